@@ -1,0 +1,216 @@
+#include "platform/ByteStream.h"
+
+#include <cstring>
+#include <limits>
+
+#include "platform/Cp1252.h"
+
+ByteReader::ByteReader(std::string_view bytes, std::size_t baseOffset) : data_(bytes), base_(baseOffset) {}
+
+bool ByteReader::Fail() {
+    if (!failed_) {
+        failed_ = true;
+        failOffset_ = base_ + pos_;
+    }
+    return false;
+}
+
+bool ByteReader::Take(std::size_t n, const char*& p) {
+    if (failed_ || n > Remaining()) return Fail();
+    p = data_.data() + pos_;
+    pos_ += n;
+    return true;
+}
+
+bool ByteReader::ReadRaw(void* dest, std::size_t n) {
+    const char* p;
+    if (!Take(n, p)) return false;
+    if (n) std::memcpy(dest, p, n);
+    return true;
+}
+
+bool ByteReader::ReadU8(std::uint8_t& v) { return ReadRaw(&v, 1); }
+bool ByteReader::ReadI8(std::int8_t& v) { return ReadRaw(&v, 1); }
+
+bool ByteReader::ReadBool(bool& v) {
+    std::uint8_t b;
+    if (!ReadU8(b)) return false;
+    v = b != 0;
+    return true;
+}
+
+bool ByteReader::ReadU16(std::uint16_t& v) {
+    const char* p;
+    if (!Take(2, p)) return false;
+    v = static_cast<std::uint16_t>(static_cast<unsigned char>(p[0]) | (static_cast<unsigned char>(p[1]) << 8));
+    return true;
+}
+
+bool ByteReader::ReadI16(std::int16_t& v) {
+    std::uint16_t u;
+    if (!ReadU16(u)) return false;
+    v = static_cast<std::int16_t>(u);
+    return true;
+}
+
+bool ByteReader::ReadU32(std::uint32_t& v) {
+    const char* p;
+    if (!Take(4, p)) return false;
+    v = 0;
+    for (int i = 3; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(p[i]);
+    return true;
+}
+
+bool ByteReader::ReadI32(std::int32_t& v) {
+    std::uint32_t u;
+    if (!ReadU32(u)) return false;
+    v = static_cast<std::int32_t>(u);
+    return true;
+}
+
+bool ByteReader::ReadI64(std::int64_t& v) {
+    const char* p;
+    if (!Take(8, p)) return false;
+    std::uint64_t u = 0;
+    for (int i = 7; i >= 0; --i) u = (u << 8) | static_cast<unsigned char>(p[i]);
+    v = static_cast<std::int64_t>(u);
+    return true;
+}
+
+bool ByteReader::ReadDouble(double& v) {
+    std::int64_t bits;
+    if (!ReadI64(bits)) return false;
+    std::memcpy(&v, &bits, 8);
+    return true;
+}
+
+bool ByteReader::ReadSingle(float& v) {
+    std::uint32_t bits;
+    if (!ReadU32(bits)) return false;
+    std::memcpy(&v, &bits, 4);
+    return true;
+}
+
+bool ByteReader::ReadBytes(std::size_t n, std::string& out) {
+    const char* p;
+    if (!Take(n, p)) return false;
+    out.assign(p, n);
+    return true;
+}
+
+bool ByteReader::Skip(std::size_t n) {
+    const char* p;
+    return Take(n, p);
+}
+
+bool ByteReader::ReadChars(std::size_t n, std::string& utf8) {
+    const char* p;
+    if (!Take(n, p)) return false;
+    utf8 = cp1252::Decode(std::string_view(p, n));
+    return true;
+}
+
+bool ByteReader::ReadText(std::string& utf8) {
+    std::int32_t n;
+    if (!ReadI32(n)) return false;
+    if (n < 0) return Fail();
+    return ReadChars(static_cast<std::size_t>(n), utf8);
+}
+
+bool ByteReader::ReadShortText(std::string& utf8) {
+    std::uint8_t n;
+    if (!ReadU8(n)) return false;
+    return ReadChars(n, utf8);
+}
+
+bool ByteReader::ReadBlock(ByteReader& block) {
+    std::int32_t n;
+    if (!ReadI32(n)) return false;
+    if (n < 0) return Fail();
+    std::size_t start = pos_;
+    const char* p;
+    if (!Take(static_cast<std::size_t>(n), p)) return false;
+    block = ByteReader(std::string_view(p, static_cast<std::size_t>(n)), base_ + start);
+    return true;
+}
+
+bool ByteReader::FitsItems(std::int64_t n, std::size_t minBytesEach) const {
+    if (n < 0) return false;
+    if (minBytesEach == 0) return true;
+    return static_cast<std::uint64_t>(n) <= Remaining() / minBytesEach;
+}
+
+bool ByteReader::ReadCount(std::int32_t& n, std::size_t minBytesEach) {
+    std::size_t at = pos_;
+    if (!ReadI32(n)) return false;
+    if (!FitsItems(n, minBytesEach)) {
+        pos_ = at;
+        return Fail();
+    }
+    return true;
+}
+
+void ByteWriter::WriteU16(std::uint16_t v) {
+    WriteU8(static_cast<std::uint8_t>(v & 0xFF));
+    WriteU8(static_cast<std::uint8_t>(v >> 8));
+}
+
+void ByteWriter::WriteU32(std::uint32_t v) {
+    for (int i = 0; i < 4; ++i) WriteU8(static_cast<std::uint8_t>((v >> (8 * i)) & 0xFF));
+}
+
+void ByteWriter::WriteI64(std::int64_t v) {
+    auto u = static_cast<std::uint64_t>(v);
+    for (int i = 0; i < 8; ++i) WriteU8(static_cast<std::uint8_t>((u >> (8 * i)) & 0xFF));
+}
+
+void ByteWriter::WriteDouble(double v) {
+    std::int64_t bits;
+    std::memcpy(&bits, &v, 8);
+    WriteI64(bits);
+}
+
+void ByteWriter::WriteSingle(float v) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &v, 4);
+    WriteU32(bits);
+}
+
+std::string ByteWriter::EncodeChars(std::string_view utf8) { return cp1252::Encode(utf8, &lost_); }
+
+void ByteWriter::WriteText(std::string_view utf8) {
+    std::string enc = EncodeChars(utf8);
+    WriteI32(static_cast<std::int32_t>(enc.size()));
+    bytes_.append(enc);
+}
+
+bool ByteWriter::WriteShortText(std::string_view utf8) {
+    std::size_t lost = 0;
+    std::string enc = cp1252::Encode(utf8, &lost);
+    if (enc.size() > 255) return false;
+    lost_ += lost;
+    WriteU8(static_cast<std::uint8_t>(enc.size()));
+    bytes_.append(enc);
+    return true;
+}
+
+void ByteWriter::WriteFixedChars(std::string_view utf8, std::size_t n, char padByte) {
+    std::string enc = EncodeChars(utf8);
+    enc.resize(n, padByte);
+    bytes_.append(enc);
+}
+
+std::size_t ByteWriter::BeginBlock() {
+    std::size_t mark = bytes_.size();
+    WriteI32(0);
+    return mark;
+}
+
+void ByteWriter::EndBlock(std::size_t mark) {
+    PatchI32(mark, static_cast<std::int32_t>(bytes_.size() - mark - 4));
+}
+
+void ByteWriter::PatchI32(std::size_t at, std::int32_t v) {
+    auto u = static_cast<std::uint32_t>(v);
+    for (int i = 0; i < 4; ++i) bytes_[at + i] = static_cast<char>((u >> (8 * i)) & 0xFF);
+}

@@ -1,0 +1,41 @@
+#pragma once
+// Windows-1252, the code page of every byte format: texts are UTF-8 in memory and
+// Windows-1252 in files. The five bytes that Windows-1252 leaves undefined map to
+// U+0081, U+008D, U+008F, U+0090 and U+009D and back, so every byte round-trips.
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace cp1252 {
+
+// Windows-1252 bytes to UTF-8.
+std::string Decode(std::string_view bytes);
+
+// UTF-8 to Windows-1252 bytes. A character the code page cannot hold, or a byte
+// that is not valid UTF-8, becomes "?" and counts in *lost.
+std::string Encode(std::string_view utf8, std::size_t* lost = nullptr);
+
+// The Windows-1252 byte of one code point, or -1 when it has none.
+int ByteOf(char32_t codePoint);
+char32_t CodePointOf(unsigned char byte);
+
+// Characters of a UTF-8 text as Windows-1252 counts them (one per code point).
+std::size_t Length(std::string_view utf8);
+
+// The first n characters of a UTF-8 text.
+std::string Left(std::string_view utf8, std::size_t n);
+
+// Byte order of the Windows-1252 forms: <0, 0 or >0.
+int Compare(std::string_view utf8a, std::string_view utf8b);
+
+// Upper and lower case of the Windows-1252 letters (ASCII and the accented ones).
+std::string Upper(std::string_view utf8);
+std::string Lower(std::string_view utf8);
+bool EqualNoCase(std::string_view utf8a, std::string_view utf8b);
+
+// One code point from UTF-8 at pos, which moves past it; an invalid byte gives
+// U+FFFD and moves one byte.
+char32_t NextCodePoint(std::string_view utf8, std::size_t& pos);
+void AppendUtf8(std::string& out, char32_t codePoint);
+
+}  // namespace cp1252
