@@ -22,7 +22,7 @@ test: deps
 
 bench: build
 	cmake --build $(RELEASE_DIR) -j $(JOBS) --target benchmarks
-	for b in $(RELEASE_DIR)/bench/bench_*; do [ -x "$$b" ] && "$$b" || exit 1; done
+	for b in $(RELEASE_DIR)/bench/bench_*; do [ -x "$$b" ] || continue; "$$b" || exit 1; done
 
 clean:
 	rm -rf build

@@ -1,4 +1,5 @@
 #include <QApplication>
+#include <cstdlib>
 #include <QMdiArea>
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@ TEST(MainWindow, CaptionAndDocumentArea) {
 }
 
 int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
