@@ -51,11 +51,17 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::s
         SetError(error, path, "cannot create a temporary file");
         return false;
     }
-    mode_t mask = ::umask(0);
-    ::umask(mask);
-    ::fchmod(fd, 0666 & ~mask);
+    // The replacement keeps the old file's mode; a new file gets the usual one.
     struct stat st;
-    if (::stat(path.c_str(), &st) == 0) ::fchmod(fd, st.st_mode & 07777);
+    mode_t mode;
+    if (::stat(path.c_str(), &st) == 0) {
+        mode = st.st_mode & 07777;
+    } else {
+        mode_t mask = ::umask(0);
+        ::umask(mask);
+        mode = 0666 & ~mask;
+    }
+    ::fchmod(fd, mode);
     bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
     if (!ok) SetError(error, path, "write failed");
     if (::close(fd) != 0 && ok) {
