@@ -1,0 +1,60 @@
+#pragma once
+// A shell for tests and batch runs: keeps everything said and answers
+// questions from a script.
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "shell/ShellServices.h"
+
+enum class TipoAviso { Error, Informacion, Pregunta, Pitido };
+
+struct AvisoGrabado {
+    TipoAviso tipo;
+    std::string titulo;
+    std::string texto;
+    int respuesta = 0;  // the answer given to a question; 0 otherwise
+};
+
+enum class TipoProgreso { Iniciar, Posicion, Mensaje, Submensaje, Terminar };
+
+struct ProgresoGrabado {
+    TipoProgreso tipo;
+    std::string texto;  // caption or message
+    int valor = 0;      // maximum or position
+};
+
+class RecordingShell : public ShellImplementation {
+public:
+    void Mensaje(TipoMensaje tipo, const std::string& texto, const std::string& titulo) override;
+    int Pregunta(TipoPregunta tipo, const std::string& texto, const std::string& titulo) override;
+    void Pitido(const std::string& texto) override;
+    void Ayuda(int contexto) override { ayudas_.push_back(contexto); }
+    void CursorEspera(bool activo) override { cursores_.push_back(activo); }
+    void ProgresoIniciar(const void* propietario, const std::string& titulo, int maximo) override;
+    void ProgresoPosicion(int posicion) override;
+    void ProgresoMensaje(const std::string& texto) override;
+    void ProgresoSubmensaje(const std::string& texto) override;
+    void ProgresoTerminar() override;
+
+    // The next questions' answers, in order; then the default answer.
+    void AgregarRespuesta(int respuesta) { guion_.push_back(respuesta); }
+    void FijarRespuestaPorDefecto(int respuesta) { respuestaPorDefecto_ = respuesta; }
+    std::size_t RespuestasPendientes() const { return guion_.size(); }
+
+    const std::vector<AvisoGrabado>& Avisos() const { return avisos_; }
+    const std::vector<ProgresoGrabado>& Progreso() const { return progreso_; }
+    const std::vector<int>& Ayudas() const { return ayudas_; }
+    const std::vector<bool>& Cursores() const { return cursores_; }
+    const void* UltimoPropietario() const { return propietario_; }
+    void Limpiar();
+
+private:
+    std::deque<int> guion_;
+    int respuestaPorDefecto_ = kRespuestaNo;
+    std::vector<AvisoGrabado> avisos_;
+    std::vector<ProgresoGrabado> progreso_;
+    std::vector<int> ayudas_;
+    std::vector<bool> cursores_;
+    const void* propietario_ = nullptr;
+};
