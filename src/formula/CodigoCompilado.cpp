@@ -1,14 +1,6 @@
 #include "formula/CodigoCompilado.h"
 
-#include <stdexcept>
-
-namespace {
-
-[[noreturn]] void ErrorIndice(int index) {
-    throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
-}
-
-}  // namespace
+#include "model/Lists.h"
 
 void TCodigoCompilado::GuardarCodigo(ByteWriter& w) const {
     w.WriteI32(static_cast<std::int32_t>(bytes_.size()));
@@ -24,7 +16,7 @@ bool TCodigoCompilado::LeerCodigo(ByteReader& r) {
 }
 
 TCodigoCompiladoConMod& TCodigoCompiladoConModList::Elemento(int index) const {
-    if (index < 0 || index >= Count()) ErrorIndice(index);
+    if (index < 0 || index >= Count()) throw EListError(index);
     return *items_[static_cast<std::size_t>(index)];
 }
 
@@ -34,7 +26,7 @@ void TCodigoCompiladoConModList::Agregar(std::unique_ptr<TCodigoCompiladoConMod>
 }
 
 void TCodigoCompiladoConModList::Eliminar(int index) {
-    if (index < 0 || index >= Count()) ErrorIndice(index);
+    if (index < 0 || index >= Count()) throw EListError(index);
     items_.erase(items_.begin() + index);
     modificado_ = true;
 }

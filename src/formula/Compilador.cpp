@@ -3,13 +3,12 @@
 #include <cmath>
 
 #include "model/Misc.h"
+#include "model/SpecialValues.h"
 #include "platform/Cp1252.h"
 #include "study/Workspace.h"
 
 namespace {
 
-constexpr double kAbiertoAlto = 1.0E300;
-constexpr double kAbiertoBajo = -1.0E300;
 
 std::string_view Recortar(std::string_view texto) {
     std::size_t inicio = 0;

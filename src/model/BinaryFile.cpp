@@ -9,15 +9,6 @@
 
 namespace {
 
-bool IsValidUtf8(std::string_view text) {
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        const std::size_t start = pos;
-        if (cp1252::NextCodePoint(text, pos) == U'\uFFFD' && pos == start + 1) return false;
-    }
-    return true;
-}
-
 // The folder that will hold the file exists and may be written.
 bool CarpetaEscribible(const std::string& nombre) {
     const std::filesystem::path ruta(nombre);
@@ -133,13 +124,6 @@ bool LeerCadena(TFicheroBinario& f, std::string& texto) {
     return Leer(f, [&texto](ByteReader& r) { return r.ReadShortText(texto); });
 }
 
-std::string DecodificarTextoDeFichero(std::string_view bytes) {
-    if (!IsValidUtf8(bytes)) return cp1252::Decode(bytes);
-    constexpr std::string_view kBom = "\xEF\xBB\xBF";
-    if (bytes.substr(0, kBom.size()) == kBom) bytes.remove_prefix(kBom.size());
-    return std::string(bytes);
-}
-
 bool TFicheroTexto::Abrir(const std::string& nombre) {
     std::string bytes;
     AbrirTexto({});
@@ -149,7 +133,7 @@ bool TFicheroTexto::Abrir(const std::string& nombre) {
 }
 
 void TFicheroTexto::AbrirTexto(std::string_view bytes) {
-    texto_ = DecodificarTextoDeFichero(bytes);
+    texto_ = cp1252::DecodeTextFile(bytes);
     pos_ = 0;
 }
 

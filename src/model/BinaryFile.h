@@ -73,10 +73,6 @@ bool LeerReal(TFicheroBinario& f, double& x);
 bool EscribirCadena(TFicheroBinario& f, std::string_view texto);
 bool LeerCadena(TFicheroBinario& f, std::string& texto);
 
-// Raw bytes as UTF-8 text: as they are when valid UTF-8 (without a leading
-// byte order mark), decoded from Windows-1252 otherwise.
-std::string DecodificarTextoDeFichero(std::string_view bytes);
-
 // A text file read line by line; line ends are LF or CR LF.
 class TFicheroTexto {
 public:

@@ -3,13 +3,13 @@
 #include <algorithm>
 
 #include "formula/Compilador.h"
+#include "model/SpecialValues.h"
+#include "model/TypeCodes.h"
 #include "platform/NumberFormat.h"
 #include "study/Workspace.h"
 
 namespace {
 
-constexpr double kAbiertoAlto = 1.0E300;
-constexpr double kAbiertoBajo = -1.0E300;
 // Label length, label and two doubles.
 constexpr std::size_t kRegistroMinimo = 4 + 8 + 8;
 
@@ -22,10 +22,8 @@ bool MismaEtiqueta(const std::string& a, const std::string& b) {
                       [](char x, char y) { return MayusculaAscii(x) == MayusculaAscii(y); });
 }
 
-// Near +-1.0E300 doubles lie far more than 1e-6 apart, so equality within 1e-6
-// is exact equality there.
 std::string Lado(double valor, double abierto) {
-    if (valor == abierto) return std::string();
+    if (RealesIguales(valor, abierto)) return std::string();
     return numfmt::FloatToStr(valor, CurrentWorkspace().Regional.decimal);
 }
 

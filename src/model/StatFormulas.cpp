@@ -7,16 +7,13 @@
 #include <cmath>
 #include <exception>
 
+#include "model/SpecialValues.h"
+#include "model/TypeCodes.h"
+
 namespace {
 
-constexpr double kAusente = -1.0E300;
 constexpr double kFalloProbabilidad = 200.0;
 constexpr double kValorNulo = 1e-7;
-
-bool Valido(double x)
-{
-    return x > -1.0E300 && x < 1.0E300;
-}
 
 // Σ(x - m)² from the raw sums: n·m² + Σx² - m·2Σx.
 double SumaCuadrados(double sumaX2, double dobleSumaX, double n, double m)
@@ -67,17 +64,17 @@ double Probabilidad(int tipo, double gl2, double gl1, double valor, bool superio
 
 double CalcularMedia(double a, double b)
 {
-    return b == 0.0 ? kAusente : a / b;
+    return b == 0.0 ? kValorAusente : a / b;
 }
 
 double CalcularRazon(double a, double b)
 {
-    return a == 0.0 ? kAusente : b / a;
+    return a == 0.0 ? kValorAusente : b / a;
 }
 
 double CalcularPorcentaje(double base, double valor)
 {
-    if (base == 0.0 || !Valido(base) || !Valido(valor)) return kAusente;
+    if (base == 0.0 || !EsValorValido(base) || !EsValorValido(valor)) return kValorAusente;
     return valor * 100.0 / base;
 }
 
@@ -85,14 +82,14 @@ double CalcularPorcentaje(double base, double valor)
 double CalcularVarianza(double sumaX2, double dobleSumaX, double sumaX, double n)
 {
     const double m = CalcularMedia(sumaX, n);
-    if (!Valido(m) || n <= 1.0) return kAusente;
+    if (!EsValorValido(m) || n <= 1.0) return kValorAusente;
     return SumaCuadrados(sumaX2, dobleSumaX, n, m) / (n - 1.0);
 }
 
 double CalcularDesviacionTipica(double sumaX2, double dobleSumaX, double sumaX, double n)
 {
     const double v = CalcularVarianza(sumaX2, dobleSumaX, sumaX, n);
-    if (v == kAusente || v < 0.0) return kAusente;
+    if (v == kValorAusente || v < 0.0) return kValorAusente;
     return std::sqrt(v);
 }
 
@@ -100,26 +97,26 @@ double CalcularDesviacionTipica(double sumaX2, double dobleSumaX, double sumaX, 
 double CalcularErrorTipico(double sumaX2, double sumaX, double n)
 {
     const double s = CalcularDesviacionTipica(sumaX2, 2.0 * sumaX, sumaX, n);
-    if (s == kAusente || n == 0.0) return kAusente;
+    if (s == kValorAusente || n == 0.0) return kValorAusente;
     return s / std::sqrt(n);
 }
 
 // Coefficient of variation 100·s / m.
 double CalcularCoefVariacion(double sumaX2, double dobleSumaX, double sumaX, double n)
 {
-    if (n <= 0.0) return kAusente;
+    if (n <= 0.0) return kValorAusente;
     const double m = CalcularMedia(sumaX, n);
     const double s = CalcularDesviacionTipica(sumaX2, dobleSumaX, sumaX, n);
-    if (!Valido(m) || m == 0.0 || s == kAusente) return kAusente;
+    if (!EsValorValido(m) || m == 0.0 || s == kValorAusente) return kValorAusente;
     return s * 100.0 / m;
 }
 
 // 95% error margin 1.96·s / √n, with √(n - 1) for samples of 30 or fewer.
 double CalcularErrorMuestral(double sumaX2, double dobleSumaX, double sumaX, double n)
 {
-    if (n <= 0.0) return kAusente;
+    if (n <= 0.0) return kValorAusente;
     const double s = CalcularDesviacionTipica(sumaX2, dobleSumaX, sumaX, n);
-    if (s == kAusente) return kAusente;
+    if (s == kValorAusente) return kValorAusente;
     return 1.96 * s / std::sqrt(n > 30.0 ? n : n - 1.0);
 }
 
@@ -129,7 +126,7 @@ double CalcularCurtosis(double sumaX4, double sumaX3, double sumaX2, double suma
 {
     const double m = CalcularMedia(sumaX, n);
     const double v = CalcularVarianza(sumaX2, 2.0 * sumaX, sumaX, n);
-    if (!Valido(m) || v == kAusente || v == 0.0) return kAusente;
+    if (!EsValorValido(m) || v == kValorAusente || v == 0.0) return kValorAusente;
     const double m2 = m * m;
     const double cuarto = sumaX4 - 4.0 * m * sumaX3 + 6.0 * m2 * sumaX2 - 4.0 * m2 * m * sumaX + n * (m2 * m2);
     return (cuarto / n) / (v * v) - 3.0;
@@ -138,9 +135,9 @@ double CalcularCurtosis(double sumaX4, double sumaX3, double sumaX2, double suma
 // Welch's t of two means: (m2 - m1) / √(s2²/n2 + s1²/n1).
 double CalcularTDiferenciaMedias(double s1, double media1, double n1, double s2, double media2, double n2)
 {
-    if (n1 == 0.0 || n2 == 0.0) return kAusente;
+    if (n1 == 0.0 || n2 == 0.0) return kValorAusente;
     const double radicando = s2 * s2 / n2 + s1 * s1 / n1;
-    if (!(radicando > 0.0) || !std::isfinite(radicando)) return kAusente;
+    if (!(radicando > 0.0) || !std::isfinite(radicando)) return kValorAusente;
     return (media2 - media1) / std::sqrt(radicando);
 }
 
@@ -151,12 +148,12 @@ double CalcularCorrelacion(double sumaX2, double sumaY2, double dobleSumaX, doub
 {
     const double mx = CalcularMedia(sumaX, n);
     const double my = CalcularMedia(sumaY, n);
-    if (!Valido(mx) || !Valido(my)) return kAusente;
+    if (!EsValorValido(mx) || !EsValorValido(my)) return kValorAusente;
     const double sxx = SumaCuadrados(sumaX2, dobleSumaX, n, mx);
     const double syy = SumaCuadrados(sumaY2, dobleSumaY, n, my);
-    if (!(sxx > 0.0) || !(syy > 0.0)) return kAusente;
+    if (!(sxx > 0.0) || !(syy > 0.0)) return kValorAusente;
     const double raiz = std::sqrt(sxx * syy);
-    if (raiz == 0.0) return kAusente;
+    if (raiz == 0.0) return kValorAusente;
     return (sumaXY - sumaY * mx - sumaX * my + mx * (n * my)) / raiz;
 }
 

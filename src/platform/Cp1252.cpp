@@ -162,6 +162,22 @@ int Compare(std::string_view a, std::string_view b) {
     return 0;
 }
 
+bool IsValidUtf8(std::string_view bytes) {
+    std::size_t pos = 0;
+    while (pos < bytes.size()) {
+        std::size_t start = pos;
+        if (NextCodePoint(bytes, pos) == U'\uFFFD' && pos == start + 1) return false;
+    }
+    return true;
+}
+
+std::string DecodeTextFile(std::string_view bytes) {
+    if (!IsValidUtf8(bytes)) return Decode(bytes);
+    constexpr std::string_view kBom = "\xEF\xBB\xBF";
+    if (bytes.substr(0, kBom.size()) == kBom) bytes.remove_prefix(kBom.size());
+    return std::string(bytes);
+}
+
 std::string Upper(std::string_view utf8) { return MapCodePoints(utf8, UpperCodePoint); }
 std::string Lower(std::string_view utf8) { return MapCodePoints(utf8, LowerCodePoint); }
 

@@ -33,6 +33,11 @@ std::string Upper(std::string_view utf8);
 std::string Lower(std::string_view utf8);
 bool EqualNoCase(std::string_view utf8a, std::string_view utf8b);
 
+// The text of a text file: UTF-8 (less a byte order mark) when the bytes are
+// valid UTF-8, Windows-1252 otherwise.
+bool IsValidUtf8(std::string_view bytes);
+std::string DecodeTextFile(std::string_view bytes);
+
 // One code point from UTF-8 at pos, which moves past it; an invalid byte gives
 // U+FFFD and moves one byte.
 char32_t NextCodePoint(std::string_view utf8, std::size_t& pos);

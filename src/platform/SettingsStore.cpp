@@ -213,15 +213,6 @@ bool ParseEntry(std::string_view line, std::string& name, Value& value) {
     return ParseValue(Trim(line.substr(pos + 1)), value);
 }
 
-bool IsValidUtf8(std::string_view text) {
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        std::size_t start = pos;
-        if (cp1252::NextCodePoint(text, pos) == U'\uFFFD' && pos == start + 1) return false;
-    }
-    return true;
-}
-
 // Creates the file with mode 0600 when missing, and makes an existing one 0600.
 bool MakePrivateFile(const std::string& path) {
     int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
@@ -310,8 +301,7 @@ std::string FormatIni(const Content& content) {
 }
 
 Content ParseIni(std::string_view raw, std::size_t* badLines) {
-    if (raw.substr(0, 3) == "\xEF\xBB\xBF") raw.remove_prefix(3);
-    std::string decoded = IsValidUtf8(raw) ? std::string(raw) : cp1252::Decode(raw);
+    std::string decoded = cp1252::DecodeTextFile(raw);
     std::string_view text = decoded;
     Content content;
     std::string section, name;

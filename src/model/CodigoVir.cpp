@@ -1,0 +1,65 @@
+#include "model/CodigoVir.h"
+
+#include <utility>
+
+namespace {
+
+FuncionCompilarCondicion& CompiladorInstalado() {
+    static FuncionCompilarCondicion funcion;
+    return funcion;
+}
+
+}  // namespace
+
+FuncionCompilarCondicion InstalarCompiladorCondiciones(FuncionCompilarCondicion funcion) {
+    return std::exchange(CompiladorInstalado(), std::move(funcion));
+}
+
+TCondicionCompilada CompilarCondicion(const std::string& condicion) {
+    const FuncionCompilarCondicion& funcion = CompiladorInstalado();
+    return funcion ? funcion(condicion) : TCondicionCompilada{};
+}
+
+TCodigoVir::TCodigoVir(const std::string& etiqueta) : TCodigo(etiqueta) {}
+
+bool TCodigoVir::SetDefinicion(const std::string& texto) {
+    return DefinirCompilado(texto, CompilarCondicion(texto));
+}
+
+bool TCodigoVir::ProbarDefinicion(const std::string& texto) {
+    return ProbarCompilado(CompilarCondicion(texto));
+}
+
+bool TCodigoVir::ProbarCompilado(const TCondicionCompilada& compilada) {
+    if (!compilada.sinErrores) return false;
+    SetBytes(compilada.codigo);
+    compilado_ = true;
+    return true;
+}
+
+bool TCodigoVir::DefinirCompilado(const std::string& texto, const TCondicionCompilada& compilada) {
+    if (ProbarCompilado(compilada)) {
+        condicion_ = texto;
+        SetModificado(true);
+        return true;
+    }
+    compilado_ = false;
+    condicion_.clear();
+    Clear();
+    return false;
+}
+
+void TCodigoVir::GuardarEnStream(ByteWriter& w) {
+    TCodigo::GuardarEnStream(w);
+    w.WriteText(CondicionAlmacenada(condicion_));
+    w.WriteBool(compilado_);
+}
+
+bool TCodigoVir::LeerDeStream(ByteReader& r) {
+    std::string almacenada;
+    bool compilado = false;
+    if (!TCodigo::LeerDeStream(r) || !r.ReadText(almacenada) || !r.ReadBool(compilado)) return false;
+    condicion_ = CondicionDeUsuario(almacenada);
+    compilado_ = compilado;
+    return true;
+}
