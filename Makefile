@@ -13,7 +13,7 @@ build: deps
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
 
 run: build
-	$(RELEASE_DIR)/src/app/celvane $(wildcard data/demo.kcx)
+	$(RELEASE_DIR)/src/celvane $(wildcard data/demo.kcx)
 
 test: deps
 	cmake -S . -B $(TEST_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCELVANE_SANITIZE=ON
