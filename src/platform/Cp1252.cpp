@@ -106,25 +106,25 @@ void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
-std::string Decode(std::string_view bytes) {
+std::string DecodeSingleByte(std::string_view bytes, CodePointOfByte map) {
     std::string out;
     out.reserve(bytes.size() + bytes.size() / 4);
     for (char c : bytes) {
         unsigned char b = static_cast<unsigned char>(c);
         if (b < 0x80) out.push_back(c);
-        else AppendUtf8(out, CodePointOf(b));
+        else AppendUtf8(out, map(b));
     }
     return out;
 }
 
-std::string Encode(std::string_view utf8, std::size_t* lost) {
+std::string EncodeSingleByte(std::string_view utf8, ByteOfCodePoint map, std::size_t* lost) {
     std::string out;
     out.reserve(utf8.size());
     std::size_t pos = 0;
     while (pos < utf8.size()) {
         unsigned char b = static_cast<unsigned char>(utf8[pos]);
         if (b < 0x80) { out.push_back(static_cast<char>(b)); ++pos; continue; }
-        int byte = ByteOf(NextCodePoint(utf8, pos));
+        int byte = map(NextCodePoint(utf8, pos));
         if (byte < 0) {
             out.push_back('?');
             if (lost) ++*lost;
@@ -134,6 +134,10 @@ std::string Encode(std::string_view utf8, std::size_t* lost) {
     }
     return out;
 }
+
+std::string Decode(std::string_view bytes) { return DecodeSingleByte(bytes, CodePointOf); }
+
+std::string Encode(std::string_view utf8, std::size_t* lost) { return EncodeSingleByte(utf8, ByteOf, lost); }
 
 std::size_t Length(std::string_view utf8) {
     std::size_t n = 0, pos = 0;

@@ -38,6 +38,12 @@ bool EqualNoCase(std::string_view utf8a, std::string_view utf8b);
 bool IsValidUtf8(std::string_view bytes);
 std::string DecodeTextFile(std::string_view bytes);
 
+// The loops of any single-byte code page, given its two maps.
+using CodePointOfByte = char32_t (*)(unsigned char byte);
+using ByteOfCodePoint = int (*)(char32_t codePoint);
+std::string DecodeSingleByte(std::string_view bytes, CodePointOfByte map);
+std::string EncodeSingleByte(std::string_view utf8, ByteOfCodePoint map, std::size_t* lost);
+
 // One code point from UTF-8 at pos, which moves past it; an invalid byte gives
 // U+FFFD and moves one byte.
 char32_t NextCodePoint(std::string_view utf8, std::size_t& pos);

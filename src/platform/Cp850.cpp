@@ -37,30 +37,11 @@ int ByteOf(char32_t codePoint) {
 }
 
 std::string Decode(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size() + bytes.size() / 2);
-    for (char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b < 0x80) out.push_back(c);
-        else cp1252::AppendUtf8(out, kAltos[b - 0x80]);
-    }
-    return out;
+    return cp1252::DecodeSingleByte(bytes, [](unsigned char b) { return kAltos[b - 0x80]; });
 }
 
 std::string Encode(std::string_view utf8, std::size_t* lost) {
-    std::string out;
-    out.reserve(utf8.size());
-    std::size_t pos = 0;
-    while (pos < utf8.size()) {
-        const int b = ByteOf(cp1252::NextCodePoint(utf8, pos));
-        if (b < 0) {
-            out.push_back('?');
-            if (lost) ++*lost;
-        } else {
-            out.push_back(static_cast<char>(b));
-        }
-    }
-    return out;
+    return cp1252::EncodeSingleByte(utf8, ByteOf, lost);
 }
 
 }  // namespace cp850
