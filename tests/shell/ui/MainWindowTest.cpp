@@ -1,15 +1,244 @@
 #include <QApplication>
-#include <cstdlib>
+#include <QDir>
+#include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QTextEdit>
+#include <QTreeWidget>
+#include <cstdlib>
+#include <fstream>
 #include <gtest/gtest.h>
 
+#include "shell/Arranque.h"
+#include "shell/RecordingShell.h"
+#include "shell/ShellServices.h"
+#include "shell/ui/FRAcercaDe.h"
 #include "shell/ui/FRPrinc.h"
+#include "UiTestSupport.h"
 
-TEST(MainWindow, CaptionAndDocumentArea) {
+namespace {
+
+using MainWindow = ShellUiTest;
+
+QStringList Titulos(QMenu* menu) {
+    QStringList t;
+    for (QAction* a : menu->actions())
+        if (!a->isSeparator()) t << a->text();
+    return t;
+}
+
+QMenu* MenuDe(TFormPrinc& p, int i) { return p.menuBar()->actions()[i]->menu(); }
+
+TEST_F(MainWindow, CaptionAndDocumentArea) {
     TFormPrinc principal;
     EXPECT_EQ(principal.windowTitle().toStdString(), "Quorva Celvane V6");
     EXPECT_NE(principal.AreaDocumentos(), nullptr);
 }
+
+TEST_F(MainWindow, StartUpDefaultsTheSettingsAndCountsRuns) {
+    {
+        TFormPrinc principal;
+        EXPECT_TRUE(LeerIniBool("Internes", "reg"));
+        EXPECT_EQ(LeerIniCadena("Internes", "lang"), "es");
+        EXPECT_EQ(principal.Ejecuciones(), 1);
+    }
+    TFormPrinc segunda;
+    EXPECT_EQ(segunda.Ejecuciones(), 2);
+    EXPECT_EQ(LeerIniCadena("Internes", "ejec"), "2");
+}
+
+TEST_F(MainWindow, InformationTreeAndPermanentWindows) {
+    TFormPrinc principal;
+    QStringList nodos;
+    for (int i = 0; i < principal.TreeInfo()->topLevelItemCount(); ++i)
+        nodos << principal.TreeInfo()->topLevelItem(i)->text(0);
+    EXPECT_EQ(nodos, (QStringList{"Estructura", "Variables", "Bases", "Datos", "Opciones", "Resultados", "Ventanas"}));
+    QStringList ventanas;
+    for (QMdiSubWindow* v : principal.AreaDocumentos()->subWindowList(QMdiArea::CreationOrder))
+        ventanas << v->windowTitle();
+    EXPECT_EQ(ventanas, (QStringList{"Resultados", "Tabla de datos", "Tabla de variables"}));
+    principal.VentanaDatos()->close();
+    QApplication::processEvents();
+    EXPECT_EQ(principal.AreaDocumentos()->subWindowList().size(), 3);
+
+    principal.AgregarNodoResultado("Tabla 1", 4);
+    principal.AgregarNodoResultado("Tabla 2", 5);
+    QTreeWidgetItem* resultados = principal.TreeInfo()->topLevelItem(5);
+    ASSERT_EQ(resultados->childCount(), 2);
+    EXPECT_EQ(resultados->child(1)->data(0, Qt::UserRole).toInt(), kNodoResultado);
+    EXPECT_EQ(resultados->child(1)->data(0, Qt::UserRole + 1).toInt(), 5);
+    principal.BorrarNodosResultados();
+    EXPECT_EQ(resultados->childCount(), 0);
+}
+
+TEST_F(MainWindow, ResultWindowsAreNumberedAndRenumberedOnClose) {
+    TFormPrinc principal;
+    principal.show();
+    EXPECT_EQ(principal.NumeroVentana(), 1);
+    QMdiSubWindow* a = principal.AgregarVentanaResultado(new QTextEdit, "Tab. A");
+    QMdiSubWindow* b = principal.AgregarVentanaResultado(new QTextEdit, "Tab. B");
+    QMdiSubWindow* c = principal.AgregarVentanaResultado(new QTextEdit, "Tab. C");
+    EXPECT_EQ(a->windowTitle(), "Tab. A - [1]");
+    EXPECT_EQ(c->windowTitle(), "Tab. C - [3]");
+    principal.AccionVentanas()->trigger();
+    EXPECT_EQ(principal.TreeViewVentanas()->topLevelItemCount(), 3);
+
+    b->showMaximized();
+    b->close();
+    EXPECT_EQ(principal.AreaDocumentos()->subWindowList().size(), 6);  // served later, not at once
+    QApplication::processEvents();
+    EXPECT_EQ(principal.AreaDocumentos()->subWindowList().size(), 5);
+    EXPECT_EQ(a->windowTitle(), "Tab. A - [1]");
+    EXPECT_EQ(c->windowTitle(), "Tab. C - [2]");
+    EXPECT_EQ(principal.NumeroVentana(), 3);
+    const QStringList menu = Titulos(principal.MenuVentanas());
+    EXPECT_EQ(menu.mid(menu.size() - 2), (QStringList{"Tab. A - [1]", "Tab. C - [2]"}));
+    ASSERT_EQ(principal.TreeViewVentanas()->topLevelItemCount(), 2);
+    EXPECT_EQ(principal.TreeViewVentanas()->topLevelItem(1)->text(0), "Tab. C - [2]");
+}
+
+TEST_F(MainWindow, WindowMenuListsAtMostTenResultWindows) {
+    TFormPrinc principal;
+    const int antes = static_cast<int>(Titulos(principal.MenuVentanas()).size());
+    for (int i = 0; i < 12; ++i) principal.AgregarVentanaResultado(new QTextEdit, "Tab");
+    EXPECT_EQ(Titulos(principal.MenuVentanas()).size(), antes + 10);
+    EXPECT_EQ(principal.NumeroVentana(), 13);
+}
+
+TEST_F(MainWindow, StartTimerReadsTheCommandLineAndSetsTheModes) {
+    TFormPrinc principal;
+    principal.FijarArgumentos({"-RT-", "-plomex-", "-mac/tmp/m.txt", "/d/e.kcx"});
+    principal.TimerInicioTimer();
+    EXPECT_TRUE(CurrentWorkspace().ModoCentroCalculo);
+    EXPECT_TRUE(CurrentWorkspace().ModoInterno);
+    EXPECT_EQ(principal.OpcionesEstudio().AplicarBloqueos, 1);
+    EXPECT_EQ(principal.LineaComandosLeida().macro, "/tmp/m.txt");
+    EXPECT_EQ(principal.LineaComandosLeida().estudio, "/d/e.kcx");
+    ASSERT_NE(principal.AcercaDe(), nullptr);
+    EXPECT_TRUE(principal.AcercaDe()->isVisible());
+}
+
+TEST_F(MainWindow, NoCompanionAnswersTheNewsTimer) {
+    EscribirIniBool("Internet", "NewsAuto", true);
+    TFormPrinc principal;
+    principal.TimerNoticiasTimer();
+    EXPECT_FALSE(principal.EnlaceCompanero());
+}
+
+TEST_F(MainWindow, RecentFilesAreListedNewestFirst) {
+    TFormPrinc principal;
+    EXPECT_FALSE(principal.MenuRecientes()->menuAction()->isVisible());
+    principal.RegistrarFicheroReciente("/d/uno.kcx");
+    principal.RegistrarFicheroReciente("/d/dos.kcx");
+    EXPECT_EQ(Titulos(principal.MenuRecientes()), (QStringList{"&1 /d/dos.kcx", "&2 /d/uno.kcx"}));
+    EXPECT_EQ(LeerIniCadena("Internes", "Fitxer2"), "/d/uno.kcx");
+    TFormPrinc otra;
+    EXPECT_EQ(Titulos(otra.MenuRecientes()).size(), 2);
+}
+
+TEST_F(MainWindow, StudyNameGoesToTheCaption) {
+    TFormPrinc principal;
+    principal.AsignarNombreEstudio("(Sin título)");
+    EXPECT_EQ(principal.windowTitle(), "Quorva Celvane V6 - (Sin título)");
+}
+
+TEST_F(MainWindow, CommandsReturnAtOnceWhileBusy) {
+    TFormPrinc principal;
+    FijarProgramaOcupado(true);
+    QAction* opciones = MenuDe(principal, 1)->actions()[0];
+    opciones->trigger();  // a dialog would block here
+    FijarProgramaOcupado(false);
+    bool abierto = false;
+    AlAbrirModal([&abierto](QWidget* w) {
+        abierto = true;
+        static_cast<QDialog*>(w)->reject();
+    });
+    opciones->trigger();
+    EXPECT_TRUE(abierto);
+}
+
+TEST_F(MainWindow, LanguageMenuTranslatesTheWindow) {
+    TFormPrinc principal;
+    QStringList idiomas = Titulos(principal.MenuIdioma());
+    EXPECT_EQ(idiomas, (QStringList{"Català", "English", "Español", "Português"}));
+    principal.CambiarIdioma("en");
+    EXPECT_EQ(LeerIniCadena("Internes", "lang"), "en");
+    EXPECT_EQ(MenuDe(principal, 0)->title(), "&File");
+    EXPECT_EQ(principal.TreeInfo()->topLevelItem(1)->text(0), "Variables");
+    EXPECT_EQ(principal.VentanaDatos()->windowTitle(), "Data table");
+    EXPECT_EQ(CurrentWorkspace().Regional.decimal, '.');
+    EXPECT_EQ(TextosIdioma()[kTextoMedia], "Mean");
+    principal.CambiarIdioma("es");
+    EXPECT_EQ(MenuDe(principal, 0)->title(), "&Archivo");
+    EXPECT_EQ(CurrentWorkspace().Regional.decimal, ',');
+}
+
+TEST_F(MainWindow, ALanguageInTheSettingsIsUsedAtStartUp) {
+    EscribirValoresPorDefecto(ClaveProducto(1));
+    EscribirIniCadena("Internes", "lang", "pt");
+    TFormPrinc principal;
+    EXPECT_EQ(IdiomaInterfaz(), "pt");
+    EXPECT_EQ(MenuDe(principal, 3)->title(), "Aj&uda");
+}
+
+TEST_F(MainWindow, ShutDownAsksWhileProcessesRunThenCleansUp) {
+    RecordingShell shell;
+    ScopedShell instalado(shell);
+    shell.AgregarRespuesta(kRespuestaSi);
+    std::ofstream(CarpetaTemporal() + "resultado.htm") << "x";
+    CambiarProcesosEnCurso(1);
+    {
+        TFormPrinc principal;
+        principal.show();
+        EXPECT_TRUE(principal.close());
+    }
+    CambiarProcesosEnCurso(-1);
+    ASSERT_EQ(shell.Avisos().size(), 1u);
+    EXPECT_EQ(shell.Avisos()[0].texto, "¿ Desea realmente salir del programa ?");
+    EXPECT_EQ(shell.Avisos()[0].titulo, "Hay procesos en ejecución.");
+    EXPECT_FALSE(std::filesystem::exists(CarpetaTemporal() + "resultado.htm"));
+    EXPECT_TRUE(std::filesystem::exists(CarpetaTemporal()));
+    EXPECT_EQ(LeerIniCadena("Internes", "UltimDir"), LeerUltimaCarpeta());
+}
+
+TEST_F(MainWindow, AnsweringNoWaitsForTheProcesses) {
+    RecordingShell shell;
+    ScopedShell instalado(shell);
+    shell.AgregarRespuesta(kRespuestaNo);
+    CambiarProcesosEnCurso(1);
+    QTimer::singleShot(30, [] { CambiarProcesosEnCurso(-1); });
+    TFormPrinc principal;
+    principal.show();
+    EXPECT_TRUE(principal.close());
+    EXPECT_EQ(ProcesosEnCurso(), 0);
+    ASSERT_FALSE(shell.Progreso().empty());
+    EXPECT_EQ(shell.Progreso().front().texto, "Procesos en ejecución");
+}
+
+TEST_F(MainWindow, NoQuestionWithoutProcesses) {
+    RecordingShell shell;
+    ScopedShell instalado(shell);
+    TFormPrinc principal;
+    principal.show();
+    EXPECT_TRUE(principal.close());
+    EXPECT_TRUE(shell.Avisos().empty());
+}
+
+TEST_F(MainWindow, GrabIsKeptAsATestArtefact) {
+    TFormPrinc principal;
+    principal.resize(1024, 700);
+    principal.show();
+    principal.AreaDocumentos()->tileSubWindows();
+    QApplication::processEvents();
+    const QString ruta = QCoreApplication::applicationDirPath() + "/MainWindow.png";
+    ASSERT_TRUE(principal.grab().save(ruta));
+    EXPECT_TRUE(QFileInfo(ruta).size() > 0);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);

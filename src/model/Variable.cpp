@@ -1,0 +1,158 @@
+#include "model/Variable.h"
+
+#include "formula/CompNomVar.h"
+#include "model/CodigoList.h"
+#include "model/StringUtils.h"
+#include "platform/Cp1252.h"
+#include "shell/Traduccion.h"
+#include "study/Propietats.h"
+
+namespace {
+
+const TEntornoVariables* entornoActual = nullptr;
+
+constexpr std::size_t kMaxNombre = 20;
+constexpr std::size_t kMaxTexto = 1024;
+constexpr std::size_t kMaxBloque = 127;
+constexpr std::size_t kMaxVariableCodificada = 255;
+constexpr int kPixelesPorCaracter = 7;
+constexpr int kAnchoMinimo = 32;
+constexpr int kAnchoMaximo = 1024;
+
+}  // namespace
+
+const TEntornoVariables* EntornoVariables() { return entornoActual; }
+
+const TEntornoVariables* FijarEntornoVariables(const TEntornoVariables* entorno) {
+    const TEntornoVariables* anterior = entornoActual;
+    entornoActual = entorno;
+    return anterior;
+}
+
+TVariable::TVariable(const std::string& nombre, std::uint8_t tipoCodigo, const TPropietats& opciones)
+    : tipoCodigo_(tipoCodigo), codigos_(std::make_unique<TCodigoList>(tipoCodigo)) {
+    SetDecimales(4);
+    SetNombre(nombre);
+    SetValoresValidos("");
+    if (nombre != kNombreRegAct) {
+        decimales_ = 0;
+        CopiarOpciones(opciones);
+    }
+    modificado_ = true;
+}
+
+TVariable::TVariable(const std::string& nombre, std::uint8_t tipoCodigo)
+    : TVariable(nombre, tipoCodigo, TPropietats()) {}
+
+TVariable::~TVariable() = default;
+
+void TVariable::CopiarOpciones(const TPropietats& o) {
+    DecimalesEstadisticos = o.DecEst;
+    DecimalesPorcentajes = o.DecPer;
+    TipoGrabacion = o.TipusGravNDD;
+    TipoExportacion = o.TipusExp;
+    NsFueraBase = o.BCNsForaBas;
+    NcFueraBase = o.BCNcForaBas;
+    GuionFueraBase = o.BCGuioForaBas;
+    NoDefFueraBase = o.BCNoDefForaBas;
+    MosNsCol = o.MosColNs;
+    MosNsFil = o.MosFilNs;
+    MosNcCol = o.MosColNc;
+    MosNcFil = o.MosFilNc;
+    MosGuionCol = o.MosColFilt;
+    MosGuionFil = o.MosFilFilt;
+    MosNoDefCol = o.MosColNoDef;
+    MosNoDefFil = o.MosFilNoDef;
+    MosNomVar = !o.EliNomVar;
+    MosTexVar = !o.EliTexExt;
+    MosColSin = !o.EliColSenseInf;
+    MosFilSin = !o.EliFilSenseInf;
+    MosBaseSin = true;
+    MosColSinEsp = !o.EliColSenseInfEsp;
+    MosFilSinEsp = !o.EliFilSenseInfEsp;
+    MosInfBas = true;
+    AgrEsp = o.AgrEsp;
+    GrpCod = o.GrpCod;
+    CalFrecNoCod = o.VarNoCodFre;
+    CalEstNoCod = o.VarNoCodEst;
+    NoProcesarNoCod = !o.VarNoCod;
+    PorcBaseNoPonderada = o.BaseNP;
+    CalcularCodigosBases = o.CodBas;
+    NombreCodigosBases = true;
+    TextoNoDef = Traducir("No definidos");
+    TextoNs = Traducir("No sabe");
+    TextoNc = Traducir("No contesta");
+    TextoGuion = Traducir("Filtrados");
+    TextoAgrEsp = Traducir("Ns/Nc");
+    TextosTabulacion = {o.TextMedia, o.TextDesTip, o.TextCasos,   o.TextCasosVal, o.TextMax,
+                        o.TextMin,   o.TextSum,    o.TextporSum,  o.TextVar,      o.TextCoefVar,
+                        o.TextConfMed, o.TextCofcorr, o.TextStu, o.TextRat};
+}
+
+void TVariable::SetValoresValidos(const std::string& texto) {
+    valoresValidos_ = texto;
+    modificado_ = true;
+}
+
+void TVariable::SetDecimales(std::int32_t n) {
+    decimales_ = n;
+    modificado_ = true;
+}
+
+void TVariable::SetTexto2(const std::string& texto) {
+    texto2_ = texto;
+    modificado_ = true;
+}
+
+void TVariable::Operacion11(int, int) {}
+
+void TVariable::Operacion12() {}
+
+bool TVariable::AmpliarRespuestas(int) { return false; }
+
+bool TVariable::NombreValido(const std::string& texto) {
+    std::size_t largo = cp1252::Length(texto);
+    if (largo < 1 || largo > kMaxNombre) return false;
+    std::string recortado = texto;
+    RecortarBlancos(recortado);
+    TCompilaNomVar compilador(recortado);
+    return compilador.Compilar() && compilador.LeerNombre() == recortado;
+}
+
+void TVariable::SetNombre(const std::string& texto) {
+    if (!NombreValido(texto)) return;
+    std::string recortado = texto;
+    RecortarBlancos(recortado);
+    nombre_ = cp1252::Upper(recortado);
+    modificado_ = true;
+}
+
+bool TVariable::TextoValido(const std::string& texto) { return cp1252::Length(texto) <= kMaxTexto; }
+
+void TVariable::SetTexto(const std::string& texto) {
+    if (!TextoValido(texto)) return;
+    texto_ = texto;
+    modificado_ = true;
+}
+
+void TVariable::AjustarAnchoColumna(int caracteres) {
+    if (caracteres > kAnchoMaximo / kPixelesPorCaracter) return;
+    int ancho = caracteres * kPixelesPorCaracter;
+    if (ancho <= AnchoColumna || ancho < kAnchoMinimo || ancho > kAnchoMaximo) return;
+    AnchoColumna = ancho;
+    modificado_ = true;
+}
+
+bool TVariable::SetBloqueGrabacion(const std::string& texto) {
+    if (cp1252::Length(texto) > kMaxBloque) return false;
+    bloqueGrabacion_ = texto;
+    modificado_ = true;
+    return true;
+}
+
+bool TVariable::SetVariableCodificada(const std::string& texto) {
+    if (cp1252::Length(texto) > kMaxVariableCodificada) return false;
+    variableCodificada_ = texto;
+    modificado_ = true;
+    return true;
+}

@@ -1,0 +1,16 @@
+#pragma once
+// Where the program's data live (language catalogues, help pages) and the
+// geometry that each window keeps in the settings.
+#include <QString>
+
+class QWidget;
+
+// "data" next to the program, else the source tree's data folder.
+QString CarpetaDatos();
+QString CarpetaIdiomas();
+// data/help/<contexto>.html, or the index when there is no page of that context.
+QString PaginaAyuda(int contexto);
+
+// The geometry of a window by its name, in "Internes"/"Geo<name>" as "x;y;w;h".
+void RestaurarGeometria(QWidget* ventana, const QString& nombre);
+void GuardarGeometria(const QWidget* ventana, const QString& nombre);

@@ -1,0 +1,27 @@
+#pragma once
+// The program's shell services: message and question boxes, the progress
+// display of the main window's status area, the help window and the cursor.
+#include "shell/ShellServices.h"
+
+class TformBarProPanel;
+
+class ShellQt : public ShellImplementation {
+public:
+    // The progress display lives in the main window; none until it exists.
+    void FijarBarra(TformBarProPanel* barra) { barra_ = barra; }
+
+    void Mensaje(TipoMensaje tipo, const std::string& texto, const std::string& titulo) override;
+    int Pregunta(TipoPregunta tipo, const std::string& texto, const std::string& titulo) override;
+    void Pitido(const std::string& texto) override;
+    void Ayuda(int contexto) override;
+    void CursorEspera(bool activo) override;
+    void ProgresoIniciar(const void* propietario, const std::string& titulo, int maximo) override;
+    void ProgresoPosicion(int posicion) override;
+    void ProgresoMensaje(const std::string& texto) override;
+    void ProgresoSubmensaje(const std::string& texto) override;
+    void ProgresoTerminar() override;
+
+private:
+    TformBarProPanel* barra_ = nullptr;
+    int cursores_ = 0;
+};

@@ -1,0 +1,17 @@
+#pragma once
+// The translation component of every form: captions, texts, hints, titles,
+// tab names and list items pass through the interface language's dictionary.
+// The Spanish text is kept on each object, so a form can be translated again
+// when the language changes.
+#include <QString>
+#include <QStringList>
+
+class QObject;
+class QWidget;
+
+// The text in the interface language.
+QString Tr(const QString& espanol);
+// Translates the form and everything in it.
+void TraducirFormulario(QWidget* formulario);
+// The Spanish texts that TraducirFormulario translates in the form.
+QStringList TextosTraducibles(QWidget* formulario);
