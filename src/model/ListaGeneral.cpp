@@ -1,0 +1,338 @@
+#include "model/ListaGeneral.h"
+
+#include <algorithm>
+
+#include "model/TypeCodes.h"
+
+bool TRasgosValor<double>::Iguales(double a, double b) {
+    return RealesIguales(a, b);
+}
+
+template <typename T>
+int TListaGeneral<T>::Buscar(T valor, bool& encontrado) const {
+    std::size_t lo = 0;
+    std::size_t hi = indice_.size();
+    while (lo < hi) {
+        const std::size_t medio = lo + (hi - lo) / 2;
+        const T actual = valores_[indice_[medio]];
+        if (TRasgosValor<T>::Iguales(actual, valor)) {
+            encontrado = true;
+            return static_cast<int>(medio);
+        }
+        if (!(actual < valor)) {
+            hi = medio;
+        } else {
+            lo = medio + 1;
+        }
+    }
+    encontrado = false;
+    return static_cast<int>(lo);
+}
+
+template <typename T>
+int TListaGeneral<T>::Anadir(T valor) {
+    bool encontrado = false;
+    const int posicion = Buscar(valor, encontrado);
+    if (encontrado) {
+        return indice_[static_cast<std::size_t>(posicion)];
+    }
+    const auto entrada = static_cast<std::uint8_t>(valores_.size());
+    indice_.insert(indice_.begin() + posicion, entrada);
+    valores_.push_back(valor);
+    return entrada;
+}
+
+template <typename T>
+void TListaGeneral<T>::Vaciar() {
+    valores_.clear();
+    indice_.clear();
+}
+
+template <typename T>
+void TListaGeneral<T>::GuardarEnStream(ByteWriter& w, bool conDatos) const {
+    if (!conDatos || valores_.empty()) {
+        w.WriteI32(0);
+        return;
+    }
+    w.WriteI32(static_cast<std::int32_t>(valores_.size() * TRasgosValor<T>::kBytes));
+    for (const T v : valores_) {
+        TRasgosValor<T>::Escribir(w, v);
+    }
+    w.WriteU8(static_cast<std::uint8_t>(indice_.size()));
+    w.WriteBytes(std::string_view(reinterpret_cast<const char*>(indice_.data()), indice_.size()));
+}
+
+template <typename T>
+bool TListaGeneral<T>::LeerPartes(ByteReader& r, std::vector<T>* valores, std::vector<std::uint8_t>* indice) {
+    std::int32_t tam = 0;
+    if (!r.ReadI32(tam)) {
+        return false;
+    }
+    if (tam <= 0) {
+        return tam == 0 || r.Fail();
+    }
+    const auto bytes = static_cast<std::size_t>(tam);
+    if (bytes % TRasgosValor<T>::kBytes != 0 || bytes / TRasgosValor<T>::kBytes >= kMaxEntradas ||
+        bytes > r.Remaining()) {
+        return r.Fail();
+    }
+    const std::size_t cuenta = bytes / TRasgosValor<T>::kBytes;
+    for (std::size_t i = 0; i < cuenta; ++i) {
+        T v{};
+        if (!TRasgosValor<T>::Leer(r, v)) {
+            return false;
+        }
+        if (valores != nullptr) {
+            valores->push_back(v);
+        }
+    }
+    std::uint8_t n = 0;
+    if (!r.ReadU8(n)) {
+        return false;
+    }
+    if (n != cuenta) {
+        return r.Fail();
+    }
+    std::string crudo;
+    if (!r.ReadBytes(cuenta, crudo)) {
+        return false;
+    }
+    if (indice != nullptr) {
+        indice->assign(crudo.begin(), crudo.end());
+    }
+    return true;
+}
+
+template <typename T>
+bool TListaGeneral<T>::IndiceOrdenado() const {
+    std::vector<bool> visto(valores_.size(), false);
+    for (std::size_t i = 0; i < indice_.size(); ++i) {
+        const std::uint8_t e = indice_[i];
+        if (e >= valores_.size() || visto[e]) {
+            return false;
+        }
+        visto[e] = true;
+        if (i > 0 && !(valores_[indice_[i - 1]] <= valores_[e])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+template <typename T>
+bool TListaGeneral<T>::LeerDeStream(ByteReader& r) {
+    TListaGeneral leida;
+    if (!LeerPartes(r, &leida.valores_, &leida.indice_)) {
+        return false;
+    }
+    if (!leida.IndiceOrdenado()) {
+        return r.Fail();
+    }
+    *this = std::move(leida);
+    return true;
+}
+
+template <typename T>
+bool TListaGeneral<T>::SaltarEnStream(ByteReader& r) {
+    return LeerPartes(r, nullptr, nullptr);
+}
+
+template <typename T>
+void TColumnaDatos<T>::Poner(std::size_t registro, T valor) {
+    if (!compacta_) {
+        if (registro == valores_.size()) {
+            valores_.push_back(valor);
+        } else {
+            valores_[registro] = valor;
+        }
+        return;
+    }
+    const auto entrada = static_cast<std::uint8_t>(lista_.Anadir(valor));
+    if (registro == entradas_.size()) {
+        entradas_.push_back(entrada);
+    } else {
+        entradas_[registro] = entrada;
+    }
+    if (lista_.Cuenta() >= TListaGeneral<T>::kMaxEntradas) {
+        PasarACompleta();
+    }
+}
+
+template <typename T>
+void TColumnaDatos<T>::Crecer(std::size_t n) {
+    const auto actual = static_cast<std::size_t>(Num());
+    if (n <= actual) {
+        return;
+    }
+    Poner(actual, relleno_);
+    if (compacta_) {
+        entradas_.resize(n, entradas_.back());
+    } else {
+        valores_.resize(n, relleno_);
+    }
+}
+
+template <typename T>
+void TColumnaDatos<T>::PasarACompleta() {
+    std::vector<T> completos;
+    completos.reserve(entradas_.size());
+    for (const std::uint8_t e : entradas_) {
+        completos.push_back(lista_.Valor(e));
+    }
+    valores_ = std::move(completos);
+    entradas_ = {};
+    lista_ = {};
+    compacta_ = false;
+}
+
+template <typename T>
+void TColumnaDatos<T>::Escribir(int registro, T valor) {
+    if (registro < 0) {
+        return;
+    }
+    const auto r = static_cast<std::size_t>(registro);
+    Crecer(r);
+    Poner(r, valor);
+}
+
+template <typename T>
+void TColumnaDatos<T>::Duplicar(int registro) {
+    if (!EnRango(registro)) {
+        return;
+    }
+    if (compacta_) {
+        entradas_.insert(entradas_.begin() + registro, entradas_[static_cast<std::size_t>(registro)]);
+    } else {
+        valores_.insert(valores_.begin() + registro, valores_[static_cast<std::size_t>(registro)]);
+    }
+}
+
+template <typename T>
+void TColumnaDatos<T>::Borrar(int registro) {
+    BorrarRango(registro, registro);
+}
+
+template <typename T>
+void TColumnaDatos<T>::BorrarRango(int a, int b) {
+    if (a < 0 || a > b || b >= Num()) {
+        return;
+    }
+    if (compacta_) {
+        entradas_.erase(entradas_.begin() + a, entradas_.begin() + b + 1);
+    } else {
+        valores_.erase(valores_.begin() + a, valores_.begin() + b + 1);
+    }
+}
+
+template <typename T>
+void TColumnaDatos<T>::Intercambiar(int a, int b) {
+    if (!EnRango(a) || !EnRango(b)) {
+        return;
+    }
+    if (compacta_) {
+        std::swap(entradas_[static_cast<std::size_t>(a)], entradas_[static_cast<std::size_t>(b)]);
+    } else {
+        std::swap(valores_[static_cast<std::size_t>(a)], valores_[static_cast<std::size_t>(b)]);
+    }
+}
+
+template <typename T>
+void TColumnaDatos<T>::Vaciar() {
+    entradas_.clear();
+    valores_.clear();
+    if (compacta_) {
+        lista_.Vaciar();
+    }
+}
+
+template <typename T>
+void TColumnaDatos<T>::Redimensionar(int n) {
+    if (n < 0) {
+        return;
+    }
+    const auto m = static_cast<std::size_t>(n);
+    if (m > static_cast<std::size_t>(Num())) {
+        Crecer(m);
+    } else if (compacta_) {
+        entradas_.resize(m);
+    } else {
+        valores_.resize(m);
+    }
+}
+
+template <typename T>
+void TColumnaDatos<T>::GuardarDatos(ByteWriter& w, bool conDatos) const {
+    const int n = conDatos ? Num() : 0;
+    w.WriteI32(n);
+    if (n == 0) {
+        return;
+    }
+    if (compacta_) {
+        w.WriteBytes(std::string_view(reinterpret_cast<const char*>(entradas_.data()), entradas_.size()));
+        lista_.GuardarEnStream(w, true);
+        return;
+    }
+    for (const T v : valores_) {
+        TRasgosValor<T>::Escribir(w, v);
+    }
+}
+
+template <typename T>
+bool TColumnaDatos<T>::LeerCompacta(ByteReader& r, std::size_t n) {
+    std::string crudo;
+    TListaGeneral<T> lista;
+    if (!r.ReadBytes(n, crudo) || !lista.LeerDeStream(r)) {
+        return false;
+    }
+    const auto cuenta = static_cast<unsigned>(lista.Cuenta());
+    if (std::any_of(crudo.begin(), crudo.end(),
+                    [cuenta](char c) { return static_cast<unsigned char>(c) >= cuenta; })) {
+        return r.Fail();
+    }
+    entradas_.assign(crudo.begin(), crudo.end());
+    valores_.clear();
+    lista_ = std::move(lista);
+    compacta_ = true;
+    return true;
+}
+
+template <typename T>
+bool TColumnaDatos<T>::LeerCompleta(ByteReader& r, std::size_t n) {
+    std::vector<T> leidos(n);
+    for (T& v : leidos) {
+        if (!TRasgosValor<T>::Leer(r, v)) {
+            return false;
+        }
+    }
+    valores_ = std::move(leidos);
+    entradas_ = {};
+    lista_ = {};
+    compacta_ = false;
+    return true;
+}
+
+template <typename T>
+bool TColumnaDatos<T>::LeerDatos(ByteReader& r, bool conDatos, bool compacta) {
+    const std::size_t ancho = compacta ? 1 : TRasgosValor<T>::kBytes;
+    std::int32_t n = 0;
+    if (!r.ReadCount(n, ancho)) {
+        return false;
+    }
+    const auto registros = static_cast<std::size_t>(n);
+    if (!conDatos) {
+        return r.Skip(registros * ancho) && (!compacta || n == 0 || TListaGeneral<T>::SaltarEnStream(r));
+    }
+    if (n == 0) {
+        entradas_.clear();
+        valores_.clear();
+        lista_.Vaciar();
+        compacta_ = compacta;
+        return true;
+    }
+    return compacta ? LeerCompacta(r, registros) : LeerCompleta(r, registros);
+}
+
+template class TListaGeneral<double>;
+template class TListaGeneral<std::int32_t>;
+template class TColumnaDatos<double>;
+template class TColumnaDatos<std::int32_t>;

@@ -1,0 +1,129 @@
+#pragma once
+// Value storage of the numeric and integer-coded variables. TListaGeneral is
+// the sorted list of distinct values that compact storage points into;
+// TColumnaDatos is one variable's column of values, compact (one byte per
+// record) while it holds fewer than 255 distinct values and full from then on.
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "platform/ByteStream.h"
+
+// What storage needs to know about a value type: equality, width and bytes.
+template <typename T>
+struct TRasgosValor;
+
+template <>
+struct TRasgosValor<double> {
+    static constexpr std::size_t kBytes = 8;
+    static bool Iguales(double a, double b);
+    static void Escribir(ByteWriter& w, double v) { w.WriteDouble(v); }
+    static bool Leer(ByteReader& r, double& v) { return r.ReadDouble(v); }
+};
+
+template <>
+struct TRasgosValor<std::int32_t> {
+    static constexpr std::size_t kBytes = 4;
+    static bool Iguales(std::int32_t a, std::int32_t b) { return a == b; }
+    static void Escribir(ByteWriter& w, std::int32_t v) { w.WriteI32(v); }
+    static bool Leer(ByteReader& r, std::int32_t& v) { return r.ReadI32(v); }
+};
+
+// Distinct values in the order they were added (an entry number is a
+// position there) and a one-byte index of the entries in ascending order.
+template <typename T>
+class TListaGeneral {
+public:
+    // An entry number is one byte; storage switches before this many entries.
+    static constexpr int kMaxEntradas = 255;
+
+    int Cuenta() const { return static_cast<int>(indice_.size()); }
+    // The entry of the value, added when no entry equals it.
+    int Anadir(T valor);
+    // Position in the sorted index of the equal entry, or where the value
+    // keeps the index ascending (Cuenta() when it is above every entry).
+    int Buscar(T valor, bool& encontrado) const;
+    // entrada must be below Cuenta().
+    T Valor(int entrada) const { return valores_[static_cast<std::size_t>(entrada)]; }
+    int EntradaEnPosicion(int posicion) const { return indice_[static_cast<std::size_t>(posicion)]; }
+    void Vaciar();
+
+    // int32 size of the values in bytes (0 without data or when empty), then
+    // the values, the entry count byte and the sorted index.
+    void GuardarEnStream(ByteWriter& w, bool conDatos) const;
+    // Replaces the list; false, leaving it as it was, for a short or
+    // inconsistent record (counts that disagree, an index that is not the
+    // entries in ascending order).
+    bool LeerDeStream(ByteReader& r);
+    // Reads past a list record.
+    static bool SaltarEnStream(ByteReader& r);
+
+private:
+    static bool LeerPartes(ByteReader& r, std::vector<T>* valores, std::vector<std::uint8_t>* indice);
+    bool IndiceOrdenado() const;
+
+    std::vector<T> valores_;
+    std::vector<std::uint8_t> indice_;
+};
+
+using TListaDobles = TListaGeneral<double>;
+using TListaEnteros = TListaGeneral<std::int32_t>;
+
+// One variable's values, one per record. Records written past the end and
+// records added by growing take the filler value (the blank mark).
+template <typename T>
+class TColumnaDatos {
+public:
+    explicit TColumnaDatos(T relleno) : relleno_(relleno) {}
+
+    bool Compacta() const { return compacta_; }
+    std::size_t BytesPorRegistro() const { return compacta_ ? 1 : TRasgosValor<T>::kBytes; }
+    int Num() const { return static_cast<int>(compacta_ ? entradas_.size() : valores_.size()); }
+    // record must be in 0..Num()-1; never allocates.
+    T Leer(int registro) const {
+        const auto r = static_cast<std::size_t>(registro);
+        return compacta_ ? lista_.Valor(entradas_[r]) : valores_[r];
+    }
+    const TListaGeneral<T>& Lista() const { return lista_; }
+
+    // A negative record is ignored.
+    void Escribir(int registro, T valor);
+    void Anadir(T valor) { Escribir(Num(), valor); }
+    // Moves the records from registro on up by one; registro keeps its value.
+    void Duplicar(int registro);
+    void Borrar(int registro);
+    // Records a to b inclusive; ignored unless 0 <= a <= b < Num().
+    void BorrarRango(int a, int b);
+    void Intercambiar(int a, int b);
+    // No records; compact storage starts a new value list, full stays full.
+    void Vaciar();
+    void Redimensionar(int n);
+
+    // int32 n (the record count with data, 0 without), then with data the
+    // n entry bytes and the value list (compact) or the n values (full).
+    void GuardarDatos(ByteWriter& w, bool conDatos) const;
+    // Reads what GuardarDatos wrote in the storage mode given. Without data the
+    // bytes are read past and the column keeps its values and mode. False,
+    // the column unchanged, for a short or inconsistent record.
+    bool LeerDatos(ByteReader& r, bool conDatos, bool compacta);
+
+private:
+    bool EnRango(int registro) const { return registro >= 0 && registro < Num(); }
+    // registro is at most Num().
+    void Poner(std::size_t registro, T valor);
+    void Crecer(std::size_t n);
+    void PasarACompleta();
+    bool LeerCompacta(ByteReader& r, std::size_t n);
+    bool LeerCompleta(ByteReader& r, std::size_t n);
+
+    T relleno_;
+    bool compacta_ = true;
+    std::vector<std::uint8_t> entradas_;
+    std::vector<T> valores_;
+    TListaGeneral<T> lista_;
+};
+
+extern template class TListaGeneral<double>;
+extern template class TListaGeneral<std::int32_t>;
+extern template class TColumnaDatos<double>;
+extern template class TColumnaDatos<std::int32_t>;

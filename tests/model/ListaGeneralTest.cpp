@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/ListaGeneral.h"
+#include "model/SpecialValues.h"
+#include "platform/ByteStream.h"
+
+namespace {
+
+TEST(ListaGeneralTest, SortedIndexHoldsEntriesInValueOrder) {
+    TListaDobles lista;
+    for (double v : {5.0, 3.0, 9.0, 7.0}) {
+        lista.Anadir(v);
+    }
+    ASSERT_EQ(lista.Cuenta(), 4);
+    std::vector<int> orden;
+    for (int i = 0; i < lista.Cuenta(); ++i) {
+        orden.push_back(lista.EntradaEnPosicion(i));
+    }
+    EXPECT_EQ(orden, (std::vector<int>{1, 0, 3, 2}));
+}
+
+TEST(ListaGeneralTest, DoublesWithinToleranceShareAnEntry) {
+    TListaDobles lista;
+    EXPECT_EQ(lista.Anadir(1.0), 0);
+    EXPECT_EQ(lista.Anadir(1.0000001), 0);
+    EXPECT_EQ(lista.Cuenta(), 1);
+    EXPECT_DOUBLE_EQ(lista.Valor(0), 1.0);
+    EXPECT_EQ(lista.Anadir(1.000002), 1);
+}
+
+TEST(ListaGeneralTest, SearchAnswersInsertionPosition) {
+    TListaEnteros lista;
+    for (std::int32_t v : {10, 20, 30}) {
+        lista.Anadir(v);
+    }
+    struct Caso {
+        std::int32_t valor;
+        int posicion;
+        bool encontrado;
+    };
+    for (const Caso& c : {Caso{5, 0, false}, Caso{10, 0, true}, Caso{25, 2, false}, Caso{30, 2, true},
+                          Caso{31, 3, false}}) {
+        bool encontrado = false;
+        EXPECT_EQ(lista.Buscar(c.valor, encontrado), c.posicion) << c.valor;
+        EXPECT_EQ(encontrado, c.encontrado) << c.valor;
+    }
+}
+
+template <typename T>
+class ColumnaTest : public ::testing::Test {};
+using TiposColumna = ::testing::Types<double, std::int32_t>;
+TYPED_TEST_SUITE(ColumnaTest, TiposColumna);
+
+TYPED_TEST(ColumnaTest, SwitchesToFullStorageAtThe255thDistinctValue) {
+    TColumnaDatos<TypeParam> col(TypeParam(-2));
+    for (int i = 0; i < 254; ++i) {
+        col.Anadir(static_cast<TypeParam>(i * 3));
+    }
+    EXPECT_TRUE(col.Compacta());
+    EXPECT_EQ(col.BytesPorRegistro(), 1u);
+    col.Anadir(TypeParam(0));  // a repeat adds no entry
+    EXPECT_TRUE(col.Compacta());
+    col.Anadir(TypeParam(10000));
+    EXPECT_FALSE(col.Compacta());
+    EXPECT_EQ(col.BytesPorRegistro(), sizeof(TypeParam));
+    ASSERT_EQ(col.Num(), 256);
+    for (int i = 0; i < 254; ++i) {
+        EXPECT_EQ(col.Leer(i), static_cast<TypeParam>(i * 3));
+    }
+    EXPECT_EQ(col.Leer(254), TypeParam(0));
+    EXPECT_EQ(col.Leer(255), TypeParam(10000));
+    col.Vaciar();
+    EXPECT_FALSE(col.Compacta()) << "full storage is never undone";
+}
+
+TYPED_TEST(ColumnaTest, RecordOperationsKeepValuesDense) {
+    TColumnaDatos<TypeParam> col(TypeParam(-2));
+    for (int v : {10, 20, 30, 40, 50}) {
+        col.Anadir(TypeParam(v));
+    }
+    col.Duplicar(1);  // 10 20 20 30 40 50
+    col.Borrar(0);    // 20 20 30 40 50
+    col.Intercambiar(0, 4);  // 50 20 30 40 20
+    col.BorrarRango(1, 2);   // 50 40 20
+    col.Borrar(7);
+    col.BorrarRango(2, 1);
+    col.Intercambiar(0, 3);
+    ASSERT_EQ(col.Num(), 3);
+    EXPECT_EQ(col.Leer(0), TypeParam(50));
+    EXPECT_EQ(col.Leer(1), TypeParam(40));
+    EXPECT_EQ(col.Leer(2), TypeParam(20));
+    col.Escribir(5, TypeParam(7));
+    ASSERT_EQ(col.Num(), 6);
+    EXPECT_EQ(col.Leer(3), TypeParam(-2));
+    EXPECT_EQ(col.Leer(4), TypeParam(-2));
+    col.Redimensionar(8);
+    EXPECT_EQ(col.Leer(7), TypeParam(-2));
+    col.Redimensionar(2);
+    EXPECT_EQ(col.Num(), 2);
+    col.Escribir(-1, TypeParam(1));
+    EXPECT_EQ(col.Num(), 2);
+}
+
+template <typename T>
+std::string Guardada(const TColumnaDatos<T>& col, bool conDatos) {
+    ByteWriter w;
+    col.GuardarDatos(w, conDatos);
+    return w.Take();
+}
+
+TYPED_TEST(ColumnaTest, RoundTripsInBothStorageModes) {
+    for (int distintos : {3, 300}) {
+        TColumnaDatos<TypeParam> col(TypeParam(-2));
+        for (int i = 0; i < distintos; ++i) {
+            col.Anadir(static_cast<TypeParam>(distintos - i));
+        }
+        const std::string bytes = Guardada(col, true);
+        TColumnaDatos<TypeParam> leida(TypeParam(-2));
+        ByteReader r(bytes);
+        ASSERT_TRUE(leida.LeerDatos(r, true, col.Compacta()));
+        EXPECT_TRUE(r.AtEnd());
+        EXPECT_EQ(leida.Compacta(), col.Compacta());
+        ASSERT_EQ(leida.Num(), col.Num());
+        for (int i = 0; i < col.Num(); ++i) {
+            EXPECT_EQ(leida.Leer(i), col.Leer(i));
+        }
+        EXPECT_EQ(Guardada(leida, true), bytes);
+    }
+}
+
+TEST(ColumnaDatosTest, CompactRecordBytes) {
+    TColumnaDatos<std::int32_t> col(-2);
+    for (std::int32_t v : {7, 3, 7}) {
+        col.Anadir(v);
+    }
+    const std::string esperado("\x03\x00\x00\x00"          // three records
+                               "\x00\x01\x00"              // entry bytes
+                               "\x08\x00\x00\x00"          // values: 8 bytes
+                               "\x07\x00\x00\x00\x03\x00\x00\x00"
+                               "\x02"                      // entry count
+                               "\x01\x00",                 // sorted index: 3, 7
+                               22);
+    EXPECT_EQ(Guardada(col, true), esperado);
+    EXPECT_EQ(Guardada(col, false), std::string("\0\0\0\0", 4));
+}
+
+TEST(ColumnaDatosTest, ReadWithoutDataKeepsTheColumn) {
+    TColumnaDatos<double> origen(kMarcaVacio);
+    origen.Anadir(1.5);
+    const std::string bytes = Guardada(origen, true) + "X";
+    TColumnaDatos<double> col(kMarcaVacio);
+    col.Anadir(4.0);
+    col.Anadir(8.0);
+    ByteReader r(bytes);
+    ASSERT_TRUE(col.LeerDatos(r, false, true));
+    EXPECT_EQ(r.Remaining(), 1u);
+    ASSERT_EQ(col.Num(), 2);
+    EXPECT_EQ(col.Leer(1), 8.0);
+    col.Anadir(4.0);
+    EXPECT_EQ(col.Lista().Cuenta(), 2);
+}
+
+TEST(ColumnaDatosTest, DamagedRecordsAreRefusedAndLeaveTheColumn) {
+    TColumnaDatos<std::int32_t> origen(-2);
+    for (std::int32_t v : {7, 3, 7}) {
+        origen.Anadir(v);
+    }
+    const std::string bueno = Guardada(origen, true);
+    struct Caso {
+        const char* nombre;
+        std::size_t offset;
+        std::string bytes;
+    };
+    const Caso casos[] = {
+        {"entry past the list", 5, "\x05"},
+        {"negative list size", 10, "\xFF"},
+        {"list size not whole values", 7, "\x07"},
+        {"count disagrees", 19, "\x03"},
+        {"index repeats an entry", 21, "\x01"},
+        {"index out of order", 20, std::string("\x00\x01", 2)},
+    };
+    for (const Caso& c : casos) {
+        std::string malo = bueno;
+        malo.replace(c.offset, c.bytes.size(), c.bytes);
+        TColumnaDatos<std::int32_t> col(-2);
+        col.Anadir(42);
+        ByteReader r(malo);
+        EXPECT_FALSE(col.LeerDatos(r, true, true)) << c.nombre;
+        ASSERT_EQ(col.Num(), 1) << c.nombre;
+        EXPECT_EQ(col.Leer(0), 42) << c.nombre;
+    }
+    for (std::size_t corte = 0; corte < bueno.size(); ++corte) {
+        TColumnaDatos<std::int32_t> col(-2);
+        ByteReader r(std::string_view(bueno).substr(0, corte));
+        EXPECT_FALSE(col.LeerDatos(r, true, true)) << corte;
+        ByteReader s(std::string_view(bueno).substr(0, corte));
+        EXPECT_FALSE(col.LeerDatos(s, false, true)) << corte;
+    }
+}
+
+}  // namespace
