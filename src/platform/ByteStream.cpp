@@ -150,19 +150,22 @@ bool ByteReader::ReadCount(std::int32_t& n, std::size_t minBytesEach) {
     return true;
 }
 
-void ByteWriter::WriteU16(std::uint16_t v) {
-    WriteU8(static_cast<std::uint8_t>(v & 0xFF));
-    WriteU8(static_cast<std::uint8_t>(v >> 8));
+namespace {
+
+// Appends the n low bytes of v, least significant first, in one append.
+void AppendLittleEndian(std::string& bytes, std::uint64_t v, int n) {
+    char buf[8];
+    for (int i = 0; i < n; ++i) buf[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
+    bytes.append(buf, static_cast<std::size_t>(n));
 }
 
-void ByteWriter::WriteU32(std::uint32_t v) {
-    for (int i = 0; i < 4; ++i) WriteU8(static_cast<std::uint8_t>((v >> (8 * i)) & 0xFF));
-}
+}  // namespace
 
-void ByteWriter::WriteI64(std::int64_t v) {
-    auto u = static_cast<std::uint64_t>(v);
-    for (int i = 0; i < 8; ++i) WriteU8(static_cast<std::uint8_t>((u >> (8 * i)) & 0xFF));
-}
+void ByteWriter::WriteU16(std::uint16_t v) { AppendLittleEndian(bytes_, v, 2); }
+
+void ByteWriter::WriteU32(std::uint32_t v) { AppendLittleEndian(bytes_, v, 4); }
+
+void ByteWriter::WriteI64(std::int64_t v) { AppendLittleEndian(bytes_, static_cast<std::uint64_t>(v), 8); }
 
 void ByteWriter::WriteDouble(double v) {
     std::int64_t bits;

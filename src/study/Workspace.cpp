@@ -1,5 +1,12 @@
 #include "study/Workspace.h"
 
+#include "study/Estudi.h"
+
+TEntradaEstudio::TEntradaEstudio(std::unique_ptr<TEstudi> propio)
+    : propio_(std::move(propio)), actual_(propio_.get()) {}
+
+TEntradaEstudio::~TEntradaEstudio() = default;
+
 namespace {
 Workspace& DefaultWorkspace() {
     static Workspace ws;

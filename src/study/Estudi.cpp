@@ -1,0 +1,347 @@
+#include "study/Estudi.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "model/StringUtils.h"
+#include "model/VariableFisica.h"
+#include "platform/Cp1252.h"
+#include "shell/ShellServices.h"
+#include "study/EstudioActual.h"
+#include "study/Workspace.h"
+
+namespace {
+
+constexpr std::size_t kMaxNombre = 20;
+
+std::string Clave(const std::string& nombre) {
+    std::string limpio = nombre;
+    RecortarBlancos(limpio);
+    return cp1252::Upper(limpio);
+}
+
+// Upper case, "-" and "." as "_".
+std::string NormalizarNombre(const std::string& nombre) {
+    std::string n = cp1252::Upper(nombre);
+    for (char& c : n)
+        if (c == '-' || c == '.') c = '_';
+    return n;
+}
+
+}  // namespace
+
+TEstudi::TEstudi() : regAct_(std::make_unique<TVariableBooleana>(kNombreRegAct)) { Reiniciar(); }
+
+TEstudi::~TEstudi() {
+    if (EntornoVariables() == this) FijarEntornoVariables(nullptr);
+}
+
+void TEstudi::Reiniciar() {
+    CondicionSeleccion.clear();
+    DescripcionSeleccion.clear();
+    NombreFichero.clear();
+    Descripcion.clear();
+    Modificado = false;
+    registroActual_ = 0;
+    numSeleccionados_ = 0;
+    GruposCalculoUni = false;
+    GruposCalculoCom = false;
+    TipoExportacion = 1;
+    ColumnasTarjeta = 80;
+    TarjetasRegistro = 8;
+    Opciones.LeerConfiguracion();
+}
+
+void TEstudi::VaciarListaVariables() {
+    const int antes = NumRegistros();
+    variables_.clear();
+    nombres_.clear();
+    CambioEstructura(antes);
+    Bases.Vaciar();
+    BasesCodigos.Vaciar();
+    Grupos = TGruposVar();
+    numSeleccionados_ = 0;
+    CondicionSeleccion.clear();
+    DescripcionSeleccion.clear();
+    NombreFichero = kSinTitulo;
+    Descripcion.clear();
+}
+
+bool TEstudi::Cerrar() {
+    VaciarListaVariables();
+    Opciones.Vaciar();
+    Codigo.clear();
+    return true;
+}
+
+bool TEstudi::VaciarVariables() {
+    VaciarListaVariables();
+    return true;
+}
+
+void TEstudi::HacerActual() {
+    Workspace& ws = CurrentWorkspace();
+    if (!ws.EntradaActual) return;
+    ws.EntradaActual->Mostrar(this);
+    ActivarEstudio(this);
+}
+
+// ---- variable list
+
+TEntradaVariable* TEstudi::VariablePorIndice(int indice) const {
+    if (indice < 0 || indice >= NumVariables()) return nullptr;
+    return variables_[static_cast<std::size_t>(indice)].get();
+}
+
+const TVariable* TEstudi::Variable(int indice) const {
+    const TEntradaVariable* e = VariablePorIndice(indice);
+    return e ? e->Objeto.get() : nullptr;
+}
+
+TVariable* TEstudi::Variable(int indice) {
+    TEntradaVariable* e = VariablePorIndice(indice);
+    return e ? e->Objeto.get() : nullptr;
+}
+
+std::string TEstudi::NombreVariable(int indice) const {
+    const TVariable* v = Variable(indice);
+    return v ? v->Nombre() : std::string();
+}
+
+int TEstudi::IndiceEntrada(const TEntradaVariable* entrada) const {
+    for (int i = 0; i < NumVariables(); ++i)
+        if (variables_[static_cast<std::size_t>(i)].get() == entrada) return i;
+    return -1;
+}
+
+void TEstudi::ReconstruirNombres() const {
+    nombres_.clear();
+    for (int i = NumVariables() - 1; i >= 0; --i) nombres_[Clave(NombreVariable(i))] = i;
+}
+
+int TEstudi::IndiceVariable(const std::string& nombre) const {
+    const std::string clave = Clave(nombre);
+    auto it = nombres_.find(clave);
+    if (it == nombres_.end()) return -1;
+    if (Clave(NombreVariable(it->second)) != clave) {
+        ReconstruirNombres();
+        it = nombres_.find(clave);
+        if (it == nombres_.end()) return -1;
+    }
+    return it->second;
+}
+
+void TEstudi::IndexarNombre(int indice) {
+    // The first of two equal names wins, as a walk in list order would.
+    nombres_.emplace(Clave(NombreVariable(indice)), indice);
+}
+
+void TEstudi::FijarNombreVariable(int indice, const std::string& nombre) {
+    TVariable* v = Variable(indice);
+    if (!v) return;
+    v->SetNombre(nombre);
+    ReconstruirNombres();
+    Modificado = true;
+}
+
+void TEstudi::CambioEstructura(int registrosAntes) {
+    primeraFisicaValida_ = false;
+    const int n = NumRegistros();
+    if (n == registrosAntes) return;
+    // Flags past the records are dropped so that the count stays exact.
+    if (regAct_->NumRegistros() > n) regAct_->SetNumRegistros(n);
+    RecontarSeleccionados();
+}
+
+int TEstudi::AnadirVariable(std::unique_ptr<TVariable> variable) {
+    if (!variable) return -1;
+    const int antes = NumRegistros();
+    auto entrada = std::make_unique<TEntradaVariable>();
+    entrada->Objeto = std::move(variable);
+    variables_.push_back(std::move(entrada));
+    const int indice = NumVariables() - 1;
+    IndexarNombre(indice);
+    CambioEstructura(antes);
+    return indice;
+}
+
+std::string TEstudi::NombreUnico(const std::string& nombre, bool cortar) const {
+    std::string raiz = nombre;
+    if (cortar && cp1252::Length(raiz) > kMaxNombre) raiz = cp1252::Left(raiz, kMaxNombre);
+    std::string candidato = raiz;
+    for (int n = 1; IndiceVariable(candidato) >= 0; ++n) {
+        const std::string sufijo = "_" + std::to_string(n);
+        const std::size_t largo = cp1252::Length(raiz);
+        // Too long a candidate: the stem loses as many characters as the suffix has.
+        const bool recortar = cortar && largo + sufijo.size() > kMaxNombre;
+        candidato = (recortar ? cp1252::Left(raiz, largo - std::min(largo, sufijo.size())) : raiz) + sufijo;
+    }
+    return candidato;
+}
+
+int TEstudi::AnadirNueva(std::unique_ptr<TVariable> variable, bool rellenar) {
+    // The variable keeps no name that the formula language could not read.
+    if (!variable || variable->Nombre().empty()) return -1;
+    const int tipo = variable->TipoVisual();
+    if (CurrentWorkspace().ModoPrograma == 1) variable->SetTexto("*");
+    const int indice = AnadirVariable(std::move(variable));
+    if (rellenar && tipo < 9) RellenarVacios(indice);
+    AplicarOpcionCodNoDef(indice);
+    Grupos.AsignarGrupo(indice, -1);
+    Modificado = true;
+    return indice;
+}
+
+void TEstudi::RellenarVacios(int indice) {
+    const int n = NumRegistros();
+    for (int r = 0; r < n; ++r) EscribirValor(r, indice, "");
+}
+
+int TEstudi::NuevaVariable(const std::string& nombre, int tipo, bool rellenar) {
+    // Normalised before the uniqueness test, so "A-B" beside "A_B" stays unique.
+    const std::string unico = NombreUnico(NormalizarNombre(nombre), true);
+    return AnadirNueva(CrearObjetoVariable(unico, tipo, NumRegistros()), rellenar);
+}
+
+int TEstudi::CrearSinonimo(const std::string& nombre, bool rellenar, TEntradaVariable* destino) {
+    if (!destino || !destino->Objeto) return -1;
+    const std::string unico = NombreUnico(NormalizarNombre(nombre), false);
+    return AnadirNueva(CrearObjetoVariable(unico, 12, NumRegistros()), rellenar);
+}
+
+int TEstudi::CopiarVariable(const TEntradaVariable* origen) {
+    if (!origen || !origen->Objeto) return -1;
+    TVariable& fuente = *origen->Objeto;
+    std::string candidato = fuente.Nombre();
+    for (int n = 1; IndiceVariable(candidato) >= 0; ++n) candidato = fuente.Nombre() + "_" + std::to_string(n);
+    const int indice = NuevaVariable(candidato, fuente.TipoVisual(), false);
+    TVariable* copia = Variable(indice);
+    if (!copia) return -1;
+    ByteWriter w;
+    if (fuente.GuardarEnStream(w, false)) {
+        ByteReader lector(w.Bytes());
+        copia->LeerDeStream(lector, false);
+    }
+    FijarNombreVariable(indice, candidato);
+    if (copia->TipoVisual() < 9) RellenarVacios(indice);
+    Modificado = true;
+    return indice;
+}
+
+std::string TEstudi::NombrePonderacion() const {
+    return Opciones.VarPon >= 0 ? NombreVariable(Opciones.VarPon) : std::string();
+}
+
+void TEstudi::AjustarPonderacionTrasQuitar(int indice, const std::string& nombrePonderacion) {
+    if (Opciones.VarPon == indice)
+        Opciones.VarPon = -1;
+    else if (!nombrePonderacion.empty())
+        Opciones.VarPon = IndiceVariable(nombrePonderacion);
+    if (Opciones.VarPon < 0) {
+        Opciones.VarPon = -1;
+        Opciones.Pon = false;
+    }
+    Modificado = true;
+}
+
+std::unique_ptr<TVariable> TEstudi::QuitarVariable(int indice) {
+    if (!VariablePorIndice(indice)) return nullptr;
+    const std::string ponderacion = NombrePonderacion();
+    const int antes = NumRegistros();
+    std::unique_ptr<TVariable> objeto = std::move(variables_[static_cast<std::size_t>(indice)]->Objeto);
+    variables_.erase(variables_.begin() + indice);
+    ReconstruirNombres();
+    CambioEstructura(antes);
+    AjustarPonderacionTrasQuitar(indice, ponderacion);
+    return objeto;
+}
+
+void TEstudi::BorrarVariable(int indice) { QuitarVariable(indice).reset(); }
+
+void TEstudi::EliminarVariable(int indice) {
+    if (!VariablePorIndice(indice)) return;
+    const int antes = NumRegistros();
+    variables_.erase(variables_.begin() + indice);
+    ReconstruirNombres();
+    CambioEstructura(antes);
+}
+
+std::string TEstudi::NombreNoUsado(const std::string& raiz) const {
+    std::string candidato = raiz;
+    for (int n = 1; IndiceVariable(candidato) >= 0; ++n) candidato = raiz + std::to_string(n);
+    return candidato;
+}
+
+std::string TEstudi::NombreVariableLibre(const std::string& raiz) const {
+    const std::string prefijo = "$" + raiz + "_";
+    long long n = 0;
+    for (int i = 0; i < NumVariables(); ++i) {
+        const std::string nombre = NombreVariable(i);
+        if (nombre.compare(0, prefijo.size(), prefijo) != 0) continue;
+        const std::string resto = nombre.substr(prefijo.size());
+        if (resto.empty() || resto.size() > 9) continue;
+        bool entero = true;
+        for (char c : resto) entero = entero && c >= '0' && c <= '9';
+        if (entero) n = std::stoll(resto);
+    }
+    const std::string numero = std::to_string(n + 1);
+    const std::size_t largo = numero.size() < 18 ? 18 - numero.size() : 0;
+    return "$" + cp1252::Left(raiz, largo) + "_" + numero;
+}
+
+bool TEstudi::MismoTipo(const TIntegerList& indices, int& primero, int& ultimo) const {
+    if (indices.Count() == 0) return true;
+    primero = indices.Elemento(0);
+    ultimo = primero;
+    if (primero == -1) return true;
+    const TVariable* v0 = Variable(primero);
+    const int tipo = v0 ? v0->TipoVisual() : -1;
+    for (int k = 1; k < indices.Count(); ++k) {
+        ultimo = indices.Elemento(k);
+        const TVariable* v = Variable(ultimo);
+        if ((v ? v->TipoVisual() : -1) != tipo) return false;
+    }
+    return true;
+}
+
+int TEstudi::NumVariablesDeClases(std::uint16_t clases) const {
+    int n = 0;
+    for (const auto& e : variables_) {
+        const int clase = e->Objeto->ClaseCodigos();
+        if (clase >= 0 && clase < 16 && (clases & (1U << clase)) != 0) ++n;
+    }
+    return n;
+}
+
+void TEstudi::AplicarOpcionCodNoDef(int indice) {
+    TVariableFisica* f = Fisica(indice);
+    if (f && f->Indicador16()) f->CodigosNoExistentes = Opciones.DlgCodNoDef;
+}
+
+bool TEstudi::ResolverNombre(const std::string& nombre, int& indice, int& clase) const {
+    const std::string n = cp1252::Upper(nombre);
+    if (n == kNombreRegAct) {
+        indice = -1;
+        clase = 14;
+        return true;
+    }
+    if (n == "RESULT") {
+        indice = -2;
+        clase = 3;
+        return true;
+    }
+    for (int i = 0; i < NumVariables(); ++i) {
+        if (NombreVariable(i) != n) continue;
+        indice = i;
+        clase = Leida(i)->ClaseCodigos();
+        return true;
+    }
+    return false;
+}
+
+TVariableFisica* TEstudi::Fisica(int indice) const {
+    const TEntradaVariable* e = VariablePorIndice(indice);
+    return e ? dynamic_cast<TVariableFisica*>(e->Objeto.get()) : nullptr;
+}
+
+const TVariable* TEstudi::Leida(int indice) const { return Variable(indice); }

@@ -1,0 +1,277 @@
+#pragma once
+// One open study in memory: its ordered variables (each keeps its own values),
+// the hidden selection flags "REG_ACT", bases and code bases, variable groups,
+// options, names and description, the current record and the selected count.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "model/Bases.h"
+#include "model/GruposVar.h"
+#include "model/Lists.h"
+#include "model/Saltos.h"
+#include "model/SpecialValues.h"
+#include "model/Variable.h"
+#include "study/Propietats.h"
+
+class TVariableBooleana;
+class TVariableFisica;
+
+// File name of a study that has none.
+inline constexpr const char* kSinTitulo = "(Sin título)";
+
+// A cell of the variable list. A synonym refers to the cell, so it follows the
+// object when a type conversion replaces it.
+struct TEntradaVariable {
+    std::unique_ptr<TVariable> Objeto;
+};
+
+class TEstudi : public TEntornoVariables {
+public:
+    TEstudi();
+    ~TEstudi() override;
+    TEstudi(const TEstudi&) = delete;
+    TEstudi& operator=(const TEstudi&) = delete;
+
+    // ---- life cycle
+    // Clears texts, flags, current record and selected count, and re-reads the
+    // option defaults; variables, bases and groups stay.
+    void Reiniciar();
+    // Empties the study for a new one; the modified flag, the current record and
+    // the weighting settings stay.
+    bool Cerrar();
+    // As Cerrar, keeping the options and the code.
+    bool VaciarVariables();
+    bool MostrarTamCapGrav() const { return Opciones.MosTamCapGrav; }
+    // Makes this study the one of the current entry (the one held there is not
+    // freed) and rebinds the shared compiler.
+    void HacerActual();
+
+    // ---- variables
+    int NumVariables() const override { return static_cast<int>(variables_.size()); }
+    // Null out of range.
+    TEntradaVariable* VariablePorIndice(int indice) const;
+    const TVariable* Variable(int indice) const override;
+    TVariable* Variable(int indice);
+    int PosicionBase(const std::string& nombre) const override { return IndiceBase(nombre); }
+    // Empty out of range.
+    std::string NombreVariable(int indice) const;
+    // Trimmed, case-insensitive; -1 when none.
+    int IndiceVariable(const std::string& nombre) const;
+    // Position of the cell, -1 when it is not in this study.
+    int IndiceEntrada(const TEntradaVariable* entrada) const;
+
+    int CrearVariable(const std::string& nombre, int tipo) { return NuevaVariable(nombre, tipo, true); }
+    // Index of the new (last) variable; -1 for a type number with no class.
+    int NuevaVariable(const std::string& nombre, int tipo, bool rellenar);
+    // Index of a new synonym of the target; -1 while the synonym class is missing.
+    int CrearSinonimo(const std::string& nombre, bool rellenar, TEntradaVariable* destino);
+    // Copy of the definition (no values) under a unique name; -1 when it cannot.
+    int CopiarVariable(const TEntradaVariable* origen);
+    // Deletes and frees the variable; weighting follows its variable.
+    void BorrarVariable(int indice);
+    // Deletes and frees the variable; nothing else is adjusted.
+    void EliminarVariable(int indice);
+    // Takes the variable out of the list and hands it to the caller.
+    std::unique_ptr<TVariable> QuitarVariable(int indice);
+    // Appends a variable object as it is (readers, imports, type conversion);
+    // its name must be unique already. Answers its index.
+    int AnadirVariable(std::unique_ptr<TVariable> variable);
+    // Renames through the study so that name lookup stays in step.
+    void FijarNombreVariable(int indice, const std::string& nombre);
+
+    // The stem itself when free, else stem + "1", "2" ...
+    std::string NombreNoUsado(const std::string& raiz) const;
+    // "$" + stem + "_" + n, one past the number of the last such variable.
+    std::string NombreVariableLibre(const std::string& raiz) const;
+    // All listed variables have one type number: primero gets the first item,
+    // ultimo the last index compared.
+    bool MismoTipo(const TIntegerList& indices, int& primero, int& ultimo) const;
+    // Variables whose formula value class is in the bit set (bit n = class n).
+    int NumVariablesDeClases(std::uint16_t clases) const;
+    void AplicarOpcionCodNoDef(int indice);
+    // For the formula compiler: "REG_ACT" -1/14, "RESULT" -2/3, else a variable.
+    bool ResolverNombre(const std::string& nombre, int& indice, int& clase) const;
+
+    // The object of the class for a type number; null for a type number whose
+    // class does not exist. Generated kinds receive the record count.
+    std::unique_ptr<TVariable> CrearObjetoVariable(const std::string& nombre, int tipo,
+                                                   int numRegistros) const;
+
+    // ---- records (EstudiRegistros.cpp)
+    // Values of the first stored variable; 0 without one.
+    int NumRegistros() const;
+    // Index of the new record, -1 on failure.
+    int AnadirRegistro(bool todas);
+    void BorrarRegistro(int registro);
+    void BorrarRegistros(int primero, int ultimo);
+    bool VaciarVariable(int indice);
+    void ProgresoBorrarVariable(int indice, bool mostrar);
+
+    // ---- selection and current record
+    // Empty condition: every record; otherwise through the workspace's selector.
+    void Seleccionar(const std::string& condicion, const std::string& descripcion);
+    void DeseleccionarTodos();
+    bool RegistroSeleccionado(int registro) const;
+    void MarcarSeleccionado(int registro, bool seleccionado);
+    int NumRegistrosSeleccionados() const { return numSeleccionados_; }
+    // Counts the flags anew (after a reader filled them).
+    void RecontarSeleccionados();
+    int RegistroActual() const { return registroActual_; }
+    void FijarRegistroActual(int registro) { registroActual_ = registro; }
+    bool PrimerSeleccionado();
+    bool SiguienteSeleccionado();
+    bool AnteriorSeleccionado();
+    bool UltimoSeleccionado();
+    TVariableBooleana& Seleccion() { return *regAct_; }
+    const TVariableBooleana& Seleccion() const { return *regAct_; }
+
+    // ---- values (EstudiValores.cpp)
+    void EscribirValor(int registro, int variable, const std::string& texto);
+    void EscribirValorNumerico(int registro, int variable, double valor);
+    void EscribirValorEntero(int registro, int variable, std::int32_t valor);
+    std::string LeerValor(int registro, int variable) const;
+    std::string LeerValorBruto(int registro, int variable) const;
+    std::string LeerValorActual(int variable) const { return LeerValor(registroActual_, variable); }
+    double ValorNumerico(int registro, int variable) const;
+    double ValorActual(int variable) const { return ValorNumerico(registroActual_, variable); }
+    double ValorNumericoActual(int variable) const { return ValorActual(variable); }
+    double ValorActualRedondeado(int variable) const;
+    std::int32_t ValorCodificado(int registro, int variable) const;
+    // Codes of a multiple or virtual variable; null for other types.
+    std::unique_ptr<TIntegerList> CodigosRegistro(int registro, int variable) const;
+    // The codes at the current record as doubles; answers their number.
+    int CodigosActuales(int variable, std::vector<double>& codigos) const;
+    // Record -1 reads the text typed in the data entry window.
+    bool EsGuion(int registro, int variable) const;
+    bool EsNoSabe(int registro, int variable) const;
+    bool EsNoContesta(int registro, int variable) const;
+    bool EsVacio(int registro, int variable) const;
+    bool EsEspecialActual(int variable) const;
+    // Makes the record current when both indices are valid.
+    bool EsEspecial(int registro, int variable);
+    // Texts of the first record equal to an earlier one over the variables.
+    std::vector<std::string> BuscarValoresRepetidos(const TIntegerList& variables) const;
+
+    // ---- entry rules (EstudiReglas.cpp)
+    bool AnadirSalto(int variable, const std::string& destino, const std::string& condicion,
+                     bool compilar, const std::string& comentario);
+    void CambiarSalto(int variable, int n, const std::string& destino, bool compilar,
+                      const std::string& comentario, const std::string& condicion);
+    int NumSaltos(int variable) const;
+    std::string VariableDestinoSalto(int variable, int n) const;
+    std::string CondicionSalto(int variable, int n) const;
+    std::string ComentarioSalto(int variable, int n) const;
+    // Null for a variable that is not stored; the list error for a bad n.
+    TSalto* Salto(int variable, int n) const;
+    void BorrarSalto(int variable, int n);
+    int IndiceSalto(int variable, const std::string& destino, const std::string& condicion) const;
+
+    bool AnadirFiltro(int variable, const std::string& origen, const std::string& condicion,
+                      bool compilar, const std::string& comentario);
+    void CambiarFiltro(int variable, int n, const std::string& origen, bool compilar,
+                       const std::string& comentario, const std::string& condicion);
+    int NumFiltros(int variable) const;
+    std::string VariableFiltro(int variable, int n) const;
+    std::string CondicionFiltro(int variable, int n) const;
+    std::string ComentarioFiltro(int variable, int n) const;
+    TSalto* Filtro(int variable, int n) const;
+    void BorrarFiltro(int variable, int n);
+    int IndiceFiltro(int variable, const std::string& origen, const std::string& condicion) const;
+
+    bool AnadirControl(int variable, const std::string& condicion, bool compilar,
+                       const std::string& mensaje, std::int32_t tipo);
+    void CambiarControl(int variable, int n, const std::string& mensaje, std::int32_t tipo,
+                        bool compilar, const std::string& condicion);
+    int NumControles(int variable) const;
+    std::string CondicionControl(int variable, int n) const;
+    std::string MensajeControl(int variable, int n) const;
+    std::int32_t TipoControl(int variable, int n) const;
+    TControl* Control(int variable, int n) const;
+    void BorrarControl(int variable, int n);
+    int IndiceControl(int variable, const std::string& condicion) const;
+
+    bool AlgunaConSaltos(const TIntegerList& variables) const;
+    bool AlgunaConFiltros(const TIntegerList& variables) const;
+    bool AlgunaConControles(const TIntegerList& variables) const;
+    bool MismosSaltos(const TIntegerList& variables) const;
+    bool MismosFiltros(const TIntegerList& variables) const;
+    bool MismosControles(const TIntegerList& variables) const;
+    bool MismasBases(const TIntegerList& variables) const;
+    bool MismosRangos(const TIntegerList& variables) const;
+    TIntegerList BasesComunes(const TIntegerList& variables) const;
+
+    // ---- bases and code bases (EstudiBases.cpp)
+    int NumBases() const { return Bases.Count(); }
+    std::string NombreBase(int n) const;
+    std::string DefinicionBase(int n) const;
+    TBase& BasePorIndice(int n) const { return Bases.Base(n); }
+    bool AnadirBase(const std::string& nombre, const std::string& condicion);
+    bool AnadirOCambiarBase(const std::string& nombre, const std::string& condicion, bool compilar);
+    void BorrarBase(int n);
+    int IndiceBase(const std::string& nombre) const;
+    int IndiceBaseCorta(const std::string& nombre) const;
+    // -1 when both texts are empty, -2 when no base has both.
+    int IndiceBaseDefinida(const std::string& nombre, const std::string& condicion) const;
+
+    int NumBasesCodigos() const { return BasesCodigos.Count(); }
+    std::string NombreBaseCodigos(int n) const;
+    std::string DefinicionBaseCodigos(int n) const;
+    TBase& BaseCodigosPorIndice(int n) const { return BasesCodigos.Base(n); }
+    bool AnadirBaseCodigos(const std::string& nombre, const std::string& condicion);
+    bool AnadirOCambiarBaseCodigos(const std::string& nombre, const std::string& condicion, bool compilar);
+    void BorrarBaseCodigos(int n);
+    int IndiceBaseCodigos(const std::string& nombre) const;
+
+    // ---- fields the study file holds
+    std::string CondicionSeleccion;
+    std::string DescripcionSeleccion;
+    TBaseList Bases{0};
+    TBaseList BasesCodigos{0};
+    std::string Codigo;                      // CODIGO
+    TPropietats Opciones;
+    std::string NombreFichero = kSinTitulo;  // NOMBRE
+    std::string Descripcion;                 // DESCRI
+    bool Modificado = false;                 // MODIFICADO
+    bool GruposCalculoUni = false;
+    bool GruposCalculoCom = false;
+    TGruposVar Grupos;
+    std::uint8_t TipoExportacion = 1;        // TIPOEXP
+    std::int32_t ColumnasTarjeta = 80;       // COLTARJ
+    std::int32_t TarjetasRegistro = 8;       // NUMTARJ
+
+private:
+    // Stored variable at the index, null otherwise.
+    TVariableFisica* Fisica(int indice) const;
+    // Through a synonym to its target; null out of range.
+    const TVariable* Leida(int indice) const;
+    const TVariableFisica* PrimeraFisica() const;
+    // After a change of the variable list; the count of records before it.
+    void CambioEstructura(int registrosAntes);
+    void IndexarNombre(int indice);
+    void ReconstruirNombres() const;
+    std::string NombreUnico(const std::string& nombre, bool cortar) const;
+    int AnadirNueva(std::unique_ptr<TVariable> variable, bool rellenar);
+    void RellenarVacios(int indice);
+    void AjustarPonderacionTrasQuitar(int indice, const std::string& nombrePonderacion);
+    std::string NombrePonderacion() const;
+    void VaciarListaVariables();
+    void PonerFlag(int registro, bool seleccionado);
+    void QuitarBloqueados();
+
+    std::vector<std::unique_ptr<TEntradaVariable>> variables_;
+    std::unique_ptr<TVariableBooleana> regAct_;
+    std::int32_t registroActual_ = 0;
+    std::int32_t numSeleccionados_ = 0;
+    // Upper-cased name to index; validated on every hit.
+    mutable std::unordered_map<std::string, int> nombres_;
+    mutable const TVariableFisica* primeraFisica_ = nullptr;
+    mutable bool primeraFisicaValida_ = false;
+};
+
+// Display name of a type number (0..16 and 127); otherwise texto stays.
+void NombreTipoVariable(int tipo, std::string& texto);
+// Type number whose display name is exactly the text; 0 when none.
+int TipoVariableDeNombre(const std::string& texto);

@@ -1,0 +1,190 @@
+// Records across all stored variables, the selection flags and their count,
+// and the walk over the selected records.
+#include <algorithm>
+#include <new>
+
+#include "model/VariableFisica.h"
+#include "shell/ShellServices.h"
+#include "study/Estudi.h"
+#include "study/Workspace.h"
+
+const TVariableFisica* TEstudi::PrimeraFisica() const {
+    if (!primeraFisicaValida_) {
+        primeraFisica_ = nullptr;
+        for (const auto& e : variables_) {
+            primeraFisica_ = dynamic_cast<const TVariableFisica*>(e->Objeto.get());
+            if (primeraFisica_) break;
+        }
+        primeraFisicaValida_ = true;
+    }
+    return primeraFisica_;
+}
+
+int TEstudi::NumRegistros() const {
+    const TVariableFisica* f = PrimeraFisica();
+    return f ? f->NumRegistros() : 0;
+}
+
+void TEstudi::PonerFlag(int registro, bool seleccionado) {
+    if (regAct_->Valor(registro) == seleccionado) return;
+    regAct_->SetValor(registro, seleccionado);
+    numSeleccionados_ += seleccionado ? 1 : -1;
+}
+
+int TEstudi::AnadirRegistro(bool todas) {
+    try {
+        bool primera = true;
+        for (const auto& e : variables_) {
+            auto* f = dynamic_cast<TVariableFisica*>(e->Objeto.get());
+            if (!f || (!todas && !primera)) continue;
+            f->AnadirValorTexto("");
+            primera = false;
+        }
+        const int nuevo = NumRegistros() - 1;
+        if (nuevo >= 0) PonerFlag(nuevo, true);
+        Modificado = true;
+        return nuevo;
+    } catch (const std::bad_alloc&) {
+        return -1;
+    }
+}
+
+void TEstudi::BorrarRegistro(int registro) {
+    if (registro < 0 || registro >= NumRegistros()) return;
+    if (RegistroSeleccionado(registro)) --numSeleccionados_;
+    for (const auto& e : variables_)
+        if (auto* f = dynamic_cast<TVariableFisica*>(e->Objeto.get())) f->BorrarRegistro(registro);
+    regAct_->BorrarRegistro(registro);
+    Modificado = true;
+}
+
+namespace {
+
+// A variable holding fewer values than the study loses only those it has.
+void BorrarTramo(TVariableFisica& f, int primero, int ultimo) {
+    const int hasta = std::min(ultimo, f.NumRegistros() - 1);
+    if (primero <= hasta) f.BorrarRegistros(primero, hasta);
+}
+
+}  // namespace
+
+void TEstudi::BorrarRegistros(int primero, int ultimo) {
+    const int n = NumRegistros();
+    primero = std::max(primero, 0);
+    ultimo = std::min(ultimo, n - 1);
+    if (ultimo < primero) return;
+    for (int r = primero; r <= ultimo; ++r)
+        if (RegistroSeleccionado(r)) --numSeleccionados_;
+    TformBarPro::Iniciar("Borrando registros", NumVariables());
+    for (const auto& e : variables_) {
+        if (auto* f = dynamic_cast<TVariableFisica*>(e->Objeto.get())) BorrarTramo(*f, primero, ultimo);
+        TformBarPro::Avanzar();
+    }
+    TformBarPro::Terminar();
+    BorrarTramo(*regAct_, primero, ultimo);
+    Modificado = true;
+}
+
+bool TEstudi::VaciarVariable(int indice) {
+    if (!Variable(indice)) return false;
+    const int n = NumRegistros();
+    for (int r = 0; r < n; ++r) EscribirValor(r, indice, "");
+    Modificado = true;
+    return true;
+}
+
+void TEstudi::ProgresoBorrarVariable(int indice, bool mostrar) {
+    const int n = NumRegistros();
+    if (n == 0 || !Variable(indice)) return;
+    if (mostrar) {
+        TformBarPro::Iniciar("Borrando variable en registros de datos", n);
+        for (int r = 0; r < n; ++r) TformBarPro::Avanzar();
+        TformBarPro::Terminar();
+    }
+    Modificado = true;
+}
+
+// ---- selection
+
+void TEstudi::Seleccionar(const std::string& condicion, const std::string& descripcion) {
+    const int n = NumRegistros();
+    regAct_->VaciarDatos();
+    for (int r = 0; r < n; ++r) regAct_->SetValor(r, true);
+    numSeleccionados_ = n;
+    bool exito = true;
+    if (!condicion.empty()) {
+        const FuncionSeleccionCondicion& selector = CurrentWorkspace().SeleccionPorCondicion;
+        exito = selector && selector(*this, condicion);
+        if (exito) {
+            RecontarSeleccionados();
+        } else {
+            // A failed selection leaves every record selected, and says so.
+            for (int r = 0; r < n; ++r) regAct_->SetValor(r, true);
+            numSeleccionados_ = n;
+        }
+    }
+    CondicionSeleccion = exito ? condicion : std::string();
+    DescripcionSeleccion = exito ? descripcion : std::string();
+    if (Opciones.AplicarBloqueos != 0) QuitarBloqueados();
+}
+
+void TEstudi::QuitarBloqueados() {
+    for (int r : Opciones.BloqRegistros) MarcarSeleccionado(r, false);
+}
+
+void TEstudi::DeseleccionarTodos() {
+    const int n = regAct_->NumRegistros();
+    for (int r = 0; r < n; ++r) regAct_->SetValor(r, false);
+    numSeleccionados_ = 0;
+}
+
+bool TEstudi::RegistroSeleccionado(int registro) const { return regAct_->Valor(registro); }
+
+void TEstudi::MarcarSeleccionado(int registro, bool seleccionado) {
+    if (registro < 0 || registro >= NumRegistros()) return;
+    PonerFlag(registro, seleccionado);
+}
+
+void TEstudi::RecontarSeleccionados() {
+    const int n = NumRegistros();
+    int cuenta = 0;
+    for (int r = 0; r < n; ++r) cuenta += regAct_->Valor(r) ? 1 : 0;
+    numSeleccionados_ = cuenta;
+}
+
+bool TEstudi::SiguienteSeleccionado() {
+    const int n = NumRegistros();
+    int i = std::max(registroActual_, -1);
+    do {
+        if (i >= n - 1) return false;
+        ++i;
+    } while (!RegistroSeleccionado(i));
+    registroActual_ = i;
+    return true;
+}
+
+bool TEstudi::AnteriorSeleccionado() {
+    int i = std::min(registroActual_, NumRegistros());
+    do {
+        if (i <= 0) return false;
+        --i;
+    } while (!RegistroSeleccionado(i));
+    registroActual_ = i;
+    return true;
+}
+
+bool TEstudi::PrimerSeleccionado() {
+    const int anterior = registroActual_;
+    registroActual_ = -1;
+    if (SiguienteSeleccionado()) return true;
+    registroActual_ = anterior;
+    return false;
+}
+
+bool TEstudi::UltimoSeleccionado() {
+    const int anterior = registroActual_;
+    registroActual_ = NumRegistros();
+    if (AnteriorSeleccionado()) return true;
+    registroActual_ = anterior;
+    return false;
+}

@@ -1,0 +1,49 @@
+// Type numbers: the class each one creates and its display name.
+#include <array>
+
+#include "model/VariableEntera.h"
+#include "model/VariableFisica.h"
+#include "model/VariablesGeneradas.h"
+#include "shell/Traduccion.h"
+#include "study/Estudi.h"
+
+namespace {
+
+constexpr std::array<const char*, 17> kNombresTipo = {
+    "No definido",       "Categoría/Nominal",      "Múltiple",           "Numérica métrica",
+    "Numérica ordinal",  "Alfanumérica",           "Fecha",              "Hora",
+    "Fecha/Hora",        "Orden de los registros", "Número aleatorio",   "Fecha de grabación",
+    "Sinónimo",          "Expr. aritmética",       "Virtual",            "Hora de grabación",
+    "Lógica"};
+
+// The order in which a display name is looked up.
+constexpr std::array<int, 17> kOrdenBusqueda = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 15, 12, 13, 14, 16};
+
+}  // namespace
+
+std::unique_ptr<TVariable> TEstudi::CrearObjetoVariable(const std::string& nombre, int tipo,
+                                                        int numRegistros) const {
+    const auto codigo = static_cast<std::uint8_t>(tipo);
+    switch (tipo) {
+        case 1: return std::make_unique<TVariableCatNom>(nombre, codigo, Opciones);
+        case 3: return std::make_unique<TVariableNumMet>(nombre, codigo, Opciones);
+        case 4: return std::make_unique<TvariableNumOrd>(nombre, codigo, Opciones);
+        case 9: return std::make_unique<TVariableOrden>(nombre, numRegistros, codigo, Opciones);
+        case 10: return std::make_unique<TVariableAleatoria>(nombre, numRegistros, codigo, Opciones);
+        case 16: return std::make_unique<TVariableBooleana>(nombre, codigo, Opciones);
+        // Multiple-response, text, date and time, synonym, expression and virtual
+        // variables join with their own classes.
+        default: return nullptr;
+    }
+}
+
+void NombreTipoVariable(int tipo, std::string& texto) {
+    if (tipo < 0 || tipo >= static_cast<int>(kNombresTipo.size())) return;
+    texto = Traducir(kNombresTipo[static_cast<std::size_t>(tipo)]);
+}
+
+int TipoVariableDeNombre(const std::string& texto) {
+    for (int tipo : kOrdenBusqueda)
+        if (Traducir(kNombresTipo[static_cast<std::size_t>(tipo)]) == texto) return tipo;
+    return 0;
+}

@@ -1,0 +1,246 @@
+// One value of one variable at one record: written and read as text, number,
+// code and code list, and the tests for the special marks.
+#include <cmath>
+#include <limits>
+#include <unordered_set>
+
+#include "model/StringUtils.h"
+#include "model/TypeCodes.h"
+#include "model/VariableEntera.h"
+#include "model/VariableFisica.h"
+#include "model/VariableReal.h"
+#include "platform/NumberFormat.h"
+#include "shell/ShellServices.h"
+#include "study/Estudi.h"
+#include "study/ServiciosRejilla.h"
+
+namespace {
+
+constexpr int kTipoSinonimo = 12;
+
+using TEnteros = TVariableValores<std::int32_t>;
+using TReales = TVariableValores<double>;
+
+// Nearest integer, a half to the even neighbour; false outside int32.
+bool RedondearPar(double x, std::int32_t& entero) {
+    if (!std::isfinite(x)) return false;
+    const double r = std::nearbyint(x);
+    if (r < std::numeric_limits<std::int32_t>::min() || r > std::numeric_limits<std::int32_t>::max())
+        return false;
+    entero = static_cast<std::int32_t>(r);
+    return true;
+}
+
+std::int32_t CodigoDeReal(double v) {
+    if (RealesIguales(v, kMarcaGuion)) return kEnteroGuion;
+    if (RealesIguales(v, kMarcaNC)) return kEnteroNC;
+    if (RealesIguales(v, kMarcaNS)) return kEnteroNS;
+    if (RealesIguales(v, kMarcaVacio)) return kEnteroVacio;
+    std::int32_t entero = kEnteroSinValor;
+    return RedondearPar(v, entero) ? entero : kEnteroSinValor;
+}
+
+std::string SinCaracteresVetados(std::string texto) {
+    BorrarCaracter(texto, U'\u0090');
+    BorrarCaracter(texto, U'\r');
+    BorrarCaracter(texto, U'\n');
+    BorrarCaracter(texto, U'"');
+    return texto;
+}
+
+}  // namespace
+
+void TEstudi::EscribirValor(int registro, int variable, const std::string& texto) {
+    TVariable* v = Variable(variable);
+    if (!v || v->TipoVisual() == kTipoSinonimo) return;
+    if (registro >= 0) {
+        const std::string limpio = SinCaracteresVetados(texto);
+        if (auto* e = dynamic_cast<TEnteros*>(v))
+            e->PonerValorTexto2(registro, limpio);
+        else if (auto* r = dynamic_cast<TReales*>(v))
+            r->PonerValorTexto2(registro, limpio);
+        else if (auto* b = dynamic_cast<TVariableBooleana*>(v))
+            b->SetValorTexto(registro, limpio);
+    }
+    Modificado = true;
+}
+
+void TEstudi::EscribirValorNumerico(int registro, int variable, double valor) {
+    TVariable* v = Variable(variable);
+    if (!v || registro < 0 || v->TipoVisual() == kTipoSinonimo) return;
+    switch (v->TipoDato()) {
+        case 1: {
+            std::int32_t entero = 0;
+            auto* e = dynamic_cast<TEnteros*>(v);
+            if (e && RedondearPar(valor, entero)) e->PonerValor(registro, entero);
+            break;
+        }
+        case 3:
+        case 4:
+            if (auto* r = dynamic_cast<TReales*>(v)) r->PonerValor(registro, valor);
+            break;
+        default: break;
+    }
+}
+
+void TEstudi::EscribirValorEntero(int registro, int variable, std::int32_t valor) {
+    TVariable* v = Variable(variable);
+    if (!v || registro < 0) return;
+    if (auto* e = dynamic_cast<TVariableCatNom*>(v))
+        e->PonerValor(registro, valor);
+    else if (auto* b = dynamic_cast<TVariableBooleana*>(v))
+        b->SetValor(registro, valor == 1);
+}
+
+std::string TEstudi::LeerValor(int registro, int variable) const {
+    const TVariable* v = Leida(variable);
+    if (!v || registro < 0) return {};
+    if (const auto* e = dynamic_cast<const TEnteros*>(v)) return e->TextoValor(registro);
+    if (const auto* r = dynamic_cast<const TReales*>(v)) return r->TextoValor(registro);
+    if (const auto* b = dynamic_cast<const TVariableBooleana*>(v)) return b->TextoValor(registro);
+    return {};
+}
+
+std::string TEstudi::LeerValorBruto(int registro, int variable) const {
+    const TVariable* v = Leida(variable);
+    if (!v || registro < 0) return {};
+    if (const auto* e = dynamic_cast<const TVariableEntera*>(v)) return e->TextoValorBruto(registro);
+    if (const auto* r = dynamic_cast<const TVariableReal*>(v)) return r->TextoValorBruto(registro);
+    return LeerValor(registro, variable);
+}
+
+double TEstudi::ValorNumerico(int registro, int variable) const {
+    const TVariable* v = Leida(variable);
+    if (!v) return kValorAusente;
+    if (registro < 0) return 0.0;
+    switch (v->TipoDato()) {
+        case 1:
+            if (const auto* e = dynamic_cast<const TEnteros*>(v)) return e->Valor(registro);
+            break;
+        case 3:
+        case 4:
+            if (const auto* r = dynamic_cast<const TReales*>(v)) return r->Valor(registro);
+            break;
+        case 16:
+            if (const auto* b = dynamic_cast<const TVariableBooleana*>(v)) return b->Valor(registro) ? 1.0 : 0.0;
+            break;
+        default: break;
+    }
+    return kValorAusente;
+}
+
+double TEstudi::ValorActualRedondeado(int variable) const {
+    const double x = ValorActual(variable);
+    const TVariable* v = Leida(variable);
+    if (v && v->TipoDato() == 13 && EsValorValido(x)) return numfmt::RoundHalfAway(x, v->Decimales());
+    return x;
+}
+
+std::int32_t TEstudi::ValorCodificado(int registro, int variable) const {
+    const TVariable* v = Leida(variable);
+    if (!v) return kEnteroSinValor;
+    if (registro < 0) return 0;
+    switch (v->TipoDato()) {
+        case 1:
+            if (const auto* e = dynamic_cast<const TEnteros*>(v)) return e->Valor(registro);
+            break;
+        case 3:
+        case 4:
+            if (const auto* r = dynamic_cast<const TReales*>(v)) return CodigoDeReal(r->Valor(registro));
+            break;
+        case 16:
+            if (const auto* b = dynamic_cast<const TVariableBooleana*>(v)) return b->Valor(registro) ? 1 : 0;
+            break;
+        default: break;
+    }
+    return kEnteroSinValor;
+}
+
+std::unique_ptr<TIntegerList> TEstudi::CodigosRegistro(int registro, int variable) const {
+    const TVariable* v = Leida(variable);
+    if (!v || (v->TipoDato() != 2 && v->TipoDato() != 14)) return nullptr;
+    if (registro < 0) return std::make_unique<TIntegerList>();
+    return v->CodigosDeRegistro(registro);
+}
+
+int TEstudi::CodigosActuales(int variable, std::vector<double>& codigos) const {
+    codigos.clear();
+    const std::unique_ptr<TIntegerList> lista = CodigosRegistro(registroActual_, variable);
+    if (!lista) return 0;
+    for (std::int32_t c : lista->Items()) codigos.push_back(c);
+    return static_cast<int>(codigos.size());
+}
+
+namespace {
+
+enum class Marca { Guion, NoSabe, NoContesta, Vacio };
+
+bool TextoEsMarca(const std::string& texto, Marca marca) {
+    switch (marca) {
+        case Marca::Guion: return texto == "-";
+        case Marca::NoSabe: return texto == "+";
+        case Marca::NoContesta: return texto == "&";
+        case Marca::Vacio: return texto.empty() || texto == " ";
+    }
+    return false;
+}
+
+bool VariableEsMarca(const TVariable& v, int registro, Marca marca) {
+    switch (marca) {
+        case Marca::Guion: return v.EsGuion(registro);
+        case Marca::NoSabe: return v.EsMas(registro);
+        case Marca::NoContesta: return v.EsAmp(registro);
+        case Marca::Vacio: return v.EsVacio(registro);
+    }
+    return false;
+}
+
+bool EsMarcaEn(const TEstudi& estudio, int registro, int variable, Marca marca) {
+    const TVariable* v = estudio.Variable(variable);
+    if (!v) return false;
+    if (registro == -1) return TextoEsMarca(TextoLineaDeVariable(variable), marca);
+    return VariableEsMarca(*v, registro, marca);
+}
+
+}  // namespace
+
+bool TEstudi::EsGuion(int registro, int variable) const { return EsMarcaEn(*this, registro, variable, Marca::Guion); }
+bool TEstudi::EsNoSabe(int registro, int variable) const {
+    return EsMarcaEn(*this, registro, variable, Marca::NoSabe);
+}
+bool TEstudi::EsNoContesta(int registro, int variable) const {
+    return EsMarcaEn(*this, registro, variable, Marca::NoContesta);
+}
+bool TEstudi::EsVacio(int registro, int variable) const { return EsMarcaEn(*this, registro, variable, Marca::Vacio); }
+
+bool TEstudi::EsEspecialActual(int variable) const {
+    const TVariable* v = Variable(variable);
+    return v && v->EsEspecial(registroActual_);
+}
+
+bool TEstudi::EsEspecial(int registro, int variable) {
+    const TVariable* v = Variable(variable);
+    if (!v || registro < 0 || registro >= NumRegistros()) return false;
+    registroActual_ = registro;
+    return v->EsEspecial(registro);
+}
+
+std::vector<std::string> TEstudi::BuscarValoresRepetidos(const TIntegerList& variables) const {
+    const int n = NumRegistros();
+    TformBarPro::Iniciar("Comprobando valores repetidos", n + 1);
+    // Each record's texts, length-prefixed so that no two tuples share a key.
+    std::unordered_set<std::string> vistos;
+    std::vector<std::string> repetido;
+    for (int r = 0; r < n && repetido.empty(); ++r) {
+        std::vector<std::string> textos;
+        std::string clave;
+        for (std::int32_t var : variables.Items()) {
+            textos.push_back(LeerValor(r, var));
+            clave += std::to_string(textos.back().size()) + ':' + textos.back();
+        }
+        if (!vistos.insert(clave).second) repetido = std::move(textos);
+        TformBarPro::Avanzar();
+    }
+    TformBarPro::Terminar();
+    return repetido;
+}

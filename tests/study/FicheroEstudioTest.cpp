@@ -1,0 +1,660 @@
+#include "study/FicheroEstudio.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <functional>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/Codigo.h"
+#include "model/CodigoList.h"
+#include "platform/Files.h"
+#include "shell/RecordingShell.h"
+#include "shell/TextosIdioma.h"
+#include "study/AbrirEstudio.h"
+#include "study/CopiaEstudio.h"
+#include "study/Estudi.h"
+#include "study/ProgramSettings.h"
+#include "study/Workspace.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A fresh workspace, settings folder, recording shell and data folder per test.
+class FicheroEstudioTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char plantilla[] = "/tmp/fichero-estudio-XXXXXX";
+        ASSERT_NE(mkdtemp(plantilla), nullptr);
+        carpeta_ = plantilla;
+        fs::create_directory(carpeta_ + "/config");
+        ajustes_ = std::make_unique<ScopedSettingsFolder>(carpeta_ + "/config");
+        CargarTextosIdioma("es");
+        espacio_.Get().Regional.decimal = ',';
+    }
+    void TearDown() override {
+        ajustes_.reset();
+        fs::permissions(carpeta_, fs::perms::owner_all, fs::perm_options::add);
+        fs::remove_all(carpeta_);
+    }
+
+    std::string Ruta(const std::string& nombre) const { return carpeta_ + "/" + nombre; }
+    static std::string Leer(const std::string& ruta) {
+        std::string bytes;
+        EXPECT_TRUE(files::ReadWholeFile(ruta, bytes)) << ruta;
+        return bytes;
+    }
+    static void Escribir(const std::string& ruta, const std::string& bytes) {
+        ASSERT_TRUE(files::WriteFileAtomically(ruta, bytes));
+    }
+    int Errores() const {
+        int n = 0;
+        for (const AvisoGrabado& a : shell_.Avisos()) n += a.tipo == TipoAviso::Error ? 1 : 0;
+        return n;
+    }
+
+    ScopedWorkspace espacio_;
+    RecordingShell shell_;
+    ScopedShell instalado_{shell_};
+    std::string carpeta_;
+    std::unique_ptr<ScopedSettingsFolder> ajustes_;
+};
+
+struct Columna {
+    const char* nombre;
+    int tipo;
+    std::vector<std::string> valores;
+};
+
+// One variable of every class that exists, three records each.
+const std::vector<Columna> kColumnas = {
+    {"SEXO", 1, {"1", "2", "-"}},  {"EDAD", 3, {"17,5", "", "+"}}, {"NIVEL", 4, {"3", "&", "1"}},
+    {"ACTIVO", 16, {"1", "0", ""}}, {"ORDEN", 9, {"", "", ""}},    {"AZAR", 10, {"", "", ""}},
+};
+
+void Rellenar(TEstudi& e) {
+    e.Descripcion = "Encuesta de prueba";
+    for (const Columna& c : kColumnas) ASSERT_GE(e.CrearVariable(c.nombre, c.tipo), 0) << c.nombre;
+    e.Variable(0)->AnadirCodigo("Hombre", "1");
+    e.Variable(0)->AnadirCodigo("Mujer", "2");
+    e.Variable(1)->SetTexto("Edad en años");
+    for (int r = 0; r < 3; ++r) {
+        e.AnadirRegistro(true);
+        for (std::size_t v = 0; v < kColumnas.size(); ++v)
+            e.EscribirValor(r, static_cast<int>(v), kColumnas[v].valores[static_cast<std::size_t>(r)]);
+    }
+    ASSERT_TRUE(e.AnadirOCambiarBase("MAYORES", "EDAD>17", false));
+    e.Opciones.BloqRegistros = {1};
+    e.Opciones.CondBloq = "EDAD>90";
+    e.Opciones.VarPon = 1;
+    e.Opciones.Pon = true;
+}
+
+std::vector<std::string> Valores(const TEstudi& e) {
+    std::vector<std::string> t;
+    for (int v = 0; v < e.NumVariables(); ++v)
+        for (int r = 0; r < e.NumRegistros(); ++r) t.push_back(e.NombreVariable(v) + ":" + e.LeerValor(r, v));
+    return t;
+}
+
+void EsperarIguales(const TEstudi& a, const TEstudi& b) {
+    ASSERT_EQ(a.NumVariables(), b.NumVariables());
+    for (int v = 0; v < a.NumVariables(); ++v) {
+        EXPECT_EQ(a.Variable(v)->TipoVisual(), b.Variable(v)->TipoVisual()) << v;
+        EXPECT_EQ(a.Variable(v)->Texto(), b.Variable(v)->Texto()) << v;
+        EXPECT_EQ(a.Variable(v)->NumCodigos(), b.Variable(v)->NumCodigos()) << v;
+    }
+    EXPECT_EQ(Valores(a), Valores(b));
+    EXPECT_EQ(a.Descripcion, b.Descripcion);
+    ASSERT_EQ(a.NumBases(), b.NumBases());
+    for (int i = 0; i < a.NumBases(); ++i) EXPECT_EQ(a.DefinicionBase(i), b.DefinicionBase(i));
+    EXPECT_EQ(a.Opciones.BloqRegistros, b.Opciones.BloqRegistros);
+    EXPECT_EQ(a.Opciones.CondBloq, b.Opciones.CondBloq);
+    EXPECT_EQ(a.Opciones.VarPon, b.Opciones.VarPon);
+    EXPECT_EQ(a.Opciones.Pon, b.Opciones.Pon);
+}
+
+// ---- the byte layout, written by hand from the file's field table
+
+std::string Registro(const std::function<void(ByteWriter&)>& escribir) {
+    ByteWriter w;
+    escribir(w);
+    return w.Take();
+}
+
+void Bloque(ByteWriter& w, const std::string& contenido) {
+    w.WriteI32(static_cast<std::int32_t>(contenido.size()));
+    w.WriteBytes(contenido);
+}
+
+// A study file by its fields; the records of other classes come from their
+// own writers. finesValidos lists the lengths at which the file may end.
+struct Fixture {
+    std::string bytes;
+    std::vector<std::size_t> finesValidos;
+};
+
+Fixture FicheroAMano(TEstudi& e, const std::string& magic) {
+    ByteWriter w;
+    Fixture f;
+    w.WriteBytes(magic);
+    w.WriteText(e.Descripcion);
+    w.WriteI32(e.NumRegistros());
+    e.Opciones.GuardarEnStream(w);
+    w.WriteI32(e.NumVariables());
+    for (int i = 0; i < e.NumVariables(); ++i) {
+        w.WriteU8(static_cast<std::uint8_t>(e.Variable(i)->TipoVisual()));
+        w.WriteText(e.NombreVariable(i));
+        w.WriteText(e.Variable(i)->ValoresValidos());
+    }
+    e.Bases.GuardarEnStream(w);
+    for (int i = 0; i < e.NumVariables(); ++i) e.Variable(i)->GuardarEnStream(w, true);
+    e.Grupos.GuardarEnStream(w);
+    if (!e.Opciones.BloqRegistros.empty()) {
+        w.WriteI32(static_cast<std::int32_t>(e.Opciones.BloqRegistros.size()));
+        for (int r : e.Opciones.BloqRegistros) w.WriteI32(r);
+        w.WriteI32(0);
+        w.WriteText(e.Opciones.CondBloq);
+    }
+    f.finesValidos.push_back(w.Size());
+    Bloque(w, Registro([&](ByteWriter& b) { e.Opciones.GuardarAmpliacion(b); }));
+    Bloque(w, Registro([&](ByteWriter& b) { e.Bases.GuardarExtras(b); }));
+    for (int i = 0; i < e.NumVariables(); ++i)
+        Bloque(w, Registro([&](ByteWriter& b) { e.Variable(i)->GuardarDatosEnStream(b, true); }));
+    w.WriteI32(0);
+    f.finesValidos.push_back(w.Size());
+    Bloque(w, Registro([&](ByteWriter& b) {
+               e.BasesCodigos.GuardarEnStream(b);
+               e.BasesCodigos.GuardarExtras(b);
+           }));
+    f.finesValidos.push_back(w.Size());
+    Bloque(w, Registro([&](ByteWriter& b) {
+               for (int i = 0; i < e.NumVariables(); ++i) e.Variable(i)->GuardarAmpliacion(b);
+           }));
+    f.finesValidos.push_back(w.Size());
+    f.bytes = w.Take();
+    return f;
+}
+
+// A categorical variable with two records and a base, as the fixtures use.
+void EstudioPequeno(TEstudi& e) {
+    e.Descripcion = "Mínimo";
+    e.Opciones.VarPon = -1;
+    e.Opciones.Pon = false;
+    ASSERT_EQ(e.CrearVariable("P1", 1), 0);
+    e.AnadirRegistro(true);
+    e.AnadirRegistro(true);
+    e.EscribirValor(0, 0, "1");
+    e.EscribirValor(1, 0, "2");
+    ASSERT_TRUE(e.AnadirOCambiarBase("B1", "P1=1", false));
+}
+
+TEST_F(FicheroEstudioTest, WriterProducesTheFieldLayoutByteForByte) {
+    for (bool conVariable : {false, true}) {
+        SCOPED_TRACE(conVariable);
+        TEstudi e;
+        e.Opciones.VarPon = -1;
+        if (conVariable) EstudioPequeno(e);
+        const std::string esperado = FicheroAMano(e, "KCX4.0").bytes;
+        ASSERT_TRUE(GuardarEstudio(e, Ruta("fijo.kcx"), true));
+        EXPECT_EQ(Leer(Ruta("fijo.kcx")), esperado);
+    }
+}
+
+TEST_F(FicheroEstudioTest, HandWrittenFilesRead) {
+    TEstudi vacio;
+    vacio.Opciones.VarPon = -1;
+    vacio.Descripcion = "Sin variables";
+    Escribir(Ruta("vacio.kcx"), FicheroAMano(vacio, "KCX4.0").bytes);
+    TEstudi leido;
+    ASSERT_TRUE(CargarEstudio(leido, Ruta("vacio.kcx"), true, true));
+    EXPECT_EQ(leido.NumVariables(), 0);
+    EXPECT_EQ(leido.Descripcion, "Sin variables");
+
+    TEstudi fuente;
+    EstudioPequeno(fuente);
+    Escribir(Ruta("pequeno.kcx"), FicheroAMano(fuente, "KCX4.0").bytes);
+    TEstudi e;
+    ASSERT_TRUE(AbrirFichero(e, Ruta("pequeno.kcx"), true, true));
+    ASSERT_EQ(e.NumVariables(), 1);
+    EXPECT_EQ(e.NombreVariable(0), "P1");
+    EXPECT_EQ(e.Variable(0)->TipoVisual(), 1);
+    ASSERT_EQ(e.NumRegistros(), 2);
+    EXPECT_EQ(e.LeerValor(0, 0), "1");
+    EXPECT_EQ(e.LeerValor(1, 0), "2");
+    EXPECT_EQ(e.NumRegistrosSeleccionados(), 2);
+    ASSERT_EQ(e.NumBases(), 1);
+    EXPECT_EQ(e.NombreBase(0), "B1");
+    EXPECT_EQ(e.DefinicionBase(0), "P1=1");
+    EXPECT_EQ(e.NombreFichero, Ruta("pequeno.kcx"));
+    EXPECT_EQ(e.Codigo, "PEQUENO");
+    EXPECT_EQ(e.Opciones.FormatoFichero, 2);
+    EXPECT_FALSE(e.Modificado);
+}
+
+TEST_F(FicheroEstudioTest, EveryVariableClassRoundTrips) {
+    TEstudi e;
+    Rellenar(e);
+    ASSERT_TRUE(GuardarEstudio(e, Ruta("todo"), true));
+    EXPECT_EQ(e.NombreFichero, Ruta("todo.kcx"));
+    EXPECT_FALSE(e.Modificado);
+    EXPECT_EQ(Errores(), 0);
+
+    TEstudi leido;
+    ASSERT_TRUE(CargarEstudio(leido, Ruta("todo.kcx"), true, true));
+    EsperarIguales(e, leido);
+    EXPECT_EQ(leido.Variable(1)->Texto(), "Edad en años");
+    EXPECT_EQ(leido.Variable(0)->EtiquetaCodigo(1), "Mujer");
+    // The locked record stays out of nothing: every record is selected again.
+    EXPECT_EQ(leido.NumRegistrosSeleccionados(), 3);
+
+    // Saving what was read gives the same bytes.
+    ASSERT_TRUE(GuardarEstudio(leido, Ruta("otra.kcx"), true));
+    EXPECT_EQ(Leer(Ruta("otra.kcx")), Leer(Ruta("todo.kcx")));
+}
+
+TEST_F(FicheroEstudioTest, WithoutDataOnlyDefinitionsTravel) {
+    TEstudi e;
+    Rellenar(e);
+    ASSERT_TRUE(GuardarEstudio(e, Ruta("defs.kcx"), false));
+    TEstudi leido;
+    ASSERT_TRUE(CargarEstudio(leido, Ruta("defs.kcx"), false, false));
+    ASSERT_EQ(leido.NumVariables(), e.NumVariables());
+    EXPECT_EQ(leido.NumRegistros(), 0);
+    EXPECT_EQ(leido.Variable(0)->NumCodigos(), 2);
+}
+
+TEST_F(FicheroEstudioTest, ProgressIsShownAndEnded) {
+    TEstudi e;
+    Rellenar(e);
+    ASSERT_TRUE(GuardarEstudio(e, Ruta("p.kcx"), true));
+    TEstudi leido;
+    ASSERT_TRUE(CargarEstudio(leido, Ruta("p.kcx"), true, true));
+    std::vector<std::string> iniciados;
+    int terminados = 0;
+    for (const ProgresoGrabado& p : shell_.Progreso()) {
+        if (p.tipo == TipoProgreso::Iniciar) iniciados.push_back(p.texto);
+        terminados += p.tipo == TipoProgreso::Terminar ? 1 : 0;
+    }
+    EXPECT_EQ(iniciados, (std::vector<std::string>{"Guardando estudio", "Cargando estudio"}));
+    EXPECT_EQ(terminados, 2);
+}
+
+TEST_F(FicheroEstudioTest, TruncationAtEveryOffsetIsRefusedUnlessTheFileMayEndThere) {
+    TEstudi fuente;
+    EstudioPequeno(fuente);
+    fuente.Opciones.BloqRegistros = {0};
+    fuente.Opciones.CondBloq = "P1=2";
+    const Fixture f = FicheroAMano(fuente, "KCX4.0");
+    TEstudi e;
+    ASSERT_EQ(e.CrearVariable("PREVIA", 3), 0);
+    e.Descripcion = "antes";
+    for (std::size_t largo = 0; largo <= f.bytes.size(); ++largo) {
+        Escribir(Ruta("corto.kcx"), f.bytes.substr(0, largo));
+        const bool valido =
+            std::find(f.finesValidos.begin(), f.finesValidos.end(), largo) != f.finesValidos.end();
+        TEstudi otro;
+        ASSERT_EQ(CargarEstudio(otro, Ruta("corto.kcx"), true, true), valido) << largo;
+        if (valido) {
+            EXPECT_EQ(otro.NumRegistros(), 2) << largo;
+            EXPECT_EQ(otro.Opciones.BloqRegistros, std::vector<int>{0}) << largo;
+            EXPECT_EQ(otro.Opciones.CondBloq, "P1=2") << largo;
+            continue;
+        }
+        ASSERT_FALSE(CargarEstudio(e, Ruta("corto.kcx"), true, true)) << largo;
+        ASSERT_EQ(e.NumVariables(), 1) << largo;
+        ASSERT_EQ(e.NombreVariable(0), "PREVIA") << largo;
+        ASSERT_EQ(e.Descripcion, "antes") << largo;
+    }
+    EXPECT_EQ(Errores(), 0);
+}
+
+TEST_F(FicheroEstudioTest, MagicChoosesTheReaderAndTheModeItsProduct) {
+    TEstudi fuente;
+    EstudioPequeno(fuente);
+    const std::string cuerpo = FicheroAMano(fuente, "KCX4.0").bytes.substr(kLongitudMagic);
+    struct Caso {
+        const char* nombre;
+        std::string bytes;
+        int modo;
+        bool abre;
+    };
+    const std::vector<Caso> casos = {
+        {"this product", "KCX4.0" + cuerpo, 1, true},
+        {"sibling's file here", "QTV4.0" + cuerpo, 1, false},
+        {"sibling's file there", "QTV4.0" + cuerpo, 0, true},
+        {"this product's file there", "KCX4.0" + cuerpo, 0, false},
+        {"older format", std::string("\x06KCX1.0", 7) + cuerpo, 1, false},
+        {"shorter than a magic", "KCX4", 1, false},
+        {"empty", "", 1, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        espacio_.Get().ModoPrograma = c.modo;
+        Escribir(Ruta("m.kcx"), c.bytes);
+        TEstudi e;
+        EXPECT_EQ(AbrirFichero(e, Ruta("m.kcx"), true, true), c.abre);
+        EXPECT_EQ(e.NumVariables(), c.abre ? 1 : 0);
+    }
+    TEstudi e;
+    EXPECT_FALSE(AbrirFichero(e, Ruta("no-existe.kcx"), true, true));
+}
+
+TEST_F(FicheroEstudioTest, DamagedLengthsAndCountsAreRefused) {
+    TEstudi fuente;
+    EstudioPequeno(fuente);
+    const std::string bueno = FicheroAMano(fuente, "KCX4.0").bytes;
+    const std::size_t descripcion = kLongitudMagic;
+    const std::size_t opciones = descripcion + 4 + 7 + 4;  // "Mínimo" is 6 characters
+    const std::size_t numVariables = opciones + Registro([&](ByteWriter& w) { fuente.Opciones.GuardarEnStream(w); }).size();
+    struct Caso {
+        const char* nombre;
+        std::size_t offset;
+        std::int32_t valor;
+    };
+    const std::vector<Caso> casos = {
+        {"negative description length", descripcion, -1},
+        {"description past the end", descripcion, 0x7FFFFFFF},
+        {"negative variable count", numVariables, -5},
+        {"variable count past the end", numVariables, 100000000},
+        {"negative name length", numVariables + 5, -1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        std::string bytes = bueno;
+        ByteWriter w;
+        w.WriteI32(c.valor);
+        bytes.replace(c.offset, 4, w.Bytes());
+        Escribir(Ruta("d.kcx"), bytes);
+        TEstudi e;
+        EXPECT_FALSE(CargarEstudio(e, Ruta("d.kcx"), true, true));
+        EXPECT_EQ(e.NumVariables(), 0);
+    }
+}
+
+TEST_F(FicheroEstudioTest, TypesWithoutAClassAreRefused) {
+    for (std::uint8_t tipo : {0, 2, 5, 12, 13, 14, 17}) {
+        SCOPED_TRACE(static_cast<int>(tipo));
+        TEstudi fuente;
+        EstudioPequeno(fuente);
+        std::string bytes = FicheroAMano(fuente, "KCX4.0").bytes;
+        const std::size_t entrada = bytes.find(std::string("\x01\x02\0\0\0P1", 7));
+        ASSERT_NE(entrada, std::string::npos);
+        bytes[entrada] = static_cast<char>(tipo);
+        Escribir(Ruta("t.kcx"), bytes);
+        TEstudi e;
+        EXPECT_FALSE(CargarEstudio(e, Ruta("t.kcx"), true, true));
+    }
+}
+
+TEST_F(FicheroEstudioTest, EmptyOrNegativeTrailingBlocksAreSkipped) {
+    TEstudi fuente;
+    EstudioPequeno(fuente);
+    const Fixture f = FicheroAMano(fuente, "KCX4.0");
+    std::string bytes = f.bytes.substr(0, f.finesValidos[0]);
+    ByteWriter w;
+    w.WriteI32(-1);                                   // options extension
+    w.WriteI32(0);                                    // base extras
+    w.WriteI32(-7);                                   // the variable's data record
+    w.WriteI32(0);                                    // groups extension
+    Escribir(Ruta("b.kcx"), bytes + w.Bytes());
+    TEstudi e;
+    ASSERT_TRUE(CargarEstudio(e, Ruta("b.kcx"), true, true));
+    EXPECT_EQ(e.NumRegistros(), 2);
+}
+
+TEST_F(FicheroEstudioTest, NamesExtensionsAndFolders) {
+    struct Caso {
+        const char* nombre;
+        int modo;
+        const char* fichero;
+    };
+    const std::vector<Caso> casos = {
+        {"DATOS", 1, "DATOS.kcx"},
+        {"DATOS", 0, "DATOS.qtv"},
+        {"encuesta.dat", 1, "encuesta.dat"},
+        {"nueva/sub/ESTUDIO", 1, "nueva/sub/ESTUDIO.kcx"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        espacio_.Get().ModoPrograma = c.modo;
+        TEstudi e;
+        EstudioPequeno(e);
+        ASSERT_TRUE(GuardarEstudio(e, Ruta(c.nombre), true));
+        EXPECT_TRUE(fs::is_regular_file(Ruta(c.fichero)));
+        EXPECT_EQ(e.NombreFichero, Ruta(c.fichero));
+        EXPECT_EQ(Leer(Ruta(c.fichero)).substr(0, 6), c.modo == 1 ? "KCX4.0" : "QTV4.0");
+    }
+}
+
+TEST_F(FicheroEstudioTest, AutosaveNameIsWrittenAsItStands) {
+    const fs::path antes = fs::current_path();
+    fs::current_path(carpeta_);
+    TEstudi e;
+    EstudioPequeno(e);
+    e.NombreFichero = "/datos/encuesta.kcx";
+    const bool ok = GuardarEstudio(e, "~tmp", true);
+    fs::current_path(antes);
+    ASSERT_TRUE(ok);
+    EXPECT_TRUE(fs::is_regular_file(Ruta("~tmp")));
+    EXPECT_EQ(e.NombreFichero, "/datos/encuesta.kcx");
+    EXPECT_FALSE(e.Modificado);
+}
+
+TEST_F(FicheroEstudioTest, TableLibraryExtensionAsksFirst) {
+    TEstudi e;
+    EstudioPequeno(e);
+    e.Modificado = true;
+    shell_.AgregarRespuesta(kRespuestaNo);
+    EXPECT_FALSE(GuardarEstudio(e, Ruta("ventas.tab"), true));
+    EXPECT_FALSE(fs::exists(Ruta("ventas.tab")));
+    EXPECT_TRUE(e.Modificado);
+    ASSERT_EQ(shell_.Avisos().size(), 1U);
+    EXPECT_EQ(shell_.Avisos()[0].tipo, TipoAviso::Pregunta);
+    EXPECT_EQ(shell_.Avisos()[0].titulo, "Advertencia");
+    EXPECT_EQ(shell_.Avisos()[0].texto, "Se va a guardar con extensión de librería de tablas.\r¿ Desea continuar ?");
+
+    shell_.AgregarRespuesta(kRespuestaSi);
+    EXPECT_TRUE(GuardarEstudio(e, Ruta("ventas.TAB"), true));
+    EXPECT_TRUE(fs::exists(Ruta("ventas.TAB")));
+    EXPECT_EQ(Errores(), 0);
+}
+
+TEST_F(FicheroEstudioTest, ReadOnlyFolderKeepsTheOldFile) {
+    TEstudi e;
+    EstudioPequeno(e);
+    ASSERT_TRUE(GuardarEstudio(e, Ruta("ro/e.kcx"), true));
+    const std::string viejo = Leer(Ruta("ro/e.kcx"));
+    fs::permissions(Ruta("ro"), fs::perms::owner_read | fs::perms::owner_exec);
+    if (access(Ruta("ro").c_str(), W_OK) == 0) {
+        fs::permissions(Ruta("ro"), fs::perms::owner_all);
+        GTEST_SKIP() << "this user may write to a read-only folder";
+    }
+    e.Modificado = true;
+    e.Descripcion = "cambiada";
+    EXPECT_FALSE(GuardarEstudio(e, Ruta("ro/e.kcx"), true));
+    fs::permissions(Ruta("ro"), fs::perms::owner_all);
+    ASSERT_EQ(Errores(), 1);
+    EXPECT_EQ(shell_.Avisos().back().titulo, "Guardar");
+    EXPECT_EQ(shell_.Avisos().back().texto, "Error al guardar las propiedades del estudio");
+    EXPECT_EQ(Leer(Ruta("ro/e.kcx")), viejo);
+    EXPECT_TRUE(e.Modificado);
+}
+
+// A write that fails part-way (the file size limit, which binds every user).
+TEST_F(FicheroEstudioTest, FailedWriteKeepsTheOldFileAndReportsOnce) {
+    TEstudi e;
+    EstudioPequeno(e);
+    ASSERT_TRUE(GuardarEstudio(e, Ruta("e.kcx"), true));
+    const std::string viejo = Leer(Ruta("e.kcx"));
+    ASSERT_GT(viejo.size(), 200U);
+    e.Modificado = true;
+    e.NombreFichero = "antes.kcx";
+    auto* senal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limite{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limite), 0);
+    rlimit corto = limite;
+    corto.rlim_cur = 100;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &corto), 0);
+    const bool ok = GuardarEstudio(e, Ruta("e.kcx"), true);
+    setrlimit(RLIMIT_FSIZE, &limite);
+    std::signal(SIGXFSZ, senal);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(Errores(), 1);
+    EXPECT_EQ(shell_.Avisos().back().texto, "Error al guardar las propiedades del estudio");
+    EXPECT_EQ(Leer(Ruta("e.kcx")), viejo);
+    EXPECT_EQ(e.NombreFichero, "antes.kcx");
+    EXPECT_TRUE(e.Modificado);
+    std::size_t ficheros = 0;
+    for (const auto& entrada : fs::directory_iterator(carpeta_)) ficheros += entrada.is_regular_file() ? 1 : 0;
+    EXPECT_EQ(ficheros, 1U);
+}
+
+TEST_F(FicheroEstudioTest, WeightMustNameAWeightingVariable) {
+    struct Caso {
+        const char* nombre;
+        int varPon;
+        int esperado;
+    };
+    // SEXO 0 categorical, EDAD 1 numeric, NIVEL 2 ordinal, ACTIVO 3 logical, ORDEN 4, AZAR 5.
+    const std::vector<Caso> casos = {
+        {"numeric", 1, 1}, {"ordinal", 2, 2}, {"order", 4, 4},      {"random", 5, 5},
+        {"categorical", 0, -1}, {"logical", 3, -1}, {"past the end", 6, -1},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TEstudi e;
+        Rellenar(e);
+        e.Opciones.VarPon = c.varPon;
+        e.Opciones.Pon = true;
+        ASSERT_TRUE(GuardarEstudio(e, Ruta("w.kcx"), true));
+        EXPECT_EQ(e.Opciones.VarPon, c.esperado);
+        EXPECT_EQ(e.Opciones.Pon, c.esperado >= 0);
+        TEstudi leido;
+        ASSERT_TRUE(CargarEstudio(leido, Ruta("w.kcx"), true, false));
+        EXPECT_EQ(leido.Opciones.VarPon, c.esperado);
+        EXPECT_EQ(leido.Opciones.Pon, c.esperado >= 0);
+    }
+}
+
+TEST_F(FicheroEstudioTest, WeightCheckOnLoadMendsAStoredIndex) {
+    TEstudi fuente;
+    EstudioPequeno(fuente);
+    fuente.Opciones.VarPon = 0;  // the categorical P1
+    fuente.Opciones.Pon = true;
+    Escribir(Ruta("w.kcx"), FicheroAMano(fuente, "KCX4.0").bytes);
+    TEstudi e;
+    ASSERT_TRUE(CargarEstudio(e, Ruta("w.kcx"), true, false));
+    EXPECT_EQ(e.Opciones.VarPon, -1);
+    EXPECT_FALSE(e.Opciones.Pon);
+}
+
+TEST_F(FicheroEstudioTest, VariableNamedPonderacionBecomesTheWeight) {
+    TEstudi fuente;
+    fuente.Opciones.VarPon = -1;
+    fuente.Opciones.Pon = false;
+    ASSERT_EQ(fuente.CrearVariable("P1", 1), 0);
+    if (fuente.CrearVariable("PONDERACIÓN", 3) != 1) GTEST_SKIP() << "the study refuses the name PONDERACIÓN";
+    ASSERT_TRUE(GuardarEstudio(fuente, Ruta("pon.kcx"), true));
+    TEstudi e;
+    ASSERT_TRUE(CargarEstudio(e, Ruta("pon.kcx"), true, false));
+    EXPECT_TRUE(e.Opciones.Pon);
+    EXPECT_EQ(e.Opciones.VarPon, 1);
+}
+
+TEST_F(FicheroEstudioTest, StoredConditionsTakeTheReadersDecimalSign) {
+    TEstudi fuente;
+    EstudioPequeno(fuente);
+    ASSERT_TRUE(fuente.AnadirOCambiarBase("B2", "P1>17,5 Y P1<>\"1,5\"", false));
+    fuente.Opciones.SepDecimal = ',';
+    ASSERT_TRUE(GuardarEstudio(fuente, Ruta("sep.kcx"), true));
+    espacio_.Get().Regional.decimal = '.';
+    TEstudi e;
+    ASSERT_TRUE(CargarEstudio(e, Ruta("sep.kcx"), true, false));
+    EXPECT_EQ(e.DefinicionBase(1), "P1>17.5 Y P1<>\"1,5\"");
+    EXPECT_EQ(e.Opciones.SepDecimal, '.');
+}
+
+TEST(AjustarSeparadorDecimalTest, OnlyNumberTokensChange) {
+    struct Caso {
+        const char* texto;
+        char anterior;
+        char nuevo;
+        const char* esperado;
+    };
+    const std::vector<Caso> casos = {
+        {"EDAD>17,5", ',', '.', "EDAD>17.5"},
+        {"EDAD>17.5", '.', ',', "EDAD>17,5"},
+        {"EDAD>-17,5 O EDAD<2,25", ',', '.', "EDAD>-17.5 O EDAD<2.25"},
+        {"P=\"A,B\" Y X>1,5", ',', '.', "P=\"A,B\" Y X>1.5"},
+        {"COND.MEDIA(EDAD)>2.5", '.', ',', "COND.MEDIA(EDAD)>2,5"},
+        {"EDAD=1.5_3.5", '.', ',', "EDAD=1,5_3,5"},
+        {"AÑO>1,5", ',', '.', "AÑO>1.5"},
+        {"$EDAD_1>17,5", ',', '.', "$EDAD_1>17.5"},
+    };
+    for (const Caso& c : casos) {
+        std::string t = c.texto;
+        EXPECT_TRUE(AjustarSeparadorDecimal(t, c.anterior, c.nuevo)) << c.texto;
+        EXPECT_EQ(t, c.esperado) << c.texto;
+    }
+    for (const char* igual : {"X", "EDAD>17", "P=\"1,5\"", "F(1,2)"}) {
+        std::string t = igual;
+        EXPECT_FALSE(AjustarSeparadorDecimal(t, '.', ',')) << igual;
+        EXPECT_EQ(t, igual);
+    }
+}
+
+TEST_F(FicheroEstudioTest, CharactersTheFileCannotHoldAreReported) {
+    TEstudi e;
+    EstudioPequeno(e);
+    e.Descripcion = "Encuesta 日本";
+    ASSERT_TRUE(GuardarEstudio(e, Ruta("u.kcx"), true));
+    ASSERT_EQ(shell_.Avisos().size(), 1U);
+    EXPECT_EQ(shell_.Avisos()[0].tipo, TipoAviso::Informacion);
+    EXPECT_NE(shell_.Avisos()[0].texto.find("las propiedades del estudio"), std::string::npos);
+    TEstudi leido;
+    ASSERT_TRUE(CargarEstudio(leido, Ruta("u.kcx"), true, false));
+    EXPECT_EQ(leido.Descripcion, "Encuesta ??");
+}
+
+TEST_F(FicheroEstudioTest, StudyCopyTakesEverythingAndIsModified) {
+    TEstudi origen;
+    Rellenar(origen);
+    origen.NombreFichero = "/datos/origen.kcx";
+    TEstudi destino;
+    ASSERT_GE(destino.CrearVariable("VIEJA", 3), 0);
+    ASSERT_TRUE(CopiarDeEstudio(destino, origen));
+    EsperarIguales(origen, destino);
+    EXPECT_EQ(destino.NombreFichero, "/datos/origen.kcx");
+    EXPECT_TRUE(destino.Modificado);
+    EXPECT_EQ(destino.NumRegistrosSeleccionados(), 3);
+}
+
+TEST_F(FicheroEstudioTest, DamagedImageLeavesTheTargetAlone) {
+    TEstudi origen;
+    Rellenar(origen);
+    ByteWriter w;
+    ASSERT_TRUE(GuardarEstudioEnStream(origen, w, true));
+    const std::string imagen = w.Bytes();
+    TEstudi destino;
+    ASSERT_GE(destino.CrearVariable("VIEJA", 3), 0);
+    for (std::size_t largo : {std::size_t{0}, std::size_t{5}, imagen.size() / 2, imagen.size() - 1}) {
+        EXPECT_FALSE(LeerEstudioDeStream(destino, std::string_view(imagen).substr(0, largo), true)) << largo;
+        ASSERT_EQ(destino.NumVariables(), 1);
+        EXPECT_EQ(destino.NombreVariable(0), "VIEJA");
+    }
+    EXPECT_TRUE(LeerEstudioDeStream(destino, imagen, true));
+    EXPECT_EQ(destino.NumVariables(), origen.NumVariables());
+    EXPECT_FALSE(destino.Modificado);
+}
+
+}  // namespace
