@@ -272,9 +272,7 @@ void TColumnaDatos<T>::GuardarDatos(ByteWriter& w, bool conDatos) const {
         lista_.GuardarEnStream(w, true);
         return;
     }
-    for (const T v : valores_) {
-        TRasgosValor<T>::Escribir(w, v);
-    }
+    TRasgosValor<T>::EscribirTodos(w, valores_);
 }
 
 template <typename T>

@@ -18,6 +18,7 @@ struct TRasgosValor<double> {
     static constexpr std::size_t kBytes = 8;
     static bool Iguales(double a, double b);
     static void Escribir(ByteWriter& w, double v) { w.WriteDouble(v); }
+    static void EscribirTodos(ByteWriter& w, const std::vector<double>& v) { w.WriteDoubles(v.data(), v.size()); }
     static bool Leer(ByteReader& r, double& v) { return r.ReadDouble(v); }
 };
 
@@ -26,6 +27,7 @@ struct TRasgosValor<std::int32_t> {
     static constexpr std::size_t kBytes = 4;
     static bool Iguales(std::int32_t a, std::int32_t b) { return a == b; }
     static void Escribir(ByteWriter& w, std::int32_t v) { w.WriteI32(v); }
+    static void EscribirTodos(ByteWriter& w, const std::vector<std::int32_t>& v) { w.WriteI32s(v.data(), v.size()); }
     static bool Leer(ByteReader& r, std::int32_t& v) { return r.ReadI32(v); }
 };
 

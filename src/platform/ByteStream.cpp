@@ -1,5 +1,6 @@
 #include "platform/ByteStream.h"
 
+#include <bit>
 #include <cstring>
 #include <limits>
 
@@ -166,6 +167,30 @@ void ByteWriter::WriteU16(std::uint16_t v) { AppendLittleEndian(bytes_, v, 2); }
 void ByteWriter::WriteU32(std::uint32_t v) { AppendLittleEndian(bytes_, v, 4); }
 
 void ByteWriter::WriteI64(std::int64_t v) { AppendLittleEndian(bytes_, static_cast<std::uint64_t>(v), 8); }
+
+namespace {
+
+template <typename T>
+void AppendArray(std::string& bytes, const T* values, std::size_t n) {
+    const std::size_t at = bytes.size();
+    bytes.resize(at + n * sizeof(T));
+    char* out = bytes.data() + at;
+    if constexpr (std::endian::native == std::endian::little) {
+        if (n) std::memcpy(out, values, n * sizeof(T));
+    } else {
+        for (std::size_t i = 0; i < n; ++i) {
+            std::uint64_t u = 0;
+            std::memcpy(&u, &values[i], sizeof(T));
+            for (std::size_t b = 0; b < sizeof(T); ++b) *out++ = static_cast<char>((u >> (8 * b)) & 0xFF);
+        }
+    }
+}
+
+}  // namespace
+
+void ByteWriter::WriteDoubles(const double* values, std::size_t n) { AppendArray(bytes_, values, n); }
+
+void ByteWriter::WriteI32s(const std::int32_t* values, std::size_t n) { AppendArray(bytes_, values, n); }
 
 void ByteWriter::WriteDouble(double v) {
     std::int64_t bits;

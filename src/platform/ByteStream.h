@@ -76,6 +76,9 @@ public:
     void WriteDouble(double v);
     void WriteSingle(float v);
     void WriteBytes(std::string_view raw) { bytes_.append(raw); }
+    // Whole arrays in one step, for columns of values.
+    void WriteDoubles(const double* values, std::size_t n);
+    void WriteI32s(const std::int32_t* values, std::size_t n);
     void WriteZeros(std::size_t n) { bytes_.append(n, '\0'); }
 
     // UTF-8 encoded to Windows-1252; characters it cannot hold become "?" and are

@@ -1,0 +1,131 @@
+#pragma once
+// The code executor: runs a compiled program over the records of a study. Each
+// pass loads the variables the program names from the record, runs the
+// instructions up to FIN and writes the first variable of the program back.
+// The program is decoded once per run into resolved operands (entry pointers,
+// string pointers, a loader per variable), so a pass does no lookups by key.
+#include <cstdint>
+#include <optional>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "formula/CodComp.h"
+#include "formula/EjeCodCompAcceso.h"
+#include "formula/EjeCodCompEstadisticas.h"
+
+class TEjeCodComp : public TCodComp {
+public:
+    // Run modes.
+    static constexpr int kModoTodos = 0;
+    static constexpr int kModoSeleccionados = 1;
+    static constexpr int kModoActual = 2;
+    static constexpr int kModoRegistro = 3;
+
+    // Without an access the program runs as on a study with no records.
+    explicit TEjeCodComp(TEstudi* estudio = nullptr, AccesoValores* acceso = nullptr);
+
+    void AsignarAcceso(AccesoValores* acceso);
+    AccesoValores* Acceso() const { return acceso_; }
+
+    // One run: mode 0 every record, 1 the selected records, 2 the current record,
+    // 3 the record passed in. Modes 0 and 1 with no record to run run nothing and
+    // leave the result missing, as does any other mode.
+    void EjecutarRegistros(int registro, int modo);
+    // Runs the instructions once on the values already loaded and writes back
+    // to the record of the last run.
+    void EjecutarPrograma();
+    // The number held by the first variable-table entry after the last record.
+    double ResultadoEjecucion() const { return resultado_; }
+    int Registro() const { return registro_; }
+
+    // RANDOM draws from this generator.
+    void SembrarAleatorio(std::uint64_t semilla) { aleatorio_.seed(semilla); }
+    const TCacheEstadisticas& Estadisticas() const { return estadisticas_; }
+
+private:
+    struct Operando {
+        std::uint8_t tipo = kOpNinguno;
+        double valor = 0.0;  // constants; lower end of a range
+        double alto = 0.0;   // upper end of a range
+        std::int32_t tabla = 0;
+        std::int32_t clave = 0;
+        const std::string* texto = nullptr;      // string constant; lower end of a string range
+        const std::string* textoAlto = nullptr;  // upper end of a string range
+        EntradaSimbolo* entrada = nullptr;       // null when no entry has the key
+        const CargadorVariable* cargador = nullptr;  // a study variable's loader
+    };
+    struct Paso {
+        std::uint8_t opcode = codop::NADA;
+        std::uint8_t clase = kClaseNinguna;
+        Operando op1, op2, res;
+        int salto = -1;  // 0-based target of a jump; -1 when the result is no address
+        // Many-argument functions: their arguments and the last instruction holding one.
+        bool funcionLista = false;
+        int primerArgumento = 0;
+        int numArgumentos = 0;
+        int ultimoArgumento = 0;
+    };
+    enum class FormaCarga : std::uint8_t { Lista, Texto, Numero, Seleccion, Ausente };
+    struct Carga {
+        EntradaSimbolo* entrada;
+        const CargadorVariable* cargador;
+        FormaCarga forma;
+    };
+    // The texts of a class-A operand.
+    struct TextoOperando {
+        std::string_view texto;
+        std::string_view alto;
+        bool rango = false;
+        int desde = 0, hasta = 0;  // positions from a numeric range
+    };
+
+    void Decodificar();
+    Operando Resolver(const OperandoCompilado& op);
+    void DecodificarArgumentos(int indice, Paso& paso);
+    void Pasada(int registro, int cuenta, bool progreso);
+    void CargarRegistro();
+    void Ejecutar();
+    void EscribirResultado();
+    bool EjecutarClase(const Paso& p);
+
+    double Numero(const Operando& o) const;
+    void Guardar(const Operando& res, double valor);
+    void GuardarTexto(const Operando& res, std::string_view texto);
+
+    bool InstruccionNumerica(const Paso& p);
+    bool CompararNumeros(const Paso& p, double a, double b) const;
+    std::optional<double> CalcularNumerica(const Paso& p, double a, double b);
+    std::optional<double> CalcularConRegistro(const Paso& p, double a);
+    std::optional<double> CalcularEstadistica(const Paso& p, double a);
+    double FuncionLista(const Paso& p);
+    double Aleatorio(double a);
+    double Ultimo(const Operando& o);
+    double Marca(const Operando& o);
+
+    bool InstruccionIntervalo(const Paso& p) const;
+    bool InstruccionMultiple(const Paso& p) const;
+    bool InstruccionListaIntervalo(const Paso& p) const;
+    bool InstruccionCadena(const Paso& p);
+    TextoOperando TextoDe(const Operando& o, std::string& buffer) const;
+    bool CompararTextos(std::uint8_t opcode, const TextoOperando& t1, const TextoOperando& t2) const;
+
+    AccesoValores* acceso_;
+    std::vector<Paso> pasos_;
+    std::vector<Operando> argumentos_;
+    std::vector<Carga> cargas_;
+    std::vector<double> valoresLista_;
+    TCacheEstadisticas estadisticas_;
+    std::mt19937_64 aleatorio_;
+    char decimal_ = ',';
+    char separadorLista_ = ';';
+
+    int registro_ = 0;
+    int pc_ = 0;
+    double ultimoEscrito_ = 0.0;
+    double claveAnterior_ = -1.0E300;
+    std::string textoAnterior_;
+    double resultado_ = -1.0E300;
+    std::string buffer1_, buffer2_, resultadoTexto_;
+};

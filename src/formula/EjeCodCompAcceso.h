@@ -1,0 +1,72 @@
+#pragma once
+// What the code executor reads and writes of a study: records, selection flags,
+// the current record, one typed loader per variable, the write-back and the
+// conditions of the conditional statistics. The study implements it; tests use
+// a fake.
+#include <cstdint>
+#include <memory>
+#include <string>
+
+class TIntegerList;
+
+// One variable's values by record, already in the executor's form. Record -1 is
+// the record being typed in the data grid.
+class CargadorVariable {
+public:
+    virtual ~CargadorVariable() = default;
+
+    // The number at the record. A mark the variable reports (its own equivalent
+    // values included) is the executor's reserved double: kMarcaMas "+",
+    // kMarcaAmpersand "&", kMarcaGuion "-", kMarcaBlanco blank (formula/CodComp.h);
+    // no value is -1.0E300.
+    virtual double Numero(int registro) const = 0;
+    // The value's text as the study reads it (LeerValor); destino is replaced.
+    virtual void Texto(int registro, std::string& destino) const = 0;
+    // The record's codes of a multiple or virtual variable (the marks as their
+    // codes); empty for other types. destino is replaced.
+    virtual void Codigos(int registro, TIntegerList& destino) const = 0;
+    // Answers at the record of a multiple or virtual variable, the variable's
+    // exclusion list not counted and a lone mark counting 0; 0 for other types.
+    virtual int NumRespuestas(int registro) const = 0;
+
+    // The first code at or after desde whose definition contains the value
+    // text; -1 when none.
+    virtual int BuscarCodigoDeValor(const std::string& valor, int desde) const = 0;
+    // The number attached to a code, as text; empty when none.
+    virtual std::string ValorNumericoCodigo(int codigo) const = 0;
+    // The code that contains the number written as text; -1 when none.
+    virtual int CodigoDeValorNumerico(const std::string& valor) const = 0;
+};
+
+// A condition compiled once (with a compiler of its own) for many records.
+class CondicionRegistros {
+public:
+    virtual ~CondicionRegistros() = default;
+    // True when the condition holds at the record. May move the current record.
+    virtual bool Cumple(int registro) = 0;
+};
+
+class AccesoValores {
+public:
+    virtual ~AccesoValores() = default;
+
+    virtual int NumRegistros() const = 0;
+    virtual int NumRegistrosSeleccionados() const = 0;
+    virtual bool RegistroSeleccionado(int registro) const = 0;
+    virtual void MarcarSeleccionado(int registro, bool seleccionado) = 0;
+    virtual int RegistroActual() const = 0;
+    virtual void FijarRegistroActual(int registro) = 0;
+
+    // The loader of the variable at that index; null when there is none. It
+    // stays valid until the study's variables change.
+    virtual const CargadorVariable* Cargador(int variable) = 0;
+
+    // Write-back. An empty text empties the value.
+    virtual void EscribirTexto(int registro, int variable, const std::string& texto) = 0;
+    virtual void EscribirEntero(int registro, int variable, std::int32_t valor) = 0;
+    virtual void EscribirNumero(int registro, int variable, double valor) = 0;
+
+    // The condition text compiled as "RESULT:=" + text + ";"; null when it does
+    // not compile. Never uses the shared compiler.
+    virtual std::unique_ptr<CondicionRegistros> CompilarCondicion(const std::string& texto) = 0;
+};

@@ -1,0 +1,220 @@
+#include "model/VariableAlfanumerica.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
+
+#include "model/CodigoList.h"
+#include "model/Lists.h"
+#include "model/TypeCodes.h"
+#include "platform/Cp1252.h"
+#include "study/Propietats.h"
+
+namespace {
+
+constexpr std::string_view kFinLinea = "\r\n";
+
+bool EsUnoDe(const std::string& texto, std::initializer_list<std::string_view> textos) {
+    return std::find(textos.begin(), textos.end(), texto) != textos.end();
+}
+
+}  // namespace
+
+bool LineasDeBloque(std::string_view bloque, std::int32_t cuenta, std::vector<std::string_view>& lineas) {
+    lineas.clear();
+    while (!bloque.empty()) {
+        if (static_cast<std::int64_t>(lineas.size()) >= cuenta) return false;
+        const std::size_t fin = bloque.find(kFinLinea);
+        lineas.push_back(bloque.substr(0, fin));
+        bloque = fin == std::string_view::npos ? std::string_view() : bloque.substr(fin + kFinLinea.size());
+    }
+    return static_cast<std::int64_t>(lineas.size()) == cuenta;
+}
+
+std::string LineaDeBloque(std::string_view valor) {
+    std::string linea;
+    linea.reserve(valor.size());
+    for (std::size_t p = valor.find(kFinLinea); p != std::string_view::npos; p = valor.find(kFinLinea)) {
+        linea.append(valor.substr(0, p)).push_back(' ');
+        valor.remove_prefix(p + kFinLinea.size());
+    }
+    linea.append(valor);
+    return linea;
+}
+
+TVariableAlfanumerica::TVariableAlfanumerica(const std::string& nombre, std::uint8_t tipoCodigo,
+                                             const TPropietats& opciones)
+    : TVariableFisica(nombre, tipoCodigo, opciones), valorIntro_(opciones.IntGra) {
+    Longitud = kLongitudInicial;
+}
+
+TVariableAlfanumerica::TVariableAlfanumerica(const std::string& nombre, std::uint8_t tipoCodigo)
+    : TVariableAlfanumerica(nombre, tipoCodigo, TPropietats()) {}
+
+void TVariableAlfanumerica::SetValorGuion(const std::string& texto) {
+    if (EsUnoDe(texto, {"&", "+"})) return;
+    guion_ = texto;
+    modificado_ = true;
+}
+
+void TVariableAlfanumerica::SetValorVacio(const std::string& texto) {
+    if (EsUnoDe(texto, {"&", "-"})) return;
+    vacio_ = texto;
+    modificado_ = true;
+}
+
+void TVariableAlfanumerica::SetValorMas(const std::string& texto) {
+    if (EsUnoDe(texto, {"&", "-"})) return;
+    mas_ = texto;
+    modificado_ = true;
+}
+
+void TVariableAlfanumerica::SetValorAmp(const std::string& texto) {
+    if (EsUnoDe(texto, {"+", "-"})) return;
+    amp_ = texto;
+    modificado_ = true;
+}
+
+const std::string& TVariableAlfanumerica::Valor(int registro) const {
+    static const std::string vacio;
+    return registro >= 0 && registro < NumRegistros() ? valores_[static_cast<std::size_t>(registro)] : vacio;
+}
+
+void TVariableAlfanumerica::SetValor(int registro, const std::string& texto) {
+    if (registro < 0) LanzarErrorIndice(registro);
+    if (registro >= NumRegistros()) valores_.resize(static_cast<std::size_t>(registro) + 1);
+    valores_[static_cast<std::size_t>(registro)] = texto;
+    AjustarAnchoColumna(static_cast<int>(cp1252::Length(texto)));
+    modificado_ = true;
+}
+
+bool TVariableAlfanumerica::EsGuion(int registro) const {
+    const std::string& v = Valor(registro);
+    return v == "-" || v == guion_;
+}
+
+bool TVariableAlfanumerica::EsMas(int registro) const {
+    const std::string& v = Valor(registro);
+    return v == "+" || v == mas_;
+}
+
+bool TVariableAlfanumerica::EsAmp(int registro) const {
+    const std::string& v = Valor(registro);
+    return v == "&" || v == amp_;
+}
+
+bool TVariableAlfanumerica::EsVacio(int registro) const {
+    const std::string& v = Valor(registro);
+    return v.empty() || v == vacio_;
+}
+
+bool TVariableAlfanumerica::EsEspecial(int registro) const {
+    return EsVacio(registro) || EsMas(registro) || EsAmp(registro) || EsGuion(registro);
+}
+
+std::unique_ptr<TIntegerList> TVariableAlfanumerica::CodigosDeRegistro(int registro) const {
+    auto codigos = std::make_unique<TIntegerList>();
+    Codigos().CodigosDeTexto(Valor(registro), *codigos);
+    return codigos;
+}
+
+std::string TVariableAlfanumerica::TextosCodigos(int registro) const {
+    const auto codigos = CodigosDeRegistro(registro);
+    if (codigos->Count() == 0) return Valor(registro);
+    const std::string separador = TInfo::SeparadorLista();
+    std::string texto;
+    for (int i = 0; i < codigos->Count(); ++i) {
+        if (i > 0) texto += separador;
+        texto += EtiquetaCodigo(codigos->Elemento(i));
+    }
+    return texto;
+}
+
+void TVariableAlfanumerica::SetTextoActual(const std::string& texto) {
+    valorIntro_ = texto == " " ? std::string() : texto;
+    modificado_ = true;
+}
+
+int TVariableAlfanumerica::AnadirValorTexto(const std::string& texto) {
+    valores_.push_back(texto);
+    modificado_ = true;
+    return NumRegistros() - 1;
+}
+
+void TVariableAlfanumerica::InsertarValorTexto(int registro, const std::string& texto) {
+    if (registro < 0 || registro > NumRegistros()) LanzarErrorIndice(registro);
+    valores_.insert(valores_.begin() + registro, texto);
+    modificado_ = true;
+}
+
+void TVariableAlfanumerica::BorrarRegistro(int registro) {
+    if (registro < 0 || registro >= NumRegistros()) LanzarErrorIndice(registro);
+    valores_.erase(valores_.begin() + registro);
+    modificado_ = true;
+}
+
+void TVariableAlfanumerica::IntercambiarRegistros(int a, int b) {
+    if (a < 0 || b < 0) return;
+    const auto necesarios = static_cast<std::size_t>(std::max(a, b)) + 1;
+    if (valores_.size() < necesarios) valores_.resize(necesarios);
+    std::swap(valores_[static_cast<std::size_t>(a)], valores_[static_cast<std::size_t>(b)]);
+    modificado_ = true;
+}
+
+void TVariableAlfanumerica::BorrarRegistros(int a, int b) {
+    if (a < 0 || a > b || b >= NumRegistros()) return;
+    valores_.erase(valores_.begin() + a, valores_.begin() + b + 1);
+    modificado_ = true;
+}
+
+void TVariableAlfanumerica::VaciarDatos() {
+    valores_.clear();
+    modificado_ = true;
+}
+
+void TVariableAlfanumerica::SetNumRegistros(int n) {
+    if (n < 0 || n >= NumRegistros()) return;
+    valores_.resize(static_cast<std::size_t>(n));
+    modificado_ = true;
+}
+
+bool TVariableAlfanumerica::GuardarEnStream(ByteWriter& w, bool conDatos) {
+    const bool bien = TVariableFisica::GuardarEnStream(w, conDatos);
+    for (const std::string* t : {&valorIntro_, &vacio_, &mas_, &amp_, &guion_}) w.WriteText(*t);
+    w.WriteI32(conDatos ? NumRegistros() : 0);
+    const std::size_t marca = w.BeginBlock();
+    if (conDatos) {
+        for (const std::string& v : valores_) {
+            w.WriteBytes(w.EncodeChars(LineaDeBloque(v)));
+            w.WriteBytes(kFinLinea);
+        }
+    }
+    w.EndBlock(marca);
+    return bien;
+}
+
+bool TVariableAlfanumerica::LeerDeStream(ByteReader& r, bool conDatos) {
+    if (!TVariableFisica::LeerDeStream(r, conDatos)) return false;
+    std::string textos[5];
+    for (std::string& t : textos)
+        if (!r.ReadText(t)) return false;
+    std::int32_t registros = 0;
+    ByteReader bloque;
+    if (!r.ReadI32(registros) || !r.ReadBlock(bloque)) return false;
+    if (registros < 0) return r.Fail();
+    std::vector<std::string> valores;
+    if (conDatos && bloque.Size() > 0) {
+        std::string bytes;
+        std::vector<std::string_view> lineas;
+        if (!bloque.ReadBytes(bloque.Size(), bytes) || !LineasDeBloque(bytes, registros, lineas)) return r.Fail();
+        valores.reserve(lineas.size());
+        for (std::string_view l : lineas) valores.push_back(cp1252::Decode(l));
+    }
+    valorIntro_ = std::move(textos[0]);
+    vacio_ = std::move(textos[1]);
+    mas_ = std::move(textos[2]);
+    amp_ = std::move(textos[3]);
+    guion_ = std::move(textos[4]);
+    if (conDatos) valores_ = std::move(valores);
+    return true;
+}
