@@ -1,8 +1,10 @@
 // Type numbers: the class each one creates and its display name.
 #include <array>
 
+#include "model/VariableAlfanumerica.h"
 #include "model/VariableEntera.h"
 #include "model/VariableFisica.h"
+#include "model/VariableMultiple.h"
 #include "model/VariablesGeneradas.h"
 #include "shell/Traduccion.h"
 #include "study/Estudi.h"
@@ -26,8 +28,10 @@ std::unique_ptr<TVariable> TEstudi::CrearObjetoVariable(const std::string& nombr
     const auto codigo = static_cast<std::uint8_t>(tipo);
     switch (tipo) {
         case 1: return std::make_unique<TVariableCatNom>(nombre, codigo, Opciones);
+        case 2: return std::make_unique<TVariableMultiple>(nombre, codigo, Opciones);
         case 3: return std::make_unique<TVariableNumMet>(nombre, codigo, Opciones);
         case 4: return std::make_unique<TvariableNumOrd>(nombre, codigo, Opciones);
+        case 5: return std::make_unique<TVariableAlfanumerica>(nombre, codigo, Opciones);
         case 9: return std::make_unique<TVariableOrden>(nombre, numRegistros, codigo, Opciones);
         case 10: return std::make_unique<TVariableAleatoria>(nombre, numRegistros, codigo, Opciones);
         case 16: return std::make_unique<TVariableBooleana>(nombre, codigo, Opciones);

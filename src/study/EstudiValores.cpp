@@ -6,8 +6,10 @@
 
 #include "model/StringUtils.h"
 #include "model/TypeCodes.h"
+#include "model/VariableAlfanumerica.h"
 #include "model/VariableEntera.h"
 #include "model/VariableFisica.h"
+#include "model/VariableMultiple.h"
 #include "model/VariableReal.h"
 #include "platform/NumberFormat.h"
 #include "shell/ShellServices.h"
@@ -61,6 +63,10 @@ void TEstudi::EscribirValor(int registro, int variable, const std::string& texto
             r->PonerValorTexto2(registro, limpio);
         else if (auto* b = dynamic_cast<TVariableBooleana*>(v))
             b->SetValorTexto(registro, limpio);
+        else if (auto* m = dynamic_cast<TVariableMultiple*>(v))
+            m->SetValorTexto(registro, limpio);
+        else if (auto* a = dynamic_cast<TVariableAlfanumerica*>(v))
+            a->SetValor(registro, limpio);
     }
     Modificado = true;
 }
@@ -98,6 +104,8 @@ std::string TEstudi::LeerValor(int registro, int variable) const {
     if (const auto* e = dynamic_cast<const TEnteros*>(v)) return e->TextoValor(registro);
     if (const auto* r = dynamic_cast<const TReales*>(v)) return r->TextoValor(registro);
     if (const auto* b = dynamic_cast<const TVariableBooleana*>(v)) return b->TextoValor(registro);
+    if (const auto* m = dynamic_cast<const TVariableMultiple*>(v)) return m->TextoValor(registro);
+    if (const auto* a = dynamic_cast<const TVariableAlfanumerica*>(v)) return a->Valor(registro);
     return {};
 }
 

@@ -108,7 +108,7 @@ TEST_F(EstudiTest, ANameTheFormulaLanguageCannotReadCreatesNothing) {
 }
 
 TEST_F(EstudiTest, ATypeWithoutAClassCreatesNothing) {
-    for (int tipo : {0, 2, 5, 12, 13, 14, 17, -1}) EXPECT_EQ(E().CrearVariable("X", tipo), -1) << tipo;
+    for (int tipo : {0, 12, 13, 14, 17, -1}) EXPECT_EQ(E().CrearVariable("X", tipo), -1) << tipo;
     EXPECT_EQ(E().NumVariables(), 0);
     EXPECT_EQ(E().CrearSinonimo("S", true, nullptr), -1);
 }

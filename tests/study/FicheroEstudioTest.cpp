@@ -79,6 +79,7 @@ struct Columna {
 const std::vector<Columna> kColumnas = {
     {"SEXO", 1, {"1", "2", "-"}},  {"EDAD", 3, {"17,5", "", "+"}}, {"NIVEL", 4, {"3", "&", "1"}},
     {"ACTIVO", 16, {"1", "0", ""}}, {"ORDEN", 9, {"", "", ""}},    {"AZAR", 10, {"", "", ""}},
+    {"MARCAS", 2, {"1;3", "", "&"}}, {"NOTA", 5, {"bien", "", "muy bien"}},
 };
 
 void Rellenar(TEstudi& e) {
