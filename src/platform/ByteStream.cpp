@@ -1,5 +1,6 @@
 #include "platform/ByteStream.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <limits>
@@ -154,19 +155,29 @@ bool ByteReader::ReadCount(std::int32_t& n, std::size_t minBytesEach) {
 namespace {
 
 // Appends the n low bytes of v, least significant first, in one append.
-void AppendLittleEndian(std::string& bytes, std::uint64_t v, int n) {
-    char buf[8];
+void LittleEndian(char* buf, std::uint64_t v, int n) {
     for (int i = 0; i < n; ++i) buf[i] = static_cast<char>((v >> (8 * i)) & 0xFF);
-    bytes.append(buf, static_cast<std::size_t>(n));
 }
 
 }  // namespace
 
-void ByteWriter::WriteU16(std::uint16_t v) { AppendLittleEndian(bytes_, v, 2); }
+void ByteWriter::WriteU16(std::uint16_t v) {
+    char buf[2];
+    LittleEndian(buf, v, 2);
+    WriteBytes(std::string_view(buf, 2));
+}
 
-void ByteWriter::WriteU32(std::uint32_t v) { AppendLittleEndian(bytes_, v, 4); }
+void ByteWriter::WriteU32(std::uint32_t v) {
+    char buf[4];
+    LittleEndian(buf, v, 4);
+    WriteBytes(std::string_view(buf, 4));
+}
 
-void ByteWriter::WriteI64(std::int64_t v) { AppendLittleEndian(bytes_, static_cast<std::uint64_t>(v), 8); }
+void ByteWriter::WriteI64(std::int64_t v) {
+    char buf[8];
+    LittleEndian(buf, static_cast<std::uint64_t>(v), 8);
+    WriteBytes(std::string_view(buf, 8));
+}
 
 namespace {
 
@@ -188,9 +199,30 @@ void AppendArray(std::string& bytes, const T* values, std::size_t n) {
 
 }  // namespace
 
-void ByteWriter::WriteDoubles(const double* values, std::size_t n) { AppendArray(bytes_, values, n); }
+void ByteWriter::WriteDoubles(const double* values, std::size_t n) {
+    AppendArray(bytes_, values, n);
+    Grew();
+}
 
-void ByteWriter::WriteI32s(const std::int32_t* values, std::size_t n) { AppendArray(bytes_, values, n); }
+void ByteWriter::WriteI32s(const std::int32_t* values, std::size_t n) {
+    AppendArray(bytes_, values, n);
+    Grew();
+}
+
+bool ByteWriter::Flush() {
+    if (!sink_ || sinkFailed_) return !sinkFailed_;
+    if (!bytes_.empty() && !sink_->Append(bytes_)) sinkFailed_ = true;
+    sent_ += bytes_.size();
+    bytes_.clear();
+    return !sinkFailed_;
+}
+
+void ByteWriter::Patch(std::size_t at, const char* data, std::size_t n) {
+    // The part already sent is patched in the sink, the rest in the buffer.
+    const std::size_t enviados = at < sent_ ? std::min(n, sent_ - at) : 0;
+    if (enviados > 0 && !sinkFailed_ && !sink_->Patch(at, std::string_view(data, enviados))) sinkFailed_ = true;
+    for (std::size_t i = enviados; i < n; ++i) bytes_[at + i - sent_] = data[i];
+}
 
 void ByteWriter::WriteDouble(double v) {
     std::int64_t bits;
@@ -209,7 +241,7 @@ std::string ByteWriter::EncodeChars(std::string_view utf8) { return cp1252::Enco
 void ByteWriter::WriteText(std::string_view utf8) {
     std::string enc = EncodeChars(utf8);
     WriteI32(static_cast<std::int32_t>(enc.size()));
-    bytes_.append(enc);
+    WriteBytes(enc);
 }
 
 bool ByteWriter::WriteShortText(std::string_view utf8) {
@@ -218,27 +250,26 @@ bool ByteWriter::WriteShortText(std::string_view utf8) {
     if (enc.size() > 255) return false;
     lost_ += lost;
     WriteU8(static_cast<std::uint8_t>(enc.size()));
-    bytes_.append(enc);
+    WriteBytes(enc);
     return true;
 }
 
 void ByteWriter::WriteFixedChars(std::string_view utf8, std::size_t n, char padByte) {
     std::string enc = EncodeChars(utf8);
     enc.resize(n, padByte);
-    bytes_.append(enc);
+    WriteBytes(enc);
 }
 
 std::size_t ByteWriter::BeginBlock() {
-    std::size_t mark = bytes_.size();
+    std::size_t mark = Size();
     WriteI32(0);
     return mark;
 }
 
-void ByteWriter::EndBlock(std::size_t mark) {
-    PatchI32(mark, static_cast<std::int32_t>(bytes_.size() - mark - 4));
-}
+void ByteWriter::EndBlock(std::size_t mark) { PatchI32(mark, static_cast<std::int32_t>(Size() - mark - 4)); }
 
 void ByteWriter::PatchI32(std::size_t at, std::int32_t v) {
-    auto u = static_cast<std::uint32_t>(v);
-    for (int i = 0; i < 4; ++i) bytes_[at + i] = static_cast<char>((u >> (8 * i)) & 0xFF);
+    char buf[4];
+    LittleEndian(buf, static_cast<std::uint32_t>(v), 4);
+    Patch(at, buf, 4);
 }

@@ -64,9 +64,27 @@ private:
     std::size_t failOffset_ = 0;
 };
 
+// Where a ByteWriter sends its bytes when it does not keep them all: bytes are
+// appended in order, and Patch overwrites bytes already sent.
+class ByteSink {
+public:
+    virtual ~ByteSink() = default;
+    virtual bool Append(std::string_view bytes) = 0;
+    virtual bool Patch(std::size_t offset, std::string_view bytes) = 0;
+};
+
 class ByteWriter {
 public:
-    void WriteU8(std::uint8_t v) { bytes_.push_back(static_cast<char>(v)); }
+    ByteWriter() = default;
+    // With a sink, the bytes go to it whenever more than flushAt are pending,
+    // so a large file is never held whole in memory.
+    explicit ByteWriter(ByteSink* sink, std::size_t flushAt = std::size_t{1} << 20)
+        : sink_(sink), flushAt_(flushAt) {}
+
+    void WriteU8(std::uint8_t v) {
+        bytes_.push_back(static_cast<char>(v));
+        Grew();
+    }
     void WriteBool(bool v) { WriteU8(v ? 1 : 0); }
     void WriteU16(std::uint16_t v);
     void WriteI16(std::int16_t v) { WriteU16(static_cast<std::uint16_t>(v)); }
@@ -75,11 +93,17 @@ public:
     void WriteI64(std::int64_t v);
     void WriteDouble(double v);
     void WriteSingle(float v);
-    void WriteBytes(std::string_view raw) { bytes_.append(raw); }
+    void WriteBytes(std::string_view raw) {
+        bytes_.append(raw);
+        Grew();
+    }
     // Whole arrays in one step, for columns of values.
     void WriteDoubles(const double* values, std::size_t n);
     void WriteI32s(const std::int32_t* values, std::size_t n);
-    void WriteZeros(std::size_t n) { bytes_.append(n, '\0'); }
+    void WriteZeros(std::size_t n) {
+        bytes_.append(n, '\0');
+        Grew();
+    }
 
     // UTF-8 encoded to Windows-1252; characters it cannot hold become "?" and are
     // counted in LostCharacters().
@@ -95,12 +119,25 @@ public:
     void EndBlock(std::size_t mark);
     void PatchI32(std::size_t at, std::int32_t v);
 
+    // The bytes written (without a sink; with one, those not yet sent).
     const std::string& Bytes() const { return bytes_; }
     std::string Take() { return std::move(bytes_); }
-    std::size_t Size() const { return bytes_.size(); }
+    std::size_t Size() const { return sent_ + bytes_.size(); }
     std::size_t LostCharacters() const { return lost_; }
+    // Sends what is pending to the sink; false once the sink has failed.
+    bool Flush();
+    bool SinkFailed() const { return sinkFailed_; }
 
 private:
+    void Grew() {
+        if (sink_ && bytes_.size() >= flushAt_) Flush();
+    }
+    void Patch(std::size_t at, const char* data, std::size_t n);
+
     std::string bytes_;
     std::size_t lost_ = 0;
+    ByteSink* sink_ = nullptr;
+    std::size_t flushAt_ = 0;
+    std::size_t sent_ = 0;
+    bool sinkFailed_ = false;
 };

@@ -11,18 +11,50 @@
 namespace files {
 namespace {
 
-void SetError(std::string* error, const std::string& path, const char* what) {
-    if (error) *error = path + ": " + what + " (" + std::strerror(errno) + ")";
+// The replacement keeps the old file's mode; a new file gets the usual one.
+mode_t ModeFor(const std::string& path) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) == 0) return st.st_mode & 07777;
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
 }
 
-bool WriteAll(int fd, std::string_view bytes) {
+}  // namespace
+
+AtomicFileWriter::AtomicFileWriter(std::string path) : path_(std::move(path)), tmp_(path_ + ".XXXXXX") {
+    fd_ = ::mkstemp(tmp_.data());
+    if (fd_ < 0) {
+        Fail("cannot create a temporary file");
+        return;
+    }
+    ::fchmod(fd_, ModeFor(path_));
+}
+
+AtomicFileWriter::~AtomicFileWriter() { Discard(); }
+
+bool AtomicFileWriter::Fail(const char* what) {
+    if (!failed_) error_ = path_ + ": " + what + " (" + std::strerror(errno) + ")";
+    failed_ = true;
+    return false;
+}
+
+void AtomicFileWriter::Discard() {
+    if (fd_ < 0) return;
+    ::close(fd_);
+    fd_ = -1;
+    std::remove(tmp_.c_str());
+}
+
+bool AtomicFileWriter::Append(std::string_view bytes) {
+    if (fd_ < 0 || failed_) return false;
     const char* p = bytes.data();
     std::size_t left = bytes.size();
     while (left > 0) {
-        ssize_t n = ::write(fd, p, left);
+        ssize_t n = ::write(fd_, p, left);
         if (n < 0) {
             if (errno == EINTR) continue;
-            return false;
+            return Fail("write failed");
         }
         p += n;
         left -= static_cast<std::size_t>(n);
@@ -30,7 +62,28 @@ bool WriteAll(int fd, std::string_view bytes) {
     return true;
 }
 
-}  // namespace
+bool AtomicFileWriter::Patch(std::size_t offset, std::string_view bytes) {
+    if (fd_ < 0 || failed_) return false;
+    ssize_t n = ::pwrite(fd_, bytes.data(), bytes.size(), static_cast<off_t>(offset));
+    if (n != static_cast<ssize_t>(bytes.size())) return Fail("write failed");
+    return true;
+}
+
+bool AtomicFileWriter::Commit() {
+    if (fd_ < 0 || failed_) return false;
+    if (::fsync(fd_) != 0) return Fail("write failed");
+    int fd = fd_;
+    fd_ = -1;
+    if (::close(fd) != 0) {
+        std::remove(tmp_.c_str());
+        return Fail("write failed");
+    }
+    if (std::rename(tmp_.c_str(), path_.c_str()) != 0) {
+        std::remove(tmp_.c_str());
+        return Fail("cannot replace the file");
+    }
+    return true;
+}
 
 bool ReadWholeFile(const std::string& path, std::string& bytes) {
     std::FILE* f = std::fopen(path.c_str(), "rb");
@@ -45,34 +98,9 @@ bool ReadWholeFile(const std::string& path, std::string& bytes) {
 }
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error) {
-    std::string tmp = path + ".XXXXXX";
-    int fd = ::mkstemp(tmp.data());
-    if (fd < 0) {
-        SetError(error, path, "cannot create a temporary file");
-        return false;
-    }
-    // The replacement keeps the old file's mode; a new file gets the usual one.
-    struct stat st;
-    mode_t mode;
-    if (::stat(path.c_str(), &st) == 0) {
-        mode = st.st_mode & 07777;
-    } else {
-        mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
-    ::fchmod(fd, mode);
-    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    if (!ok) SetError(error, path, "write failed");
-    if (::close(fd) != 0 && ok) {
-        SetError(error, path, "write failed");
-        ok = false;
-    }
-    if (ok && std::rename(tmp.c_str(), path.c_str()) != 0) {
-        SetError(error, path, "cannot replace the file");
-        ok = false;
-    }
-    if (!ok) std::remove(tmp.c_str());
+    AtomicFileWriter file(path);
+    bool ok = file.Append(bytes) && file.Commit();
+    if (!ok && error) *error = file.Error();
     return ok;
 }
 

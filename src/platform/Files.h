@@ -5,7 +5,37 @@
 #include <string>
 #include <string_view>
 
+#include "platform/ByteStream.h"
+
 namespace files {
+
+// A file written under a temporary name in its target's folder and put in
+// place by Commit; dropped unless committed. It keeps the old file's mode.
+class AtomicFileWriter : public ByteSink {
+public:
+    explicit AtomicFileWriter(std::string path);
+    ~AtomicFileWriter() override;
+    AtomicFileWriter(const AtomicFileWriter&) = delete;
+    AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+    bool IsOpen() const { return fd_ >= 0; }
+    bool Append(std::string_view bytes) override;
+    bool Patch(std::size_t offset, std::string_view bytes) override;
+    // Flushes to disk and renames over the target; false (old file intact) on failure.
+    bool Commit();
+    // Why the last step failed, naming the file.
+    const std::string& Error() const { return error_; }
+
+private:
+    bool Fail(const char* what);
+    void Discard();
+
+    std::string path_;
+    std::string tmp_;
+    int fd_ = -1;
+    bool failed_ = false;
+    std::string error_;
+};
 
 bool ReadWholeFile(const std::string& path, std::string& bytes);
 // On failure *error (when given) says why, naming the file.

@@ -129,7 +129,7 @@ void EscribirCabecera(TEstudi& e, ByteWriter& w) {
     e.Opciones.GuardarEnStream(w);
 }
 
-// The whole file in memory; false at the stage that failed.
+// The whole file; false at the stage that failed.
 bool ConstruirFichero(TEstudi& e, ByteWriter& w, bool conDatos, Etapas& etapas) {
     try {
         EscribirCabecera(e, w);
@@ -191,13 +191,14 @@ bool GuardarEstudio(TEstudi& e, const std::string& nombreDado, bool conDatos) {
     CrearCarpeta(nombre);
     if (!ConfirmarLibreriaTablas(nombre)) return false;
 
-    ByteWriter w;
+    // Streamed to a temporary file that replaces the old one only when complete.
+    files::AtomicFileWriter fichero(nombre);
+    ByteWriter w(&fichero);
     Etapas etapas(w);
     bool ok = ConstruirFichero(e, w, conDatos, etapas);
     if (ok) {
         etapas.Entrar(kPropiedades);
-        ok = files::WriteFileAtomically(nombre, w.Bytes());
-        w = ByteWriter();
+        ok = w.Flush() && fichero.Commit();
     }
     TformBarPro::Terminar();
     if (!ok) {

@@ -218,3 +218,68 @@ TEST(ByteStreamTest, EmptyReaderIsAtEnd) {
     EXPECT_TRUE(r.ReadBytes(0, s));
     EXPECT_FALSE(r.ReadShortText(s));
 }
+
+namespace {
+
+// Keeps what a writer sends, as a file would.
+class MemorySink : public ByteSink {
+public:
+    bool Append(std::string_view bytes) override {
+        if (failAfter_ >= 0 && bytes_.size() + bytes.size() > static_cast<std::size_t>(failAfter_)) return false;
+        bytes_.append(bytes);
+        ++appends_;
+        return true;
+    }
+    bool Patch(std::size_t offset, std::string_view bytes) override {
+        if (offset + bytes.size() > bytes_.size()) return false;
+        bytes_.replace(offset, bytes.size(), bytes);
+        return true;
+    }
+    std::string bytes_;
+    int appends_ = 0;
+    long failAfter_ = -1;
+};
+
+// The same content through any writer: blocks whose sizes are patched after
+// their start was sent, arrays, texts.
+void WriteSample(ByteWriter& w) {
+    std::size_t outer = w.BeginBlock();
+    w.WriteText("cabecera");
+    std::size_t inner = w.BeginBlock();
+    const double values[] = {1.5, -2.25, 1e300, 0.0, 7.0};
+    for (int i = 0; i < 40; ++i) w.WriteDoubles(values, 5);
+    w.EndBlock(inner);
+    const std::int32_t codes[] = {1, 2, 3};
+    w.WriteI32s(codes, 3);
+    w.WriteShortText("año");
+    w.EndBlock(outer);
+    w.WriteU16(0xBEEF);
+}
+
+}  // namespace
+
+TEST(ByteWriterSink, StreamedBytesEqualTheBufferedOnes) {
+    ByteWriter buffered;
+    WriteSample(buffered);
+    for (std::size_t flushAt : {1u, 3u, 7u, 64u, 100000u}) {
+        SCOPED_TRACE(flushAt);
+        MemorySink sink;
+        ByteWriter streamed(&sink, flushAt);
+        WriteSample(streamed);
+        EXPECT_EQ(streamed.Size(), buffered.Size());
+        ASSERT_TRUE(streamed.Flush());
+        EXPECT_EQ(sink.bytes_, buffered.Bytes());
+        if (flushAt < 64) {
+            EXPECT_GT(sink.appends_, 1);
+        }
+    }
+}
+
+TEST(ByteWriterSink, AFailingSinkIsReported) {
+    MemorySink sink;
+    sink.failAfter_ = 100;
+    ByteWriter w(&sink, 16);
+    WriteSample(w);
+    EXPECT_TRUE(w.SinkFailed());
+    EXPECT_FALSE(w.Flush());
+}
