@@ -253,29 +253,3 @@ bool TextoEsReal(std::string_view texto, double& valor) {
 }
 
 }  // namespace lectura
-
-bool ExpandirListaRangosEnteros(const std::string& texto, TIntegerList& lista) {
-    std::string_view t = texto;
-    while (!t.empty() && static_cast<unsigned char>(t.back()) < 33) t.remove_suffix(1);
-    while (!t.empty() && static_cast<unsigned char>(t.front()) < 33) t.remove_prefix(1);
-    std::size_t pos = 0;
-    std::vector<lectura::TRangoNumerico> rangos;
-    if (!lectura::LeerListaRangosEnteros(t, pos, 2048, rangos) || pos != t.size()) return false;
-    constexpr double kMin = std::numeric_limits<std::int32_t>::min();
-    constexpr double kMax = std::numeric_limits<std::int32_t>::max();
-    for (const auto& r : rangos) {
-        if (r.bajo < kMin || r.alto > kMax) return false;
-    }
-    try {
-        TIntegerList nuevos;
-        for (const auto& r : rangos) {
-            for (double k = r.bajo; k <= r.alto; k += 1.0) nuevos.Anadir(static_cast<std::int32_t>(k));
-        }
-        TIntegerList::CopiarEn(nuevos, lista);
-    } catch (const std::bad_alloc&) {
-        return false;
-    } catch (const std::length_error&) {
-        return false;
-    }
-    return true;
-}

@@ -60,4 +60,4 @@ bool TextoEsReal(std::string_view texto, double& valor);
 // Appends every integer of every range of the text, in order, duplicates
 // kept; false, adding nothing, when the text is no list of integer ranges, a
 // range has an open end or an end outside the 32-bit integers, or memory runs out.
-bool ExpandirListaRangosEnteros(const std::string& texto, TIntegerList& lista);
+

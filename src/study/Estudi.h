@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "formula/CompExpAri.h"
 #include "model/Bases.h"
 #include "model/GruposVar.h"
 #include "model/Lists.h"
@@ -28,7 +29,7 @@ struct TEntradaVariable {
     std::unique_ptr<TVariable> Objeto;
 };
 
-class TEstudi : public TEntornoVariables {
+class TEstudi : public TEntornoVariables, public TResolutorNombres {
 public:
     TEstudi();
     ~TEstudi() override;
@@ -57,9 +58,18 @@ public:
     TVariable* Variable(int indice);
     int PosicionBase(const std::string& nombre) const override { return IndiceBase(nombre); }
     // Empty out of range.
-    std::string NombreVariable(int indice) const;
+    std::string NombreVariable(int indice) const override;
     // Trimmed, case-insensitive; -1 when none.
-    int IndiceVariable(const std::string& nombre) const;
+    int IndiceVariable(const std::string& nombre) const override;
+    // For the formula compiler; -1 and false out of range.
+    int TipoDato(int indice) const override {
+        const TVariable* v = Leida(indice);
+        return v ? v->TipoDato() : -1;
+    }
+    bool TieneValoresNumericos(int indice) const override {
+        const TVariable* v = Leida(indice);
+        return v && v->TieneValoresNumericos();
+    }
     // Position of the cell, -1 when it is not in this study.
     int IndiceEntrada(const TEntradaVariable* entrada) const;
 
@@ -93,7 +103,7 @@ public:
     int NumVariablesDeClases(std::uint16_t clases) const;
     void AplicarOpcionCodNoDef(int indice);
     // For the formula compiler: "REG_ACT" -1/14, "RESULT" -2/3, else a variable.
-    bool ResolverNombre(const std::string& nombre, int& indice, int& clase) const;
+    bool ResolverNombre(const std::string& nombre, int& indice, int& clase) const override;
 
     // The object of the class for a type number; null for a type number whose
     // class does not exist. Generated kinds receive the record count.
@@ -111,8 +121,11 @@ public:
     void ProgresoBorrarVariable(int indice, bool mostrar);
 
     // ---- selection and current record
-    // Empty condition: every record; otherwise through the workspace's selector.
-    void Seleccionar(const std::string& condicion, const std::string& descripcion);
+    // Empty condition: every record. Otherwise through the workspace's selector
+    // (the formula subsystem installs one); when there is none or the condition
+    // does not compile or run, the flags, the count and the stored texts stay
+    // exactly as they were and the answer is false.
+    bool Seleccionar(const std::string& condicion, const std::string& descripcion);
     void DeseleccionarTodos();
     bool RegistroSeleccionado(int registro) const;
     void MarcarSeleccionado(int registro, bool seleccionado);
@@ -134,7 +147,7 @@ public:
     void EscribirValorEntero(int registro, int variable, std::int32_t valor);
     std::string LeerValor(int registro, int variable) const;
     std::string LeerValorBruto(int registro, int variable) const;
-    std::string LeerValorActual(int variable) const { return LeerValor(registroActual_, variable); }
+    std::string LeerValorActual(int variable) const override { return LeerValor(registroActual_, variable); }
     double ValorNumerico(int registro, int variable) const;
     double ValorActual(int variable) const { return ValorNumerico(registroActual_, variable); }
     double ValorNumericoActual(int variable) const { return ValorActual(variable); }

@@ -2,6 +2,7 @@
 // and the walk over the selected records.
 #include <algorithm>
 #include <new>
+#include <vector>
 
 #include "model/VariableFisica.h"
 #include "shell/ShellServices.h"
@@ -106,26 +107,45 @@ void TEstudi::ProgresoBorrarVariable(int indice, bool mostrar) {
 
 // ---- selection
 
-void TEstudi::Seleccionar(const std::string& condicion, const std::string& descripcion) {
+namespace {
+
+// The flags and the count before a selection, put back when it fails.
+struct SeleccionGuardada {
+    std::vector<bool> flags;
+    int cuenta = 0;
+
+    SeleccionGuardada(const TVariableBooleana& regAct, int seleccionados) : cuenta(seleccionados) {
+        const int n = regAct.NumRegistros();
+        flags.reserve(static_cast<std::size_t>(n));
+        for (int r = 0; r < n; ++r) flags.push_back(regAct.Valor(r));
+    }
+    void Restaurar(TVariableBooleana& regAct, std::int32_t& seleccionados) const {
+        regAct.VaciarDatos();
+        for (std::size_t r = 0; r < flags.size(); ++r) regAct.SetValor(static_cast<int>(r), flags[r]);
+        seleccionados = cuenta;
+    }
+};
+
+}  // namespace
+
+bool TEstudi::Seleccionar(const std::string& condicion, const std::string& descripcion) {
+    const SeleccionGuardada anterior(*regAct_, numSeleccionados_);
     const int n = NumRegistros();
     regAct_->VaciarDatos();
     for (int r = 0; r < n; ++r) regAct_->SetValor(r, true);
     numSeleccionados_ = n;
-    bool exito = true;
     if (!condicion.empty()) {
         const FuncionSeleccionCondicion& selector = CurrentWorkspace().SeleccionPorCondicion;
-        exito = selector && selector(*this, condicion);
-        if (exito) {
-            RecontarSeleccionados();
-        } else {
-            // A failed selection leaves every record selected, and says so.
-            for (int r = 0; r < n; ++r) regAct_->SetValor(r, true);
-            numSeleccionados_ = n;
+        if (!selector || !selector(*this, condicion)) {
+            anterior.Restaurar(*regAct_, numSeleccionados_);
+            return false;
         }
+        RecontarSeleccionados();
     }
-    CondicionSeleccion = exito ? condicion : std::string();
-    DescripcionSeleccion = exito ? descripcion : std::string();
+    CondicionSeleccion = condicion;
+    DescripcionSeleccion = descripcion;
     if (Opciones.AplicarBloqueos != 0) QuitarBloqueados();
+    return true;
 }
 
 void TEstudi::QuitarBloqueados() {

@@ -1,3 +1,4 @@
+#include "formula/Evaluador.h"
 #include "model/CodComList.h"
 
 #include <gtest/gtest.h>

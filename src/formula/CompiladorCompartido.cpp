@@ -1,0 +1,294 @@
+#include "formula/CompiladorCompartido.h"
+
+#include <type_traits>
+
+#include "formula/EjeCodComp.h"
+#include "formula/Evaluador.h"
+#include "model/CodigoList.h"
+#include "model/CodigoVir.h"
+#include "model/VariableFisica.h"
+#include "model/VariableValores.h"
+#include "study/Estudi.h"
+
+namespace {
+
+// Any variable, read through the study's own readers.
+class CargadorEstudio : public CargadorVariable {
+public:
+    CargadorEstudio(const TEstudi& estudio, int indice) : estudio_(estudio), indice_(indice) {}
+
+    double Numero(int registro) const override {
+        if (estudio_.EsGuion(registro, indice_)) return kMarcaGuion;
+        if (estudio_.EsNoSabe(registro, indice_)) return kMarcaMas;
+        if (estudio_.EsNoContesta(registro, indice_)) return kMarcaAmpersand;
+        if (estudio_.EsVacio(registro, indice_)) return kMarcaBlanco;
+        return estudio_.ValorNumerico(registro, indice_);
+    }
+    void Texto(int registro, std::string& destino) const override { destino = estudio_.LeerValor(registro, indice_); }
+    void Codigos(int registro, TIntegerList& destino) const override {
+        destino.Clear();
+        const std::unique_ptr<TIntegerList> codigos = estudio_.CodigosRegistro(registro, indice_);
+        if (!codigos) return;
+        for (std::int32_t c : codigos->Items()) destino.Anadir(c);
+    }
+    int NumRespuestas(int registro) const override {
+        const std::unique_ptr<TIntegerList> codigos = estudio_.CodigosRegistro(registro, indice_);
+        if (!codigos) return 0;
+        if (codigos->Count() == 1 && codigos->Items().front() < 0) return 0;
+        return codigos->Count();
+    }
+    int BuscarCodigoDeValor(const std::string& valor, int desde) const override {
+        const TVariable* v = Variable();
+        if (!v) return -1;
+        const TIntegerList codigos = v->Codigos().CodigosDeTexto(valor);
+        for (std::int32_t c : codigos.Items()) {
+            if (c >= desde) return c;
+        }
+        return -1;
+    }
+    std::string ValorNumericoCodigo(int codigo) const override {
+        const TVariable* v = Variable();
+        return v ? v->ValorNumericoCodigo(codigo) : std::string();
+    }
+    int CodigoDeValorNumerico(const std::string& valor) const override {
+        const TVariable* v = Variable();
+        return v ? v->CodigoDeValorTexto(valor) : -1;
+    }
+
+protected:
+    const TVariable* Variable() const { return estudio_.Variable(indice_); }
+
+private:
+    const TEstudi& estudio_;
+    int indice_;
+};
+
+// Numeric and integer-coded columns, read by their typed value; only a mark or
+// a value with equivalents set asks the variable what it is.
+template <typename T>
+class CargadorValores final : public CargadorEstudio {
+public:
+    CargadorValores(const TEstudi& estudio, int indice, const TVariableValores<T>& variable)
+        : CargadorEstudio(estudio, indice), variable_(variable) {}
+
+    double Numero(int registro) const override {
+        if (registro < 0) return CargadorEstudio::Numero(registro);
+        const T x = variable_.Valor(registro);
+        if (variable_.SinEquivalentes() && EsValor(x)) return static_cast<double>(x);
+        if (variable_.EsGuion(registro)) return kMarcaGuion;
+        if (variable_.EsMas(registro)) return kMarcaMas;
+        if (variable_.EsAmp(registro)) return kMarcaAmpersand;
+        if (variable_.EsVacio(registro)) return kMarcaBlanco;
+        return static_cast<double>(x);
+    }
+
+private:
+    // A double above the marks is a number; of the integers, -1 (no value) is blank too.
+    static bool EsValor(T x) {
+        using Marcas = typename TVariableValores<T>::Marcas;
+        if constexpr (std::is_same_v<T, double>) {
+            return Marcas::EsNumero(x);
+        } else {
+            return Marcas::EsNumero(x) && !Marcas::EsVacioPropio(x);
+        }
+    }
+
+    const TVariableValores<T>& variable_;
+};
+
+// Logical columns: 1 or 0; the stored marks as the language's marks.
+class CargadorLogico final : public CargadorEstudio {
+public:
+    CargadorLogico(const TEstudi& estudio, int indice, const TVariableBooleana& variable)
+        : CargadorEstudio(estudio, indice), variable_(variable) {}
+
+    double Numero(int registro) const override {
+        if (registro < 0) return CargadorEstudio::Numero(registro);
+        switch (variable_.Byte(registro)) {
+            case TVariableBooleana::kVerdadero: return 1.0;
+            case TVariableBooleana::kFalso: return 0.0;
+            case kLogicoNS: return kMarcaMas;
+            case kLogicoNC: return kMarcaAmpersand;
+            case kLogicoGuion: return kMarcaGuion;
+            default: return kMarcaBlanco;
+        }
+    }
+
+private:
+    const TVariableBooleana& variable_;
+};
+
+std::unique_ptr<CargadorVariable> NuevoCargador(const TEstudi& estudio, int indice, const TVariable& v) {
+    if (const auto* d = dynamic_cast<const TVariableValores<double>*>(&v))
+        return std::make_unique<CargadorValores<double>>(estudio, indice, *d);
+    if (const auto* e = dynamic_cast<const TVariableValores<std::int32_t>*>(&v))
+        return std::make_unique<CargadorValores<std::int32_t>>(estudio, indice, *e);
+    if (const auto* b = dynamic_cast<const TVariableBooleana*>(&v))
+        return std::make_unique<CargadorLogico>(estudio, indice, *b);
+    return std::make_unique<CargadorEstudio>(estudio, indice);
+}
+
+// A condition compiled once with a compiler of its own, run record by record.
+class CondicionEstudio final : public CondicionRegistros {
+public:
+    explicit CondicionEstudio(TEstudi* estudio) : compilador_(estudio) {}
+
+    bool Compilar(const std::string& texto) {
+        return compilador_.CompilarCondicion(texto).sinErrores;
+    }
+    bool Cumple(int registro) override {
+        compilador_.Ejecutor().EjecutarRegistros(registro, TEjeCodComp::kModoRegistro);
+        return compilador_.Compilador().Resultado() == 1.0;
+    }
+
+private:
+    TCompiladorEstudio compilador_;
+};
+
+TCondicionCompilada Respuesta(TCompExpAri& compilador) {
+    TCondicionCompilada c;
+    c.sinErrores = !compilador.TieneErrores();
+    c.tipoResultado = compilador.TipoResultado();
+    if (c.sinErrores) {
+        ByteWriter w;
+        compilador.GuardarEnStream(w);
+        c.codigo = w.Take();
+    }
+    return c;
+}
+
+// Puts the keyword table back when it goes out of scope.
+class TablaRestaurada {
+public:
+    TablaRestaurada(TCompExpAri& compilador, std::uint8_t tabla)
+        : compilador_(compilador), anterior_(compilador.TablaPalabras()) {
+        compilador_.SetTablaPalabras(tabla);
+    }
+    ~TablaRestaurada() { compilador_.SetTablaPalabras(anterior_); }
+    TablaRestaurada(const TablaRestaurada&) = delete;
+    TablaRestaurada& operator=(const TablaRestaurada&) = delete;
+
+private:
+    TCompExpAri& compilador_;
+    std::uint8_t anterior_;
+};
+
+}  // namespace
+
+// ---- access
+
+TAccesoEstudio::TAccesoEstudio(TEstudi* estudio) : estudio_(estudio) {}
+
+TAccesoEstudio::~TAccesoEstudio() = default;
+
+void TAccesoEstudio::AsignarEstudio(TEstudi* estudio) {
+    estudio_ = estudio;
+    cargadores_.clear();
+}
+
+int TAccesoEstudio::NumRegistros() const { return estudio_ ? estudio_->NumRegistros() : 0; }
+
+int TAccesoEstudio::NumRegistrosSeleccionados() const {
+    return estudio_ ? estudio_->NumRegistrosSeleccionados() : 0;
+}
+
+bool TAccesoEstudio::RegistroSeleccionado(int registro) const {
+    return estudio_ && estudio_->RegistroSeleccionado(registro);
+}
+
+void TAccesoEstudio::MarcarSeleccionado(int registro, bool seleccionado) {
+    if (estudio_) estudio_->MarcarSeleccionado(registro, seleccionado);
+}
+
+int TAccesoEstudio::RegistroActual() const { return estudio_ ? estudio_->RegistroActual() : 0; }
+
+void TAccesoEstudio::FijarRegistroActual(int registro) {
+    if (estudio_) estudio_->FijarRegistroActual(registro);
+}
+
+const CargadorVariable* TAccesoEstudio::Cargador(int variable) {
+    const TVariable* v = estudio_ ? estudio_->Variable(variable) : nullptr;
+    if (!v) return nullptr;
+    if (cargadores_.size() < static_cast<std::size_t>(estudio_->NumVariables()))
+        cargadores_.resize(static_cast<std::size_t>(estudio_->NumVariables()));
+    Entrada& e = cargadores_[static_cast<std::size_t>(variable)];
+    if (e.variable != v || !e.cargador) {
+        e.variable = v;
+        e.cargador = NuevoCargador(*estudio_, variable, *v);
+    }
+    return e.cargador.get();
+}
+
+void TAccesoEstudio::EscribirTexto(int registro, int variable, const std::string& texto) {
+    if (estudio_) estudio_->EscribirValor(registro, variable, texto);
+}
+
+void TAccesoEstudio::EscribirEntero(int registro, int variable, std::int32_t valor) {
+    if (estudio_) estudio_->EscribirValorEntero(registro, variable, valor);
+}
+
+void TAccesoEstudio::EscribirNumero(int registro, int variable, double valor) {
+    if (estudio_) estudio_->EscribirValorNumerico(registro, variable, valor);
+}
+
+std::unique_ptr<CondicionRegistros> TAccesoEstudio::CompilarCondicion(const std::string& texto) {
+    auto condicion = std::make_unique<CondicionEstudio>(estudio_);
+    if (!condicion->Compilar(texto)) return nullptr;
+    return condicion;
+}
+
+// ---- compiler bound to a study
+
+TCompiladorEstudio::TCompiladorEstudio(TEstudi* estudio) : acceso_(estudio) {
+    auto ejecutor = std::make_unique<TEjeCodComp>(estudio, &acceso_);
+    ejecutor_ = ejecutor.get();
+    compilador_ = std::make_unique<TCompExpAri>(estudio, estudio, false, std::string(), std::move(ejecutor));
+}
+
+TCompiladorEstudio::~TCompiladorEstudio() { compilador_->LiberarCodigo(); }
+
+void TCompiladorEstudio::AsignarEstudio(TEstudi* estudio) {
+    acceso_.AsignarEstudio(estudio);
+    compilador_->AsignarEstudio(estudio, estudio);
+    // The same text names other variables in another study.
+    compilador_->AsignarTexto(std::string());
+}
+
+TCondicionCompilada TCompiladorEstudio::CompilarCondicion(const std::string& condicion) {
+    compilador_->AsignarTexto("RESULT:=" + condicion + ";");
+    compilador_->Compilar();
+    return Respuesta(*compilador_);
+}
+
+// ---- the shared compiler
+
+TCondicionCompilada TCompiladorCompartidoEstudio::CompilarCondicion(const std::string& condicion) {
+    return compilador_.CompilarCondicion(condicion);
+}
+
+TCondicionCompilada TCompiladorCompartidoEstudio::CompilarCondicionAlmacenada(const std::string& almacenada) {
+    const TablaRestaurada tabla(Compilador(), kTablaInterna);
+    return compilador_.CompilarCondicion(almacenada);
+}
+
+void TCompiladorCompartidoEstudio::ConNombresInternos(const std::function<void()>& trabajo) {
+    const TablaRestaurada tabla(Compilador(), kTablaInterna);
+    trabajo();
+}
+
+TCompiladorCompartidoEstudio& CompiladorCompartido() {
+    Workspace& ws = CurrentWorkspace();
+    if (auto* propio = dynamic_cast<TCompiladorCompartidoEstudio*>(ws.Compilador.get())) return *propio;
+    TEstudi* actual = ws.EntradaActual ? ws.EntradaActual->Estudio() : nullptr;
+    auto nuevo = std::make_unique<TCompiladorCompartidoEstudio>(actual);
+    TCompiladorCompartidoEstudio& referencia = *nuevo;
+    ws.Compilador = std::move(nuevo);
+    return referencia;
+}
+
+void InstalarCompiladorCompartido() {
+    CompiladorCompartido();
+    CurrentWorkspace().SeleccionPorCondicion = SeleccionarPorCondicion;
+    InstalarCompiladorCondiciones(
+        [](const std::string& condicion) { return CompiladorCompartido().CompilarCondicion(condicion); });
+}
