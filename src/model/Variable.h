@@ -165,6 +165,8 @@ public:
     TCodigo* Codigo(int indice) const;
     std::string EtiquetaCodigo(int indice) const;
     std::string EtiquetaCodigoDirecta(int indice) const;
+    // The labels of the codes joined by the list separator, or sinCodigos when there are none.
+    std::string EtiquetasCodigos(const TIntegerList& codigos, const std::string& sinCodigos) const;
     std::string DefinicionCodigo(int indice) const;
     bool CodigoVisible(int indice) const;
     void SetCodigoVisible(int indice, bool visible);

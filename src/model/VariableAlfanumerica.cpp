@@ -119,15 +119,7 @@ std::unique_ptr<TIntegerList> TVariableAlfanumerica::CodigosDeRegistro(int regis
 }
 
 std::string TVariableAlfanumerica::TextosCodigos(int registro) const {
-    const auto codigos = CodigosDeRegistro(registro);
-    if (codigos->Count() == 0) return Valor(registro);
-    const std::string separador = TInfo::SeparadorLista();
-    std::string texto;
-    for (int i = 0; i < codigos->Count(); ++i) {
-        if (i > 0) texto += separador;
-        texto += EtiquetaCodigo(codigos->Elemento(i));
-    }
-    return texto;
+    return EtiquetasCodigos(*CodigosDeRegistro(registro), Valor(registro));
 }
 
 void TVariableAlfanumerica::SetTextoActual(const std::string& texto) {

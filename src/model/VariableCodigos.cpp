@@ -69,6 +69,17 @@ std::string TVariable::EtiquetaCodigo(int indice) const { return codigos_->Etiqu
 
 std::string TVariable::EtiquetaCodigoDirecta(int indice) const { return codigos_->Codigo(indice).Etiqueta(); }
 
+std::string TVariable::EtiquetasCodigos(const TIntegerList& codigos, const std::string& sinCodigos) const {
+    if (codigos.Count() == 0) return sinCodigos;
+    const std::string separador = TInfo::SeparadorLista();
+    std::string texto;
+    for (int i = 0; i < codigos.Count(); ++i) {
+        if (i > 0) texto += separador;
+        texto += EtiquetaCodigo(codigos.Elemento(i));
+    }
+    return texto;
+}
+
 std::string TVariable::DefinicionCodigo(int indice) const {
     const TCodigo* codigo = Codigo(indice);
     return codigo ? codigo->GetDefinicion() : std::string();

@@ -398,15 +398,7 @@ std::unique_ptr<TIntegerList> TVariableMultiple::CodigosDeRegistro(int registro)
 }
 
 std::string TVariableMultiple::TextosCodigos(int registro) const {
-    const auto codigos = CodigosDeRegistro(registro);
-    if (codigos->Count() == 0) return TextoValor(registro);
-    const std::string separador = TInfo::SeparadorLista();
-    std::string texto;
-    for (int i = 0; i < codigos->Count(); ++i) {
-        if (i > 0) texto += separador;
-        texto += EtiquetaCodigo(codigos->Elemento(i));
-    }
-    return texto;
+    return EtiquetasCodigos(*CodigosDeRegistro(registro), TextoValor(registro));
 }
 
 std::string TVariableMultiple::TextoValorAlmacenado(int registro) const {
