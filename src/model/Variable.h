@@ -313,6 +313,10 @@ public:
     TListaAux ListaAux2;
 
 protected:
+    // Puts a new list of the given type in place of the code list (the synonym
+    // takes its target's type); answers the old one.
+    std::unique_ptr<TCodigoList> ReemplazarListaCodigos(std::unique_ptr<TCodigoList> nueva);
+
     bool modificado_ = true;
 
 private:

@@ -277,3 +277,8 @@ int TVariable::CodigoDeBaseCodigo(int indice) const {
 int TVariable::BaseDeBaseCodigo(int indice) const {
     return indice >= 0 && indice < NumBasesCodigo() ? basesCodigoBase_.Elemento(indice) : -1;
 }
+
+std::unique_ptr<TCodigoList> TVariable::ReemplazarListaCodigos(std::unique_ptr<TCodigoList> nueva) {
+    codigos_.swap(nueva);
+    return nueva;
+}

@@ -61,16 +61,14 @@ void TVariableSinonimo::NuevaListaCodigos(std::uint8_t tipo, bool conservar) {
         lista.GuardarEnStream(copia);
         lista.GuardarExtras(copia);
     }
-    // The base owns the list for its whole life and its type is fixed at
-    // construction: a new list of the same class takes its place.
-    lista.~TCodigoList();
-    TCodigoList& nueva = *::new (static_cast<void*>(&lista)) TCodigoList(tipo);
+    auto nueva = std::make_unique<TCodigoList>(tipo);
     if (conservar) {
         ByteReader r(copia.Bytes());
-        nueva.LeerDeStream(r);
-        nueva.LeerExtrasDeStream(r);
+        nueva->LeerDeStream(r);
+        nueva->LeerExtrasDeStream(r);
     }
-    nueva.SetModificado(modificada || !conservar);
+    nueva->SetModificado(modificada || !conservar);
+    ReemplazarListaCodigos(std::move(nueva));
 }
 
 void TVariableSinonimo::SetVariableOrigen(TEntradaVariable* destino) {

@@ -1,0 +1,324 @@
+#include "study/OperacionesRegistros.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "formula/Evaluador.h"
+#include "model/StringUtils.h"
+#include "model/VariableValores.h"
+#include "platform/Cp1252.h"
+#include "shell/ShellServices.h"
+#include "study/Estudi.h"
+
+namespace {
+
+constexpr int kTipoSinonimo = 12;
+constexpr int kRegistrosPorAvance = 100;
+
+// The variables whose values move with their record.
+std::vector<TVariableFisica*> Columnas(TEstudi& e) {
+    std::vector<TVariableFisica*> columnas;
+    for (int i = 0; i < e.NumVariables(); ++i) {
+        TVariable* v = e.Variable(i);
+        if (v->TipoVisual() == kTipoSinonimo || v->TipoDato() == 13 || v->TipoDato() == 14) continue;
+        if (auto* f = dynamic_cast<TVariableFisica*>(v)) columnas.push_back(f);
+    }
+    return columnas;
+}
+
+// ---- sort keys, read once per record
+
+// Display classes of a key value: ordinary values first, then "&", "-", blank.
+enum Clase : std::uint8_t { kOrdinario = 0, kAmp = 1, kGuion = 2, kVacio = 3 };
+
+enum class Forma { Numero, Texto, Ninguna };
+
+Forma FormaDeTipo(int tipoDato) {
+    switch (tipoDato) {
+        case 1: case 2: case 3: case 4: case 6: case 7: case 13: return Forma::Numero;
+        case 5: return Forma::Texto;
+        default: return Forma::Ninguna;
+    }
+}
+
+std::uint8_t ClaseDeTexto(const std::string& texto) {
+    if (texto == "&") return kAmp;
+    if (texto == "-") return kGuion;
+    if (texto.empty()) return kVacio;
+    return kOrdinario;
+}
+
+// One key variable's values over the sorted range, indexed from its first record.
+struct ClaveOrden {
+    Forma forma = Forma::Ninguna;
+    std::vector<std::uint8_t> clase;
+    std::vector<double> numero;
+    std::vector<std::string> texto;  // Windows-1252, so bytes compare as codes
+};
+
+// A stored number without equivalents reads as itself; marks take the text path.
+bool EsNumeroPlano(double v) { return v > kUmbralMarca; }
+bool EsNumeroPlano(std::int32_t v) { return v >= 0; }
+
+void LeerPorTexto(TEstudi& e, int variable, int registro, std::size_t k, ClaveOrden& c) {
+    const std::string texto = e.LeerValor(registro, variable);
+    c.clase[k] = ClaseDeTexto(texto);
+    if (c.clase[k] != kOrdinario) return;
+    e.FijarRegistroActual(registro);
+    if (c.forma == Forma::Texto) {
+        c.texto[k] = cp1252::Encode(texto);
+    } else {
+        const int tipo = e.TipoDato(variable);
+        c.numero[k] = tipo == 6 || tipo == 7 ? e.ValorActual(variable) : e.ValorActualRedondeado(variable);
+    }
+}
+
+template <typename T>
+bool LeerColumna(TEstudi& e, int variable, int primero, ClaveOrden& c) {
+    const auto* col = dynamic_cast<const TVariableValores<T>*>(e.Variable(variable));
+    if (!col || !col->SinEquivalentes() || c.forma != Forma::Numero) return false;
+    for (std::size_t k = 0; k < c.clase.size(); ++k) {
+        const int r = primero + static_cast<int>(k);
+        const T v = col->Valor(r);
+        if (EsNumeroPlano(v)) {
+            c.clase[k] = kOrdinario;
+            c.numero[k] = static_cast<double>(v);
+        } else {
+            LeerPorTexto(e, variable, r, k, c);
+        }
+    }
+    return true;
+}
+
+ClaveOrden LeerClave(TEstudi& e, int variable, int primero, int cuenta) {
+    ClaveOrden c;
+    c.forma = FormaDeTipo(e.TipoDato(variable));
+    const auto n = static_cast<std::size_t>(cuenta);
+    c.clase.assign(n, kVacio);
+    if (c.forma == Forma::Texto) c.texto.assign(n, std::string());
+    if (c.forma == Forma::Numero) c.numero.assign(n, 0.0);
+    if (LeerColumna<double>(e, variable, primero, c) || LeerColumna<std::int32_t>(e, variable, primero, c)) return c;
+    for (std::size_t k = 0; k < n; ++k) LeerPorTexto(e, variable, primero + static_cast<int>(k), k, c);
+    return c;
+}
+
+class Comparador {
+public:
+    Comparador(std::vector<ClaveOrden> claves, bool ascendente)
+        : claves_(std::move(claves)), ascendente_(ascendente) {}
+
+    int operator()(int a, int b) const {
+        for (const ClaveOrden& c : claves_) {
+            bool fin = false;
+            const int d = Una(c, static_cast<std::size_t>(a), static_cast<std::size_t>(b), fin);
+            if (d != 0) return ascendente_ ? d : -d;
+            if (fin) return 0;
+        }
+        return 0;
+    }
+
+private:
+    static int Signo(bool menor, bool mayor) { return menor ? -1 : (mayor ? 1 : 0); }
+
+    // fin: the key's type ends the comparison.
+    static int Una(const ClaveOrden& c, std::size_t a, std::size_t b, bool& fin) {
+        const std::uint8_t ca = c.clase[a];
+        const std::uint8_t cb = c.clase[b];
+        if (ca != kOrdinario || cb != kOrdinario) return Signo(ca < cb, ca > cb);
+        switch (c.forma) {
+            case Forma::Numero: return Signo(c.numero[a] < c.numero[b], c.numero[a] > c.numero[b]);
+            case Forma::Texto: {
+                const int d = c.texto[a].compare(c.texto[b]);
+                return Signo(d < 0, d > 0);
+            }
+            case Forma::Ninguna: break;
+        }
+        fin = true;
+        return 0;
+    }
+
+    std::vector<ClaveOrden> claves_;
+    bool ascendente_;
+};
+
+// The quicksort of record positions with a pivot that follows its record,
+// run over positions 0..n-1 of the range. The smaller side recurses, so the
+// depth stays logarithmic; the order of the two sides does not change the result.
+void OrdenarPosiciones(std::vector<int>& pos, int bajo, int alto, const Comparador& comparar) {
+    while (bajo < alto) {
+        int i = bajo;
+        int j = alto;
+        int p = (bajo + alto) / 2;
+        do {
+            while (i < alto && comparar(pos[i], pos[p]) < 0) ++i;
+            while (j > bajo && comparar(pos[j], pos[p]) > 0) --j;
+            if (i <= j) {
+                std::swap(pos[i], pos[j]);
+                if (i == p)
+                    p = j;
+                else if (j == p)
+                    p = i;
+                ++i;
+                --j;
+            }
+        } while (i <= j);
+        if (j - bajo < alto - i) {
+            if (bajo < j) OrdenarPosiciones(pos, bajo, j, comparar);
+            bajo = i;
+        } else {
+            if (i < alto) OrdenarPosiciones(pos, i, alto, comparar);
+            alto = j;
+        }
+    }
+}
+
+// The swaps that put record orden[k] at position k, each cycle walked once.
+std::vector<std::pair<int, int>> Intercambios(const std::vector<int>& orden) {
+    std::vector<std::pair<int, int>> pares;
+    std::vector<bool> visto(orden.size(), false);
+    for (std::size_t inicio = 0; inicio < orden.size(); ++inicio) {
+        auto j = inicio;
+        while (!visto[j]) {
+            visto[j] = true;
+            const auto k = static_cast<std::size_t>(orden[j]);
+            if (k == inicio) break;
+            pares.emplace_back(static_cast<int>(j), static_cast<int>(k));
+            j = k;
+        }
+    }
+    return pares;
+}
+
+bool EsPermutacion(const std::vector<int>& orden) {
+    std::vector<bool> visto(orden.size(), false);
+    for (int k : orden) {
+        if (k < 0 || static_cast<std::size_t>(k) >= orden.size() || visto[static_cast<std::size_t>(k)]) return false;
+        visto[static_cast<std::size_t>(k)] = true;
+    }
+    return true;
+}
+
+void AplicarIntercambios(TEstudi& e, const std::vector<std::pair<int, int>>& pares, int desplazamiento) {
+    for (TVariableFisica* f : Columnas(e))
+        for (const auto& [a, b] : pares) f->IntercambiarRegistros(a + desplazamiento, b + desplazamiento);
+    if (!pares.empty()) e.Modificado = true;
+}
+
+// Kept records move forward in order by swaps, then the tail goes at once.
+void Compactar(TVariableFisica& f, const std::vector<std::uint8_t>& borrar) {
+    const int n = f.NumRegistros();
+    int destino = 0;
+    for (int r = 0; r < n; ++r) {
+        if (static_cast<std::size_t>(r) < borrar.size() && borrar[static_cast<std::size_t>(r)] != 0) continue;
+        if (destino != r) f.IntercambiarRegistros(destino, r);
+        ++destino;
+    }
+    if (destino < n) f.BorrarRegistros(destino, n - 1);
+}
+
+// The records where the condition holds, false when it cannot be evaluated.
+// One run of the executor writes the condition into the selection flags, which
+// are read and then put back as they were.
+bool RegistrosQueCumplen(TEstudi& e, const std::string& condicion, std::vector<std::uint8_t>& cumple) {
+    TEvaluador evaluador(&e);
+    if (!evaluador.EsExpresionLogica("RESULT:=" + condicion + ";")) return false;
+    TVariableBooleana& flags = e.Seleccion();
+    const int n = e.NumRegistros();
+    std::vector<std::uint8_t> antes(static_cast<std::size_t>(n));
+    for (int r = 0; r < n; ++r) antes[static_cast<std::size_t>(r)] = flags.Valor(r) ? 1 : 0;
+    double valor = 0.0;
+    const bool exito = evaluador.EvaluarExpresion("REG_ACT:=" + condicion + ";", valor, TEvaluador::kTodos);
+    cumple.assign(static_cast<std::size_t>(n), 0);
+    for (int r = 0; r < n; ++r) {
+        const auto i = static_cast<std::size_t>(r);
+        cumple[i] = flags.Valor(r) ? 1 : 0;
+        flags.SetValor(r, antes[i] != 0);
+        if (r % kRegistrosPorAvance == 0) TformBarPro::Avanzar();
+    }
+    e.RecontarSeleccionados();
+    return exito;
+}
+
+}  // namespace
+
+void IntercambiarRegistros(TEstudi& e, int a, int b) {
+    for (TVariableFisica* f : Columnas(e)) f->IntercambiarRegistros(a, b);
+    e.Modificado = true;
+}
+
+int CompararRegistros(TEstudi& e, const TIntegerList& claves, int a, int b, bool ascendente) {
+    const int bajo = std::min(a, b);
+    const int cuenta = std::max(a, b) - bajo + 1;
+    std::vector<ClaveOrden> leidas;
+    for (std::int32_t v : claves.Items()) leidas.push_back(LeerClave(e, v, bajo, cuenta));
+    return Comparador(std::move(leidas), ascendente)(a - bajo, b - bajo);
+}
+
+void OrdenarRegistros(TEstudi& e, const TIntegerList& claves, int primero, int ultimo, bool ascendente) {
+    primero = std::max(primero, 0);
+    ultimo = std::min(ultimo, e.NumRegistros() - 1);
+    if (ultimo <= primero) return;
+    const int actual = e.RegistroActual();
+    const int cuenta = ultimo - primero + 1;
+    std::vector<ClaveOrden> leidas;
+    for (std::int32_t v : claves.Items())
+        if (e.Variable(v)) leidas.push_back(LeerClave(e, v, primero, cuenta));
+    const Comparador comparar(std::move(leidas), ascendente);
+    std::vector<int> posiciones(static_cast<std::size_t>(cuenta));
+    for (int k = 0; k < cuenta; ++k) posiciones[static_cast<std::size_t>(k)] = k;
+    OrdenarPosiciones(posiciones, 0, cuenta - 1, comparar);
+    AplicarIntercambios(e, Intercambios(posiciones), primero);
+    e.FijarRegistroActual(actual);
+}
+
+bool PermutarRegistros(TEstudi& e, const std::vector<int>& orden) {
+    if (static_cast<int>(orden.size()) != e.NumRegistros() || !EsPermutacion(orden)) return false;
+    AplicarIntercambios(e, Intercambios(orden), 0);
+    return true;
+}
+
+int BorrarRegistrosMarcados(TEstudi& e, const std::vector<std::uint8_t>& borrar) {
+    const auto n = std::min(borrar.size(), static_cast<std::size_t>(e.NumRegistros()));
+    const auto cuenta = static_cast<int>(std::count_if(borrar.begin(), borrar.begin() + static_cast<std::ptrdiff_t>(n),
+                                                       [](std::uint8_t b) { return b != 0; }));
+    if (cuenta == 0) return 0;
+    std::vector<std::uint8_t> mascara(borrar.begin(), borrar.begin() + static_cast<std::ptrdiff_t>(n));
+    for (TVariableFisica* f : Columnas(e)) Compactar(*f, mascara);
+    Compactar(e.Seleccion(), mascara);
+    e.RecontarSeleccionados();
+    e.Modificado = true;
+    return cuenta;
+}
+
+int BorrarRegistrosCondicion(TEstudi& e, const std::string& condicion) {
+    TformBarPro::Iniciar("Borrando registros", e.NumRegistros() / kRegistrosPorAvance);
+    std::vector<std::uint8_t> cumple;
+    const int cuenta = RegistrosQueCumplen(e, condicion, cumple) ? BorrarRegistrosMarcados(e, cumple) : 0;
+    TformBarPro::Terminar();
+    e.FijarRegistroActual(0);
+    return cuenta;
+}
+
+bool AnadirRegistrosDe(TEstudi& e, const TEstudi& otro) {
+    const int base = e.NumRegistros();
+    const int registros = otro.NumRegistros();
+    TformBarPro::Iniciar("Copiando registros", registros);
+    for (int i = 0; i < registros; ++i) {
+        for (int v = 0; v < e.NumVariables(); ++v) {
+            std::string texto = v < otro.NumVariables() ? otro.LeerValor(i, v) : std::string();
+            BorrarCaracter(texto, U'\u0090');
+            BorrarCaracter(texto, U'\r');
+            BorrarCaracter(texto, U'\n');
+            e.EscribirValor(base + i, v, texto);
+        }
+        e.MarcarSeleccionado(base + i, true);
+        TformBarPro::Avanzar();
+    }
+    e.Modificado = true;
+    TformBarPro::Terminar();
+    return true;
+}
+
+void DeseleccionarRegistrosBloqueados(TEstudi& e) {
+    for (int r : e.Opciones.BloqRegistros) e.MarcarSeleccionado(r, false);
+}
