@@ -1,0 +1,154 @@
+// Two virtual variables of five condition codes each over 1,000,000 records,
+// against a hand-written loop over the same columns building the same code
+// lists. BM_RazonVirtuales reports the ratio of engine to loop as "ratio".
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "formula/CompiladorCompartido.h"
+#include "model/Lists.h"
+#include "model/VariableEntera.h"
+#include "model/VariableReal.h"
+#include "model/VariableVirtual.h"
+#include "study/EstudioActual.h"
+#include "study/ProgramSettings.h"
+
+namespace {
+
+constexpr int kRegistros = 1000000;
+
+// P1 (0) categorical 1 to 5, P2 (1) numeric 0 to 9; V1 (2) has the codes
+// P1=1 .. P1=5, V2 (3) the codes P2<2, P2>=2 Y P2<5, P2=5, P2>5 and P2=9.
+class Estudio {
+public:
+    Estudio() {
+        char plantilla[] = "/tmp/bench-virtuales-XXXXXX";
+        carpeta_ = mkdtemp(plantilla);
+        ajustes_ = std::make_unique<ScopedSettingsFolder>(carpeta_);
+        InstalarCompiladorCompartido();
+        CrearVariable("P1", 1);
+        CrearVariable("P2", 3);
+        for (int r = 0; r < kRegistros; ++r) AnadirRegistro(false);
+        std::mt19937 azar(2024);
+        std::uniform_int_distribution<int> valor(0, 9999);
+        for (int r = 0; r < kRegistros; ++r) {
+            const int x = valor(azar);
+            Entera(0).PonerValor(r, x % 5 + 1);
+            Real(1).PonerValor(r, x % 10);
+        }
+        TVariableVirtual& v1 = Nueva("V1");
+        for (int c = 1; c <= 5; ++c) v1.AnadirCodigo("P1 " + std::to_string(c), "P1=" + std::to_string(c));
+        TVariableVirtual& v2 = Nueva("V2");
+        for (const char* condicion : {"P2<2", "P2>=2 Y P2<5", "P2=5", "P2>5", "P2=9"}) v2.AnadirCodigo(condicion, condicion);
+    }
+    ~Estudio() {
+        LiberarEstudios();
+        ajustes_.reset();
+        std::filesystem::remove_all(carpeta_);
+    }
+    static TVariableEntera& Entera(int i) { return dynamic_cast<TVariableEntera&>(*VariablePorIndice(i)->Objeto); }
+    static TVariableReal& Real(int i) { return dynamic_cast<TVariableReal&>(*VariablePorIndice(i)->Objeto); }
+    static const TVariableVirtual& Virtual(int i) {
+        return dynamic_cast<const TVariableVirtual&>(*VariablePorIndice(i)->Objeto);
+    }
+
+private:
+    static TVariableVirtual& Nueva(const std::string& nombre) {
+        auto v = std::make_unique<TVariableVirtual>(nombre);
+        v->AsignarEstudio(&EstudioActual());
+        TVariableVirtual& ref = *v;
+        EstudioActual().AnadirVariable(std::move(v));
+        return ref;
+    }
+
+    std::string carpeta_;
+    std::unique_ptr<ScopedSettingsFolder> ajustes_;
+};
+
+Estudio& Datos() {
+    static Estudio estudio;
+    return estudio;
+}
+
+// Sum of code numbers over both variables and all records.
+double Motor() {
+    const TVariableVirtual& v1 = Estudio::Virtual(2);
+    const TVariableVirtual& v2 = Estudio::Virtual(3);
+    TIntegerList codigos;
+    double suma = 0.0;
+    for (int r = 0; r < kRegistros; ++r) {
+        for (const TVariableVirtual* v : {&v1, &v2}) {
+            v->CodigosRegistro(r, codigos);
+            for (std::int32_t c : codigos.Items()) suma += c;
+        }
+    }
+    return suma;
+}
+
+double Manual() {
+    const TVariableEntera& p1 = Estudio::Entera(0);
+    const TVariableReal& p2 = Estudio::Real(1);
+    TIntegerList codigos;
+    double suma = 0.0;
+    for (int r = 0; r < kRegistros; ++r) {
+        codigos.Clear();
+        const std::int32_t a = p1.Valor(r);
+        for (int c = 1; c <= 5; ++c) {
+            if (a == c) codigos.Anadir(c);
+        }
+        for (std::int32_t c : codigos.Items()) suma += c;
+        codigos.Clear();
+        const double b = p2.Valor(r);
+        if (b < 2) codigos.Anadir(1);
+        if (b >= 2 && b < 5) codigos.Anadir(2);
+        if (b == 5) codigos.Anadir(3);
+        if (b > 5) codigos.Anadir(4);
+        if (b == 9) codigos.Anadir(5);
+        for (std::int32_t c : codigos.Items()) suma += c;
+    }
+    return suma;
+}
+
+double Segundos(double (*pasada)(), double& resultado) {
+    const auto inicio = std::chrono::steady_clock::now();
+    resultado = pasada();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+}
+
+void BM_VirtualesMotor(benchmark::State& state) {
+    Datos();
+    for (auto _ : state) benchmark::DoNotOptimize(Motor());
+    state.SetItemsProcessed(state.iterations() * kRegistros);
+}
+
+void BM_VirtualesManual(benchmark::State& state) {
+    Datos();
+    for (auto _ : state) benchmark::DoNotOptimize(Manual());
+    state.SetItemsProcessed(state.iterations() * kRegistros);
+}
+
+void BM_RazonVirtuales(benchmark::State& state) {
+    Datos();
+    double razon = 0.0;
+    for (auto _ : state) {
+        double a = 0.0;
+        double b = 0.0;
+        const double tMotor = Segundos(Motor, a);
+        const double tManual = Segundos(Manual, b);
+        if (a != b) state.SkipWithError("the two passes gave different codes");
+        razon = tMotor / tManual;
+    }
+    state.counters["ratio"] = razon;
+}
+
+}  // namespace
+
+BENCHMARK(BM_VirtualesMotor)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_VirtualesManual)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RazonVirtuales)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -1,0 +1,335 @@
+#include "model/VariableVirtual.h"
+
+#include <charconv>
+#include <string_view>
+
+#include "model/CodigoList.h"
+#include "model/CodigoVir.h"
+#include "model/TypeCodes.h"
+#include "study/Propietats.h"
+#include "study/Workspace.h"
+
+namespace {
+
+constexpr std::string_view kInicioPrograma = "RESULT:=";
+
+bool EsEspecialVirtual(std::int32_t c) { return c >= CodigoGuion && c <= CodigoVacio; }
+
+bool EsUnico(const TIntegerList& lista, std::int32_t codigo) {
+    return lista.Count() == 1 && lista.Items().front() == codigo;
+}
+
+// The condition of a compiled form's source "RESULT:=" + condition + ";".
+std::string CondicionDeFuente(const std::string& fuente) {
+    std::string_view t = fuente;
+    if (t.starts_with(kInicioPrograma)) t.remove_prefix(kInicioPrograma.size());
+    if (t.ends_with(';')) t.remove_suffix(1);
+    return std::string(t);
+}
+
+// Blanks around, an optional sign and digits that fit an int32.
+bool LeerNumeroCodigo(std::string_view pieza, std::int32_t& valor) {
+    while (!pieza.empty() && pieza.front() == ' ') pieza.remove_prefix(1);
+    while (!pieza.empty() && pieza.back() == ' ') pieza.remove_suffix(1);
+    if (!pieza.empty() && pieza.front() == '+') pieza.remove_prefix(1);
+    const char* fin = pieza.data() + pieza.size();
+    const auto [ptr, error] = std::from_chars(pieza.data(), fin, valor);
+    return !pieza.empty() && error == std::errc() && ptr == fin;
+}
+
+bool CodigoDePieza(std::string_view pieza, std::int32_t& codigo) {
+    if (pieza == "+") codigo = CodigoNS;
+    else if (pieza == "&") codigo = CodigoNC;
+    else if (pieza == "-") codigo = CodigoGuion;
+    else if (pieza.empty() || pieza == " ") codigo = CodigoVacio;
+    else return LeerNumeroCodigo(pieza, codigo);
+    return true;
+}
+
+void AnadirNumero(std::string& texto, std::int32_t n) {
+    char buffer[16];
+    const auto [fin, error] = std::to_chars(buffer, buffer + sizeof buffer, n);
+    if (error == std::errc()) texto.append(buffer, fin);
+}
+
+// The mark text of a special code.
+const char* TextoEspecial(std::int32_t c) {
+    switch (c) {
+        case CodigoGuion: return "-";
+        case CodigoNC: return "&";
+        case CodigoNS: return "+";
+        default: return "";
+    }
+}
+
+char SeparadorLista() { return CurrentWorkspace().Regional.list; }
+
+std::string NumerosUnidos(const TIntegerList& codigos) {
+    const char separador = SeparadorLista();
+    std::string texto;
+    for (const std::int32_t c : codigos.Items()) {
+        if (!texto.empty()) texto.push_back(separador);
+        AnadirNumero(texto, c);
+    }
+    return texto;
+}
+
+}  // namespace
+
+TVariableVirtual::TVariableVirtual(const std::string& nombre, std::uint8_t tipoCodigo, const TPropietats& opciones)
+    : TVariable(nombre, tipoCodigo, opciones),
+      MediaSobreMenciones(opciones.MulMitMen),
+      BaseSobreMenciones(opciones.MulBasMen),
+      PorcentajeSobreRespuestas(opciones.MulPerBR) {
+    guion_.Anadir(CodigoGuion);
+    mas_.Anadir(CodigoNS);
+    amp_.Anadir(CodigoNC);
+    vacio_.Anadir(CodigoVacio);
+    modificado_ = true;
+}
+
+TVariableVirtual::TVariableVirtual(const std::string& nombre, std::uint8_t tipoCodigo)
+    : TVariableVirtual(nombre, tipoCodigo, TPropietats()) {}
+
+TVariableVirtual::~TVariableVirtual() = default;
+
+void TVariableVirtual::AsignarEstudio(TEstudi* estudio) {
+    enlace_.AsignarEstudio(estudio);
+    for (Condicion& c : condiciones_) {
+        if (c.programa) c.programa->Enlazar(enlace_);
+    }
+}
+
+void TVariableVirtual::AsignarAcceso(TEstudi* estudio, const TResolutorNombres* nombres, AccesoValores* acceso) {
+    enlace_.AsignarAcceso(estudio, nombres, acceso);
+    for (Condicion& c : condiciones_) {
+        if (c.programa) c.programa->Enlazar(enlace_);
+    }
+}
+
+// ---- equivalents
+
+void TVariableVirtual::FijarEquivalente(TIntegerList& destino, std::int32_t defecto, const std::string& texto,
+                                        std::initializer_list<std::int32_t> rechazados) {
+    TIntegerList lista;
+    if (texto.empty()) {
+        lista.Anadir(defecto);
+    } else {
+        TextoACodigos(lista, texto);
+        for (const std::int32_t r : rechazados) {
+            if (EsUnico(lista, r)) return;
+        }
+    }
+    destino = lista;
+    ActualizarMarcasEstandar();
+    modificado_ = true;
+}
+
+void TVariableVirtual::SetValorGuion(const std::string& texto) {
+    FijarEquivalente(guion_, CodigoGuion, texto, {CodigoNS, CodigoNC});
+}
+
+void TVariableVirtual::SetValorVacio(const std::string& texto) {
+    FijarEquivalente(vacio_, CodigoVacio, texto, {CodigoNS, CodigoNC, CodigoGuion});
+}
+
+void TVariableVirtual::SetValorMas(const std::string& texto) {
+    FijarEquivalente(mas_, CodigoNS, texto, {CodigoNC, CodigoGuion});
+}
+
+void TVariableVirtual::SetValorAmp(const std::string& texto) {
+    FijarEquivalente(amp_, CodigoNC, texto, {CodigoNS, CodigoGuion});
+}
+
+void TVariableVirtual::ActualizarMarcasEstandar() {
+    marcasEstandar_ = EsUnico(guion_, CodigoGuion) && EsUnico(mas_, CodigoNS) && EsUnico(amp_, CodigoNC) &&
+                      EsUnico(vacio_, CodigoVacio);
+}
+
+void TVariableVirtual::SetCodigosNoMencion(const std::string& texto) {
+    TextoACodigos(noMencion_, texto);
+    modificado_ = true;
+}
+
+bool TVariableVirtual::TextoACodigos(TIntegerList& lista, const std::string& texto) {
+    TIntegerList nueva;
+    const char separador = SeparadorLista();
+    std::string_view resto = texto;
+    for (;;) {
+        const std::size_t corte = resto.find(separador);
+        std::int32_t codigo = 0;
+        if (CodigoDePieza(resto.substr(0, corte), codigo) && nueva.Posicion(codigo) < 0) nueva.Anadir(codigo);
+        if (corte == std::string_view::npos) break;
+        resto.remove_prefix(corte + 1);
+    }
+    lista = nueva;
+    return true;
+}
+
+std::string TVariableVirtual::CodigosATexto(const TIntegerList& lista) {
+    const char separador = SeparadorLista();
+    std::string texto;
+    for (const std::int32_t c : lista.Items()) {
+        if (EsEspecialVirtual(c)) {
+            if (c != CodigoVacio) texto = std::string(" ") + TextoEspecial(c);
+            break;
+        }
+        texto.push_back(separador);
+        AnadirNumero(texto, c);
+    }
+    if (!texto.empty()) texto.erase(0, 1);
+    return texto;
+}
+
+// ---- codes of a record
+
+bool TVariableVirtual::CondicionesAlDia() const {
+    const TCodigoList& codigos = Codigos();
+    if (static_cast<int>(condiciones_.size()) != codigos.NumCodigos()) return false;
+    for (int i = 0; i < codigos.NumCodigos(); ++i) {
+        const Condicion& c = condiciones_[static_cast<std::size_t>(i)];
+        const TCodigo& codigo = codigos.Codigo(i);
+        const auto* vir = dynamic_cast<const TCodigoVir*>(&codigo);
+        const bool compilada = vir && vir->Compilado();
+        if (c.codigo != &codigo || (c.programa != nullptr) != compilada || c.forma != codigo.Bytes()) return false;
+    }
+    return true;
+}
+
+void TVariableVirtual::PrepararCondiciones() const {
+    if (CondicionesAlDia()) return;
+    const TCodigoList& codigos = Codigos();
+    condiciones_.clear();
+    condiciones_.resize(static_cast<std::size_t>(codigos.NumCodigos()));
+    for (int i = 0; i < codigos.NumCodigos(); ++i) {
+        Condicion& c = condiciones_[static_cast<std::size_t>(i)];
+        c.codigo = &codigos.Codigo(i);
+        c.forma = c.codigo->Bytes();
+        const auto* vir = dynamic_cast<const TCodigoVir*>(c.codigo);
+        if (!vir || !vir->Compilado()) continue;
+        c.programa = std::make_unique<TProgramaVariable>(enlace_);
+        ByteReader r(c.forma);
+        // A damaged form loads as an empty program, which never gives 1.
+        c.programa->Compilador().CargarDeStream(r);
+        c.texto = CondicionDeFuente(c.programa->Compilador().TextoFuente());
+    }
+}
+
+void TVariableVirtual::Calcular(TIntegerList& codigos) const {
+    for (std::size_t i = 0; i < condiciones_.size(); ++i) {
+        const Condicion& c = condiciones_[i];
+        if (c.programa && c.programa->EjecutarActual() == 1.0) codigos.Anadir(static_cast<std::int32_t>(i) + 1);
+    }
+    if (codigos.Count() > 0) return;
+    // The marks matter only when no condition holds; the record is still current.
+    std::size_t guiones = 0;
+    bool ampersand = false;
+    for (const Condicion& c : condiciones_) {
+        if (!c.programa) continue;
+        const std::string marca = c.programa->Compilador().MarcaResultado(c.texto);
+        guiones += marca == "-" ? 1 : 0;
+        ampersand = ampersand || marca == "&";
+    }
+    if (guiones == condiciones_.size()) codigos.Anadir(CodigoGuion);
+    else if (ampersand) codigos.Anadir(CodigoNC);
+}
+
+void TVariableVirtual::CodigosRegistro(int registro, TIntegerList& codigos) const {
+    codigos.Clear();
+    AccesoValores* acceso = enlace_.Acceso();
+    if (!acceso || calculando_) return;
+    const TCalculoEnCurso enCurso(calculando_);
+    PrepararCondiciones();
+    const TRegistroFijado fijado(*acceso, registro);
+    Calcular(codigos);
+}
+
+std::unique_ptr<TIntegerList> TVariableVirtual::CodigosRegistro(int registro) const {
+    auto codigos = std::make_unique<TIntegerList>();
+    CodigosRegistro(registro, *codigos);
+    return codigos;
+}
+
+std::unique_ptr<TIntegerList> TVariableVirtual::CodigosDeRegistro(int registro) const {
+    return CodigosRegistro(registro);
+}
+
+bool TVariableVirtual::EsMarca(int registro, std::int32_t especial, const TIntegerList& equivalente) const {
+    const std::unique_ptr<TIntegerList> codigos = CodigosRegistro(registro);
+    return EsUnico(*codigos, especial) || (!marcasEstandar_ && TIntegerList::Iguales(*codigos, equivalente));
+}
+
+bool TVariableVirtual::EsGuion(int registro) const { return EsMarca(registro, CodigoGuion, guion_); }
+bool TVariableVirtual::EsMas(int registro) const { return EsMarca(registro, CodigoNS, mas_); }
+bool TVariableVirtual::EsAmp(int registro) const { return EsMarca(registro, CodigoNC, amp_); }
+bool TVariableVirtual::EsVacio(int registro) const { return EsMarca(registro, CodigoVacio, vacio_); }
+
+bool TVariableVirtual::EsEspecial(int registro) const {
+    const std::unique_ptr<TIntegerList> codigos = CodigosRegistro(registro);
+    if (codigos->Count() == 1 && EsEspecialVirtual(codigos->Items().front())) return true;
+    if (marcasEstandar_) return false;
+    for (const TIntegerList* lista : {&guion_, &mas_, &amp_, &vacio_}) {
+        if (TIntegerList::Iguales(*codigos, *lista)) return true;
+    }
+    return false;
+}
+
+std::string TVariableVirtual::TextoValor(int registro) const {
+    const std::unique_ptr<TIntegerList> codigos = CodigosRegistro(registro);
+    if (!marcasEstandar_) {
+        if (TIntegerList::Iguales(*codigos, mas_)) return "+";
+        if (TIntegerList::Iguales(*codigos, amp_)) return "&";
+        if (TIntegerList::Iguales(*codigos, guion_)) return "-";
+        if (TIntegerList::Iguales(*codigos, vacio_)) return {};
+    }
+    if (codigos->Count() == 1 && EsEspecialVirtual(codigos->Items().front()))
+        return TextoEspecial(codigos->Items().front());
+    return NumerosUnidos(*codigos);
+}
+
+std::string TVariableVirtual::TextoCodigos(int registro) const {
+    const std::unique_ptr<TIntegerList> codigos = CodigosRegistro(registro);
+    if (codigos->Count() == 1) {
+        const std::int32_t c = codigos->Items().front();
+        if (c == CodigoGuion || c == CodigoNC || c == CodigoNS) return TextoEspecial(c);
+    }
+    return NumerosUnidos(*codigos);
+}
+
+std::int32_t TVariableVirtual::PrimerCodigo(int registro) const {
+    const std::unique_ptr<TIntegerList> codigos = CodigosRegistro(registro);
+    return codigos->Count() > 0 ? codigos->Items().front() : CodigoVacio;
+}
+
+std::string TVariableVirtual::TextosCodigos(int registro) const {
+    const std::unique_ptr<TIntegerList> codigos = CodigosRegistro(registro);
+    const std::string separador = TInfo::SeparadorLista();
+    std::string texto;
+    bool alguno = false;
+    for (const std::int32_t c : codigos->Items()) {
+        if (EsEspecialVirtual(c)) continue;
+        if (alguno) texto += separador;
+        texto += Codigos().EtiquetaCodigo(c - 1);
+        alguno = true;
+    }
+    return alguno ? texto : TextoValor(registro);
+}
+
+// ---- records
+
+bool TVariableVirtual::GuardarEnStream(ByteWriter& w, bool conDatos) {
+    const bool bien = TVariable::GuardarEnStream(w, conDatos);
+    w.WriteBool(MediaSobreMenciones);
+    w.WriteBool(BaseSobreMenciones);
+    w.WriteBool(PorcentajeSobreRespuestas);
+    return bien;
+}
+
+bool TVariableVirtual::LeerDeStream(ByteReader& r, bool conDatos) {
+    const bool bien = TVariable::LeerDeStream(r, conDatos) && r.ReadBool(MediaSobreMenciones) &&
+                      r.ReadBool(BaseSobreMenciones) && r.ReadBool(PorcentajeSobreRespuestas);
+    condiciones_.clear();
+    PrepararCondiciones();
+    modificado_ = !bien;
+    return bien;
+}

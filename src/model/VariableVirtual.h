@@ -1,0 +1,129 @@
+#pragma once
+// The virtual variable: no stored values; its codes are condition codes and
+// the value of a record is the list of the codes whose conditions hold there.
+// Each compiled condition is loaded once into an executor of its own, built
+// again when the codes change, so a record costs one run per code.
+#include <cstdint>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/Lists.h"
+#include "model/SpecialValues.h"
+#include "model/Variable.h"
+#include "model/VariableExpAri.h"
+
+class TCodigo;
+class TPropietats;
+
+class TVariableVirtual : public TVariable {
+public:
+    static constexpr std::uint8_t kTipoCodigo = 14;
+
+    TVariableVirtual(const std::string& nombre, std::uint8_t tipoCodigo, const TPropietats& opciones);
+    explicit TVariableVirtual(const std::string& nombre, std::uint8_t tipoCodigo = kTipoCodigo);
+    ~TVariableVirtual() override;
+
+    // The study the conditions read; the study binds each virtual variable it
+    // creates or reads.
+    void AsignarEstudio(TEstudi* estudio);
+    void AsignarAcceso(TEstudi* estudio, const TResolutorNombres* nombres, AccesoValores* acceso);
+
+    // The equivalent lists as code-list texts.
+    std::string GetValorGuion() const override { return CodigosATexto(guion_); }
+    std::string GetValorVacio() const override { return CodigosATexto(vacio_); }
+    std::string GetValorMas() const override { return CodigosATexto(mas_); }
+    std::string GetValorAmp() const override { return CodigosATexto(amp_); }
+    // An empty text restores the default; otherwise the parsed list replaces
+    // the equivalent unless it is exactly one of the other marks.
+    void SetValorGuion(const std::string& texto) override;
+    void SetValorVacio(const std::string& texto) override;
+    void SetValorMas(const std::string& texto) override;
+    void SetValorAmp(const std::string& texto) override;
+
+    int TipoDato() const override { return 14; }
+    int ClaseCodigos() const override { return 9; }
+    bool Indicador16() const override { return false; }
+    bool Indicador17() const override { return false; }
+    bool TieneDatos() const override { return false; }
+
+    // The variable record and the three mention flags; the reader also loads
+    // the conditions into their executors.
+    bool LeerDeStream(ByteReader& r, bool conDatos) override;
+    bool GuardarEnStream(ByteWriter& w, bool conDatos) override;
+
+    // Exactly the special code, or (with equivalents set) equal to the list.
+    bool EsGuion(int registro) const override;
+    bool EsMas(int registro) const override;
+    bool EsAmp(int registro) const override;
+    bool EsVacio(int registro) const override;
+    bool EsEspecial(int registro) const override;
+    // Labels of the record's regular codes joined by the list separator; the
+    // display text when it has none.
+    std::string TextosCodigos(int registro) const override;
+    // The same as CodigosRegistro, for the study's readers of code lists.
+    std::unique_ptr<TIntegerList> CodigosDeRegistro(int registro) const override;
+
+    // The numbers (position + 1) of the codes whose condition gives 1 at the
+    // record. With none: [CodigoGuion] when every code's condition shows "-"
+    // (a variable without codes too), else [CodigoNC] when one shows "&",
+    // else empty. The second form fills the caller's list.
+    std::unique_ptr<TIntegerList> CodigosRegistro(int registro) const;
+    void CodigosRegistro(int registro, TIntegerList& codigos) const;
+    std::string TextoValor(int registro) const;
+    // A single "+", "&" or "-" as its mark, otherwise the numbers joined by the
+    // list separator.
+    std::string TextoCodigos(int registro) const;
+    // CodigoVacio when the record has no code.
+    std::int32_t PrimerCodigo(int registro) const;
+
+    // Pieces between list separators: "+", "&", "-" their special codes, empty
+    // or " " CodigoVacio, a whole number itself, anything else no code; each
+    // once. Replaces the list; an empty text gives [CodigoVacio].
+    static bool TextoACodigos(TIntegerList& lista, const std::string& texto);
+    // The regular numbers joined by the list separator; "-", "+" or "&" alone
+    // for a special code, which ends the text, as CodigoVacio does.
+    static std::string CodigosATexto(const TIntegerList& lista);
+    void SetCodigosNoMencion(const std::string& texto);
+    std::string TextoCodigosNoMencion() const { return CodigosATexto(noMencion_); }
+    const TIntegerList& CodigosNoMencion() const { return noMencion_; }
+
+    const TIntegerList& ListaGuion() const { return guion_; }
+    const TIntegerList& ListaVacio() const { return vacio_; }
+    const TIntegerList& ListaMas() const { return mas_; }
+    const TIntegerList& ListaAmp() const { return amp_; }
+    bool MarcasEstandar() const { return marcasEstandar_; }
+
+    bool MediaSobreMenciones = false;
+    bool BaseSobreMenciones = false;
+    bool PorcentajeSobreRespuestas = false;
+
+private:
+    // One code's compiled condition as it was loaded.
+    struct Condicion {
+        const TCodigo* codigo = nullptr;
+        std::string forma;
+        std::string texto;  // the condition inside "RESULT:=...;"
+        std::unique_ptr<TProgramaVariable> programa;  // null when not compiled
+    };
+
+    // Loads the conditions again when the codes differ from those loaded.
+    void PrepararCondiciones() const;
+    bool CondicionesAlDia() const;
+    void Calcular(TIntegerList& codigos) const;
+    bool EsMarca(int registro, std::int32_t especial, const TIntegerList& equivalente) const;
+    void FijarEquivalente(TIntegerList& destino, std::int32_t defecto, const std::string& texto,
+                          std::initializer_list<std::int32_t> rechazados);
+    void ActualizarMarcasEstandar();
+
+    TEnlaceFormulas enlace_;
+    TIntegerList guion_;
+    TIntegerList mas_;
+    TIntegerList amp_;
+    TIntegerList vacio_;
+    bool marcasEstandar_ = true;
+    TIntegerList noMencion_;
+    mutable std::vector<Condicion> condiciones_;
+    mutable bool calculando_ = false;
+};
