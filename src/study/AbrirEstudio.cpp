@@ -1,8 +1,10 @@
 #include "study/AbrirEstudio.h"
 
 #include <cstdio>
+#include <exception>
 #include <memory>
 
+#include "study/FicheroAntiguo.h"
 #include "study/FicheroEstudio.h"
 
 namespace {
@@ -19,8 +21,12 @@ std::string Cabecera(const std::string& nombre) {
 }  // namespace
 
 bool AbrirFichero(TEstudi& estudio, const std::string& nombre, bool conDatos, bool conProgreso) {
-    const std::string magic = Cabecera(nombre);
-    if (magic == kMagicEstudioKcx || magic == kMagicEstudioQtv)
-        return CargarEstudio(estudio, nombre, conDatos, conProgreso);
-    return false;
+    try {
+        const std::string magic = Cabecera(nombre);
+        if (magic == kMagicEstudioKcx || magic == kMagicEstudioQtv)
+            return CargarEstudio(estudio, nombre, conDatos, conProgreso);
+        return CargarFormatoAntiguo(estudio, nombre, conProgreso);
+    } catch (const std::exception&) {
+        return false;
+    }
 }
