@@ -2,10 +2,12 @@
 #include <string_view>
 
 #include "model/CodComList.h"
+
+#include "formula/Evaluador.h"
 #include "model/CodComListInterno.h"
-#include "model/CodComListLectura.h"
 #include "model/CodigoList.h"
 #include "model/Misc.h"
+#include "model/StringUtils.h"
 #include "platform/Cp1252.h"
 #include "platform/NumberFormat.h"
 #include "study/Workspace.h"
@@ -16,20 +18,13 @@ constexpr std::size_t kMaxTextoCodigos = 128;
 
 bool EsMarcaOVacio(const std::string& texto) { return texto.empty() || codcom::EsEspecial(texto); }
 
-// The number at the start of the text; 0 when none reads there.
-double NumeroDeTexto(const std::string& texto) {
-    std::size_t pos = 0;
-    double valor = 0.0;
-    return lectura::LeerReal(texto, pos, valor) ? valor : 0.0;
-}
-
 int Enesimo(const TIntegerList& codigos, int n) { return n >= 0 && n < codigos.Count() ? codigos.Elemento(n) : -1; }
 
 // The codes of the variable holding the number; false for a bad index or a mark.
 bool CodigosDeNumeroTexto(int variable, const std::string& texto, TIntegerList& codigos) {
     const TVariable* v = codcom::VariableDeIndice(variable);
     if (!v || EsMarcaOVacio(texto)) return false;
-    v->Codigos().CodigosDeNumero(NumeroDeTexto(texto), codigos);
+    v->Codigos().CodigosDeNumero(LeerRealTexto(texto), codigos);
     return true;
 }
 
@@ -37,8 +32,7 @@ int BuscarEnTiempo(int variable, int n, const std::string& texto, bool fecha) {
     const TVariable* v = codcom::VariableDeIndice(variable);
     if (!v || EsMarcaOVacio(texto)) return -1;
     double valor = 0.0;
-    std::size_t pos = 0;
-    const bool leido = fecha ? TextoAFecha(texto, valor) : lectura::LeerHora(texto, pos, valor) && pos == texto.size();
+    const bool leido = fecha ? TextoAFecha(texto, valor) : EsHoraValida(texto, valor);
     if (!leido) return -1;
     return Enesimo(v->Codigos().CodigosDeNumero(valor), n);
 }
@@ -57,30 +51,6 @@ std::vector<std::string> Partes(const std::string& texto, char separador) {
 void AnadirEtiqueta(const TVariable& v, int codigo, std::string& salida) {
     if (!salida.empty()) salida += CurrentWorkspace().Regional.list;
     salida += v.EtiquetaCodigo(codigo);
-}
-
-// The distinct codes of a multiple value: "&" -4, "+" -3, "-" -5, else the
-// integer; false at the first part that is none.
-bool LeerListaCodigos(const std::string& texto, TIntegerList& codigos) {
-    for (const std::string& parte : Partes(texto, CurrentWorkspace().Regional.list)) {
-        std::int32_t codigo = 0;
-        if (parte == "&") {
-            codigo = -4;
-        } else if (parte == "+") {
-            codigo = -3;
-        } else if (parte == "-") {
-            codigo = -5;
-        } else {
-            std::size_t pos = 0;
-            double valor = 0.0;
-            if (!lectura::LeerEntero(parte, pos, valor) || pos != parte.size() || valor < -2147483648.0 ||
-                valor > 2147483647.0)
-                return false;
-            codigo = static_cast<std::int32_t>(valor);
-        }
-        if (codigos.Posicion(codigo) < 0) codigos.Anadir(codigo);
-    }
-    return true;
 }
 
 }  // namespace
@@ -170,7 +140,7 @@ void TextoCodigosDeValor(int variable, const std::string& valor, bool noDefinido
 std::string ValoresSinCodigo(const std::string& valor, int variable) {
     const TVariable* v = codcom::VariableDeIndice(variable);
     TIntegerList codigos;
-    if (!v || EsMarcaOVacio(valor) || !LeerListaCodigos(valor, codigos)) return {};
+    if (!v || EsMarcaOVacio(valor) || !TEvaluador::LeerListaCodigos(valor, codigos)) return {};
     std::string texto;
     TIntegerList contienen;
     for (std::int32_t c : codigos.Items()) {

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <type_traits>
 
+#include "formula/Evaluador.h"
 #include "model/CodComList.h"
 #include "model/CodComListInterno.h"
-#include "model/CodComListLectura.h"
 #include "model/TypeCodes.h"
 #include "model/VariableValores.h"
 #include "platform/Cp1252.h"
@@ -188,23 +188,24 @@ private:
             default: break;
         }
         const std::string texto = LeerValor(registro, variable_);
-        std::size_t pos = 0;
+        int pos = 1;
         double valor = 0.0;
         switch (tipo_) {
             case codcom::kCategoria:
-                if (lectura::LeerReal(texto, pos, valor)) CoincidirNumero(valor, false, r);
+                if (TEvaluador::LeerReal(texto, pos, valor)) CoincidirNumero(valor, false, r);
                 break;
             case codcom::kMultiple: {
                 std::vector<double> valores;
-                if (!lectura::LeerListaEnteros(texto, pos, kMaxValoresMultiple, valores)) break;
+                int cuenta = kMaxValoresMultiple;
+                if (!TEvaluador::LeerListaEnteros(texto, pos, valores, cuenta)) break;
                 for (double x : valores) CoincidirNumero(x, false, r);
                 break;
             }
             case codcom::kFecha:
-                if (lectura::LeerFecha(texto, pos, valor)) CoincidirNumero(valor, false, r);
+                if (TEvaluador::LeerFecha(texto, pos, valor)) CoincidirNumero(valor, false, r);
                 break;
             case codcom::kHora:
-                if (lectura::LeerHora(texto, pos, valor)) CoincidirNumero(valor, false, r);
+                if (TEvaluador::LeerHora(texto, pos, valor)) CoincidirNumero(valor, false, r);
                 break;
             default: break;
         }

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <string_view>
 
+#include "formula/Evaluador.h"
 #include "model/CodComList.h"
 #include "model/CodComListInterno.h"
-#include "model/CodComListLectura.h"
 #include "model/CodigoList.h"
 #include "model/Misc.h"
 #include "model/StringUtils.h"
@@ -17,24 +17,35 @@ namespace {
 constexpr int kMaxEnterosValidos = 1025;
 constexpr int kMaxEnterosMultiple = 1024;
 
-std::string_view SinBlancosIniciales(std::string_view t) {
-    while (!t.empty() && static_cast<unsigned char>(t.front()) < 33) t.remove_prefix(1);
-    return t;
+using Lector = bool (*)(std::string_view, int&, double&);
+
+// The text, less its leading blanks, is entirely what leer reads.
+template <typename Leer>
+bool TextoCompleto(const std::string& texto, Leer leer) {
+    std::string t = texto;
+    RecortarIzquierda(t);
+    int pos = 1;
+    return leer(std::string_view(t), pos) && pos == static_cast<int>(t.size()) + 1;
 }
 
-using Lector = bool (*)(std::string_view, std::size_t&, double&);
+bool ValorCompleto(const std::string& texto, Lector leer, double& valor) {
+    return TextoCompleto(texto, [&](std::string_view t, int& pos) { return leer(t, pos, valor); });
+}
 
-bool TextoCompleto(const std::string& texto, Lector leer) {
-    const std::string_view t = SinBlancosIniciales(texto);
-    std::size_t pos = 0;
+bool ValorCompleto(const std::string& texto, Lector leer) {
     double valor = 0.0;
-    return leer(t, pos, valor) && pos == t.size();
+    return ValorCompleto(texto, leer, valor);
 }
 
 // The integers of a value; false when it does not read from its start.
+bool Enteros(std::string_view texto, int maximo, std::vector<double>& valores, int& pos) {
+    int cuenta = maximo;
+    return TEvaluador::LeerListaEnteros(texto, pos, valores, cuenta);
+}
+
 bool Enteros(const std::string& texto, int maximo, std::vector<double>& valores) {
-    std::size_t pos = 0;
-    return lectura::LeerListaEnteros(texto, pos, maximo, valores);
+    int pos = 1;
+    return Enteros(texto, maximo, valores, pos);
 }
 
 std::string Ceros(int n, char separador) {
@@ -71,18 +82,17 @@ std::string Ajustar(std::string flags, std::size_t n, bool cortar) {
 
 }  // namespace
 
-bool EsTextoEntero(const std::string& texto) { return TextoCompleto(texto, lectura::LeerEntero); }
+bool EsTextoEntero(const std::string& texto) { return ValorCompleto(texto, TEvaluador::LeerEntero); }
 
 bool EsTextoListaEnteros(const std::string& texto) {
-    const std::string_view t = SinBlancosIniciales(texto);
-    std::size_t pos = 0;
     std::vector<double> valores;
-    return lectura::LeerListaEnteros(t, pos, kMaxEnterosValidos, valores) && pos == t.size();
+    return TextoCompleto(texto,
+                         [&](std::string_view t, int& pos) { return Enteros(t, kMaxEnterosValidos, valores, pos); });
 }
 
-bool EsTextoFecha(const std::string& texto) { return TextoCompleto(texto, lectura::LeerFecha); }
+bool EsTextoFecha(const std::string& texto) { return ValorCompleto(texto, TEvaluador::LeerFecha); }
 
-bool EsTextoHora(const std::string& texto) { return TextoCompleto(texto, lectura::LeerHora); }
+bool EsTextoHora(const std::string& texto) { return ValorCompleto(texto, TEvaluador::LeerHora); }
 
 bool EsTextoNumeroValido(const std::string& texto, int variable) {
     std::string t = texto;
@@ -92,7 +102,7 @@ bool EsTextoNumeroValido(const std::string& texto, int variable) {
     }
     if (t.size() > 2 && t[0] == '-' && t[1] == ',') t.insert(1, "0");
     double valor = 0.0;
-    if (!lectura::TextoEsReal(t, valor)) return false;
+    if (!ValorCompleto(t, TEvaluador::LeerReal, valor)) return false;
     if (variable == -1) return true;
     const TVariable* v = codcom::VariableDeIndice(variable);
     if (!v) return false;
@@ -118,9 +128,7 @@ bool ValorTextoValido(const std::string& texto, int variable) {
 
 void NormalizarHora(std::string& texto) {
     double hora = 0.0;
-    const std::string_view t = SinBlancosIniciales(texto);
-    std::size_t pos = 0;
-    if (!lectura::LeerHora(t, pos, hora) || pos != t.size()) {
+    if (!ValorCompleto(texto, TEvaluador::LeerHora, hora)) {
         texto = "00:00:00";
         return;
     }
@@ -172,9 +180,9 @@ std::string BinarioAValorMultiple(int variable, const std::string& flags) {
         const std::string texto = v->DefinicionCodigo(static_cast<int>(i));
         std::string_view definicion = texto;
         if (!definicion.empty() && definicion.front() == '_') definicion.remove_prefix(1);
-        std::size_t pos = 0;
+        int pos = 1;
         double x = 0.0;
-        if (lectura::LeerEntero(definicion, pos, x)) valores.push_back(x);
+        if (TEvaluador::LeerEntero(definicion, pos, x)) valores.push_back(x);
     }
     return Unir(valores);
 }

@@ -6,6 +6,7 @@
 #include <memory>
 #include <new>
 
+#include "formula/Evaluador.h"
 #include "model/CodigoVir.h"
 #include "model/Misc.h"
 #include "platform/Cp1252.h"
@@ -47,17 +48,18 @@ constexpr std::uint8_t kTipoCategoria = 1;
 // Smallest code record: kind byte, label length, compiled size, group index.
 constexpr std::size_t kMinBytesCodigo = 13;
 
-// The whole-text check a definition passes before a code is added.
-bool DefinicionAceptada(Familia familia, std::string_view texto) {
-    std::string compilado;
+// The whole-text check a definition passes before a code is added. The code's
+// own compiler may still refuse what the check takes (a natural code given
+// "-1", a time range past midnight); the code then comes without elements.
+bool DefinicionAceptada(Familia familia, const std::string& texto) {
     switch (familia) {
-        case Familia::Natural: return CompilarListaValores<TCompilaEntero>(texto, compilado);
-        case Familia::Real: return CompilarListaValores<TCompilaReal>(texto, compilado);
-        case Familia::Texto: return CompilarListaValores<TCompilaCadCar>(texto, compilado);
-        case Familia::Fecha: return CompilarListaValores<TCompilaFecha>(texto, compilado);
-        case Familia::Hora: return CompilarListaValores<TCompilaHora>(texto, compilado);
+        case Familia::Natural: return EsListaRangosEnteros(texto);
+        case Familia::Real: return EsListaRangosReales(texto);
+        case Familia::Texto: return EsListaRangosCadenas(texto);
+        case Familia::Fecha: return EsListaRangosFechas(texto);
+        case Familia::Hora: return EsListaRangosHoras(texto);
         case Familia::FechaHora: return true;
-        case Familia::Virtual: return CompilarCondicion(std::string(texto)).EsLogica();
+        case Familia::Virtual: return CompilarCondicion(texto).EsLogica();
         default: return false;
     }
 }

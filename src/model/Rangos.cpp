@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "formula/Compilador.h"
+#include "formula/Evaluador.h"
 #include "model/SpecialValues.h"
 #include "model/TypeCodes.h"
 #include "platform/NumberFormat.h"
@@ -25,16 +25,6 @@ bool MismaEtiqueta(const std::string& a, const std::string& b) {
 std::string Lado(double valor, double abierto) {
     if (RealesIguales(valor, abierto)) return std::string();
     return numfmt::FloatToStr(valor, CurrentWorkspace().Regional.decimal);
-}
-
-// One real range from the start of the text, with its open ends: low and
-// high of the compiled element (byte 2, kind 0 and a double, twice).
-bool LeerRangoReal(const std::string& texto, double& bajo, double& alto) {
-    TCompilaReal lector(texto, 1);
-    std::string elemento;
-    if (!lector.CompilarElemento(elemento)) return false;
-    ByteReader r(elemento);
-    return r.Skip(2) && r.ReadDouble(bajo) && r.Skip(1) && r.ReadDouble(alto);
 }
 
 }  // namespace
@@ -85,7 +75,8 @@ bool TRangsList::AnadirRango(const std::string& etiqueta, const std::string& tex
     if (Posicion(etiqueta) >= 0) return false;
     double bajo = 0.0;
     double alto = 0.0;
-    if (!LeerRangoReal(texto, bajo, alto)) return false;
+    int pos = 1;
+    if (!TEvaluador::LeerRangoReales(texto, pos, bajo, alto)) return false;
     TRang rango;
     rango.Definir(etiqueta, bajo, alto);
     return Anadir(rango);

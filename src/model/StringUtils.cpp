@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "formula/Evaluador.h"
 #include "model/Misc.h"
 #include "model/TypeCodes.h"
 #include "platform/Cp1252.h"
@@ -272,6 +273,12 @@ int UltimaPosicion(std::string_view sub, std::string_view texto) {
         off = texto.rfind(sub, off - 1);
     }
     return -1;
+}
+
+double LeerRealTexto(std::string_view texto) {
+    int pos = 1;
+    double valor = 0.0;
+    return TEvaluador::LeerReal(texto, pos, valor) ? valor : 0.0;
 }
 
 bool EsMarcaEspecial(std::string_view texto) {

@@ -54,5 +54,8 @@ void PartirCadena(std::string_view texto, std::string_view separador, std::strin
 // The start of the last occurrence, except that an occurrence ending the text
 // gives its start minus one; -1 when none or when sub is not shorter than the text.
 int UltimaPosicion(std::string_view sub, std::string_view texto);
+// The real number at the start of the text, with the regional decimal
+// separator; 0 when none reads there.
+double LeerRealTexto(std::string_view texto);
 // After trimming: empty, "+", "-" or "&".
 bool EsMarcaEspecial(std::string_view texto);

@@ -1,9 +1,54 @@
 #include "model/VariableReal.h"
 
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "formula/CompiladorCompartido.h"
+#include "formula/Evaluador.h"
+#include "model/SpecialValues.h"
 #include "model/StringUtils.h"
 #include "platform/NumberFormat.h"
 #include "study/Propietats.h"
 #include "study/Workspace.h"
+
+namespace {
+
+constexpr int kMaxRangosValidos = 2048;
+
+std::string Cota(double x) { return numfmt::FormatFixed(x, 0); }
+
+// One range of the valid values as the condition writes it.
+std::string TextoRango(double bajo, double alto) {
+    if (bajo == alto) return Cota(bajo);
+    if (bajo == kAbiertoBajo) return "_" + Cota(alto);
+    if (alto == kAbiertoAlto) return Cota(bajo) + "_";
+    return Cota(bajo) + "_" + Cota(alto);
+}
+
+// The stored form of the check of a valid-values text that is wholly a list of
+// integer ranges; none for any other text, whose partial reading would make a
+// check that refuses valid values.
+std::optional<std::string> CondicionValoresValidos(const std::string& nombre, const std::string& validos) {
+    std::string texto = validos;
+    RecortarBlancos(texto);
+    int pos = 1;
+    int cuenta = kMaxRangosValidos;
+    std::vector<double> limites;
+    if (!TEvaluador::LeerListaRangosEnteros(texto, pos, limites, cuenta) ||
+        pos != static_cast<int>(texto.size()) + 1) {
+        return std::nullopt;
+    }
+    const std::string n = nombre.find(' ') == std::string::npos ? nombre : "\"" + nombre + "\"";
+    std::string rangos;
+    for (std::size_t i = 0; i + 1 < limites.size(); i += 2) {
+        if (!rangos.empty()) rangos += ';';
+        rangos += TextoRango(limites[i], limites[i + 1]);
+    }
+    return "NO (" + n + "=(" + rangos + ") O " + n + "=& O " + n + "=+)";
+}
+
+}  // namespace
 
 TVariableReal::TVariableReal(const std::string& nombre, std::uint8_t tipoCodigo, const TPropietats& opciones)
     : TVariableValores<double>(nombre, tipoCodigo, opciones),
@@ -18,6 +63,16 @@ TVariableReal::TVariableReal(const std::string& nombre, std::uint8_t tipoCodigo,
 
 TVariableReal::TVariableReal(const std::string& nombre, std::uint8_t tipoCodigo)
     : TVariableReal(nombre, tipoCodigo, TPropietats()) {}
+
+void TVariableReal::SetValoresValidos(const std::string& texto) {
+    if (texto == ValoresValidos()) return;
+    TVariableValores<double>::SetValoresValidos(texto);
+    const std::optional<std::string> condicion = CondicionValoresValidos(Nombre(), texto);
+    if (!condicion) return;
+    auto control = std::make_unique<TControl>(static_cast<std::uint8_t>(TipoDato()));
+    const TCondicionCompilada compilada = CompiladorCompartido().CompilarCondicionAlmacenada(*condicion);
+    if (control->Compilar(CondicionDeUsuario(*condicion), compilada)) Controles.Agregar(std::move(control));
+}
 
 void TVariableReal::SetDecimales(std::int32_t n) {
     TVariable::SetDecimales(n);

@@ -10,6 +10,10 @@ public:
     TVariableReal(const std::string& nombre, std::uint8_t tipoCodigo, const TPropietats& opciones);
     TVariableReal(const std::string& nombre, std::uint8_t tipoCodigo);
 
+    // A text other than the stored one is stored, and when it is a list of
+    // integer ranges a check is appended that fires for any other value than
+    // those, "&" and "+". Earlier checks stay.
+    void SetValoresValidos(const std::string& texto) override;
     // Also rebuilds the display format: "0." and one "#" per decimal, or "0".
     void SetDecimales(std::int32_t n) override;
     const std::string& FormatoVisual() const { return formato_; }

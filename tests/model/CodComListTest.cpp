@@ -1,4 +1,3 @@
-#include "formula/Evaluador.h"
 #include "model/CodComList.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/CodComListLectura.h"
+#include "formula/Evaluador.h"
 #include "model/VariableValores.h"
 #include "shell/RecordingShell.h"
 #include "study/EstudioActual.h"
@@ -309,6 +308,8 @@ TEST_F(CodComListTest, CodeDefinitionsOrderByLowThenHighBounds) {
         {CompararCodigosAlf, "\"a\"_\"c\"", "\"b\"", 1}, {CompararCodigosAlf, "\"a\"_", "\"a\"_\"z\"", 2},
         {CompararCodigosAlf, "\"\"", "\"a\"", 0},     {CompararCodigosHora, "22:00_02:00", "23:00", 1},
         {CompararCodigosFecha, "1/1/2000", "_1/1/1990", 2},
+        // The open high end is the character 255, compared as any other text.
+        {CompararCodigosAlf, "\"a\"_", "\"a\"_\"\u00FF\u00FF\"", 1},
     };
     for (const Caso& c : casos) EXPECT_EQ(c.comparar(c.a, c.b), c.esperado) << c.a << " " << c.b;
 }
@@ -359,24 +360,25 @@ TEST_F(CodComListTest, ExpandingIntegerRangesRefusesOpenEnds) {
 }
 
 TEST_F(CodComListTest, ReadersStopAtTheFirstCharacterTheyCannotUse) {
-    std::size_t pos = 0;
+    int pos = 1;
     double valor = 0.0;
-    EXPECT_TRUE(lectura::LeerReal("-12,5x", pos, valor));
+    EXPECT_TRUE(TEvaluador::LeerReal("-12,5x", pos, valor));
     EXPECT_EQ(valor, -12.5);
-    EXPECT_EQ(pos, 5U);
-    pos = 0;
-    EXPECT_TRUE(lectura::LeerReal("3,x", pos, valor));
+    EXPECT_EQ(pos, 6);
+    pos = 1;
+    EXPECT_TRUE(TEvaluador::LeerReal("3,x", pos, valor));
     EXPECT_EQ(valor, 3.0);
-    EXPECT_EQ(pos, 1U);
-    pos = 2;
-    EXPECT_FALSE(lectura::LeerReal("1;-", pos, valor));
-    EXPECT_EQ(pos, 2U);
-    std::vector<lectura::TRangoNumerico> rangos;
-    pos = 0;
-    EXPECT_TRUE(lectura::LeerListaRangosEnteros("1_5;7;x", pos, 10, rangos));
-    ASSERT_EQ(rangos.size(), 2U);
-    EXPECT_EQ(rangos[1].bajo, 7.0);
-    EXPECT_EQ(rangos[1].alto, 7.0);
+    EXPECT_EQ(pos, 2);
+    pos = 3;
+    EXPECT_FALSE(TEvaluador::LeerReal("1;-", pos, valor));
+    EXPECT_EQ(pos, 3);
+    std::vector<double> limites;
+    pos = 1;
+    int cuenta = 10;
+    EXPECT_TRUE(TEvaluador::LeerListaRangosEnteros("1_5;7;x", pos, limites, cuenta));
+    EXPECT_EQ(cuenta, 2);
+    EXPECT_EQ(limites, std::vector<double>({1, 5, 7, 7}));
+    EXPECT_EQ(pos, 7);
 }
 
 }  // namespace

@@ -71,6 +71,41 @@ TEST_F(CodigoListTest, ComprobacionAntesDeAnadir) {
     EXPECT_EQ(fechaHora.Codigo(0).NumeroElementos(), 0);
 }
 
+// The check before adding reads the whole text as one list of ranges of the
+// type; the code's own compiler may still refuse it, and the code then comes
+// without elements.
+TEST_F(CodigoListTest, ComprobacionConLasListasDeRangos) {
+    struct Fila {
+        std::uint8_t tipo;
+        std::string definicion;
+        bool anadido;
+        int elementos;
+    };
+    const std::vector<Fila> filas = {
+        {7, "22:00_02:00", true, 0},  // no order test for times
+        {7, "7", true, 0},            // an hour alone
+        {1, "1;2;", true, 0},         // a separator after the last item
+        {1, " 1_3 ", true, 1},
+        {1, "1_3;x", false, 0},
+        {1, "5_1", false, 0},
+        {3, "1234567890123456", false, 0},  // more digits than a double carries
+        {3, "1,5_2,5;7", true, 2},
+        {5, "\"\"", false, 0},  // the empty quoted text
+        {5, "\"a\"_\"c\"", true, 1},
+        {5, "\"c\"_\"a\"", false, 0},
+        {6, "29/2/2001", false, 0},
+        {6, "1/1/2000_31/12/2000", true, 1},
+    };
+    for (const Fila& f : filas) {
+        TCodigoList lista(f.tipo);
+        EXPECT_EQ(lista.AnadirCodigo("C", f.definicion), f.anadido) << f.definicion;
+        ASSERT_EQ(lista.NumCodigos(), f.anadido ? 1 : 0) << f.definicion;
+        if (f.anadido) {
+            EXPECT_EQ(lista.Codigo(0).NumeroElementos(), f.elementos) << f.definicion;
+        }
+    }
+}
+
 TEST_F(CodigoListTest, IndiceFueraDeLaListaLanzaErrorDeLista) {
     TCodigoList lista(1);
     EXPECT_THROW(lista.Codigo(0), std::out_of_range);

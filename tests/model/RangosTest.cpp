@@ -64,6 +64,8 @@ TEST_F(RangosTest, AnadirRangoReadsOneRealRange) {
                                            {"10_5", false, 0, 0},
                                            {"x", false, 0, 0},
                                            {"_", false, 0, 0},
+                                           {" 3", false, 0, 0},  // read from the first character
+                                           {"1234567890123456", false, 0, 0},
                                            {"", false, 0, 0}}) {
         SCOPED_TRACE(c.texto);
         TRangsList lista;

@@ -140,6 +140,21 @@ TEST(StringUtilsTest, FormatearReal) {
     EXPECT_EQ(FormatearReal(1, true, 1234.56), "1234.6");
 }
 
+TEST(StringUtilsTest, LeerRealTextoReadsTheNumberAtTheStart) {
+    ScopedWorkspace ws;
+    ws.Get().Regional = RegionalProfile::ForLanguage("es");
+    struct Caso {
+        const char* texto;
+        double valor;
+    };
+    const Caso casos[] = {{"12,5abc", 12.5}, {"-3", -3.0}, {"7,", 7.0}, {"0,25;1", 0.25},
+                          {"abc", 0.0},      {"", 0.0},    {" 4", 0.0}, {"1234567890123456", 0.0}};
+    for (const auto& c : casos) EXPECT_EQ(LeerRealTexto(c.texto), c.valor) << c.texto;
+    ws.Get().Regional = RegionalProfile::ForLanguage("en");
+    EXPECT_EQ(LeerRealTexto("1.5"), 1.5);
+    EXPECT_EQ(LeerRealTexto("1,5"), 1.0);
+}
+
 TEST(StringUtilsTest, FormatearFechaFollowsTheRegionalOrder) {
     ScopedWorkspace ws;
     double fecha = 0;

@@ -6,12 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "formula/Evaluador.h"
 #include "model/SpecialValues.h"
 #include "model/VariableEntera.h"
 #include "model/VariableFisica.h"
 #include "model/VariableReal.h"
 #include "model/VariablesGeneradas.h"
 #include "platform/ByteStream.h"
+#include "shell/RecordingShell.h"
+#include "study/Estudi.h"
+#include "study/EstudioActual.h"
 #include "study/Propietats.h"
 #include "study/Workspace.h"
 
@@ -669,6 +673,82 @@ TEST(VariablesGeneradasTest, OrdinalHasNoDecimals) {
     EXPECT_EQ(m.Decimales(), 2);
     EXPECT_TRUE(m.MediaAritmetica);
     EXPECT_FALSE(m.DesviacionTipica);
+}
+
+// The current study of a workspace of its own with EDAD numeric (0) and P1
+// categorical (1), and one record.
+class ValoresValidosTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        CrearEstudio();
+        E().CrearVariable("EDAD", 3);
+        E().CrearVariable("P1", 1);
+        E().AnadirRegistro(true);
+        E().FijarRegistroActual(0);
+    }
+    static TEstudi& E() { return EstudioActual(); }
+    static TVariableFisica& F(int i) { return dynamic_cast<TVariableFisica&>(*E().Variable(i)); }
+    // Whether check n of EDAD fires for the value at record 0.
+    static bool Dispara(int n, const std::string& valor) {
+        E().EscribirValor(0, 0, valor);
+        bool cumple = false;
+        EXPECT_TRUE(EvaluarCondicionCompiladaActual(F(0).Controles.Control(n).Bytes(), cumple)) << valor;
+        return cumple;
+    }
+
+    ScopedWorkspace ws_;
+    RecordingShell shell_;
+    ScopedShell scopedShell_{shell_};
+};
+
+TEST_F(ValoresValidosTest, IntegerRangesBecomeACheckThatFiresForOtherValues) {
+    F(0).SetValoresValidos("18_65;99");
+    EXPECT_EQ(F(0).ValoresValidos(), "18_65;99");
+    ASSERT_EQ(F(0).Controles.Count(), 1);
+    EXPECT_EQ(E().CondicionControl(0, 0), "NO (EDAD=(18_65;99) O EDAD=& O EDAD=+)");
+    struct Caso {
+        const char* valor;
+        bool dispara;
+    };
+    for (const Caso& c : std::vector<Caso>{{"30", false},
+                                           {"18", false},
+                                           {"65", false},
+                                           {"99", false},
+                                           {"17", true},
+                                           {"70", true},
+                                           {"&", false},
+                                           {"+", false}}) {
+        EXPECT_EQ(Dispara(0, c.valor), c.dispara) << c.valor;
+    }
+}
+
+TEST_F(ValoresValidosTest, OpenEndsAndSeveralChanges) {
+    F(0).SetValoresValidos("_5;10_");
+    ASSERT_EQ(F(0).Controles.Count(), 1);
+    EXPECT_EQ(E().CondicionControl(0, 0), "NO (EDAD=(_5;10_) O EDAD=& O EDAD=+)");
+    EXPECT_FALSE(Dispara(0, "-3"));
+    EXPECT_TRUE(Dispara(0, "7"));
+    EXPECT_FALSE(Dispara(0, "12"));
+    F(0).SetValoresValidos("_5;10_");
+    EXPECT_EQ(F(0).Controles.Count(), 1) << "the same text adds nothing";
+    F(0).SetValoresValidos("1_3");
+    ASSERT_EQ(F(0).Controles.Count(), 2) << "earlier checks stay";
+    EXPECT_EQ(E().CondicionControl(0, 1), "NO (EDAD=(1_3) O EDAD=& O EDAD=+)");
+}
+
+TEST_F(ValoresValidosTest, OtherTextsAreOnlyStored) {
+    // "1,5_2,5" would read as the integer 1 alone: such a check would refuse 2.
+    for (const char* texto : {"abc", "1,5_2,5", "5_1", "1_3 x"}) {
+        F(0).SetValoresValidos(texto);
+        EXPECT_EQ(F(0).ValoresValidos(), texto);
+        EXPECT_EQ(F(0).Controles.Count(), 0) << texto;
+    }
+    F(1).SetValoresValidos("1_3");
+    EXPECT_EQ(F(1).ValoresValidos(), "1_3");
+    EXPECT_EQ(F(1).Controles.Count(), 0) << "an integer-coded variable takes no check";
+    TVariableNumMet suelta("SUELTA", 3, OpcionesFijas());
+    suelta.SetValoresValidos("1_3");
+    EXPECT_EQ(suelta.Controles.Count(), 0) << "a name outside the current study does not compile";
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "shell/ui/FRPropsSis.h"
 #include "shell/ui/Recursos.h"
 #include "shell/ui/Traductor.h"
+#include "study/EstudioActual.h"
 #include "study/ProgramSettings.h"
 #include "study/Workspace.h"
 
@@ -64,6 +65,12 @@ TFormPrinc::TFormPrinc(QWidget* parent) : QMainWindow(parent), area_(new QMdiAre
     CrearBarraEstado();
     CrearVentanasPermanentes();
     ConstruirMenuRecientes(LeerFicherosRecientes());
+    if (!EntradaEstudioActual()) IniciarEstudios();
+    FijarOpcionesEstudio(&EstudioActual().Opciones);
+    timerAutoguardado_ = new QTimer(this);
+    connect(timerAutoguardado_, &QTimer::timeout, this, &TFormPrinc::TimerAutoguardadoTimer);
+    ActivarAutoguardado();
+    RefrescarEstudio();
     compartido_.setKey(QStringLiteral("FicheroCompartido"));
     compartido_.attach(QSharedMemory::ReadOnly);
     timerNoticias_ = new QTimer(this);
@@ -117,10 +124,7 @@ QAction* TFormPrinc::NuevoComando(QMenu* menu, const QString& texto, void (TForm
 }
 
 void TFormPrinc::CrearMenus() {
-    QMenu* archivo = menuBar()->addMenu(QStringLiteral("&Archivo"));
-    menuRecientes_ = archivo->addMenu(QStringLiteral("Ficheros &recientes"));
-    archivo->addSeparator();
-    NuevoComando(archivo, QStringLiteral("&Salir"), &TFormPrinc::omSalirClick)->setShortcut(QKeySequence::Quit);
+    CrearMenuArchivo();
 
     QMenu* opciones = menuBar()->addMenu(QStringLiteral("&Opciones"));
     QAction* propsEst = NuevoComando(opciones, QStringLiteral("Opciones de &estudio..."), &TFormPrinc::omPropsEstClick);
@@ -142,6 +146,8 @@ void TFormPrinc::CrearMenus() {
     NuevoComando(ayuda, QStringLiteral("&Acerca de..."), &TFormPrinc::omAcercaDeClick);
 
     QToolBar* barra = addToolBar(QStringLiteral("Herramientas"));
+    barra->addAction(omAbrir_);
+    barra->addAction(omGuardar_);
     barra->addAction(propsEst);
     barra->addAction(contenido);
 }
@@ -162,7 +168,6 @@ void TFormPrinc::ConstruirMenuIdioma() {
     }
 }
 
-// Opening a recent file joins with the study's Open; until then the names are listed only.
 void TFormPrinc::ConstruirMenuRecientes(const std::vector<std::string>& lista) {
     menuRecientes_->clear();
     for (std::size_t i = 0; i < lista.size(); ++i) {
@@ -170,7 +175,9 @@ void TFormPrinc::ConstruirMenuRecientes(const std::vector<std::string>& lista) {
             QStringLiteral("&%1 %2").arg(i + 1).arg(QString::fromStdString(lista[i])));
         accion->setProperty("sinTraducir", true);
         accion->setData(QString::fromStdString(lista[i]));
-        accion->setEnabled(false);
+        connect(accion, &QAction::triggered, this, [this, accion] {
+            if (!ProgramaOcupado()) AbrirEstudioFichero(accion->data().toString());
+        });
     }
     menuRecientes_->menuAction()->setVisible(!lista.empty());
 }
@@ -208,6 +215,7 @@ void TFormPrinc::TimerInicioTimer() {
     ws.ModoCentroCalculo = lineaComandos_.centroCalculo;
     ws.ModoInterno = lineaComandos_.interno;
     opciones_->AplicarBloqueos = ws.ModoCentroCalculo ? 1 : 0;
+    if (!lineaComandos_.estudio.empty()) AbrirEstudioFichero(QString::fromStdString(lineaComandos_.estudio));
 }
 
 void TFormPrinc::TimerNoticiasTimer() {
@@ -240,8 +248,10 @@ void TFormPrinc::Retraducir() {
 }
 
 void TFormPrinc::omPropsEstClick() {
+    timerAutoguardado_->stop();
     TFormPropsEst dialogo(this, *opciones_);
     dialogo.exec();
+    ActivarAutoguardado();
 }
 
 void TFormPrinc::omPropsSisClick() {
@@ -274,13 +284,26 @@ void TFormPrinc::EsperarProcesos() {
 }
 
 void TFormPrinc::closeEvent(QCloseEvent* evento) {
+    if (cerrando_) {
+        evento->accept();
+        return;
+    }
+    if (EntradaEstudioActual() &&
+        !ConfirmarCierre(EstudioActual(), kTituloPrograma, [this] { return GuardarEstudioActual(); })) {
+        evento->ignore();
+        return;
+    }
     EsperarProcesos();
     GuardarUltimaCarpeta(ultimaCarpeta_);
+    if (EntradaEstudioActual()) BorrarAutoguardado(EstudioActual());
     BorrarFicherosRepeticion(CarpetaTemporal());
     if (!CarpetaTemporal().empty()) tempfolder::DeleteFiles(CarpetaTemporal());
     ListaExclusion().Clear();
     cerrando_ = true;
     if (acercaDe_) acercaDe_->close();
     area_->closeAllSubWindows();
+    timerAutoguardado_->stop();
+    FijarOpcionesEstudio(nullptr);
+    LiberarEstudios();
     evento->accept();
 }

@@ -6,9 +6,11 @@
 #include <QMainWindow>
 #include <QSharedMemory>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "shell/Arranque.h"
+#include "shell/GestionEstudios.h"
 #include "study/Propietats.h"
 
 class QAction;
@@ -44,6 +46,9 @@ private:
 
 // Kinds of the nodes of the information tree.
 constexpr int kNodoResultado = 15;
+
+// Asks for a study file name: to save (true) or to open; empty when cancelled.
+using SelectorFichero = std::function<QString(bool guardar)>;
 
 class TFormPrinc : public QMainWindow {
     Q_OBJECT
@@ -96,6 +101,25 @@ public:
     void AgregarNodoResultado(const QString& texto, int indice);
     void BorrarNodosResultados();
 
+    // Studies (FRPrincEstudios.cpp). Each answers whether it was done.
+    bool AbrirEstudioFichero(const QString& nombre);
+    bool GuardarEstudioActual();
+    bool GuardarEstudioComo();
+    void omNuevoClick();
+    void omAbrirClick();
+    void omGuardarClick() { GuardarEstudioActual(); }
+    void omGuardarComoClick() { GuardarEstudioComo(); }
+    void omCerrarClick() { omNuevoClick(); }
+    // The autosave timer's tick (every minute).
+    void TimerAutoguardadoTimer();
+    // Started or stopped by the current study's autosave option.
+    void ActivarAutoguardado();
+    bool AutoguardadoActivo() const;
+    // The caption and the information tree follow the current study.
+    void RefrescarEstudio();
+    // The file dialogs; tests answer them.
+    void FijarSelectorFichero(SelectorFichero selector) { selector_ = std::move(selector); }
+
     void AsignarNombreEstudio(const QString& nombre);
     QString NombreEstudio() const { return nombreEstudio_; }
     void RegistrarFicheroReciente(const QString& nombre);
@@ -127,6 +151,10 @@ private:
     void TituloVentana(QMdiSubWindow* ventana);
     void EsperarProcesos();
     void Retraducir();
+    void CrearMenuArchivo();
+    QString PedirFichero(bool guardar);
+    void EstudioCambiado();
+    void LlenarNodo(QTreeWidgetItem* nodo, const QStringList& textos);
 
     TPropietats opcionesPropias_;
     TPropietats* opciones_ = &opcionesPropias_;
@@ -153,10 +181,15 @@ private:
     QMenu* menuIdioma_ = nullptr;
     QMenu* menuRecientes_ = nullptr;
     QAction* omVentanas_ = nullptr;
+    QAction* omAbrir_ = nullptr;
+    QAction* omGuardar_ = nullptr;
     QAction* separadorVentanas_ = nullptr;
     QMdiSubWindow* ventanaResultados_ = nullptr;
     QMdiSubWindow* ventanaDatos_ = nullptr;
     QMdiSubWindow* ventanaVariables_ = nullptr;
     TFormAcercaDe* acercaDe_ = nullptr;
     QTimer* timerNoticias_ = nullptr;
+    QTimer* timerAutoguardado_ = nullptr;
+    TRelojAutoguardado reloj_;
+    SelectorFichero selector_;
 };

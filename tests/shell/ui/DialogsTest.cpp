@@ -22,6 +22,7 @@
 #include "shell/ui/Recursos.h"
 #include "shell/ui/ShellQt.h"
 #include "shell/ui/Traductor.h"
+#include "study/Estudi.h"
 #include "UiTestSupport.h"
 
 namespace {
@@ -235,7 +236,10 @@ TEST_F(Dialogs, CataloguesCoverEveryText) {
     for (QWidget* w : std::initializer_list<QWidget*>{&principal, &est, &sis, &acerca, &portada, &barra, &ayuda})
         textos << TextosTraducibles(w);
     textos << "&Aceptar" << "&Sí" << "&No" << "&Cancelar" << kMensajeSinCarpetaTemporal
-           << "¿ Desea realmente salir del programa ?" << "Hay procesos en ejecución." << "Procesos en ejecución";
+           << "¿ Desea realmente salir del programa ?" << "Hay procesos en ejecución." << "Procesos en ejecución"
+           << kTextoEstudioModificado << kTituloCerrarEstudio << kTituloAbrirEstudio << kTextoNoSePuedeAbrir
+           << kTextoRecuperar << kTextoConvertir << kTituloGuardadoAutomatico << "Estudios" << "Guardar estudio"
+           << "Registros" << kSinTitulo;
     for (const char* codigo : {"en", "ca", "pt"}) {
         Diccionario d;
         ASSERT_TRUE(d.CargarFichero((CarpetaIdiomas() + "/" + codigo + "/" + kNombreCatalogo).toStdString()));

@@ -1,0 +1,159 @@
+// The main window's study commands: New, Open, Save, Save As, Close, the
+// recent files, the autosave timer and the views of the current study.
+#include <QAction>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+#include <QTreeWidget>
+#include <cstdio>
+
+#include "platform/NumberFormat.h"
+#include "shell/ShellServices.h"
+#include "shell/ui/FRPrinc.h"
+#include "shell/ui/Traductor.h"
+#include "study/EstudioActual.h"
+
+namespace {
+
+constexpr int kMinutoMs = 60 * 1000;
+constexpr int kNodoVariables = 1;
+constexpr int kNodoDatos = 3;
+
+QString Texto(const std::string& s) { return QString::fromStdString(s); }
+
+// In the calculation-centre mode selections leave the locked records out.
+void AplicarModoBloqueos(TEstudi& e) { e.Opciones.AplicarBloqueos = CurrentWorkspace().ModoCentroCalculo ? 1 : 0; }
+
+}  // namespace
+
+void TFormPrinc::CrearMenuArchivo() {
+    QMenu* archivo = menuBar()->addMenu(QStringLiteral("&Archivo"));
+    NuevoComando(archivo, QStringLiteral("&Nuevo"), &TFormPrinc::omNuevoClick)->setShortcut(QKeySequence::New);
+    omAbrir_ = NuevoComando(archivo, QStringLiteral("&Abrir..."), &TFormPrinc::omAbrirClick);
+    omAbrir_->setShortcut(QKeySequence::Open);
+    omGuardar_ = NuevoComando(archivo, QStringLiteral("&Guardar"), &TFormPrinc::omGuardarClick);
+    omGuardar_->setShortcut(QKeySequence::Save);
+    NuevoComando(archivo, QStringLiteral("Guardar &como..."), &TFormPrinc::omGuardarComoClick);
+    NuevoComando(archivo, QStringLiteral("&Cerrar"), &TFormPrinc::omCerrarClick);
+    archivo->addSeparator();
+    menuRecientes_ = archivo->addMenu(QStringLiteral("Ficheros &recientes"));
+    archivo->addSeparator();
+    NuevoComando(archivo, QStringLiteral("&Salir"), &TFormPrinc::omSalirClick)->setShortcut(QKeySequence::Quit);
+}
+
+QString TFormPrinc::PedirFichero(bool guardar) {
+    if (selector_) return selector_(guardar);
+    const QString filtro = Tr(QStringLiteral("Estudios")) + QStringLiteral(" (*.kcx)");
+    const QString carpeta = Texto(ultimaCarpeta_);
+    return guardar ? QFileDialog::getSaveFileName(this, Tr(QStringLiteral("Guardar estudio")), carpeta, filtro)
+                   : QFileDialog::getOpenFileName(this, Tr(QStringLiteral("Abrir estudio")), carpeta, filtro);
+}
+
+// After a study was opened, saved under a name, created or closed.
+void TFormPrinc::EstudioCambiado() {
+    TEstudi& e = EstudioActual();
+    AplicarModoBloqueos(e);
+    AsignarNombreEstudio(EstudioSinTitulo(e) ? Tr(QString::fromUtf8(kSinTitulo)) : Texto(e.NombreFichero));
+    if (!EstudioSinTitulo(e)) {
+        RegistrarFicheroReciente(Texto(e.NombreFichero));
+        ultimaCarpeta_ = QFileInfo(Texto(e.NombreFichero)).absolutePath().toStdString();
+    }
+    reloj_.Reiniciar();
+    ActivarAutoguardado();
+    RefrescarEstudio();
+}
+
+bool TFormPrinc::AbrirEstudioFichero(const QString& nombre) {
+    TEstudi& e = EstudioActual();
+    if (!ConfirmarCierre(e, kTituloCerrarEstudio, [this] { return GuardarEstudioActual(); })) return false;
+    const std::string anterior = EstudioSinTitulo(e) ? std::string() : e.NombreFichero;
+    AplicarModoBloqueos(e);
+    if (!AbrirEstudio(e, nombre.toStdString())) return false;
+    // The previous study was closed for this one: its autosave goes.
+    if (!anterior.empty() && anterior != e.NombreFichero)
+        std::remove(NombreCompanero(anterior, kExtAutoguardado).c_str());
+    EstudioCambiado();
+    return true;
+}
+
+void TFormPrinc::omAbrirClick() {
+    const QString nombre = PedirFichero(false);
+    if (!nombre.isEmpty()) AbrirEstudioFichero(nombre);
+}
+
+void TFormPrinc::omNuevoClick() {
+    TEstudi& e = EstudioActual();
+    if (!ConfirmarCierre(e, kTituloCerrarEstudio, [this] { return GuardarEstudioActual(); })) return;
+    CerrarEstudioActual(e);
+    EstudioCambiado();
+}
+
+bool TFormPrinc::GuardarEstudioActual() {
+    switch (::GuardarEstudioActual(EstudioActual())) {
+        case ResultadoGuardar::Guardado:
+            return true;
+        case ResultadoGuardar::PedirNombre:
+            return GuardarEstudioComo();
+        case ResultadoGuardar::Fallido:
+            break;
+    }
+    return false;
+}
+
+bool TFormPrinc::GuardarEstudioComo() {
+    const QString nombre = PedirFichero(true);
+    if (nombre.isEmpty() || !::GuardarEstudioComo(EstudioActual(), nombre.toStdString())) return false;
+    EstudioCambiado();
+    return true;
+}
+
+void TFormPrinc::ActivarAutoguardado() {
+    const bool activo = EntradaEstudioActual() && EstudioActual().Opciones.GuardarAuto;
+    if (!activo)
+        timerAutoguardado_->stop();
+    else if (!timerAutoguardado_->isActive())
+        timerAutoguardado_->start(kMinutoMs);
+}
+
+bool TFormPrinc::AutoguardadoActivo() const { return timerAutoguardado_->isActive(); }
+
+void TFormPrinc::TimerAutoguardadoTimer() {
+    if (!EntradaEstudioActual() || ProgramaOcupado()) return;
+    TEstudi& e = EstudioActual();
+    switch (reloj_.Minuto(e)) {
+        case TRelojAutoguardado::Accion::Guardar:
+            Autoguardar(e);
+            break;
+        case TRelojAutoguardado::Accion::GuardarComo:
+            GuardarEstudioComo();
+            break;
+        case TRelojAutoguardado::Accion::OfrecerConversion:
+            if (Preguntar(kTextoConvertir, kTituloGuardadoAutomatico) == kRespuestaSi) GuardarEstudioComo();
+            break;
+        case TRelojAutoguardado::Accion::Nada:
+            break;
+    }
+}
+
+void TFormPrinc::LlenarNodo(QTreeWidgetItem* nodo, const QStringList& textos) {
+    qDeleteAll(nodo->takeChildren());
+    for (const QString& t : textos) nodo->addChild(new QTreeWidgetItem(QStringList(t)));
+}
+
+void TFormPrinc::RefrescarEstudio() {
+    if (!EntradaEstudioActual()) return;
+    const TEstudi& e = EstudioActual();
+    QStringList variables;
+    for (int v = 0; v < e.NumVariables(); ++v) {
+        const TVariable* var = e.Variable(v);
+        const QString texto = Texto(var->Texto());
+        variables << (texto.isEmpty() ? Texto(var->Nombre()) : Texto(var->Nombre()) + QStringLiteral(" - ") + texto);
+    }
+    LlenarNodo(treeInfo_->topLevelItem(kNodoVariables), variables);
+    LlenarNodo(treeInfo_->topLevelItem(kNodoDatos),
+               {Tr(QStringLiteral("Registros")) + QStringLiteral(": ") + Texto(numfmt::FloatToStr(e.NumRegistros()))});
+    treeInfo_->topLevelItem(kNodoVariables)->setExpanded(true);
+    treeInfo_->topLevelItem(kNodoDatos)->setExpanded(true);
+}
