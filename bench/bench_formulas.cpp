@@ -1,9 +1,12 @@
 // Formula runs over 1,000,000 records against hand-written loops over the same
 // columns doing the same work: (a) C:=(A+B)*2 into a numeric variable, (b) the
 // selection P1=1 Y P2>3. BM_RazonCalculo and BM_RazonSeleccion report the
-// ratio of engine to loop as the counter "ratio".
+// ratio of engine to loop as the counter "ratio", timed in the thread's CPU
+// time so that other work on a shared machine does not weigh on one side, and
+// "ratio_real" in elapsed time.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
+#include <time.h>
 
 #include <chrono>
 #include <cstdint>
@@ -112,26 +115,41 @@ double SeleccionManual() {
     return e.NumRegistrosSeleccionados();
 }
 
-double Segundos(double (*pasada)(), double& resultado) {
+struct Tiempos {
+    double cpu = 0.0;
+    double real = 0.0;
+};
+
+double CpuHilo() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1.0E-9;
+}
+
+Tiempos Medir(double (*pasada)(), double& resultado) {
+    const double cpu = CpuHilo();
     const auto inicio = std::chrono::steady_clock::now();
     resultado = pasada();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+    return {CpuHilo() - cpu, std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count()};
 }
 
 void Razon(benchmark::State& state, double (*motor)(), double (*manual)(), double (*control)()) {
     Datos();
     double razon = 0.0;
+    double razonReal = 0.0;
     for (auto _ : state) {
         double a = 0.0;
         double b = 0.0;
-        const double tMotor = Segundos(motor, a);
+        const Tiempos tMotor = Medir(motor, a);
         const double controlMotor = control ? control() : a;
-        const double tManual = Segundos(manual, b);
+        const Tiempos tManual = Medir(manual, b);
         const double controlManual = control ? control() : b;
         if (controlMotor != controlManual) state.SkipWithError("the two passes gave different results");
-        razon = tMotor / tManual;
+        razon = tMotor.cpu / tManual.cpu;
+        razonReal = tMotor.real / tManual.real;
     }
     state.counters["ratio"] = razon;
+    state.counters["ratio_real"] = razonReal;
 }
 
 void BM_CalculoMotor(benchmark::State& state) {

@@ -1,12 +1,15 @@
 #include "formula/CompiladorCompartido.h"
 
+#include <cmath>
 #include <type_traits>
 
 #include "formula/EjeCodComp.h"
 #include "formula/Evaluador.h"
 #include "model/CodigoList.h"
 #include "model/CodigoVir.h"
+#include "model/VariableEntera.h"
 #include "model/VariableFisica.h"
+#include "model/VariableSinonimo.h"
 #include "model/VariableValores.h"
 #include "study/Estudi.h"
 
@@ -81,6 +84,9 @@ public:
         if (variable_.EsVacio(registro)) return kMarcaBlanco;
         return static_cast<double>(x);
     }
+    void Numeros(int desde, int cuenta, double* destino) const override {
+        for (int i = 0; i < cuenta; ++i) destino[i] = CargadorValores::Numero(desde + i);
+    }
 
 private:
     // A double above the marks is a number; of the integers, -1 (no value) is blank too.
@@ -127,6 +133,60 @@ std::unique_ptr<CargadorVariable> NuevoCargador(const TEstudi& estudio, int indi
         return std::make_unique<CargadorLogico>(estudio, indice, *b);
     return std::make_unique<CargadorEstudio>(estudio, indice);
 }
+
+// Nearest integer, halves to the even neighbour; false outside 32 bits.
+bool EnteroCercano(double x, std::int32_t& entero) {
+    const double r = std::nearbyint(x);
+    if (!(r >= -2147483648.0 && r <= 2147483647.0)) return false;
+    entero = static_cast<std::int32_t>(r);
+    return true;
+}
+
+// The study's write-back for one variable, its type worked out once: numbers
+// into numeric columns and, rounded, integer ones; codes into coded and
+// logical columns; texts through the study's own reading of them. Synonyms
+// take no numbers.
+class EscritorEstudio final : public EscritorVariable {
+public:
+    EscritorEstudio(TEstudi& estudio, int indice, TVariable& v)
+        : estudio_(estudio),
+          indice_(indice),
+          reales_(Numerica(v, 3, 4) ? dynamic_cast<TVariableValores<double>*>(&v) : nullptr),
+          enteros_(Numerica(v, 1, 1) ? dynamic_cast<TVariableValores<std::int32_t>*>(&v) : nullptr),
+          codigos_(dynamic_cast<TVariableCatNom*>(&v)),
+          logica_(dynamic_cast<TVariableBooleana*>(&v)) {}
+
+    void Texto(int registro, const std::string& texto) override { estudio_.EscribirValor(registro, indice_, texto); }
+    void Entero(int registro, std::int32_t valor) override {
+        if (registro < 0) return;
+        if (codigos_) {
+            codigos_->PonerValor(registro, valor);
+        } else if (logica_) {
+            logica_->SetValor(registro, valor == 1);
+        }
+    }
+    void Numero(int registro, double valor) override {
+        if (registro < 0) return;
+        std::int32_t entero = 0;
+        if (reales_) {
+            reales_->PonerValor(registro, valor);
+        } else if (enteros_ && EnteroCercano(valor, entero)) {
+            enteros_->PonerValor(registro, entero);
+        }
+    }
+
+private:
+    static bool Numerica(const TVariable& v, int tipo, int otro) {
+        return v.TipoVisual() != TVariableSinonimo::kTipoVisual && (v.TipoDato() == tipo || v.TipoDato() == otro);
+    }
+
+    TEstudi& estudio_;
+    int indice_;
+    TVariableValores<double>* reales_;
+    TVariableValores<std::int32_t>* enteros_;
+    TVariableCatNom* codigos_;
+    TVariableBooleana* logica_;
+};
 
 // A condition compiled once with a compiler of its own, run record by record.
 class CondicionEstudio final : public CondicionRegistros {
@@ -206,8 +266,8 @@ void TAccesoEstudio::FijarRegistroActual(int registro) {
     if (estudio_) estudio_->FijarRegistroActual(registro);
 }
 
-const CargadorVariable* TAccesoEstudio::Cargador(int variable) {
-    const TVariable* v = estudio_ ? estudio_->Variable(variable) : nullptr;
+TAccesoEstudio::Entrada* TAccesoEstudio::Preparada(int variable) {
+    TVariable* v = estudio_ ? estudio_->Variable(variable) : nullptr;
     if (!v) return nullptr;
     if (cargadores_.size() < static_cast<std::size_t>(estudio_->NumVariables()))
         cargadores_.resize(static_cast<std::size_t>(estudio_->NumVariables()));
@@ -215,20 +275,31 @@ const CargadorVariable* TAccesoEstudio::Cargador(int variable) {
     if (e.variable != v || !e.cargador) {
         e.variable = v;
         e.cargador = NuevoCargador(*estudio_, variable, *v);
+        e.escritor = std::make_unique<EscritorEstudio>(*estudio_, variable, *v);
     }
-    return e.cargador.get();
+    return &e;
+}
+
+const CargadorVariable* TAccesoEstudio::Cargador(int variable) {
+    Entrada* e = Preparada(variable);
+    return e ? e->cargador.get() : nullptr;
+}
+
+EscritorVariable* TAccesoEstudio::Escritor(int variable) {
+    Entrada* e = Preparada(variable);
+    return e ? e->escritor.get() : nullptr;
 }
 
 void TAccesoEstudio::EscribirTexto(int registro, int variable, const std::string& texto) {
-    if (estudio_) estudio_->EscribirValor(registro, variable, texto);
+    if (EscritorVariable* e = Escritor(variable)) e->Texto(registro, texto);
 }
 
 void TAccesoEstudio::EscribirEntero(int registro, int variable, std::int32_t valor) {
-    if (estudio_) estudio_->EscribirValorEntero(registro, variable, valor);
+    if (EscritorVariable* e = Escritor(variable)) e->Entero(registro, valor);
 }
 
 void TAccesoEstudio::EscribirNumero(int registro, int variable, double valor) {
-    if (estudio_) estudio_->EscribirValorNumerico(registro, variable, valor);
+    if (EscritorVariable* e = Escritor(variable)) e->Numero(registro, valor);
 }
 
 std::unique_ptr<CondicionRegistros> TAccesoEstudio::CompilarCondicion(const std::string& texto) {

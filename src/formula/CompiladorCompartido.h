@@ -37,6 +37,7 @@ public:
     void EscribirTexto(int registro, int variable, const std::string& texto) override;
     void EscribirEntero(int registro, int variable, std::int32_t valor) override;
     void EscribirNumero(int registro, int variable, double valor) override;
+    EscritorVariable* Escritor(int variable) override;
     // A private compiler and executor on the same study.
     std::unique_ptr<CondicionRegistros> CompilarCondicion(const std::string& texto) override;
 
@@ -44,7 +45,11 @@ private:
     struct Entrada {
         const TVariable* variable = nullptr;
         std::unique_ptr<CargadorVariable> cargador;
+        std::unique_ptr<EscritorVariable> escritor;
     };
+    // The entry of the variable at that index, made again when the variable
+    // there changed; null when there is none.
+    Entrada* Preparada(int variable);
 
     TEstudi* estudio_;
     std::vector<Entrada> cargadores_;

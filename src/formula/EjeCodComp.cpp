@@ -13,6 +13,7 @@
 namespace {
 
 constexpr int kPasosPorAvance = 25;
+constexpr int kRegistrosBloque = 256;
 
 // The executor's stand-in when it has no study: no records, no variables.
 class SinEstudio final : public AccesoValores {
@@ -66,10 +67,7 @@ void TEjeCodComp::EjecutarRegistros(int registro, int modo) {
     if (progreso) TformBarPro::Iniciar(Traducir("Calculando valores"), total / kPasosPorAvance);
     int pasadas = 0;
     if (modo == kModoTodos || modo == kModoSeleccionados) {
-        const int n = acceso_->NumRegistros();
-        for (int r = 0; r < n; ++r) {
-            if (modo == kModoTodos || acceso_->RegistroSeleccionado(r)) Pasada(r, pasadas++, progreso);
-        }
+        Recorrer(modo == kModoTodos, progreso, pasadas);
     } else if (modo == kModoActual || modo == kModoRegistro) {
         Pasada(modo == kModoActual ? acceso_->RegistroActual() : registro, pasadas++, false);
     }
@@ -87,6 +85,29 @@ void TEjeCodComp::EjecutarRegistros(int registro, int modo) {
 void TEjeCodComp::EjecutarPrograma() {
     Decodificar();
     Ejecutar();
+}
+
+// Writing a record changes no other record's values, so each block's numbers
+// are read ahead once it has a record to run.
+void TEjeCodComp::Recorrer(bool todos, bool progreso, int& pasadas) {
+    const int n = acceso_->NumRegistros();
+    for (int desde = 0; desde < n; desde += kRegistrosBloque) {
+        const int hasta = std::min(n, desde + kRegistrosBloque);
+        bool cargado = false;
+        for (int r = desde; r < hasta; ++r) {
+            if (!todos && !acceso_->RegistroSeleccionado(r)) continue;
+            if (!cargado) CargarBloque(desde, hasta - desde);
+            cargado = true;
+            Pasada(r, pasadas++, progreso);
+        }
+    }
+    bloqueCuenta_ = 0;
+}
+
+void TEjeCodComp::CargarBloque(int desde, int cuenta) {
+    bloqueDesde_ = desde;
+    bloqueCuenta_ = cuenta;
+    for (const Carga& c : numeros_) c.cargador->Numeros(desde, cuenta, bloque_.data() + c.bloque);
 }
 
 void TEjeCodComp::Pasada(int registro, int cuenta, bool progreso) {
@@ -119,6 +140,18 @@ TEjeCodComp::Operando TEjeCodComp::Resolver(const OperandoCompilado& op) {
     return o;
 }
 
+// Constants and entries read their own number; other operands read 0, an
+// entry no table holds -1.
+void TEjeCodComp::FijarNumero(Operando& o) {
+    static constexpr double kCero = 0.0;
+    static constexpr double kSinEntrada = -1.0;
+    switch (o.tipo) {
+        case kOpEntero: case kOpReal: o.numero = &o.valor; break;
+        case kOpEntrada: o.numero = o.entrada ? &o.entrada->valor : &kSinEntrada; break;
+        default: o.numero = &kCero; break;
+    }
+}
+
 void TEjeCodComp::Decodificar() {
     decimal_ = CurrentWorkspace().Regional.decimal;
     separadorLista_ = CurrentWorkspace().Regional.list;
@@ -140,9 +173,54 @@ void TEjeCodComp::Decodificar() {
             p.salto = destino > i && destino <= n ? destino : n;
         }
         if (p.clase == kClaseN && EsFuncionLista(p.opcode)) DecodificarArgumentos(i, p);
+        p.via = ViaDe(p);
         pasos_.push_back(p);
     }
+    // The operands stay where they are from here on.
+    for (Paso& p : pasos_) {
+        FijarNumero(p.op1);
+        FijarNumero(p.op2);
+        FijarNumero(p.res);
+    }
+    for (Operando& o : argumentos_) FijarNumero(o);
+    Encadenar();
+    DecodificarCargas();
+    DecodificarEscritura();
+}
+
+// Every way on goes past the steps that do nothing or only jump: a NADA to the
+// step after it, a jump to its target, FIN to the end.
+void TEjeCodComp::Encadenar() {
+    const int n = static_cast<int>(pasos_.size());
+    for (int i = 0; i < n; ++i) {
+        Paso& p = pasos_[static_cast<std::size_t>(i)];
+        p.sigue = Destino(i + 1);
+        if (p.salto >= 0) p.salto = Destino(p.salto);
+    }
+}
+
+int TEjeCodComp::Destino(int paso) const {
+    const int n = static_cast<int>(pasos_.size());
+    while (paso < n) {
+        const Paso& p = pasos_[static_cast<std::size_t>(paso)];
+        if (p.via == Via::Nada) {
+            ++paso;
+        } else if (p.via == Via::Salto) {
+            paso = p.salto;  // always forward
+        } else if (p.via == Via::Fin) {
+            paso = n;
+        } else {
+            break;
+        }
+    }
+    return paso;
+}
+
+void TEjeCodComp::DecodificarCargas() {
+    numeros_.clear();
     cargas_.clear();
+    bloqueCuenta_ = 0;
+    std::size_t numeros = 0;
     for (EntradaSimbolo& e : TablaVariables()) {
         Carga c{&e, nullptr, FormaCarga::Ausente};
         if (e.clave >= 0) {
@@ -150,13 +228,77 @@ void TEjeCodComp::Decodificar() {
             if (c.cargador) {
                 c.forma = e.TieneLista() ? FormaCarga::Lista : e.tipo == 5 ? FormaCarga::Texto : FormaCarga::Numero;
             }
+            if (c.forma == FormaCarga::Numero) {
+                c.bloque = numeros;
+                numeros += kRegistrosBloque;
+            }
         } else if (e.clave == kClaveRegAct) {
             c.forma = FormaCarga::Seleccion;
         } else {
             continue;  // RESULT keeps its value from the previous record
         }
-        cargas_.push_back(c);
+        const bool numerica = c.forma == FormaCarga::Numero || c.forma == FormaCarga::Seleccion;
+        if (numerica && AsignadaAntesDeLeer(&e)) continue;
+        (c.forma == FormaCarga::Numero ? numeros_ : cargas_).push_back(c);
     }
+    bloque_.resize(numeros);
+}
+
+// True when every path through the program sets the entry's number before
+// anything reads it, the write-back at the end included. Jumps only go forward,
+// so one pass in order sees every path into a step before the step.
+bool TEjeCodComp::AsignadaAntesDeLeer(const EntradaSimbolo* e) const {
+    const std::size_t n = pasos_.size();
+    std::vector<char> alcanzado(n + 1, 0);
+    std::vector<char> sinAsignar(n + 1, 0);  // some path into the step has not set it
+    alcanzado[0] = 1;
+    sinAsignar[0] = 1;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!alcanzado[i]) continue;
+        const Paso& p = pasos_[i];
+        bool libre = sinAsignar[i] != 0;
+        if (libre && Lee(p, e)) return false;
+        if (p.via == Via::Calculo && p.res.entrada == e) libre = false;
+        if (p.via == Via::Fin) {
+            if (libre) return false;
+            continue;
+        }
+        const auto seguir = [&](std::size_t j) {
+            alcanzado[j] = 1;
+            sinAsignar[j] = static_cast<char>(sinAsignar[j] || libre);
+        };
+        if (p.salto >= 0 && p.via != Via::Nada && p.via != Via::Calculo) seguir(static_cast<std::size_t>(p.salto));
+        if (p.via != Via::Salto) seguir(i + 1);
+    }
+    return !(alcanzado[n] && sinAsignar[n]);
+}
+
+// Any mention but the result of a calculation counts as a read.
+bool TEjeCodComp::Lee(const Paso& p, const EntradaSimbolo* e) const {
+    if (p.op1.entrada == e || p.op2.entrada == e || (p.via != Via::Calculo && p.res.entrada == e)) return true;
+    for (int i = 0; i < p.numArgumentos; ++i) {
+        if (argumentos_[static_cast<std::size_t>(p.primerArgumento + i)].entrada == e) return true;
+    }
+    return false;
+}
+
+// RESULT is not written; a code list has no single value to write.
+void TEjeCodComp::DecodificarEscritura() {
+    escritura_ = FormaEscritura::Ninguna;
+    escritor_ = nullptr;
+    const std::vector<EntradaSimbolo>& variables = TablaVariables();
+    if (variables.empty()) return;
+    const EntradaSimbolo& e = variables.front();
+    if (e.clave == kClaveRegAct) {
+        escritura_ = FormaEscritura::Seleccion;
+        return;
+    }
+    if (e.clave < 0 || e.TieneLista()) return;
+    escritura_ = e.tipo == 5 ? FormaEscritura::Texto
+                 : e.tipo == 1 || e.tipo == 14 ? FormaEscritura::Entero
+                                               : FormaEscritura::Numero;
+    escritor_ = acceso_->Escritor(e.clave);
+    if (!escritor_) escritor_ = &escritorRespaldo_.emplace(*acceso_, e.clave);
 }
 
 // The arguments travel two per instruction in the (n + 1) div 2 instructions
@@ -180,6 +322,12 @@ void TEjeCodComp::DecodificarArgumentos(int indice, Paso& paso) {
 }
 
 void TEjeCodComp::CargarRegistro() {
+    const int enBloque = registro_ - bloqueDesde_;
+    if (enBloque >= 0 && enBloque < bloqueCuenta_) {
+        for (const Carga& c : numeros_) c.entrada->valor = bloque_[c.bloque + static_cast<std::size_t>(enBloque)];
+    } else {
+        for (const Carga& c : numeros_) c.entrada->valor = c.cargador->Numero(registro_);
+    }
     for (const Carga& c : cargas_) {
         EntradaSimbolo& e = *c.entrada;
         switch (c.forma) {
@@ -188,7 +336,7 @@ void TEjeCodComp::CargarRegistro() {
                 c.cargador->Texto(registro_, e.texto);
                 ejecuta::Cortar(e.texto, kMaxTextoEntrada);
                 break;
-            case FormaCarga::Numero: e.valor = c.cargador->Numero(registro_); break;
+            case FormaCarga::Numero: break;  // loaded above
             case FormaCarga::Seleccion: e.valor = acceso_->RegistroSeleccionado(registro_) ? 1.0 : 0.0; break;
             case FormaCarga::Ausente:
                 e.valor = kValorAusente;
@@ -201,21 +349,41 @@ void TEjeCodComp::CargarRegistro() {
 
 void TEjeCodComp::Ejecutar() {
     const int n = static_cast<int>(pasos_.size());
-    pc_ = 0;
-    while (pc_ >= 0 && pc_ < n) {
-        const Paso& p = pasos_[pc_];
-        if (p.opcode == codop::FIN) break;
-        if (p.opcode == codop::NADA) {
-            ++pc_;
-        } else if (p.opcode == codop::GOTOS && p.salto >= 0) {
-            pc_ = p.salto;
-        } else if (EjecutarClase(p) && p.salto >= 0) {
-            pc_ = p.salto;
-        } else {
-            ++pc_;
+    int pc = Destino(0);
+    while (pc >= 0 && pc < n) {
+        const Paso& p = pasos_[static_cast<std::size_t>(pc)];
+        switch (p.via) {
+            case Via::Fin: pc = n; break;
+            case Via::Nada: pc = p.sigue; break;
+            case Via::Salto: pc = p.salto; break;
+            case Via::Calculo:
+                Calculo(p);
+                pc = p.sigue;
+                break;
+            case Via::Comparacion:
+                pc = ejecuta::Comparar(p.opcode, Numero(p.op1), Numero(p.op2)) && p.salto >= 0 ? p.salto : p.sigue;
+                break;
+            case Via::Clase: {
+                pc_ = pc;
+                const bool salta = EjecutarClase(p) && p.salto >= 0;
+                // a many-argument function moves past its arguments
+                pc = salta ? p.salto : pc_ == pc ? p.sigue : pc_ + 1;
+                break;
+            }
         }
     }
     EscribirResultado();
+}
+
+void TEjeCodComp::Calculo(const Paso& p) {
+    const double a = Numero(p.op1);
+    const double b = Numero(p.op2);
+    double r = kValorAusente;
+    const bool ausente = a <= kValorAusente || b <= kValorAusente;
+    if (!ausente && !ejecuta::Aritmetica(p.opcode, a, b, r)) {
+        ejecuta::CalcularNumerico(p.opcode, a, b, r);
+    }
+    if (p.res.entrada) p.res.entrada->valor = r;
 }
 
 bool TEjeCodComp::EjecutarClase(const Paso& p) {
@@ -230,40 +398,26 @@ bool TEjeCodComp::EjecutarClase(const Paso& p) {
 }
 
 void TEjeCodComp::EscribirResultado() {
-    std::vector<EntradaSimbolo>& variables = TablaVariables();
-    if (variables.empty()) return;
-    const EntradaSimbolo& e = variables.front();
-    if (e.clave == kClaveRegAct) {
-        acceso_->MarcarSeleccionado(registro_, e.valor == 1.0);
-        return;
-    }
-    // RESULT is not written; a code list has no single value to write.
-    if (e.clave < 0 || e.TieneLista()) return;
-    if (e.tipo == 5) {
-        acceso_->EscribirTexto(registro_, e.clave, e.texto);
-        return;
+    if (escritura_ == FormaEscritura::Ninguna) return;
+    const EntradaSimbolo& e = TablaVariables().front();
+    switch (escritura_) {
+        case FormaEscritura::Seleccion: acceso_->MarcarSeleccionado(registro_, e.valor == 1.0); return;
+        case FormaEscritura::Texto: escritor_->Texto(registro_, e.texto); return;
+        default: break;
     }
     const double v = e.valor;
-    const bool entero = e.tipo == 1 || e.tipo == 14;
+    const bool entero = escritura_ == FormaEscritura::Entero;
     const double codigo = entero ? ejecuta::Cercano(v) : v;
     if (v <= kValorAusente || (entero && !(std::fabs(codigo) <= 2147483647.0))) {
-        acceso_->EscribirTexto(registro_, e.clave, kTextoVacio);
+        escritor_->Texto(registro_, kTextoVacio);
         return;
     }
     if (entero) {
-        acceso_->EscribirEntero(registro_, e.clave, static_cast<std::int32_t>(codigo));
+        escritor_->Entero(registro_, static_cast<std::int32_t>(codigo));
     } else {
-        acceso_->EscribirNumero(registro_, e.clave, v);
+        escritor_->Numero(registro_, v);
     }
     ultimoEscrito_ = v;
-}
-
-double TEjeCodComp::Numero(const Operando& o) const {
-    switch (o.tipo) {
-        case kOpEntero: case kOpReal: return o.valor;
-        case kOpEntrada: return o.entrada ? o.entrada->valor : -1.0;
-        default: return 0.0;
-    }
 }
 
 void TEjeCodComp::Guardar(const Operando& res, double valor) {

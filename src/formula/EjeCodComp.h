@@ -55,12 +55,17 @@ private:
         const std::string* textoAlto = nullptr;  // upper end of a string range
         EntradaSimbolo* entrada = nullptr;       // null when no entry has the key
         const CargadorVariable* cargador = nullptr;  // a study variable's loader
+        const double* numero = nullptr;  // where the operand's number is read
     };
+    // How the run loop takes a step: the common ones in place, the rest by class.
+    enum class Via : std::uint8_t { Nada, Salto, Fin, Calculo, Comparacion, Clase };
     struct Paso {
+        Via via = Via::Clase;
         std::uint8_t opcode = codop::NADA;
         std::uint8_t clase = kClaseNinguna;
         Operando op1, op2, res;
         int salto = -1;  // 0-based target of a jump; -1 when the result is no address
+        int sigue = 0;   // the step run next when it does not jump
         // Many-argument functions: their arguments and the last instruction holding one.
         bool funcionLista = false;
         int primerArgumento = 0;
@@ -68,10 +73,12 @@ private:
         int ultimoArgumento = 0;
     };
     enum class FormaCarga : std::uint8_t { Lista, Texto, Numero, Seleccion, Ausente };
+    enum class FormaEscritura : std::uint8_t { Ninguna, Seleccion, Texto, Entero, Numero };
     struct Carga {
         EntradaSimbolo* entrada;
         const CargadorVariable* cargador;
         FormaCarga forma;
+        std::size_t bloque = 0;  // where its numbers start in bloque_
     };
     // The texts of a class-A operand.
     struct TextoOperando {
@@ -82,20 +89,31 @@ private:
     };
 
     void Decodificar();
+    void DecodificarCargas();
+    bool AsignadaAntesDeLeer(const EntradaSimbolo* e) const;
+    bool Lee(const Paso& p, const EntradaSimbolo* e) const;
+    void DecodificarEscritura();
     Operando Resolver(const OperandoCompilado& op);
+    static void FijarNumero(Operando& o);
+    static Via ViaDe(const Paso& p);
+    void Encadenar();
+    int Destino(int paso) const;
     void DecodificarArgumentos(int indice, Paso& paso);
+    void Recorrer(bool todos, bool progreso, int& pasadas);
+    void CargarBloque(int desde, int cuenta);
     void Pasada(int registro, int cuenta, bool progreso);
     void CargarRegistro();
     void Ejecutar();
     void EscribirResultado();
     bool EjecutarClase(const Paso& p);
 
-    double Numero(const Operando& o) const;
+    static double Numero(const Operando& o) { return *o.numero; }
     void Guardar(const Operando& res, double valor);
     void GuardarTexto(const Operando& res, std::string_view texto);
 
     bool InstruccionNumerica(const Paso& p);
-    bool CompararNumeros(const Paso& p, double a, double b) const;
+    // A class-N step of plain arithmetic on its two numbers.
+    void Calculo(const Paso& p);
     std::optional<double> CalcularNumerica(const Paso& p, double a, double b);
     std::optional<double> CalcularConRegistro(const Paso& p, double a);
     std::optional<double> CalcularEstadistica(const Paso& p, double a);
@@ -114,7 +132,15 @@ private:
     AccesoValores* acceso_;
     std::vector<Paso> pasos_;
     std::vector<Operando> argumentos_;
-    std::vector<Carga> cargas_;
+    std::vector<Carga> numeros_;  // the numeric loads
+    std::vector<Carga> cargas_;   // the others
+    // The numbers of a block of records, read ahead variable by variable.
+    std::vector<double> bloque_;
+    int bloqueDesde_ = 0;
+    int bloqueCuenta_ = 0;
+    FormaEscritura escritura_ = FormaEscritura::Ninguna;
+    EscritorVariable* escritor_ = nullptr;
+    std::optional<EscritorPorAcceso> escritorRespaldo_;
     std::vector<double> valoresLista_;
     TCacheEstadisticas estadisticas_;
     std::mt19937_64 aleatorio_;

@@ -20,6 +20,10 @@ public:
     // kMarcaAmpersand "&", kMarcaGuion "-", kMarcaBlanco blank (formula/CodComp.h);
     // no value is -1.0E300.
     virtual double Numero(int registro) const = 0;
+    // Numero of the records desde to desde + cuenta - 1, into destino.
+    virtual void Numeros(int desde, int cuenta, double* destino) const {
+        for (int i = 0; i < cuenta; ++i) destino[i] = Numero(desde + i);
+    }
     // The value's text as the study reads it (LeerValor); destino is replaced.
     virtual void Texto(int registro, std::string& destino) const = 0;
     // The record's codes of a multiple or virtual variable (the marks as their
@@ -36,6 +40,16 @@ public:
     virtual std::string ValorNumericoCodigo(int codigo) const = 0;
     // The code that contains the number written as text; -1 when none.
     virtual int CodigoDeValorNumerico(const std::string& valor) const = 0;
+};
+
+// One variable's write-back by record, typed once for the variable. An empty
+// text empties the value.
+class EscritorVariable {
+public:
+    virtual ~EscritorVariable() = default;
+    virtual void Texto(int registro, const std::string& texto) = 0;
+    virtual void Entero(int registro, std::int32_t valor) = 0;
+    virtual void Numero(int registro, double valor) = 0;
 };
 
 // A condition compiled once (with a compiler of its own) for many records.
@@ -65,8 +79,25 @@ public:
     virtual void EscribirTexto(int registro, int variable, const std::string& texto) = 0;
     virtual void EscribirEntero(int registro, int variable, std::int32_t valor) = 0;
     virtual void EscribirNumero(int registro, int variable, double valor) = 0;
+    // The typed writer of the variable at that index, valid as long as its
+    // loader; null when the access has none, so the executor writes through
+    // the three calls above.
+    virtual EscritorVariable* Escritor(int /*variable*/) { return nullptr; }
 
     // The condition text compiled as "RESULT:=" + text + ";"; null when it does
     // not compile. Never uses the shared compiler.
     virtual std::unique_ptr<CondicionRegistros> CompilarCondicion(const std::string& texto) = 0;
+};
+
+// Write-back of one variable through the access's calls.
+class EscritorPorAcceso final : public EscritorVariable {
+public:
+    EscritorPorAcceso(AccesoValores& acceso, int variable) : acceso_(&acceso), variable_(variable) {}
+    void Texto(int registro, const std::string& texto) override { acceso_->EscribirTexto(registro, variable_, texto); }
+    void Entero(int registro, std::int32_t valor) override { acceso_->EscribirEntero(registro, variable_, valor); }
+    void Numero(int registro, double valor) override { acceso_->EscribirNumero(registro, variable_, valor); }
+
+private:
+    AccesoValores* acceso_;
+    int variable_;
 };

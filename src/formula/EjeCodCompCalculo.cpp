@@ -12,8 +12,6 @@ namespace {
 constexpr double kDos63 = 9223372036854775808.0;  // 2^63
 constexpr int kMaxDecimales = 18;                   // 10^18 still fits 64 bits
 
-double Division(double a, double b) { return b == 0.0 ? kValorAusente : a / b; }
-
 // The A-th root of B.
 double Raiz(double a, double b) { return a == 0.0 ? kValorAusente : std::pow(b, 1.0 / a); }
 
@@ -45,18 +43,14 @@ double RedondearValor(double x, int n) {
 
 bool CalcularNumerico(std::uint8_t opcode, double a, double b, double& resultado) {
     using namespace codop;
+    if (Aritmetica(opcode, a, b, resultado)) return true;
     switch (opcode) {
-        case RSUM: resultado = a + b; break;
-        case RDIF: resultado = a - b; break;
-        case RMULT: resultado = a * b; break;
-        case RDIVI: resultado = Division(a, b); break;
         case CONV: resultado = Cercano(a); break;
         case RSIG: resultado = -a; break;
         case RABS: resultado = std::fabs(a); break;
         case RMAX: resultado = a > b ? a : b; break;
         case RMIN: resultado = a >= b ? b : a; break;
         case POWER: resultado = std::pow(a, b); break;
-        case RASIG: resultado = a; break;
         case EXPON: resultado = std::exp(a); break;
         case LN: resultado = a > 0.0 ? std::log(a) : kValorAusente; break;
         case LOG: resultado = a > 0.0 ? std::log10(a) : kValorAusente; break;

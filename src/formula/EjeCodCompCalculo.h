@@ -3,8 +3,12 @@
 // functions, dates and times, rounding and the many-argument functions. Every
 // failure (division by zero, a value outside a function's domain, an invalid
 // date or time, overflow) gives the missing value -1.0E300.
+#include <cmath>
 #include <cstdint>
 #include <span>
+
+#include "formula/CodComp.h"
+#include "model/TypeCodes.h"
 
 namespace ejecuta {
 
@@ -15,6 +19,46 @@ double Cercano(double x);
 // zero and goes up by one when its fraction is at least 0.5, so negative
 // numbers are cut (-2.5 gives -2). Missing when the scaled value leaves 64 bits.
 double RedondearValor(double x, int n);
+
+// The four operations and the assignment, the hot path of most programs; false
+// for any other opcode.
+inline bool Aritmetica(std::uint8_t opcode, double a, double b, double& resultado) {
+    switch (opcode) {
+        case codop::RSUM: resultado = a + b; break;
+        case codop::RDIF: resultado = a - b; break;
+        case codop::RMULT: resultado = a * b; break;
+        case codop::RDIVI: resultado = b == 0.0 ? kValorAusente : a / b; break;
+        case codop::RASIG: resultado = a; break;
+        default: return false;
+    }
+    if (!std::isfinite(resultado)) resultado = kValorAusente;
+    return true;
+}
+
+// RealesIguales, sparing the call when the double difference already decides:
+// at 2E-6 or more it is over 1E-6 at any precision, and 0 means equal.
+inline bool Iguales(double a, double b) {
+    const double d = std::fabs(a - b);
+    if (d == 0.0) return true;
+    if (d >= 2.0E-6) return false;
+    return RealesIguales(a, b);
+}
+
+// A comparison opcode of class N on A and B under the missing-value rule.
+inline bool Comparar(std::uint8_t opcode, double a, double b) {
+    using namespace codop;
+    const bool ausente = a <= kValorAusente || b <= kValorAusente;
+    switch (opcode) {
+        case RIGUAL: return Iguales(a, b);
+        case RDIST: return !Iguales(a, b);
+        case RMEN: return a < b && !(a <= kValorAusente);
+        case RMENEQ: return a <= b && !(a <= kValorAusente);
+        case RMAY: return a > b;
+        case RMAYEQ: return a >= b;
+        case RIIGUAL: return !ausente && Iguales(a, b);
+        default: return !ausente && !Iguales(a, b);  // RDDIST
+    }
+}
 
 // The result of a calculation opcode of class N on A and B; false when the
 // opcode is not one (the caller handles it).

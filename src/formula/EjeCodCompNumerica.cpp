@@ -27,13 +27,28 @@ bool LeerEntero(std::string_view texto, double& valor) {
     return true;
 }
 
+// A calculation of A and B alone, the missing-value rule applying.
+bool EsCalculoPuro(const std::uint8_t op) {
+    double r = 0.0;
+    return op != codop::MENCIO && op != codop::LAST && !EsEstadistica(op) && ejecuta::CalcularNumerico(op, 1.0, 1.0, r);
+}
+
 }  // namespace
+
+TEjeCodComp::Via TEjeCodComp::ViaDe(const Paso& p) {
+    if (p.opcode == codop::FIN) return Via::Fin;
+    if (p.opcode == codop::NADA) return Via::Nada;
+    if (p.opcode == codop::GOTOS && p.salto >= 0) return Via::Salto;
+    if (p.clase != kClaseN || p.funcionLista) return Via::Clase;
+    if (EsComparacion(p.opcode)) return Via::Comparacion;
+    return EsCalculoPuro(p.opcode) ? Via::Calculo : Via::Clase;
+}
 
 bool TEjeCodComp::InstruccionNumerica(const Paso& p) {
     const std::uint8_t op = p.opcode;
     const double a = (op == codop::MENCIO || op == codop::LAST) ? 0.0 : Numero(p.op1);
     const double b = Numero(p.op2);
-    if (EsComparacion(op)) return CompararNumeros(p, a, b);
+    if (EsComparacion(op)) return ejecuta::Comparar(op, a, b);
     if ((Ausente(a) || Ausente(b)) && !EsEstadistica(op)) {
         Guardar(p.res, kValorAusente);
         return false;
@@ -42,20 +57,6 @@ bool TEjeCodComp::InstruccionNumerica(const Paso& p) {
         Guardar(p.res, std::isfinite(*r) ? *r : kValorAusente);
     }
     return false;
-}
-
-bool TEjeCodComp::CompararNumeros(const Paso& p, double a, double b) const {
-    using namespace codop;
-    switch (p.opcode) {
-        case RIGUAL: return RealesIguales(a, b);
-        case RDIST: return !RealesIguales(a, b);
-        case RMEN: return a < b && !Ausente(a);
-        case RMENEQ: return a <= b && !Ausente(a);
-        case RMAY: return a > b;
-        case RMAYEQ: return a >= b;
-        case RIIGUAL: return !Ausente(a) && !Ausente(b) && RealesIguales(a, b);
-        default: return !Ausente(a) && !Ausente(b) && !RealesIguales(a, b);  // RDDIST
-    }
 }
 
 std::optional<double> TEjeCodComp::CalcularNumerica(const Paso& p, double a, double b) {
