@@ -15,6 +15,7 @@
 #include <QToolBar>
 #include <QTreeWidget>
 
+#include "formula/CompiladorCompartido.h"
 #include "platform/TempFolder.h"
 #include "shell/ShellServices.h"
 #include "shell/TextosIdioma.h"
@@ -66,6 +67,7 @@ TFormPrinc::TFormPrinc(QWidget* parent) : QMainWindow(parent), area_(new QMdiAre
     CrearVentanasPermanentes();
     ConstruirMenuRecientes(LeerFicherosRecientes());
     if (!EntradaEstudioActual()) IniciarEstudios();
+    InstalarCompiladorCompartido();
     FijarOpcionesEstudio(&EstudioActual().Opciones);
     timerAutoguardado_ = new QTimer(this);
     connect(timerAutoguardado_, &QTimer::timeout, this, &TFormPrinc::TimerAutoguardadoTimer);

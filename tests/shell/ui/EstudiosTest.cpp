@@ -248,3 +248,17 @@ TEST_F(Estudios, GrabWithTheDemoStudyIsKeptAsATestArtefact) {
 }
 
 }  // namespace
+
+namespace {
+
+// The main window binds the shared compiler, so conditions compile on the opened study.
+TEST_F(Estudios, ConditionsCompileOnTheOpenedStudy) {
+    principal_->AbrirEstudioFichero(QString::fromStdString(fichero_));
+    ASSERT_EQ(EstudioActual().NombreFichero, fichero_);
+    EXPECT_TRUE(EstudioActual().Seleccionar("SEXO=1", "hombres"));
+    EXPECT_EQ(EstudioActual().NumRegistrosSeleccionados(), 3);
+    EXPECT_TRUE(EstudioActual().Seleccionar("SEXO=2", "mujeres"));
+    EXPECT_EQ(EstudioActual().NumRegistrosSeleccionados(), 0);
+}
+
+}  // namespace
