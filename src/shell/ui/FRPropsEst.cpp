@@ -50,19 +50,8 @@ TFormPropsEst::TFormPropsEst(QWidget* owner, TPropietats& opciones, int pagina)
     CrearCasillas();
     for (int i = 0; i < paginas_->count(); ++i) static_cast<QVBoxLayout*>(Pagina(i)->layout())->addStretch();
 
-    auto* botones = new QDialogButtonBox(this);
-    botones->addButton(QStringLiteral("&Aceptar"), QDialogButtonBox::AcceptRole);
-    botones->addButton(QStringLiteral("&Cancelar"), QDialogButtonBox::RejectRole);
-    botones->addButton(QStringLiteral("A&yuda"), QDialogButtonBox::HelpRole);
-    connect(botones, &QDialogButtonBox::accepted, this, &TFormPropsEst::btnAceptarClick);
-    connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(botones, &QDialogButtonBox::helpRequested, this, &TFormPropsEst::btnAyudaClick);
-    auto* columna = new QVBoxLayout(this);
-    columna->addWidget(paginas_);
-    columna->addWidget(botones);
-
-    paginas_->setCurrentIndex(pagina >= 0 && pagina < paginas_->count() ? pagina : 0);
-    RestaurarGeometria(this, kNombre);
+    MontarDialogoPaginas(this, paginas_, pagina, kNombre, [this] { btnAceptarClick(); },
+                         [this] { btnAyudaClick(); });
     TraducirFormulario(this);
     FormShow();
 }

@@ -59,19 +59,8 @@ TFormPropsSis::TFormPropsSis(QWidget* owner, int pagina)
     usuario_ = new QLineEdit(internet);
     Form(internet)->addRow(QStringLiteral("Usuario"), usuario_);
 
-    auto* botones = new QDialogButtonBox(this);
-    botones->addButton(QStringLiteral("&Aceptar"), QDialogButtonBox::AcceptRole);
-    botones->addButton(QStringLiteral("&Cancelar"), QDialogButtonBox::RejectRole);
-    botones->addButton(QStringLiteral("A&yuda"), QDialogButtonBox::HelpRole);
-    connect(botones, &QDialogButtonBox::accepted, this, &TFormPropsSis::btnAceptarClick);
-    connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    connect(botones, &QDialogButtonBox::helpRequested, this, &TFormPropsSis::btnAyudaClick);
-    auto* columna = new QVBoxLayout(this);
-    columna->addWidget(paginas_);
-    columna->addWidget(botones);
-
-    paginas_->setCurrentIndex(pagina >= 0 && pagina < paginas_->count() ? pagina : 0);
-    RestaurarGeometria(this, kNombre);
+    MontarDialogoPaginas(this, paginas_, pagina, kNombre, [this] { btnAceptarClick(); },
+                         [this] { btnAyudaClick(); });
     TraducirFormulario(this);
     FormShow();
 }

@@ -1,9 +1,13 @@
 #include "shell/ui/Recursos.h"
 
 #include <QCoreApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
+#include <QTabWidget>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include "platform/NumberFormat.h"
@@ -49,4 +53,20 @@ void GuardarGeometria(const QWidget* ventana, const QString& nombre) {
         texto += numfmt::FloatToStr(valor);
     }
     EscribirIniCadena("Internes", Clave(nombre), texto);
+}
+
+void MontarDialogoPaginas(QDialog* dialogo, QTabWidget* paginas, int pagina, const QString& nombre,
+                          const std::function<void()>& aceptar, const std::function<void()>& ayuda) {
+    auto* botones = new QDialogButtonBox(dialogo);
+    botones->addButton(QStringLiteral("&Aceptar"), QDialogButtonBox::AcceptRole);
+    botones->addButton(QStringLiteral("&Cancelar"), QDialogButtonBox::RejectRole);
+    botones->addButton(QStringLiteral("A&yuda"), QDialogButtonBox::HelpRole);
+    QObject::connect(botones, &QDialogButtonBox::accepted, dialogo, aceptar);
+    QObject::connect(botones, &QDialogButtonBox::rejected, dialogo, &QDialog::reject);
+    QObject::connect(botones, &QDialogButtonBox::helpRequested, dialogo, ayuda);
+    auto* columna = new QVBoxLayout(dialogo);
+    columna->addWidget(paginas);
+    columna->addWidget(botones);
+    paginas->setCurrentIndex(pagina >= 0 && pagina < paginas->count() ? pagina : 0);
+    RestaurarGeometria(dialogo, nombre);
 }
