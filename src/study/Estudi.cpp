@@ -4,7 +4,10 @@
 #include <utility>
 
 #include "model/StringUtils.h"
+#include "model/VariableExpAri.h"
 #include "model/VariableFisica.h"
+#include "model/VariableSinonimo.h"
+#include "model/VariableVirtual.h"
 #include "platform/Cp1252.h"
 #include "shell/ShellServices.h"
 #include "study/EstudioActual.h"
@@ -204,9 +207,12 @@ int TEstudi::NuevaVariable(const std::string& nombre, int tipo, bool rellenar) {
 }
 
 int TEstudi::CrearSinonimo(const std::string& nombre, bool rellenar, TEntradaVariable* destino) {
-    if (!destino || !destino->Objeto) return -1;
+    // A target outside this study would be left dangling when that study goes.
+    if (IndiceEntrada(destino) < 0 || !destino->Objeto) return -1;
+    if (destino->Objeto->TipoVisual() == TVariableSinonimo::kTipoVisual) return -1;
     const std::string unico = NombreUnico(NormalizarNombre(nombre), false);
-    return AnadirNueva(CrearObjetoVariable(unico, 12, NumRegistros()), rellenar);
+    return AnadirNueva(std::make_unique<TVariableSinonimo>(unico, destino, TVariableSinonimo::kTipoVisual, Opciones),
+                       rellenar);
 }
 
 int TEstudi::CopiarVariable(const TEntradaVariable* origen) {
@@ -244,8 +250,46 @@ void TEstudi::AjustarPonderacionTrasQuitar(int indice, const std::string& nombre
     Modificado = true;
 }
 
+std::vector<int> TEstudi::SinonimosDe(const TEntradaVariable* entrada) const {
+    std::vector<int> indices;
+    for (int i = 0; entrada && i < NumVariables(); ++i) {
+        const auto* s = dynamic_cast<const TVariableSinonimo*>(Variable(i));
+        if (s && s->Destino() == entrada) indices.push_back(i);
+    }
+    return indices;
+}
+
+void TEstudi::SoltarSinonimosDe(const TEntradaVariable* entrada) {
+    for (int i : SinonimosDe(entrada)) static_cast<TVariableSinonimo*>(Variable(i))->SetVariableOrigen(nullptr);
+}
+
+void TEstudi::EnlazarVariables() {
+    for (int i = 0; i < NumVariables(); ++i) {
+        TVariable* v = Variable(i);
+        if (auto* s = dynamic_cast<TVariableSinonimo*>(v)) {
+            s->SetVariableOrigen(nullptr);
+            s->SetVariableOrigen(VariablePorIndice(s->IndiceDestino()));
+        } else if (auto* x = dynamic_cast<TVariableExpAri*>(v)) {
+            x->AsignarEstudio(this);
+        } else if (auto* w = dynamic_cast<TVariableVirtual*>(v)) {
+            w->AsignarEstudio(this);
+        }
+    }
+}
+
+void TEstudi::CalcularExpresiones(const TIntegerList& variables, bool calcular) {
+    const int n = NumRegistros();
+    for (std::int32_t i : variables.Items()) {
+        auto* x = dynamic_cast<TVariableExpAri*>(Variable(i));
+        if (!x) continue;
+        if (n > 0) x->Valor(0);
+        x->CalcularValores(calcular, n);
+    }
+}
+
 std::unique_ptr<TVariable> TEstudi::QuitarVariable(int indice) {
     if (!VariablePorIndice(indice)) return nullptr;
+    SoltarSinonimosDe(VariablePorIndice(indice));
     const std::string ponderacion = NombrePonderacion();
     const int antes = NumRegistros();
     std::unique_ptr<TVariable> objeto = std::move(variables_[static_cast<std::size_t>(indice)]->Objeto);
@@ -256,10 +300,39 @@ std::unique_ptr<TVariable> TEstudi::QuitarVariable(int indice) {
     return objeto;
 }
 
-void TEstudi::BorrarVariable(int indice) { QuitarVariable(indice).reset(); }
+namespace {
+
+std::string ListaNombres(const TEstudi& e, const std::vector<int>& indices) {
+    std::string texto;
+    for (int i : indices) texto += (texto.empty() ? "" : ", ") + e.NombreVariable(i);
+    return texto;
+}
+
+}  // namespace
+
+bool TEstudi::BorrarVariable(int indice) {
+    TEntradaVariable* entrada = VariablePorIndice(indice);
+    if (!entrada) return false;
+    std::vector<int> borrar = SinonimosDe(entrada);
+    if (!borrar.empty()) {
+        const std::string nombre = NombreVariable(indice);
+        const std::string sinonimos = ListaNombres(*this, borrar);
+        if (Preguntar("La variable " + nombre + " tiene los sinónimos " + sinonimos + ".\r¿Desea borrarlos también?",
+                      "Borrar variable") != kRespuestaSi) {
+            MostrarMensaje("No se ha borrado la variable " + nombre + ": la usan los sinónimos " + sinonimos,
+                           "Borrar variable");
+            return false;
+        }
+    }
+    borrar.push_back(indice);
+    std::sort(borrar.rbegin(), borrar.rend());
+    for (int i : borrar) QuitarVariable(i).reset();
+    return true;
+}
 
 void TEstudi::EliminarVariable(int indice) {
     if (!VariablePorIndice(indice)) return;
+    SoltarSinonimosDe(VariablePorIndice(indice));
     const int antes = NumRegistros();
     variables_.erase(variables_.begin() + indice);
     ReconstruirNombres();
@@ -333,7 +406,7 @@ bool TEstudi::ResolverNombre(const std::string& nombre, int& indice, int& clase)
     for (int i = 0; i < NumVariables(); ++i) {
         if (NombreVariable(i) != n) continue;
         indice = i;
-        clase = Leida(i)->ClaseCodigos();
+        clase = Variable(i)->ClaseCodigos();
         return true;
     }
     return false;
@@ -344,4 +417,8 @@ TVariableFisica* TEstudi::Fisica(int indice) const {
     return e ? dynamic_cast<TVariableFisica*>(e->Objeto.get()) : nullptr;
 }
 
-const TVariable* TEstudi::Leida(int indice) const { return Variable(indice); }
+const TVariable* TEstudi::Leida(int indice) const {
+    const TVariable* v = Variable(indice);
+    const auto* s = dynamic_cast<const TVariableSinonimo*>(v);
+    return s ? s->VariableDestino() : v;
+}

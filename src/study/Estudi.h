@@ -19,6 +19,19 @@
 
 class TVariableBooleana;
 class TVariableFisica;
+class TEstudi;
+
+// The answer tallies of one counting pass, owned by that pass: per variable
+// one counter per code defined by a list or a range, and per call the number
+// of codes that fell in none of the variable's codes.
+struct TRecuentoRespuestas {
+    // Sized to the study's variables, every counter 0.
+    explicit TRecuentoRespuestas(const TEstudi& estudio);
+    void Reiniciar(const TEstudi& estudio);
+
+    std::vector<std::vector<int>> PorCodigo;
+    std::vector<int> FueraDeCodigos;
+};
 
 // File name of a study that has none.
 inline constexpr const char* kSinTitulo = "(Sin título)";
@@ -76,16 +89,28 @@ public:
     int CrearVariable(const std::string& nombre, int tipo) { return NuevaVariable(nombre, tipo, true); }
     // Index of the new (last) variable; -1 for a type number with no class.
     int NuevaVariable(const std::string& nombre, int tipo, bool rellenar);
-    // Index of a new synonym of the target; -1 while the synonym class is missing.
+    // Index of a new synonym of the target; -1 for a target that is not a
+    // variable of this study or is itself a synonym.
     int CrearSinonimo(const std::string& nombre, bool rellenar, TEntradaVariable* destino);
     // Copy of the definition (no values) under a unique name; -1 when it cannot.
     int CopiarVariable(const TEntradaVariable* origen);
-    // Deletes and frees the variable; weighting follows its variable.
-    void BorrarVariable(int indice);
-    // Deletes and frees the variable; nothing else is adjusted.
+    // Deletes and frees the variable; weighting follows its variable. Synonyms
+    // of it go too when the user agrees; otherwise nothing is deleted and the
+    // answer is false.
+    bool BorrarVariable(int indice);
+    // Deletes and frees the variable; its synonyms are left without a target.
     void EliminarVariable(int indice);
-    // Takes the variable out of the list and hands it to the caller.
+    // Takes the variable out of the list and hands it to the caller; its
+    // synonyms are left without a target.
     std::unique_ptr<TVariable> QuitarVariable(int indice);
+    // Indices of the synonyms whose target is the entry, in list order.
+    std::vector<int> SinonimosDe(const TEntradaVariable* entrada) const;
+    // Binds every synonym to the variable at its stored target index and every
+    // expression and virtual variable to this study (after a read).
+    void EnlazarVariables();
+    // For the listed expression variables: computes and caches their values
+    // over all records, or drops the caches.
+    void CalcularExpresiones(const TIntegerList& variables, bool calcular);
     // Appends a variable object as it is (readers, imports, type conversion);
     // its name must be unique already. Answers its index.
     int AnadirVariable(std::unique_ptr<TVariable> variable);
@@ -106,9 +131,10 @@ public:
     bool ResolverNombre(const std::string& nombre, int& indice, int& clase) const override;
 
     // The object of the class for a type number; null for a type number whose
-    // class does not exist. Generated kinds receive the record count.
-    std::unique_ptr<TVariable> CrearObjetoVariable(const std::string& nombre, int tipo,
-                                                   int numRegistros) const;
+    // class does not exist. Generated kinds receive the record count, a
+    // synonym targets the first variable, expression and virtual variables
+    // read this study.
+    std::unique_ptr<TVariable> CrearObjetoVariable(const std::string& nombre, int tipo, int numRegistros);
 
     // ---- records (EstudiRegistros.cpp)
     // Values of the first stored variable; 0 without one.
@@ -165,6 +191,12 @@ public:
     bool EsEspecialActual(int variable) const;
     // Makes the record current when both indices are valid.
     bool EsEspecial(int registro, int variable);
+    // Answers of a multiple, virtual or synonym variable at the current record
+    // once its excluded codes are out (a single mark counts none); 0 for others.
+    double NumRespuestasActual(int variable) const;
+    // As NumRespuestasActual without the mark rule, and the codes that fall in
+    // none of the variable's codes are left out; the pass's tallies note both.
+    double ContarRespuestasActual(int variable, TRecuentoRespuestas& recuento) const;
     // Texts of the first record equal to an earlier one over the variables.
     std::vector<std::string> BuscarValoresRepetidos(const TIntegerList& variables) const;
 
@@ -256,6 +288,10 @@ public:
     std::int32_t TarjetasRegistro = 8;       // NUMTARJ
 
 private:
+    // Leaves the synonyms of the entry without a target.
+    void SoltarSinonimosDe(const TEntradaVariable* entrada);
+    // The codes at the current record less the variable's excluded ones.
+    std::vector<std::int32_t> RespuestasActuales(int variable) const;
     // Stored variable at the index, null otherwise.
     TVariableFisica* Fisica(int indice) const;
     // Through a synonym to its target; null out of range.

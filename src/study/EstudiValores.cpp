@@ -1,16 +1,23 @@
 // One value of one variable at one record: written and read as text, number,
 // code and code list, and the tests for the special marks.
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <unordered_set>
 
+#include "model/Misc.h"
 #include "model/StringUtils.h"
 #include "model/TypeCodes.h"
 #include "model/VariableAlfanumerica.h"
 #include "model/VariableEntera.h"
+#include "model/VariableExpAri.h"
+#include "model/VariableFecha.h"
 #include "model/VariableFisica.h"
 #include "model/VariableMultiple.h"
 #include "model/VariableReal.h"
+#include "model/VariableSinonimo.h"
+#include "model/VariableVirtual.h"
 #include "platform/NumberFormat.h"
 #include "shell/ShellServices.h"
 #include "study/Estudi.h"
@@ -50,6 +57,49 @@ std::string SinCaracteresVetados(std::string texto) {
     return texto;
 }
 
+// A date (kind 6) keeps the day of the text, a time (kind 7) its time of day;
+// the value read is stored as it is. False, nothing stored, when it does not read.
+bool EscribirFechaOHora(TVariableTiempo& v, int registro, const std::string& texto) {
+    if (texto.empty() || texto == "&" || texto == "-" || texto == "+") {
+        v.PonerValorTexto2(registro, texto);
+        return true;
+    }
+    double x = 0.0;
+    if (!TextoAFechaHora(texto, x)) return false;
+    const double dia = std::trunc(x);
+    v.PonerValor(registro, v.TipoDato() == 6 ? dia : std::fabs(x - dia));
+    return true;
+}
+
+// The record of a computed variable beyond its cache has no value.
+bool FueraDeCache(const TVariableExpAri& x, int registro) {
+    return x.CacheActiva() && registro >= x.Cache().Count();
+}
+
+// "-", "&", "+" and empty as their codes, otherwise a whole number or none.
+std::int32_t CodigoDeTexto(const std::string& texto) {
+    if (texto == "-") return kEnteroGuion;
+    if (texto == "&") return kEnteroNC;
+    if (texto == "+") return kEnteroNS;
+    if (texto.empty()) return kEnteroVacio;
+    std::int32_t n = 0;
+    const char* fin = texto.data() + texto.size();
+    const auto [p, error] = std::from_chars(texto.data(), fin, n);
+    return error == std::errc() && p == fin ? n : kEnteroSinValor;
+}
+
+// The codes the variable does not count as answers; null when it has none.
+const TIntegerList* CodigosExcluidos(const TVariable* v) {
+    if (const auto* m = dynamic_cast<const TVariableMultiple*>(v)) return &m->CodigosNoMencion();
+    if (const auto* s = dynamic_cast<const TVariableSinonimo*>(v)) return &s->CodigosNoMencion;
+    if (const auto* w = dynamic_cast<const TVariableVirtual*>(v)) return &w->CodigosNoMencion();
+    return nullptr;
+}
+
+bool Contiene(const TIntegerList* lista, std::int32_t codigo) {
+    return lista && std::find(lista->Items().begin(), lista->Items().end(), codigo) != lista->Items().end();
+}
+
 }  // namespace
 
 void TEstudi::EscribirValor(int registro, int variable, const std::string& texto) {
@@ -57,7 +107,11 @@ void TEstudi::EscribirValor(int registro, int variable, const std::string& texto
     if (!v || v->TipoVisual() == kTipoSinonimo) return;
     if (registro >= 0) {
         const std::string limpio = SinCaracteresVetados(texto);
-        if (auto* e = dynamic_cast<TEnteros*>(v))
+        const int tipo = v->TipoVisual();
+        auto* tiempo = dynamic_cast<TVariableTiempo*>(v);
+        if (tiempo && (tipo == 6 || tipo == 7)) {
+            if (!EscribirFechaOHora(*tiempo, registro, limpio)) return;
+        } else if (auto* e = dynamic_cast<TEnteros*>(v))
             e->PonerValorTexto2(registro, limpio);
         else if (auto* r = dynamic_cast<TReales*>(v))
             r->PonerValorTexto2(registro, limpio);
@@ -81,8 +135,17 @@ void TEstudi::EscribirValorNumerico(int registro, int variable, double valor) {
             if (e && RedondearPar(valor, entero)) e->PonerValor(registro, entero);
             break;
         }
+        case 2: {
+            std::int32_t entero = 0;
+            auto* m = dynamic_cast<TVariableMultiple*>(v);
+            if (m && RedondearPar(valor, entero)) m->SetValorTexto(registro, numfmt::FloatToStr(entero));
+            break;
+        }
         case 3:
         case 4:
+        case 6:
+        case 7:
+        case 8:
             if (auto* r = dynamic_cast<TReales*>(v)) r->PonerValor(registro, valor);
             break;
         default: break;
@@ -106,6 +169,9 @@ std::string TEstudi::LeerValor(int registro, int variable) const {
     if (const auto* b = dynamic_cast<const TVariableBooleana*>(v)) return b->TextoValor(registro);
     if (const auto* m = dynamic_cast<const TVariableMultiple*>(v)) return m->TextoValor(registro);
     if (const auto* a = dynamic_cast<const TVariableAlfanumerica*>(v)) return a->Valor(registro);
+    if (const auto* x = dynamic_cast<const TVariableExpAri*>(v))
+        return FueraDeCache(*x, registro) ? std::string() : x->TextoValor(registro);
+    if (const auto* w = dynamic_cast<const TVariableVirtual*>(v)) return w->TextoValor(registro);
     return {};
 }
 
@@ -127,7 +193,14 @@ double TEstudi::ValorNumerico(int registro, int variable) const {
             break;
         case 3:
         case 4:
+        case 6:
+        case 7:
+        case 8:
             if (const auto* r = dynamic_cast<const TReales*>(v)) return r->Valor(registro);
+            break;
+        case 13:
+            if (const auto* x = dynamic_cast<const TVariableExpAri*>(v))
+                return FueraDeCache(*x, registro) ? kValorAusente : x->Valor(registro);
             break;
         case 16:
             if (const auto* b = dynamic_cast<const TVariableBooleana*>(v)) return b->Valor(registro) ? 1.0 : 0.0;
@@ -156,6 +229,9 @@ std::int32_t TEstudi::ValorCodificado(int registro, int variable) const {
         case 4:
             if (const auto* r = dynamic_cast<const TReales*>(v)) return CodigoDeReal(r->Valor(registro));
             break;
+        case 5:
+            if (const auto* a = dynamic_cast<const TVariableAlfanumerica*>(v)) return CodigoDeTexto(a->Valor(registro));
+            break;
         case 16:
             if (const auto* b = dynamic_cast<const TVariableBooleana*>(v)) return b->Valor(registro) ? 1 : 0;
             break;
@@ -177,6 +253,61 @@ int TEstudi::CodigosActuales(int variable, std::vector<double>& codigos) const {
     if (!lista) return 0;
     for (std::int32_t c : lista->Items()) codigos.push_back(c);
     return static_cast<int>(codigos.size());
+}
+
+// ---- answers at the current record
+
+TRecuentoRespuestas::TRecuentoRespuestas(const TEstudi& estudio) { Reiniciar(estudio); }
+
+void TRecuentoRespuestas::Reiniciar(const TEstudi& estudio) {
+    PorCodigo.assign(static_cast<std::size_t>(estudio.NumVariables()), {});
+    for (int i = 0; i < estudio.NumVariables(); ++i)
+        PorCodigo[static_cast<std::size_t>(i)].assign(static_cast<std::size_t>(estudio.Variable(i)->NumCodigos()), 0);
+    FueraDeCodigos.clear();
+}
+
+std::vector<std::int32_t> TEstudi::RespuestasActuales(int variable) const {
+    std::vector<std::int32_t> codigos;
+    const std::unique_ptr<TIntegerList> lista = CodigosRegistro(registroActual_, variable);
+    if (!lista) return codigos;
+    // A multiple variable answers with the numbers typed, not its code positions.
+    const auto* m = dynamic_cast<const TVariableMultiple*>(Leida(variable));
+    const std::vector<std::int32_t> respuestas =
+        m && registroActual_ >= 0 ? std::vector<std::int32_t>(m->Numeros(registroActual_).begin(),
+                                                              m->Numeros(registroActual_).end())
+                                  : lista->Items();
+    const TIntegerList* excluidos = CodigosExcluidos(Variable(variable));
+    for (std::int32_t c : respuestas)
+        if (!Contiene(excluidos, c)) codigos.push_back(c);
+    return codigos;
+}
+
+double TEstudi::NumRespuestasActual(int variable) const {
+    const std::vector<std::int32_t> codigos = RespuestasActuales(variable);
+    if (codigos.size() == 1 && codigos.front() < 0) return 0.0;
+    return static_cast<double>(codigos.size());
+}
+
+double TEstudi::ContarRespuestasActual(int variable, TRecuentoRespuestas& recuento) const {
+    if (!CodigosRegistro(registroActual_, variable)) return 0.0;
+    const std::vector<std::int32_t> codigos = RespuestasActuales(variable);
+    const TVariable& v = *Variable(variable);
+    if (recuento.PorCodigo.size() <= static_cast<std::size_t>(variable))
+        recuento.PorCodigo.resize(static_cast<std::size_t>(variable) + 1);
+    std::vector<int>& contadores = recuento.PorCodigo[static_cast<std::size_t>(variable)];
+    if (contadores.size() < static_cast<std::size_t>(v.NumCodigos()))
+        contadores.resize(static_cast<std::size_t>(v.NumCodigos()), 0);
+    int fuera = 0;
+    for (std::int32_t c : codigos) {
+        const std::string texto = numfmt::FloatToStr(c);
+        const int codigo = v.CodigoDeValorTexto(texto);
+        if (codigo < 0)
+            ++fuera;
+        else if (v.ValorEnCodigoCompuesto(texto))
+            ++contadores[static_cast<std::size_t>(codigo)];
+    }
+    recuento.FueraDeCodigos.push_back(fuera);
+    return static_cast<double>(codigos.size()) - fuera;
 }
 
 namespace {

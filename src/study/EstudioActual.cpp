@@ -24,6 +24,21 @@ void ActivarEstudio(TEstudi* estudio) {
     FijarEntornoVariables(estudio);
 }
 
+EstudioMostrado::EstudioMostrado(TEstudi& estudio) {
+    EstudioActual();
+    entrada_ = EntradaEstudioActual();
+    anterior_ = entrada_->Estudio();
+    if (anterior_ == &estudio) return;
+    entrada_->Mostrar(&estudio);
+    ActivarEstudio(&estudio);
+}
+
+EstudioMostrado::~EstudioMostrado() {
+    if (entrada_->Estudio() == anterior_) return;
+    entrada_->Mostrar(anterior_);
+    ActivarEstudio(anterior_);
+}
+
 void IniciarEstudios() {
     Workspace& ws = CurrentWorkspace();
     ws.EstudiosLiberados = false;
@@ -141,6 +156,13 @@ bool EsNoSabe(int registro, int variable) { return EstudioActual().EsNoSabe(regi
 bool EsNoContesta(int registro, int variable) { return EstudioActual().EsNoContesta(registro, variable); }
 bool EsVacio(int registro, int variable) { return EstudioActual().EsVacio(registro, variable); }
 bool EsEspecialActual(int variable) { return EstudioActual().EsEspecialActual(variable); }
+double NumRespuestasActual(int variable) { return EstudioActual().NumRespuestasActual(variable); }
+double ContarRespuestasActual(int variable, TRecuentoRespuestas& recuento) {
+    return EstudioActual().ContarRespuestasActual(variable, recuento);
+}
+void CalcularExpresiones(const TIntegerList& variables, bool calcular) {
+    EstudioActual().CalcularExpresiones(variables, calcular);
+}
 bool VaciarVariable(int variable) { return EstudioActual().VaciarVariable(variable); }
 void ProgresoBorrarVariable(int variable, bool mostrar) { EstudioActual().ProgresoBorrarVariable(variable, mostrar); }
 

@@ -30,6 +30,21 @@ TEntradaEstudio* EntradaEstudioActual();
 // Binds the shared compiler and the variables' environment to the study.
 void ActivarEstudio(TEstudi* estudio);
 
+// Shows a study in the current entry for its lifetime (the entry's own study
+// is not freed), so that what reaches the current study reaches this one;
+// then shows the former one again.
+class EstudioMostrado {
+public:
+    explicit EstudioMostrado(TEstudi& estudio);
+    ~EstudioMostrado();
+    EstudioMostrado(const EstudioMostrado&) = delete;
+    EstudioMostrado& operator=(const EstudioMostrado&) = delete;
+
+private:
+    TEntradaEstudio* entrada_;
+    TEstudi* anterior_;
+};
+
 // ---- study
 std::string DescripcionEstudio();
 void FijarDescripcionEstudio(const std::string& texto);
@@ -74,6 +89,9 @@ bool EsNoSabe(int registro, int variable);
 bool EsNoContesta(int registro, int variable);
 bool EsVacio(int registro, int variable);
 bool EsEspecialActual(int variable);
+double NumRespuestasActual(int variable);
+double ContarRespuestasActual(int variable, TRecuentoRespuestas& recuento);
+void CalcularExpresiones(const TIntegerList& variables, bool calcular);
 bool VaciarVariable(int variable);
 void ProgresoBorrarVariable(int variable, bool mostrar);
 

@@ -12,6 +12,7 @@
 #include "platform/Files.h"
 #include "shell/ShellServices.h"
 #include "study/Estudi.h"
+#include "study/EstudioActual.h"
 #include "study/ProgramSettings.h"
 #include "study/Workspace.h"
 
@@ -131,6 +132,8 @@ void EscribirCabecera(TEstudi& e, ByteWriter& w) {
 
 // The whole file; false at the stage that failed.
 bool ConstruirFichero(TEstudi& e, ByteWriter& w, bool conDatos, Etapas& etapas) {
+    // Synonyms store their target's index in the study they belong to.
+    EstudioMostrado mostrado(e);
     try {
         EscribirCabecera(e, w);
         TformBarPro::Iniciar("Guardando estudio", e.NumVariables() / 5);
@@ -214,6 +217,7 @@ bool GuardarEstudio(TEstudi& e, const std::string& nombreDado, bool conDatos) {
 }
 
 bool GuardarEstudioEnStream(TEstudi& e, ByteWriter& w, bool conDatos) {
+    EstudioMostrado mostrado(e);
     try {
         w.WriteBytes(MagicEstudio());
         w.WriteText(e.NombreFichero);

@@ -175,6 +175,9 @@ void Trasladar(TEstudi& origen, TEstudi& destino) {
     destino.Grupos = origen.Grupos;
     destino.NombreFichero = origen.NombreFichero;
     destino.Descripcion = origen.Descripcion;
+    // The variables changed cells and study: synonyms, expressions and
+    // virtual variables are bound again to the target.
+    destino.EnlazarVariables();
 }
 
 void AjustarReglas(TSaltoList& reglas, char anterior, char nuevo) {
@@ -218,6 +221,8 @@ std::string NombreCorto(const std::string& nombre) {
 template <class Lectura>
 bool LeerEnNuevo(TEstudi& nuevo, Lectura&& lectura) {
     EntornoDeLectura entorno(nuevo);
+    // Synonyms find their targets in the study being read.
+    EstudioMostrado mostrado(nuevo);
     try {
         return lectura();
     } catch (const std::exception&) {

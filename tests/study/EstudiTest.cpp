@@ -10,6 +10,7 @@
 
 #include "model/CodigoVir.h"
 #include "model/VariableFisica.h"
+#include "model/VariableSinonimo.h"
 #include "shell/RecordingShell.h"
 #include "study/ProgramSettings.h"
 #include "study/Workspace.h"
@@ -108,9 +109,105 @@ TEST_F(EstudiTest, ANameTheFormulaLanguageCannotReadCreatesNothing) {
 }
 
 TEST_F(EstudiTest, ATypeWithoutAClassCreatesNothing) {
-    for (int tipo : {0, 12, 13, 14, 17, -1}) EXPECT_EQ(E().CrearVariable("X", tipo), -1) << tipo;
+    for (int tipo : {0, 17, -1}) EXPECT_EQ(E().CrearVariable("X", tipo), -1) << tipo;
     EXPECT_EQ(E().NumVariables(), 0);
     EXPECT_EQ(E().CrearSinonimo("S", true, nullptr), -1);
+}
+
+TEST_F(EstudiTest, EveryTypeNumberCreatesItsClass) {
+    ASSERT_EQ(E().CrearVariable("BASE", 1), 0);
+    for (int r = 0; r < 3; ++r) E().AnadirRegistro(true);
+    for (int tipo = 1; tipo <= 16; ++tipo) {
+        SCOPED_TRACE(tipo);
+        const int i = E().CrearVariable("V" + std::to_string(tipo), tipo);
+        ASSERT_GE(i, 0);
+        EXPECT_EQ(E().Variable(i)->TipoVisual(), tipo);
+        // Computed kinds and synonyms hold no values of their own.
+        EXPECT_EQ(E().Variable(i)->TieneDatos(), tipo != 12 && tipo != 13 && tipo != 14);
+    }
+    // The synonym of the type table targets the first variable.
+    const auto* s = dynamic_cast<const TVariableSinonimo*>(E().Variable(E().IndiceVariable("V12")));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->Destino(), E().VariablePorIndice(0));
+    EXPECT_EQ(E().NumRegistros(), 3);
+}
+
+TEST_F(EstudiTest, ASynonymReadsThroughItsTarget) {
+    const int edad = E().CrearVariable("EDAD", 3);
+    E().AnadirRegistro(true);
+    E().EscribirValor(0, edad, "42");
+    const int s = E().CrearSinonimo("ANYOS", true, E().VariablePorIndice(edad));
+    ASSERT_EQ(s, 1);
+    EXPECT_EQ(E().LeerValor(0, s), "42");
+    EXPECT_DOUBLE_EQ(E().ValorNumerico(0, s), 42.0);
+    EXPECT_EQ(E().TipoDato(s), 3);
+    // Writing through a synonym stores nothing.
+    E().EscribirValor(0, s, "7");
+    EXPECT_EQ(E().LeerValor(0, edad), "42");
+}
+
+TEST_F(EstudiTest, ASynonymNeedsAVariableOfThisStudyThatIsNoSynonym) {
+    TEstudi otro;
+    otro.CrearVariable("FUERA", 1);
+    E().CrearVariable("A", 1);
+    EXPECT_EQ(E().CrearSinonimo("S", true, otro.VariablePorIndice(0)), -1);
+    const int s = E().CrearSinonimo("S", true, E().VariablePorIndice(0));
+    ASSERT_EQ(s, 1);
+    EXPECT_EQ(E().CrearSinonimo("S2", true, E().VariablePorIndice(s)), -1);
+    EXPECT_EQ(E().NumVariables(), 2);
+}
+
+// A target (0) with two synonyms, a variable between them.
+class BorrarConSinonimosTest : public EstudiTest {
+protected:
+    void SetUp() override {
+        EstudiTest::SetUp();
+        E().CrearVariable("EDAD", 3);
+        E().CrearSinonimo("S1", true, E().VariablePorIndice(0));
+        E().CrearVariable("OTRA", 1);
+        E().CrearSinonimo("S2", true, E().VariablePorIndice(0));
+    }
+};
+
+TEST_F(BorrarConSinonimosTest, YesDeletesTheSynonymsToo) {
+    shell_.AgregarRespuesta(kRespuestaSi);
+    EXPECT_TRUE(E().BorrarVariable(0));
+    EXPECT_EQ(Nombres(), std::vector<std::string>{"OTRA"});
+    ASSERT_EQ(shell_.Avisos().size(), 1U);
+    EXPECT_EQ(shell_.Avisos()[0].tipo, TipoAviso::Pregunta);
+    EXPECT_NE(shell_.Avisos()[0].texto.find("S1, S2"), std::string::npos);
+}
+
+TEST_F(BorrarConSinonimosTest, NoKeepsEverythingAndSaysWhy) {
+    shell_.AgregarRespuesta(kRespuestaNo);
+    EXPECT_FALSE(E().BorrarVariable(0));
+    EXPECT_EQ(Nombres(), (std::vector<std::string>{"EDAD", "S1", "OTRA", "S2"}));
+    ASSERT_EQ(shell_.Avisos().size(), 2U);
+    EXPECT_EQ(shell_.Avisos()[1].tipo, TipoAviso::Informacion);
+    const auto* s = dynamic_cast<const TVariableSinonimo*>(E().Variable(1));
+    EXPECT_EQ(s->Destino(), E().VariablePorIndice(0));
+}
+
+TEST_F(BorrarConSinonimosTest, DeletingAVariableNoSynonymTargetsAsksNothing) {
+    EXPECT_TRUE(E().BorrarVariable(2));
+    EXPECT_TRUE(shell_.Avisos().empty());
+    EXPECT_EQ(Nombres(), (std::vector<std::string>{"EDAD", "S1", "S2"}));
+}
+
+TEST_F(BorrarConSinonimosTest, RemovingTheTargetLeavesTheSynonymsWithoutOne) {
+    E().AnadirRegistro(true);
+    E().EscribirValor(0, 0, "5");
+    E().EliminarVariable(0);
+    const auto* s = dynamic_cast<const TVariableSinonimo*>(E().Variable(0));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->Destino(), nullptr);
+    EXPECT_EQ(E().LeerValor(0, 0), "");
+    EXPECT_DOUBLE_EQ(E().ValorNumerico(0, 0), kValorAusente);
+    int indice = 0;
+    int clase = -1;
+    EXPECT_TRUE(E().ResolverNombre("S1", indice, clase));
+    EXPECT_EQ(clase, 0);
+    EXPECT_TRUE(E().SinonimosDe(E().VariablePorIndice(1)).empty());
 }
 
 TEST_F(EstudiTest, ANewVariableReadsEmptyInEveryRecord) {

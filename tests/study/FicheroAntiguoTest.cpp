@@ -425,7 +425,7 @@ TEST_F(FicheroAntiguoTest, ExtraValuesAndShortRecordsAreTolerated) {
 TEST_F(FicheroAntiguoTest, ATypeWithNoClassIsRefused) {
     Receta r;
     r.Texto("QTV1.0").Texto("").Entero(1).Entero(0).Entero(0);
-    Variable(r, "F", 8, "", 0, {}, {});
+    Variable(r, "F", 15, "", 0, {}, {});
     TEstudi e;
     EXPECT_FALSE(CargarFormatoAntiguo(e, Escribir("t.qtv", r.Bytes()), false));
     EXPECT_EQ(e.NumVariables(), 0);

@@ -16,6 +16,7 @@
 
 #include "model/Codigo.h"
 #include "model/CodigoList.h"
+#include "model/VariableSinonimo.h"
 #include "platform/Files.h"
 #include "shell/RecordingShell.h"
 #include "shell/TextosIdioma.h"
@@ -80,7 +81,16 @@ const std::vector<Columna> kColumnas = {
     {"SEXO", 1, {"1", "2", "-"}},  {"EDAD", 3, {"17,5", "", "+"}}, {"NIVEL", 4, {"3", "&", "1"}},
     {"ACTIVO", 16, {"1", "0", ""}}, {"ORDEN", 9, {"", "", ""}},    {"AZAR", 10, {"", "", ""}},
     {"MARCAS", 2, {"1;3", "", "&"}}, {"NOTA", 5, {"bien", "", "muy bien"}},
+    {"FECHA", 6, {"31/12/2003", "", "+"}}, {"HORA", 7, {"10:30:00", "&", ""}},
+    {"MOMENTO", 8, {"01/02/2004 10:00", "-", ""}}, {"GRABADA", 11, {"", "", ""}},
+    {"HORAGRAB", 15, {"", "", ""}}, {"SINON", 12, {"", "", ""}},
+    {"DOBLE", 13, {"", "", ""}}, {"HOMBRES", 14, {"", "", ""}},
 };
+
+// Indices of the computed kinds and the synonym in kColumnas.
+constexpr int kSinonimo = 13;
+constexpr int kExpresion = 14;
+constexpr int kVirtual = 15;
 
 void Rellenar(TEstudi& e) {
     e.Descripcion = "Encuesta de prueba";
@@ -88,6 +98,8 @@ void Rellenar(TEstudi& e) {
     e.Variable(0)->AnadirCodigo("Hombre", "1");
     e.Variable(0)->AnadirCodigo("Mujer", "2");
     e.Variable(1)->SetTexto("Edad en años");
+    e.Variable(kExpresion)->SetTexto2("EDAD*2");
+    e.Variable(kVirtual)->AnadirCodigo("Hombres", "SEXO=1");
     for (int r = 0; r < 3; ++r) {
         e.AnadirRegistro(true);
         for (std::size_t v = 0; v < kColumnas.size(); ++v)
@@ -261,6 +273,25 @@ TEST_F(FicheroEstudioTest, EveryVariableClassRoundTrips) {
     // Saving what was read gives the same bytes.
     ASSERT_TRUE(GuardarEstudio(leido, Ruta("otra.kcx"), true));
     EXPECT_EQ(Leer(Ruta("otra.kcx")), Leer(Ruta("todo.kcx")));
+}
+
+TEST_F(FicheroEstudioTest, LoadedSynonymsAndFormulasWorkOnTheLoadedStudy) {
+    TEstudi e;
+    Rellenar(e);
+    ASSERT_TRUE(GuardarEstudio(e, Ruta("enlaces.kcx"), true));
+    TEstudi leido;
+    ASSERT_TRUE(CargarEstudio(leido, Ruta("enlaces.kcx"), true, true));
+    const auto* s = dynamic_cast<const TVariableSinonimo*>(leido.Variable(kSinonimo));
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->Destino(), leido.VariablePorIndice(0));
+    EXPECT_EQ(leido.LeerValor(0, kSinonimo), "1");
+    EXPECT_EQ(leido.LeerValor(0, kExpresion), "35");
+    // Both read the loaded study, not the one they were saved from.
+    leido.EscribirValor(0, 1, "20");
+    leido.EscribirValor(0, 0, "2");
+    EXPECT_EQ(leido.LeerValor(0, kExpresion), "40");
+    EXPECT_EQ(leido.LeerValor(0, kSinonimo), "2");
+    EXPECT_EQ(e.LeerValor(0, kExpresion), "35");
 }
 
 TEST_F(FicheroEstudioTest, WithoutDataOnlyDefinitionsTravel) {

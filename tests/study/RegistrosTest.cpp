@@ -6,8 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "model/Misc.h"
+#include "model/SpecialValues.h"
 #include "model/VariableEntera.h"
 #include "model/VariableFisica.h"
+#include "model/VariableMultiple.h"
 #include "shell/RecordingShell.h"
 #include "study/Estudi.h"
 #include "study/ProgramSettings.h"
@@ -379,6 +382,114 @@ TEST_F(RegistrosTest, EmptyingAVariableWritesTheEmptyValue) {
     EXPECT_TRUE(E().VaciarVariable(0));
     for (int r = 0; r < 3; ++r) EXPECT_TRUE(E().EsVacio(r, 0));
     EXPECT_FALSE(E().VaciarVariable(3));
+}
+
+}  // namespace
+
+namespace {
+
+// Date, time, text and multiple variables beside the three of the fixture.
+class ValoresTiempoTest : public RegistrosTest {
+protected:
+    void SetUp() override {
+        RegistrosTest::SetUp();
+        fecha_ = E().CrearVariable("FECHA", 6);
+        hora_ = E().CrearVariable("HORA", 7);
+        texto_ = E().CrearVariable("TEXTO", 5);
+        multiple_ = E().CrearVariable("MARCAS", 2);
+        Registros(2);
+    }
+    int fecha_ = -1;
+    int hora_ = -1;
+    int texto_ = -1;
+    int multiple_ = -1;
+};
+
+TEST_F(ValoresTiempoTest, DatesKeepDayAndMonthUnderAMonthFirstOrder) {
+    ws_.Get().Regional.dateOrder = 0;
+    ws_.Get().Regional.shortDate = "MM/dd/yyyy";
+    E().Modificado = false;
+    E().EscribirValor(0, fecha_, "03/04/2005 10:00");
+    EXPECT_TRUE(E().Modificado);
+    EXPECT_DOUBLE_EQ(E().ValorNumerico(0, fecha_), CodificarFecha(2005, 3, 4));
+    EXPECT_EQ(E().LeerValor(0, fecha_), "03/04/2005");
+    E().EscribirValor(1, fecha_, "12/31/2003");
+    EXPECT_DOUBLE_EQ(E().ValorNumerico(1, fecha_), CodificarFecha(2003, 12, 31));
+}
+
+TEST_F(ValoresTiempoTest, DatesDropTheTimeAndTimesTheDay) {
+    E().EscribirValor(0, fecha_, "31/12/2003 10:00");
+    EXPECT_DOUBLE_EQ(E().ValorNumerico(0, fecha_), CodificarFecha(2003, 12, 31));
+    E().EscribirValor(0, hora_, "31/12/2003 06:00");
+    EXPECT_DOUBLE_EQ(E().ValorNumerico(0, hora_), 0.25);
+    E().EscribirValor(1, hora_, "10:30:15");
+    EXPECT_EQ(E().LeerValor(1, hora_), "10:30:15");
+}
+
+TEST_F(ValoresTiempoTest, MarksAreStoredAsMarksAndUnreadableTextsNotAtAll) {
+    E().EscribirValor(0, fecha_, "+");
+    EXPECT_TRUE(E().EsNoSabe(0, fecha_));
+    E().EscribirValor(1, hora_, "&");
+    EXPECT_TRUE(E().EsNoContesta(1, hora_));
+    E().EscribirValor(0, hora_, "10:00");
+    E().Modificado = false;
+    E().EscribirValor(0, hora_, "las diez");
+    E().EscribirValor(0, fecha_, "30/02/2003");
+    EXPECT_FALSE(E().Modificado);
+    EXPECT_EQ(E().LeerValor(0, hora_), "10:00:00");
+    EXPECT_TRUE(E().EsNoSabe(0, fecha_));
+}
+
+TEST_F(ValoresTiempoTest, NumbersWriteDatesAndMultipleCodes) {
+    E().EscribirValorNumerico(0, fecha_, CodificarFecha(2010, 5, 6));
+    EXPECT_EQ(E().LeerValor(0, fecha_), "06/05/2010");
+    EXPECT_EQ(E().ValorCodificado(0, fecha_), -1);
+    E().EscribirValorNumerico(0, multiple_, 2.5);
+    EXPECT_EQ(E().LeerValor(0, multiple_), "2");
+    EXPECT_DOUBLE_EQ(E().ValorNumerico(0, multiple_), kValorAusente);
+}
+
+TEST_F(ValoresTiempoTest, TextCodes) {
+    const struct {
+        const char* texto;
+        std::int32_t codigo;
+    } casos[] = {{"-", -5}, {"&", -4}, {"+", -3}, {"", -2}, {"17", 17}, {"-8", -8}, {"12a", -1}, {"bien", -1}};
+    for (const auto& c : casos) {
+        E().EscribirValor(0, texto_, c.texto);
+        EXPECT_EQ(E().ValorCodificado(0, texto_), c.codigo) << c.texto;
+    }
+}
+
+TEST_F(ValoresTiempoTest, AnswersLeaveOutExcludedCodesAndALoneMark) {
+    auto* m = dynamic_cast<TVariableMultiple*>(E().Variable(multiple_));
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(m->SetCodigosNoMencion("9"));
+    E().EscribirValor(0, multiple_, "1;3;9");
+    E().EscribirValor(1, multiple_, "+");
+    E().FijarRegistroActual(0);
+    EXPECT_DOUBLE_EQ(E().NumRespuestasActual(multiple_), 2.0);
+    E().FijarRegistroActual(1);
+    EXPECT_DOUBLE_EQ(E().NumRespuestasActual(multiple_), 0.0);
+    EXPECT_DOUBLE_EQ(E().NumRespuestasActual(0), 0.0);
+}
+
+TEST_F(ValoresTiempoTest, EachCountingPassOwnsItsTallies) {
+    TVariable& m = *E().Variable(multiple_);
+    m.AnadirCodigo("Uno", "1");
+    m.AnadirCodigo("Dos o tres", "2;3");
+    E().EscribirValor(0, multiple_, "1;3;7");
+    E().FijarRegistroActual(0);
+    for (int pasada = 0; pasada < 2; ++pasada) {
+        SCOPED_TRACE(pasada);
+        TRecuentoRespuestas recuento(E());
+        ASSERT_EQ(recuento.PorCodigo.size(), static_cast<std::size_t>(E().NumVariables()));
+        // 7 falls in no code and is left out; only the list code counts.
+        EXPECT_DOUBLE_EQ(E().ContarRespuestasActual(multiple_, recuento), 2.0);
+        EXPECT_EQ(recuento.PorCodigo[static_cast<std::size_t>(multiple_)], (std::vector<int>{0, 1}));
+        EXPECT_EQ(recuento.FueraDeCodigos, std::vector<int>{1});
+        EXPECT_DOUBLE_EQ(E().ContarRespuestasActual(0, recuento), 0.0);
+        EXPECT_EQ(recuento.FueraDeCodigos.size(), 1U);
+    }
 }
 
 }  // namespace
