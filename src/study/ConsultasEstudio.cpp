@@ -17,6 +17,7 @@
 #include "shell/ShellServices.h"
 #include "study/ConversionTipo.h"
 #include "study/Estudi.h"
+#include "study/MantenimientoFormulas.h"
 #include "study/Workspace.h"
 
 namespace {
@@ -99,8 +100,12 @@ bool RenombrarVariable(TEstudi& e, int indice, const std::string& nombre) {
         return false;
     }
     if (!TVariable::NombreValido(nuevo)) return false;
+    const std::string viejo = v->Nombre();
     e.FijarNombreVariable(indice, nuevo);
-    return e.NombreVariable(indice) == nuevo;
+    if (e.NombreVariable(indice) != nuevo) return false;
+    SustituirNombreEnExpresiones(e, viejo, nuevo);
+    e.Modificado = true;
+    return true;
 }
 
 void MoverVariable(TEstudi& e, int actual, int nueva, bool /*recompilar*/) {

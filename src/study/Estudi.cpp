@@ -11,6 +11,7 @@
 #include "platform/Cp1252.h"
 #include "shell/ShellServices.h"
 #include "study/EstudioActual.h"
+#include "study/MantenimientoFormulas.h"
 #include "study/Workspace.h"
 
 namespace {
@@ -327,6 +328,9 @@ bool TEstudi::BorrarVariable(int indice) {
     borrar.push_back(indice);
     std::sort(borrar.rbegin(), borrar.rend());
     for (int i : borrar) QuitarVariable(i).reset();
+    // Formulas that named the deleted variables are reset or removed.
+    RecompilarExpresiones(*this, false);
+    Modificado = true;
     return true;
 }
 

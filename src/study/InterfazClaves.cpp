@@ -16,6 +16,7 @@
 #include "study/ConversionTipo.h"
 #include "study/Estudi.h"
 #include "study/EstudioActual.h"
+#include "study/MantenimientoFormulas.h"
 
 namespace {
 
@@ -72,16 +73,6 @@ using PropEstudio = Propiedad<TEstudi&>;
          double x = 0;                                                            \
          if (numfmt::ParseNumber(v, Decimal(), x)) e.Opciones.F = static_cast<float>(x); \
      }}
-
-int UltimaColumna(const TEstudi& e) {
-    int ultima = 0;
-    for (int i = 0; i < e.NumVariables(); ++i) {
-        const TVariable* v = e.Variable(i);
-        if (!v || v->ColumnaInicial == 0 || v->ColumnaFinal == 0) break;
-        ultima = std::max({ultima, v->ColumnaInicial, v->ColumnaFinal});
-    }
-    return ultima;
-}
 
 const std::vector<PropEstudio>& PropiedadesEstudio() {
     static const std::vector<PropEstudio> tabla = {

@@ -7,6 +7,7 @@
 #include "shell/RecordingShell.h"
 #include "study/ConsultasEstudio.h"
 #include "study/Estudi.h"
+#include "formula/CompiladorCompartido.h"
 #include "study/EstudioActual.h"
 #include "study/Workspace.h"
 
@@ -234,6 +235,19 @@ TEST_F(ConsultasEstudioTest, ACopyOntoAnotherKindConvertsTheTargetFirst) {
     EXPECT_EQ(TipoVariable(E(), 2), 1);
     EXPECT_EQ(E().NombreVariable(2), "N");
     EXPECT_EQ(NumCodigos(E(), 2), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ConsultasEstudioTest, RenamingAVariableRewritesTheFormulasThatNameIt) {
+    InstalarCompiladorCompartido();
+    ASSERT_TRUE(E().AnadirOCambiarBase("PRIMEROS", "P1=1", false));
+    ASSERT_TRUE(RenombrarVariable(E(), 0, "Q1"));
+    EXPECT_EQ(E().NombreVariable(0), "Q1");
+    EXPECT_EQ(E().DefinicionBase(0), "Q1=1");
+    EXPECT_TRUE(E().Modificado);
 }
 
 }  // namespace

@@ -586,3 +586,22 @@ TEST_F(EstudiTest, CodeBasesAreAppendedOnlyWhenTheyCompile) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EstudiTest, DeletingAVariableKeepsTheWeightingOnItsVariable) {
+    E().CrearVariable("A", 3);
+    E().CrearVariable("B", 3);
+    E().CrearVariable("PESO", 3);
+    E().Opciones.VarPon = 2;
+    E().Opciones.Pon = true;
+    ASSERT_TRUE(E().BorrarVariable(1));
+    EXPECT_EQ(E().Opciones.VarPon, 1);
+    EXPECT_TRUE(E().Opciones.Pon);
+    ASSERT_TRUE(E().BorrarVariable(1));
+    EXPECT_EQ(E().Opciones.VarPon, -1);
+    EXPECT_FALSE(E().Opciones.Pon);
+    EXPECT_TRUE(E().Modificado);
+}
+
+}  // namespace
