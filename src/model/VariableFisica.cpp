@@ -83,6 +83,15 @@ void TVariableBooleana::SetValor(int registro, bool valor) {
     Poner(registro, valor ? kVerdadero : kFalso, kFalso);
 }
 
+void TVariableBooleana::LlenarTodos(int n, bool valor) {
+    datos_.assign(static_cast<std::size_t>(std::max(n, 0)), valor ? kVerdadero : kFalso);
+    modificado_ = true;
+}
+
+int TVariableBooleana::CuentaVerdaderos() const {
+    return static_cast<int>(std::count(datos_.begin(), datos_.end(), kVerdadero));
+}
+
 std::uint8_t TVariableBooleana::Byte(int registro) const {
     if (registro < 0 || registro >= NumRegistros()) {
         return kLogicoVacio;

@@ -66,6 +66,10 @@ public:
 
     // Past the end the records up to it are first filled with false.
     void SetValor(int registro, bool valor);
+    // Exactly n records, each holding valor.
+    void LlenarTodos(int n, bool valor);
+    // The number of records holding true.
+    int CuentaVerdaderos() const;
     // True only for a record holding 1.
     bool Valor(int registro) const;
     // The stored byte; the blank byte past the end.

@@ -131,8 +131,7 @@ struct SeleccionGuardada {
 bool TEstudi::Seleccionar(const std::string& condicion, const std::string& descripcion) {
     const SeleccionGuardada anterior(*regAct_, numSeleccionados_);
     const int n = NumRegistros();
-    regAct_->VaciarDatos();
-    for (int r = 0; r < n; ++r) regAct_->SetValor(r, true);
+    regAct_->LlenarTodos(n, true);
     numSeleccionados_ = n;
     if (!condicion.empty()) {
         const FuncionSeleccionCondicion& selector = CurrentWorkspace().SeleccionPorCondicion;
@@ -153,8 +152,7 @@ void TEstudi::QuitarBloqueados() {
 }
 
 void TEstudi::DeseleccionarTodos() {
-    const int n = regAct_->NumRegistros();
-    for (int r = 0; r < n; ++r) regAct_->SetValor(r, false);
+    regAct_->LlenarTodos(regAct_->NumRegistros(), false);
     numSeleccionados_ = 0;
 }
 
@@ -167,6 +165,10 @@ void TEstudi::MarcarSeleccionado(int registro, bool seleccionado) {
 
 void TEstudi::RecontarSeleccionados() {
     const int n = NumRegistros();
+    if (regAct_->NumRegistros() <= n) {
+        numSeleccionados_ = regAct_->CuentaVerdaderos();
+        return;
+    }
     int cuenta = 0;
     for (int r = 0; r < n; ++r) cuenta += regAct_->Valor(r) ? 1 : 0;
     numSeleccionados_ = cuenta;
