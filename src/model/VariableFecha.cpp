@@ -209,14 +209,7 @@ std::unique_ptr<TIntegerList> TVariableTiempo::CodigosDeRegistro(int registro) c
 
 std::string TVariableTiempo::TextosCodigos(int registro) const {
     const std::unique_ptr<TIntegerList> codigos = CodigosDeRegistro(registro);
-    if (codigos->Count() == 0) return TextoNumero(registro);
-    const std::string separador = TInfo::SeparadorLista();
-    std::string texto;
-    for (int i = 0; i < codigos->Count(); ++i) {
-        if (i > 0) texto += separador;
-        texto += EtiquetaCodigo(codigos->Elemento(i));
-    }
-    return texto;
+    return codigos->Count() == 0 ? TextoNumero(registro) : EtiquetasCodigos(*codigos, {});
 }
 
 bool TVariableTiempo::GuardarEnStream(ByteWriter& w, bool conDatos) {

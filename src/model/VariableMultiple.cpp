@@ -398,7 +398,8 @@ std::unique_ptr<TIntegerList> TVariableMultiple::CodigosDeRegistro(int registro)
 }
 
 std::string TVariableMultiple::TextosCodigos(int registro) const {
-    return EtiquetasCodigos(*CodigosDeRegistro(registro), TextoValor(registro));
+    const auto codigos = CodigosDeRegistro(registro);
+    return codigos->Count() == 0 ? TextoValor(registro) : EtiquetasCodigos(*codigos, {});
 }
 
 std::string TVariableMultiple::TextoValorAlmacenado(int registro) const {

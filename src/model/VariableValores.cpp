@@ -195,18 +195,7 @@ template <typename T>
 std::string TVariableValores<T>::TextosCodigos(int registro) const {
     TIntegerList codigos;
     Codigos().CodigosDeNumero(static_cast<double>(Valor(registro)), codigos);
-    if (codigos.Count() == 0) {
-        return TextoValor(registro);
-    }
-    const std::string separador = TInfo::SeparadorLista();
-    std::string texto;
-    for (int i = 0; i < codigos.Count(); ++i) {
-        if (i > 0) {
-            texto += separador;
-        }
-        texto += EtiquetaCodigo(codigos.Elemento(i));
-    }
-    return texto;
+    return codigos.Count() == 0 ? TextoValor(registro) : EtiquetasCodigos(codigos, {});
 }
 
 template <typename T>

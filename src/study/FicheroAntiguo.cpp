@@ -18,6 +18,7 @@
 #include "platform/NumberFormat.h"
 #include "shell/ShellServices.h"
 #include "study/Estudi.h"
+#include "study/FicheroEstudio.h"
 #include "study/Workspace.h"
 
 namespace {
@@ -251,13 +252,6 @@ private:
     std::vector<RegistroAntiguo> variables_;
     RegistroAntiguo bases_;
 };
-
-void AvisarPerdidas(const std::vector<std::string>& lugares) {
-    if (lugares.empty()) return;
-    std::string texto = "Algunos caracteres no admitidos se guardaron como \"?\" en:";
-    for (const std::string& l : lugares) texto += "\r" + l;
-    MostrarMensaje(texto, "Guardar");
-}
 
 std::string ConExtension(const std::string& nombre) {
     return std::filesystem::path(nombre).extension().empty() ? nombre + ".qtv" : nombre;

@@ -164,14 +164,14 @@ bool ConfirmarLibreriaTablas(const std::string& nombre) {
            kRespuestaNo;
 }
 
+}  // namespace
+
 void AvisarPerdidas(const std::vector<std::string>& etapas) {
     if (etapas.empty()) return;
     std::string texto = "Algunos caracteres no admitidos se guardaron como \"?\" en:";
     for (const std::string& e : etapas) texto += "\r" + e;
     MostrarMensaje(texto, "Guardar");
 }
-
-}  // namespace
 
 std::string MagicEstudio() { return CurrentWorkspace().ModoPrograma == 1 ? kMagicEstudioKcx : kMagicEstudioQtv; }
 

@@ -7,6 +7,7 @@
 // study into another.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/ByteStream.h"
 
@@ -20,6 +21,8 @@ inline constexpr const char* kNombreAutoguardado = "~tmp";
 
 // The magic that the program mode writes and accepts.
 std::string MagicEstudio();
+// Tells where characters that Windows-1252 cannot hold were saved as "?" (nothing when none).
+void AvisarPerdidas(const std::vector<std::string>& lugares);
 
 // Writes the study file atomically: the previous file stays as it was after
 // any failure, which is reported once ("Guardar", "Error al guardar" and the
