@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <map>
@@ -218,6 +219,9 @@ bool Cerca(double obtenido, double esperado)
 // symmetric normal and t these are the reference's upper and lower tails.
 TEST(StatFormulasTest, TailsMatchTheReferenceDistributions)
 {
+    // The reference data sit beside the checkout, as CI lays it out.
+    if (!std::filesystem::exists(std::string(CELVANE_FIXTURES_DIR) + "/distributions.tsv"))
+        GTEST_SKIP() << "no reference data at " << CELVANE_FIXTURES_DIR;
     const std::map<std::string, int> tipos = {
         {"normal", kEstadisticoNormal}, {"chisq", kEstadisticoChi}, {"t", kEstadisticoT}, {"f", kEstadisticoF}};
     std::map<std::string, int> comprobadas;
