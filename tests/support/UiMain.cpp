@@ -1,3 +1,4 @@
+// The main of every offscreen interface test program.
 #include <QApplication>
 #include <cstdlib>
 #include <gtest/gtest.h>
