@@ -5,6 +5,12 @@ void RecordingShell::Mensaje(TipoMensaje tipo, const std::string& texto, const s
     avisos_.push_back({aviso, titulo, texto});
 }
 
+void RecordingShell::Informacion(const std::vector<std::string>& lineas, const std::string& titulo) {
+    std::string texto;
+    for (const std::string& l : lineas) texto += (texto.empty() ? "" : "\n") + l;
+    avisos_.push_back({TipoAviso::Informacion, titulo, texto});
+}
+
 int RecordingShell::Pregunta(TipoPregunta, const std::string& texto, const std::string& titulo) {
     int respuesta = respuestaPorDefecto_;
     if (!guion_.empty()) {

@@ -27,6 +27,8 @@ struct ProgresoGrabado {
 class RecordingShell : public ShellImplementation {
 public:
     void Mensaje(TipoMensaje tipo, const std::string& texto, const std::string& titulo) override;
+    // Kept as an information message whose text is the lines joined by "\n".
+    void Informacion(const std::vector<std::string>& lineas, const std::string& titulo) override;
     int Pregunta(TipoPregunta tipo, const std::string& texto, const std::string& titulo) override;
     void Pitido(const std::string& texto) override;
     void Ayuda(int contexto) override { ayudas_.push_back(contexto); }

@@ -70,6 +70,10 @@ void MostrarMensaje(const std::string& texto, const std::string& titulo) {
     ShellActual().Mensaje(TipoMensaje::Informacion, texto, titulo);
 }
 
+void MostrarInformacion(const std::vector<std::string>& lineas, const std::string& titulo) {
+    ShellActual().Informacion(lineas, titulo);
+}
+
 namespace {
 
 // Any answer outside the kind's buttons counts as No.

@@ -4,6 +4,7 @@
 // progress bar, tests and batch runs a recording one; by default a silent one
 // that answers No.
 #include <string>
+#include <vector>
 
 #include "model/Lists.h"
 
@@ -20,6 +21,8 @@ class ShellImplementation {
 public:
     virtual ~ShellImplementation() = default;
     virtual void Mensaje(TipoMensaje tipo, const std::string& texto, const std::string& titulo) = 0;
+    // The lines in the modal information window.
+    virtual void Informacion(const std::vector<std::string>& lineas, const std::string& titulo) = 0;
     // Answers kRespuestaSi, kRespuestaNo or (SiNoCancelar only) kRespuestaCancelar.
     virtual int Pregunta(TipoPregunta tipo, const std::string& texto, const std::string& titulo) = 0;
     // An internal failure report: beep; the text is not shown.
@@ -41,6 +44,7 @@ public:
 class ShellSilencioso : public ShellImplementation {
 public:
     void Mensaje(TipoMensaje, const std::string&, const std::string&) override {}
+    void Informacion(const std::vector<std::string>&, const std::string&) override {}
     int Pregunta(TipoPregunta, const std::string&, const std::string&) override { return kRespuestaNo; }
     void Pitido(const std::string&) override {}
     void Ayuda(int) override {}
@@ -73,6 +77,10 @@ private:
 void MostrarError(const std::string& texto, const std::string& titulo);
 // Information box with an OK button.
 void MostrarMensaje(const std::string& texto, const std::string& titulo);
+// The caption of the information window unless the caller gives another.
+inline constexpr const char* kTituloInformacion = "Información";
+// The lines in the modal information window.
+void MostrarInformacion(const std::vector<std::string>& lineas, const std::string& titulo = kTituloInformacion);
 // Yes/No: 6 or 7.
 int Preguntar(const std::string& texto, const std::string& titulo);
 // Yes/No with No as the default button: 6 or 7.

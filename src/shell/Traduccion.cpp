@@ -127,6 +127,20 @@ std::string Diccionario::Traducir(const std::string& espanol) const {
     return it != entradas_.end() ? it->second : espanol;
 }
 
+std::string Diccionario::TraducirMensaje(const std::string& espanol) const {
+    if (Contiene(espanol)) return Traducir(espanol);
+    std::string traducido;
+    std::size_t inicio = 0;
+    for (;;) {
+        const std::size_t fin = std::min(espanol.find_first_of("\r\n", inicio), espanol.size());
+        traducido += Traducir(espanol.substr(inicio, fin - inicio));
+        if (fin == espanol.size()) return traducido;
+        const std::size_t separador = espanol.compare(fin, 2, "\r\n") == 0 ? 2 : 1;
+        traducido.append(espanol, fin, separador);
+        inicio = fin + separador;
+    }
+}
+
 bool CodigoIdiomaValido(std::string_view codigo) {
     auto minusculas = [](std::string_view s) {
         return std::all_of(s.begin(), s.end(), [](char c) { return c >= 'a' && c <= 'z'; });
@@ -185,3 +199,5 @@ bool CargarIdiomaInterfaz(const std::string& carpetaIdiomas, const std::string& 
 }
 
 std::string Traducir(const std::string& espanol) { return Estado().diccionario.Traducir(espanol); }
+
+std::string TraducirMensaje(const std::string& espanol) { return Estado().diccionario.TraducirMensaje(espanol); }

@@ -18,6 +18,9 @@ public:
     bool CargarFichero(const std::string& ruta);
     // The translation of the Spanish text, or the text itself.
     std::string Traducir(const std::string& espanol) const;
+    // A message: the whole text when it has an entry, else each line (split
+    // at "\r\n", "\r" or "\n", separators kept) that has one.
+    std::string TraducirMensaje(const std::string& espanol) const;
     bool Contiene(const std::string& espanol) const { return entradas_.count(espanol) != 0; }
     std::size_t Tamano() const { return entradas_.size(); }
 
@@ -43,3 +46,5 @@ const std::string& IdiomaInterfaz();
 bool CargarIdiomaInterfaz(const std::string& carpetaIdiomas, const std::string& codigo);
 // The text in the interface language.
 std::string Traducir(const std::string& espanol);
+// A message in the interface language, whole or line by line.
+std::string TraducirMensaje(const std::string& espanol);

@@ -69,6 +69,37 @@ TEST(Catalogo, MissingFileIsReported) {
     EXPECT_FALSE(d.CargarFichero("/nonexistent/celvane.po"));
 }
 
+struct CasoMensaje {
+    const char* nombre;
+    const char* espanol;
+    const char* esperado;
+};
+
+class MensajeTest : public ::testing::TestWithParam<CasoMensaje> {};
+
+// A message translates whole when it has an entry, else line by line, each
+// line break kept as it was.
+TEST_P(MensajeTest, TranslatesWholeOrByLine) {
+    Diccionario d;
+    d.CargarTexto(
+        "msgid \"Guardar\"\nmsgstr \"Save\"\n"
+        "msgid \"¿ Desea continuar ?\"\nmsgstr \"Continue?\"\n"
+        "msgid \"Guardar\\r¿ Desea continuar ?\"\nmsgstr \"Save now?\"\n");
+    EXPECT_EQ(d.TraducirMensaje(GetParam().espanol), GetParam().esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mensajes, MensajeTest,
+    ::testing::Values(CasoMensaje{"Entero", "Guardar\r¿ Desea continuar ?", "Save now?"},
+                      CasoMensaje{"LineaLF", "Guardar\n¿ Desea continuar ?", "Save\nContinue?"},
+                      CasoMensaje{"LineaCRLF", "Guardar\r\n¿ Desea continuar ?", "Save\r\nContinue?"},
+                      CasoMensaje{"LineaAjena", "Fichero a.cps\r¿ Desea continuar ?", "Fichero a.cps\rContinue?"},
+                      CasoMensaje{"LineasVacias", "\nGuardar\n\n", "\nSave\n\n"},
+                      CasoMensaje{"SaltoFinalCR", "Guardar\r", "Save\r"},
+                      CasoMensaje{"SinEntrada", "Otro texto", "Otro texto"},
+                      CasoMensaje{"Vacio", "", ""}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
 struct CasoCodigo {
     const char* codigo;
     bool valido;
@@ -121,6 +152,7 @@ TEST_F(IdiomasTest, TheInterfaceLanguageTranslatesAndFallsBackToSpanish) {
     EXPECT_EQ(IdiomaInterfaz(), "en");
     EXPECT_EQ(Traducir("Salir"), "Exit");
     EXPECT_EQ(Traducir("Abrir"), "Abrir");
+    EXPECT_EQ(TraducirMensaje("Abrir\nSalir"), "Abrir\nExit");
 
     EXPECT_FALSE(CargarIdiomaInterfaz(dir_, "ca"));
     EXPECT_EQ(IdiomaInterfaz(), "es");

@@ -68,7 +68,7 @@ TFormBarPro2::TFormBarPro2(QWidget* owner) : QDialog(owner), texto_(new QLabel(t
 }
 
 void TFormBarPro2::Iniciar(const QString& texto, int maximo) {
-    texto_->setText(texto);
+    texto_->setText(TrMensaje(texto));
     barra_->setRange(0, maximo > 0 ? maximo : 1);
     barra_->setValue(0);
     setModal(false);
@@ -80,7 +80,7 @@ void TFormBarPro2::Avanzar() {
 }
 
 void TFormBarPro2::MostrarTexto(const QString& texto) {
-    texto_->setText(texto);
+    texto_->setText(TrMensaje(texto));
     texto_->repaint();
 }
 

@@ -37,7 +37,7 @@ class TFormBarPro2 : public QDialog {
 public:
     explicit TFormBarPro2(QWidget* owner);
 
-    // The text line and the bar's maximum; shows the window, not modal.
+    // The text line (translated) and the bar's maximum; shows the window, not modal.
     void Iniciar(const QString& texto, int maximo);
     void Avanzar();
     void MostrarTexto(const QString& texto);

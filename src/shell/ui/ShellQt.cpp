@@ -7,11 +7,12 @@
 
 #include "shell/ui/FRAyuda.h"
 #include "shell/ui/FRBarPro.h"
+#include "shell/ui/FRMemoInfo.h"
 #include "shell/ui/Traductor.h"
 
 namespace {
 
-QString Texto(const std::string& espanol) { return Tr(QString::fromStdString(espanol)); }
+QString Texto(const std::string& espanol) { return TrMensaje(QString::fromStdString(espanol)); }
 
 }  // namespace
 
@@ -20,6 +21,13 @@ void ShellQt::Mensaje(TipoMensaje tipo, const std::string& texto, const std::str
                      Texto(texto), QMessageBox::Ok, QApplication::activeWindow());
     caja.button(QMessageBox::Ok)->setText(Tr(QStringLiteral("&Aceptar")));
     caja.exec();
+}
+
+void ShellQt::Informacion(const std::vector<std::string>& lineas, const std::string& titulo) {
+    TFormMemoInfo ventana(QApplication::activeWindow());
+    ventana.setWindowTitle(Texto(titulo));
+    for (const std::string& l : lineas) ventana.AgregarLinea(Texto(l));
+    ventana.exec();
 }
 
 int ShellQt::Pregunta(TipoPregunta tipo, const std::string& texto, const std::string& titulo) {

@@ -1,6 +1,7 @@
 #pragma once
 // The program's shell services: message and question boxes, the progress
-// display of the main window's status area, the help window and the cursor.
+// display of the main window's status area, the information and help windows
+// and the cursor. Every text and title shown passes through the dictionary.
 #include "shell/ShellServices.h"
 
 class TformBarProPanel;
@@ -11,6 +12,7 @@ public:
     void FijarBarra(TformBarProPanel* barra) { barra_ = barra; }
 
     void Mensaje(TipoMensaje tipo, const std::string& texto, const std::string& titulo) override;
+    void Informacion(const std::vector<std::string>& lineas, const std::string& titulo) override;
     int Pregunta(TipoPregunta tipo, const std::string& texto, const std::string& titulo) override;
     void Pitido(const std::string& texto) override;
     void Ayuda(int contexto) override;

@@ -19,6 +19,10 @@
 
 QString Tr(const QString& espanol) { return QString::fromStdString(Traducir(espanol.toStdString())); }
 
+QString TrMensaje(const QString& espanol) {
+    return QString::fromStdString(TraducirMensaje(espanol.toStdString()));
+}
+
 namespace {
 
 // One translatable property of an object: a name under which the Spanish text

@@ -11,6 +11,8 @@ class QWidget;
 
 // The text in the interface language.
 QString Tr(const QString& espanol);
+// A message in the interface language: whole, or each line that has an entry.
+QString TrMensaje(const QString& espanol);
 // Translates the form and everything in it.
 void TraducirFormulario(QWidget* formulario);
 // The Spanish texts that TraducirFormulario translates in the form.
