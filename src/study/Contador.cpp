@@ -63,3 +63,23 @@ int TContador::NumDiferentes() const {
         if (EsDiferente(i)) ++total;
     return total;
 }
+
+std::string TContador::TextoCuenta(int indice) const {
+    if (indice < 0 || indice >= static_cast<int>(cuentas_.size())) return {};
+    const int n = cuentas_[static_cast<std::size_t>(indice)];
+    return n == -1 ? std::string("-") : std::to_string(n);
+}
+
+std::vector<FilaContador> FilasContador(const TContador& contador, bool soloDiferentes) {
+    std::vector<FilaContador> filas;
+    const std::string referencia = contador.TextoReferencia();
+    const std::vector<std::string>& nombres = contador.Nombres();
+    for (int i = 0; i < static_cast<int>(nombres.size()); ++i) {
+        FilaContador fila{std::to_string(i + 1), {}, nombres[static_cast<std::size_t>(i)], contador.TextoCuenta(i)};
+        if (const TEntradaVariable* e = VariablePorIndice(IndiceVariable(fila.nombre)); e && e->Objeto)
+            TextoTipoVariable(e->Objeto->TipoDato(), fila.tipo);
+        if (soloDiferentes && fila.cuenta == referencia) fila.cuenta.clear();
+        filas.push_back(std::move(fila));
+    }
+    return filas;
+}

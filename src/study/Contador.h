@@ -21,6 +21,8 @@ public:
     // The count is not -1 and its text differs from the reference text.
     bool EsDiferente(int indice) const;
     int NumDiferentes() const;
+    // The count as the dialog shows it: "-" for -1, empty out of range.
+    std::string TextoCuenta(int indice) const;
 
     const std::vector<std::string>& Nombres() const { return nombres_; }
     const std::vector<int>& Cuentas() const { return cuentas_; }
@@ -35,3 +37,16 @@ private:
     std::vector<int> distintos_;
     std::vector<int> frecuencias_;
 };
+
+// One row of the data counts dialog: the variable's number from 1, the display
+// name of its data type (found by name in the current study), its name and count.
+struct FilaContador {
+    std::string numero;
+    std::string tipo;
+    std::string nombre;
+    std::string cuenta;
+};
+
+// One row per name. With soloDiferentes the count is shown only where its text
+// differs from the reference text ("-" included), and is empty elsewhere.
+std::vector<FilaContador> FilasContador(const TContador& contador, bool soloDiferentes);

@@ -30,6 +30,7 @@
 #include "study/EstudioActual.h"
 #include "study/ProgramSettings.h"
 #include "study/Workspace.h"
+#include "variables/ui/FRInfEst.h"
 
 namespace {
 
@@ -247,6 +248,8 @@ void TFormPrinc::CambiarIdioma(const QString& codigo) {
 void TFormPrinc::Retraducir() {
     TraducirFormulario(this);
     if (acercaDe_) TraducirFormulario(acercaDe_);
+    // The grid's headers are drawn in the new language.
+    if (formInfEst_) formInfEst_->ActualizarTabla();
 }
 
 void TFormPrinc::omPropsEstClick() {

@@ -4,6 +4,7 @@
 // display, and the program's start-up, timers and shut-down.
 #include <QEvent>
 #include <QMainWindow>
+#include <QPointer>
 #include <QSharedMemory>
 #include <QStringList>
 #include <functional>
@@ -11,7 +12,9 @@
 
 #include "shell/Arranque.h"
 #include "shell/GestionEstudios.h"
+#include "study/Contador.h"
 #include "study/Propietats.h"
+#include "variables/ui/FRInfEst.h"
 
 class QAction;
 class QDockWidget;
@@ -73,6 +76,7 @@ public:
     QMdiSubWindow* VentanaResultados() const { return ventanaResultados_; }
     QMdiSubWindow* VentanaDatos() const { return ventanaDatos_; }
     QMdiSubWindow* VentanaVariables() const { return ventanaVariables_; }
+    TFormInfEst* FormInfEst() const { return formInfEst_; }
     TFormAcercaDe* AcercaDe() const { return acercaDe_; }
     int Ejecuciones() const { return ejecuciones_; }
     const LineaComandos& LineaComandosLeida() const { return lineaComandos_; }
@@ -115,8 +119,15 @@ public:
     // Started or stopped by the current study's autosave option.
     void ActivarAutoguardado();
     bool AutoguardadoActivo() const;
-    // The caption and the information tree follow the current study.
+    // The variables window and the information tree follow the current study.
     void RefrescarEstudio();
+    // The data counter, recounted when a study is opened.
+    const TContador& Contador() const { return contador_; }
+    // Widens the multiple-response variables to the counter's reference; false.
+    bool CorregirMultiples();
+    // Recounts the data counter and shows its dialog.
+    void omDatosVariablesClick();
+    void omCopiaSeguridadClick();
     // The file dialogs; tests answer them.
     void FijarSelectorFichero(SelectorFichero selector) { selector_ = std::move(selector); }
 
@@ -142,7 +153,8 @@ private:
     void CrearArboles();
     void CrearBarraEstado();
     void CrearVentanasPermanentes();
-    QMdiSubWindow* NuevaVentanaPermanente(const QString& titulo);
+    QMdiSubWindow* NuevaVentanaPermanente(QWidget* contenido, const QString& titulo);
+    void CrearVentanaVariables();
     QAction* NuevoComando(QMenu* menu, const QString& texto, void (TFormPrinc::*comando)());
     void ConstruirMenuIdioma();
     void ConstruirMenuRecientes(const std::vector<std::string>& lista);
@@ -187,6 +199,9 @@ private:
     QMdiSubWindow* ventanaResultados_ = nullptr;
     QMdiSubWindow* ventanaDatos_ = nullptr;
     QMdiSubWindow* ventanaVariables_ = nullptr;
+    // Freed with its child window when the program closes.
+    QPointer<TFormInfEst> formInfEst_;
+    TContador contador_;
     TFormAcercaDe* acercaDe_ = nullptr;
     QTimer* timerNoticias_ = nullptr;
     QTimer* timerAutoguardado_ = nullptr;

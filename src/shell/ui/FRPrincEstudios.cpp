@@ -13,7 +13,11 @@
 #include "shell/ShellServices.h"
 #include "shell/ui/FRPrinc.h"
 #include "shell/ui/Traductor.h"
+#include "study/CorregirMultiples.h"
 #include "study/EstudioActual.h"
+#include "study/ui/FRCrearCopSeg.h"
+#include "study/ui/FRDadesVars.h"
+#include "variables/ui/FRInfEst.h"
 
 namespace {
 
@@ -37,6 +41,9 @@ void TFormPrinc::CrearMenuArchivo() {
     omGuardar_->setShortcut(QKeySequence::Save);
     NuevoComando(archivo, QStringLiteral("Guardar &como..."), &TFormPrinc::omGuardarComoClick);
     NuevoComando(archivo, QStringLiteral("&Cerrar"), &TFormPrinc::omCerrarClick);
+    archivo->addSeparator();
+    NuevoComando(archivo, QStringLiteral("Crear copia de seguridad"), &TFormPrinc::omCopiaSeguridadClick);
+    NuevoComando(archivo, QStringLiteral("Datos de las variables"), &TFormPrinc::omDatosVariablesClick);
     archivo->addSeparator();
     menuRecientes_ = archivo->addMenu(QStringLiteral("Ficheros &recientes"));
     archivo->addSeparator();
@@ -71,6 +78,7 @@ bool TFormPrinc::AbrirEstudioFichero(const QString& nombre) {
     const std::string anterior = EstudioSinTitulo(e) ? std::string() : e.NombreFichero;
     AplicarModoBloqueos(e);
     if (!AbrirEstudio(e, nombre.toStdString())) return false;
+    contador_.Contar(e);
     // The previous study was closed for this one: its autosave goes.
     if (!anterior.empty() && anterior != e.NombreFichero)
         std::remove(NombreCompanero(anterior, kExtAutoguardado).c_str());
@@ -144,6 +152,7 @@ void TFormPrinc::LlenarNodo(QTreeWidgetItem* nodo, const QStringList& textos) {
 
 void TFormPrinc::RefrescarEstudio() {
     if (!EntradaEstudioActual()) return;
+    if (formInfEst_) formInfEst_->ActualizarTabla();
     const TEstudi& e = EstudioActual();
     QStringList variables;
     for (int v = 0; v < e.NumVariables(); ++v) {
@@ -156,4 +165,20 @@ void TFormPrinc::RefrescarEstudio() {
                {Tr(QStringLiteral("Registros")) + QStringLiteral(": ") + Texto(numfmt::FloatToStr(e.NumRegistros()))});
     treeInfo_->topLevelItem(kNodoVariables)->setExpanded(true);
     treeInfo_->topLevelItem(kNodoDatos)->setExpanded(true);
+}
+
+bool TFormPrinc::CorregirMultiples() {
+    if (EntradaEstudioActual()) ::CorregirMultiples(EstudioActual(), contador_.ValorReferencia());
+    return false;
+}
+
+void TFormPrinc::omDatosVariablesClick() {
+    if (!EntradaEstudioActual()) return;
+    contador_.Contar(EstudioActual());
+    MostrarContador(contador_, this, [this] { return CorregirMultiples(); });
+}
+
+void TFormPrinc::omCopiaSeguridadClick() {
+    if (!EntradaEstudioActual()) return;
+    TformCrearCopSeg::Create(this, [this] { RefrescarEstudio(); });
 }

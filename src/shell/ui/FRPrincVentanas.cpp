@@ -8,16 +8,21 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include "shell/ui/FRPrinc.h"
 #include "shell/ui/Traductor.h"
+#include "study/ui/FRDes.h"
+#include "variables/ui/FRInfEst.h"
 
 namespace {
 
 constexpr int kMaxVentanasMenu = 10;
 // The data and variables windows, always open.
 constexpr int kVentanasFijas = 2;
+constexpr int kAnchoVariables = 826;
+constexpr int kAltoVariables = 300;
 const char kNumero[] = "numeroVentana";
 const char kTituloBase[] = "tituloBase";
 const char kPermanente[] = "ventanaPermanente";
@@ -26,8 +31,7 @@ int Numero(const QMdiSubWindow* v) { return v->property(kNumero).toInt(); }
 
 }  // namespace
 
-QMdiSubWindow* TFormPrinc::NuevaVentanaPermanente(const QString& titulo) {
-    auto* contenido = new QTextBrowser;
+QMdiSubWindow* TFormPrinc::NuevaVentanaPermanente(QWidget* contenido, const QString& titulo) {
     QMdiSubWindow* ventana = area_->addSubWindow(contenido);
     ventana->setWindowTitle(titulo);
     ventana->setProperty(kPermanente, true);
@@ -35,11 +39,33 @@ QMdiSubWindow* TFormPrinc::NuevaVentanaPermanente(const QString& titulo) {
     return ventana;
 }
 
-// The results window until its own issue, and the data and variables windows.
+// The results and data windows until their own issues, and the variables window.
 void TFormPrinc::CrearVentanasPermanentes() {
-    ventanaResultados_ = NuevaVentanaPermanente(QStringLiteral("Resultados"));
-    ventanaDatos_ = NuevaVentanaPermanente(QStringLiteral("Tabla de datos"));
-    ventanaVariables_ = NuevaVentanaPermanente(QStringLiteral("Tabla de variables"));
+    ventanaResultados_ = NuevaVentanaPermanente(new QTextBrowser, QStringLiteral("Resultados"));
+    ventanaDatos_ = NuevaVentanaPermanente(new QTextBrowser, QStringLiteral("Tabla de datos"));
+    CrearVentanaVariables();
+}
+
+// The variables window keeps the help context while it is the active child;
+// the autosave timer stops around the new-variable dialog it opens.
+void TFormPrinc::CrearVentanaVariables() {
+    formInfEst_ = new TFormInfEst;
+    ventanaVariables_ = NuevaVentanaPermanente(formInfEst_, QStringLiteral("Tabla de variables"));
+    ventanaVariables_->resize(kAnchoVariables, kAltoVariables);
+    formInfEst_->FijarEditorDescripcion([this] {
+        TformDes dialogo(this, [this] { formInfEst_->ActualizarDescripcion(); });
+        dialogo.exec();
+    });
+    formInfEst_->FijarAutoguardado([this] { timerAutoguardado_->stop(); }, [this] { ActivarAutoguardado(); });
+    connect(ventanaVariables_, &QMdiSubWindow::windowStateChanged, this,
+            [this](Qt::WindowStates antes, Qt::WindowStates ahora) {
+                const bool activa = ahora.testFlag(Qt::WindowActive);
+                if (activa == antes.testFlag(Qt::WindowActive)) return;
+                if (activa)
+                    formInfEst_->FormActivate();
+                else
+                    formInfEst_->FormDeactivate();
+            });
 }
 
 QList<QMdiSubWindow*> TFormPrinc::VentanasResultado() const {

@@ -12,6 +12,11 @@
 #include <vector>
 #include <gtest/gtest.h>
 
+#include "UiTestSupport.h"
+#include "formula/ui/FRCalAri.h"
+#include "formula/ui/FRCalLog.h"
+#include "formula/ui/FRCondiciones.h"
+#include "formula/ui/FRInfoComp.h"
 #include "platform/Files.h"
 #include "shell/Arranque.h"
 #include "shell/Traduccion.h"
@@ -25,7 +30,11 @@
 #include "shell/ui/FRPropsSis.h"
 #include "shell/ui/Recursos.h"
 #include "shell/ui/Traductor.h"
-#include "UiTestSupport.h"
+#include "study/Contador.h"
+#include "study/ui/FRCrearCopSeg.h"
+#include "study/ui/FRDadesVars.h"
+#include "study/ui/FRDes.h"
+#include "variables/ui/FRInfEst.h"
 
 namespace {
 
@@ -393,6 +402,15 @@ TEST_F(CatalogueCoverage, EveryWindowTextHasAnEntry) {
     ventanas.push_back(std::make_unique<TFormAyuda>());
     ventanas.push_back(std::make_unique<TFormBarPro2>(nullptr));
     ventanas.push_back(std::make_unique<TFormMemoInfo>());
+    ventanas.push_back(std::make_unique<TFormInfEst>());
+    ventanas.push_back(std::make_unique<TformCalLog>(nullptr, ""));
+    ventanas.push_back(std::make_unique<TformCalAri>(nullptr, -1, ""));
+    ventanas.push_back(std::make_unique<TFormInfoComp>(nullptr, ""));
+    ventanas.push_back(std::make_unique<TFormCondiciones>());
+    ventanas.push_back(std::make_unique<TformDes>(nullptr));
+    ventanas.push_back(std::make_unique<TformCrearCopSeg>(nullptr));
+    TContador contador;
+    ventanas.push_back(std::make_unique<TFormDadesVars>(nullptr, contador));
     Textos textos;
     for (const auto& v : ventanas)
         for (const QString& t : TextosTraducibles(v.get())) textos.insert(t.toStdString());

@@ -70,8 +70,21 @@ TEST_F(Estudios, TheFileMenuOffersTheStudyCommands) {
     QStringList t;
     for (QAction* a : principal_->menuBar()->actions()[0]->menu()->actions())
         if (!a->isSeparator()) t << a->text();
-    EXPECT_EQ(t, (QStringList{"&Nuevo", "&Abrir...", "&Guardar", "Guardar &como...", "&Cerrar", "Ficheros &recientes",
-                              "&Salir"}));
+    EXPECT_EQ(t, (QStringList{"&Nuevo", "&Abrir...", "&Guardar", "Guardar &como...", "&Cerrar", "Crear copia de seguridad",
+                              "Datos de las variables", "Ficheros &recientes", "&Salir"}));
+}
+
+TEST_F(Estudios, TheVariableDataCommandRecountsAndShowsTheCounts) {
+    nombres_ << QString::fromStdString(fichero_);
+    principal_->omAbrirClick();
+    QString titulo;
+    AlAbrirModal([&titulo](QWidget* w) {
+        titulo = w->windowTitle();
+        w->close();
+    });
+    principal_->omDatosVariablesClick();
+    EXPECT_EQ(titulo, "Datos de las variables");
+    EXPECT_EQ(principal_->Contador().ValorReferencia(), 3);
 }
 
 TEST_F(Estudios, OpenAndSaveMakeTheCompanions) {
