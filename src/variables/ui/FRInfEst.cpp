@@ -13,22 +13,19 @@
 #include "model/Variable.h"
 #include "model/ui/MiscUi.h"
 #include "model/ui/StringGrid.h"
-#include "platform/Cp1252.h"
 #include "platform/NumberFormat.h"
 #include "shell/ShellServices.h"
 #include "shell/ui/Traductor.h"
 #include "study/EstudioActual.h"
+#include "variables/TablaVariables.h"
 
 namespace {
 
 constexpr int kColumnas = 4;
 constexpr int kAltoFila = 16;
 constexpr int kAltoDescripcion = 65;
-constexpr int kMaxLetras = 5;
-constexpr int kMargenColumna = 10;
 constexpr int kTipoCategorica = 1;
 constexpr std::array<int, kColumnas> kAnchosDiseno = {64, 234, 101, 406};
-constexpr std::array<int, 3> kAnchosMinimos = {120, 100, 230};
 // Colours of the window as 0x00BBGGRR.
 constexpr QRgb kColorFijo = qRgb(0xEF, 0x9A, 0x5A);
 constexpr QRgb kColorMemo = qRgb(0xFF, 0xD5, 0xAA);
@@ -60,49 +57,6 @@ private:
 };
 
 }  // namespace
-
-int FilasTablaVariables(int numVariables) { return numVariables > 0 ? numVariables + 1 : 2; }
-
-std::string TextoColumnaVariable(const TVariable& variable, int columna) {
-    std::string texto;
-    switch (columna) {
-        case 1:
-            texto = variable.Nombre();
-            break;
-        case 2:
-            TextoTipoVariable(variable.TipoVisual(), texto);
-            break;
-        case 3:
-            texto = variable.Texto();
-            break;
-        default:
-            break;
-    }
-    return texto;
-}
-
-std::array<int, 3> AnchosColumnasVariables(const TEstudi& estudio,
-                                           const std::function<int(const std::string&)>& ancho) {
-    std::array<int, 3> anchos = kAnchosMinimos;
-    for (int v = 0; v < estudio.NumVariables(); ++v) {
-        const TVariable* variable = estudio.Variable(v);
-        if (variable == nullptr) continue;
-        for (std::size_t c = 0; c < anchos.size(); ++c)
-            anchos[c] = std::max(anchos[c], ancho(TextoColumnaVariable(*variable, static_cast<int>(c) + 1)));
-    }
-    for (int& a : anchos) a += kMargenColumna;
-    return anchos;
-}
-
-void AnadirLetraAcceso(std::string& letras, const std::string& caracter) {
-    if (cp1252::Length(letras) >= kMaxLetras) {
-        std::size_t siguiente = 1;
-        while (siguiente < letras.size() && (static_cast<unsigned char>(letras[siguiente]) & 0xC0) == 0x80)
-            ++siguiente;
-        letras.erase(0, siguiente);
-    }
-    letras += caracter;
-}
 
 TFormInfEst::TFormInfEst(QWidget* parent)
     : QWidget(parent),
