@@ -121,6 +121,20 @@ void BM_BorrarMitadPorCondicion(benchmark::State& state) {
 }
 BENCHMARK(BM_BorrarMitadPorCondicion)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The same deletion from flags already at hand: the columns' share of the work.
+void BM_BorrarMitadMarcados(benchmark::State& state) {
+    Estudio estudio;
+    std::vector<std::uint8_t> borrar(kRegistros);
+    for (std::size_t r = 0; r < borrar.size(); ++r) borrar[r] = Datos().k1[r] < 5 ? 1 : 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        estudio.Rellenar();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(BorrarRegistrosMarcados(estudio.e(), borrar));
+    }
+}
+BENCHMARK(BM_BorrarMitadMarcados)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 template <typename T>
 void CompactarVector(std::vector<T>& v, const std::vector<std::uint8_t>& borrar) {
     std::size_t destino = 0;

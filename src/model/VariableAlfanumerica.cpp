@@ -159,6 +159,17 @@ void TVariableAlfanumerica::BorrarRegistros(int a, int b) {
     modificado_ = true;
 }
 
+void TVariableAlfanumerica::Compactar(const std::vector<std::uint8_t>& borrar) {
+    CompactarVector(valores_, borrar);
+    modificado_ = true;
+}
+
+void TVariableAlfanumerica::Permutar(const std::vector<int>& orden) {
+    if (valores_.size() < orden.size()) valores_.resize(orden.size());
+    PermutarVector(valores_, orden);
+    modificado_ = true;
+}
+
 void TVariableAlfanumerica::VaciarDatos() {
     valores_.clear();
     modificado_ = true;

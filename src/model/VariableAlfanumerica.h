@@ -71,6 +71,8 @@ public:
     // Empty records are appended until both exist.
     void IntercambiarRegistros(int a, int b) override;
     void BorrarRegistros(int a, int b) override;
+    void Compactar(const std::vector<std::uint8_t>& borrar) override;
+    void Permutar(const std::vector<int>& orden) override;
     void VaciarDatos() override;
     // Never adds records.
     void SetNumRegistros(int n) override;

@@ -67,20 +67,8 @@ TVariableBooleana::TVariableBooleana(const std::string& nombre, std::uint8_t tip
                                      const TPropietats& opciones)
     : TVariableFisica(nombre, tipoCodigo, opciones) {}
 
-void TVariableBooleana::Poner(int registro, std::uint8_t byte, std::uint8_t relleno) {
-    if (registro < 0) {
-        return;
-    }
-    const auto r = static_cast<std::size_t>(registro);
-    if (r >= datos_.size()) {
-        datos_.resize(r + 1, relleno);
-    }
-    datos_[r] = byte;
-    modificado_ = true;
-}
-
-void TVariableBooleana::SetValor(int registro, bool valor) {
-    Poner(registro, valor ? kVerdadero : kFalso, kFalso);
+void TVariableBooleana::Ampliar(std::size_t n, std::uint8_t relleno) {
+    datos_.resize(n, relleno);
 }
 
 void TVariableBooleana::LlenarTodos(int n, bool valor) {
@@ -92,16 +80,6 @@ int TVariableBooleana::CuentaVerdaderos() const {
     return static_cast<int>(std::count(datos_.begin(), datos_.end(), kVerdadero));
 }
 
-std::uint8_t TVariableBooleana::Byte(int registro) const {
-    if (registro < 0 || registro >= NumRegistros()) {
-        return kLogicoVacio;
-    }
-    return datos_[static_cast<std::size_t>(registro)];
-}
-
-bool TVariableBooleana::Valor(int registro) const {
-    return Byte(registro) == kVerdadero;
-}
 
 bool TVariableBooleana::TextoValido(const std::string& texto) {
     return texto.empty() || texto == "+" || texto == "&" || texto == "-" || texto == "1" || texto == "0" ||
@@ -186,6 +164,22 @@ void TVariableBooleana::BorrarRegistros(int a, int b) {
         return;
     }
     datos_.erase(datos_.begin() + a, datos_.begin() + b + 1);
+    modificado_ = true;
+}
+
+void TVariableBooleana::Compactar(const std::vector<std::uint8_t>& borrar) {
+    CompactarVector(datos_, borrar);
+    modificado_ = true;
+}
+
+void TVariableBooleana::Permutar(const std::vector<int>& orden) {
+    if (datos_.size() < orden.size()) datos_.resize(orden.size(), kLogicoVacio);
+    PermutarVector(datos_, orden);
+    modificado_ = true;
+}
+
+void TVariableBooleana::IntercambiarBytes(std::vector<std::uint8_t>& bytes) {
+    datos_.swap(bytes);
     modificado_ = true;
 }
 

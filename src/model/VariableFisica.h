@@ -4,9 +4,11 @@
 // record.
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/Saltos.h"
+#include "model/SpecialValues.h"
 #include "model/Variable.h"
 
 class TVariableFisica : public TVariable {
@@ -36,6 +38,14 @@ public:
     virtual void IntercambiarRegistros(int a, int b) = 0;
     // Records a to b inclusive; ignored unless 0 <= a <= b < count.
     virtual void BorrarRegistros(int a, int b) = 0;
+    // Drops every record whose flag is non-zero in one pass, the others keeping
+    // their order; flags past the last record are ignored, records past the
+    // last flag are kept.
+    virtual void Compactar(const std::vector<std::uint8_t>& borrar) = 0;
+    // Puts record orden[k] at position k in one pass, orden being a
+    // permutation of 0..orden.size()-1; a shorter column first grows with
+    // blank records, records past the order stay where they are.
+    virtual void Permutar(const std::vector<int>& orden) = 0;
     virtual void VaciarDatos() = 0;
     void ReservarBloque1() { SetNumRegistros(200); }
     void ReservarBloque2() { SetNumRegistros(400); }
@@ -54,6 +64,39 @@ public:
     TControlList Controles;
 };
 
+// Hands each record that the flags keep to mover(record, new position), in
+// order, whenever the two differ; answers how many records are kept.
+template <class Mover>
+int MoverConservados(int n, const std::vector<std::uint8_t>& borrar, Mover mover) {
+    int destino = 0;
+    for (int r = 0; r < n; ++r) {
+        if (static_cast<std::size_t>(r) < borrar.size() && borrar[static_cast<std::size_t>(r)] != 0) continue;
+        if (destino != r) mover(r, destino);
+        ++destino;
+    }
+    return destino;
+}
+
+// Keeps the records of a vector that the flags keep, in order.
+template <class Vector>
+void CompactarVector(Vector& v, const std::vector<std::uint8_t>& borrar) {
+    const int n = static_cast<int>(v.size());
+    const int quedan = MoverConservados(n, borrar, [&v](int r, int d) {
+        v[static_cast<std::size_t>(d)] = std::move(v[static_cast<std::size_t>(r)]);
+    });
+    v.resize(static_cast<std::size_t>(quedan));
+}
+
+// Element orden[k] at position k; v holds at least orden.size() elements.
+template <class Vector>
+void PermutarVector(Vector& v, const std::vector<int>& orden) {
+    Vector nuevo;
+    nuevo.reserve(v.size());
+    for (int k : orden) nuevo.push_back(std::move(v[static_cast<std::size_t>(k)]));
+    for (std::size_t k = orden.size(); k < v.size(); ++k) nuevo.push_back(std::move(v[k]));
+    v = std::move(nuevo);
+}
+
 // Logical variable: 1 true, 0 false, 253 "+", 254 "&", 255 "-", 252 blank.
 class TVariableBooleana : public TVariableFisica {
 public:
@@ -65,15 +108,21 @@ public:
     TVariableBooleana(const std::string& nombre, std::uint8_t tipoCodigo, const TPropietats& opciones);
 
     // Past the end the records up to it are first filled with false.
-    void SetValor(int registro, bool valor);
+    void SetValor(int registro, bool valor) { Poner(registro, valor ? kVerdadero : kFalso, kFalso); }
     // Exactly n records, each holding valor.
     void LlenarTodos(int n, bool valor);
     // The number of records holding true.
     int CuentaVerdaderos() const;
+    // The stored bytes, one per record.
+    const std::vector<std::uint8_t>& Bytes() const { return datos_; }
+    // Exchanges the stored bytes with the given ones, in one step.
+    void IntercambiarBytes(std::vector<std::uint8_t>& bytes);
     // True only for a record holding 1.
-    bool Valor(int registro) const;
+    bool Valor(int registro) const { return Byte(registro) == kVerdadero; }
     // The stored byte; the blank byte past the end.
-    std::uint8_t Byte(int registro) const;
+    std::uint8_t Byte(int registro) const {
+        return registro >= 0 && registro < NumRegistros() ? datos_[static_cast<std::size_t>(registro)] : kLogicoVacio;
+    }
     // "", "+", "&", "-", "1", "0", and "TRUE" and "FALSE" in any case.
     static bool TextoValido(const std::string& texto);
     // "True", "False", "+", "&", "-"; empty for blank, any other byte and past the end.
@@ -117,12 +166,22 @@ public:
     void BorrarRegistro(int registro) override;
     void IntercambiarRegistros(int a, int b) override;
     void BorrarRegistros(int a, int b) override;
+    void Compactar(const std::vector<std::uint8_t>& borrar) override;
+    void Permutar(const std::vector<int>& orden) override;
     void VaciarDatos() override;
     void SetNumRegistros(int n) override;
 
 private:
     static std::uint8_t ByteDeTexto(const std::string& texto);
-    void Poner(int registro, std::uint8_t byte, std::uint8_t relleno);
+    // Inline: the selection runs write every record's flag through it.
+    void Poner(int registro, std::uint8_t byte, std::uint8_t relleno) {
+        if (registro < 0) return;
+        const auto r = static_cast<std::size_t>(registro);
+        if (r >= datos_.size()) Ampliar(r + 1, relleno);
+        datos_[r] = byte;
+        modificado_ = true;
+    }
+    void Ampliar(std::size_t n, std::uint8_t relleno);
 
     std::vector<std::uint8_t> datos_;
 };

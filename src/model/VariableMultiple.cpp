@@ -205,7 +205,7 @@ void TColumnaMultiple::Poner(int registro, std::string_view texto, char separado
     } else {
         PonerTexto(r, texto);
     }
-    Compactar();
+    Recuperar();
 }
 
 void TColumnaMultiple::PonerNumeros(Registro& r) {
@@ -244,7 +244,7 @@ void TColumnaMultiple::Liberar(Registro& r) {
     }
 }
 
-void TColumnaMultiple::Compactar() {
+void TColumnaMultiple::Recuperar() {
     if (sobrantes_ < kMinSobrantes || sobrantes_ * 2 < numeros_.size()) return;
     std::vector<std::int32_t> nuevos;
     nuevos.reserve(numeros_.size() - sobrantes_);
@@ -270,7 +270,20 @@ void TColumnaMultiple::Insertar(int registro, std::string_view texto, char separ
 void TColumnaMultiple::Borrar(int a, int b) {
     for (int i = a; i <= b; ++i) Liberar(registros_[static_cast<std::size_t>(i)]);
     registros_.erase(registros_.begin() + a, registros_.begin() + b + 1);
-    Compactar();
+    Recuperar();
+}
+
+void TColumnaMultiple::Compactar(const std::vector<std::uint8_t>& borrar) {
+    const std::size_t marcados = std::min(borrar.size(), registros_.size());
+    for (std::size_t r = 0; r < marcados; ++r)
+        if (borrar[r] != 0) Liberar(registros_[r]);
+    CompactarVector(registros_, borrar);
+    Recuperar();
+}
+
+void TColumnaMultiple::Permutar(const std::vector<int>& orden) {
+    if (registros_.size() < orden.size()) registros_.resize(orden.size());
+    PermutarVector(registros_, orden);
 }
 
 void TColumnaMultiple::Intercambiar(int a, int b) {
@@ -491,6 +504,16 @@ void TVariableMultiple::IntercambiarRegistros(int a, int b) {
 void TVariableMultiple::BorrarRegistros(int a, int b) {
     if (a < 0 || a > b || b >= NumRegistros()) return;
     columna_.Borrar(a, b);
+    modificado_ = true;
+}
+
+void TVariableMultiple::Compactar(const std::vector<std::uint8_t>& borrar) {
+    columna_.Compactar(borrar);
+    modificado_ = true;
+}
+
+void TVariableMultiple::Permutar(const std::vector<int>& orden) {
+    columna_.Permutar(orden);
     modificado_ = true;
 }
 

@@ -53,6 +53,10 @@ public:
     // 0 <= a <= b < Num().
     void Borrar(int a, int b);
     void Intercambiar(int a, int b);
+    // The records whose flag is non-zero dropped, in one pass.
+    void Compactar(const std::vector<std::uint8_t>& borrar);
+    // Record orden[k] at position k, growing with empty records first.
+    void Permutar(const std::vector<int>& orden);
     // Grows with empty records or drops records from n on.
     void Redimensionar(int n);
     void Vaciar();
@@ -66,7 +70,7 @@ private:
     void PonerNumeros(Registro& r);
     void PonerTexto(Registro& r, std::string_view texto);
     void Liberar(Registro& r);
-    void Compactar();
+    void Recuperar();
 
     std::vector<Registro> registros_;
     std::vector<std::int32_t> numeros_;
@@ -135,6 +139,8 @@ public:
     // Empty records are appended until both exist.
     void IntercambiarRegistros(int a, int b) override;
     void BorrarRegistros(int a, int b) override;
+    void Compactar(const std::vector<std::uint8_t>& borrar) override;
+    void Permutar(const std::vector<int>& orden) override;
     void VaciarDatos() override;
     // Never adds records.
     void SetNumRegistros(int n) override;

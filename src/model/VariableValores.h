@@ -114,6 +114,8 @@ public:
     void BorrarRegistro(int registro) override;
     void IntercambiarRegistros(int a, int b) override;
     void BorrarRegistros(int a, int b) override;
+    void Compactar(const std::vector<std::uint8_t>& borrar) override;
+    void Permutar(const std::vector<int>& orden) override;
     void VaciarDatos() override;
     void SetNumRegistros(int n) override;
 

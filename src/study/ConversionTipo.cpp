@@ -1,6 +1,7 @@
 #include "study/ConversionTipo.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <set>
 #include <string>
@@ -13,16 +14,21 @@
 #include "model/StringUtils.h"
 #include "model/VariableFisica.h"
 #include "model/VariableMultiple.h"
+#include "model/VariableExpAri.h"
 #include "model/VariableSinonimo.h"
+#include "model/VariableVirtual.h"
 #include "platform/NumberFormat.h"
 #include "shell/ShellServices.h"
 #include "study/ConsultasEstudio.h"
 #include "study/Estudi.h"
+#include "study/MantenimientoFormulas.h"
 #include "study/Workspace.h"
 
 namespace {
 
 constexpr int kTipoSinonimo = 12;
+constexpr int kTipoExpresion = 13;
+constexpr int kTipoVirtual = 14;
 constexpr int kMaxCodigosTexto = 150;
 constexpr const char* kTitulo = "Gestión de variables";
 
@@ -168,8 +174,54 @@ struct Conversion {
     int nuevo = -1;          // the new variable's index while it is built
 };
 
+// The mark of a computed record as its display text; false for a plain value.
+bool TextoDeMarca(const TVariable& v, int r, std::string& texto) {
+    if (v.EsVacio(r)) texto.clear();
+    else if (v.EsMas(r)) texto = "+";
+    else if (v.EsAmp(r)) texto = "&";
+    else if (v.EsGuion(r)) texto = "-";
+    else return false;
+    return true;
+}
+
+std::string ValorDeExpresion(const TVariableExpAri& x, int tipo, int r) {
+    std::string marca;
+    if (tipo >= 6) return {};
+    if (TextoDeMarca(x, r, marca)) return marca;
+    const double v = x.Valor(r);
+    if (!std::isfinite(v) || v <= kUmbralMarca) return {};
+    if (tipo == 1) return v >= 0.0 && v == std::floor(v) ? Numero(v) : std::string();
+    if (tipo == 2) return Numero(std::trunc(v));
+    return Numero(v);
+}
+
+std::string ValorDeVirtual(const TVariableVirtual& w, int tipo, int r) {
+    std::string marca;
+    if (tipo >= 6) return {};
+    if (tipo == 5) return w.TextoValor(r);
+    if (TextoDeMarca(w, r, marca)) return marca;
+    if (tipo == 2) return w.TextoCodigos(r);
+    const std::int32_t primero = w.PrimerCodigo(r);
+    return primero == CodigoVacio ? std::string() : Numero(primero);
+}
+
+// Values by the family's own rules; false when they go through text.
+bool ValorCalculado(const Conversion& c, int r, std::string& valor) {
+    if (const auto* x = dynamic_cast<const TVariableExpAri*>(&c.datos); x && c.familia == Familia::Expresion) {
+        valor = ValorDeExpresion(*x, c.tipo, r);
+        return true;
+    }
+    if (const auto* w = dynamic_cast<const TVariableVirtual*>(&c.datos); w && c.familia == Familia::Virtual) {
+        valor = ValorDeVirtual(*w, c.tipo, r);
+        return true;
+    }
+    return false;
+}
+
 std::string ValorConvertido(const Conversion& c, int r) {
-    std::string t = c.e.LeerValor(r, c.indice);
+    std::string t;
+    if (ValorCalculado(c, r, t)) return t;
+    t = c.e.LeerValor(r, c.indice);
     switch (c.familia) {
         case Familia::Texto:
             RecortarBlancos(t);
@@ -186,22 +238,30 @@ std::string ValorConvertido(const Conversion& c, int r) {
             }
             return c.tipo == 2 || c.tipo == 5 ? t : std::string();
         case Familia::Fecha: return c.tipo == 3 || c.tipo == 4 ? std::string() : t;
+        case Familia::Expresion:
+        case Familia::Virtual: return c.tipo >= 6 ? std::string() : t;
         default: return t;
     }
 }
 
+// Types whose records come from their constructor or that hold no data.
+bool SinValoresConvertidos(int tipo) { return tipo >= 9; }
+
 void ConvertirValores(const Conversion& c) {
-    if (c.tipo == 9 || c.tipo == 10 || c.tipo == 11 || c.tipo == 15) return;
+    if (SinValoresConvertidos(c.tipo)) return;
     const int n = c.e.NumRegistros();
     for (int r = 0; r < n; ++r) c.e.EscribirValor(r, c.nuevo, ValorConvertido(c, r));
 }
 
 // ---- codes
 
-enum class ReglaCodigos { Ninguna, Copiados, ATexto, DeTexto };
+enum class ReglaCodigos { Ninguna, Copiados, ATexto, DeTexto, Renumerados };
 
 ReglaCodigos Regla(Familia f, int tipo, int visual) {
+    if (f == Familia::Virtual) return tipo == kTipoVirtual ? ReglaCodigos::Copiados : ReglaCodigos::Renumerados;
+    if (f == Familia::Expresion && tipo == kTipoExpresion) return ReglaCodigos::Copiados;
     if (tipo > 8) return ReglaCodigos::Ninguna;
+    if (f == Familia::Expresion && tipo >= 6) return ReglaCodigos::Ninguna;
     if (tipo == 5) return f == Familia::Texto ? ReglaCodigos::Copiados : ReglaCodigos::ATexto;
     if (tipo >= 6) {
         if (f != Familia::Fecha) return ReglaCodigos::Ninguna;
@@ -239,12 +299,15 @@ std::string DefinicionReconstruida(const TCodigo& codigo, bool deTexto) {
 
 void ConvertirCodigos(const Conversion& c, TVariable& nuevo) {
     const ReglaCodigos regla = Regla(c.familia, c.tipo, c.viejo.TipoVisual());
-    const bool deDatos = regla == ReglaCodigos::ATexto &&
-                         (c.familia == Familia::Categorica || c.familia == Familia::Numerica);
+    const bool deDatos = c.familia == Familia::Fecha ||
+                         (regla == ReglaCodigos::ATexto &&
+                          (c.familia == Familia::Categorica || c.familia == Familia::Numerica));
     const TVariable& fuente = deDatos ? c.datos : c.viejo;
     for (int k = 0; regla != ReglaCodigos::Ninguna && k < fuente.NumCodigos(); ++k) {
         std::string definicion = fuente.DefinicionCodigo(k);
-        if (regla != ReglaCodigos::Copiados) {
+        if (regla == ReglaCodigos::Renumerados) {
+            definicion = Numero(k + 1);
+        } else if (regla != ReglaCodigos::Copiados) {
             definicion = DefinicionReconstruida(fuente.Codigos().Codigo(k), regla == ReglaCodigos::DeTexto);
             if (regla == ReglaCodigos::DeTexto && (c.tipo == 3 || c.tipo == 4))
                 definicion = ConSeparadorDecimal(definicion);
@@ -284,11 +347,15 @@ void CopiarOpcionesTabla(const TVariable& de, TVariable& a) {
     a.GrpCod = de.GrpCod;
 }
 
-void CopiarTextosYMarcas(const TVariable& de, TVariable& a) {
+void CopiarMarcas(const TVariable& de, TVariable& a) {
     a.SetValorVacio(de.GetValorVacio());
     a.SetValorMas(de.GetValorMas());
     a.SetValorAmp(de.GetValorAmp());
     a.SetValorGuion(de.GetValorGuion());
+}
+
+void CopiarTextosYMarcas(const TVariable& de, TVariable& a) {
+    CopiarMarcas(de, a);
     a.TextoNs = de.TextoNs;
     a.TextoNc = de.TextoNc;
     a.TextoGuion = de.TextoGuion;
@@ -375,20 +442,25 @@ bool Convertir(TEstudi& e, int indice, int tipo, bool interactivo, bool reemplaz
     if (!Admitida(indice, tipo, familia, visual)) return false;
     if (interactivo && !Confirmar(familia, visual, tipo)) return false;
     std::unique_ptr<TVariable> objeto = e.CrearObjetoVariable(viejo.Nombre(), tipo, e.NumRegistros());
-    if (!objeto || tipo == kTipoSinonimo) return false;
+    if (!objeto) return false;
     Conversion c{e, indice, tipo, familia, viejo, FuenteDatos(viejo)};
     TVariable& nuevo = *objeto;
     c.nuevo = e.AnadirVariable(std::move(objeto));
-    if (familia == Familia::Numerica && (tipo == 3 || tipo == 4)) {
+    const bool calculada = familia == Familia::Expresion || familia == Familia::Virtual;
+    if ((familia == Familia::Numerica || familia == Familia::Expresion) && (tipo == 3 || tipo == 4)) {
         nuevo.Longitud = c.datos.Longitud;
         nuevo.SetDecimales(c.datos.Decimales());
     }
+    if ((familia == Familia::Expresion && tipo <= 5) || (familia == Familia::Virtual && tipo == 5))
+        CopiarMarcas(viejo, nuevo);
     ConvertirValores(c);
     ConvertirCodigos(c, nuevo);
-    TVariable& propiedades = familia == Familia::Texto || familia == Familia::Multiple ? viejo : c.datos;
+    const bool propias = familia == Familia::Texto || familia == Familia::Multiple || calculada;
+    TVariable& propiedades = propias ? viejo : c.datos;
     nuevo.SetTexto(viejo.Texto());
     nuevo.Alias = viejo.Alias;
     CopiarPropiedades(propiedades, nuevo);
+    if (familia == Familia::Expresion && tipo == kTipoExpresion) nuevo.SetTexto2(c.datos.Texto2());
     if (familia == Familia::Texto && (tipo == 3 || tipo == 4 || tipo == 9 || tipo == 10)) {
         nuevo.Longitud = 8;
         nuevo.SetDecimales(3);
@@ -401,13 +473,14 @@ bool AdmitePonderacion(int tipo) { return tipo == 3 || tipo == 4 || tipo == 9 ||
 
 }  // namespace
 
-bool CambiarTipoVariable(TEstudi& e, int indice, int tipo, bool interactivo, bool reemplazar, bool /*recompilar*/) {
+bool CambiarTipoVariable(TEstudi& e, int indice, int tipo, bool interactivo, bool reemplazar, bool recompilar) {
     const TVariable* v = e.Variable(indice);
     if (!v) return false;
     if (v->TipoDato() == tipo && v->TipoVisual() < 9) return true;
     const std::string ponderacion = e.Opciones.VarPon >= 0 ? e.NombreVariable(e.Opciones.VarPon) : std::string();
     const bool modificado = e.Modificado;
     const bool exito = Convertir(e, indice, tipo, interactivo, reemplazar);
+    if (exito && recompilar) RecompilarExpresiones(e, interactivo);
     if (!ponderacion.empty()) e.Opciones.VarPon = e.IndiceVariable(ponderacion);
     if (exito && e.Opciones.VarPon == indice && !AdmitePonderacion(tipo)) {
         e.Opciones.VarPon = -1;

@@ -11,6 +11,7 @@
 #include "study/ConsultasEstudio.h"
 #include "study/Estudi.h"
 #include "study/InterfazClaves.h"
+#include "study/MantenimientoFormulas.h"
 
 namespace {
 
@@ -170,6 +171,7 @@ bool CrearMultipleDeBinarias(TEstudi& e, const std::string& grupo) {
     nueva->ColumnaFinal = e.Variable(miembros.back().indice)->ColumnaFinal;
     MoverVariable(e, indice, miembros.front().indice, false);
     for (auto m = miembros.rbegin(); m != miembros.rend(); ++m) e.BorrarVariable(e.IndiceVariable(m->nombre));
+    RecompilarExpresiones(e, false);
     e.Modificado = true;
     return true;
 }

@@ -1,6 +1,7 @@
 #include "study/OperacionesRegistros.h"
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
 
 #include "formula/Evaluador.h"
@@ -172,23 +173,6 @@ void OrdenarPosiciones(std::vector<int>& pos, int bajo, int alto, const Comparad
     }
 }
 
-// The swaps that put record orden[k] at position k, each cycle walked once.
-std::vector<std::pair<int, int>> Intercambios(const std::vector<int>& orden) {
-    std::vector<std::pair<int, int>> pares;
-    std::vector<bool> visto(orden.size(), false);
-    for (std::size_t inicio = 0; inicio < orden.size(); ++inicio) {
-        auto j = inicio;
-        while (!visto[j]) {
-            visto[j] = true;
-            const auto k = static_cast<std::size_t>(orden[j]);
-            if (k == inicio) break;
-            pares.emplace_back(static_cast<int>(j), static_cast<int>(k));
-            j = k;
-        }
-    }
-    return pares;
-}
-
 bool EsPermutacion(const std::vector<int>& orden) {
     std::vector<bool> visto(orden.size(), false);
     for (int k : orden) {
@@ -198,44 +182,31 @@ bool EsPermutacion(const std::vector<int>& orden) {
     return true;
 }
 
-void AplicarIntercambios(TEstudi& e, const std::vector<std::pair<int, int>>& pares, int desplazamiento) {
-    for (TVariableFisica* f : Columnas(e))
-        for (const auto& [a, b] : pares) f->IntercambiarRegistros(a + desplazamiento, b + desplazamiento);
-    if (!pares.empty()) e.Modificado = true;
+bool EsIdentidad(const std::vector<int>& orden) {
+    for (std::size_t k = 0; k < orden.size(); ++k)
+        if (orden[k] != static_cast<int>(k)) return false;
+    return true;
 }
 
-// Kept records move forward in order by swaps, then the tail goes at once.
-void Compactar(TVariableFisica& f, const std::vector<std::uint8_t>& borrar) {
-    const int n = f.NumRegistros();
-    int destino = 0;
-    for (int r = 0; r < n; ++r) {
-        if (static_cast<std::size_t>(r) < borrar.size() && borrar[static_cast<std::size_t>(r)] != 0) continue;
-        if (destino != r) f.IntercambiarRegistros(destino, r);
-        ++destino;
-    }
-    if (destino < n) f.BorrarRegistros(destino, n - 1);
+void AplicarPermutacion(TEstudi& e, const std::vector<int>& orden) {
+    if (EsIdentidad(orden)) return;
+    for (TVariableFisica* f : Columnas(e)) f->Permutar(orden);
+    e.Modificado = true;
 }
 
-// The records where the condition holds, false when it cannot be evaluated.
-// One run of the executor writes the condition into the selection flags, which
-// are read and then put back as they were.
+// The records where the condition holds (1, else 0), false when it cannot be
+// evaluated. The selection's own run writes the condition into the flags,
+// which are taken whole and put back as they were.
 bool RegistrosQueCumplen(TEstudi& e, const std::string& condicion, std::vector<std::uint8_t>& cumple) {
     TEvaluador evaluador(&e);
     if (!evaluador.EsExpresionLogica("RESULT:=" + condicion + ";")) return false;
     TVariableBooleana& flags = e.Seleccion();
-    const int n = e.NumRegistros();
-    std::vector<std::uint8_t> antes(static_cast<std::size_t>(n));
-    for (int r = 0; r < n; ++r) antes[static_cast<std::size_t>(r)] = flags.Valor(r) ? 1 : 0;
-    double valor = 0.0;
-    const bool exito = evaluador.EvaluarExpresion("REG_ACT:=" + condicion + ";", valor, TEvaluador::kTodos);
-    cumple.assign(static_cast<std::size_t>(n), 0);
-    for (int r = 0; r < n; ++r) {
-        const auto i = static_cast<std::size_t>(r);
-        cumple[i] = flags.Valor(r) ? 1 : 0;
-        flags.SetValor(r, antes[i] != 0);
-        if (r % kRegistrosPorAvance == 0) TformBarPro::Avanzar();
-    }
+    cumple = flags.Bytes();
+    const bool exito = SeleccionarPorCondicion(e, condicion);
+    flags.IntercambiarBytes(cumple);
     e.RecontarSeleccionados();
+    for (std::uint8_t& b : cumple) b = b == TVariableBooleana::kVerdadero ? 1 : 0;
+    for (int r = 0; r < e.NumRegistros(); r += kRegistrosPorAvance) TformBarPro::Avanzar();
     return exito;
 }
 
@@ -265,15 +236,19 @@ void OrdenarRegistros(TEstudi& e, const TIntegerList& claves, int primero, int u
         if (e.Variable(v)) leidas.push_back(LeerClave(e, v, primero, cuenta));
     const Comparador comparar(std::move(leidas), ascendente);
     std::vector<int> posiciones(static_cast<std::size_t>(cuenta));
-    for (int k = 0; k < cuenta; ++k) posiciones[static_cast<std::size_t>(k)] = k;
+    std::iota(posiciones.begin(), posiciones.end(), 0);
     OrdenarPosiciones(posiciones, 0, cuenta - 1, comparar);
-    AplicarIntercambios(e, Intercambios(posiciones), primero);
+    std::vector<int> orden(static_cast<std::size_t>(e.NumRegistros()));
+    std::iota(orden.begin(), orden.end(), 0);
+    for (int k = 0; k < cuenta; ++k)
+        orden[static_cast<std::size_t>(primero + k)] = primero + posiciones[static_cast<std::size_t>(k)];
+    AplicarPermutacion(e, orden);
     e.FijarRegistroActual(actual);
 }
 
 bool PermutarRegistros(TEstudi& e, const std::vector<int>& orden) {
     if (static_cast<int>(orden.size()) != e.NumRegistros() || !EsPermutacion(orden)) return false;
-    AplicarIntercambios(e, Intercambios(orden), 0);
+    AplicarPermutacion(e, orden);
     return true;
 }
 
@@ -283,8 +258,8 @@ int BorrarRegistrosMarcados(TEstudi& e, const std::vector<std::uint8_t>& borrar)
                                                        [](std::uint8_t b) { return b != 0; }));
     if (cuenta == 0) return 0;
     std::vector<std::uint8_t> mascara(borrar.begin(), borrar.begin() + static_cast<std::ptrdiff_t>(n));
-    for (TVariableFisica* f : Columnas(e)) Compactar(*f, mascara);
-    Compactar(e.Seleccion(), mascara);
+    for (TVariableFisica* f : Columnas(e)) f->Compactar(mascara);
+    e.Seleccion().Compactar(mascara);
     e.RecontarSeleccionados();
     e.Modificado = true;
     return cuenta;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "formula/CompiladorCompartido.h"
 #include "model/Variable.h"
 #include "shell/RecordingShell.h"
 #include "study/ConsultasEstudio.h"
@@ -19,13 +20,21 @@ class ConversionTipoTest : public ::testing::Test {
 protected:
     void SetUp() override {
         CrearEstudio();
+        InstalarCompiladorCompartido();
         E().CrearVariable("C", 1);
         E().CrearVariable("N", 3);
         E().CrearVariable("T", 5);
         E().CrearVariable("M", 2);
         E().CrearVariable("L", 16);
     }
+    void TearDown() override { InstalarCompiladorCondiciones({}); }
     TEstudi& E() { return EstudioActual(); }
+    // A computed variable after the five, with the given expression or codes.
+    int Calculada(int tipo, const std::string& expresion) {
+        const int i = E().CrearVariable(tipo == 13 ? "E" : "V", tipo);
+        if (!expresion.empty()) E().Variable(i)->SetTexto2(expresion);
+        return i;
+    }
     void Valores(int variable, const std::vector<std::string>& valores) {
         while (E().NumRegistros() < static_cast<int>(valores.size())) E().AnadirRegistro(true);
         for (std::size_t r = 0; r < valores.size(); ++r) E().EscribirValor(static_cast<int>(r), variable, valores[r]);
@@ -193,6 +202,95 @@ TEST_F(ConversionTipoTest, RecordOrderTargetsNumberTheRecordsThemselves) {
     ASSERT_TRUE(CambiarTipoVariable(E(), 1, 9, false, true, false));
     EXPECT_EQ(E().Variable(1)->TipoVisual(), 9);
     EXPECT_EQ(E().NumRegistros(), 3);
+}
+
+TEST_F(ConversionTipoTest, AVirtualVariableBecomesCategoricalWithRenumberedCodes) {
+    Valores(1, {"2", "1", "&"});
+    const int v = Calculada(14, "");
+    ASSERT_TRUE(AnadirCodigo(E(), v, "X", "N=1"));
+    ASSERT_TRUE(AnadirCodigo(E(), v, "Y", "N=2"));
+    ASSERT_TRUE(CambiarTipoVariable(E(), v, 1, false, true, false));
+    EXPECT_EQ(TipoVariable(E(), v), 1);
+    ASSERT_EQ(NumCodigos(E(), v), 2);
+    EXPECT_EQ(TextoCodigo(E(), v, 0), "X");
+    EXPECT_EQ(DefinicionCodigo(E(), v, 0), "1");
+    EXPECT_EQ(TextoCodigo(E(), v, 1), "Y");
+    EXPECT_EQ(DefinicionCodigo(E(), v, 1), "2");
+    EXPECT_EQ(Columna(v), (std::vector<std::string>{"2", "1", "&"}));
+}
+
+TEST_F(ConversionTipoTest, ExpressionValuesFollowTheTargetType) {
+    Valores(1, {"3", "4", "+"});
+    struct Caso {
+        int tipo;
+        std::vector<std::string> valores;
+    };
+    // N/2 is 1,5 and 2, then the mark the expression shows: a categorical
+    // value must be whole, a multiple code cuts the fraction, text takes the
+    // shortest form, dates get nothing.
+    const Caso casos[] = {{1, {"", "2"}}, {2, {"1", "2"}}, {5, {"1,5", "2"}}, {6, {"", "", ""}}};
+    for (Caso c : casos) {
+        const int e = Calculada(13, "N/2");
+        const std::string marca = Columna(e)[2];
+        ASSERT_FALSE(marca.empty());
+        if (c.valores.size() == 2) c.valores.push_back(marca);
+        ASSERT_TRUE(CambiarTipoVariable(E(), e, c.tipo, false, true, false)) << c.tipo;
+        EXPECT_EQ(TipoVariable(E(), e), c.tipo);
+        EXPECT_EQ(Columna(e), c.valores) << c.tipo;
+        E().BorrarVariable(e);
+    }
+}
+
+TEST_F(ConversionTipoTest, AnyVariableButTheFirstCanBecomeASynonym) {
+    Valores(0, {"4", "5"});
+    Valores(2, {"x", "y"});
+    ASSERT_TRUE(CambiarTipoVariable(E(), 2, 12, false, true, false));
+    EXPECT_EQ(E().Variable(2)->TipoVisual(), 12);
+    EXPECT_EQ(E().NombreVariable(2), "T");
+    EXPECT_EQ(Columna(2), (std::vector<std::string>{"4", "5"}));
+    EXPECT_EQ(Columna(0), (std::vector<std::string>{"4", "5"}));
+    EXPECT_EQ(E().NumVariables(), 5);
+}
+
+TEST_F(ConversionTipoTest, ComputedTargetsHoldNoDataAndKeepTheOthersIntact) {
+    Valores(1, {"3", "4"});
+    E().Variable(1)->SetTexto2("5");
+    ASSERT_TRUE(CambiarTipoVariable(E(), 1, 13, false, true, false));
+    EXPECT_EQ(E().Variable(1)->TipoDato(), 13);
+    EXPECT_EQ(E().Variable(1)->Texto2(), "5");
+    EXPECT_EQ(Columna(1), (std::vector<std::string>{"5", "5"}));
+    ASSERT_TRUE(CambiarTipoVariable(E(), 3, 14, false, true, false));
+    EXPECT_EQ(E().Variable(3)->TipoDato(), 14);
+    EXPECT_EQ(NumCodigos(E(), 3), 0);
+    EXPECT_EQ(E().NumRegistros(), 2);
+}
+
+TEST_F(ConversionTipoTest, TextBecomesADateWhereItReadsAsOne) {
+    Valores(2, {"01/02/2020", "x", "&", ""});
+    ASSERT_TRUE(CambiarTipoVariable(E(), 2, 6, false, true, false));
+    EXPECT_EQ(TipoVariable(E(), 2), 6);
+    EXPECT_EQ(Columna(2), (std::vector<std::string>{"01/02/2020", "", "&", ""}));
+}
+
+TEST_F(ConversionTipoTest, TheRecompileFlagRecompilesTheStudysExpressions) {
+    Valores(1, {"3"});
+    for (const bool recompilar : {false, true}) {
+        const int e = Calculada(13, "N*2");
+        ASSERT_TRUE(CambiarTipoVariable(E(), 1, 5, false, true, recompilar));
+        EXPECT_EQ(E().Variable(e)->Texto2(), recompilar ? "0" : "N*2") << recompilar;
+        E().BorrarVariable(e);
+        ASSERT_TRUE(CambiarTipoVariable(E(), 1, 3, false, true, false));
+    }
+}
+
+TEST_F(ConversionTipoTest, ACategoricalVariableAsksBeforeBecomingAnExpression) {
+    shell_.AgregarRespuesta(kRespuestaNo);
+    EXPECT_FALSE(CambiarTipoVariable(E(), 0, 13, true, true, false));
+    ASSERT_EQ(shell_.Avisos().size(), 1U);
+    EXPECT_EQ(shell_.Avisos()[0].texto,
+              "Al transformar una variable de tipo Categoría/Nominal \na tipo Expr. aritmética, "
+              "los datos y los códigos serán eliminados\n¿ Desea continuar ?");
+    EXPECT_EQ(TipoVariable(E(), 0), 1);
 }
 
 }  // namespace
