@@ -532,8 +532,14 @@ bool SeleccionarPorCondicion(TEstudi& estudio, const std::string& condicion) {
     TEvaluador evaluador(&estudio);
     const std::string programa = "REG_ACT:=" + condicion + ";";
     double valor = kValorAusente;
-    return evaluador.EvaluarExpresion(programa, valor, TEvaluador::kSoloCompilar) &&
-           evaluador.EvaluarExpresion(programa, valor, TEvaluador::kTodos);
+    if (!evaluador.EvaluarExpresion(programa, valor, TEvaluador::kSoloCompilar)) return false;
+    // Expression variables are computed while every record is still selected,
+    // not against flags that the run is rewriting.
+    const TIntegerList expresiones = evaluador.VariablesDeExpresion(condicion);
+    estudio.CalcularExpresiones(expresiones, true);
+    const bool hecho = evaluador.EvaluarExpresion(programa, valor, TEvaluador::kTodos);
+    estudio.CalcularExpresiones(expresiones, false);
+    return hecho;
 }
 
 // ---- one-shot helpers

@@ -107,7 +107,9 @@ private:
 };
 
 // Runs "REG_ACT:=" + condition + ";" over every record of the study, compiled
-// first; false when it does not compile or run. The workspace's selector.
+// first; false when it does not compile or run. The expression variables it
+// names hold their values over all records during the run. The workspace's
+// selector.
 bool SeleccionarPorCondicion(TEstudi& estudio, const std::string& condicion);
 
 // ---- one-shot helpers

@@ -111,10 +111,18 @@ bool TCodigo::ContieneTexto(std::string_view) const { return false; }
 TCodigoValores::TCodigoValores(const std::string& etiqueta, double valorInicial)
     : TCodigo(etiqueta), valor_(valorInicial) {}
 
+std::string TCodigoValores::GetDefinicion() const {
+    return NumeroElementos() == 0 ? rechazada_ : DefinicionCompilada();
+}
+
 bool TCodigoValores::SetDefinicion(const std::string& texto) {
     std::string compilado;
-    if (!Compilar(texto, compilado)) return false;
+    if (!Compilar(texto, compilado)) {
+        if (NumeroElementos() == 0) rechazada_ = texto;
+        return false;
+    }
     SetBytes(std::move(compilado));
+    rechazada_.clear();
     SetModificado(true);
     return true;
 }
@@ -130,6 +138,7 @@ void TCodigoValores::GuardarEnStream(ByteWriter& w) {
 }
 
 bool TCodigoValores::LeerDeStream(ByteReader& r) {
+    rechazada_.clear();
     if (!TCodigo::LeerDeStream(r)) return false;
     if (!ListaValida(bytes_, ValoresDeTexto())) {
         Clear();
@@ -165,7 +174,7 @@ bool TCodigoRangos::Contiene(double valor) const {
     return false;
 }
 
-std::string TCodigoRangos::GetDefinicion() const {
+std::string TCodigoRangos::DefinicionCompilada() const {
     std::string texto;
     const int n = ElementosFijos();
     for (int i = 0; i < n; ++i) {

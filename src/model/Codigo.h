@@ -78,6 +78,10 @@ private:
 // the base record.
 class TCodigoValores : public TCodigo {
 public:
+    // The text rebuilt from the compiled list; a code without elements answers
+    // the last text it refused, so that what was typed is not lost.
+    std::string GetDefinicion() const final;
+    // A refused text is held as the definition of a code without elements.
     bool SetDefinicion(const std::string& texto) override;
     bool ProbarDefinicion(const std::string& texto) override;
     void GuardarEnStream(ByteWriter& w) override;
@@ -91,20 +95,22 @@ protected:
 
     // The compiled list of the whole text; false when it does not compile.
     virtual bool Compilar(std::string_view texto, std::string& compilado) const = 0;
+    // The definition text rebuilt from the compiled list.
+    virtual std::string DefinicionCompilada() const = 0;
 
     // True for quoted-text values, false for doubles.
     virtual bool ValoresDeTexto() const = 0;
 
     double valor_;
+
+private:
+    std::string rechazada_;
 };
 
 // A value-list code over doubles: every element is 19 bytes, its low double
 // at +2 and its high double at +11.
 class TCodigoRangos : public TCodigoValores {
 public:
-    // Elements joined by the list separator: a single value, or low "_" high
-    // with an open end left out where the class says so.
-    std::string GetDefinicion() const override;
     // The bound in the class's text form; empty at or beyond +-1.0E300.
     std::string TextoElemento(int elemento, bool bajo) const override;
     // The bound; -1.0E300 for an element outside the list.
@@ -116,6 +122,9 @@ public:
 protected:
     using TCodigoValores::TCodigoValores;
     bool ValoresDeTexto() const override { return false; }
+    // Elements joined by the list separator: a single value, or low "_" high
+    // with an open end left out where the class says so.
+    std::string DefinicionCompilada() const override;
 
     // A value as the definition text writes it.
     virtual std::string TextoValor(double valor) const = 0;
@@ -171,7 +180,6 @@ class TCodigoAlf : public TCodigoValores {
 public:
     explicit TCodigoAlf(const std::string& etiqueta);
     std::uint8_t TipoCodigo() const override { return kCodigoAlf; }
-    std::string GetDefinicion() const override;
     std::string TextoElemento(int elemento, bool bajo) const override;
     // The bound between double quotes; empty for an element outside the list.
     std::string TextoLimite(int elemento, bool bajo) const;
@@ -182,6 +190,7 @@ public:
 protected:
     bool Compilar(std::string_view texto, std::string& compilado) const override;
     bool ValoresDeTexto() const override { return true; }
+    std::string DefinicionCompilada() const override;
 
 private:
     // The Windows-1252 bytes of one bound; false for an element outside the list.

@@ -50,9 +50,13 @@ bool TCodigoVir::DefinirCompilado(const std::string& texto, const TCondicionComp
 }
 
 void TCodigoVir::GuardarEnStream(ByteWriter& w) {
-    TCodigo::GuardarEnStream(w);
-    w.WriteText(CondicionAlmacenada(condicion_));
-    w.WriteBool(compilado_);
+    const bool compilada =
+        EscribirConCondicionAlmacenada(*this, condicion_, EsCompiladoSinErrores, [&](bool escrita) {
+            TCodigo::GuardarEnStream(w);
+            w.WriteText(CondicionAlmacenada(condicion_));
+            w.WriteBool(compilado_ || escrita);
+        });
+    compilado_ = compilado_ || compilada;
 }
 
 bool TCodigoVir::LeerDeStream(ByteReader& r) {

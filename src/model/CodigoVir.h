@@ -43,7 +43,9 @@ public:
     // The condition as given, without compiling (compiled later by the study).
     void SetTextoDefinicion(const std::string& texto) { condicion_ = texto; }
 
-    // The code record with kind 6, the stored condition, the compiled flag.
+    // The code record with kind 6, the stored condition, the compiled flag;
+    // the compiled form written is that of the stored condition, and a code
+    // held as text only is compiled.
     void GuardarEnStream(ByteWriter& w) override;
     // The record after the kind byte; the compiled form read is the one used.
     bool LeerDeStream(ByteReader& r) override;

@@ -104,7 +104,7 @@ bool TCodigoAlf::Compilar(std::string_view texto, std::string& compilado) const 
     return CompilarListaValores<TCompilaCadCar>(texto, compilado);
 }
 
-std::string TCodigoAlf::GetDefinicion() const {
+std::string TCodigoAlf::DefinicionCompilada() const {
     std::string texto;
     RecorrerTextos(bytes_, [&texto](int i, std::string_view bajo, std::string_view alto) {
         if (i > 0) texto += CurrentWorkspace().Regional.list;

@@ -1,6 +1,7 @@
 #include "model/Saltos.h"
 
 #include "formula/AnaLex.h"
+#include "formula/CompiladorCompartido.h"
 #include "platform/Cp1252.h"
 
 std::string CondicionAlmacenada(const std::string& condicion) {
@@ -9,6 +10,39 @@ std::string CondicionAlmacenada(const std::string& condicion) {
 
 std::string CondicionDeUsuario(const std::string& almacenada) {
     return TraducirFormulaAIdioma(cp1252::Upper(almacenada));
+}
+
+bool EsCompiladoLogico(const TCondicionCompilada& compilada) { return compilada.EsLogica(); }
+
+bool EsCompiladoSinErrores(const TCondicionCompilada& compilada) { return compilada.sinErrores; }
+
+bool EscribirConCondicionAlmacenada(TCodigoCompilado& regla, const std::string& condicion, AceptaCompilado acepta,
+                                    const std::function<void(bool compilada)>& escribir) {
+    TCompiladorCompartidoEstudio& compilador = CompiladorCompartido();
+    const std::string previo = regla.Bytes();
+    try {
+        compilador.ConNombresInternos([&] {
+            bool compilada = false;
+            if (!condicion.empty()) {
+                const TCondicionCompilada almacenada =
+                    compilador.CompilarCondicionAlmacenada(CondicionAlmacenada(condicion));
+                compilada = acepta(almacenada);
+                if (compilada) regla.SetBytes(almacenada.codigo);
+            }
+            escribir(compilada);
+        });
+    } catch (...) {
+        regla.SetBytes(previo);
+        throw;
+    }
+    regla.SetBytes(previo);
+    // A rule held as text only is compiled now; a compiled one is left as it
+    // was, also when the study written is not the one the compiler is bound to.
+    if (condicion.empty() || !previo.empty()) return false;
+    const TCondicionCompilada deUsuario = compilador.CompilarCondicion(condicion);
+    if (!acepta(deUsuario)) return false;
+    regla.SetBytes(deUsuario.codigo);
+    return true;
 }
 
 namespace {
@@ -92,9 +126,11 @@ void TSalto::Limpiar() {
 }
 
 void TSalto::GuardarEnStream(ByteWriter& w) {
-    w.WriteU8(clase_);
-    w.WriteText(destino_);
-    EscribirCondicion(w, condicion_, *this);
+    EscribirConCondicionAlmacenada(*this, condicion_, EsCompiladoLogico, [&](bool) {
+        w.WriteU8(clase_);
+        w.WriteText(destino_);
+        EscribirCondicion(w, condicion_, *this);
+    });
     SetModificado(false);
 }
 
@@ -141,7 +177,8 @@ void TControl::SetCondicion(const std::string& condicion, const TCondicionCompil
 }
 
 void TControl::GuardarEnStream(ByteWriter& w) {
-    EscribirCondicion(w, condicion_, *this);
+    EscribirConCondicionAlmacenada(*this, condicion_, EsCompiladoLogico,
+                                   [&](bool) { EscribirCondicion(w, condicion_, *this); });
     cambiado_ = false;
 }
 

@@ -5,8 +5,10 @@
 //
 // Compiling is done by the shared formula compiler, which the caller runs on
 // "RESULT:=" + condition + ";" and whose answer it hands in as a
-// TCondicionCompilada; these classes only decide what to keep of it.
+// TCondicionCompilada; these classes only decide what to keep of it. Writing
+// a record compiles the stored form itself (EscribirConCondicionAlmacenada).
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -32,6 +34,23 @@ struct TCondicionCompilada {
 std::string CondicionAlmacenada(const std::string& condicion);
 // A stored condition as the user sees it: upper-cased, in the user's language.
 std::string CondicionDeUsuario(const std::string& almacenada);
+
+// Which compiles a rule keeps: a logical program (jumps, filters, checks) or
+// any program without errors (condition codes, bases).
+using AceptaCompilado = bool (*)(const TCondicionCompilada& compilada);
+bool EsCompiladoLogico(const TCondicionCompilada& compilada);
+bool EsCompiladoSinErrores(const TCondicionCompilada& compilada);
+
+// Writes the record of a rule holding a condition. escribir runs with the
+// shared compiler on the internal function names and the rule holding the
+// compile of the condition's stored form, so that the compiled form written
+// matches the stored text; a compile that acepta refuses is not taken, and
+// the form the rule had is written (compilada tells which). Afterwards the
+// rule holds its own form again; one held as text only takes the condition
+// compiled in the user's language, and the answer is then true. The user's
+// language is back on every path, also when escribir throws.
+bool EscribirConCondicionAlmacenada(TCodigoCompilado& regla, const std::string& condicion, AceptaCompilado acepta,
+                                    const std::function<void(bool compilada)>& escribir);
 
 // An entry jump (kind 0: the target is the variable the entry jumps to) or a
 // filter (kind 1: the target is the variable the condition is about).
@@ -66,7 +85,7 @@ public:
     // Both texts as given, without compiling (compiled later by the study).
     void SetTextos(const std::string& destino, const std::string& condicion);
 
-    // kind, target, stored condition, compiled form; clears the modified flag.
+    // kind, target, stored condition, its compiled form; clears the modified flag.
     void GuardarEnStream(ByteWriter& w) override;
     bool LeerDeStream(ByteReader& r) override;
     // int32 length and the free text.
@@ -107,7 +126,7 @@ public:
     // The condition as given, without compiling.
     void SetTextoCondicion(const std::string& condicion) { condicion_ = condicion; }
 
-    // Stored condition and compiled form; clears the changed flag.
+    // Stored condition and its compiled form; clears the changed flag.
     void GuardarEnStream(ByteWriter& w) override;
     bool LeerDeStream(ByteReader& r) override;
     // int32 length and the message, then the int32 mode.

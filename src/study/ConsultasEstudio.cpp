@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "platform/NumberFormat.h"
 #include "shell/ShellServices.h"
 #include "study/ConversionTipo.h"
+#include "study/DefinicionesVariables.h"
 #include "study/Estudi.h"
 #include "study/MantenimientoFormulas.h"
 #include "study/Workspace.h"
@@ -108,10 +110,11 @@ bool RenombrarVariable(TEstudi& e, int indice, const std::string& nombre) {
     return true;
 }
 
-void MoverVariable(TEstudi& e, int actual, int nueva, bool /*recompilar*/) {
+void MoverVariable(TEstudi& e, int actual, int nueva, bool recompilar) {
     if (!e.Variable(actual) || !e.Variable(nueva) || actual == nueva) return;
     const std::string ponderacion = e.Opciones.VarPon >= 0 ? e.NombreVariable(e.Opciones.VarPon) : std::string();
     RotarVariables(e, actual, nueva);
+    if (recompilar) RecompilarExpresiones(e, false);
     e.Modificado = true;
     if (!ponderacion.empty()) e.Opciones.VarPon = e.IndiceVariable(ponderacion);
     e.Grupos.MoverVariable(actual, nueva);
@@ -135,6 +138,32 @@ bool CopiarDefinicionVariable(TEstudi& e, const TEntradaVariable& origen, TEntra
     // The definition carries the source's name; the target keeps its own.
     e.FijarNombreVariable(indice, nombre);
     return leido;
+}
+
+std::vector<std::string> PegarVariables(TEstudi& e, const std::string& texto) {
+    const std::string_view marca = kMarcaDefinicion;
+    std::vector<std::string> creadas;
+    std::vector<std::string> viejos;
+    std::vector<std::string> nuevos;
+    for (std::size_t inicio = texto.find(marca); inicio != std::string::npos;) {
+        const std::size_t fin = texto.find(marca, inicio + marca.size());
+        const int antes = e.NumVariables();
+        bool existia = false;
+        std::string nombre;
+        PegarVariablesTexto(e, texto.substr(inicio, fin - inicio), existia, nombre);
+        // A block that failed half-way still leaves its variable.
+        if (e.NumVariables() > antes) {
+            creadas.push_back(e.NombreVariable(e.NumVariables() - 1));
+            if (existia) {
+                viejos.push_back(cp1252::Upper(nombre));
+                nuevos.push_back(creadas.back());
+            }
+        }
+        inicio = fin;
+    }
+    if (creadas.empty()) return creadas;
+    if (viejos.empty() || !SustituirEnExpresiones(e, creadas, viejos, nuevos)) RecompilarExpresiones(e, false);
+    return creadas;
 }
 
 // ---- codes

@@ -4,6 +4,7 @@
 // study's variable groups and the copy of one variable's definition onto
 // another. An index out of range gives the neutral result and changes nothing.
 #include <string>
+#include <vector>
 
 #include "model/Lists.h"
 
@@ -19,13 +20,20 @@ int NumVariablesNoCalculadas(const TEstudi& e);
 bool NombreVariableValido(const TEstudi& e, int indice, const std::string& nombre);
 // Refusals naming a group or another variable are reported.
 bool RenombrarVariable(TEstudi& e, int indice, const std::string& nombre);
-// Moves the variable, its group entry and the weighting index with it.
+// Moves the variable, its group entry and the weighting index with it; with
+// recompilar every formula of the study is compiled again, without progress.
 void MoverVariable(TEstudi& e, int actual, int nueva, bool recompilar);
 // Copies the source's definition record onto the target, which keeps its own
 // name; a target of another code kind is converted first. False when the
 // conversion or the copy failed.
 bool CopiarDefinicionVariable(TEstudi& e, const TEntradaVariable& origen, TEntradaVariable& destino,
                               bool conDatos);
+// The paste of copied definitions: every block of the text, each opened by the
+// definition marker, becomes a new variable. Where a block's name was taken,
+// the formulas of the pasted variables name the new variable instead; then
+// every formula of the study is compiled again. Answers the names of the
+// variables created, in order.
+std::vector<std::string> PegarVariables(TEstudi& e, const std::string& texto);
 
 // ---- codes of one variable
 int NumCodigos(const TEstudi& e, int indice);

@@ -276,6 +276,32 @@ TEST(EvaluadorLectura, RangesOfOtherTypes) {
     EXPECT_EQ(pos, 4);
 }
 
+// The evaluator's open date ends are 1/1/1 and 31/12/3000; the code
+// compilers close an open date range at 1/1/3000 instead.
+TEST(EvaluadorLectura, OpenEndsOfDateAndTimeRanges) {
+    ScopedWorkspace ws;
+    struct Caso {
+        const char* texto;
+        bool (*leer)(std::string_view, int&, double&, double&);
+        double bajo;
+        double alto;
+    };
+    const Caso casos[] = {
+        {"1/2/2003_", TEvaluador::LeerRangoFechas, CodificarFecha(2003, 2, 1), CodificarFecha(3000, 12, 31)},
+        {"_5/5/05", TEvaluador::LeerRangoFechas, CodificarFecha(1, 1, 1), CodificarFecha(2005, 5, 5)},
+        {"12:00_", TEvaluador::LeerRangoHoras, 0.5, kHoraAbiertaAlta},
+        {"_6", TEvaluador::LeerRangoHoras, kHoraAbiertaBaja, 0.25},
+    };
+    for (const Caso& c : casos) {
+        int pos = 1;
+        double bajo = 0.0;
+        double alto = 0.0;
+        ASSERT_TRUE(c.leer(c.texto, pos, bajo, alto)) << c.texto;
+        EXPECT_NEAR(bajo, c.bajo, 1e-9) << c.texto;
+        EXPECT_NEAR(alto, c.alto, 1e-9) << c.texto;
+    }
+}
+
 TEST(EvaluadorLectura, DatesAndTimes) {
     ScopedWorkspace ws;
     struct Caso {

@@ -64,7 +64,8 @@ TEST_F(CodigoListTest, ComprobacionAntesDeAnadir) {
     ASSERT_TRUE(categoria.AnadirCodigo("Menos uno", "-1"));
     EXPECT_TRUE(categoria.Modificado());
     EXPECT_EQ(categoria.Codigo(0).NumeroElementos(), 0);
-    EXPECT_EQ(categoria.Codigo(0).GetDefinicion(), "");
+    // The code holds the text it was given, so the definition is not lost.
+    EXPECT_EQ(categoria.Codigo(0).GetDefinicion(), "-1");
     // Date-time lists check nothing before adding.
     TCodigoList fechaHora(8);
     ASSERT_TRUE(fechaHora.AnadirCodigo("x", "no es fecha"));
@@ -102,8 +103,27 @@ TEST_F(CodigoListTest, ComprobacionConLasListasDeRangos) {
         ASSERT_EQ(lista.NumCodigos(), f.anadido ? 1 : 0) << f.definicion;
         if (f.anadido) {
             EXPECT_EQ(lista.Codigo(0).NumeroElementos(), f.elementos) << f.definicion;
+            if (f.elementos == 0) {
+                EXPECT_EQ(lista.Codigo(0).GetDefinicion(), f.definicion);
+            }
         }
     }
+}
+
+// A code added without elements keeps its text until a definition compiles
+// into it; its copy is added the same way.
+TEST_F(CodigoListTest, UnCodigoSinElementosConservaSuTexto) {
+    TCodigoList horas(7);
+    ASSERT_TRUE(horas.AnadirCodigo("Noche", "22:00_02:00"));
+    EXPECT_EQ(horas.PosicionDefinicion("22:00_02:00", 0), 0);
+    TCodigoList copia(7);
+    ASSERT_TRUE(copia.AnadirCodigosDe(horas));
+    EXPECT_EQ(copia.Codigo(0).GetDefinicion(), "22:00_02:00");
+    ASSERT_TRUE(horas.Codigo(0).SetDefinicion("22:00_23:59"));
+    EXPECT_EQ(horas.Codigo(0).GetDefinicion(), "22:00:00_23:59:00");
+    // A refused text never replaces a compiled definition.
+    EXPECT_FALSE(horas.Codigo(0).SetDefinicion("23:00_01:00"));
+    EXPECT_EQ(horas.Codigo(0).GetDefinicion(), "22:00:00_23:59:00");
 }
 
 TEST_F(CodigoListTest, IndiceFueraDeLaListaLanzaErrorDeLista) {

@@ -23,6 +23,7 @@
 #include "study/AbrirEstudio.h"
 #include "study/CopiaEstudio.h"
 #include "study/Estudi.h"
+#include "study/EstudioActual.h"
 #include "study/ProgramSettings.h"
 #include "study/Workspace.h"
 
@@ -156,7 +157,9 @@ struct Fixture {
     std::vector<std::size_t> finesValidos;
 };
 
+// Written as the save writes it: with the study shown, so its rules compile.
 Fixture FicheroAMano(TEstudi& e, const std::string& magic) {
+    const EstudioMostrado mostrado(e);
     ByteWriter w;
     Fixture f;
     w.WriteBytes(magic);
