@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <type_traits>
 
 #include "formula/EjeCodCompCalculo.h"
 #include "formula/EjeCodCompTexto.h"
@@ -57,14 +59,16 @@ TEjeCodComp::TEjeCodComp(TEstudi* estudio, AccesoValores* acceso)
 void TEjeCodComp::AsignarAcceso(AccesoValores* acceso) { acceso_ = acceso ? acceso : &AccesoSinEstudio(); }
 
 void TEjeCodComp::EjecutarRegistros(int registro, int modo) {
-    Decodificar();
+    Preparar();
     ultimoEscrito_ = 0.0;
     claveAnterior_ = kValorAusente;
     textoAnterior_.clear();
     if (!GuardarEstadisticas()) estadisticas_.Vaciar();
     const bool progreso = MostrarProgreso() && (modo == kModoTodos || modo == kModoSeleccionados);
-    const int total = modo == kModoTodos ? acceso_->NumRegistros() : acceso_->NumRegistrosSeleccionados();
-    if (progreso) TformBarPro::Iniciar(Traducir("Calculando valores"), total / kPasosPorAvance);
+    if (progreso) {
+        const int total = modo == kModoTodos ? acceso_->NumRegistros() : acceso_->NumRegistrosSeleccionados();
+        TformBarPro::Iniciar(Traducir("Calculando valores"), total / kPasosPorAvance);
+    }
     int pasadas = 0;
     if (modo == kModoTodos || modo == kModoSeleccionados) {
         Recorrer(modo == kModoTodos, progreso, pasadas);
@@ -83,8 +87,75 @@ void TEjeCodComp::EjecutarRegistros(int registro, int modo) {
 }
 
 void TEjeCodComp::EjecutarPrograma() {
-    Decodificar();
+    Preparar();
     Ejecutar();
+}
+
+void TEjeCodComp::Preparar() {
+    const RegionalProfile& regional = CurrentWorkspace().Regional;
+    decimal_ = regional.decimal;
+    separadorLista_ = regional.list;
+    if (DecodificadoAlDia()) return;
+    Decodificar();
+    AnotarFuente();
+}
+
+bool TEjeCodComp::DecodificadoAlDia() {
+    if (!decodificado_ || accesoDecodificado_ != acceso_) return false;
+    if (!conAviso_ && !MismoPrograma()) return false;
+    for (const CargadorPedido& c : cargadoresPedidos_) {
+        if (acceso_->Cargador(c.clave) != c.cargador) return false;
+    }
+    return true;
+}
+
+// Entries are found by key, first match, and strings by index: the resolved
+// pointers hold while each table is the same storage with the same keys.
+bool TEjeCodComp::MismoPrograma() const {
+    static_assert(std::is_trivially_copyable_v<InstruccionCompilada>);
+    const std::vector<InstruccionCompilada>& programa = Instrucciones();
+    if (programa.size() != programaDecodificado_.size()) return false;
+    // A copy has the same bytes; equal bytes are the same program.
+    if (!programa.empty() &&
+        std::memcmp(programa.data(), programaDecodificado_.data(), programa.size() * sizeof programa.front()) != 0)
+        return false;
+    if (Cadenas().data() != cadenasDecodificadas_ || Cadenas().size() != numCadenasDecodificadas_) return false;
+    return MismaTabla(TablaVariables(), variablesDecodificadas_) &&
+           MismaTabla(TablaTemporales(), temporalesDecodificadas_);
+}
+
+bool TEjeCodComp::MismaTabla(const std::vector<EntradaSimbolo>& tabla, const TablaDecodificada& decodificada) {
+    if (tabla.data() != decodificada.datos || tabla.size() != decodificada.claves.size()) return false;
+    for (std::size_t i = 0; i < tabla.size(); ++i) {
+        if (tabla[i].clave != decodificada.claves[i].first || tabla[i].tipo != decodificada.claves[i].second)
+            return false;
+    }
+    return true;
+}
+
+void TEjeCodComp::Anotar(const std::vector<EntradaSimbolo>& tabla, TablaDecodificada& decodificada) {
+    decodificada.datos = tabla.data();
+    decodificada.claves.clear();
+    for (const EntradaSimbolo& e : tabla) decodificada.claves.emplace_back(e.clave, e.tipo);
+}
+
+void TEjeCodComp::AnotarFuente() {
+    accesoDecodificado_ = acceso_;
+    programaDecodificado_ = Instrucciones();
+    cadenasDecodificadas_ = Cadenas().data();
+    numCadenasDecodificadas_ = Cadenas().size();
+    Anotar(TablaVariables(), variablesDecodificadas_);
+    Anotar(TablaTemporales(), temporalesDecodificadas_);
+    decodificado_ = true;
+}
+
+const CargadorVariable* TEjeCodComp::CargadorDe(std::int32_t clave) {
+    for (const CargadorPedido& c : cargadoresPedidos_) {
+        if (c.clave == clave) return c.cargador;
+    }
+    const CargadorVariable* cargador = acceso_->Cargador(clave);
+    cargadoresPedidos_.push_back({clave, cargador});
+    return cargador;
 }
 
 // Writing a record changes no other record's values, so each block's numbers
@@ -133,7 +204,7 @@ TEjeCodComp::Operando TEjeCodComp::Resolver(const OperandoCompilado& op) {
             o.clave = op.entero;
             o.tabla = op.entero2;
             o.entrada = Entrada(op.entero2, op.entero);
-            if (o.tabla == kTablaVariables && o.clave >= 0) o.cargador = acceso_->Cargador(o.clave);
+            if (o.tabla == kTablaVariables && o.clave >= 0) o.cargador = CargadorDe(o.clave);
             break;
         default: break;
     }
@@ -153,8 +224,8 @@ void TEjeCodComp::FijarNumero(Operando& o) {
 }
 
 void TEjeCodComp::Decodificar() {
-    decimal_ = CurrentWorkspace().Regional.decimal;
-    separadorLista_ = CurrentWorkspace().Regional.list;
+    decodificado_ = false;
+    cargadoresPedidos_.clear();
     const std::vector<InstruccionCompilada>& programa = Instrucciones();
     const int n = static_cast<int>(programa.size());
     pasos_.clear();
@@ -224,7 +295,7 @@ void TEjeCodComp::DecodificarCargas() {
     for (EntradaSimbolo& e : TablaVariables()) {
         Carga c{&e, nullptr, FormaCarga::Ausente};
         if (e.clave >= 0) {
-            c.cargador = acceso_->Cargador(e.clave);
+            c.cargador = CargadorDe(e.clave);
             if (c.cargador) {
                 c.forma = e.TieneLista() ? FormaCarga::Lista : e.tipo == 5 ? FormaCarga::Texto : FormaCarga::Numero;
             }

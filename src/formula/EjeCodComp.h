@@ -2,13 +2,16 @@
 // The code executor: runs a compiled program over the records of a study. Each
 // pass loads the variables the program names from the record, runs the
 // instructions up to FIN and writes the first variable of the program back.
-// The program is decoded once per run into resolved operands (entry pointers,
-// string pointers, a loader per variable), so a pass does no lookups by key.
+// The program is decoded into resolved operands (entry pointers, string
+// pointers, a loader per variable), so a pass does no lookups by key. The
+// decoded form is kept between runs and made again only when the program, its
+// tables, the access or a loader it took changed.
 #include <cstdint>
 #include <optional>
 #include <random>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "formula/CodComp.h"
@@ -28,6 +31,12 @@ public:
 
     void AsignarAcceso(AccesoValores* acceso);
     AccesoValores* Acceso() const { return acceso_; }
+
+    // For an owner through whose calls alone the program changes, each of them
+    // ending in ProgramaCambiado: runs then skip comparing the program with the
+    // decoded one. The access and the loaders are checked on every run still.
+    void AvisarCambiosPrograma() { conAviso_ = true; }
+    void ProgramaCambiado() { decodificado_ = false; }
 
     // One run: mode 0 every record, 1 the selected records, 2 the current record,
     // 3 the record passed in. Modes 0 and 1 with no record to run run nothing and
@@ -88,6 +97,24 @@ private:
         int desde = 0, hasta = 0;  // positions from a numeric range
     };
 
+    // What a decoded form was made from: a run checks it before using the form.
+    struct TablaDecodificada {
+        const EntradaSimbolo* datos = nullptr;
+        std::vector<std::pair<std::int32_t, std::uint8_t>> claves;  // key and kind of each entry
+    };
+    struct CargadorPedido {
+        std::int32_t clave;
+        const CargadorVariable* cargador;
+    };
+
+    void Preparar();
+    bool DecodificadoAlDia();
+    bool MismoPrograma() const;
+    static bool MismaTabla(const std::vector<EntradaSimbolo>& tabla, const TablaDecodificada& decodificada);
+    static void Anotar(const std::vector<EntradaSimbolo>& tabla, TablaDecodificada& decodificada);
+    void AnotarFuente();
+    // The access's loader of the variable, remembered for the check.
+    const CargadorVariable* CargadorDe(std::int32_t clave);
     void Decodificar();
     void DecodificarCargas();
     bool AsignadaAntesDeLeer(const EntradaSimbolo* e) const;
@@ -130,6 +157,15 @@ private:
     bool CompararTextos(std::uint8_t opcode, const TextoOperando& t1, const TextoOperando& t2) const;
 
     AccesoValores* acceso_;
+    bool decodificado_ = false;
+    bool conAviso_ = false;
+    AccesoValores* accesoDecodificado_ = nullptr;
+    std::vector<InstruccionCompilada> programaDecodificado_;
+    const std::string* cadenasDecodificadas_ = nullptr;
+    std::size_t numCadenasDecodificadas_ = 0;
+    TablaDecodificada variablesDecodificadas_;
+    TablaDecodificada temporalesDecodificadas_;
+    std::vector<CargadorPedido> cargadoresPedidos_;
     std::vector<Paso> pasos_;
     std::vector<Operando> argumentos_;
     std::vector<Carga> numeros_;  // the numeric loads

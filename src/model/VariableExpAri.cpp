@@ -48,6 +48,7 @@ TProgramaVariable::TProgramaVariable(const TEnlaceFormulas& enlace) {
     auto ejecutor = std::make_unique<TEjeCodComp>(enlace.Estudio(), enlace.Acceso());
     ejecutor_ = ejecutor.get();
     ejecutor_->SetMostrarProgreso(false);
+    ejecutor_->AvisarCambiosPrograma();
     compilador_ = std::make_unique<TCompExpAri>(enlace.Estudio(), enlace.Nombres(), false, std::string(),
                                                 std::move(ejecutor));
 }
@@ -57,6 +58,24 @@ TProgramaVariable::~TProgramaVariable() = default;
 void TProgramaVariable::Enlazar(const TEnlaceFormulas& enlace) {
     compilador_->AsignarEstudio(enlace.Estudio(), enlace.Nombres());
     ejecutor_->AsignarAcceso(enlace.Acceso());
+}
+
+void TProgramaVariable::AsignarTexto(const std::string& programa) {
+    compilador_->AsignarTexto(programa);
+    ejecutor_->ProgramaCambiado();
+}
+
+bool TProgramaVariable::Compilar(const std::string& programa) {
+    compilador_->AsignarTexto(programa);
+    compilador_->Compilar();
+    ejecutor_->ProgramaCambiado();
+    return !compilador_->TieneErrores();
+}
+
+bool TProgramaVariable::CargarDeStream(ByteReader& r) {
+    const bool bien = compilador_->CargarDeStream(r);
+    ejecutor_->ProgramaCambiado();
+    return bien;
 }
 
 double TProgramaVariable::EjecutarActual() {
@@ -85,7 +104,7 @@ TVariableExpAri::TVariableExpAri(const std::string& nombre, std::uint8_t tipoCod
     DesviacionTipica = opciones.EstBasDes;
     CasosValidos = opciones.EstBasBas;
     NombreEstadisticos = opciones.EstNom;
-    programa_->Compilador().AsignarTexto(Programa("0"));
+    programa_->AsignarTexto(Programa("0"));
     TVariable::SetTexto2("0");
     Longitud = 8;
     SetDecimales(2);
@@ -114,18 +133,13 @@ void TVariableExpAri::SetDecimales(std::int32_t n) {
 
 void TVariableExpAri::SetTexto2(const std::string& texto) {
     if (texto.empty()) return;
-    TCompExpAri& compilador = programa_->Compilador();
-    compilador.AsignarTexto(Programa(texto));
-    compilador.Compilar();
-    if (!compilador.TieneErrores()) {
+    if (programa_->Compilar(Programa(texto))) {
         compilada_ = true;
         TVariable::SetTexto2(texto);
         return;
     }
     TVariable::SetTexto2("0");
-    compilador.AsignarTexto(Programa("0"));
-    compilador.Compilar();
-    compilada_ = !compilador.TieneErrores();
+    compilada_ = programa_->Compilar(Programa("0"));
 }
 
 // ---- equivalents
@@ -200,7 +214,7 @@ double TVariableExpAri::Calcular(int registro) const {
 }
 
 void TVariableExpAri::CalcularValores(bool on, int n) {
-    programa_->Compilador().AsignarConservarListas(on);
+    programa_->AsignarConservarListas(on);
     // Values are computed, never read from the cache being rebuilt.
     cacheActiva_ = false;
     cache_.Clear();
@@ -302,12 +316,11 @@ bool TVariableExpAri::GuardarEnStream(ByteWriter& w, bool conDatos) {
 
 bool TVariableExpAri::LeerDeStream(ByteReader& r, bool conDatos) {
     if (!TVariable::LeerDeStream(r, conDatos)) return false;
-    TCompExpAri& compilador = programa_->Compilador();
-    compilador.SetTablaPalabras(kTablaIdioma);
+    programa_->SetTablaPalabras(kTablaIdioma);
     SetTexto2(TraducirFormulaAIdioma(cp1252::Upper(Expresion())));
     bool compilada = false;
     const bool bien = r.ReadDouble(eqVacio_) && r.ReadDouble(eqMas_) && r.ReadDouble(eqAmp_) &&
-                      r.ReadDouble(eqGuion_) && r.ReadI32(IndicePonderacion) && compilador.CargarDeStream(r) &&
+                      r.ReadDouble(eqGuion_) && r.ReadI32(IndicePonderacion) && programa_->CargarDeStream(r) &&
                       r.ReadBool(compilada);
     SetDecimales(Decimales());
     compilada_ = bien && compilada;

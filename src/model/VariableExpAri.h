@@ -46,7 +46,9 @@ private:
     AccesoValores* acceso_ = nullptr;
 };
 
-// A compiler whose code is an executor reading through a binding.
+// A compiler whose code is an executor reading through a binding. The program
+// changes only through the calls here, which tell the executor, so that a run
+// on one record does not compare the program with the one it decoded.
 class TProgramaVariable {
 public:
     explicit TProgramaVariable(const TEnlaceFormulas& enlace);
@@ -55,8 +57,14 @@ public:
     TProgramaVariable& operator=(const TProgramaVariable&) = delete;
 
     void Enlazar(const TEnlaceFormulas& enlace);
-    TCompExpAri& Compilador() { return *compilador_; }
     const TCompExpAri& Compilador() const { return *compilador_; }
+    // Sets the source without compiling it.
+    void AsignarTexto(const std::string& programa);
+    // True when the source compiled without errors.
+    bool Compilar(const std::string& programa);
+    bool CargarDeStream(ByteReader& r);
+    void SetTablaPalabras(std::uint8_t tabla) { compilador_->SetTablaPalabras(tabla); }
+    void AsignarConservarListas(bool valor) { compilador_->AsignarConservarListas(valor); }
     // Runs on the access's current record and answers RESULT.
     double EjecutarActual();
 

@@ -62,6 +62,11 @@ const char* TextoEspecial(std::int32_t c) {
     }
 }
 
+// Checked on every record, so the kind byte rather than a cast.
+bool Compilada(const TCodigo& codigo) {
+    return codigo.TipoCodigo() == kCodigoVir && static_cast<const TCodigoVir&>(codigo).Compilado();
+}
+
 char SeparadorLista() { return CurrentWorkspace().Regional.list; }
 
 std::string NumerosUnidos(const TIntegerList& codigos) {
@@ -189,9 +194,8 @@ bool TVariableVirtual::CondicionesAlDia() const {
     for (int i = 0; i < codigos.NumCodigos(); ++i) {
         const Condicion& c = condiciones_[static_cast<std::size_t>(i)];
         const TCodigo& codigo = codigos.Codigo(i);
-        const auto* vir = dynamic_cast<const TCodigoVir*>(&codigo);
-        const bool compilada = vir && vir->Compilado();
-        if (c.codigo != &codigo || (c.programa != nullptr) != compilada || c.forma != codigo.Bytes()) return false;
+        if (c.codigo != &codigo || (c.programa != nullptr) != Compilada(codigo) || c.forma != codigo.Bytes())
+            return false;
     }
     return true;
 }
@@ -205,12 +209,11 @@ void TVariableVirtual::PrepararCondiciones() const {
         Condicion& c = condiciones_[static_cast<std::size_t>(i)];
         c.codigo = &codigos.Codigo(i);
         c.forma = c.codigo->Bytes();
-        const auto* vir = dynamic_cast<const TCodigoVir*>(c.codigo);
-        if (!vir || !vir->Compilado()) continue;
+        if (!Compilada(*c.codigo)) continue;
         c.programa = std::make_unique<TProgramaVariable>(enlace_);
         ByteReader r(c.forma);
         // A damaged form loads as an empty program, which never gives 1.
-        c.programa->Compilador().CargarDeStream(r);
+        c.programa->CargarDeStream(r);
         c.texto = CondicionDeFuente(c.programa->Compilador().TextoFuente());
     }
 }
