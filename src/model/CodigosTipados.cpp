@@ -4,6 +4,7 @@
 #include "model/Misc.h"
 #include "model/SpecialValues.h"
 #include "model/TypeCodes.h"
+#include "model/VariableFecha.h"
 #include "platform/Cp1252.h"
 #include "platform/NumberFormat.h"
 #include "study/Workspace.h"
@@ -170,7 +171,8 @@ bool TCodigoFechaHora::Compilar(std::string_view texto, std::string& compilado) 
 }
 
 std::string TCodigoFechaHora::TextoValor(double valor) const {
-    return FechaATexto(valor) + CurrentWorkspace().Regional.list + HoraATexto(valor);
+    const double ole = OleDeFechaHoraContinua(valor);
+    return FechaATexto(ole) + CurrentWorkspace().Regional.list + HoraATexto(ole);
 }
 
 // Written out, the year 0001 would read back as 2001.

@@ -69,6 +69,12 @@ double FechaHoraContinua(double ole) {
     return dia + (dia - ole);
 }
 
+double OleDeFechaHoraContinua(double continua) {
+    if (!std::isfinite(continua) || continua >= 0.0 || continua <= kUmbralMarca) return continua;
+    const double dia = std::floor(continua);
+    return dia - (continua - dia);
+}
+
 // ---- TVariableTiempo
 
 TVariableTiempo::TVariableTiempo(const std::string& nombre, std::uint8_t tipoCodigo, const TPropietats& opciones)

@@ -20,6 +20,8 @@ RelojLocal FijarRelojLocal(RelojLocal reloj);
 // which differs from the OLE form before 30/12/1899 (-1.25 is 29/12/1899
 // 06:00, compiled -0.75). The OLE value in that form; marks unchanged.
 double FechaHoraContinua(double ole);
+// The OLE value of a compiled date-time; marks unchanged.
+double OleDeFechaHoraContinua(double continua);
 
 // What the date and time kinds share; the leaf classes give the kind.
 class TVariableTiempo : public TVariableValores<double> {

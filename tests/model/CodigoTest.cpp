@@ -10,6 +10,7 @@
 #include "model/Codigo.h"
 #include "model/Misc.h"
 #include "model/SpecialValues.h"
+#include "model/VariableFecha.h"
 #include "study/Workspace.h"
 
 namespace {
@@ -94,6 +95,8 @@ std::vector<Caso> Casos() {
          {N(Dia(2020, 1, 1) + Hora(10, 0), true), N(Dia(2020, 1, 1), false)}},
         {"FechaHoraRango", Clase::FechaHora, "1/1/2020;10:00_2/1/2020;11:00", "01/01/2020;10:00:00_02/01/2020;11:00:00",
          1, {N(Dia(2020, 1, 2), true), N(Dia(2020, 1, 2) + Hora(11, 1), false)}},
+        {"FechaHoraAntigua", Clase::FechaHora, "15/6/1850;6:00_29/12/1899;18:00", "15/06/1850;06:00:00_29/12/1899;18:00:00",
+         1, {N(FechaHoraContinua(-1.75), true), N(FechaHoraContinua(-1.8), false)}},
         {"FechaHoraAbiertaBaja", Clase::FechaHora, "_1/1/2020;10:00", "_01/01/2020;10:00:00", 1,
          {N(Dia(1, 6, 1), true), N(Dia(2020, 1, 1) + Hora(10, 1), false)}},
     };

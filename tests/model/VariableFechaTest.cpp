@@ -378,6 +378,8 @@ TEST_F(VariableFechaTest, DateTimeCodesMatchValuesBeforeTheEpoch) {
     EXPECT_NEAR(FechaHoraContinua(-0.25), 0.25, kTolerancia);
     EXPECT_NEAR(FechaHoraContinua(36526.5), 36526.5, kTolerancia);
     EXPECT_EQ(FechaHoraContinua(kMarcaNC), kMarcaNC);
+    for (double ole : {-1.25, -1.0, -400.75, -0.25, 36526.5, kMarcaNC})
+        EXPECT_NEAR(OleDeFechaHoraContinua(FechaHoraContinua(ole)), ole < 0 && ole > -1 ? -ole : ole, kTolerancia);
 }
 
 TEST_F(VariableFechaTest, RecordingDateStampsToday) {
