@@ -333,11 +333,7 @@ std::vector<std::string> RecompilarExpresiones(TEstudi& e, bool mostrar) {
     if (lineas.empty()) return lineas;
     lineas.push_back("Se ha/n eliminado " + Numero(static_cast<int>(lineas.size())) +
                      " expresión/es por ser incorrecta/s");
-    if (mostrar) {
-        std::string texto;
-        for (const std::string& l : lineas) texto += (texto.empty() ? "" : "\n") + l;
-        MostrarMensaje(texto, "Información");
-    }
+    if (mostrar) MostrarInformacion(lineas);
     return lineas;
 }
 
