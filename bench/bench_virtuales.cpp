@@ -1,6 +1,9 @@
-// Two virtual variables of five condition codes each over 1,000,000 records,
-// against a hand-written loop over the same columns building the same code
-// lists. BM_RazonVirtuales reports the ratio of engine to loop as "ratio".
+// Five multiple-response variables (about three codes a record) and two
+// virtual variables of five condition codes each over 1,000,000 records,
+// against a hand-written loop over the same parsed numbers and columns
+// building the same code lists. The engine's pass fills the virtual
+// variables' caches first, as a selection does. BM_RazonVirtuales reports the
+// ratio of engine to loop as "ratio".
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -14,17 +17,23 @@
 #include "formula/CompiladorCompartido.h"
 #include "model/Lists.h"
 #include "model/VariableEntera.h"
+#include "model/VariableMultiple.h"
 #include "model/VariableReal.h"
 #include "model/VariableVirtual.h"
+#include "study/Estudi.h"
 #include "study/EstudioActual.h"
 #include "study/ProgramSettings.h"
 
 namespace {
 
 constexpr int kRegistros = 1000000;
+constexpr int kMultiples = 5;
+constexpr int kPrimeraMultiple = 2;
+constexpr int kPrimeraVirtual = kPrimeraMultiple + kMultiples;
 
-// P1 (0) categorical 1 to 5, P2 (1) numeric 0 to 9; V1 (2) has the codes
-// P1=1 .. P1=5, V2 (3) the codes P2<2, P2>=2 Y P2<5, P2=5, P2>5 and P2=9.
+// P1 (0) categorical 1 to 5, P2 (1) numeric 0 to 9, M1 .. M5 (2 .. 6)
+// multiple responses of two to four codes from 1 to 12; V1 (7) has the codes
+// P1=1 .. P1=5, V2 (8) the codes P2<2, P2>=2 Y P2<5, P2=5, P2>5 and P2=9.
 class Estudio {
 public:
     Estudio() {
@@ -34,6 +43,7 @@ public:
         InstalarCompiladorCompartido();
         CrearVariable("P1", 1);
         CrearVariable("P2", 3);
+        for (int m = 1; m <= kMultiples; ++m) CrearVariable("M" + std::to_string(m), 2);
         for (int r = 0; r < kRegistros; ++r) AnadirRegistro(false);
         std::mt19937 azar(2024);
         std::uniform_int_distribution<int> valor(0, 9999);
@@ -41,6 +51,7 @@ public:
             const int x = valor(azar);
             Entera(0).PonerValor(r, x % 5 + 1);
             Real(1).PonerValor(r, x % 10);
+            for (int m = 0; m < kMultiples; ++m) Multiple(m).SetValorTexto(r, Respuestas(x, m));
         }
         TVariableVirtual& v1 = Nueva("V1");
         for (int c = 1; c <= 5; ++c) v1.AnadirCodigo("P1 " + std::to_string(c), "P1=" + std::to_string(c));
@@ -55,10 +66,25 @@ public:
     static TVariableEntera& Entera(int i) { return dynamic_cast<TVariableEntera&>(*VariablePorIndice(i)->Objeto); }
     static TVariableReal& Real(int i) { return dynamic_cast<TVariableReal&>(*VariablePorIndice(i)->Objeto); }
     static const TVariableVirtual& Virtual(int i) {
-        return dynamic_cast<const TVariableVirtual&>(*VariablePorIndice(i)->Objeto);
+        return dynamic_cast<const TVariableVirtual&>(*VariablePorIndice(kPrimeraVirtual + i)->Objeto);
+    }
+    static TVariableMultiple& Multiple(int m) {
+        return dynamic_cast<TVariableMultiple&>(*VariablePorIndice(kPrimeraMultiple + m)->Objeto);
     }
 
 private:
+    // Two to four distinct codes from 1 to 12.
+    static std::string Respuestas(int x, int m) {
+        const int cuenta = 2 + (x / 7 + m) % 3;
+        const int base = (x + m * 5) % 12;
+        std::string texto;
+        for (int k = 0; k < cuenta; ++k) {
+            if (k > 0) texto += ';';
+            texto += std::to_string((base + k * 3) % 12 + 1);
+        }
+        return texto;
+    }
+
     static TVariableVirtual& Nueva(const std::string& nombre) {
         auto v = std::make_unique<TVariableVirtual>(nombre);
         v->AsignarEstudio(&EstudioActual());
@@ -76,27 +102,48 @@ Estudio& Datos() {
     return estudio;
 }
 
-// Sum of code numbers over both variables and all records.
+TIntegerList Virtuales() {
+    TIntegerList indices;
+    indices.Anadir(kPrimeraVirtual);
+    indices.Anadir(kPrimeraVirtual + 1);
+    return indices;
+}
+
+// Sum of code numbers over all seven variables and all records.
 double Motor() {
-    const TVariableVirtual& v1 = Estudio::Virtual(2);
-    const TVariableVirtual& v2 = Estudio::Virtual(3);
+    const TIntegerList virtuales = Virtuales();
+    EstudioActual().CalcularExpresiones(virtuales, true);
+    const TVariableVirtual& v1 = Estudio::Virtual(0);
+    const TVariableVirtual& v2 = Estudio::Virtual(1);
+    const TVariableMultiple* multiples[kMultiples];
+    for (int m = 0; m < kMultiples; ++m) multiples[m] = &Estudio::Multiple(m);
     TIntegerList codigos;
     double suma = 0.0;
     for (int r = 0; r < kRegistros; ++r) {
+        for (const TVariableMultiple* m : multiples) {
+            m->ValoresRegistro(r, codigos);
+            for (std::int32_t c : codigos.Items()) suma += c;
+        }
         for (const TVariableVirtual* v : {&v1, &v2}) {
             v->CodigosRegistro(r, codigos);
             for (std::int32_t c : codigos.Items()) suma += c;
         }
     }
+    EstudioActual().CalcularExpresiones(virtuales, false);
     return suma;
 }
 
 double Manual() {
     const TVariableEntera& p1 = Estudio::Entera(0);
     const TVariableReal& p2 = Estudio::Real(1);
+    const TVariableMultiple* multiples[kMultiples];
+    for (int m = 0; m < kMultiples; ++m) multiples[m] = &Estudio::Multiple(m);
     TIntegerList codigos;
     double suma = 0.0;
     for (int r = 0; r < kRegistros; ++r) {
+        for (const TVariableMultiple* m : multiples) {
+            for (std::int32_t c : m->Numeros(r)) suma += c;
+        }
         codigos.Clear();
         const std::int32_t a = p1.Valor(r);
         for (int c = 1; c <= 5; ++c) {

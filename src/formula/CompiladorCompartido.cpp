@@ -272,8 +272,11 @@ TAccesoEstudio::Entrada* TAccesoEstudio::Preparada(int variable) {
     if (cargadores_.size() < static_cast<std::size_t>(estudio_->NumVariables()))
         cargadores_.resize(static_cast<std::size_t>(estudio_->NumVariables()));
     Entrada& e = cargadores_[static_cast<std::size_t>(variable)];
-    if (e.variable != v || !e.cargador) {
+    // The same address may be another object once the list has changed.
+    const std::uint64_t cambios = estudio_->CambiosVariables();
+    if (e.variable != v || e.cambios != cambios || !e.cargador) {
         e.variable = v;
+        e.cambios = cambios;
         e.cargador = NuevoCargador(*estudio_, variable, *v);
         e.escritor = std::make_unique<EscritorEstudio>(*estudio_, variable, *v);
     }

@@ -18,7 +18,7 @@ class TEjeCodComp;
 class TVariable;
 
 // The executor's view of one study. The loaders are made on first request and
-// made again when the variable at an index changes.
+// made again when the variable at an index or the study's variable list changes.
 class TAccesoEstudio final : public AccesoValores {
 public:
     explicit TAccesoEstudio(TEstudi* estudio = nullptr);
@@ -44,6 +44,7 @@ public:
 private:
     struct Entrada {
         const TVariable* variable = nullptr;
+        std::uint64_t cambios = 0;  // the study's variable-list changes when made
         std::unique_ptr<CargadorVariable> cargador;
         std::unique_ptr<EscritorVariable> escritor;
     };

@@ -58,11 +58,15 @@ TEjeCodComp::TEjeCodComp(TEstudi* estudio, AccesoValores* acceso)
 
 void TEjeCodComp::AsignarAcceso(AccesoValores* acceso) { acceso_ = acceso ? acceso : &AccesoSinEstudio(); }
 
-void TEjeCodComp::EjecutarRegistros(int registro, int modo) {
-    Preparar();
+void TEjeCodComp::IniciarEstado() {
     ultimoEscrito_ = 0.0;
     claveAnterior_ = kValorAusente;
     textoAnterior_.clear();
+}
+
+void TEjeCodComp::EjecutarRegistros(int registro, int modo) {
+    Preparar();
+    IniciarEstado();
     if (!GuardarEstadisticas()) estadisticas_.Vaciar();
     const bool progreso = MostrarProgreso() && (modo == kModoTodos || modo == kModoSeleccionados);
     if (progreso) {
@@ -75,6 +79,11 @@ void TEjeCodComp::EjecutarRegistros(int registro, int modo) {
     } else if (modo == kModoActual || modo == kModoRegistro) {
         Pasada(modo == kModoActual ? acceso_->RegistroActual() : registro, pasadas++, false);
     }
+    CerrarEjecucion(pasadas);
+    if (progreso) TformBarPro::Terminar();
+}
+
+void TEjeCodComp::CerrarEjecucion(int pasadas) {
     std::vector<EntradaSimbolo>& variables = TablaVariables();
     if (pasadas == 0 && !variables.empty()) {
         variables.front().valor = kValorAusente;
@@ -83,7 +92,35 @@ void TEjeCodComp::EjecutarRegistros(int registro, int modo) {
     }
     resultado_ = variables.empty() ? kValorAusente : variables.front().valor;
     if (!GuardarEstadisticas()) estadisticas_.Vaciar();
-    if (progreso) TformBarPro::Terminar();
+}
+
+// The block loads of mode 0, the result read from the entry instead of written.
+void TEjeCodComp::EvaluarRegistros(int desde, int cuenta, std::uint8_t* destino, bool aparte) {
+    if (cuenta <= 0) return;
+    std::fill(destino, destino + cuenta, std::uint8_t{0});
+    Preparar();
+    IniciarEstado();
+    if (!GuardarEstadisticas()) estadisticas_.Vaciar();
+    static constexpr double kSinResultado = kValorAusente;
+    const std::vector<EntradaSimbolo>& variables = TablaVariables();
+    const double* resultado = variables.empty() ? &kSinResultado : &variables.front().valor;
+    const int primero = std::max(desde, 0);
+    const long long pasado = static_cast<long long>(desde) + cuenta;
+    const int fin = static_cast<int>(std::min<long long>(acceso_->NumRegistros(), pasado));
+    int pasadas = 0;
+    for (int bloque = primero; bloque < fin; bloque += kRegistrosBloque) {
+        const int hasta = std::min(fin, bloque + kRegistrosBloque);
+        CargarBloque(bloque, hasta - bloque);
+        for (int r = bloque; r < hasta; ++r, ++pasadas) {
+            if (aparte) IniciarEstado();
+            registro_ = r;
+            CargarRegistro();
+            EjecutarPasos();
+            destino[r - desde] = *resultado == 1.0 ? 1 : 0;
+        }
+    }
+    bloqueCuenta_ = 0;
+    CerrarEjecucion(pasadas);
 }
 
 void TEjeCodComp::EjecutarPrograma() {
@@ -106,7 +143,7 @@ bool TEjeCodComp::DecodificadoAlDia() {
     for (const CargadorPedido& c : cargadoresPedidos_) {
         if (acceso_->Cargador(c.clave) != c.cargador) return false;
     }
-    return true;
+    return !escritorPedido_ || acceso_->Escritor(claveEscritor_) == escritorPedido_;
 }
 
 // Entries are found by key, first match, and strings by index: the resolved
@@ -268,6 +305,20 @@ void TEjeCodComp::Encadenar() {
         p.sigue = Destino(i + 1);
         if (p.salto >= 0) p.salto = Destino(p.salto);
     }
+    inicio_ = Destino(0);
+    comparacionSimple_ = EsComparacionSimple();
+}
+
+// The common shape of a condition: RESULT set to 1 or 0 by one comparison.
+bool TEjeCodComp::EsComparacionSimple() const {
+    const int n = static_cast<int>(pasos_.size());
+    if (inicio_ >= n) return false;
+    const Paso& p = pasos_[static_cast<std::size_t>(inicio_)];
+    const auto termina = [this, n](int i) {
+        return i >= 0 && i < n && pasos_[static_cast<std::size_t>(i)].via == Via::Calculo &&
+               pasos_[static_cast<std::size_t>(i)].sigue >= n;
+    };
+    return p.via == Via::Comparacion && termina(p.salto) && termina(p.sigue);
 }
 
 int TEjeCodComp::Destino(int paso) const {
@@ -357,6 +408,7 @@ bool TEjeCodComp::Lee(const Paso& p, const EntradaSimbolo* e) const {
 void TEjeCodComp::DecodificarEscritura() {
     escritura_ = FormaEscritura::Ninguna;
     escritor_ = nullptr;
+    escritorPedido_ = nullptr;
     const std::vector<EntradaSimbolo>& variables = TablaVariables();
     if (variables.empty()) return;
     const EntradaSimbolo& e = variables.front();
@@ -368,8 +420,9 @@ void TEjeCodComp::DecodificarEscritura() {
     escritura_ = e.tipo == 5 ? FormaEscritura::Texto
                  : e.tipo == 1 || e.tipo == 14 ? FormaEscritura::Entero
                                                : FormaEscritura::Numero;
-    escritor_ = acceso_->Escritor(e.clave);
-    if (!escritor_) escritor_ = &escritorRespaldo_.emplace(*acceso_, e.clave);
+    escritorPedido_ = acceso_->Escritor(e.clave);
+    claveEscritor_ = e.clave;
+    escritor_ = escritorPedido_ ? escritorPedido_ : &escritorRespaldo_.emplace(*acceso_, e.clave);
 }
 
 // The arguments travel two per instruction in the (n + 1) div 2 instructions
@@ -419,8 +472,19 @@ void TEjeCodComp::CargarRegistro() {
 }
 
 void TEjeCodComp::Ejecutar() {
+    EjecutarPasos();
+    EscribirResultado();
+}
+
+void TEjeCodComp::EjecutarPasos() {
+    if (comparacionSimple_) {
+        const Paso& p = pasos_[static_cast<std::size_t>(inicio_)];
+        const bool salta = ejecuta::Comparar(p.opcode, Numero(p.op1), Numero(p.op2));
+        Calculo(pasos_[static_cast<std::size_t>(salta ? p.salto : p.sigue)]);
+        return;
+    }
     const int n = static_cast<int>(pasos_.size());
-    int pc = Destino(0);
+    int pc = inicio_;
     while (pc >= 0 && pc < n) {
         const Paso& p = pasos_[static_cast<std::size_t>(pc)];
         switch (p.via) {
@@ -443,7 +507,6 @@ void TEjeCodComp::Ejecutar() {
             }
         }
     }
-    EscribirResultado();
 }
 
 void TEjeCodComp::Calculo(const Paso& p) {

@@ -42,6 +42,12 @@ public:
     // 3 the record passed in. Modes 0 and 1 with no record to run run nothing and
     // leave the result missing, as does any other mode.
     void EjecutarRegistros(int registro, int modo);
+    // Records desde .. desde + cuenta - 1 as one run of mode 0 over them that
+    // writes nothing back: destino[k] is 1 where the first variable holds
+    // exactly 1 after record desde + k, 0 elsewhere and for records the study
+    // does not have. With aparte every record starts afresh what the functions
+    // carry from record to record, as runs of one record each do. No progress.
+    void EvaluarRegistros(int desde, int cuenta, std::uint8_t* destino, bool aparte = false);
     // Runs the instructions once on the values already loaded and writes back
     // to the record of the last run.
     void EjecutarPrograma();
@@ -125,12 +131,16 @@ private:
     static Via ViaDe(const Paso& p);
     void Encadenar();
     int Destino(int paso) const;
+    bool EsComparacionSimple() const;
     void DecodificarArgumentos(int indice, Paso& paso);
+    void IniciarEstado();
+    void CerrarEjecucion(int pasadas);
     void Recorrer(bool todos, bool progreso, int& pasadas);
     void CargarBloque(int desde, int cuenta);
     void Pasada(int registro, int cuenta, bool progreso);
     void CargarRegistro();
     void Ejecutar();
+    void EjecutarPasos();
     void EscribirResultado();
     bool EjecutarClase(const Paso& p);
 
@@ -176,6 +186,9 @@ private:
     int bloqueCuenta_ = 0;
     FormaEscritura escritura_ = FormaEscritura::Ninguna;
     EscritorVariable* escritor_ = nullptr;
+    // The access's writer as it was given, checked like the loaders.
+    EscritorVariable* escritorPedido_ = nullptr;
+    std::int32_t claveEscritor_ = -1;
     std::optional<EscritorPorAcceso> escritorRespaldo_;
     std::vector<double> valoresLista_;
     TCacheEstadisticas estadisticas_;
@@ -185,6 +198,9 @@ private:
 
     int registro_ = 0;
     int pc_ = 0;
+    int inicio_ = 0;  // the first step that does something
+    // The program is one comparison choosing between two calculations that end it.
+    bool comparacionSimple_ = false;
     double ultimoEscrito_ = 0.0;
     double claveAnterior_ = -1.0E300;
     std::string textoAnterior_;

@@ -1,5 +1,6 @@
 #include "formula/Evaluador.h"
 
+#include <algorithm>
 #include <exception>
 #include <new>
 #include <stdexcept>
@@ -10,11 +11,13 @@
 #include "formula/EjeCodComp.h"
 #include "formula/Funciones.h"
 #include "model/Misc.h"
+#include "model/VariableFisica.h"
 #include "model/SpecialValues.h"
 #include "model/StringUtils.h"
 #include "platform/ByteStream.h"
 #include "platform/Cp1252.h"
 #include "platform/NumberFormat.h"
+#include "study/Estudi.h"
 #include "study/EstudioActual.h"
 #include "study/Workspace.h"
 
@@ -221,6 +224,28 @@ bool TEvaluador::EvaluarCondicion(const std::string& condicion, bool& cumple, in
     const bool exito = EvaluarExpresion(Programa(condicion), v, modo);
     cumple = v == 1.0;
     return exito;
+}
+
+bool TEvaluador::EvaluarProgramaRegistros(const std::string& programa, int desde, int cuenta,
+                                          std::vector<std::uint8_t>& cumple) {
+    cumple.clear();
+    Compilador().Compilador().AsignarProgreso(false);
+    if (!Compilar(programa)) return false;
+    try {
+        cumple.resize(static_cast<std::size_t>(std::max(cuenta, 0)));
+        Compilador().Ejecutor().EvaluarRegistros(desde, cuenta, cumple.data());
+        return true;
+    } catch (const std::exception&) {
+        cumple.clear();
+        return false;
+    }
+}
+
+bool TEvaluador::EvaluarCondicionRegistros(const std::string& condicion, int desde, int cuenta,
+                                           std::vector<std::uint8_t>& cumple) {
+    cumple.clear();
+    const std::string programa = Programa(condicion);
+    return EsExpresionLogica(programa) && EvaluarProgramaRegistros(programa, desde, cuenta, cumple);
 }
 
 bool TEvaluador::EvaluarCompilado(const std::string& compilado, double& valor, int modo) {
@@ -528,18 +553,54 @@ bool TEvaluador::LeerListaCodigos(std::string_view t, TIntegerList& codigos) {
     return true;
 }
 
+namespace {
+
+// The expression variables a condition names hold their values over all
+// records while it lives, computed before anything rewrites the flags.
+class ExpresionesCalculadas {
+public:
+    ExpresionesCalculadas(TEstudi& estudio, const TEvaluador& evaluador, const std::string& condicion)
+        : estudio_(estudio), expresiones_(evaluador.VariablesDeExpresion(condicion)) {
+        estudio_.CalcularExpresiones(expresiones_, true);
+    }
+    ~ExpresionesCalculadas() { estudio_.CalcularExpresiones(expresiones_, false); }
+    ExpresionesCalculadas(const ExpresionesCalculadas&) = delete;
+    ExpresionesCalculadas& operator=(const ExpresionesCalculadas&) = delete;
+
+private:
+    TEstudi& estudio_;
+    TIntegerList expresiones_;
+};
+
+}  // namespace
+
+// The condition is evaluated over the block first and the flags taken whole
+// from it, so a failure leaves them as they were.
 bool SeleccionarPorCondicion(TEstudi& estudio, const std::string& condicion) {
     TEvaluador evaluador(&estudio);
     const std::string programa = "REG_ACT:=" + condicion + ";";
     double valor = kValorAusente;
     if (!evaluador.EvaluarExpresion(programa, valor, TEvaluador::kSoloCompilar)) return false;
-    // Expression variables are computed while every record is still selected,
-    // not against flags that the run is rewriting.
-    const TIntegerList expresiones = evaluador.VariablesDeExpresion(condicion);
-    estudio.CalcularExpresiones(expresiones, true);
-    const bool hecho = evaluador.EvaluarExpresion(programa, valor, TEvaluador::kTodos);
-    estudio.CalcularExpresiones(expresiones, false);
-    return hecho;
+    const int n = estudio.NumRegistros();
+    std::vector<std::uint8_t> cumple;
+    {
+        const ExpresionesCalculadas calculadas(estudio, evaluador, condicion);
+        if (!evaluador.EvaluarProgramaRegistros(programa, 0, n, cumple)) return false;
+    }
+    // Flags past the last record stay as they are.
+    const std::vector<std::uint8_t>& flags = estudio.Seleccion().Bytes();
+    if (flags.size() > cumple.size()) cumple.insert(cumple.end(), flags.begin() + n, flags.end());
+    estudio.Seleccion().IntercambiarBytes(cumple);
+    estudio.RecontarSeleccionados();
+    return true;
+}
+
+bool RegistrosQueCumplen(TEstudi& estudio, const std::string& condicion, std::vector<std::uint8_t>& cumple) {
+    cumple.clear();
+    TEvaluador evaluador(&estudio);
+    if (!evaluador.EsExpresionLogica(Programa(condicion))) return false;
+    const ExpresionesCalculadas calculadas(estudio, evaluador, condicion);
+    return evaluador.EvaluarCondicionRegistros(condicion, 0, estudio.NumRegistros(), cumple);
 }
 
 // ---- one-shot helpers

@@ -43,6 +43,16 @@ public:
     // A stored compiled form (source length, source, code); never compiles.
     bool EvaluarCompilado(const std::string& compilado, double& valor, int modo);
     bool EvaluarCondicionCompilada(const std::string& compilado, bool& cumple, int modo);
+    // The program run over records desde .. desde + cuenta - 1 with nothing
+    // written back: cumple[k] is 1 where its first variable holds exactly 1
+    // after record desde + k (the missing result too gives 0). False, cumple
+    // empty, when it does not compile or fails while running.
+    bool EvaluarProgramaRegistros(const std::string& programa, int desde, int cuenta,
+                                  std::vector<std::uint8_t>& cumple);
+    // "RESULT:=" + condition + ";" the same way; false too for a condition
+    // that is not logical.
+    bool EvaluarCondicionRegistros(const std::string& condicion, int desde, int cuenta,
+                                   std::vector<std::uint8_t>& cumple);
     bool EsExpresionNumerica(const std::string& texto);
     bool EsExpresionLogica(const std::string& texto);
     // The result type of the last compile; 0 before any.
@@ -111,6 +121,11 @@ private:
 // names hold their values over all records during the run. The workspace's
 // selector.
 bool SeleccionarPorCondicion(TEstudi& estudio, const std::string& condicion);
+// Where the logical condition holds over every record of the study (1, else
+// 0), the expression variables it names computed first as for a selection;
+// nothing is written. False, cumple empty, when it does not compile, is not
+// logical or fails while running.
+bool RegistrosQueCumplen(TEstudi& estudio, const std::string& condicion, std::vector<std::uint8_t>& cumple);
 
 // ---- one-shot helpers
 bool EsCondicionValida(const std::string& condicion);

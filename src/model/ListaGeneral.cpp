@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/TypeCodes.h"
+#include "model/VariableFisica.h"
 
 bool TRasgosValor<double>::Iguales(double a, double b) {
     return RealesIguales(a, b);
@@ -233,6 +234,25 @@ void TColumnaDatos<T>::Intercambiar(int a, int b) {
         std::swap(entradas_[static_cast<std::size_t>(a)], entradas_[static_cast<std::size_t>(b)]);
     } else {
         std::swap(valores_[static_cast<std::size_t>(a)], valores_[static_cast<std::size_t>(b)]);
+    }
+}
+
+template <typename T>
+void TColumnaDatos<T>::Compactar(const std::vector<std::uint8_t>& borrar) {
+    if (compacta_) {
+        CompactarVector(entradas_, borrar);
+    } else {
+        CompactarVector(valores_, borrar);
+    }
+}
+
+template <typename T>
+void TColumnaDatos<T>::Permutar(const std::vector<int>& orden) {
+    Crecer(orden.size());
+    if (compacta_) {
+        PermutarVector(entradas_, orden);
+    } else {
+        PermutarVector(valores_, orden);
     }
 }
 

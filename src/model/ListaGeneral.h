@@ -97,6 +97,13 @@ public:
     // Records a to b inclusive; ignored unless 0 <= a <= b < Num().
     void BorrarRango(int a, int b);
     void Intercambiar(int a, int b);
+    // Drops every record whose flag is non-zero, the others keeping their
+    // order; flags past the last record are ignored, records past the last
+    // flag are kept. The value list stays as it is.
+    void Compactar(const std::vector<std::uint8_t>& borrar);
+    // Record orden[k] at position k, for a permutation of 0..orden.size()-1; a
+    // shorter column first grows with the filler, records past the order stay.
+    void Permutar(const std::vector<int>& orden);
     // No records; compact storage starts a new value list, full stays full.
     void Vaciar();
     void Redimensionar(int n);

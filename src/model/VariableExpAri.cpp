@@ -83,6 +83,10 @@ double TProgramaVariable::EjecutarActual() {
     return compilador_->Resultado();
 }
 
+void TProgramaVariable::EvaluarRegistros(int desde, int cuenta, std::uint8_t* destino) {
+    ejecutor_->EvaluarRegistros(desde, cuenta, destino, true);
+}
+
 TRegistroFijado::TRegistroFijado(AccesoValores& acceso, int registro)
     : acceso_(acceso), anterior_(acceso.RegistroActual()) {
     acceso_.FijarRegistroActual(registro);

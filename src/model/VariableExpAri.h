@@ -67,6 +67,9 @@ public:
     void AsignarConservarListas(bool valor) { compilador_->AsignarConservarListas(valor); }
     // Runs on the access's current record and answers RESULT.
     double EjecutarActual();
+    // Runs on records desde .. desde + cuenta - 1, each as a run of its own:
+    // destino[k] is 1 where RESULT is exactly 1 at record desde + k, else 0.
+    void EvaluarRegistros(int desde, int cuenta, std::uint8_t* destino);
 
 private:
     TEjeCodComp* ejecutor_;

@@ -324,20 +324,13 @@ void TVariableValores<T>::BorrarRegistros(int a, int b) {
 
 template <typename T>
 void TVariableValores<T>::Compactar(const std::vector<std::uint8_t>& borrar) {
-    const int quedan =
-        MoverConservados(NumRegistros(), borrar, [this](int r, int d) { columna_.Escribir(d, columna_.Leer(r)); });
-    columna_.Redimensionar(quedan);
+    columna_.Compactar(borrar);
     modificado_ = true;
 }
 
 template <typename T>
 void TVariableValores<T>::Permutar(const std::vector<int>& orden) {
-    const auto n = static_cast<int>(orden.size());
-    if (NumRegistros() < n) columna_.Redimensionar(n);
-    std::vector<T> valores;
-    valores.reserve(orden.size());
-    for (int k : orden) valores.push_back(columna_.Leer(k));
-    for (int k = 0; k < n; ++k) columna_.Escribir(k, valores[static_cast<std::size_t>(k)]);
+    columna_.Permutar(orden);
     modificado_ = true;
 }
 

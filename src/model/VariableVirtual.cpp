@@ -1,5 +1,6 @@
 #include "model/VariableVirtual.h"
 
+#include <algorithm>
 #include <charconv>
 #include <string_view>
 
@@ -224,7 +225,11 @@ void TVariableVirtual::Calcular(TIntegerList& codigos) const {
         if (c.programa && c.programa->EjecutarActual() == 1.0) codigos.Anadir(static_cast<std::int32_t>(i) + 1);
     }
     if (codigos.Count() > 0) return;
-    // The marks matter only when no condition holds; the record is still current.
+    if (const std::int32_t especial = EspecialSinCodigos()) codigos.Anadir(especial);
+}
+
+// The marks matter only when no condition holds; the record is still current.
+std::int32_t TVariableVirtual::EspecialSinCodigos() const {
     std::size_t guiones = 0;
     bool ampersand = false;
     for (const Condicion& c : condiciones_) {
@@ -233,18 +238,57 @@ void TVariableVirtual::Calcular(TIntegerList& codigos) const {
         guiones += marca == "-" ? 1 : 0;
         ampersand = ampersand || marca == "&";
     }
-    if (guiones == condiciones_.size()) codigos.Anadir(CodigoGuion);
-    else if (ampersand) codigos.Anadir(CodigoNC);
+    if (guiones == condiciones_.size()) return CodigoGuion;
+    return ampersand ? CodigoNC : 0;
 }
 
 void TVariableVirtual::CodigosRegistro(int registro, TIntegerList& codigos) const {
     codigos.Clear();
+    if (cacheActiva_ && registro >= 0 && static_cast<std::size_t>(registro) < especiales_.size()) {
+        LeerCache(registro, codigos);
+        return;
+    }
     AccesoValores* acceso = enlace_.Acceso();
     if (!acceso || calculando_) return;
     const TCalculoEnCurso enCurso(calculando_);
     PrepararCondiciones();
     const TRegistroFijado fijado(*acceso, registro);
     Calcular(codigos);
+}
+
+void TVariableVirtual::LeerCache(int registro, TIntegerList& codigos) const {
+    const auto r = static_cast<std::size_t>(registro);
+    for (std::size_t i = 0; i < cumple_.size(); ++i) {
+        if (cumple_[i][r] != 0) codigos.Anadir(static_cast<std::int32_t>(i) + 1);
+    }
+    if (codigos.Count() == 0 && especiales_[r] != 0) codigos.Anadir(especiales_[r]);
+}
+
+// The conditions run as the records' own runs do, through the block entry.
+void TVariableVirtual::CalcularValores(bool on, int n) {
+    cacheActiva_ = false;
+    cumple_.clear();
+    especiales_.clear();
+    AccesoValores* acceso = enlace_.Acceso();
+    if (!on || !acceso || calculando_) return;
+    const TCalculoEnCurso enCurso(calculando_);
+    PrepararCondiciones();
+    const auto registros = static_cast<std::size_t>(std::max(n, 0));
+    cumple_.assign(condiciones_.size(), std::vector<std::uint8_t>(registros, 0));
+    std::vector<std::uint8_t> alguno(registros, 0);
+    for (std::size_t i = 0; i < condiciones_.size(); ++i) {
+        if (!condiciones_[i].programa) continue;
+        std::uint8_t* cumple = cumple_[i].data();
+        condiciones_[i].programa->EvaluarRegistros(0, n, cumple);
+        for (std::size_t r = 0; r < registros; ++r) alguno[r] |= cumple[r];
+    }
+    especiales_.assign(registros, 0);
+    for (std::size_t r = 0; r < registros; ++r) {
+        if (alguno[r] != 0) continue;
+        const TRegistroFijado fijado(*acceso, static_cast<int>(r));
+        especiales_[r] = EspecialSinCodigos();
+    }
+    cacheActiva_ = true;
 }
 
 std::unique_ptr<TIntegerList> TVariableVirtual::CodigosRegistro(int registro) const {

@@ -2,7 +2,9 @@
 // The virtual variable: no stored values; its codes are condition codes and
 // the value of a record is the list of the codes whose conditions hold there.
 // Each compiled condition is loaded once into an executor of its own, built
-// again when the codes change, so a record costs one run per code.
+// again when the codes change, so a record costs one run per code; while the
+// cache is on, each condition has been run over all records in one pass and a
+// record's codes are read from its results.
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
@@ -72,6 +74,12 @@ public:
     std::unique_ptr<TIntegerList> CodigosRegistro(int registro) const;
     void CodigosRegistro(int registro, TIntegerList& codigos) const;
     std::string TextoValor(int registro) const;
+    // Switches the cache off and empties it; when on, runs each code's
+    // condition over records 0 .. n-1 and switches it on. The codes of those
+    // records are then read from it as they were computed; others are still
+    // computed at the record.
+    void CalcularValores(bool on, int n);
+    bool CacheActiva() const { return cacheActiva_; }
     // A single "+", "&" or "-" as its mark, otherwise the numbers joined by the
     // list separator.
     std::string TextoCodigos(int registro) const;
@@ -112,6 +120,10 @@ private:
     void PrepararCondiciones() const;
     bool CondicionesAlDia() const;
     void Calcular(TIntegerList& codigos) const;
+    // The special code of the current record when no condition holds there;
+    // 0 for none.
+    std::int32_t EspecialSinCodigos() const;
+    void LeerCache(int registro, TIntegerList& codigos) const;
     bool EsMarca(int registro, std::int32_t especial, const TIntegerList& equivalente) const;
     void FijarEquivalente(TIntegerList& destino, std::int32_t defecto, const std::string& texto,
                           std::initializer_list<std::int32_t> rechazados);
@@ -126,4 +138,9 @@ private:
     TIntegerList noMencion_;
     mutable std::vector<Condicion> condiciones_;
     mutable bool calculando_ = false;
+    // The cache: per condition a byte per record, 1 where it holds; per record
+    // the special code when none holds (0 for none).
+    bool cacheActiva_ = false;
+    std::vector<std::vector<std::uint8_t>> cumple_;
+    std::vector<std::int32_t> especiales_;
 };

@@ -149,6 +149,7 @@ void TEstudi::FijarNombreVariable(int indice, const std::string& nombre) {
 }
 
 void TEstudi::CambioEstructura(int registrosAntes) {
+    ++cambiosVariables_;
     primeraFisicaValida_ = false;
     const int n = NumRegistros();
     if (n == registrosAntes) return;
@@ -281,6 +282,7 @@ void TEstudi::EnlazarVariables() {
 void TEstudi::CalcularExpresiones(const TIntegerList& variables, bool calcular) {
     const int n = NumRegistros();
     for (std::int32_t i : variables.Items()) {
+        if (auto* w = dynamic_cast<TVariableVirtual*>(Variable(i))) w->CalcularValores(calcular, n);
         auto* x = dynamic_cast<TVariableExpAri*>(Variable(i));
         if (!x) continue;
         if (n > 0) x->Valor(0);

@@ -85,6 +85,9 @@ public:
     }
     // Position of the cell, -1 when it is not in this study.
     int IndiceEntrada(const TEntradaVariable* entrada) const;
+    // Moves on whenever a variable is added to or taken from the list, so that
+    // a new object at a freed address is not taken for the one that was there.
+    std::uint64_t CambiosVariables() const { return cambiosVariables_; }
 
     int CrearVariable(const std::string& nombre, int tipo) { return NuevaVariable(nombre, tipo, true); }
     // Index of the new (last) variable; -1 for a type number with no class.
@@ -108,8 +111,8 @@ public:
     // Binds every synonym to the variable at its stored target index and every
     // expression and virtual variable to this study (after a read).
     void EnlazarVariables();
-    // For the listed expression variables: computes and caches their values
-    // over all records, or drops the caches.
+    // For the listed expression and virtual variables: computes and caches
+    // their values over all records, or drops the caches.
     void CalcularExpresiones(const TIntegerList& variables, bool calcular);
     // Appends a variable object as it is (readers, imports, type conversion);
     // its name must be unique already. Answers its index.
@@ -318,6 +321,7 @@ private:
     mutable std::unordered_map<std::string, int> nombres_;
     mutable const TVariableFisica* primeraFisica_ = nullptr;
     mutable bool primeraFisicaValida_ = false;
+    std::uint64_t cambiosVariables_ = 0;
 };
 
 // Display name of a type number (0..16 and 127); otherwise texto stays.

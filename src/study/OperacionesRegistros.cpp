@@ -194,22 +194,6 @@ void AplicarPermutacion(TEstudi& e, const std::vector<int>& orden) {
     e.Modificado = true;
 }
 
-// The records where the condition holds (1, else 0), false when it cannot be
-// evaluated. The selection's own run writes the condition into the flags,
-// which are taken whole and put back as they were.
-bool RegistrosQueCumplen(TEstudi& e, const std::string& condicion, std::vector<std::uint8_t>& cumple) {
-    TEvaluador evaluador(&e);
-    if (!evaluador.EsExpresionLogica("RESULT:=" + condicion + ";")) return false;
-    TVariableBooleana& flags = e.Seleccion();
-    cumple = flags.Bytes();
-    const bool exito = SeleccionarPorCondicion(e, condicion);
-    flags.IntercambiarBytes(cumple);
-    e.RecontarSeleccionados();
-    for (std::uint8_t& b : cumple) b = b == TVariableBooleana::kVerdadero ? 1 : 0;
-    for (int r = 0; r < e.NumRegistros(); r += kRegistrosPorAvance) TformBarPro::Avanzar();
-    return exito;
-}
-
 }  // namespace
 
 void IntercambiarRegistros(TEstudi& e, int a, int b) {
@@ -268,7 +252,9 @@ int BorrarRegistrosMarcados(TEstudi& e, const std::vector<std::uint8_t>& borrar)
 int BorrarRegistrosCondicion(TEstudi& e, const std::string& condicion) {
     TformBarPro::Iniciar("Borrando registros", e.NumRegistros() / kRegistrosPorAvance);
     std::vector<std::uint8_t> cumple;
-    const int cuenta = RegistrosQueCumplen(e, condicion, cumple) ? BorrarRegistrosMarcados(e, cumple) : 0;
+    const bool evaluada = RegistrosQueCumplen(e, condicion, cumple);
+    for (int r = 0; r < e.NumRegistros(); r += kRegistrosPorAvance) TformBarPro::Avanzar();
+    const int cuenta = evaluada ? BorrarRegistrosMarcados(e, cumple) : 0;
     TformBarPro::Terminar();
     e.FijarRegistroActual(0);
     return cuenta;

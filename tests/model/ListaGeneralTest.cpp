@@ -105,6 +105,62 @@ TYPED_TEST(ColumnaTest, RecordOperationsKeepValuesDense) {
     EXPECT_EQ(col.Num(), 2);
 }
 
+// The column of the values given, compact or full (after 300 distinct values
+// written and cut away).
+template <typename T>
+TColumnaDatos<T> ColumnaDe(const std::vector<int>& valores, bool compacta) {
+    TColumnaDatos<T> col(T(-2));
+    if (!compacta) {
+        for (int i = 0; i < 300; ++i) col.Anadir(static_cast<T>(1000 + i));
+        col.Redimensionar(0);
+    }
+    for (int v : valores) col.Anadir(static_cast<T>(v));
+    return col;
+}
+
+template <typename T>
+std::vector<T> Valores(const TColumnaDatos<T>& col) {
+    std::vector<T> v;
+    for (int r = 0; r < col.Num(); ++r) v.push_back(col.Leer(r));
+    return v;
+}
+
+TYPED_TEST(ColumnaTest, CompactingAndPermutingWorkInBothStorageModes) {
+    using T = TypeParam;
+    for (const bool compacta : {true, false}) {
+        TColumnaDatos<T> col = ColumnaDe<T>({10, 20, 30, 40, 50}, compacta);
+        ASSERT_EQ(col.Compacta(), compacta);
+        col.Compactar({1, 0, 1});  // records past the flags are kept
+        EXPECT_EQ(Valores(col), (std::vector<T>{20, 40, 50})) << compacta;
+        col.Compactar({0, 0, 0, 1, 1});  // flags past the records are ignored
+        EXPECT_EQ(Valores(col), (std::vector<T>{20, 40, 50})) << compacta;
+        col.Permutar({1, 0});  // records past the order stay
+        EXPECT_EQ(Valores(col), (std::vector<T>{40, 20, 50})) << compacta;
+        col.Permutar({4, 2, 3, 0, 1});  // grows with the filler first
+        EXPECT_EQ(Valores(col), (std::vector<T>{-2, 50, -2, 40, 20})) << compacta;
+        EXPECT_EQ(col.Compacta(), compacta);
+        col.Anadir(T(60));
+        EXPECT_EQ(col.Leer(5), T(60));
+    }
+}
+
+TYPED_TEST(ColumnaTest, GrowingForAPermutationMaySwitchToFullStorage) {
+    using T = TypeParam;
+    std::vector<int> valores;
+    for (int i = 0; i < 254; ++i) valores.push_back(i);
+    TColumnaDatos<T> col = ColumnaDe<T>(valores, true);
+    ASSERT_TRUE(col.Compacta());
+    std::vector<int> orden;
+    for (int k = 255; k >= 0; --k) orden.push_back(k);
+    col.Permutar(orden);  // the filler is the 255th value
+    EXPECT_FALSE(col.Compacta());
+    ASSERT_EQ(col.Num(), 256);
+    EXPECT_EQ(col.Leer(0), T(-2));
+    EXPECT_EQ(col.Leer(1), T(-2));
+    EXPECT_EQ(col.Leer(2), T(253));
+    EXPECT_EQ(col.Leer(255), T(0));
+}
+
 template <typename T>
 std::string Guardada(const TColumnaDatos<T>& col, bool conDatos) {
     ByteWriter w;
