@@ -205,17 +205,6 @@ private:
     TCompiladorEstudio compilador_;
 };
 
-TCondicionCompilada Respuesta(TCompExpAri& compilador) {
-    TCondicionCompilada c;
-    c.sinErrores = !compilador.TieneErrores();
-    c.tipoResultado = compilador.TipoResultado();
-    if (c.sinErrores) {
-        ByteWriter w;
-        compilador.GuardarEnStream(w);
-        c.codigo = w.Take();
-    }
-    return c;
-}
 
 // Puts the keyword table back when it goes out of scope.
 class TablaRestaurada {
@@ -234,6 +223,18 @@ private:
 };
 
 }  // namespace
+
+TCondicionCompilada CondicionDeCompilador(TCompExpAri& compilador) {
+    TCondicionCompilada c;
+    c.sinErrores = !compilador.TieneErrores();
+    c.tipoResultado = compilador.TipoResultado();
+    if (c.sinErrores) {
+        ByteWriter w;
+        compilador.GuardarEnStream(w);
+        c.codigo = w.Take();
+    }
+    return c;
+}
 
 // ---- access
 
@@ -331,7 +332,7 @@ void TCompiladorEstudio::AsignarEstudio(TEstudi* estudio) {
 TCondicionCompilada TCompiladorEstudio::CompilarCondicion(const std::string& condicion) {
     compilador_->AsignarTexto("RESULT:=" + condicion + ";");
     compilador_->Compilar();
-    return Respuesta(*compilador_);
+    return CondicionDeCompilador(*compilador_);
 }
 
 // ---- the shared compiler

@@ -56,6 +56,9 @@ private:
     std::vector<Entrada> cargadores_;
 };
 
+// What a compile gave, as a rule keeps it: the flags and, without errors, the stored form.
+TCondicionCompilada CondicionDeCompilador(TCompExpAri& compilador);
+
 // A compiler whose code is an executor reading the study through its own access.
 class TCompiladorEstudio {
 public:

@@ -7,6 +7,7 @@
 
 #include "formula/CodComp.h"
 #include "formula/CompExpAri.h"
+#include "formula/CompiladorCompartido.h"
 #include "formula/EjeCodCompAcceso.h"
 #include "model/SpecialValues.h"
 #include "platform/NumberFormat.h"
@@ -95,5 +96,13 @@ public:
 private:
     bool Valida(int i) const { return i >= 0 && i < NumVariables(); }
 };
+
+// A condition compiled against the fake study as a rule keeps it.
+inline TCondicionCompilada CondicionSobre(EstudioFalso& estudio, const std::string& condicion) {
+    TCompExpAri compilador(nullptr, &estudio);
+    compilador.AsignarTexto("RESULT:=" + condicion + ";");
+    compilador.Compilar();
+    return CondicionDeCompilador(compilador);
+}
 
 }  // namespace prueba

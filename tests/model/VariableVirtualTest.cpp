@@ -36,20 +36,7 @@ protected:
     }
     ~VariableVirtualTest() override { InstalarCompiladorCondiciones(anterior_); }
 
-    TCondicionCompilada Compilar(const std::string& condicion) {
-        TCompExpAri compilador(nullptr, &estudio_);
-        compilador.AsignarTexto("RESULT:=" + condicion + ";");
-        compilador.Compilar();
-        TCondicionCompilada c;
-        c.sinErrores = !compilador.TieneErrores();
-        c.tipoResultado = compilador.TipoResultado();
-        if (c.sinErrores) {
-            ByteWriter w;
-            compilador.GuardarEnStream(w);
-            c.codigo = w.Take();
-        }
-        return c;
-    }
+    TCondicionCompilada Compilar(const std::string& condicion) { return prueba::CondicionSobre(estudio_, condicion); }
     // Codes 1 to n with the conditions A=1 .. A=n.
     void CodigosPorValor(TVariableVirtual& v, int n) {
         for (int i = 1; i <= n; ++i) {

@@ -9,7 +9,6 @@
 #include "model/CodigoVir.h"
 #include "model/SpecialValues.h"
 #include "model/VariableVirtual.h"
-#include "platform/ByteStream.h"
 #include "platform/Cp1252.h"
 #include "platform/NumberFormat.h"
 #include "study/Workspace.h"
@@ -44,20 +43,7 @@ protected:
     }
     ~VirtualCacheTest() override { InstalarCompiladorCondiciones(anterior_); }
 
-    TCondicionCompilada Compilar(const std::string& condicion) {
-        TCompExpAri compilador(nullptr, &estudio_);
-        compilador.AsignarTexto("RESULT:=" + condicion + ";");
-        compilador.Compilar();
-        TCondicionCompilada c;
-        c.sinErrores = !compilador.TieneErrores();
-        c.tipoResultado = compilador.TipoResultado();
-        if (c.sinErrores) {
-            ByteWriter w;
-            compilador.GuardarEnStream(w);
-            c.codigo = w.Take();
-        }
-        return c;
-    }
+    TCondicionCompilada Compilar(const std::string& condicion) { return prueba::CondicionSobre(estudio_, condicion); }
     std::vector<Codigos> Todos() const {
         std::vector<Codigos> todos;
         for (int r = 0; r < kRegistros; ++r) todos.push_back(v_.CodigosRegistro(r)->Items());
