@@ -147,8 +147,7 @@ QColor EditorFormula::ColorEn(int posicion) const {
 }
 
 TCalculadora::TCalculadora(QWidget* owner, const QString& nombre, bool logico, const std::string& expresion)
-    : QDialog(owner),
-      nombre_(nombre),
+    : TDialogo(owner, nombre, kAyudaCalculadoras),
       logico_(logico),
       expresion_(expresion),
       editor_(new EditorFormula(this)),
@@ -195,7 +194,7 @@ void TCalculadora::Montar(const QString& titulo, const QString& grupoEditor) {
     connect(ayuda, &QPushButton::clicked, this, [this] { btnAyudaClick(); });
     inferior->addLayout(derecha);
     principal->addLayout(inferior);
-    RestaurarGeometria(this, nombre_);
+    RestaurarGeometria(this, Nombre());
 }
 
 void TCalculadora::CrearListas(QHBoxLayout* fila) {
@@ -304,13 +303,3 @@ void TCalculadora::Aceptar(const std::string& texto) {
     done(QDialog::Accepted);
 }
 
-void TCalculadora::showEvent(QShowEvent* evento) {
-    QDialog::showEvent(evento);
-    FijarContextoAyuda(kAyudaCalculadoras);
-}
-
-void TCalculadora::done(int resultado) {
-    GuardarGeometria(this, nombre_);
-    FijarContextoAyuda(0);
-    QDialog::done(resultado);
-}

@@ -2,13 +2,13 @@
 // The formula editor that both calculators show (tokens coloured as the lexer
 // reads them, at most 1024 characters), and the frame the two calculators
 // share: their variable, code and function lists, keypad and buttons.
-#include <QDialog>
 #include <QPlainTextEdit>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "formula/Calculadoras.h"
+#include "shell/ui/Dialogo.h"
 
 class QAbstractButton;
 class QBoxLayout;
@@ -45,7 +45,7 @@ private:
 };
 
 // The common part of TformCalLog and TformCalAri.
-class TCalculadora : public QDialog {
+class TCalculadora : public TDialogo {
     Q_OBJECT
 public:
     ~TCalculadora() override;
@@ -84,8 +84,6 @@ protected:
     void Rechazar(const TRechazoCalculadora& rechazo);
     // Takes the text as the expression and closes with result 1.
     void Aceptar(const std::string& texto);
-    void done(int resultado) override;
-    void showEvent(QShowEvent* evento) override;
 
 private:
     void CrearListas(QHBoxLayout* fila);
@@ -93,7 +91,6 @@ private:
     void listboxVarDblClick(QListWidgetItem* item);
     void listboxFunDblClick(QListWidgetItem* item);
 
-    QString nombre_;
     bool logico_;
     std::string expresion_;
     EditorFormula* editor_;

@@ -20,7 +20,7 @@ const char kNombre[] = "TFormInfoComp";
 }  // namespace
 
 TFormInfoComp::TFormInfoComp(QWidget* owner, const std::string& compilado)
-    : QDialog(owner),
+    : TDialogo(owner, QString::fromUtf8(kNombre)),
       compilado_(compilado),
       editExpr_(new QLineEdit(this)),
       comboVar_(new QComboBox(this)),
@@ -77,7 +77,3 @@ void TFormInfoComp::FormShow() {
 
 void TFormInfoComp::btnAyudaClick() { MostrarAyuda(ContextoAyuda()); }
 
-void TFormInfoComp::done(int resultado) {
-    GuardarGeometria(this, QString::fromUtf8(kNombre));
-    QDialog::done(resultado);
-}

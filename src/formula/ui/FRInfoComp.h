@@ -2,14 +2,15 @@
 // The window "Código compilado": the source and the instruction listing of a
 // stored compiled expression, with the study's variables numbered beside it so
 // that the listing's variable numbers can be read. It frees itself when closed.
-#include <QDialog>
 #include <string>
+
+#include "shell/ui/Dialogo.h"
 
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
 
-class TFormInfoComp : public QDialog {
+class TFormInfoComp : public TDialogo {
     Q_OBJECT
 public:
     // compilado: source length, source and code, as the shared compiler stores them.
@@ -26,7 +27,6 @@ public:
     QPlainTextEdit* MemoCod() const { return memoCod_; }
 
 protected:
-    void done(int resultado) override;
 
 private:
     std::string compilado_;

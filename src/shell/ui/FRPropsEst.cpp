@@ -35,7 +35,7 @@ void PintarBoton(QPushButton* boton, std::int32_t valor) {
 }  // namespace
 
 TFormPropsEst::TFormPropsEst(QWidget* owner, TPropietats& opciones, int pagina)
-    : QDialog(owner), opciones_(opciones), editadas_(opciones), paginas_(new QTabWidget(this)) {
+    : TDialogo(owner, kNombre, kAyudaPropsEst), opciones_(opciones), editadas_(opciones), paginas_(new QTabWidget(this)) {
     setWindowTitle(QStringLiteral("Opciones de estudio"));
     for (const char* titulo : {"Tabulación", "Página", "Visualización", "Gráficos", "General"}) {
         auto* hoja = new QWidget(paginas_);
@@ -236,17 +236,6 @@ void TFormPropsEst::btnAceptarClick() {
 }
 
 void TFormPropsEst::btnAyudaClick() { MostrarAyuda(kAyudaPropsEst); }
-
-void TFormPropsEst::showEvent(QShowEvent* evento) {
-    QDialog::showEvent(evento);
-    FijarContextoAyuda(kAyudaPropsEst);
-}
-
-void TFormPropsEst::done(int resultado) {
-    GuardarGeometria(this, kNombre);
-    FijarContextoAyuda(0);
-    QDialog::done(resultado);
-}
 
 template <class Campo, class Widget, class Lista>
 static Widget* Buscar(const Lista& lista, Campo TPropietats::*campo) {

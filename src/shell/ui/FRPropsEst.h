@@ -2,12 +2,12 @@
 // The study options dialog "Opciones de estudio": it edits a copy of a study's
 // options and, on "Aceptar", copies them into the study and keeps them in the
 // program settings.
-#include <QDialog>
 #include <cstdint>
 #include <string>
 #include <vector>
 
 #include "shell/PropsEstudio.h"
+#include "shell/ui/Dialogo.h"
 #include "study/Propietats.h"
 
 class QCheckBox;
@@ -22,7 +22,7 @@ class QWidget;
 
 constexpr int kAyudaPropsEst = 1100;
 
-class TFormPropsEst : public QDialog {
+class TFormPropsEst : public TDialogo {
     Q_OBJECT
 public:
     // pagina: 0 "Tabulación", 1 "Página", 2 "Visualización", 3 "Gráficos", 4 "General".
@@ -41,8 +41,6 @@ public:
     QDoubleSpinBox* Margen(float TPropietats::*campo) const;
 
 protected:
-    void showEvent(QShowEvent* evento) override;
-    void done(int resultado) override;
 
 private:
     template <class Campo, class Widget>

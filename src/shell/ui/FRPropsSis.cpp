@@ -36,7 +36,7 @@ QSpinBox* NuevosDias(QWidget* hoja, const QString& titulo) {
 }  // namespace
 
 TFormPropsSis::TFormPropsSis(QWidget* owner, int pagina)
-    : QDialog(owner), opciones_(LeerOpcionesSistema()), paginas_(new QTabWidget(this)) {
+    : TDialogo(owner, kNombre, kAyudaPropsSis), opciones_(LeerOpcionesSistema()), paginas_(new QTabWidget(this)) {
     setWindowTitle(QStringLiteral("Opciones del sistema"));
     QWidget* general = NuevaHoja(paginas_, QStringLiteral("General"));
     modo_ = new QComboBox(general);
@@ -99,8 +99,3 @@ void TFormPropsSis::btnAceptarClick() {
 
 void TFormPropsSis::btnAyudaClick() { MostrarAyuda(kAyudaPropsSis); }
 
-void TFormPropsSis::done(int resultado) {
-    GuardarGeometria(this, kNombre);
-    FijarContextoAyuda(0);
-    QDialog::done(resultado);
-}

@@ -1,8 +1,8 @@
 #pragma once
 // The system options dialog: the program-wide options kept in the settings.
-#include <QDialog>
 
 #include "shell/PropsSistema.h"
+#include "shell/ui/Dialogo.h"
 
 class QCheckBox;
 class QComboBox;
@@ -12,7 +12,7 @@ class QTabWidget;
 
 constexpr int kAyudaPropsSis = 1101;
 
-class TFormPropsSis : public QDialog {
+class TFormPropsSis : public TDialogo {
     Q_OBJECT
 public:
     // pagina: 0 "General", 1 "Gráficos", 2 "Internet".
@@ -30,7 +30,6 @@ public:
     QLineEdit* Usuario() const { return usuario_; }
 
 protected:
-    void done(int resultado) override;
 
 private:
     QCheckBox* NuevaCasilla(QWidget* hoja, const QString& titulo, bool OpcionesSistema::*campo);

@@ -43,7 +43,7 @@ QString Explicacion() {
 }  // namespace
 
 TformCrearCopSeg::TformCrearCopSeg(QWidget* owner, SelectorCopia selector, std::function<void()> actualizarVariables)
-    : QDialog(owner),
+    : TDialogo(owner, kNombre, kAyudaCopiaSeguridad),
       selector_(std::move(selector)),
       actualizarVariables_(std::move(actualizarVariables)),
       editMen_(new QPlainTextEdit(this)),
@@ -150,13 +150,3 @@ void TformCrearCopSeg::btnAceptarClick() {
 
 void TformCrearCopSeg::btnAyudaClick() { MostrarAyuda(kAyudaCopiaSeguridad); }
 
-void TformCrearCopSeg::showEvent(QShowEvent* evento) {
-    QDialog::showEvent(evento);
-    FijarContextoAyuda(kAyudaCopiaSeguridad);
-}
-
-void TformCrearCopSeg::done(int resultado) {
-    GuardarGeometria(this, kNombre);
-    FijarContextoAyuda(0);
-    QDialog::done(resultado);
-}

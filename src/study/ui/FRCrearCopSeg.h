@@ -1,9 +1,10 @@
 #pragma once
 // "Crear copia de seguridad": saves a copy of the current study under a name
 // the user picks, optionally adding first a counter variable numbering the records.
-#include <QDialog>
 #include <QString>
 #include <functional>
+
+#include "shell/ui/Dialogo.h"
 
 class QCheckBox;
 class QLineEdit;
@@ -13,7 +14,7 @@ class QPushButton;
 // Answers the copy's file name; empty when the user cancelled.
 using SelectorCopia = std::function<QString()>;
 
-class TformCrearCopSeg : public QDialog {
+class TformCrearCopSeg : public TDialogo {
     Q_OBJECT
 public:
     // selector stands in for the save dialog (tests); actualizarVariables
@@ -37,8 +38,6 @@ public:
     QPushButton* btnAyuda() const { return btnAyuda_; }
 
 protected:
-    void showEvent(QShowEvent* evento) override;
-    void done(int resultado) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:

@@ -49,7 +49,7 @@ QString Contado(const char* texto, int n) {
 }  // namespace
 
 TFormDadesVars::TFormDadesVars(QWidget* owner, TContador& contador, std::function<bool()> corregir)
-    : QDialog(owner),
+    : TDialogo(owner, QString::fromUtf8(kNombre)),
       contador_(contador),
       corregir_(std::move(corregir)),
       label2_(new QLabel(this)),
@@ -162,11 +162,6 @@ void TFormDadesVars::botoCorregirClick() {
     MostrarTotales();
     RadioGroup1Click();
     botoCorregir_->setEnabled(false);
-}
-
-void TFormDadesVars::done(int resultado) {
-    GuardarGeometria(this, kNombre);
-    QDialog::done(resultado);
 }
 
 void MostrarContador(TContador& contador, QWidget* owner, std::function<bool()> corregir) {

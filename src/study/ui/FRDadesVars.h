@@ -1,9 +1,9 @@
 #pragma once
 // "Datos de las variables": how many values each variable of the current
 // study holds, against the count most variables share.
-#include <QDialog>
 #include <functional>
 
+#include "shell/ui/Dialogo.h"
 #include "study/Contador.h"
 
 class QButtonGroup;
@@ -12,7 +12,7 @@ class QPushButton;
 class QRadioButton;
 class TStringGrid;
 
-class TFormDadesVars : public QDialog {
+class TFormDadesVars : public TDialogo {
     Q_OBJECT
 public:
     // The lists shown are the counter's. corregir brings the multiple-response
@@ -32,7 +32,6 @@ public:
     QPushButton* botoCorregir() const { return botoCorregir_; }
 
 protected:
-    void done(int resultado) override;
 
 private:
     QWidget* CrearRejilla();

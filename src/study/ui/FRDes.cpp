@@ -20,7 +20,7 @@ const char kNombre[] = "TformDes";
 }  // namespace
 
 TformDes::TformDes(QWidget* owner, std::function<void()> actualizar)
-    : QDialog(owner),
+    : TDialogo(owner, QString::fromUtf8(kNombre)),
       actualizar_(std::move(actualizar)),
       memoTexto_(new QPlainTextEdit(this)),
       btnAceptar_(new QPushButton(QStringLiteral("&Aceptar"), this)),
@@ -65,7 +65,3 @@ void TformDes::btnAceptarClick() {
     accept();
 }
 
-void TformDes::done(int resultado) {
-    GuardarGeometria(this, kNombre);
-    QDialog::done(resultado);
-}

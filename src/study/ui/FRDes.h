@@ -1,12 +1,13 @@
 #pragma once
 // "Descripción del estudio": edits the current study's description.
-#include <QDialog>
 #include <functional>
+
+#include "shell/ui/Dialogo.h"
 
 class QPlainTextEdit;
 class QPushButton;
 
-class TformDes : public QDialog {
+class TformDes : public TDialogo {
     Q_OBJECT
 public:
     // actualizar shows the new description again where the study is listed.
@@ -21,7 +22,6 @@ public:
     QPushButton* btnCancelar() const { return btnCancelar_; }
 
 protected:
-    void done(int resultado) override;
 
 private:
     void LimitarTexto();
