@@ -1,8 +1,6 @@
 #include "formula/Calculadoras.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 
 #include "formula/AnaLex.h"
 #include "formula/CompiladorCompartido.h"
@@ -10,6 +8,7 @@
 #include "model/Variable.h"
 #include "platform/ByteStream.h"
 #include "platform/Cp1252.h"
+#include "platform/NumberFormat.h"
 #include "study/ConsultasEstudio.h"
 #include "study/Estudi.h"
 #include "study/Workspace.h"
@@ -19,12 +18,6 @@ namespace {
 constexpr int kTipoVisualVirtual = 14;
 constexpr int kTipoDatoFecha = 6;
 constexpr int kTipoDatoHora = 7;
-
-std::string Numero(int n) {
-    std::array<char, 16> buf{};
-    const auto [fin, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), n);
-    return ec == std::errc() ? std::string(buf.data(), fin) : std::string();
-}
 
 ColorFormula ColorDeToken(const TTokenLex& t, const TEstudi* estudio) {
     switch (t.tipo) {
@@ -62,7 +55,7 @@ std::vector<std::string> LineasCodigos(const TEstudi& estudio, int variable) {
     if (!v) return lineas;
     const bool virtual_ = v->TipoVisual() == kTipoVisualVirtual;
     for (int c = 0; c < NumCodigos(estudio, variable); ++c) {
-        const std::string parte = virtual_ ? Numero(c + 1) : DefinicionCodigo(estudio, variable, c);
+        const std::string parte = virtual_ ? numfmt::IntToStr(c + 1) : DefinicionCodigo(estudio, variable, c);
         lineas.push_back(TextoCodigo(estudio, variable, c) + "\t" + parte);
     }
     return lineas;
@@ -189,6 +182,6 @@ TListadoCompilado ListadoCompilado(const std::string& compilado, TEstudi* estudi
 
 std::vector<std::string> VariablesNumeradas(const TEstudi& estudio) {
     std::vector<std::string> lineas;
-    for (int i = 0; i < estudio.NumVariables(); ++i) lineas.push_back(Numero(i) + ".- " + estudio.NombreVariable(i));
+    for (int i = 0; i < estudio.NumVariables(); ++i) lineas.push_back(numfmt::IntToStr(i) + ".- " + estudio.NombreVariable(i));
     return lineas;
 }

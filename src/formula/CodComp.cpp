@@ -1,8 +1,6 @@
 #include "formula/CodComp.h"
 
 #include <algorithm>
-#include <array>
-#include <charconv>
 #include <utility>
 
 #include "platform/Cp1252.h"
@@ -301,13 +299,6 @@ void TCodComp::VariablesReferidas(TIntegerList& lista) const {
 
 namespace {
 
-std::string Entero(std::int32_t v) {
-    std::array<char, 16> buf{};
-    auto [fin, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), v);
-    (void)ec;
-    return std::string(buf.data(), fin);
-}
-
 // Right-aligned in a field of the width, counted in characters.
 std::string Derecha(const std::string& texto, std::size_t ancho) {
     const std::size_t n = cp1252::Length(texto);
@@ -319,7 +310,7 @@ std::string Fijo(double v, int decimales) {
 }
 
 std::string TextoEntrada(const OperandoCompilado& op) {
-    return Derecha(Entero(op.entero), 10) + ":" + Derecha(Entero(op.entero2), 9);
+    return Derecha(numfmt::IntToStr(op.entero), 10) + ":" + Derecha(numfmt::IntToStr(op.entero2), 9);
 }
 
 }  // namespace
@@ -327,7 +318,7 @@ std::string TextoEntrada(const OperandoCompilado& op) {
 std::string TCodComp::Listado() const {
     const auto argumento = [this](const OperandoCompilado& op) -> std::string {
         switch (op.tipo) {
-        case kOpEntero: return Derecha(Entero(op.entero), 20);
+        case kOpEntero: return Derecha(numfmt::IntToStr(op.entero), 20);
         case kOpReal: return Derecha(Fijo(op.real, 5), 20);
         case kOpCadena: return Derecha(Cadena(op.entero), 20);
         case kOpRango: return Derecha(Fijo(op.real, 2), 9) + " -" + Derecha(Fijo(op.real2, 2), 9);
@@ -340,7 +331,7 @@ std::string TCodComp::Listado() const {
     const auto resultado = [](const OperandoCompilado& op) -> std::string {
         switch (op.tipo) {
         case kOpEntero:
-        case kOpDireccion: return Derecha(Entero(op.entero), 20);
+        case kOpDireccion: return Derecha(numfmt::IntToStr(op.entero), 20);
         case kOpReal: return Derecha(Fijo(op.real, 5), 20);
         case kOpEntrada: return TextoEntrada(op);
         case kOpNinguno: return std::string(20, ' ');
@@ -360,7 +351,7 @@ std::string TCodComp::Listado() const {
                         Derecha("arg 2", 20) + Derecha("res", 20) + "\r";
     for (std::size_t i = 0; i < instrucciones_.size(); ++i) {
         const InstruccionCompilada& ins = instrucciones_[i];
-        texto += Derecha(Entero(static_cast<std::int32_t>(i + 1)), 4) + " " +
+        texto += Derecha(numfmt::IntToStr(static_cast<std::int32_t>(i + 1)), 4) + " " +
                  Derecha(codop::Mnemonico(ins.opcode), 6) + argumento(ins.op1) + argumento(ins.op2) +
                  resultado(ins.res) + letra(ins.clase) + "\r";
     }

@@ -1,15 +1,13 @@
 #include "model/Lists.h"
 
-#include <array>
-#include <charconv>
 #include <new>
+
+#include "platform/NumberFormat.h"
 
 namespace {
 
 std::string MensajeIndice(int index) {
-    std::array<char, 16> buf{};
-    auto res = std::to_chars(buf.data(), buf.data() + buf.size(), index);
-    return "List index out of bounds (" + std::string(buf.data(), res.ptr) + ")";
+    return "List index out of bounds (" + numfmt::IntToStr(index) + ")";
 }
 
 std::unique_ptr<std::byte[]> NuevoRegistro(int size) {

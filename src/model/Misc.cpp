@@ -1,7 +1,6 @@
 #include "model/Misc.h"
 
 #include <algorithm>
-#include <array>
 #include <cctype>
 #include <charconv>
 #include <chrono>
@@ -30,14 +29,8 @@ constexpr double kMissingNumber = -1.0E300;
 
 const chr::sys_days kEpoch = chr::sys_days{chr::year{1899} / chr::December / 30};
 
-std::string IntText(std::int64_t n) {
-    std::array<char, 24> buf{};
-    auto res = std::to_chars(buf.data(), buf.data() + buf.size(), n);
-    return std::string(buf.data(), res.ptr);
-}
-
 std::string Padded(std::int64_t n, std::size_t width) {
-    std::string s = IntText(n);
+    std::string s = numfmt::IntToStr(n);
     if (s.size() < width) s.insert(0, width - s.size(), '0');
     return s;
 }
@@ -361,8 +354,8 @@ std::string DuracionATexto(double dias) {
     if (!SplitOle(std::fabs(dias), split)) return HoraATexto(dias);
     std::string sep = TMisc::SeparadorHora();
     std::int64_t hours = split.ms / 3600000 + 24 * split.day;
-    std::string text = DosDigitos(IntText(hours)) + sep + DosDigitos(IntText(split.ms / 60000 % 60)) + sep +
-                       DosDigitos(IntText(split.ms / 1000 % 60));
+    std::string text = DosDigitos(numfmt::IntToStr(hours)) + sep + DosDigitos(numfmt::IntToStr(split.ms / 60000 % 60)) + sep +
+                       DosDigitos(numfmt::IntToStr(split.ms / 1000 % 60));
     return (dias < 0 && (split.day != 0 || split.ms != 0) ? "-" : "") + text;
 }
 

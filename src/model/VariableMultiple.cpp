@@ -12,6 +12,7 @@
 #include "model/TypeCodes.h"
 #include "model/VariableAlfanumerica.h"
 #include "platform/Cp1252.h"
+#include "platform/NumberFormat.h"
 #include "study/Propietats.h"
 #include "study/Workspace.h"
 
@@ -60,12 +61,6 @@ std::int32_t MarcaDeTexto(std::string_view t) {
 }
 
 bool EsMarca(std::int32_t n) { return n >= kEnteroGuion && n <= kEnteroVacio; }
-
-void AnadirNumero(std::string& texto, std::int32_t n) {
-    char buffer[16];
-    const auto [fin, error] = std::to_chars(buffer, buffer + sizeof buffer, n);
-    if (error == std::errc()) texto.append(buffer, fin);
-}
 
 // Calls porPieza for every piece between separators, the empty ones included.
 template <class F>
@@ -150,7 +145,7 @@ void TextoPlanoDeNumeros(std::span<const std::int32_t> numeros, char separador, 
     }
     for (std::size_t i = 0; i < numeros.size(); ++i) {
         if (i > 0) texto.push_back(separador);
-        AnadirNumero(texto, numeros[i]);
+        numfmt::AppendInt(texto, numeros[i]);
     }
 }
 
@@ -453,7 +448,7 @@ void TVariableMultiple::SetValorCodigos(int registro, const TIntegerList& numero
         if (EsMarca(n)) {
             TextoPlanoDeNumeros(std::span(&n, 1), separador, texto);
         } else {
-            AnadirNumero(texto, n);
+            numfmt::AppendInt(texto, n);
             texto.push_back(separador);
         }
     }
@@ -558,7 +553,7 @@ std::string TVariableMultiple::CodigosATexto(const TIntegerList& numeros) {
             break;
         }
         texto.push_back(separador);
-        AnadirNumero(texto, n);
+        numfmt::AppendInt(texto, n);
     }
     if (!texto.empty()) texto.erase(0, 1);
     return texto;

@@ -1,11 +1,11 @@
 #include "model/VariableSinonimo.h"
 
-#include <charconv>
 #include <new>
 #include <vector>
 
 #include "model/CodigoList.h"
 #include "model/SpecialValues.h"
+#include "platform/NumberFormat.h"
 #include "study/EstudioActual.h"
 #include "study/Propietats.h"
 
@@ -21,12 +21,6 @@ bool DestinoAdmitido(const TEntradaVariable* entrada) {
 
 std::uint8_t TipoCodigoInicial(const TEntradaVariable* destino, std::uint8_t tipoCodigo) {
     return DestinoAdmitido(destino) ? Objeto(destino)->TipoCodigo() : tipoCodigo;
-}
-
-std::string TextoEntero(std::int32_t n) {
-    char buffer[16];
-    const auto [fin, error] = std::to_chars(buffer, buffer + sizeof buffer, n);
-    return error == std::errc() ? std::string(buffer, fin) : std::string();
 }
 
 }  // namespace
@@ -110,7 +104,7 @@ std::string TVariableSinonimo::TextoCodigosNoMencion() const {
         if (codigo == kEnteroNC) return "&";
         if (codigo == kEnteroVacio) break;
         if (i > 0) texto += ';';
-        texto += TextoEntero(codigo);
+        texto += numfmt::IntToStr(codigo);
     }
     return texto;
 }

@@ -7,6 +7,7 @@
 #include "model/CodigoList.h"
 #include "model/CodigoVir.h"
 #include "model/TypeCodes.h"
+#include "platform/NumberFormat.h"
 #include "study/Propietats.h"
 #include "study/Workspace.h"
 
@@ -47,12 +48,6 @@ bool CodigoDePieza(std::string_view pieza, std::int32_t& codigo) {
     return true;
 }
 
-void AnadirNumero(std::string& texto, std::int32_t n) {
-    char buffer[16];
-    const auto [fin, error] = std::to_chars(buffer, buffer + sizeof buffer, n);
-    if (error == std::errc()) texto.append(buffer, fin);
-}
-
 // The mark text of a special code.
 const char* TextoEspecial(std::int32_t c) {
     switch (c) {
@@ -75,7 +70,7 @@ std::string NumerosUnidos(const TIntegerList& codigos) {
     std::string texto;
     for (const std::int32_t c : codigos.Items()) {
         if (!texto.empty()) texto.push_back(separador);
-        AnadirNumero(texto, c);
+        numfmt::AppendInt(texto, c);
     }
     return texto;
 }
@@ -181,7 +176,7 @@ std::string TVariableVirtual::CodigosATexto(const TIntegerList& lista) {
             break;
         }
         texto.push_back(separador);
-        AnadirNumero(texto, c);
+        numfmt::AppendInt(texto, c);
     }
     if (!texto.empty()) texto.erase(0, 1);
     return texto;

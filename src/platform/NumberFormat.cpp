@@ -95,12 +95,6 @@ std::string FractionPart(const Decimal& d, int count) {
     return s;
 }
 
-void AppendInt(std::string& out, int value) {
-    std::array<char, 16> buf{};
-    auto res = std::to_chars(buf.data(), buf.data() + buf.size(), value);
-    out.append(buf.data(), res.ptr);
-}
-
 // The texts of the values that have no digits.
 bool NonFiniteText(double x, std::string& out) {
     if (std::isnan(x)) out = "NAN";
@@ -455,6 +449,18 @@ bool ParseNumber(std::string_view text, char decimal, double& out) {
     }
     out = negative ? -value : value;
     return true;
+}
+
+void AppendInt(std::string& out, std::int64_t value) {
+    std::array<char, 24> buf{};
+    auto res = std::to_chars(buf.data(), buf.data() + buf.size(), value);
+    out.append(buf.data(), res.ptr);
+}
+
+std::string IntToStr(std::int64_t value) {
+    std::string out;
+    AppendInt(out, value);
+    return out;
 }
 
 }  // namespace numfmt

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,10 @@ std::string FormatFixed(double x, int decimals, char decimal = '.');
 // Pattern form: "0", "#", ".", ",", "E+"/"E-"/"e+"/"e-", quoted literals and
 // up to three sections "positive;negative;zero".
 std::string FormatFloat(std::string_view pattern, double x, char decimal, char thousand);
+
+// Whole numbers in plain digits, with "-" when negative.
+std::string IntToStr(std::int64_t value);
+void AppendInt(std::string& out, std::int64_t value);
 
 // Decimal rounding half away from zero; decimals may be negative (tens, ...).
 double RoundHalfAway(double x, int decimals);

@@ -8,6 +8,7 @@
 #include "model/VariableSinonimo.h"
 #include "model/VariableVirtual.h"
 #include "platform/Cp1252.h"
+#include "platform/NumberFormat.h"
 #include "shell/ShellServices.h"
 #include "study/Estudi.h"
 
@@ -93,7 +94,6 @@ bool FormulaMenciona(const TEstudi& e, int i, const std::string& nombre) {
 
 // ---- recompiling
 
-std::string Numero(int n) { return std::to_string(n); }
 
 void RecompilarExpresion(TVariableExpAri& x, std::vector<std::string>& lineas) {
     const std::string antes = x.Expresion();
@@ -106,12 +106,12 @@ void RecompilarCodigos(TVariable& v, std::vector<std::string>& lineas) {
         const TCodigo* codigo = v.Codigo(c);
         v.ModificarCodigo(c, codigo->Etiqueta(), codigo->GetDefinicion());
         if (v.DefinicionCodigo(c).empty())
-            lineas.push_back("El código " + Numero(c + 1) + " de la variable " + v.Nombre() + " es incorrecto");
+            lineas.push_back("El código " + numfmt::IntToStr(c + 1) + " de la variable " + v.Nombre() + " es incorrecto");
     }
 }
 
 std::string LineaEliminada(const std::string& expresion, const std::string& donde, int n, const std::string& nombre) {
-    return "La expresión " + expresion + " " + donde + " " + Numero(n + 1) + " de la variable " + nombre +
+    return "La expresión " + expresion + " " + donde + " " + numfmt::IntToStr(n + 1) + " de la variable " + nombre +
            " es incorrecta y se ha eliminado";
 }
 
@@ -331,7 +331,7 @@ std::vector<std::string> RecompilarExpresiones(TEstudi& e, bool mostrar) {
         RecompilarBases(e, lineas);
     }
     if (lineas.empty()) return lineas;
-    lineas.push_back("Se ha/n eliminado " + Numero(static_cast<int>(lineas.size())) +
+    lineas.push_back("Se ha/n eliminado " + numfmt::IntToStr(static_cast<int>(lineas.size())) +
                      " expresión/es por ser incorrecta/s");
     if (mostrar) MostrarInformacion(lineas);
     return lineas;
