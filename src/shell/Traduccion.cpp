@@ -122,6 +122,18 @@ bool Diccionario::CargarFichero(const std::string& ruta) {
     return true;
 }
 
+bool Diccionario::CargarCarpeta(const std::string& carpeta) {
+    const std::filesystem::path raiz(carpeta);
+    if (!CargarFichero((raiz / kNombreCatalogo).string())) return false;
+    std::vector<std::filesystem::path> otros;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(raiz, ec), end; !ec && it != end; it.increment(ec))
+        if (it->path().extension() == ".po" && it->path().filename() != kNombreCatalogo) otros.push_back(it->path());
+    std::sort(otros.begin(), otros.end());
+    for (const auto& ruta : otros) CargarFichero(ruta.string());
+    return true;
+}
+
 std::string Diccionario::Traducir(const std::string& espanol) const {
     const auto it = entradas_.find(espanol);
     return it != entradas_.end() ? it->second : espanol;
@@ -191,8 +203,7 @@ bool CargarIdiomaInterfaz(const std::string& carpetaIdiomas, const std::string& 
     if (codigo == "es") return true;
     if (!CodigoIdiomaValido(codigo)) return false;
     Diccionario d;
-    const std::filesystem::path ruta = std::filesystem::path(carpetaIdiomas) / codigo / kNombreCatalogo;
-    if (!d.CargarFichero(ruta.string())) return false;
+    if (!d.CargarCarpeta((std::filesystem::path(carpetaIdiomas) / codigo).string())) return false;
     estado.codigo = codigo;
     estado.diccionario = std::move(d);
     return true;

@@ -1,6 +1,7 @@
 #pragma once
 // Translation of the interface: one dictionary per language, keyed by the
-// Spanish text, read from a gettext catalogue data/lang/<code>/celvane.po.
+// Spanish text, read from the gettext catalogues of data/lang/<code>/: the main
+// catalogue celvane.po and one more .po file per part of the program.
 // A text without an entry stays in Spanish.
 #include <cstddef>
 #include <string>
@@ -16,6 +17,9 @@ public:
     void CargarTexto(std::string_view po, std::size_t* lineasMalas = nullptr);
     // False when the file cannot be read.
     bool CargarFichero(const std::string& ruta);
+    // Every .po file of a language folder, in name order; false when its main
+    // catalogue cannot be read.
+    bool CargarCarpeta(const std::string& carpeta);
     // The translation of the Spanish text, or the text itself.
     std::string Traducir(const std::string& espanol) const;
     // A message: the whole text when it has an entry, else each line (split
@@ -28,7 +32,7 @@ private:
     std::unordered_map<std::string, std::string> entradas_;
 };
 
-// The file name of every language's catalogue.
+// The file name of every language's main catalogue.
 constexpr const char* kNombreCatalogo = "celvane.po";
 
 // A language code is two or three lower-case letters, optionally "_" and two

@@ -162,17 +162,35 @@ TEST_F(IdiomasTest, TheInterfaceLanguageTranslatesAndFallsBackToSpanish) {
     EXPECT_EQ(IdiomaInterfaz(), "es");
 }
 
+TEST_F(IdiomasTest, EveryCatalogueOfTheFolderIsLoadedWithTheMainOne) {
+    Catalogo("en", "msgid \"Salir\"\nmsgstr \"Exit\"\n");
+    std::ofstream(dir_ + "/en/tabulation.po") << "msgid \"Tabla\"\nmsgstr \"Table\"\n";
+    std::ofstream(dir_ + "/en/notes.txt") << "msgid \"Nota\"\nmsgstr \"Note\"\n";
+    ASSERT_TRUE(CargarIdiomaInterfaz(dir_, "en"));
+    EXPECT_EQ(Traducir("Salir"), "Exit");
+    EXPECT_EQ(Traducir("Tabla"), "Table");
+    EXPECT_EQ(Traducir("Nota"), "Nota");
+
+    fs::create_directories(dir_ + "/pt");
+    std::ofstream(dir_ + "/pt/tabulation.po") << "msgid \"Tabla\"\nmsgstr \"Tabela\"\n";
+    EXPECT_FALSE(CargarIdiomaInterfaz(dir_, "pt"));
+    EXPECT_EQ(Traducir("Tabla"), "Tabla");
+}
+
 // The catalogues shipped with the program parse cleanly and translate.
 TEST(CatalogosDelPrograma, ParseWithoutBadLines) {
     const fs::path lang = (fs::path(CELVANE_TEST_DATA_DIR) / ".." / ".." / ".." / "data" / "lang").lexically_normal();
     for (const char* codigo : {"en", "ca", "pt"}) {
-        std::ifstream in(lang / codigo / kNombreCatalogo, std::ios::binary);
-        ASSERT_TRUE(in) << codigo;
-        const std::string texto((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         Diccionario d;
-        std::size_t malas = 99;
-        d.CargarTexto(texto, &malas);
-        EXPECT_EQ(malas, 0u) << codigo;
+        for (const auto& entrada : fs::directory_iterator(lang / codigo)) {
+            if (entrada.path().extension() != ".po") continue;
+            std::ifstream in(entrada.path(), std::ios::binary);
+            ASSERT_TRUE(in) << entrada.path();
+            const std::string texto((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+            std::size_t malas = 99;
+            d.CargarTexto(texto, &malas);
+            EXPECT_EQ(malas, 0u) << entrada.path();
+        }
         EXPECT_NE(d.Traducir("Opciones de estudio"), "Opciones de estudio") << codigo;
     }
 }

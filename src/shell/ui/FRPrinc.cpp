@@ -127,15 +127,16 @@ QAction* TFormPrinc::NuevoComando(QMenu* menu, const QString& texto, void (TForm
 }
 
 void TFormPrinc::CrearMenus() {
+    CrearMenusPrincipales();
     CrearMenuArchivo();
 
-    QMenu* opciones = menuBar()->addMenu(QStringLiteral("&Opciones"));
+    QMenu* opciones = Menu(QStringLiteral("&Opciones"));
     QAction* propsEst = NuevoComando(opciones, QStringLiteral("Opciones de &estudio..."), &TFormPrinc::omPropsEstClick);
     NuevoComando(opciones, QStringLiteral("Opciones del &sistema..."), &TFormPrinc::omPropsSisClick);
     menuIdioma_ = opciones->addMenu(QStringLiteral("&Idioma"));
     ConstruirMenuIdioma();
 
-    menuVentanas_ = menuBar()->addMenu(QStringLiteral("&Ventanas"));
+    menuVentanas_ = Menu(QStringLiteral("&Ventanas"));
     omVentanas_ = NuevoComando(menuVentanas_, QStringLiteral("&Ventanas"), &TFormPrinc::omVentanasClick);
     omVentanas_->setCheckable(true);
     NuevoComando(menuVentanas_, QStringLiteral("&Resultados"), &TFormPrinc::omEditorClick);
@@ -143,7 +144,7 @@ void TFormPrinc::CrearMenus() {
     menuVentanas_->addAction(QStringLiteral("&Mosaico"), area_, &QMdiArea::tileSubWindows);
     separadorVentanas_ = menuVentanas_->addSeparator();
 
-    QMenu* ayuda = menuBar()->addMenu(QStringLiteral("Ay&uda"));
+    QMenu* ayuda = Menu(QStringLiteral("Ay&uda"));
     QAction* contenido = NuevoComando(ayuda, QStringLiteral("&Contenido"), &TFormPrinc::omAyudaClick);
     contenido->setShortcut(QKeySequence::HelpContents);
     NuevoComando(ayuda, QStringLiteral("&Acerca de..."), &TFormPrinc::omAcercaDeClick);
@@ -153,6 +154,7 @@ void TFormPrinc::CrearMenus() {
     barra->addAction(omGuardar_);
     barra->addAction(propsEst);
     barra->addAction(contenido);
+    InstalarComandosRegistrados(barra);
 }
 
 void TFormPrinc::ConstruirMenuIdioma() {

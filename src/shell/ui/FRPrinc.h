@@ -8,6 +8,7 @@
 #include <QSharedMemory>
 #include <QStringList>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "shell/Arranque.h"
@@ -24,6 +25,7 @@ class QMdiSubWindow;
 class QMenu;
 class QSplitter;
 class QTimer;
+class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TFormAcercaDe;
@@ -70,6 +72,8 @@ public:
     QLabel* PanelImp() const { return panelImp_; }
     QLabel* PanelGruposCalculo() const { return panelGrupos_; }
     QMenu* MenuVentanas() const { return menuVentanas_; }
+    // A top menu by its Spanish caption ("Ta&bulación"), or null.
+    QMenu* Menu(const QString& caption) const;
     QMenu* MenuIdioma() const { return menuIdioma_; }
     QMenu* MenuRecientes() const { return menuRecientes_; }
     QAction* AccionVentanas() const { return omVentanas_; }
@@ -150,6 +154,8 @@ protected:
 
 private:
     void CrearMenus();
+    void CrearMenusPrincipales();
+    void InstalarComandosRegistrados(QToolBar* barra);
     void CrearArboles();
     void CrearBarraEstado();
     void CrearVentanasPermanentes();
@@ -196,6 +202,8 @@ private:
     QAction* omAbrir_ = nullptr;
     QAction* omGuardar_ = nullptr;
     QAction* separadorVentanas_ = nullptr;
+    QAction* separadorRecientes_ = nullptr;
+    std::map<QString, QMenu*> menus_;
     QMdiSubWindow* ventanaResultados_ = nullptr;
     QMdiSubWindow* ventanaDatos_ = nullptr;
     QMdiSubWindow* ventanaVariables_ = nullptr;

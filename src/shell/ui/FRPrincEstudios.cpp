@@ -33,7 +33,7 @@ void AplicarModoBloqueos(TEstudi& e) { e.Opciones.AplicarBloqueos = CurrentWorks
 }  // namespace
 
 void TFormPrinc::CrearMenuArchivo() {
-    QMenu* archivo = menuBar()->addMenu(QStringLiteral("&Archivo"));
+    QMenu* archivo = Menu(QStringLiteral("&Archivo"));
     NuevoComando(archivo, QStringLiteral("&Nuevo"), &TFormPrinc::omNuevoClick)->setShortcut(QKeySequence::New);
     omAbrir_ = NuevoComando(archivo, QStringLiteral("&Abrir..."), &TFormPrinc::omAbrirClick);
     omAbrir_->setShortcut(QKeySequence::Open);
@@ -44,7 +44,7 @@ void TFormPrinc::CrearMenuArchivo() {
     archivo->addSeparator();
     NuevoComando(archivo, QStringLiteral("Crear copia de seguridad"), &TFormPrinc::omCopiaSeguridadClick);
     NuevoComando(archivo, QStringLiteral("Datos de las variables"), &TFormPrinc::omDatosVariablesClick);
-    archivo->addSeparator();
+    separadorRecientes_ = archivo->addSeparator();
     menuRecientes_ = archivo->addMenu(QStringLiteral("Ficheros &recientes"));
     archivo->addSeparator();
     NuevoComando(archivo, QStringLiteral("&Salir"), &TFormPrinc::omSalirClick)->setShortcut(QKeySequence::Quit);

@@ -347,7 +347,7 @@ std::string EntradaPo(const std::string& texto) {
 void ComprobarCatalogos(const Textos& textos, const std::string& origen) {
     for (const char* codigo : {"en", "ca", "pt"}) {
         Diccionario d;
-        ASSERT_TRUE(d.CargarFichero((CarpetaIdiomas() + "/" + codigo + "/" + kNombreCatalogo).toStdString()));
+        ASSERT_TRUE(d.CargarCarpeta((CarpetaIdiomas() + "/" + codigo).toStdString()));
         std::string faltan;
         for (const std::string& t : textos)
             if (!t.empty() && !d.Contiene(t)) faltan += EntradaPo(t);

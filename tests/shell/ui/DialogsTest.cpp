@@ -242,7 +242,7 @@ TEST_F(Dialogs, CataloguesCoverEveryText) {
            << "Registros" << kSinTitulo;
     for (const char* codigo : {"en", "ca", "pt"}) {
         Diccionario d;
-        ASSERT_TRUE(d.CargarFichero((CarpetaIdiomas() + "/" + codigo + "/" + kNombreCatalogo).toStdString()));
+        ASSERT_TRUE(d.CargarCarpeta((CarpetaIdiomas() + "/" + codigo).toStdString()));
         for (const QString& t : textos) EXPECT_TRUE(d.Contiene(t.toStdString())) << codigo << ": " << t.toStdString();
     }
 }

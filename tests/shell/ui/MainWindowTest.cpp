@@ -15,6 +15,7 @@
 #include "shell/Arranque.h"
 #include "shell/RecordingShell.h"
 #include "shell/ShellServices.h"
+#include "shell/ui/ComandosMenu.h"
 #include "shell/ui/FRAcercaDe.h"
 #include "shell/ui/FRPrinc.h"
 #include "UiTestSupport.h"
@@ -31,6 +32,16 @@ QStringList Titulos(QMenu* menu) {
 }
 
 QMenu* MenuDe(TFormPrinc& p, int i) { return p.menuBar()->actions()[i]->menu(); }
+
+int PosicionMenu(TFormPrinc& p, const QString& caption) {
+    const QList<QAction*> menus = p.menuBar()->actions();
+    for (int i = 0; i < menus.size(); ++i)
+        if (menus[i]->menu() == p.Menu(caption)) return i;
+    return -1;
+}
+
+bool tablaPedida = false;
+bool tablaPosible = false;
 
 TEST_F(MainWindow, CaptionAndDocumentArea) {
     TFormPrinc principal;
@@ -148,7 +159,7 @@ TEST_F(MainWindow, StudyNameGoesToTheCaption) {
 TEST_F(MainWindow, CommandsReturnAtOnceWhileBusy) {
     TFormPrinc principal;
     FijarProgramaOcupado(true);
-    QAction* opciones = MenuDe(principal, 1)->actions()[0];
+    QAction* opciones = principal.Menu(QStringLiteral("&Opciones"))->actions()[0];
     opciones->trigger();  // a dialog would block here
     FijarProgramaOcupado(false);
     bool abierto = false;
@@ -160,19 +171,67 @@ TEST_F(MainWindow, CommandsReturnAtOnceWhileBusy) {
     EXPECT_TRUE(abierto);
 }
 
+// Rows that another part of the program registers, as the tabulation does.
+TEST_F(MainWindow, RegisteredRowsGoToTheirMenusInTheirOrder) {
+    const RegistroComandoMenu segunda({.menu = "Ta&bulación", .posicion = 20, .texto = "&Segunda",
+                                       .nombre = "omSegunda", .accion = [](TFormPrinc&) {},
+                                       .separadorAntes = true});
+    const RegistroComandoMenu primera({.menu = "Ta&bulación", .posicion = 10, .texto = "&Primera",
+                                       .nombre = "omPrimera", .accion = [](TFormPrinc&) { tablaPedida = true; },
+                                       .habilitado = [](const TFormPrinc&) { return tablaPosible; },
+                                       .botonHerramientas = true});
+    const RegistroComandoMenu grupos({.menu = "Ta&bulación", .submenu = "Tabulación &grupos", .posicion = 15,
+                                      .texto = "&Frecuencias", .nombre = "omGrupos", .accion = [](TFormPrinc&) {}});
+    const RegistroComandoMenu importar({.menu = "&Archivo", .texto = "&Importar", .nombre = "omImportar",
+                                        .accion = [](TFormPrinc&) {}});
+    TFormPrinc principal;
+    EXPECT_EQ(MenuDe(principal, 0), principal.Menu(QStringLiteral("&Archivo")));
+    EXPECT_LT(PosicionMenu(principal, QStringLiteral("&Archivo")), PosicionMenu(principal, QStringLiteral("Ta&bulación")));
+    EXPECT_LT(PosicionMenu(principal, QStringLiteral("Ta&bulación")), PosicionMenu(principal, QStringLiteral("&Opciones")));
+    EXPECT_EQ(PosicionMenu(principal, QStringLiteral("A&nálisis")), -1);  // no rows, no menu
+
+    QMenu* tabulacion = principal.Menu(QStringLiteral("Ta&bulación"));
+    const QList<QAction*> filas = tabulacion->actions();
+    ASSERT_EQ(filas.size(), 4);
+    EXPECT_EQ(filas[0]->text(), "&Primera");
+    ASSERT_NE(filas[1]->menu(), nullptr);
+    EXPECT_EQ(Titulos(filas[1]->menu()), (QStringList{"&Frecuencias"}));
+    EXPECT_TRUE(filas[2]->isSeparator());
+    EXPECT_EQ(filas[3]->text(), "&Segunda");
+
+    QStringList archivo = Titulos(principal.Menu(QStringLiteral("&Archivo")));
+    EXPECT_EQ(archivo.indexOf("&Importar") + 1, archivo.indexOf("Ficheros &recientes"));
+
+    tablaPosible = false;
+    emit tabulacion->aboutToShow();
+    EXPECT_FALSE(filas[0]->isEnabled());
+    tablaPosible = true;
+    emit tabulacion->aboutToShow();
+    EXPECT_TRUE(filas[0]->isEnabled());
+
+    tablaPedida = false;
+    FijarProgramaOcupado(true);
+    filas[0]->trigger();
+    FijarProgramaOcupado(false);
+    EXPECT_FALSE(tablaPedida);
+    filas[0]->trigger();
+    EXPECT_TRUE(tablaPedida);
+    EXPECT_EQ(filas[0]->objectName(), "omPrimera");
+}
+
 TEST_F(MainWindow, LanguageMenuTranslatesTheWindow) {
     TFormPrinc principal;
     QStringList idiomas = Titulos(principal.MenuIdioma());
     EXPECT_EQ(idiomas, (QStringList{"Català", "English", "Español", "Português"}));
     principal.CambiarIdioma("en");
     EXPECT_EQ(LeerIniCadena("Internes", "lang"), "en");
-    EXPECT_EQ(MenuDe(principal, 0)->title(), "&File");
+    EXPECT_EQ(principal.Menu(QStringLiteral("&Archivo"))->title(), "&File");
     EXPECT_EQ(principal.TreeInfo()->topLevelItem(1)->text(0), "Variables");
     EXPECT_EQ(principal.VentanaDatos()->windowTitle(), "Data table");
     EXPECT_EQ(CurrentWorkspace().Regional.decimal, '.');
     EXPECT_EQ(TextosIdioma()[kTextoMedia], "Mean");
     principal.CambiarIdioma("es");
-    EXPECT_EQ(MenuDe(principal, 0)->title(), "&Archivo");
+    EXPECT_EQ(principal.Menu(QStringLiteral("&Archivo"))->title(), "&Archivo");
     EXPECT_EQ(CurrentWorkspace().Regional.decimal, ',');
 }
 
@@ -181,7 +240,7 @@ TEST_F(MainWindow, ALanguageInTheSettingsIsUsedAtStartUp) {
     EscribirIniCadena("Internes", "lang", "pt");
     TFormPrinc principal;
     EXPECT_EQ(IdiomaInterfaz(), "pt");
-    EXPECT_EQ(MenuDe(principal, 3)->title(), "Aj&uda");
+    EXPECT_EQ(principal.Menu(QStringLiteral("Ay&uda"))->title(), "Aj&uda");
 }
 
 TEST_F(MainWindow, ShutDownAsksWhileProcessesRunThenCleansUp) {
