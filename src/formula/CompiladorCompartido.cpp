@@ -7,6 +7,7 @@
 #include "formula/Evaluador.h"
 #include "model/CodigoList.h"
 #include "model/CodigoVir.h"
+#include "model/SpecialValues.h"
 #include "model/VariableEntera.h"
 #include "model/VariableFisica.h"
 #include "model/VariableSinonimo.h"
@@ -14,6 +15,16 @@
 #include "study/Estudi.h"
 
 namespace {
+
+std::int32_t CodigoDeFormula(std::int32_t codigo) {
+    switch (codigo) {
+        case CodigoGuion: return kEnteroGuion;
+        case CodigoNC: return kEnteroNC;
+        case CodigoNS: return kEnteroNS;
+        case CodigoVacio: return kEnteroVacio;
+        default: return codigo;
+    }
+}
 
 // Any variable, read through the study's own readers.
 class CargadorEstudio : public CargadorVariable {
@@ -28,17 +39,14 @@ public:
         return estudio_.ValorNumerico(registro, indice_);
     }
     void Texto(int registro, std::string& destino) const override { destino = estudio_.LeerValor(registro, indice_); }
+    // The numbers of the answers; a virtual variable's marks as the integer
+    // codes of the formula's marks.
     void Codigos(int registro, TIntegerList& destino) const override {
         destino.Clear();
-        const std::unique_ptr<TIntegerList> codigos = estudio_.CodigosRegistro(registro, indice_);
-        if (!codigos) return;
-        for (std::int32_t c : codigos->Items()) destino.Anadir(c);
+        for (std::int32_t c : estudio_.Respuestas(registro, indice_)) destino.Anadir(CodigoDeFormula(c));
     }
     int NumRespuestas(int registro) const override {
-        const std::unique_ptr<TIntegerList> codigos = estudio_.CodigosRegistro(registro, indice_);
-        if (!codigos) return 0;
-        if (codigos->Count() == 1 && codigos->Items().front() < 0) return 0;
-        return codigos->Count();
+        return static_cast<int>(estudio_.NumRespuestas(registro, indice_));
     }
     int BuscarCodigoDeValor(const std::string& valor, int desde) const override {
         const TVariable* v = Variable();

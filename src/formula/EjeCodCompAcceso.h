@@ -26,8 +26,9 @@ public:
     }
     // The value's text as the study reads it (LeerValor); destino is replaced.
     virtual void Texto(int registro, std::string& destino) const = 0;
-    // The record's codes of a multiple or virtual variable (the marks as their
-    // codes); empty for other types. destino is replaced.
+    // The record's answers of a multiple variable (its numbers) or a virtual
+    // one (its code numbers), the marks as kEnteroNS, kEnteroNC, kEnteroGuion
+    // and kEnteroVacio; empty for other types. destino is replaced.
     virtual void Codigos(int registro, TIntegerList& destino) const = 0;
     // Answers at the record of a multiple or virtual variable, the variable's
     // exclusion list not counted and a lone mark counting 0; 0 for other types.

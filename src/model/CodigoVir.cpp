@@ -50,6 +50,13 @@ bool TCodigoVir::DefinirCompilado(const std::string& texto, const TCondicionComp
 }
 
 void TCodigoVir::GuardarEnStream(ByteWriter& w) {
+    // A code held as text only is written as it is held.
+    if (!compilado_ && Empty()) {
+        TCodigo::GuardarEnStream(w);
+        w.WriteText(CondicionAlmacenada(condicion_));
+        w.WriteBool(false);
+        return;
+    }
     const bool compilada =
         EscribirConCondicionAlmacenada(*this, condicion_, EsCompiladoSinErrores, [&](bool escrita) {
             TCodigo::GuardarEnStream(w);

@@ -44,8 +44,8 @@ public:
     void SetTextoDefinicion(const std::string& texto) { condicion_ = texto; }
 
     // The code record with kind 6, the stored condition, the compiled flag;
-    // the compiled form written is that of the stored condition, and a code
-    // held as text only is compiled.
+    // the compiled form written is that of the stored condition. A code held
+    // as text only (not compiled, no compiled form) is written so.
     void GuardarEnStream(ByteWriter& w) override;
     // The record after the kind byte; the compiled form read is the one used.
     bool LeerDeStream(ByteReader& r) override;

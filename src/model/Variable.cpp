@@ -94,9 +94,10 @@ void TVariable::SetValoresValidos(const std::string& texto) {
     modificado_ = true;
 }
 
-void TVariable::SetDecimales(std::int32_t n) {
+bool TVariable::SetDecimales(std::int32_t n) {
     decimales_ = n;
     modificado_ = true;
+    return true;
 }
 
 void TVariable::SetTexto2(const std::string& texto) {

@@ -87,7 +87,8 @@ public:
 
     // Virtual operations, each class supplying or changing them.
     virtual void SetValoresValidos(const std::string& texto);
-    virtual void SetDecimales(std::int32_t n);
+    // False, and nothing changes, for a count the variable does not allow.
+    virtual bool SetDecimales(std::int32_t n);
     virtual void SetTexto2(const std::string& texto);
     virtual std::string GetValorGuion() const = 0;
     virtual void SetValorGuion(const std::string& texto) = 0;
@@ -139,6 +140,9 @@ public:
     const std::string& Texto2() const { return texto2_; }
     const std::string& Expresion() const { return texto2_; }
     std::int32_t Decimales() const { return decimales_; }
+    // The decimals of the variables that show their data with decimals.
+    static constexpr std::int32_t kMaxDecimalesDatos = 20;
+    static bool DecimalesDeDatosValidos(std::int32_t n) { return n >= 0 && n <= kMaxDecimalesDatos; }
     std::uint8_t TipoCodigo() const { return tipoCodigo_; }
     bool Modificado() const { return modificado_; }
     void SetModificado(bool valor) { modificado_ = valor; }

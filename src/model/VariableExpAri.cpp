@@ -130,9 +130,11 @@ void TVariableExpAri::AsignarAcceso(TEstudi* estudio, const TResolutorNombres* n
     programa_->Enlazar(enlace_);
 }
 
-void TVariableExpAri::SetDecimales(std::int32_t n) {
+bool TVariableExpAri::SetDecimales(std::int32_t n) {
+    if (!DecimalesDeDatosValidos(n)) return false;
     TVariable::SetDecimales(n);
     formato_ = n > 0 ? "0." + std::string(static_cast<std::size_t>(n), '#') : "0";
+    return true;
 }
 
 void TVariableExpAri::SetTexto2(const std::string& texto) {

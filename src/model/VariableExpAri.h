@@ -116,7 +116,8 @@ public:
     void AsignarAcceso(TEstudi* estudio, const TResolutorNombres* nombres, AccesoValores* acceso);
 
     // Also rebuilds the display format: "0." and one "#" per decimal, or "0".
-    void SetDecimales(std::int32_t n) override;
+    // 0 to kMaxDecimalesDatos; the display format follows.
+    bool SetDecimales(std::int32_t n) override;
     // An empty text does nothing; a text that compiles becomes the expression;
     // any other makes the expression "0", so that every value is 0.
     void SetTexto2(const std::string& texto) override;

@@ -74,9 +74,11 @@ void TVariableReal::SetValoresValidos(const std::string& texto) {
     if (control->Compilar(CondicionDeUsuario(*condicion), compilada)) Controles.Agregar(std::move(control));
 }
 
-void TVariableReal::SetDecimales(std::int32_t n) {
+bool TVariableReal::SetDecimales(std::int32_t n) {
+    if (!DecimalesDeDatosValidos(n)) return false;
     TVariable::SetDecimales(n);
-    formato_ = Decimales() > 0 ? "0." + std::string(static_cast<std::size_t>(Decimales()), '#') : "0";
+    formato_ = n > 0 ? "0." + std::string(static_cast<std::size_t>(n), '#') : "0";
+    return true;
 }
 
 std::string TVariableReal::Formatear(double v) const {

@@ -15,7 +15,8 @@ public:
     // those, "&" and "+". Earlier checks stay.
     void SetValoresValidos(const std::string& texto) override;
     // Also rebuilds the display format: "0." and one "#" per decimal, or "0".
-    void SetDecimales(std::int32_t n) override;
+    // 0 to kMaxDecimalesDatos; the display format follows.
+    bool SetDecimales(std::int32_t n) override;
     const std::string& FormatoVisual() const { return formato_; }
     bool Indicador17() const override { return true; }
 

@@ -38,6 +38,11 @@ public:
     void NombrePeso(const std::string& t) {
         w_.WriteText(cp1252::Length(t) > kMaxNombrePeso ? std::string() : t);
     }
+    // Written, then applied again, as the variable's own setter takes it.
+    void Decimales(TVariable& v) {
+        w_.WriteI32(v.Decimales());
+        v.SetDecimales(v.Decimales());
+    }
     void BasesCodigo(const TIntegerList& codigos, const TIntegerList& bases, const TIntegerList& ponderadas) {
         w_.WriteI32(codigos.Count());
         for (int i = 0; i < codigos.Count(); ++i) {
@@ -101,6 +106,12 @@ public:
     }
     void TextoCorto(std::string& t) { Leer(t, &ByteReader::ReadShortText); }
     void NombrePeso(std::string& t) { (*this)(t); }
+    // A count the variable does not allow is damage.
+    void Decimales(TVariable& v) {
+        std::int32_t n = 0;
+        Leer(n, &ByteReader::ReadI32);
+        if (ok_ && !v.SetDecimales(n)) ok_ = r_.Fail();
+    }
     void BasesCodigo(TIntegerList& codigos, TIntegerList& bases, TIntegerList& ponderadas) {
         std::vector<std::int32_t> valores;
         if (!LeerEnteros(3, valores)) return;
@@ -206,8 +217,7 @@ void TVariable::Definicion(Self& v, Campos& c) {
     c(v.bases_);
     c(v.rangos_);
     c(v.Longitud);
-    c(v.decimales_);
-    if (c.Ok()) v.SetDecimales(v.decimales_);
+    c.Decimales(v);
     c(v.DecimalesEstadisticos);
     c(v.DecimalesPorcentajes);
     c(*v.codigos_);

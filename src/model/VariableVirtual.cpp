@@ -116,7 +116,7 @@ void TVariableVirtual::FijarEquivalente(TIntegerList& destino, std::int32_t defe
     if (texto.empty()) {
         lista.Anadir(defecto);
     } else {
-        TextoACodigos(lista, texto);
+        if (!TextoACodigos(lista, texto)) return;
         for (const std::int32_t r : rechazados) {
             if (EsUnico(lista, r)) return;
         }
@@ -148,8 +148,7 @@ void TVariableVirtual::ActualizarMarcasEstandar() {
 }
 
 void TVariableVirtual::SetCodigosNoMencion(const std::string& texto) {
-    TextoACodigos(noMencion_, texto);
-    modificado_ = true;
+    if (TextoACodigos(noMencion_, texto)) modificado_ = true;
 }
 
 bool TVariableVirtual::TextoACodigos(TIntegerList& lista, const std::string& texto) {
@@ -159,7 +158,8 @@ bool TVariableVirtual::TextoACodigos(TIntegerList& lista, const std::string& tex
     for (;;) {
         const std::size_t corte = resto.find(separador);
         std::int32_t codigo = 0;
-        if (CodigoDePieza(resto.substr(0, corte), codigo) && nueva.Posicion(codigo) < 0) nueva.Anadir(codigo);
+        if (!CodigoDePieza(resto.substr(0, corte), codigo)) return false;
+        if (nueva.Posicion(codigo) < 0) nueva.Anadir(codigo);
         if (corte == std::string_view::npos) break;
         resto.remove_prefix(corte + 1);
     }

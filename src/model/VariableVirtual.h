@@ -38,7 +38,8 @@ public:
     std::string GetValorMas() const override { return CodigosATexto(mas_); }
     std::string GetValorAmp() const override { return CodigosATexto(amp_); }
     // An empty text restores the default; otherwise the parsed list replaces
-    // the equivalent unless it is exactly one of the other marks.
+    // the equivalent unless it is exactly one of the other marks. A text that
+    // does not parse changes nothing.
     void SetValorGuion(const std::string& texto) override;
     void SetValorVacio(const std::string& texto) override;
     void SetValorMas(const std::string& texto) override;
@@ -87,12 +88,14 @@ public:
     std::int32_t PrimerCodigo(int registro) const;
 
     // Pieces between list separators: "+", "&", "-" their special codes, empty
-    // or " " CodigoVacio, a whole number itself, anything else no code; each
-    // once. Replaces the list; an empty text gives [CodigoVacio].
+    // or " " CodigoVacio, a whole number itself; each once. Replaces the list
+    // (an empty text gives [CodigoVacio]); any other piece fails the parse and
+    // leaves the list as it was.
     static bool TextoACodigos(TIntegerList& lista, const std::string& texto);
     // The regular numbers joined by the list separator; "-", "+" or "&" alone
     // for a special code, which ends the text, as CodigoVacio does.
     static std::string CodigosATexto(const TIntegerList& lista);
+    // Parsed as TextoACodigos; a text that does not parse changes nothing.
     void SetCodigosNoMencion(const std::string& texto);
     std::string TextoCodigosNoMencion() const { return CodigosATexto(noMencion_); }
     const TIntegerList& CodigosNoMencion() const { return noMencion_; }

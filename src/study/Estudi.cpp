@@ -1,6 +1,7 @@
 #include "study/Estudi.h"
 
 #include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include "model/StringUtils.h"
@@ -30,6 +31,32 @@ std::string NormalizarNombre(const std::string& nombre) {
     for (char& c : n)
         if (c == '-' || c == '.') c = '_';
     return n;
+}
+
+// An upper-case letter without its accent; other characters as they are.
+char32_t SinAcento(char32_t c) {
+    constexpr std::u32string_view kConAcento = U"ÁÀÂÄÃÅÉÈÊËÍÌÎÏÓÒÔÖÕØÚÙÛÜÝŸ";
+    constexpr std::string_view kSinAcento = "AAAAAAEEEEIIIIOOOOOOUUUUYY";
+    const std::size_t i = kConAcento.find(c);
+    return i == std::u32string_view::npos ? c : static_cast<char32_t>(kSinAcento[i]);
+}
+
+bool CaracterDeNombre(char32_t c) {
+    return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' || c == '$' || c == U'Ç' || c == U'Ñ';
+}
+
+// The accents folded and every character a name cannot hold as "_"; a name
+// that does not start with a letter or "$" gets a "V" in front.
+std::string NombreDeCaracteresLegibles(const std::string& nombre) {
+    std::string limpio = NormalizarNombre(nombre);
+    RecortarBlancos(limpio);
+    std::string legible;
+    for (std::size_t pos = 0; pos < limpio.size();) {
+        const char32_t c = SinAcento(cp1252::NextCodePoint(limpio, pos));
+        cp1252::AppendUtf8(legible, CaracterDeNombre(c) ? c : U'_');
+    }
+    if (legible.empty() || !((legible[0] >= 'A' && legible[0] <= 'Z') || legible[0] == '$')) legible.insert(0, "V");
+    return cp1252::Left(legible, kMaxNombre);
 }
 
 }  // namespace
@@ -182,6 +209,18 @@ std::string TEstudi::NombreUnico(const std::string& nombre, bool cortar) const {
         candidato = (recortar ? cp1252::Left(raiz, largo - std::min(largo, sufijo.size())) : raiz) + sufijo;
     }
     return candidato;
+}
+
+bool TEstudi::NombreLegible(const std::string& nombre, std::string& legible) const {
+    legible = NormalizarNombre(nombre);
+    if (TVariable::NombreValido(legible)) return false;
+    const std::string raiz = NombreDeCaracteresLegibles(nombre);
+    legible = raiz;
+    for (int n = 1; !TVariable::NombreValido(legible) || IndiceVariable(legible) >= 0; ++n) {
+        const std::string sufijo = "_" + std::to_string(n);
+        legible = cp1252::Left(raiz, kMaxNombre - std::min(kMaxNombre, sufijo.size())) + sufijo;
+    }
+    return true;
 }
 
 int TEstudi::AnadirNueva(std::unique_ptr<TVariable> variable, bool rellenar) {

@@ -120,6 +120,11 @@ public:
     // Renames through the study so that name lookup stays in step.
     void FijarNombreVariable(int indice, const std::string& nombre);
 
+    // A name the formula language reads, for a name read from a file: the name
+    // itself (normalised) when it reads; otherwise its accents folded and every
+    // character a name cannot hold as "_", with "_1", "_2" ... until it reads
+    // and is free. True when the name had to change.
+    bool NombreLegible(const std::string& nombre, std::string& legible) const;
     // The stem itself when free, else stem + "1", "2" ...
     std::string NombreNoUsado(const std::string& raiz) const;
     // "$" + stem + "_" + n, one past the number of the last such variable.
@@ -194,9 +199,13 @@ public:
     bool EsEspecialActual(int variable) const;
     // Makes the record current when both indices are valid.
     bool EsEspecial(int registro, int variable);
-    // Answers of a multiple, virtual or synonym variable at the current record
-    // once its excluded codes are out (a single mark counts none); 0 for others.
-    double NumRespuestasActual(int variable) const;
+    // The answers at the record: of a multiple variable its numbers (the marks
+    // -2 to -5), of a virtual one its code numbers; empty for other types.
+    std::vector<std::int32_t> Respuestas(int registro, int variable) const;
+    // Answers of a multiple, virtual or synonym variable at the record once its
+    // excluded codes are out (a single mark counts none); 0 for others.
+    double NumRespuestas(int registro, int variable) const;
+    double NumRespuestasActual(int variable) const { return NumRespuestas(registroActual_, variable); }
     // As NumRespuestasActual without the mark rule, and the codes that fall in
     // none of the variable's codes are left out; the pass's tallies note both.
     double ContarRespuestasActual(int variable, TRecuentoRespuestas& recuento) const;
@@ -293,8 +302,8 @@ public:
 private:
     // Leaves the synonyms of the entry without a target.
     void SoltarSinonimosDe(const TEntradaVariable* entrada);
-    // The codes at the current record less the variable's excluded ones.
-    std::vector<std::int32_t> RespuestasActuales(int variable) const;
+    // The answers at the record less the variable's excluded ones.
+    std::vector<std::int32_t> RespuestasContadas(int registro, int variable) const;
     // Stored variable at the index, null otherwise.
     TVariableFisica* Fisica(int indice) const;
     // Through a synonym to its target; null out of range.

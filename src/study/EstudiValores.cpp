@@ -266,31 +266,38 @@ void TRecuentoRespuestas::Reiniciar(const TEstudi& estudio) {
     FueraDeCodigos.clear();
 }
 
-std::vector<std::int32_t> TEstudi::RespuestasActuales(int variable) const {
-    std::vector<std::int32_t> codigos;
-    const std::unique_ptr<TIntegerList> lista = CodigosRegistro(registroActual_, variable);
-    if (!lista) return codigos;
+std::vector<std::int32_t> TEstudi::Respuestas(int registro, int variable) const {
+    std::vector<std::int32_t> respuestas;
+    const std::unique_ptr<TIntegerList> lista = CodigosRegistro(registro, variable);
+    if (!lista) return respuestas;
     // A multiple variable answers with the numbers typed, not its code positions.
     const auto* m = dynamic_cast<const TVariableMultiple*>(Leida(variable));
-    const std::vector<std::int32_t> respuestas =
-        m && registroActual_ >= 0 ? std::vector<std::int32_t>(m->Numeros(registroActual_).begin(),
-                                                              m->Numeros(registroActual_).end())
-                                  : lista->Items();
+    if (m && registro >= 0) {
+        const auto numeros = m->Numeros(registro);
+        respuestas.assign(numeros.begin(), numeros.end());
+    } else {
+        respuestas = lista->Items();
+    }
+    return respuestas;
+}
+
+std::vector<std::int32_t> TEstudi::RespuestasContadas(int registro, int variable) const {
+    std::vector<std::int32_t> codigos;
     const TIntegerList* excluidos = CodigosExcluidos(Variable(variable));
-    for (std::int32_t c : respuestas)
+    for (std::int32_t c : Respuestas(registro, variable))
         if (!Contiene(excluidos, c)) codigos.push_back(c);
     return codigos;
 }
 
-double TEstudi::NumRespuestasActual(int variable) const {
-    const std::vector<std::int32_t> codigos = RespuestasActuales(variable);
+double TEstudi::NumRespuestas(int registro, int variable) const {
+    const std::vector<std::int32_t> codigos = RespuestasContadas(registro, variable);
     if (codigos.size() == 1 && codigos.front() < 0) return 0.0;
     return static_cast<double>(codigos.size());
 }
 
 double TEstudi::ContarRespuestasActual(int variable, TRecuentoRespuestas& recuento) const {
     if (!CodigosRegistro(registroActual_, variable)) return 0.0;
-    const std::vector<std::int32_t> codigos = RespuestasActuales(variable);
+    const std::vector<std::int32_t> codigos = RespuestasContadas(registroActual_, variable);
     const TVariable& v = *Variable(variable);
     if (recuento.PorCodigo.size() <= static_cast<std::size_t>(variable))
         recuento.PorCodigo.resize(static_cast<std::size_t>(variable) + 1);

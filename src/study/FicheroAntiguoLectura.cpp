@@ -117,6 +117,8 @@ public:
         return true;
     }
 
+    // The names that the formula language could not read, as they were changed.
+    const std::vector<NombreCambiado>& Cambiados() const { return cambiados_; }
     // Where reading stopped.
     std::size_t OffsetFallo() const {
         if (falloDatos_) return *falloDatos_;
@@ -130,10 +132,12 @@ private:
         std::string etiqueta;
         if (!r_.ReadShortText(leido) || !r_.ReadU8(almacenado) || !r_.ReadShortText(etiqueta)) return false;
         const std::string nombre = ConGuionesBajos(leido);
-        indice = e_.NuevaVariable(nombre, TipoVarDeFichero(almacenado), true);
+        const std::size_t antes = cambiados_.size();
+        indice = CrearVariableLeida(e_, nombre, TipoVarDeFichero(almacenado), cambiados_);
         // A type whose class does not exist cannot be read.
         if (indice < 0) return r_.Fail();
-        if (e_.NombreVariable(indice) != cp1252::Upper(nombre)) e_.FijarNombreVariable(indice, "#" + nombre);
+        const bool legible = cambiados_.size() == antes;
+        if (legible && e_.NombreVariable(indice) != cp1252::Upper(nombre)) e_.FijarNombreVariable(indice, "#" + nombre);
         e_.Variable(indice)->SetTexto(etiqueta);
         if (nombre == kPonderacion && almacenado == kAlmacenadoMetrica) {
             e_.Opciones.Pon = true;
@@ -149,11 +153,16 @@ private:
         std::string defecto;
         bool sonido = false;
         bool pagina = false;
-        if (!r_.ReadI32(lon1) || !r_.ReadI32(lon2) || !r_.ReadShortText(defecto) || !r_.ReadBool(sonido) ||
-            !r_.ReadBool(pagina))
-            return false;
+        if (!r_.ReadI32(lon1)) return false;
+        const std::size_t enLon2 = r_.Offset();
+        if (!r_.ReadI32(lon2)) return false;
+        // A count of decimals the variable does not allow is damage, found where LON2 begins.
+        if (!v.SetDecimales(lon2)) {
+            falloDatos_ = enLon2;
+            return r_.Fail();
+        }
+        if (!r_.ReadShortText(defecto) || !r_.ReadBool(sonido) || !r_.ReadBool(pagina)) return false;
         v.Longitud = lon1;
-        v.SetDecimales(lon2);
         v.SetTexto2(almacenado == kAlmacenadoExpresion ? normalizador_.NormalizarTexto(defecto) : defecto);
         v.SenalSonora = sonido;
         v.CambioPagina = pagina;
@@ -286,6 +295,7 @@ private:
     char decimal_;
     TSeparadoresLectura separadores_;
     std::optional<std::size_t> falloDatos_;
+    std::vector<NombreCambiado> cambiados_;
 };
 
 void AvisarFallo(const std::string& nombre, std::size_t offset) {
@@ -303,7 +313,10 @@ bool LeerContenido(TEstudi& e, const std::string& nombre, ByteReader& r, bool co
     } catch (const std::exception&) {
         ok = false;
     }
-    if (ok) return true;
+    if (ok) {
+        AvisarNombresCambiados(lector.Cambiados());
+        return true;
+    }
     e.Cerrar();
     e.Opciones.Pon = false;
     e.Opciones.VarPon = -1;

@@ -173,6 +173,21 @@ void AvisarPerdidas(const std::vector<std::string>& etapas) {
     MostrarMensaje(texto, "Guardar");
 }
 
+int CrearVariableLeida(TEstudi& e, const std::string& nombre, int tipo, std::vector<NombreCambiado>& cambiados) {
+    std::string legible;
+    const bool cambia = e.NombreLegible(nombre, legible);
+    const int indice = e.CrearVariable(legible, tipo);
+    if (cambia && indice >= 0) cambiados.push_back({nombre, e.NombreVariable(indice)});
+    return indice;
+}
+
+void AvisarNombresCambiados(const std::vector<NombreCambiado>& cambiados) {
+    if (cambiados.empty()) return;
+    std::string texto = "Estos nombres de variable no se pueden usar en fórmulas y se han cambiado:";
+    for (const NombreCambiado& c : cambiados) texto += "\r" + c.leido + " -> " + c.nuevo;
+    MostrarMensaje(texto, "Cargar estudio");
+}
+
 std::string MagicEstudio() { return CurrentWorkspace().ModoPrograma == 1 ? kMagicEstudioKcx : kMagicEstudioQtv; }
 
 void ComprobarPonderacion(TEstudi& e) {

@@ -24,6 +24,18 @@ std::string MagicEstudio();
 // Tells where characters that Windows-1252 cannot hold were saved as "?" (nothing when none).
 void AvisarPerdidas(const std::vector<std::string>& lugares);
 
+// A variable name read from a file that the formula language could not read,
+// and the name the variable got.
+struct NombreCambiado {
+    std::string leido;
+    std::string nuevo;
+};
+// Creates a variable read from a file under a name the formula language reads
+// (TEstudi::NombreLegible), noting a changed name; -1 for a type with no class.
+int CrearVariableLeida(TEstudi& estudio, const std::string& nombre, int tipo, std::vector<NombreCambiado>& cambiados);
+// Tells which names of the file the study opened with changed (nothing when none).
+void AvisarNombresCambiados(const std::vector<NombreCambiado>& cambiados);
+
 // Writes the study file atomically: the previous file stays as it was after
 // any failure, which is reported once ("Guardar", "Error al guardar" and the
 // stage). A name without extension gets the product's extension. A ".TAB"

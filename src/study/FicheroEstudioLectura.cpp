@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "formula/AnaLex.h"
@@ -16,6 +17,7 @@
 #include "study/Estudi.h"
 #include "study/EstudioActual.h"
 #include "study/FicheroEstudio.h"
+#include "study/MantenimientoFormulas.h"
 
 namespace {
 
@@ -63,13 +65,16 @@ bool LeerMagic(ByteReader& r) {
 
 // Field 6: creates each variable by its type number; a type with no class
 // refuses the file. "PONDERACIÓN" of a weighting type becomes the weight.
-bool LeerListaVariables(TEstudi& e, ByteReader& r, int n, bool soloNumerica) {
+// The names as read go to leidos.
+bool LeerListaVariables(TEstudi& e, ByteReader& r, int n, bool soloNumerica, std::vector<std::string>& leidos,
+                        std::vector<NombreCambiado>& cambiados) {
     for (int i = 0; i < n; ++i) {
         std::uint8_t tipo = 0;
         std::string nombre;
         std::string validos;
         if (!r.ReadU8(tipo) || !r.ReadText(nombre) || !r.ReadText(validos)) return false;
-        const int indice = e.CrearVariable(nombre, tipo);
+        leidos.push_back(nombre);
+        const int indice = CrearVariableLeida(e, nombre, tipo, cambiados);
         if (indice < 0) return r.Fail();
         e.Variable(indice)->SetValoresValidos(validos);
         const bool pesa = soloNumerica ? tipo == 3 : (tipo == 3 || tipo == 4 || tipo == 13);
@@ -100,14 +105,26 @@ bool LeerBloqueados(TPropietats& p, ByteReader& r) {
     return true;
 }
 
+// A definition record repeats the name of the variable list; one that names
+// another variable is damage. The variable keeps the name it was created with.
+bool LeerDefinicion(TEstudi& e, int i, const std::string& leido, ByteReader& r, bool conDatos) {
+    TVariable& v = *e.Variable(i);
+    const std::string nombre = v.Nombre();
+    if (!v.LeerDeStream(r, conDatos) || v.Nombre() != leido) return false;
+    if (nombre != leido) e.FijarNombreVariable(i, nombre);
+    return true;
+}
+
 // Fields 5 to 10, after the options record.
-bool LeerSeccionPrincipal(TEstudi& e, ByteReader& r, bool conDatos, bool conProgreso, bool soloNumerica) {
+bool LeerSeccionPrincipal(TEstudi& e, ByteReader& r, bool conDatos, bool conProgreso, bool soloNumerica,
+                          std::vector<NombreCambiado>& cambiados) {
     std::int32_t n = 0;
     if (!r.ReadCount(n, kMinEntrada)) return false;
     ProgresoCarga progreso(conProgreso, n);
-    if (!LeerListaVariables(e, r, n, soloNumerica) || !e.Bases.LeerDeStream(r)) return false;
+    std::vector<std::string> leidos;
+    if (!LeerListaVariables(e, r, n, soloNumerica, leidos, cambiados) || !e.Bases.LeerDeStream(r)) return false;
     for (int i = 0; i < n; ++i) {
-        if (!e.Variable(i)->LeerDeStream(r, conDatos)) return r.Fail();
+        if (!LeerDefinicion(e, i, leidos[static_cast<std::size_t>(i)], r, conDatos)) return r.Fail();
         progreso.Paso(i);
     }
     if (!e.Grupos.LeerDeStream(r)) return r.Fail();
@@ -212,6 +229,15 @@ void AjustarSeparadorEstudio(TEstudi& e) {
     }
 }
 
+// A recording field size of 0 becomes the one the study computes; multiple
+// variables keep theirs.
+void CompletarTamanosGrabacion(TEstudi& e) {
+    for (int i = 0; i < e.NumVariables(); ++i) {
+        TVariable& v = *e.Variable(i);
+        if (v.TamCampoGrabacion == 0 && v.TipoDato() != 2) v.TamCampoGrabacion = AnchoCampo(e, i);
+    }
+}
+
 std::string NombreCorto(const std::string& nombre) {
     return cp1252::Upper(std::filesystem::path(nombre).stem().string());
 }
@@ -250,10 +276,11 @@ bool CargarEstudio(TEstudi& estudio, const std::string& nombre, bool conDatos, b
     nuevo->NombreFichero = nombre;
     nuevo->Opciones.VarPon = -1;
     nuevo->Opciones.Pon = false;
+    std::vector<NombreCambiado> cambiados;
     const bool ok = LeerEnNuevo(*nuevo, [&] {
         std::int32_t registros = 0;
         return r.ReadText(nuevo->Descripcion) && r.ReadI32(registros) && nuevo->Opciones.LeerDeStream(r) &&
-               LeerSeccionPrincipal(*nuevo, r, conDatos, conProgreso, false) &&
+               LeerSeccionPrincipal(*nuevo, r, conDatos, conProgreso, false, cambiados) &&
                LeerBloquesFinales(*nuevo, r, conDatos);
     });
     if (!ok) return false;
@@ -266,7 +293,9 @@ bool CargarEstudio(TEstudi& estudio, const std::string& nombre, bool conDatos, b
     ComprobarPonderacion(estudio);
     estudio.Opciones.Pon = estudio.Opciones.VarPon >= 0;
     estudio.Modificado = false;
+    CompletarTamanosGrabacion(estudio);
     estudio.Codigo = NombreCorto(nombre);
+    AvisarNombresCambiados(cambiados);
     return true;
 }
 
@@ -274,10 +303,11 @@ bool LeerEstudioDeStream(TEstudi& estudio, std::string_view imagen, bool conDato
     ByteReader r(imagen);
     if (!LeerMagic(r)) return false;
     std::unique_ptr<TEstudi> nuevo = EstudioNuevo(estudio);
+    std::vector<NombreCambiado> cambiados;
     const bool ok = LeerEnNuevo(*nuevo, [&] {
         std::int32_t registros = 0;
         return r.ReadText(nuevo->NombreFichero) && r.ReadText(nuevo->Descripcion) && r.ReadI32(registros) &&
-               nuevo->Opciones.LeerDeStream(r) && LeerSeccionPrincipal(*nuevo, r, conDatos, false, true);
+               nuevo->Opciones.LeerDeStream(r) && LeerSeccionPrincipal(*nuevo, r, conDatos, false, true, cambiados);
     });
     if (!ok) return false;
     const std::string condicion = estudio.CondicionSeleccion;

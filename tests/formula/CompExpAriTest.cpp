@@ -80,6 +80,12 @@ std::vector<int> Numeros(const TAnaLex& lex) {
     return v;
 }
 
+struct CasoListado {
+    const char* texto;
+    int tipo;
+    const char* listado;
+};
+
 class CompExpAriTest : public ::testing::Test {
 protected:
     void SetUp() override { ws_.Get().Regional = RegionalProfile::ForLanguage("en"); }
@@ -89,17 +95,21 @@ protected:
         comp_.Compilar();
         return comp_;
     }
+    // Compiles without errors to the result type and the listing.
+    void ComprobarListado(const CasoListado& c);
 
     ScopedWorkspace ws_;
     ResolutorFalso nombres_;
     TCompExpAri comp_{nullptr, &nombres_, true};
 };
 
-struct CasoListado {
-    const char* texto;
-    int tipo;
-    const char* listado;
-};
+void CompExpAriTest::ComprobarListado(const CasoListado& c) {
+    SCOPED_TRACE(c.texto);
+    Compilar(c.texto);
+    EXPECT_FALSE(comp_.TieneErrores()) << ::testing::PrintToString(Numeros(comp_));
+    EXPECT_EQ(comp_.TipoResultado(), c.tipo);
+    EXPECT_EQ(Compacto(comp_.TextoListado()), c.listado);
+}
 
 TEST_F(CompExpAriTest, ListadosDeProgramas) {
     const CasoListado casos[] = {
@@ -130,12 +140,9 @@ TEST_F(CompExpAriTest, ListadosDeProgramas) {
         {"REG_ACT:=TXT=\"a\"_\"c\";", 2,
          "1 RIGUAL 6: 0 a - c 5A|2 NADA|3 RASIG 0 -1: 0N|4 GOTOS 6|5 RASIG 1 -1: 0N|6 FIN|"},
         {"RESULT:=MAX(A;B;C);", 1, "1 MAXIMO 3.00000 1: 1N|2 NADA 2: 0 3: 0 N|3 NADA 4: 0 N|4 RASIG 1: 1 -2: 0N|5 FIN|"},
-        {"RESULT:=MAX(1;2);", 1, "1 MAXIMO 2.00000 1: 1N|2 NADA 1 2 N|3 RASIG 1: 1 -2: 0N|4 FIN|"},
         {"RESULT:=MEDIA(A..D);", 1,
          "1 MEDIA 4.00000 1: 1N|2 NADA 2: 0 3: 0 N|3 NADA 4: 0 5: 0 N|4 RASIG 1: 1 -2: 0N|5 FIN|"},
         {"RESULT:=MAXINDEX(P1;P2);", 1, "1 MAXIDX 2.00000 1: 1N|2 NADA 0: 0 1: 0 N|3 RASIG 1: 1 -2: 0N|4 FIN|"},
-        {"RESULT:=CREARFECHA(2024;3;15);", 1,
-         "1 CREAMES 2024 3 2: 1N|2 RSUM 2: 1 15 2: 1N|3 CREAF 2: 1 -2: 0N|4 NADA N|5 FIN|"},
         {"RESULT:=SUMAFECHA(A;B;C;\"Mes\");", 1,
          "1 RMULT 2: 0 365 1: 1N|2 RMULT 3: 0 30 2: 1N|3 RSUM 1: 1 2: 1 2: 1N|4 RSUM 2: 1 4: 0 2: 1N|"
          "5 SUMFEC 2: 1 1 -2: 0N|6 NADA N|7 FIN|"},
@@ -152,13 +159,17 @@ TEST_F(CompExpAriTest, ListadosDeProgramas) {
         {"RESULT:=A;  texto ignorado", 1, "1 RASIG 2: 0 -2: 0N|2 FIN|"},
         {"RESULT:=0-A;", 1, "1 RDIF 0 2: 0 -2: 0N|2 NADA N|3 FIN|"},
     };
-    for (const CasoListado& c : casos) {
-        SCOPED_TRACE(c.texto);
-        Compilar(c.texto);
-        EXPECT_FALSE(comp_.TieneErrores()) << ::testing::PrintToString(Numeros(comp_));
-        EXPECT_EQ(comp_.TipoResultado(), c.tipo);
-        EXPECT_EQ(Compacto(comp_.TextoListado()), c.listado);
-    }
+    for (const CasoListado& c : casos) ComprobarListado(c);
+}
+
+// Where a function asks for a number, a whole-number constant is a number too.
+TEST_F(CompExpAriTest, AWholeNumberConstantIsAcceptedWhereverANumberIsAsked) {
+    const CasoListado casos[] = {
+        {"RESULT:=MAX(1;2);", 1, "1 MAXIMO 2.00000 1: 1N|2 NADA 1 2 N|3 RASIG 1: 1 -2: 0N|4 FIN|"},
+        {"RESULT:=CREARFECHA(2024;3;15);", 1,
+         "1 CREAMES 2024 3 2: 1N|2 RSUM 2: 1 15 2: 1N|3 CREAF 2: 1 -2: 0N|4 NADA N|5 FIN|"},
+    };
+    for (const CasoListado& c : casos) ComprobarListado(c);
 }
 
 struct CasoError {

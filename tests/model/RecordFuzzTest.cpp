@@ -15,6 +15,8 @@
 #include "model/Saltos.h"
 #include "model/VariableEntera.h"
 #include "model/VariableFisica.h"
+#include "model/VariableExpAri.h"
+#include "model/VariableReal.h"
 #include "model/VariablesGeneradas.h"
 #include "platform/ByteStream.h"
 
@@ -122,6 +124,55 @@ TEST(RecordFuzz, DamagedValidRecordsNeverBreakAReader) {
             caso.leer(r);
         }
     }
+}
+
+// The definition record of a variable with the given decimals.
+template <typename V>
+std::string ConDecimales(std::int32_t decimales) {
+    V v("VAR");
+    EXPECT_TRUE(v.SetDecimales(decimales));
+    ByteWriter w;
+    v.GuardarEnStream(w, true);
+    return w.Take();
+}
+
+// Where the decimals lie: the first byte at which two records that differ
+// only in them differ.
+template <typename V>
+std::size_t PosicionDecimales() {
+    const std::string a = ConDecimales<V>(1), b = ConDecimales<V>(2);
+    std::size_t i = 0;
+    while (i < a.size() && a[i] == b[i]) ++i;
+    return i;
+}
+
+template <typename V>
+void ComprobarDecimales(const char* clase) {
+    SCOPED_TRACE(clase);
+    V v("VAR");
+    for (std::int32_t n : {-1, 21, 100000000, 0x7FFFFFFF}) EXPECT_FALSE(v.SetDecimales(n)) << n;
+    EXPECT_TRUE(v.SetDecimales(20));
+    EXPECT_TRUE(v.SetDecimales(0));
+    EXPECT_EQ(v.Decimales(), 0);
+
+    const std::size_t en = PosicionDecimales<V>();
+    for (std::int32_t n : {0, 20, 21, 100000000, 0x7FFFFFFF, -1}) {
+        std::string bytes = ConDecimales<V>(3);
+        ByteWriter w;
+        w.WriteI32(n);
+        bytes.replace(en, 4, w.Bytes());
+        ByteReader r(bytes);
+        V leida("VAR");
+        EXPECT_EQ(leida.LeerDeStream(r, true), n >= 0 && n <= 20) << n;
+        EXPECT_EQ(leida.Decimales(), n >= 0 && n <= 20 ? n : 2) << n;
+    }
+}
+
+// Found by fuzzing: a huge decimals count built a display format of that many
+// characters.
+TEST(RecordFuzz, ADecimalsCountTheVariableDoesNotAllowIsDamage) {
+    ComprobarDecimales<TVariableNumMet>("metrica");
+    ComprobarDecimales<TVariableExpAri>("expresion");
 }
 
 }  // namespace

@@ -60,6 +60,7 @@ const std::vector<ClaseRegla>& Clases() {
          [](const std::string& c) {
              auto v = std::make_unique<TCodigoVir>("A");
              v->SetTextoDefinicion(c);
+             v->ProbarDefinicion(c);
              return v;
          },
          [] { return std::make_unique<TCodigoVir>(""); }, true, false},
@@ -67,6 +68,7 @@ const std::vector<ClaseRegla>& Clases() {
          [](const std::string& c) {
              auto b = std::make_unique<TBase>("B");
              b->SetTextoDefinicion(c);
+             b->ProbarDefinicion(c);
              return b;
          },
          [] { return std::make_unique<TBase>(""); }, true, false},
@@ -182,7 +184,7 @@ TEST_F(ReglasInternasTest, AWriteThatThrowsRestoresTheLanguageAndTheRule) {
 }
 
 // A study written and read back shows its conditions in the user's language
-// and runs the codes it read.
+// and runs the codes it read; a base held as text only stays so.
 TEST_F(ReglasInternasTest, ListsRoundTripInTheUsersLanguage) {
     TSaltoList saltos(3);
     auto s = std::make_unique<TSalto>(3);
@@ -190,8 +192,11 @@ TEST_F(ReglasInternasTest, ListsRoundTripInTheUsersLanguage) {
     saltos.Agregar(std::move(s));
     TBaseList bases(1);
     auto b = std::make_unique<TBase>("B");
-    b->SetTextoDefinicion("X=1 or X=3");
+    ASSERT_TRUE(b->SetDefinicion("X=1 or X=3"));
     bases.Agregar(std::move(b));
+    auto texto = std::make_unique<TBase>("T");
+    texto->SetTextoDefinicion("X=2");
+    bases.Agregar(std::move(texto));
     ByteWriter w;
     saltos.GuardarEnStream(w);
     bases.GuardarEnStream(w);
@@ -204,9 +209,11 @@ TEST_F(ReglasInternasTest, ListsRoundTripInTheUsersLanguage) {
     EXPECT_EQ(saltosLeidos.Salto(0).Condicion(), "NOT(X=1)");
     EXPECT_EQ(basesLeidas.Base(0).GetDefinicion(), "X=1 OR X=3");
     EXPECT_EQ(Fuente(basesLeidas.Base(0).Bytes()), "RESULT:=X=1 O X=3;");
-    // The base held as text only was compiled by the write, and says so.
     EXPECT_TRUE(basesLeidas.Base(0).Compilado());
-    EXPECT_TRUE(bases.Base(0).Compilado());
+    EXPECT_EQ(basesLeidas.Base(1).GetDefinicion(), "X=2");
+    EXPECT_FALSE(basesLeidas.Base(1).Compilado());
+    EXPECT_TRUE(basesLeidas.Base(1).Empty());
+    EXPECT_FALSE(bases.Base(1).Compilado());
     E().FijarRegistroActual(0);
     bool cumple = false;
     ASSERT_TRUE(EvaluarCondicionCompiladaActual(basesLeidas.Base(0).Bytes(), cumple));

@@ -139,6 +139,26 @@ TEST_F(VariableVirtualTest, EquivalentLists) {
     EXPECT_EQ(v_.GetValorAmp(), "1;2");
 }
 
+// An equivalent that does not parse is refused: the display and the mark
+// tests stay as they were.
+TEST_F(VariableVirtualTest, AnUnreadableEquivalentIsRefused) {
+    CodigosPorValor(v_, 9);
+    v_.SetValorAmp("1;2");
+    for (auto setter : {&TVariable::SetValorMas, &TVariable::SetValorAmp, &TVariable::SetValorGuion,
+                        &TVariable::SetValorVacio}) {
+        (v_.*setter)("abc");
+        (v_.*setter)("1;x");
+    }
+    EXPECT_EQ(v_.ListaMas().Items(), Codigos{CodigoNS});
+    EXPECT_EQ(v_.ListaAmp().Items(), (Codigos{1, 2}));
+    EXPECT_EQ(v_.ListaGuion().Items(), Codigos{CodigoGuion});
+    EXPECT_EQ(v_.ListaVacio().Items(), Codigos{CodigoVacio});
+    for (int r = 0; r < 6; ++r) {
+        EXPECT_FALSE(v_.EsMas(r)) << r;
+        EXPECT_NE(v_.TextoValor(r), "+") << r;
+    }
+}
+
 TEST(VariableVirtualTexto, CodeListTextsAndPieces) {
     ScopedWorkspace espacio;
     struct Caso {
@@ -160,23 +180,26 @@ TEST(VariableVirtualTexto, CodeListTextsAndPieces) {
         const char* texto;
         Codigos lista;
     };
+    // A piece that is no whole number fails the parse; the list stays.
     const Pieza piezas[] = {
-        {"1;x;3", {1, 3}},  // a piece that is no whole number gives no code
+        {"1;x;3", {42}},
         {"", {CodigoVacio}},
         {"+;&;-; ", {CodigoNS, CodigoNC, CodigoGuion, CodigoVacio}},
         {"2;2;1", {2, 1}},
-        {"1.5", {}},
-        {"99999999999", {}},
+        {"1.5", {42}},
+        {"99999999999", {42}},
+        {"abc", {42}},
         {" 7 ;8", {7, 8}},
     };
     for (const Pieza& p : piezas) {
         TIntegerList l;
         l.Anadir(42);
-        EXPECT_TRUE(TVariableVirtual::TextoACodigos(l, p.texto)) << p.texto;
+        EXPECT_EQ(TVariableVirtual::TextoACodigos(l, p.texto), p.lista != Codigos{42}) << p.texto;
         EXPECT_EQ(l.Items(), p.lista) << p.texto;
     }
 
     TVariableVirtual v("V");
+    v.SetCodigosNoMencion("4;6");
     v.SetCodigosNoMencion("4;z;6");
     EXPECT_EQ(v.CodigosNoMencion().Items(), (Codigos{4, 6}));
     EXPECT_EQ(v.TextoCodigosNoMencion(), "4;6");

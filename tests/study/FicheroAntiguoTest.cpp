@@ -266,6 +266,23 @@ TEST_F(FicheroAntiguoTest, TruncationAtEveryOffsetFailsTheLoadWithAMessage) {
     }
 }
 
+// Found by fuzzing: a huge LON2 built a display format of that many characters.
+TEST_F(FicheroAntiguoTest, DecimalsTheVariableDoesNotAllowAreDamageAtTheirByte) {
+    for (std::int32_t decimales : {100000000, 0x7FFFFFFF, -1, 21}) {
+        SCOPED_TRACE(decimales);
+        Receta r;
+        r.Texto("QTV1.0").Texto("").Entero(1).Entero(0).Entero(0);
+        Variable(r, "EDAD", 3, "", decimales, {}, {});
+        shell_.Limpiar();
+        TEstudi e;
+        EXPECT_FALSE(CargarFormatoAntiguo(e, Escribir("d.qtv", r.Bytes()), false));
+        EXPECT_EQ(e.NumVariables(), 0);
+        // Magic 7, description 1, three counts 12, name 5, type 1, label 1, LON1 4.
+        EXPECT_EQ(Errores(), std::vector<std::string>{"Cargar estudio|No se puede cargar el estudio " +
+                                                      Ruta("d.qtv") + "\rLa lectura se detuvo en el byte 31"});
+    }
+}
+
 TEST_F(FicheroAntiguoTest, ARecordLongerThanItsWordIsRefused) {
     std::string bytes = Fixture10();
     // The last record's second value claims 9 bytes where 1 is left.
@@ -396,8 +413,9 @@ TEST_F(FicheroAntiguoTest, ConditionsAndBasesFollowTheFoundSeparators) {
     EXPECT_EQ(e.ValorNumerico(0, 0), 3.5);
 }
 
+// The formula language cannot read "PONDERACIÓN": the variable is renamed, and
+// the weight rule still takes it.
 TEST_F(FicheroAntiguoTest, WeightVariableIsTheMetricPonderacion) {
-    if (TEstudi().CrearVariable("PONDERACIÓN", 3) != 0) GTEST_SKIP() << "the study refuses the name PONDERACIÓN";
     for (std::uint8_t tipo : {std::uint8_t{3}, std::uint8_t{4}}) {
         Receta r;
         r.Texto("QTV1.0").Texto("").Entero(2).Entero(0).Entero(0);
@@ -407,6 +425,11 @@ TEST_F(FicheroAntiguoTest, WeightVariableIsTheMetricPonderacion) {
         ASSERT_TRUE(CargarFormatoAntiguo(e, Escribir("p.qtv", r.Bytes()), false));
         EXPECT_EQ(e.Opciones.Pon, tipo == 3) << int(tipo);
         EXPECT_EQ(e.Opciones.VarPon, tipo == 3 ? 1 : -1) << int(tipo);
+        EXPECT_EQ(e.NombreVariable(1), "PONDERACION") << int(tipo);
+        ASSERT_FALSE(shell_.Avisos().empty());
+        EXPECT_EQ(shell_.Avisos().back().texto,
+                  "Estos nombres de variable no se pueden usar en fórmulas y se han cambiado:"
+                  "\rPONDERACIÓN -> PONDERACION");
     }
 }
 

@@ -24,6 +24,7 @@
 #include "study/CopiaEstudio.h"
 #include "study/Estudi.h"
 #include "study/EstudioActual.h"
+#include "study/MantenimientoFormulas.h"
 #include "study/ProgramSettings.h"
 #include "study/Workspace.h"
 
@@ -63,6 +64,9 @@ protected:
         for (const AvisoGrabado& a : shell_.Avisos()) n += a.tipo == TipoAviso::Error ? 1 : 0;
         return n;
     }
+
+    // A study the reader accepted saves, and the saved file opens to the same study.
+    void GuardarYReabrir(TEstudi& e);
 
     ScopedWorkspace espacio_;
     RecordingShell shell_;
@@ -111,6 +115,8 @@ void Rellenar(TEstudi& e) {
     e.Opciones.CondBloq = "EDAD>90";
     e.Opciones.VarPon = 1;
     e.Opciones.Pon = true;
+    // A size of 0 would be filled in on reading.
+    for (int v = 0; v < e.NumVariables(); ++v) e.Variable(v)->TamCampoGrabacion = 3;
 }
 
 std::vector<std::string> Valores(const TEstudi& e) {
@@ -214,6 +220,13 @@ void EstudioPequeno(TEstudi& e) {
     ASSERT_TRUE(e.AnadirOCambiarBase("B1", "P1=1", false));
 }
 
+void FicheroEstudioTest::GuardarYReabrir(TEstudi& e) {
+    ASSERT_TRUE(GuardarEstudio(e, Ruta("reabierto.kcx"), true));
+    TEstudi otra;
+    ASSERT_TRUE(CargarEstudio(otra, Ruta("reabierto.kcx"), true, false));
+    EsperarIguales(e, otra);
+}
+
 TEST_F(FicheroEstudioTest, WriterProducesTheFieldLayoutByteForByte) {
     for (bool conVariable : {false, true}) {
         SCOPED_TRACE(conVariable);
@@ -255,6 +268,8 @@ TEST_F(FicheroEstudioTest, HandWrittenFilesRead) {
     EXPECT_EQ(e.Codigo, "PEQUENO");
     EXPECT_EQ(e.Opciones.FormatoFichero, 2);
     EXPECT_FALSE(e.Modificado);
+    GuardarYReabrir(leido);
+    GuardarYReabrir(e);
 }
 
 TEST_F(FicheroEstudioTest, EveryVariableClassRoundTrips) {
@@ -343,6 +358,7 @@ TEST_F(FicheroEstudioTest, TruncationAtEveryOffsetIsRefusedUnlessTheFileMayEndTh
             EXPECT_EQ(otro.NumRegistros(), 2) << largo;
             EXPECT_EQ(otro.Opciones.BloqRegistros, std::vector<int>{0}) << largo;
             EXPECT_EQ(otro.Opciones.CondBloq, "P1=2") << largo;
+            GuardarYReabrir(otro);
             continue;
         }
         ASSERT_FALSE(CargarEstudio(e, Ruta("corto.kcx"), true, true)) << largo;
@@ -379,6 +395,7 @@ TEST_F(FicheroEstudioTest, MagicChoosesTheReaderAndTheModeItsProduct) {
         TEstudi e;
         EXPECT_EQ(AbrirFichero(e, Ruta("m.kcx"), true, true), c.abre);
         EXPECT_EQ(e.NumVariables(), c.abre ? 1 : 0);
+        if (c.abre) GuardarYReabrir(e);
     }
     TEstudi e;
     EXPECT_FALSE(AbrirFichero(e, Ruta("no-existe.kcx"), true, true));
@@ -445,6 +462,89 @@ TEST_F(FicheroEstudioTest, EmptyOrNegativeTrailingBlocksAreSkipped) {
     TEstudi e;
     ASSERT_TRUE(CargarEstudio(e, Ruta("b.kcx"), true, true));
     EXPECT_EQ(e.NumRegistros(), 2);
+    GuardarYReabrir(e);
+}
+
+// A base or code base held as text only stays so: opened and saved, the file
+// is the same. A recording field size of 0 is filled in, except a multiple
+// variable's.
+TEST_F(FicheroEstudioTest, OpenedAndSavedAStudyKeepsItsBytes) {
+    TEstudi fuente;
+    EstudioPequeno(fuente);
+    ASSERT_TRUE(fuente.AnadirOCambiarBaseCodigos("C1", "P1=2", false));
+    fuente.Variable(0)->TamCampoGrabacion = 2;
+    const std::string bytes = FicheroAMano(fuente, "KCX4.0").bytes;
+    Escribir(Ruta("t.kcx"), bytes);
+    TEstudi e;
+    ASSERT_TRUE(CargarEstudio(e, Ruta("t.kcx"), true, false));
+    EXPECT_FALSE(e.BasePorIndice(0).Compilado());
+    EXPECT_FALSE(e.BaseCodigosPorIndice(0).Compilado());
+    ASSERT_TRUE(GuardarEstudio(e, Ruta("t2.kcx"), true));
+    EXPECT_EQ(Leer(Ruta("t2.kcx")), bytes);
+
+    TEstudi tamanos;
+    ASSERT_EQ(tamanos.CrearVariable("P1", 1), 0);
+    ASSERT_EQ(tamanos.CrearVariable("NOTA", 5), 1);
+    ASSERT_EQ(tamanos.CrearVariable("MARCAS", 2), 2);
+    tamanos.AnadirRegistro(true);
+    tamanos.EscribirValor(0, 0, "12345");
+    tamanos.EscribirValor(0, 1, "abc");
+    tamanos.EscribirValor(0, 2, "1;2;3");
+    for (int v = 0; v < 3; ++v) tamanos.Variable(v)->TamCampoGrabacion = 0;
+    Escribir(Ruta("z.kcx"), FicheroAMano(tamanos, "KCX4.0").bytes);
+    TEstudi z;
+    ASSERT_TRUE(CargarEstudio(z, Ruta("z.kcx"), true, false));
+    EXPECT_EQ(z.Variable(0)->TamCampoGrabacion, AnchoCampo(z, 0));
+    EXPECT_GT(z.Variable(0)->TamCampoGrabacion, 0);
+    EXPECT_EQ(z.Variable(1)->TamCampoGrabacion, AnchoCampo(z, 1));
+    EXPECT_EQ(z.Variable(2)->TamCampoGrabacion, 0);
+}
+
+// Found by fuzzing: each was accepted, or worse, before.
+TEST_F(FicheroEstudioTest, FuzzReproducersAreRefusedAsDamage) {
+    TEstudi fuente;
+    EstudioPequeno(fuente);
+    ASSERT_EQ(fuente.CrearVariable("EDAD", 3), 1);
+    fuente.EscribirValor(0, 1, "30");
+    const std::string bueno = FicheroAMano(fuente, "KCX4.0").bytes;
+    // The name inside the definition record, after the one of the list.
+    const std::size_t lista = bueno.find("EDAD");
+    const std::size_t registro = bueno.find("EDAD", lista + 1);
+    ASSERT_NE(registro, std::string::npos);
+    // The decimals: where two files that differ only in them differ.
+    ASSERT_TRUE(fuente.Variable(1)->SetDecimales(7));
+    const std::string otro = FicheroAMano(fuente, "KCX4.0").bytes;
+    std::size_t decimales = 0;
+    while (bueno[decimales] == otro[decimales]) ++decimales;
+    struct Caso {
+        const char* nombre;
+        std::size_t offset;
+        std::string bytes;
+    };
+    const auto entero = [](std::int32_t n) {
+        ByteWriter w;
+        w.WriteI32(n);
+        return w.Take();
+    };
+    const std::vector<Caso> casos = {
+        {"a record naming an invalid name", registro, "ED D"},
+        {"a record naming another variable", registro, "EDAX"},
+        {"decimals of 100,000,000", decimales, entero(100000000)},
+        {"decimals of 0x7FFFFFFF", decimales, entero(0x7FFFFFFF)},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        std::string bytes = bueno;
+        bytes.replace(c.offset, c.bytes.size(), c.bytes);
+        Escribir(Ruta("f.kcx"), bytes);
+        TEstudi e;
+        EXPECT_FALSE(CargarEstudio(e, Ruta("f.kcx"), true, false));
+        EXPECT_EQ(e.NumVariables(), 0);
+    }
+    Escribir(Ruta("f.kcx"), bueno);
+    TEstudi e;
+    ASSERT_TRUE(CargarEstudio(e, Ruta("f.kcx"), true, false));
+    GuardarYReabrir(e);
 }
 
 TEST_F(FicheroEstudioTest, NamesExtensionsAndFolders) {
@@ -593,17 +693,54 @@ TEST_F(FicheroEstudioTest, WeightCheckOnLoadMendsAStoredIndex) {
     EXPECT_FALSE(e.Opciones.Pon);
 }
 
-TEST_F(FicheroEstudioTest, VariableNamedPonderacionBecomesTheWeight) {
+// Every occurrence of a name in the bytes, for another of the same length.
+std::string ConNombre(std::string bytes, const std::string& de, const std::string& a) {
+    EXPECT_EQ(de.size(), a.size());
+    for (std::size_t i = bytes.find(de); i != std::string::npos; i = bytes.find(de, i + a.size()))
+        bytes.replace(i, de.size(), a);
+    return bytes;
+}
+
+// Names that the formula language cannot read (the weight's own name among
+// them) get free names it reads; the data stay, the user hears of it, and the
+// weight rule still applies.
+TEST_F(FicheroEstudioTest, NamesTheFormulasCannotReadAreChangedOnOpening) {
     TEstudi fuente;
     fuente.Opciones.VarPon = -1;
     fuente.Opciones.Pon = false;
-    ASSERT_EQ(fuente.CrearVariable("P1", 1), 0);
-    if (fuente.CrearVariable("PONDERACIÓN", 3) != 1) GTEST_SKIP() << "the study refuses the name PONDERACIÓN";
-    ASSERT_TRUE(GuardarEstudio(fuente, Ruta("pon.kcx"), true));
+    ASSERT_EQ(fuente.CrearVariable("PONDERACION", 1), 0);
+    ASSERT_EQ(fuente.CrearVariable("PONDERACIOX", 3), 1);
+    ASSERT_EQ(fuente.CrearVariable("EDADXAXOS", 3), 2);
+    for (int r = 0; r < 2; ++r) {
+        fuente.AnadirRegistro(true);
+        fuente.EscribirValor(r, 0, std::to_string(r + 1));
+        fuente.EscribirValor(r, 1, r == 0 ? "1,5" : "0,5");
+        fuente.EscribirValor(r, 2, std::to_string(30 + r));
+    }
+    std::string bytes = ConNombre(FicheroAMano(fuente, "KCX4.0").bytes, "PONDERACIOX", "PONDERACI\xD3N");
+    bytes = ConNombre(bytes, "EDADXAXOS", "EDAD A\xD1OS");
+    Escribir(Ruta("pon.kcx"), bytes);
+
     TEstudi e;
     ASSERT_TRUE(CargarEstudio(e, Ruta("pon.kcx"), true, false));
+    ASSERT_EQ(e.NumVariables(), 3);
+    EXPECT_EQ(e.NombreVariable(0), "PONDERACION");
+    EXPECT_EQ(e.NombreVariable(1), "PONDERACION_1");
+    EXPECT_EQ(e.NombreVariable(2), "EDAD_AÑOS");
     EXPECT_TRUE(e.Opciones.Pon);
     EXPECT_EQ(e.Opciones.VarPon, 1);
+    ASSERT_EQ(e.NumRegistros(), 2);
+    EXPECT_EQ(e.LeerValor(0, 1), "1,5");
+    EXPECT_EQ(e.LeerValor(1, 2), "31");
+    ASSERT_EQ(shell_.Avisos().size(), 1U);
+    EXPECT_EQ(shell_.Avisos()[0].titulo, "Cargar estudio");
+    EXPECT_EQ(shell_.Avisos()[0].texto,
+              "Estos nombres de variable no se pueden usar en fórmulas y se han cambiado:"
+              "\rPONDERACIÓN -> PONDERACION_1\rEDAD AÑOS -> EDAD_AÑOS");
+
+    // Saved and opened again: the new names stand, and nothing more is said.
+    GuardarYReabrir(e);
+    EXPECT_EQ(shell_.Avisos().size(), 1U);
 }
 
 TEST_F(FicheroEstudioTest, StoredConditionsTakeTheReadersDecimalSign) {
