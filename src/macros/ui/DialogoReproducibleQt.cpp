@@ -1,0 +1,14 @@
+#include "macros/ui/DialogoReproducibleQt.h"
+
+namespace {
+
+QPointer<QWidget>& Propietario() {
+    static QPointer<QWidget> propietario;
+    return propietario;
+}
+
+}  // namespace
+
+QWidget* PropietarioReproduccion() { return Propietario().data(); }
+
+void FijarPropietarioReproduccion(QWidget* propietario) { Propietario() = propietario; }
