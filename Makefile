@@ -3,16 +3,21 @@ JOBS ?= $(shell nproc)
 RELEASE_DIR := build/release
 TEST_DIR := build/test
 
-.PHONY: deps run build test bench clean
+.PHONY: deps release run build test bench clean
 
 deps:
 	@sh scripts/install-deps
 
-build: deps
+release: deps
 	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release
+
+# Every target in release mode (the benchmarks and .ci/run use it).
+build: release
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
 
-run: build
+# Only the program and what it links.
+run: release
+	cmake --build $(RELEASE_DIR) -j $(JOBS) --target celvane
 	$(RELEASE_DIR)/src/celvane $(wildcard data/demo.kcx)
 
 test: deps

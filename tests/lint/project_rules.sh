@@ -3,9 +3,9 @@
 root="$1"
 status=0
 
-# The engine never includes Qt.
-if grep -rnE '#include *<Q|#include *<qt|#include *"Q[A-Z]' "$root/src" --include='*.h' --include='*.cpp' \
-        | grep -v '/ui/' | grep -v '/app/'; then
+# The engine never includes Qt (paths relative to the tree, whatever folder holds it).
+if (cd "$root" && grep -rnE '#include *<Q|#include *<qt|#include *"Q[A-Z]' src --include='*.h' --include='*.cpp') \
+        | grep -vE '^src/[^/]+/ui/|^src/app/'; then
     echo "engine files include Qt"
     status=1
 fi
