@@ -16,4 +16,16 @@ if grep -rniE '\bspec(ification)?s?\b|\bPart [0-9]+\.[0-9]+' "$root/src" "$root/
     echo "sources refer to the requirement documents"
     status=1
 fi
+# Every window class of the interface joins the all-windows test: a line of a
+# tests/<subsystem>/ui source names it in a RegistroVentanaPrueba
+# (tests/support/VentanasPrueba.h tells how).
+registered=$(cd "$root" && grep -rhoE 'RegistroVentanaPrueba[^"]*"[A-Za-z0-9_]+' tests --include='*.cpp' | sed 's/.*"//')
+windows=$(cd "$root" && grep -rhoE '^class T[Ff]orm[A-Za-z0-9_]*( final)? *[:{]' src/*/ui --include='*.h' | sed -E 's/^class ([A-Za-z0-9_]*).*/\1/')
+for window in $windows; do
+    if ! printf '%s\n' "$registered" | grep -qE "^${window}(_|\$)"; then
+        echo "$window is not in the all-windows test: add a RegistroVentanaPrueba line for it to its" \
+             "subsystem's tests/<subsystem>/ui sources (see tests/support/VentanasPrueba.h)"
+        status=1
+    fi
+done
 exit $status

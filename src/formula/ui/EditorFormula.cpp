@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSyntaxHighlighter>
 #include <QTextBlock>
 #include <QTextLayout>
@@ -255,6 +256,9 @@ void TCalculadora::FormShow() {
     }
     listboxFun_->clear();
     for (const std::string& firma : FirmasFunciones()) listboxFun_->addItem(QString::fromStdString(firma));
+    // The signatures show whole.
+    listboxFun_->setMinimumWidth(listboxFun_->sizeHintForColumn(0) + 2 * listboxFun_->frameWidth() +
+                                 listboxFun_->verticalScrollBar()->sizeHint().width());
     if (listboxVar_->count() > 0) listboxVar_->setCurrentRow(0);
     MostrarCodigos();
     FijarContextoAyuda(kAyudaCalculadoras);

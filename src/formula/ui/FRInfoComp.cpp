@@ -16,6 +16,9 @@
 namespace {
 
 const char kNombre[] = "TFormInfoComp";
+// Room for the instruction listing.
+constexpr int kAnchoInicial = 640;
+constexpr int kAltoInicial = 460;
 
 }  // namespace
 
@@ -51,6 +54,7 @@ TFormInfoComp::TFormInfoComp(QWidget* owner, const std::string& compilado)
     connect(aceptar, &QPushButton::clicked, this, &QDialog::accept);
     connect(ayuda, &QPushButton::clicked, this, [this] { btnAyudaClick(); });
 
+    resize(kAnchoInicial, kAltoInicial);
     RestaurarGeometria(this, QString::fromUtf8(kNombre));
     TraducirFormulario(this);
     FormShow();

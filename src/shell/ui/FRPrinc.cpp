@@ -45,13 +45,6 @@ QString NombreIdioma(const std::string& codigo) {
     return QString::fromStdString(codigo);
 }
 
-// Language, formula texts and regional separators follow the code.
-void AplicarIdioma(const std::string& codigo) {
-    CargarIdiomaInterfaz(CarpetaIdiomas().toStdString(), codigo);
-    CargarTextosIdioma(IdiomaInterfaz());
-    CurrentWorkspace().Regional = RegionalProfile::ForLanguage(IdiomaInterfaz());
-}
-
 }  // namespace
 
 TFormPrinc::TFormPrinc(QWidget* parent) : QMainWindow(parent), area_(new QMdiArea(this)) {
@@ -231,9 +224,9 @@ void TFormPrinc::TimerNoticiasTimer() {
 
 void TFormPrinc::AsignarNombreEstudio(const QString& nombre) {
     nombreEstudio_ = nombre;
-    const QString titulo = QString::fromUtf8(kTituloPrograma) + QStringLiteral(" - ") + nombre;
-    setWindowTitle(titulo);
-    QApplication::setApplicationDisplayName(titulo);
+    // Only this window carries the name: Qt would add an application display
+    // name to every window's title.
+    setWindowTitle(QString::fromUtf8(kTituloPrograma) + QStringLiteral(" - ") + nombre);
 }
 
 void TFormPrinc::RegistrarFicheroReciente(const QString& nombre) {
@@ -250,8 +243,9 @@ void TFormPrinc::CambiarIdioma(const QString& codigo) {
 void TFormPrinc::Retraducir() {
     TraducirFormulario(this);
     if (acercaDe_) TraducirFormulario(acercaDe_);
-    // The grid's headers are drawn in the new language.
-    if (formInfEst_) formInfEst_->ActualizarTabla();
+    // Texts built from the study (the information tree's "Registros: n", the
+    // grid's headers) are built again in the new language.
+    RefrescarEstudio();
 }
 
 void TFormPrinc::omPropsEstClick() {

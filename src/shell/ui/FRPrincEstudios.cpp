@@ -1,7 +1,6 @@
 // The main window's study commands: New, Open, Save, Save As, Close, the
 // recent files, the autosave timer and the views of the current study.
 #include <QAction>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
 #include <QMenuBar>
@@ -11,6 +10,7 @@
 
 #include "platform/NumberFormat.h"
 #include "shell/ShellServices.h"
+#include "shell/ui/DialogoFichero.h"
 #include "shell/ui/FRPrinc.h"
 #include "shell/ui/Traductor.h"
 #include "study/CorregirMultiples.h"
@@ -54,8 +54,9 @@ QString TFormPrinc::PedirFichero(bool guardar) {
     if (selector_) return selector_(guardar);
     const QString filtro = Tr(QStringLiteral("Estudios")) + QStringLiteral(" (*.kcx)");
     const QString carpeta = Texto(ultimaCarpeta_);
-    return guardar ? QFileDialog::getSaveFileName(this, Tr(QStringLiteral("Guardar estudio")), carpeta, filtro)
-                   : QFileDialog::getOpenFileName(this, Tr(QStringLiteral("Abrir estudio")), carpeta, filtro);
+    return guardar ? ::PedirFichero(this, ModoFichero::Guardar, Tr(QStringLiteral("Guardar estudio")), carpeta,
+                                    filtro, QStringLiteral("kcx"))
+                   : ::PedirFichero(this, ModoFichero::Abrir, Tr(QStringLiteral("Abrir estudio")), carpeta, filtro);
 }
 
 // After a study was opened, saved under a name, created or closed.

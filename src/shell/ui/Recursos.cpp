@@ -5,10 +5,15 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStringList>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <QWidget>
+#include <algorithm>
 
 #include "platform/NumberFormat.h"
 #include "study/ProgramSettings.h"
@@ -42,7 +47,18 @@ void RestaurarGeometria(QWidget* ventana, const QString& nombre) {
         v[i] = partes[i].toInt(&ok);
         if (!ok) return;
     }
-    if (v[2] > 0 && v[3] > 0) ventana->setGeometry(v[0], v[1], v[2], v[3]);
+    if (v[2] <= 0 || v[3] <= 0) return;
+    // Kept on a larger screen, it still opens whole on this one.
+    QRect g(v[0], v[1], v[2], v[3]);
+    const QScreen* pantalla = QGuiApplication::screenAt(g.center());
+    if (!pantalla) pantalla = QGuiApplication::primaryScreen();
+    if (pantalla) {
+        const QRect libre = pantalla->availableGeometry();
+        g.setSize(g.size().boundedTo(libre.size()));
+        g.moveLeft(std::clamp(g.left(), libre.left(), libre.right() + 1 - g.width()));
+        g.moveTop(std::clamp(g.top(), libre.top(), libre.bottom() + 1 - g.height()));
+    }
+    ventana->setGeometry(g);
 }
 
 void GuardarGeometria(const QWidget* ventana, const QString& nombre) {
@@ -55,8 +71,41 @@ void GuardarGeometria(const QWidget* ventana, const QString& nombre) {
     EscribirIniCadena("Internes", Clave(nombre), texto);
 }
 
+namespace {
+
+// A page that scrolls down when the screen is too low for it, never sideways:
+// it asks for the width its contents need.
+class PaginaDesplazable : public QScrollArea {
+public:
+    explicit PaginaDesplazable(QWidget* contenido) {
+        setWidget(contenido);
+        setWidgetResizable(true);
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    }
+    QSize minimumSizeHint() const override {
+        QSize s = QScrollArea::minimumSizeHint();
+        if (widget())
+            s.setWidth(widget()->minimumSizeHint().width() + verticalScrollBar()->sizeHint().width() + 2 * frameWidth());
+        return s;
+    }
+    QSize sizeHint() const override {
+        QSize s = QScrollArea::sizeHint();
+        s.setWidth(std::max(s.width(), minimumSizeHint().width()));
+        return s;
+    }
+};
+
+}  // namespace
+
 void MontarDialogoPaginas(QDialog* dialogo, QTabWidget* paginas, int pagina, const QString& nombre,
                           const std::function<void()>& aceptar, const std::function<void()>& ayuda) {
+    for (int i = 0; i < paginas->count(); ++i) {
+        QWidget* hoja = paginas->widget(i);
+        const QString titulo = paginas->tabText(i);
+        paginas->removeTab(i);
+        paginas->insertTab(i, new PaginaDesplazable(hoja), titulo);
+    }
     auto* botones = new QDialogButtonBox(dialogo);
     botones->addButton(QStringLiteral("&Aceptar"), QDialogButtonBox::AcceptRole);
     botones->addButton(QStringLiteral("&Cancelar"), QDialogButtonBox::RejectRole);

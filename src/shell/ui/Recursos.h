@@ -19,7 +19,8 @@ QString PaginaAyuda(int contexto);
 void RestaurarGeometria(QWidget* ventana, const QString& nombre);
 void GuardarGeometria(const QWidget* ventana, const QString& nombre);
 
-// Lays a paged dialog out: its pages over "&Aceptar", "&Cancelar" and "A&yuda",
-// the page asked for shown (the first when out of range), its geometry restored.
+// Lays a paged dialog out: its pages, each scrolling down when the screen is
+// too low for it, over "&Aceptar", "&Cancelar" and "A&yuda", the page asked for
+// shown (the first when out of range), its geometry restored within the screen.
 void MontarDialogoPaginas(QDialog* dialogo, QTabWidget* paginas, int pagina, const QString& nombre,
                           const std::function<void()>& aceptar, const std::function<void()>& ayuda);

@@ -3,19 +3,55 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDockWidget>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QTabWidget>
+#include <QTranslator>
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVariant>
 #include <QWidget>
 #include <functional>
 
+#include "shell/TextosIdioma.h"
 #include "shell/Traduccion.h"
+#include "shell/ui/Recursos.h"
+#include "study/Workspace.h"
+
+namespace {
+
+// Qt's catalogues of the distribution ("qtbase_es.qm"); a language without
+// one of its own takes its nearest (Portuguese the Brazilian one).
+QTranslator& TraductorQt() {
+    static QTranslator traductor;
+    return traductor;
+}
+
+void CargarCatalogoQt(const std::string& codigo) {
+    QTranslator& traductor = TraductorQt();
+    QCoreApplication::removeTranslator(&traductor);
+    const QString carpeta = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    const QLocale idioma(QString::fromStdString(codigo));
+    if (traductor.load(idioma, QStringLiteral("qtbase"), QStringLiteral("_"), carpeta))
+        QCoreApplication::installTranslator(&traductor);
+}
+
+}  // namespace
+
+void AplicarIdioma(const std::string& codigo) {
+    CargarIdiomaInterfaz(CarpetaIdiomas().toStdString(), codigo);
+    CargarTextosIdioma(IdiomaInterfaz());
+    CurrentWorkspace().Regional = RegionalProfile::ForLanguage(IdiomaInterfaz());
+    CargarCatalogoQt(IdiomaInterfaz());
+}
+
+QString CatalogoQt() { return TraductorQt().isEmpty() ? QString() : TraductorQt().filePath(); }
 
 QString Tr(const QString& espanol) { return QString::fromStdString(Traducir(espanol.toStdString())); }
 

@@ -5,9 +5,18 @@
 // when the language changes.
 #include <QString>
 #include <QStringList>
+#include <string>
 
 class QObject;
 class QWidget;
+
+// Makes codigo the interface language of the running program: the program's
+// catalogues, the formula texts, the regional separators and Qt's own
+// catalogue (the texts of its file dialogs and standard buttons), which
+// windows open meanwhile take at once. A missing catalogue gives Spanish.
+void AplicarIdioma(const std::string& codigo);
+// The Qt catalogue loaded for the interface language; empty when none.
+QString CatalogoQt();
 
 // The text in the interface language.
 QString Tr(const QString& espanol);

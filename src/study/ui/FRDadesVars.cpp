@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <string>
 
 #include "model/ui/StringGrid.h"
@@ -20,6 +21,7 @@ namespace {
 const char kNombre[] = "TFormDadesVars";
 constexpr int kAnchos[] = {35, 122, 139, 69};
 constexpr int kAltoFila = 16;
+constexpr int kMargenTitulo = 8;
 // The fixed cells' colour, stored blue-green-red as 12423532.
 const QColor kColorFijo(108, 144, 189);
 
@@ -146,12 +148,24 @@ void TFormDadesVars::Llenar(bool soloDiferentes) {
     grid_->SetCells(1, 0, Tr(QStringLiteral("Tipo")).toStdString());
     grid_->SetCells(2, 0, Tr(QStringLiteral("Nombre")).toStdString());
     grid_->SetCells(3, 0, Tr(QStringLiteral("Número de datos ")).toStdString());
+    AjustarColumnas();
     if (filas.empty())
         for (int c = 0; c < 4; ++c) grid_->SetCells(c, 1, {});
     for (int i = 0; i < static_cast<int>(filas.size()); ++i) {
         const FilaContador& f = filas[static_cast<std::size_t>(i)];
         int c = 0;
         for (const std::string* texto : {&f.numero, &f.tipo, &f.nombre, &f.cuenta}) grid_->SetCells(c++, i + 1, *texto);
+    }
+}
+
+// A column is at least as wide as its title in the interface language, drawn bold.
+void TFormDadesVars::AjustarColumnas() {
+    QFont negrita = grid_->font();
+    negrita.setBold(true);
+    const QFontMetrics metricas(negrita);
+    for (int c = 1; c < 4; ++c) {
+        const int titulo = metricas.horizontalAdvance(QString::fromStdString(grid_->Cells(c, 0))) + kMargenTitulo;
+        grid_->SetColWidths(c, std::max(kAnchos[c], titulo));
     }
 }
 

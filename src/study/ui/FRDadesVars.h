@@ -39,6 +39,7 @@ private:
     void MostrarReferencia();
     void MostrarTotales();
     void Llenar(bool soloDiferentes);
+    void AjustarColumnas();
 
     TContador& contador_;
     std::function<bool()> corregir_;

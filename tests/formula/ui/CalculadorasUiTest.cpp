@@ -21,8 +21,25 @@
 #include "study/ConsultasEstudio.h"
 #include "study/Estudi.h"
 #include "study/EstudioActual.h"
+#include "VentanasPrueba.h"
+#include "shell/ui/FRPrinc.h"
 
 namespace {
+
+const RegistroVentanaPrueba kCalLog("TformCalLog", [](ContextoVentana& c) {
+    return std::make_unique<TformCalLog>(&c.Principal(), "SEXO=1 AND EDAD<>4");
+});
+const RegistroVentanaPrueba kCalAri("TformCalAri", [](ContextoVentana& c) {
+    return std::make_unique<TformCalAri>(&c.Principal(), -1, "INGRESOS/12");
+});
+const RegistroVentanaPrueba kInfoComp("TFormInfoComp", [](ContextoVentana& c) {
+    TFormPrinc& principal = c.Principal();  // binds the shared compiler to the demo study
+    const std::string compilado = CompiladorCompartido().CompilarCondicion("INGRESOS/12+PESO*3>1000").codigo;
+    return std::make_unique<TFormInfoComp>(&principal, compilado);
+});
+const RegistroVentanaPrueba kCondiciones("TFormCondiciones", [](ContextoVentana& c) {
+    return std::make_unique<TFormCondiciones>(&c.Principal());
+});
 
 // P categorical (0) with codes 1 to 3, EDAD numeric (1), EDADES numeric (2);
 // one record, P = 2, EDAD = 40. Messages are recorded, not shown.

@@ -1,11 +1,9 @@
-// Every text the program shows has an entry in each shipped catalogue: the
-// texts of the windows, and the texts that the sources hand to the shell's
-// message, question, progress and translation calls.
-#include <QWidget>
+// Every text that the sources hand to the shell's message, question, progress
+// and translation calls has an entry in each shipped catalogue. The texts of
+// the windows are checked by the all-windows test (support/VentanasPrueba.h).
 #include <cctype>
 #include <filesystem>
 #include <map>
-#include <memory>
 #include <set>
 #include <string>
 #include <string_view>
@@ -13,28 +11,9 @@
 #include <gtest/gtest.h>
 
 #include "UiTestSupport.h"
-#include "formula/ui/FRCalAri.h"
-#include "formula/ui/FRCalLog.h"
-#include "formula/ui/FRCondiciones.h"
-#include "formula/ui/FRInfoComp.h"
 #include "platform/Files.h"
-#include "shell/Arranque.h"
 #include "shell/Traduccion.h"
-#include "shell/ui/FRAcercaDe.h"
-#include "shell/ui/FRAyuda.h"
-#include "shell/ui/FRBarPro.h"
-#include "shell/ui/FRMemoInfo.h"
-#include "shell/ui/FRPortada.h"
-#include "shell/ui/FRPrinc.h"
-#include "shell/ui/FRPropsEst.h"
-#include "shell/ui/FRPropsSis.h"
 #include "shell/ui/Recursos.h"
-#include "shell/ui/Traductor.h"
-#include "study/Contador.h"
-#include "study/ui/FRCrearCopSeg.h"
-#include "study/ui/FRDadesVars.h"
-#include "study/ui/FRDes.h"
-#include "variables/ui/FRInfEst.h"
 
 namespace {
 
@@ -388,35 +367,6 @@ TEST(SourceTextScanner, ReadsTheNumberedMessageTable) {
 }
 
 using CatalogueCoverage = ShellUiTest;
-
-// Windows that open with no more than an owner or a study's options.
-TEST_F(CatalogueCoverage, EveryWindowTextHasAnEntry) {
-    PrepararConfiguracion(1);
-    TPropietats opciones;
-    std::vector<std::unique_ptr<QWidget>> ventanas;
-    ventanas.push_back(std::make_unique<TFormPrinc>());
-    ventanas.push_back(std::make_unique<TFormPropsEst>(nullptr, opciones));
-    ventanas.push_back(std::make_unique<TFormPropsSis>(nullptr));
-    ventanas.push_back(std::make_unique<TFormAcercaDe>());
-    ventanas.push_back(std::make_unique<TFormPortada>());
-    ventanas.push_back(std::make_unique<TFormAyuda>());
-    ventanas.push_back(std::make_unique<TFormBarPro2>(nullptr));
-    ventanas.push_back(std::make_unique<TFormMemoInfo>());
-    ventanas.push_back(std::make_unique<TFormInfEst>());
-    ventanas.push_back(std::make_unique<TformCalLog>(nullptr, ""));
-    ventanas.push_back(std::make_unique<TformCalAri>(nullptr, -1, ""));
-    ventanas.push_back(std::make_unique<TFormInfoComp>(nullptr, ""));
-    ventanas.push_back(std::make_unique<TFormCondiciones>());
-    ventanas.push_back(std::make_unique<TformDes>(nullptr));
-    ventanas.push_back(std::make_unique<TformCrearCopSeg>(nullptr));
-    TContador contador;
-    ventanas.push_back(std::make_unique<TFormDadesVars>(nullptr, contador));
-    Textos textos;
-    for (const auto& v : ventanas)
-        for (const QString& t : TextosTraducibles(v.get())) textos.insert(t.toStdString());
-    EXPECT_GT(textos.size(), 100u);
-    ComprobarCatalogos(textos, "the windows");
-}
 
 TEST_F(CatalogueCoverage, EveryTextGivenToTheShellHasAnEntry) {
     std::string fuente;

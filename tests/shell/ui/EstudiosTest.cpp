@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -110,6 +111,34 @@ TEST_F(Estudios, OpenAndSaveMakeTheCompanions) {
     EXPECT_TRUE(fs::exists(NombreCompanero(copia, kExtCopiaFinal)));
     EXPECT_EQ(principal_->windowTitle().toStdString(), "Quorva Celvane V6 - " + copia);
     EXPECT_TRUE(shell_.Avisos().empty());
+}
+
+// The caption names the product and the study once; nothing is added to the
+// other windows' own titles (Qt would add an application display name).
+TEST_F(Estudios, TheCaptionNamesTheProductAndTheStudyOnce) {
+    const QString nombreAplicacion = QGuiApplication::applicationDisplayName();
+    ASSERT_TRUE(principal_->AbrirEstudioFichero(QString::fromStdString(fichero_)));
+    const std::string copia = dir_ + "/estudios/ola2.kcx";
+    for (int vez = 0; vez < 2; ++vez) {
+        nombres_ << QString::fromStdString(copia);
+        principal_->omGuardarComoClick();
+        EXPECT_EQ(principal_->windowTitle().toStdString(), "Quorva Celvane V6 - " + copia);
+    }
+    principal_->omNuevoClick();
+    EXPECT_EQ(principal_->windowTitle(), "Quorva Celvane V6 - (Sin título)");
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), nombreAplicacion);
+}
+
+// Texts built from the study follow a live switch of the language.
+TEST_F(Estudios, ALanguageSwitchRewritesTheStudysTexts) {
+    ASSERT_TRUE(principal_->AbrirEstudioFichero(QString::fromStdString(fichero_)));
+    principal_->CambiarIdioma("en");
+    EXPECT_EQ(principal_->TreeInfo()->topLevelItem(3)->text(0), "Data");
+    EXPECT_EQ(principal_->TreeInfo()->topLevelItem(3)->child(0)->text(0), "Records: 3");
+    principal_->CambiarIdioma("ca");
+    EXPECT_EQ(principal_->TreeInfo()->topLevelItem(3)->child(0)->text(0), "Registres: 3");
+    principal_->CambiarIdioma("es");
+    EXPECT_EQ(principal_->TreeInfo()->topLevelItem(3)->child(0)->text(0), "Registros: 3");
 }
 
 TEST_F(Estudios, AnUntitledStudyIsSavedThroughSaveAs) {

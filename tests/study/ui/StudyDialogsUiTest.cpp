@@ -1,4 +1,6 @@
 #include <QCheckBox>
+#include <QFileDialog>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,8 +23,20 @@
 #include "study/ui/FRCrearCopSeg.h"
 #include "study/ui/FRDadesVars.h"
 #include "study/ui/FRDes.h"
+#include "VentanasPrueba.h"
+#include "shell/ui/FRPrinc.h"
 
 namespace {
+
+const RegistroVentanaPrueba kCrearCopSeg("TformCrearCopSeg", [](ContextoVentana& c) {
+    return std::make_unique<TformCrearCopSeg>(&c.Principal());
+});
+const RegistroVentanaPrueba kDadesVars("TFormDadesVars", [](ContextoVentana& c) {
+    static TContador contador;
+    contador.Contar(EstudioActual());
+    return std::make_unique<TFormDadesVars>(&c.Principal(), contador);
+});
+const RegistroVentanaPrueba kDes("TformDes", [](ContextoVentana& c) { return std::make_unique<TformDes>(&c.Principal()); });
 
 class StudyDialogs : public ShellUiTest {
 protected:
@@ -154,7 +168,12 @@ TEST_F(StudyDialogs, DataCountsListEveryVariableAndTheOnesThatDiffer) {
     TStringGrid& g = *d.grid();
     EXPECT_EQ(g.ColCount(), 4);
     EXPECT_EQ(g.FixedColor(), QColor(108, 144, 189));
-    for (int c : {0, 1, 2, 3}) EXPECT_EQ(g.ColWidths(c), (std::vector<int>{35, 122, 139, 69})[c]);
+    // The design widths, widened to show each title whole in bold.
+    QFont negrita = g.font();
+    negrita.setBold(true);
+    for (int c : {0, 1, 2}) EXPECT_EQ(g.ColWidths(c), (std::vector<int>{35, 122, 139})[c]);
+    EXPECT_GE(g.ColWidths(3), QFontMetrics(negrita).horizontalAdvance(QStringLiteral("Número de datos ")));
+    EXPECT_GT(g.ColWidths(3), 69);
     EXPECT_EQ(g.Cells(1, 0), "Tipo");
     EXPECT_EQ(g.Cells(2, 0), "Nombre");
     EXPECT_EQ(g.Cells(3, 0), "Número de datos ");

@@ -16,8 +16,15 @@
 #include "study/EstudioActual.h"
 #include "study/Workspace.h"
 #include "variables/ui/FRInfEst.h"
+#include "VentanasPrueba.h"
 
 namespace {
+
+const RegistroVentanaPrueba kInfEst("TFormInfEst", [](ContextoVentana&) {
+    auto ventana = std::make_unique<TFormInfEst>();
+    ventana->ActualizarTabla();
+    return ventana;
+});
 
 // The variables window over a fresh workspace's current study.
 class InfEst : public ::testing::Test {
