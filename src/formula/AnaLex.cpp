@@ -160,7 +160,7 @@ TTokenLex TAnaLex::TokenActual() const {
 }
 
 void TAnaLex::Error(int n) {
-    e_.errores.push_back({n, e_.pos});
+    e_.errores.push_back({n, e_.pos, e_.inicio, e_.fin});
     if (!recoger_) return;
     e_.textoErrores += "=> " + numfmt::FloatToStr(e_.pos) + ":" + MensajeError(n) + "\r";
 }

@@ -60,10 +60,13 @@ inline constexpr std::uint8_t kTablaIdioma = 1;
 inline constexpr double kRangoAbiertoInferior = -1.0E300;
 inline constexpr double kRangoAbiertoSuperior = 1.0E300;
 
-// One error: its message number and the 1-based position where it was found.
+// One error: its message number, the 1-based position where it was found and
+// the token being read then (0-based character indices, fin exclusive).
 struct TErrorLex {
     int numero = 0;
     int posicion = 0;
+    int inicio = 0;
+    int fin = 0;
 };
 
 // One scanned token: inicio and fin are 0-based character indices (fin

@@ -3,12 +3,15 @@
 #include <algorithm>
 
 #include "formula/AnaLex.h"
+#include "formula/CompExpAri.h"
 #include "formula/CompiladorCompartido.h"
 #include "formula/Evaluador.h"
+#include "formula/MensajesError.h"
 #include "model/Variable.h"
 #include "platform/ByteStream.h"
 #include "platform/Cp1252.h"
 #include "platform/NumberFormat.h"
+#include "shell/Traduccion.h"
 #include "study/ConsultasEstudio.h"
 #include "study/Estudi.h"
 #include "study/Workspace.h"
@@ -16,6 +19,9 @@
 namespace {
 
 constexpr int kTipoVisualVirtual = 14;
+// Both calculators compile their text as the program "RESULT:=" text ";".
+const std::string kPrefijoPrograma = "RESULT:=";
+constexpr int kErrorIdentificadorNoDefinido = 72;
 constexpr int kTipoDatoFecha = 6;
 constexpr int kTipoDatoHora = 7;
 
@@ -120,17 +126,47 @@ std::vector<TTeclaCalculadora> TeclasCalculadora(bool logico) {
     return teclas;
 }
 
+std::string DetalleCompilacion(const std::string& texto) {
+    TEstudi* estudio = EstudioCalculadora();
+    if (!estudio) return {};
+    TCompiladorEstudio compilador(estudio);
+    TCompExpAri& c = compilador.Compilador();
+    c.SetRecogerMensajes(false);
+    c.AsignarTexto(kPrefijoPrograma + texto + ";");
+    c.Compilar();
+    if (!c.TieneErrores() || c.Errores().empty()) return {};
+    const TErrorLex& e = c.Errores().front();
+    const int largo = static_cast<int>(cp1252::Length(texto));
+    const int prefijo = static_cast<int>(cp1252::Length(kPrefijoPrograma));
+    // Positions are 1-based characters of the user's text.
+    const auto enTexto = [&](int p) { return numfmt::FloatToStr(std::clamp(p - prefijo, 1, largo + 1)); };
+    if (e.numero == kErrorIdentificadorNoDefinido)
+        return Traducir("Variable desconocida:") + " " + c.FuenteEntre(e.inicio, e.fin) + " (" +
+               Traducir("posición") + " " + enTexto(e.inicio + 1) + ")";
+    return Traducir("Posición") + " " + enTexto(e.posicion) + ": " + Traducir(MensajeError(e.numero));
+}
+
+namespace {
+
+// The refusal, with what the compiler found when the text does not compile.
+TRechazoCalculadora Rechazo(const char* texto, const char* titulo, const std::string& expresion) {
+    const std::string detalle = DetalleCompilacion(expresion);
+    return {detalle.empty() ? std::string(texto) : std::string(texto) + "\r" + detalle, titulo};
+}
+
+}  // namespace
+
 std::optional<TRechazoCalculadora> ComprobarExpresionLogica(const std::string& texto, bool validar) {
     bool cumple = false;
     if (!validar || EvaluarCondicionActual(texto, cumple)) return std::nullopt;
-    return TRechazoCalculadora{"La expresión lógica no es correcta", "Expresión lógica"};
+    return Rechazo("La expresión lógica no es correcta", "Expresión lógica", texto);
 }
 
 std::optional<TRechazoCalculadora> ComprobarExpresionAritmetica(const std::string& texto,
                                                                const std::vector<std::string>& prohibidas) {
     double valor = 0.0;
-    if (!EvaluarExpresionActual("RESULT:=" + texto + ";", valor))
-        return TRechazoCalculadora{"La expresión aritmética no es correcta", "Expresión aritmética"};
+    if (!EvaluarExpresionActual(kPrefijoPrograma + texto + ";", valor))
+        return Rechazo("La expresión aritmética no es correcta", "Expresión aritmética", texto);
     if (ContieneVariablePropia(texto, prohibidas))
         return TRechazoCalculadora{"La expresión aritmética no puede contener a la propia variable",
                                    "Expresión aritmética"};

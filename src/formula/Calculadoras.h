@@ -64,8 +64,13 @@ struct TRechazoCalculadora {
     std::string texto;
     std::string titulo;
 };
+// What the compiler reports first for a calculator's text, for the refusal's
+// second line: the unknown variable's name and position, or the position and
+// the message of the error; empty when the text compiles.
+std::string DetalleCompilacion(const std::string& texto);
 // The logical calculator's check: with validar set the text must compile and
-// run on the current record as a logical expression.
+// run on the current record as a logical expression; a text that does not
+// compile is refused with that detail under the message.
 std::optional<TRechazoCalculadora> ComprobarExpresionLogica(const std::string& texto, bool validar);
 // The arithmetic calculator's check: "RESULT:=" + text + ";" must compile, run
 // on the current record and not be logical, and name none of prohibidas.

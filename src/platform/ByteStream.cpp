@@ -17,6 +17,14 @@ bool ByteReader::Fail() {
     return false;
 }
 
+bool ByteReader::FailAt(std::size_t offset) {
+    if (!failed_) {
+        failed_ = true;
+        failOffset_ = offset;
+    }
+    return false;
+}
+
 bool ByteReader::Take(std::size_t n, const char*& p) {
     if (failed_ || n > Remaining()) return Fail();
     p = data_.data() + pos_;

@@ -53,6 +53,8 @@ public:
     // Marks the reader failed at the current position (for format errors found by
     // the caller) and answers false.
     bool Fail();
+    // The same at an offset of the outermost buffer (where a block's read stopped).
+    bool FailAt(std::size_t offset);
 
 private:
     bool Take(std::size_t n, const char*& p);

@@ -34,9 +34,20 @@ AtomicFileWriter::AtomicFileWriter(std::string path) : path_(std::move(path)), t
 AtomicFileWriter::~AtomicFileWriter() { Discard(); }
 
 bool AtomicFileWriter::Fail(const char* what) {
-    if (!failed_) error_ = path_ + ": " + what + " (" + std::strerror(errno) + ")";
+    if (!failed_) {
+        errorNumber_ = errno;
+        error_ = path_ + ": " + what + " (" + std::strerror(errorNumber_) + ")";
+    }
     failed_ = true;
     return false;
+}
+
+// The temporary file goes; the failure keeps the reason of the step.
+bool AtomicFileWriter::FailRemoving(const char* what) {
+    const int reason = errno;
+    std::remove(tmp_.c_str());
+    errno = reason;
+    return Fail(what);
 }
 
 void AtomicFileWriter::Discard() {
@@ -74,15 +85,26 @@ bool AtomicFileWriter::Commit() {
     if (::fsync(fd_) != 0) return Fail("write failed");
     int fd = fd_;
     fd_ = -1;
-    if (::close(fd) != 0) {
-        std::remove(tmp_.c_str());
-        return Fail("write failed");
-    }
-    if (std::rename(tmp_.c_str(), path_.c_str()) != 0) {
-        std::remove(tmp_.c_str());
-        return Fail("cannot replace the file");
-    }
+    if (::close(fd) != 0) return FailRemoving("write failed");
+    if (std::rename(tmp_.c_str(), path_.c_str()) != 0) return FailRemoving("cannot replace the file");
     return true;
+}
+
+std::string MotivoError(int errorNumber) {
+    switch (errorNumber) {
+        case ENOENT: return "No existe el archivo o la carpeta.";
+        case ENOTDIR: return "Una parte de la ruta no es una carpeta.";
+        case EACCES:
+        case EPERM: return "No tiene permiso para acceder al archivo o a su carpeta.";
+        case EROFS: return "La carpeta está en un disco de sólo lectura.";
+        case ENOSPC: return "No queda espacio en el disco.";
+        case EDQUOT: return "Se ha agotado la cuota de disco.";
+        case EISDIR: return "El nombre es el de una carpeta.";
+        case ENAMETOOLONG: return "El nombre del archivo es demasiado largo.";
+        case EIO: return "Error de lectura o escritura en el disco.";
+        case EFBIG: return "El archivo es demasiado grande.";
+        default: return std::strerror(errorNumber);
+    }
 }
 
 bool ReadWholeFile(const std::string& path, std::string& bytes) {

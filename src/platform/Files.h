@@ -25,9 +25,12 @@ public:
     bool Commit();
     // Why the last step failed, naming the file.
     const std::string& Error() const { return error_; }
+    // The system's error number of that failure; 0 when none.
+    int ErrorNumber() const { return errorNumber_; }
 
 private:
     bool Fail(const char* what);
+    bool FailRemoving(const char* what);
     void Discard();
 
     std::string path_;
@@ -35,7 +38,12 @@ private:
     int fd_ = -1;
     bool failed_ = false;
     std::string error_;
+    int errorNumber_ = 0;
 };
+
+// The system's reason for a failed file operation: a Spanish text (which the
+// interface translates) for the usual error numbers, the C library's otherwise.
+std::string MotivoError(int errorNumber);
 
 bool ReadWholeFile(const std::string& path, std::string& bytes);
 // On failure *error (when given) says why, naming the file.

@@ -48,11 +48,11 @@ private:
 
 // A reader may change the study before it fails, so a scratch study reads the
 // file first; the study itself is read only when that succeeded.
-bool LeerProtegido(TEstudi& estudio, const std::string& nombre) {
+bool LeerProtegido(TEstudi& estudio, const std::string& nombre, FalloApertura* fallo = nullptr) {
     bool ok = false;
     {
         TEstudi prueba;
-        ok = AbrirFichero(prueba, nombre, true, false) && AbrirFichero(estudio, nombre, true, true);
+        ok = AbrirFichero(prueba, nombre, true, false, fallo) && AbrirFichero(estudio, nombre, true, true, fallo);
     }
     // A failed read may have bound the shared compiler elsewhere.
     if (!ok && EntradaEstudioActual()) ActivarEstudio(&EstudioActual());
@@ -66,6 +66,27 @@ bool Recuperar(TEstudi& estudio, const std::string& nombre) {
     estudio.Modificado = true;
     estudio.FijarRegistroActual(0);
     return true;
+}
+
+// One message for a file that did not open, naming it and the cause.
+void AvisarFalloApertura(const std::string& nombre, const FalloApertura& fallo) {
+    std::string causa;
+    switch (fallo.causa) {
+        case FalloApertura::Causa::Danado:
+            AvisarLecturaDetenida(nombre, fallo.byte);
+            return;
+        case FalloApertura::Causa::NoExiste:
+            causa = Traducir(kTextoNoExiste);
+            break;
+        case FalloApertura::Causa::NoLegible:
+            causa = files::MotivoError(fallo.error);
+            break;
+        case FalloApertura::Causa::NoEsEstudio:
+        case FalloApertura::Causa::Ninguna:
+            causa = Traducir(kTextoNoEsEstudio);
+            break;
+    }
+    MostrarError(Traducir(kTextoNoSePuedeAbrir) + " " + nombre + "\r" + causa, kTituloAbrirEstudio);
 }
 
 }  // namespace
@@ -112,8 +133,9 @@ bool AbrirEstudio(TEstudi& estudio, const std::string& nombreDado) {
     if (AutoguardadoMasReciente(nombre) && Preguntar(kTextoRecuperar, kTituloAbrirEstudio) == kRespuestaSi &&
         Recuperar(estudio, nombre))
         return true;
-    if (!LeerProtegido(estudio, nombre)) {
-        MostrarError(Traducir(kTextoNoSePuedeAbrir) + " " + nombreDado, kTituloAbrirEstudio);
+    FalloApertura fallo;
+    if (!LeerProtegido(estudio, nombre, &fallo)) {
+        AvisarFalloApertura(nombreDado, fallo);
         return false;
     }
     estudio.FijarRegistroActual(0);

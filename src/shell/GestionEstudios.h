@@ -16,6 +16,8 @@ inline constexpr const char* kTextoEstudioModificado = "El estudio ha sido modif
 inline constexpr const char* kTituloCerrarEstudio = "Cerrar estudio";
 inline constexpr const char* kTituloAbrirEstudio = "Abrir estudio";
 inline constexpr const char* kTextoNoSePuedeAbrir = "No se puede abrir el archivo";
+inline constexpr const char* kTextoNoExiste = "El archivo no existe.";
+inline constexpr const char* kTextoNoEsEstudio = "El archivo no es un estudio de este programa.";
 inline constexpr const char* kTextoRecuperar =
     "Existe una copia de guardado automático más reciente que el estudio.\n¿ Desea recuperarla ?";
 inline constexpr const char* kTextoConvertir =
@@ -40,8 +42,10 @@ bool MoverFichero(const std::string& origen, const std::string& destino,
 // Opens a study file into the study. When its ".cps" companion is newer the
 // user is offered the recovery; a recovered study keeps the file's name and
 // is marked modified. A correct open of the file itself copies it to ".bakIni".
-// A file that cannot be read is reported ("No se puede abrir el archivo" and
-// the name) and leaves the study exactly as it was; false then.
+// A file that does not open is reported once and leaves the study exactly as
+// it was; false then. The message names the file and the cause: missing, not
+// readable (the system's reason), not a study, or damaged (where the read
+// stopped).
 bool AbrirEstudio(TEstudi& estudio, const std::string& nombre);
 
 // The ".cps" companion exists and was written after the study file.

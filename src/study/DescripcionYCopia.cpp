@@ -3,6 +3,7 @@
 #include "model/StringUtils.h"
 #include "platform/Cp1252.h"
 #include "shell/ShellServices.h"
+#include "shell/Traduccion.h"
 #include "study/EstudioActual.h"
 #include "study/FicheroEstudio.h"
 #include "study/ServiciosRejilla.h"
@@ -32,14 +33,16 @@ void NumerarRegistros(int variable) {
 }
 
 // The writer makes the written file the study's own; the copy must not.
-bool GuardarCopia(const std::string& fichero) {
+// Answers the name written (the writer may add the extension); empty when none.
+std::string GuardarCopia(const std::string& fichero) {
     TEstudi& estudio = EstudioActual();
     const std::string propio = estudio.NombreFichero;
     const auto formato = estudio.Opciones.FormatoFichero;
     const bool ok = GuardarEstudio(estudio, fichero, true);
+    const std::string escrito = ok ? estudio.NombreFichero : std::string();
     estudio.NombreFichero = propio;
     estudio.Opciones.FormatoFichero = formato;
-    return ok;
+    return escrito;
 }
 
 }  // namespace
@@ -84,7 +87,9 @@ ResultadoCopia CrearCopiaSeguridad(const PeticionCopia& peticion, const std::fun
     if (peticion.crearContador &&
         !CrearVariableContador(peticion.nombreContador, peticion.titulo, actualizarVariables))
         return ResultadoCopia::ContadorFallido;
-    const bool guardada = GuardarCopia(fichero);
+    const std::string escrito = GuardarCopia(fichero);
     MarcarModificado(true);
-    return guardada ? ResultadoCopia::Guardada : ResultadoCopia::NoGuardada;
+    if (escrito.empty()) return ResultadoCopia::NoGuardada;
+    MostrarMensaje(Traducir(kTextoCopiaCreada) + "\r" + escrito, peticion.titulo);
+    return ResultadoCopia::Guardada;
 }

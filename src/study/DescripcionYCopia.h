@@ -9,6 +9,7 @@
 inline constexpr std::size_t kLongitudDescripcion = 1024;
 inline constexpr int kAyudaCopiaSeguridad = 1000;
 inline constexpr const char* kTituloCopiaSeguridad = "Crear copia de seguridad";
+inline constexpr const char* kTextoCopiaCreada = "Se ha creado la copia de seguridad:";
 inline constexpr const char* kRaizContador = "CONTADOR";
 inline constexpr const char* kTextoContadorExiste = "La variable a crear no debe existir";
 inline constexpr const char* kTextoSinMemoriaVariable = "No hay memoria para crear variable";
@@ -38,6 +39,7 @@ enum class ResultadoCopia { ContadorExistente, Cancelada, ContadorFallido, Guard
 // asked for; an empty file name from elegirFichero cancels; then the counter
 // is made when asked and the study is saved with its data under the chosen
 // name. The study keeps its own file name and format, and is left modified.
-// A failed save was reported by the study writer (NoGuardada).
+// A failed save was reported by the study writer (NoGuardada); a saved copy
+// is confirmed with its file name (Guardada).
 ResultadoCopia CrearCopiaSeguridad(const PeticionCopia& peticion, const std::function<std::string()>& elegirFichero,
                                    const std::function<void()>& actualizarVariables);

@@ -5,6 +5,7 @@
 // files carry no options and no separators: the reader takes the options
 // from the settings and finds the file's decimal sign and list separator
 // from the data.
+#include <cstddef>
 #include <string>
 
 class TEstudi;
@@ -54,8 +55,10 @@ bool GuardarFormatoAntiguo(TEstudi& e, const std::string& nombre, int version);
 // study. False, with the study unchanged but for its file name, when the
 // file cannot be opened or its magic is not accepted; false after a message
 // naming the file and the byte offset, with the study emptied, when the file
-// is cut short or damaged or a rule or code line is refused.
-bool CargarFormatoAntiguo(TEstudi& e, const std::string& nombre, bool conProgreso);
+// is cut short or damaged or a rule or code line is refused; given byteFallo,
+// that offset goes there instead of the message.
+bool CargarFormatoAntiguo(TEstudi& e, const std::string& nombre, bool conProgreso,
+                          std::size_t* byteFallo = nullptr);
 
 // The options of a study read from a version-1 file: those the file format
 // never held come from the program settings, the rest keep their values.

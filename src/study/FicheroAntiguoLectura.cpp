@@ -17,8 +17,8 @@
 #include "platform/ByteStream.h"
 #include "platform/Cp1252.h"
 #include "platform/Files.h"
-#include "platform/NumberFormat.h"
 #include "shell/ShellServices.h"
+#include "study/AbrirEstudio.h"
 #include "study/Estudi.h"
 #include "study/EstudioActual.h"
 #include "study/FicheroAntiguo.h"
@@ -298,14 +298,10 @@ private:
     std::vector<NombreCambiado> cambiados_;
 };
 
-void AvisarFallo(const std::string& nombre, std::size_t offset) {
-    MostrarError("No se puede cargar el estudio " + nombre + "\rLa lectura se detuvo en el byte " +
-                     numfmt::FloatToStr(static_cast<double>(offset)),
-                 "Cargar estudio");
-}
-
-// Every later read adds to the study, which a failure empties.
-bool LeerContenido(TEstudi& e, const std::string& nombre, ByteReader& r, bool con15, bool conProgreso) {
+// Every later read adds to the study, which a failure empties. Where the
+// read stopped goes to *byteFallo when given, else to the user.
+bool LeerContenido(TEstudi& e, const std::string& nombre, ByteReader& r, bool con15, bool conProgreso,
+                   std::size_t* byteFallo) {
     LectorAntiguo lector(e, r, con15);
     bool ok = false;
     try {
@@ -321,7 +317,10 @@ bool LeerContenido(TEstudi& e, const std::string& nombre, ByteReader& r, bool co
     e.Opciones.Pon = false;
     e.Opciones.VarPon = -1;
     e.Modificado = false;
-    AvisarFallo(nombre, lector.OffsetFallo());
+    if (byteFallo)
+        *byteFallo = lector.OffsetFallo();
+    else
+        AvisarLecturaDetenida(nombre, lector.OffsetFallo());
     return false;
 }
 
@@ -433,7 +432,7 @@ void AjustarFormulaLeida(const TSeparadoresLectura& s, char decimalEstudio, std:
     if (s.convertirLista) ConvertirSeparadorLista(s, texto);
 }
 
-bool CargarFormatoAntiguo(TEstudi& e, const std::string& nombre, bool conProgreso) {
+bool CargarFormatoAntiguo(TEstudi& e, const std::string& nombre, bool conProgreso, std::size_t* byteFallo) {
     std::string bytes;
     if (!files::ReadWholeFile(nombre, bytes)) return false;
     e.NombreFichero = nombre;
@@ -444,7 +443,7 @@ bool CargarFormatoAntiguo(TEstudi& e, const std::string& nombre, bool conProgres
     if (!con15) return false;
     OpcionesPorDefecto(e);
     e.Opciones.FormatoFichero = static_cast<std::uint8_t>(*con15 ? kFormatoAntiguo15 : kFormatoAntiguo10);
-    if (!LeerContenido(e, nombre, r, *con15, conProgreso)) return false;
+    if (!LeerContenido(e, nombre, r, *con15, conProgreso, byteFallo)) return false;
     e.Opciones.Pon = e.Opciones.VarPon >= 0;
     e.Seleccionar("", "");
     e.Modificado = false;

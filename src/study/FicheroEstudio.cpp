@@ -164,6 +164,14 @@ bool ConfirmarLibreriaTablas(const std::string& nombre) {
            kRespuestaNo;
 }
 
+// The stage, the file and, when the system gave one, its reason; the old
+// file stays as it was.
+void AvisarFalloGuardar(const std::string& etapa, const std::string& nombre, int error) {
+    std::string texto = "Error al guardar " + etapa + "\r" + nombre;
+    if (error != 0) texto += "\r" + files::MotivoError(error);
+    MostrarError(texto, "Guardar");
+}
+
 }  // namespace
 
 void AvisarPerdidas(const std::vector<std::string>& etapas) {
@@ -220,7 +228,7 @@ bool GuardarEstudio(TEstudi& e, const std::string& nombreDado, bool conDatos) {
     }
     TformBarPro::Terminar();
     if (!ok) {
-        MostrarError("Error al guardar " + etapas.Texto(), "Guardar");
+        AvisarFalloGuardar(etapas.Texto(), nombre, fichero.ErrorNumber());
         return false;
     }
     etapas.Entrar(kCierre);

@@ -47,8 +47,10 @@ bool GuardarEstudio(TEstudi& estudio, const std::string& nombre, bool conDatos);
 // Reads a current-format file of the running product's magic into the study,
 // which the caller emptied. The file is read into a fresh study that replaces
 // the contents only when it was read whole; otherwise false, no message, and
-// the study is as it was.
-bool CargarEstudio(TEstudi& estudio, const std::string& nombre, bool conDatos, bool conProgreso);
+// the study is as it was. When the magic was accepted and the read stopped,
+// *byteFallo (when given) is the offset where it stopped.
+bool CargarEstudio(TEstudi& estudio, const std::string& nombre, bool conDatos, bool conProgreso,
+                   std::size_t* byteFallo = nullptr);
 
 // The in-memory image, appended to the writer. False on any failure, silently.
 bool GuardarEstudioEnStream(TEstudi& estudio, ByteWriter& w, bool conDatos);

@@ -145,15 +145,25 @@ bool LeerBloque(ByteReader& r, std::optional<ByteReader>& bloque) {
     return true;
 }
 
+// A trailing block whose contents do not read stops the file where the
+// block's own read stopped.
+bool Detenido(ByteReader& r, const std::optional<ByteReader>& b) {
+    if (b) r.FailAt(b->Failed() ? b->FailOffset() : b->Offset());
+    return false;
+}
+
 // Fields 11 to 14.
 bool LeerBloquesAmpliacion(TEstudi& e, ByteReader& r, bool conDatos) {
     std::optional<ByteReader> b;
     if (!LeerBloque(r, b)) return false;
     // A short options extension keeps the settings' values for what it lacks.
     if (b) e.Opciones.LeerAmpliacion(*b);
-    if (!LeerBloque(r, b) || (b && !e.Bases.LeerExtrasDeStream(*b))) return false;
-    for (int i = 0; i < e.NumVariables(); ++i)
-        if (!LeerBloque(r, b) || (b && !e.Variable(i)->LeerDatosDeStream(*b, conDatos))) return false;
+    if (!LeerBloque(r, b)) return false;
+    if (b && !e.Bases.LeerExtrasDeStream(*b)) return Detenido(r, b);
+    for (int i = 0; i < e.NumVariables(); ++i) {
+        if (!LeerBloque(r, b)) return false;
+        if (b && !e.Variable(i)->LeerDatosDeStream(*b, conDatos)) return Detenido(r, b);
+    }
     return LeerBloque(r, b);
 }
 
@@ -164,11 +174,11 @@ bool LeerBloquesFinales(TEstudi& e, ByteReader& r, bool conDatos) {
     if (r.AtEnd()) return true;
     std::optional<ByteReader> b;
     if (!LeerBloque(r, b)) return false;
-    if (b && !(e.BasesCodigos.LeerDeStream(*b) && e.BasesCodigos.LeerExtrasDeStream(*b))) return false;
+    if (b && !(e.BasesCodigos.LeerDeStream(*b) && e.BasesCodigos.LeerExtrasDeStream(*b))) return Detenido(r, b);
     if (r.AtEnd()) return true;
     if (!LeerBloque(r, b)) return false;
     for (int i = 0; b && i < e.NumVariables(); ++i)
-        if (!e.Variable(i)->LeerAmpliacion(*b)) return false;
+        if (!e.Variable(i)->LeerAmpliacion(*b)) return Detenido(r, b);
     return true;
 }
 
@@ -267,7 +277,8 @@ bool DigitoEn(const std::string& s, std::size_t i) { return i < s.size() && s[i]
 
 }  // namespace
 
-bool CargarEstudio(TEstudi& estudio, const std::string& nombre, bool conDatos, bool conProgreso) {
+bool CargarEstudio(TEstudi& estudio, const std::string& nombre, bool conDatos, bool conProgreso,
+                   std::size_t* byteFallo) {
     std::string bytes;
     if (!files::ReadWholeFile(nombre, bytes)) return false;
     ByteReader r(bytes);
@@ -283,7 +294,10 @@ bool CargarEstudio(TEstudi& estudio, const std::string& nombre, bool conDatos, b
                LeerSeccionPrincipal(*nuevo, r, conDatos, conProgreso, false, cambiados) &&
                LeerBloquesFinales(*nuevo, r, conDatos);
     });
-    if (!ok) return false;
+    if (!ok) {
+        if (byteFallo) *byteFallo = r.Failed() ? r.FailOffset() : r.Offset();
+        return false;
+    }
     Trasladar(*nuevo, estudio);
     estudio.GruposCalculoUni = false;
     estudio.GruposCalculoCom = false;

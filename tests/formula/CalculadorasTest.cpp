@@ -155,18 +155,25 @@ TEST_F(CalculadorasTest, LogicalCheck) {
     struct Caso {
         const char* texto;
         bool validar;
-        bool aceptada;
+        const char* detalle;  // null when accepted; the line under the message
     };
     const Caso casos[] = {
-        {"P=2", true, true}, {"P=1", true, true},  {"EDAD>30 Y P=(1;3)", true, true},
-        {"EDAD+1", true, false}, {"P=", true, false}, {"NOEXISTE=1", true, false},
-        {"P=", false, true}, {"", false, true},
+        {"P=2", true, nullptr},
+        {"P=1", true, nullptr},
+        {"EDAD>30 Y P=(1;3)", true, nullptr},
+        {"EDAD+1", true, ""},  // compiles, but is no condition
+        {"P=", true, "Posición 3: Error en expresion simple."},
+        {"NOEXISTE=1", true, "Variable desconocida: NOEXISTE (posición 1)"},
+        {"EDAD>30 Y ÑANDÚ=1", true, "Variable desconocida: ÑANDÚ (posición 11)"},
+        {"P=", false, nullptr},
+        {"", false, nullptr},
     };
     for (const Caso& c : casos) {
         const auto rechazo = ComprobarExpresionLogica(c.texto, c.validar);
-        EXPECT_EQ(!rechazo, c.aceptada) << c.texto;
+        ASSERT_EQ(!rechazo, c.detalle == nullptr) << c.texto;
         if (rechazo) {
-            EXPECT_EQ(rechazo->texto, "La expresión lógica no es correcta");
+            const std::string detalle = *c.detalle ? std::string("\r") + c.detalle : std::string();
+            EXPECT_EQ(rechazo->texto, "La expresión lógica no es correcta" + detalle) << c.texto;
             EXPECT_EQ(rechazo->titulo, "Expresión lógica");
         }
     }
@@ -189,14 +196,16 @@ TEST_F(CalculadorasTest, ArithmeticCheck) {
     };
     const char* incorrecta = "La expresión aritmética no es correcta";
     const char* propia = "La expresión aritmética no puede contener a la propia variable";
+    const char* sinFactor = "La expresión aritmética no es correcta\rPosición 6: Factor esperado.";
     const Caso casos[] = {
         {"EDAD*2", {}, nullptr},
         {"EDAD*2", {"P"}, nullptr},
         {"EDAD>2", {}, incorrecta},
-        {"EDAD*", {}, incorrecta},
+        {"EDAD*", {}, sinFactor},
         {"EDADES+1", {"EDAD"}, propia},
         {"edades+1", {"EDAD"}, propia},
-        {"EDAD*", {"EDAD"}, incorrecta},
+        {"EDAD*", {"EDAD"}, sinFactor},
+        {"2*PESOS", {}, "La expresión aritmética no es correcta\rVariable desconocida: PESOS (posición 3)"},
     };
     for (const Caso& c : casos) {
         const auto rechazo = ComprobarExpresionAritmetica(c.texto, c.prohibidas);

@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/Files.h"
 #include "shell/RecordingShell.h"
@@ -140,14 +142,43 @@ TEST_F(GestionEstudios, AStudyThatCannotBeReadIsReportedAndTheCurrentOneStays) {
     bytes.resize(bytes.size() / 2);
     ASSERT_TRUE(files::WriteFileAtomically(danado, bytes));
     ASSERT_TRUE(files::WriteFileAtomically(dir_ + "/otro.kcx", "no es un estudio"));
+    ASSERT_TRUE(files::WriteFileAtomically(dir_ + "/vacio.kcx", ""));
+    const std::string antiguo = dir_ + "/antiguo.kcx";
+    ASSERT_TRUE(files::WriteFileAtomically(antiguo, std::string("\x06KCX1.0\x01", 8)));
 
-    for (const std::string& nombre : {danado, dir_ + "/otro.kcx", dir_ + "/no-existe.kcx"}) {
+    struct Caso {
+        std::string nombre;
+        std::string causa;  // the line under the first one
+        std::string titulo;
+    };
+    const std::string noAbre = "No se puede abrir el archivo ";
+    const std::vector<Caso> casos = {
+        {dir_ + "/no-existe.kcx", noAbre + dir_ + "/no-existe.kcx\rEl archivo no existe.", "Abrir estudio"},
+        {dir_ + "/otro.kcx", noAbre + dir_ + "/otro.kcx\rEl archivo no es un estudio de este programa.",
+         "Abrir estudio"},
+        {dir_ + "/vacio.kcx", noAbre + dir_ + "/vacio.kcx\rEl archivo no es un estudio de este programa.",
+         "Abrir estudio"},
+        {dir_ + "/estudios", noAbre + dir_ + "/estudios\rEl nombre es el de una carpeta.", "Abrir estudio"},
+        {danado, "No se puede cargar el estudio " + danado + "\rLa lectura se detuvo en el byte ", "Cargar estudio"},
+        {antiguo, "No se puede cargar el estudio " + antiguo + "\rLa lectura se detuvo en el byte ", "Cargar estudio"},
+    };
+    for (const Caso& c : casos) {
+        const std::string& nombre = c.nombre;
         shell_.Limpiar();
         EXPECT_FALSE(AbrirEstudio(E(), nombre));
         ASSERT_EQ(shell_.Avisos().size(), 1u) << nombre;
         EXPECT_EQ(shell_.Avisos()[0].tipo, TipoAviso::Error);
-        EXPECT_EQ(shell_.Avisos()[0].texto, "No se puede abrir el archivo " + nombre);
-        EXPECT_EQ(shell_.Avisos()[0].titulo, "Abrir estudio");
+        const std::string& texto = shell_.Avisos()[0].texto;
+        EXPECT_EQ(texto.substr(0, c.causa.size()), c.causa);
+        if (c.titulo == "Cargar estudio") {
+            // The byte where the read stopped, inside what the file holds.
+            const std::size_t byte = std::stoul(texto.substr(c.causa.size()));
+            EXPECT_GT(byte, 6u) << texto;
+            EXPECT_LE(byte, fs::file_size(nombre)) << texto;
+        } else {
+            EXPECT_EQ(texto, c.causa);
+        }
+        EXPECT_EQ(shell_.Avisos()[0].titulo, c.titulo);
         EXPECT_EQ(Valores(E()), (std::vector<std::string>{"1", "2"}));
         EXPECT_EQ(E().NombreFichero, "/antes/actual.kcx");
         EXPECT_TRUE(E().Modificado);
@@ -204,6 +235,19 @@ TEST_F(Recuperacion, ADamagedAutosaveFallsBackToTheStudyFile) {
     ASSERT_TRUE(AbrirEstudio(E(), fichero_));
     EXPECT_EQ(Valores(E()), (std::vector<std::string>{"1"}));
     EXPECT_FALSE(E().Modificado);
+}
+
+// The message names the stage, the file and the system's reason.
+TEST_F(GestionEstudios, AFailedSaveNamesTheFileAndTheReason) {
+    Rellenar(E(), {"1"});
+    ASSERT_TRUE(files::WriteFileAtomically(dir_ + "/fichero", "x"));
+    const std::string nombre = dir_ + "/fichero/encuesta.kcx";
+    EXPECT_FALSE(GuardarEstudioComo(E(), nombre));
+    ASSERT_EQ(Errores(), 1);
+    EXPECT_EQ(shell_.Avisos().back().titulo, "Guardar");
+    EXPECT_EQ(shell_.Avisos().back().texto,
+              "Error al guardar las propiedades del estudio\r" + nombre + "\rUna parte de la ruta no es una carpeta.");
+    EXPECT_EQ(Leer(dir_ + "/fichero"), "x");
 }
 
 TEST_F(GestionEstudios, SavingIntoAReadOnlyFolderReportsAndLosesNothing) {

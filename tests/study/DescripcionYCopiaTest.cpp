@@ -148,6 +148,16 @@ TEST_F(CopiaSeguridadTest, LockedRecordsStayOutOfTheNumbering) {
     EXPECT_EQ(Valores(IndiceVariable("NUM")), (std::vector<std::string>{"1", "", "3", "4", "5"}));
 }
 
+// The copy is confirmed with the name written, the extension the writer added included.
+TEST_F(CopiaSeguridadTest, ASavedCopyIsConfirmedWithItsName) {
+    ASSERT_EQ(Copiar(false, "P1", Ruta("respaldo")), ResultadoCopia::Guardada);
+    ASSERT_EQ(shell_.Avisos().size(), 1U);
+    EXPECT_EQ(shell_.Avisos()[0].tipo, TipoAviso::Informacion);
+    EXPECT_EQ(shell_.Avisos()[0].titulo, kTituloCopiaSeguridad);
+    EXPECT_EQ(shell_.Avisos()[0].texto, "Se ha creado la copia de seguridad:\r" + Ruta("respaldo.kcx"));
+    EXPECT_TRUE(std::filesystem::exists(Ruta("respaldo.kcx")));
+}
+
 TEST_F(CopiaSeguridadTest, WithoutACounterTheCopyHoldsTheStudyAsItIs) {
     EstudioActual().Opciones.FormatoFichero = 3;
     MarcarModificado(false);

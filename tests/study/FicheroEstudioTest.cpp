@@ -7,8 +7,10 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <csignal>
 #include <functional>
+#include <limits>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -31,6 +33,8 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+constexpr std::size_t kNingunByte = std::numeric_limits<std::size_t>::max();
 
 // A fresh workspace, settings folder, recording shell and data folder per test.
 class FicheroEstudioTest : public ::testing::Test {
@@ -361,7 +365,15 @@ TEST_F(FicheroEstudioTest, TruncationAtEveryOffsetIsRefusedUnlessTheFileMayEndTh
             GuardarYReabrir(otro);
             continue;
         }
-        ASSERT_FALSE(CargarEstudio(e, Ruta("corto.kcx"), true, true)) << largo;
+        std::size_t byte = kNingunByte;
+        ASSERT_FALSE(CargarEstudio(e, Ruta("corto.kcx"), true, true, &byte)) << largo;
+        // Where the read stopped, once the magic was there.
+        if (largo < kLongitudMagic) {
+            EXPECT_EQ(byte, kNingunByte) << largo;
+        } else {
+            EXPECT_GE(byte, kLongitudMagic) << largo;
+            EXPECT_LE(byte, largo) << largo;
+        }
         ASSERT_EQ(e.NumVariables(), 1) << largo;
         ASSERT_EQ(e.NombreVariable(0), "PREVIA") << largo;
         ASSERT_EQ(e.Descripcion, "antes") << largo;
@@ -373,32 +385,46 @@ TEST_F(FicheroEstudioTest, MagicChoosesTheReaderAndTheModeItsProduct) {
     TEstudi fuente;
     EstudioPequeno(fuente);
     const std::string cuerpo = FicheroAMano(fuente, "KCX4.0").bytes.substr(kLongitudMagic);
+    using Causa = FalloApertura::Causa;
     struct Caso {
         const char* nombre;
         std::string bytes;
         int modo;
-        bool abre;
+        Causa causa;
     };
     const std::vector<Caso> casos = {
-        {"this product", "KCX4.0" + cuerpo, 1, true},
-        {"sibling's file here", "QTV4.0" + cuerpo, 1, false},
-        {"sibling's file there", "QTV4.0" + cuerpo, 0, true},
-        {"this product's file there", "KCX4.0" + cuerpo, 0, false},
-        {"older format", std::string("\x06KCX1.0", 7) + cuerpo, 1, false},
-        {"shorter than a magic", "KCX4", 1, false},
-        {"empty", "", 1, false},
+        {"this product", "KCX4.0" + cuerpo, 1, Causa::Ninguna},
+        {"sibling's file here", "QTV4.0" + cuerpo, 1, Causa::NoEsEstudio},
+        {"sibling's file there", "QTV4.0" + cuerpo, 0, Causa::Ninguna},
+        {"this product's file there", "KCX4.0" + cuerpo, 0, Causa::NoEsEstudio},
+        {"older format", std::string("\x06KCX1.0", 7) + cuerpo, 1, Causa::Danado},
+        {"shorter than a magic", "KCX4", 1, Causa::NoEsEstudio},
+        {"a text", "Hola, esto no es un estudio.\n", 1, Causa::NoEsEstudio},
+        {"empty", "", 1, Causa::NoEsEstudio},
+        {"cut after the magic", "KCX4.0" + cuerpo.substr(0, 3), 1, Causa::Danado},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
         espacio_.Get().ModoPrograma = c.modo;
         Escribir(Ruta("m.kcx"), c.bytes);
         TEstudi e;
-        EXPECT_EQ(AbrirFichero(e, Ruta("m.kcx"), true, true), c.abre);
-        EXPECT_EQ(e.NumVariables(), c.abre ? 1 : 0);
-        if (c.abre) GuardarYReabrir(e);
+        FalloApertura fallo;
+        EXPECT_EQ(AbrirFichero(e, Ruta("m.kcx"), true, true, &fallo), c.causa == Causa::Ninguna);
+        EXPECT_EQ(fallo.causa, c.causa);
+        EXPECT_EQ(e.NumVariables(), c.causa == Causa::Ninguna ? 1 : 0);
+        if (c.causa == Causa::Danado) {
+            EXPECT_LE(fallo.byte, c.bytes.size());
+        }
+        if (c.causa == Causa::Ninguna) GuardarYReabrir(e);
     }
     TEstudi e;
-    EXPECT_FALSE(AbrirFichero(e, Ruta("no-existe.kcx"), true, true));
+    FalloApertura fallo;
+    EXPECT_FALSE(AbrirFichero(e, Ruta("no-existe.kcx"), true, true, &fallo));
+    EXPECT_EQ(fallo.causa, Causa::NoExiste);
+    EXPECT_FALSE(AbrirFichero(e, Ruta(""), true, true, &fallo));
+    EXPECT_EQ(fallo.causa, Causa::NoLegible) << "a folder";
+    EXPECT_EQ(fallo.error, EISDIR);
+    EXPECT_EQ(Errores(), 0);
 }
 
 TEST_F(FicheroEstudioTest, DamagedLengthsAndCountsAreRefused) {
@@ -428,8 +454,11 @@ TEST_F(FicheroEstudioTest, DamagedLengthsAndCountsAreRefused) {
         bytes.replace(c.offset, 4, w.Bytes());
         Escribir(Ruta("d.kcx"), bytes);
         TEstudi e;
-        EXPECT_FALSE(CargarEstudio(e, Ruta("d.kcx"), true, true));
+        std::size_t byte = kNingunByte;
+        EXPECT_FALSE(CargarEstudio(e, Ruta("d.kcx"), true, true, &byte));
         EXPECT_EQ(e.NumVariables(), 0);
+        // The read stops at the damaged field (a field of four bytes either side).
+        EXPECT_LE(std::max(byte, c.offset) - std::min(byte, c.offset), 4u) << byte;
     }
 }
 
@@ -645,7 +674,8 @@ TEST_F(FicheroEstudioTest, FailedWriteKeepsTheOldFileAndReportsOnce) {
     std::signal(SIGXFSZ, senal);
     EXPECT_FALSE(ok);
     EXPECT_EQ(Errores(), 1);
-    EXPECT_EQ(shell_.Avisos().back().texto, "Error al guardar las propiedades del estudio");
+    EXPECT_EQ(shell_.Avisos().back().texto,
+              "Error al guardar las propiedades del estudio\r" + Ruta("e.kcx") + "\rEl archivo es demasiado grande.");
     EXPECT_EQ(Leer(Ruta("e.kcx")), viejo);
     EXPECT_EQ(e.NombreFichero, "antes.kcx");
     EXPECT_TRUE(e.Modificado);

@@ -2,7 +2,7 @@
 
 #include <QCheckBox>
 #include <QEvent>
-#include <QFileDialog>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,10 +11,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "shell/Arranque.h"
+#include "shell/GestionEstudios.h"
 #include "shell/ShellServices.h"
+#include "shell/ui/DialogoFichero.h"
 #include "shell/ui/Recursos.h"
 #include "shell/ui/Traductor.h"
 #include "study/DescripcionYCopia.h"
+#include "study/Estudi.h"
 #include "study/EstudioActual.h"
 #include "study/Workspace.h"
 
@@ -122,20 +126,19 @@ void TformCrearCopSeg::ComprobarAceptar() {
     btnAceptar_->setEnabled(!checkCrearVar_->isChecked() || !editCrearVar_->text().trimmed().isEmpty());
 }
 
+// The save dialog opens in the study's folder (the last folder for an untitled study).
 QString TformCrearCopSeg::PedirFichero() {
     if (selector_) return selector_();
-    QFileDialog dialogo(this, Tr(QString::fromUtf8(kTituloCopiaSeguridad)));
-    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    const TEstudi& estudio = EstudioActual();
+    const QString carpeta = EstudioSinTitulo(estudio)
+                                ? QString::fromStdString(LeerUltimaCarpeta())
+                                : QFileInfo(QString::fromStdString(estudio.NombreFichero)).absolutePath();
     // This product's studies are ".kcx" files; the sibling's are ".qtv".
-    if (CurrentWorkspace().ModoPrograma == 1) {
-        dialogo.setDefaultSuffix(QStringLiteral("kcx"));
-        dialogo.setNameFilter(Tr(QStringLiteral("Estudios")) + QStringLiteral(" (*.kcx)"));
-    } else {
-        dialogo.setDefaultSuffix(QStringLiteral("qtv"));
-        dialogo.setNameFilter(Tr(QStringLiteral("Estudios de Quorva Tolmire (*.qtv)")));
-    }
-    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
-    return dialogo.selectedFiles().front();
+    const bool propio = CurrentWorkspace().ModoPrograma == 1;
+    const QString filtro = propio ? Tr(QStringLiteral("Estudios")) + QStringLiteral(" (*.kcx)")
+                                  : Tr(QStringLiteral("Estudios de Quorva Tolmire (*.qtv)"));
+    return ::PedirFichero(this, ModoFichero::Guardar, Tr(QString::fromUtf8(kTituloCopiaSeguridad)), carpeta, filtro,
+                          propio ? QStringLiteral("kcx") : QStringLiteral("qtv"));
 }
 
 void TformCrearCopSeg::btnAceptarClick() {

@@ -165,7 +165,9 @@ TEST_F(Calculadoras, LogicalAcceptanceChecksUnlessToldNotTo) {
     TformCalLog d(nullptr, "P=");
     d.btnAceptarClick();
     EXPECT_NE(d.result(), QDialog::Accepted);
-    EXPECT_EQ(Errores(), (std::vector<std::string>{"Expresión lógica: La expresión lógica no es correcta"}));
+    // The compiler's first error follows the refusal, with its position in the text.
+    EXPECT_EQ(Errores(), (std::vector<std::string>{"Expresión lógica: La expresión lógica no es correcta\r"
+                                                   "Posición 3: Error en expresion simple."}));
     EXPECT_EQ(d.Editor()->Texto(), "P=");
     EXPECT_EQ(d.Expresion(), "P=");
 
@@ -179,6 +181,12 @@ TEST_F(Calculadoras, LogicalAcceptanceChecksUnlessToldNotTo) {
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_EQ(d.Expresion(), "P=(1;3)");
     EXPECT_EQ(shell_.Avisos().size(), 1U);
+
+    shell_.Limpiar();
+    TformCalLog desconocida(nullptr, "EDAD+EDADX>3");
+    desconocida.btnAceptarClick();
+    EXPECT_EQ(Errores(), (std::vector<std::string>{"Expresión lógica: La expresión lógica no es correcta\r"
+                                                   "Variable desconocida: EDADX (posición 6)"}));
 }
 
 TEST_F(Calculadoras, EditingThroughTheModalDialog) {
@@ -218,8 +226,10 @@ TEST_F(Calculadoras, ArithmeticCalculatorLeavesOutAndRefusesTheOwnVariable) {
     };
     const Caso casos[] = {{"EDADES+1", "La expresión aritmética no puede contener a la propia variable"},
                           {"edad*2", "La expresión aritmética no puede contener a la propia variable"},
+                          // Compiles, but as a condition: nothing to add.
                           {"P>1", "La expresión aritmética no es correcta"},
-                          {"P*", "La expresión aritmética no es correcta"}};
+                          {"P*", "La expresión aritmética no es correcta\rPosición 3: Factor esperado."},
+                          {"2*NOEXISTE", "La expresión aritmética no es correcta\rVariable desconocida: NOEXISTE (posición 3)"}};
     for (const Caso& c : casos) {
         shell_.Limpiar();
         TformCalAri r(nullptr, 1, c.texto);

@@ -196,7 +196,8 @@ TEST_F(Estudios, AStudyThatCannotBeReadLeavesTheCurrentOne) {
     ASSERT_TRUE(files::WriteFileAtomically(malo, std::string("KCX4.0") + std::string(3, '\xff')));
     EXPECT_FALSE(principal_->AbrirEstudioFichero(QString::fromStdString(malo)));
     ASSERT_EQ(shell_.Avisos().size(), 1u);
-    EXPECT_EQ(shell_.Avisos()[0].texto, "No se puede abrir el archivo " + malo);
+    EXPECT_EQ(shell_.Avisos()[0].texto,
+              "No se puede cargar el estudio " + malo + "\rLa lectura se detuvo en el byte 6");
     EXPECT_EQ(NumRegistros(), 3);
     EXPECT_EQ(EstudioActual().NombreFichero, fichero_);
     EXPECT_EQ(principal_->windowTitle(), titulo);

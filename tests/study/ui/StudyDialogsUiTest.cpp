@@ -134,6 +134,28 @@ TEST_F(StudyDialogs, BackupCopyWithACounterSavesAndCloses) {
     EXPECT_EQ(refrescos, 1);
 }
 
+// Without a name given, the save dialog asks in the study's own folder.
+TEST_F(StudyDialogs, BackupCopyAsksForTheFileInTheStudysFolder) {
+    Variables({2});
+    std::filesystem::create_directories(dir_ + "/estudios");
+    EstudioActual().NombreFichero = dir_ + "/estudios/ola.kcx";
+    QString carpeta;
+    QString titulo;
+    AlAbrirModal([&carpeta, &titulo](QWidget* w) {
+        auto* dialogo = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(dialogo, nullptr);
+        carpeta = dialogo->directory().absolutePath();
+        titulo = dialogo->windowTitle();
+        dialogo->reject();
+    });
+    TformCrearCopSeg d(nullptr);
+    d.btnAceptarClick();
+    EXPECT_EQ(carpeta.toStdString(), dir_ + "/estudios");
+    EXPECT_EQ(titulo, "Crear copia de seguridad");
+    EXPECT_NE(d.result(), QDialog::Accepted);
+    EXPECT_TRUE(grabado_.Avisos().empty());
+}
+
 TEST_F(StudyDialogs, BackupCopyRefusesAnExistingNameWithoutAskingForAFile) {
     Variables({3});
     int preguntas = 0;
