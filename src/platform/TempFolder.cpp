@@ -55,6 +55,18 @@ void DeleteFiles(const std::string& folder) {
     }
 }
 
+bool MadeForOneRun(const std::string& folder) {
+    std::string path = folder;
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    const std::string name = std::filesystem::path(path).filename().string();
+    return name.size() == sizeof(kFixedName) + 6 && name.rfind(std::string(kFixedName) + "-", 0) == 0;
+}
+
+void RemoveFolder(const std::string& folder) {
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+}
+
 }  // namespace tempfolder
 
 namespace {

@@ -13,6 +13,10 @@ std::string SystemTempPath();
 std::string CreatePrivateFolder(const std::string& base);
 // Deletes the plain files directly inside folder (not sub-folders, not the folder).
 void DeleteFiles(const std::string& folder);
+// True for a unique "KCX6-XXXXXX" folder, made for one run only.
+bool MadeForOneRun(const std::string& folder);
+// Deletes the folder with everything in it.
+void RemoveFolder(const std::string& folder);
 
 }  // namespace tempfolder
 

@@ -65,6 +65,18 @@ void BorrarFicherosRepeticion(const std::string& carpeta) {
         std::remove((carpeta + nombre).c_str());
 }
 
+void CerrarCarpetaTemporal() {
+    const std::string carpeta = CarpetaTemporal();
+    if (carpeta.empty()) return;
+    BorrarFicherosRepeticion(carpeta);
+    if (!tempfolder::MadeForOneRun(carpeta)) {
+        tempfolder::DeleteFiles(carpeta);
+        return;
+    }
+    tempfolder::RemoveFolder(carpeta);
+    FijarCarpetaTemporal("");
+}
+
 void PrepararConfiguracion(int modoPrograma) {
     const std::string clave = ClaveProducto(modoPrograma);
     if (LeerIniBool(kInternes, "reg")) return;

@@ -28,6 +28,9 @@ std::string ClaveProducto(int modoPrograma);
 bool PrepararCarpetaTemporal(const std::string& base);
 // The repeat files of the last dialogs, deleted at start-up and at shut-down.
 void BorrarFicherosRepeticion(const std::string& carpeta);
+// At shut-down: the temporary folder's files go, and the folder itself when it
+// was made for this run only (the fixed name was another's).
+void CerrarCarpetaTemporal();
 
 // First run: when "Internes"/"reg" is not set the machine-wide settings of the
 // product are copied to the user's; when it is still not set the defaults of

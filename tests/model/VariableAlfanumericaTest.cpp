@@ -155,8 +155,8 @@ TEST_F(VariableAlfanumericaTest, OperacionesDeRegistros) {
 }
 
 TEST_F(VariableAlfanumericaTest, CodigosDeTexto) {
-    ASSERT_GE(v.AnadirCodigo("Primera mitad", "\"A\"_\"M\""), 0);
-    ASSERT_GE(v.AnadirCodigo("Zeta", "\"Z\""), 0);
+    ASSERT_EQ(v.AnadirCodigo("Primera mitad", "\"A\"_\"M\""), 1);
+    ASSERT_EQ(v.AnadirCodigo("Zeta", "\"Z\""), 1);
     for (const char* t : {"BETA", "Z", "zz"}) v.AnadirValorTexto(t);
     EXPECT_EQ(v.CodigosDeRegistro(0)->Items(), (std::vector<std::int32_t>{0}));
     EXPECT_EQ(v.TextosCodigos(0), "Primera mitad");

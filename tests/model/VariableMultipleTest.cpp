@@ -333,9 +333,9 @@ TEST_F(VariableMultipleTest, CodigosATexto) {
 }
 
 TEST_F(VariableMultipleTest, CodigosDeRegistro) {
-    ASSERT_GE(v.AnadirCodigo("Pocos", "1_3"), 0);
-    ASSERT_GE(v.AnadirCodigo("Dos", "2"), 0);
-    ASSERT_GE(v.AnadirCodigo("Cinco", "5"), 0);
+    ASSERT_EQ(v.AnadirCodigo("Pocos", "1_3"), 1);
+    ASSERT_EQ(v.AnadirCodigo("Dos", "2"), 1);
+    ASSERT_EQ(v.AnadirCodigo("Cinco", "5"), 1);
     Poner({"2;5;1", "9", "x", "5;5"});
     EXPECT_EQ(v.CodigosDeRegistro(0)->Items(), (Numeros{0, 1, 2}));
     EXPECT_EQ(v.TextosCodigos(0), "Pocos;Dos;Cinco");
@@ -347,8 +347,8 @@ TEST_F(VariableMultipleTest, CodigosDeRegistro) {
 }
 
 TEST_F(VariableMultipleTest, CodigosDefinidosDeValor) {
-    ASSERT_GE(v.AnadirCodigo("Uno", "1"), 0);
-    ASSERT_GE(v.AnadirCodigo("Tres", "3"), 0);
+    ASSERT_EQ(v.AnadirCodigo("Uno", "1"), 1);
+    ASSERT_EQ(v.AnadirCodigo("Tres", "3"), 1);
     EXPECT_EQ(CodigosDefinidosDeValor(v, "1;2;3"), "1;3");
     EXPECT_EQ(CodigosDefinidosDeValor(v, "x;3"), "3");
     EXPECT_EQ(CodigosDefinidosDeValor(v, "7;8"), "7;8");

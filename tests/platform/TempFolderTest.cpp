@@ -66,6 +66,16 @@ TEST_F(TempFolderTest, TakenNamesGiveAUniqueFolder) {
     }
 }
 
+TEST(TempFolderRun, OnlyAUniqueFolderIsMadeForOneRun) {
+    EXPECT_FALSE(tempfolder::MadeForOneRun("/tmp/KCX6/"));
+    EXPECT_FALSE(tempfolder::MadeForOneRun("/tmp/KCX6"));
+    EXPECT_TRUE(tempfolder::MadeForOneRun("/tmp/KCX6-a1B2c3/"));
+    EXPECT_TRUE(tempfolder::MadeForOneRun("/tmp/KCX6-a1B2c3"));
+    EXPECT_FALSE(tempfolder::MadeForOneRun("/tmp/KCX6-a1/"));
+    EXPECT_FALSE(tempfolder::MadeForOneRun("/tmp/otra/"));
+    EXPECT_FALSE(tempfolder::MadeForOneRun(""));
+}
+
 TEST_F(TempFolderTest, NoFolderUnderAMissingOrClosedBase) {
     EXPECT_EQ(tempfolder::CreatePrivateFolder(base_ + "/missing"), "");
     EXPECT_EQ(tempfolder::CreatePrivateFolder(""), "");

@@ -155,6 +155,32 @@ TEST_F(ArranqueTest, TemporaryFolderIsMadeAndRepeatFilesGo) {
     EXPECT_TRUE(shell.Avisos().empty());
 }
 
+// The fixed folder stays for the next run, emptied; a folder made for this run
+// alone (the fixed name was taken) goes with everything in it.
+TEST_F(ArranqueTest, ShutDownEmptiesTheFixedFolderAndRemovesOneMadeForThisRun) {
+    RecordingShell shell;
+    ScopedShell scoped(shell);
+    fs::create_directories(dir_ + "/propia");
+    ASSERT_TRUE(PrepararCarpetaTemporal(dir_ + "/propia"));
+    std::ofstream(CarpetaTemporal() + "resultado.htm") << "x";
+    CerrarCarpetaTemporal();
+    EXPECT_TRUE(fs::is_directory(dir_ + "/propia/KCX6"));
+    EXPECT_TRUE(fs::is_empty(dir_ + "/propia/KCX6"));
+
+    fs::create_directories(dir_ + "/ajena");
+    std::ofstream(dir_ + "/ajena/KCX6") << "not a folder of ours";
+    ASSERT_TRUE(PrepararCarpetaTemporal(dir_ + "/ajena"));
+    const std::string unica = CarpetaTemporal();
+    ASSERT_NE(unica, dir_ + "/ajena/KCX6/");
+    fs::create_directories(unica + "graficos");
+    std::ofstream(unica + "graficos/g.png") << "x";
+    CerrarCarpetaTemporal();
+    EXPECT_FALSE(fs::exists(unica));
+    EXPECT_EQ(CarpetaTemporal(), "");
+    EXPECT_TRUE(fs::is_regular_file(dir_ + "/ajena/KCX6"));
+    EXPECT_TRUE(shell.Avisos().empty());
+}
+
 TEST_F(ArranqueTest, NoTemporaryFolderIsReportedAndStartUpGoesOn) {
     RecordingShell shell;
     ScopedShell scoped(shell);

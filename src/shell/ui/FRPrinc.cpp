@@ -16,9 +16,7 @@
 #include <QTreeWidget>
 
 #include "formula/CompiladorCompartido.h"
-#include "platform/TempFolder.h"
 #include "shell/ShellServices.h"
-#include "shell/TextosIdioma.h"
 #include "shell/Traduccion.h"
 #include "shell/PropsSistema.h"
 #include "shell/ui/FRAcercaDe.h"
@@ -297,8 +295,7 @@ void TFormPrinc::closeEvent(QCloseEvent* evento) {
     EsperarProcesos();
     GuardarUltimaCarpeta(ultimaCarpeta_);
     if (EntradaEstudioActual()) BorrarAutoguardado(EstudioActual());
-    BorrarFicherosRepeticion(CarpetaTemporal());
-    if (!CarpetaTemporal().empty()) tempfolder::DeleteFiles(CarpetaTemporal());
+    CerrarCarpetaTemporal();
     ListaExclusion().Clear();
     cerrando_ = true;
     if (acercaDe_) acercaDe_->close();

@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QDir>
+#include <QImage>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -286,15 +287,40 @@ TEST_F(MainWindow, NoQuestionWithoutProcesses) {
     EXPECT_TRUE(shell.Avisos().empty());
 }
 
-TEST_F(MainWindow, GrabIsKeptAsATestArtefact) {
+// Dark (text) pixels of the image inside the rectangle.
+int PixelesDeTexto(const QImage& imagen, const QRect& rectangulo) {
+    int n = 0;
+    for (int y = rectangulo.top(); y <= rectangulo.bottom(); ++y)
+        for (int x = rectangulo.left(); x <= rectangulo.right(); ++x)
+            if (imagen.valid(x, y) && qGray(imagen.pixel(x, y)) < 100) ++n;
+    return n;
+}
+
+QRect EnVentana(QWidget* ventana, QWidget* parte, const QRect& rectangulo) {
+    return QRect(parte->mapTo(ventana, rectangulo.topLeft()), rectangulo.size());
+}
+
+// The shown window draws its menus, its information tree and its windows'
+// captions; the picture is kept beside the test program.
+TEST_F(MainWindow, TheShownWindowDrawsItsMenusTreeAndWindows) {
     TFormPrinc principal;
     principal.resize(1024, 700);
     principal.show();
     principal.AreaDocumentos()->tileSubWindows();
     QApplication::processEvents();
-    const QString ruta = QCoreApplication::applicationDirPath() + "/MainWindow.png";
-    ASSERT_TRUE(principal.grab().save(ruta));
-    EXPECT_TRUE(QFileInfo(ruta).size() > 0);
+    const QImage imagen = principal.grab().toImage();
+    QMenuBar* barra = principal.menuBar();
+    const QRect archivo = barra->actionGeometry(principal.Menu(QStringLiteral("&Archivo"))->menuAction());
+    EXPECT_GT(PixelesDeTexto(imagen, EnVentana(&principal, barra, archivo)), 0);
+    QTreeWidget* arbol = principal.TreeInfo();
+    const QRect nodo = arbol->visualItemRect(arbol->topLevelItem(1));
+    EXPECT_GT(PixelesDeTexto(imagen, EnVentana(&principal, arbol->viewport(), nodo)), 0);
+    // Empty stretches of the tree stay blank.
+    const QRect vacio(0, arbol->viewport()->height() - 12, arbol->viewport()->width(), 10);
+    EXPECT_EQ(PixelesDeTexto(imagen, EnVentana(&principal, arbol->viewport(), vacio)), 0);
+    QMdiSubWindow* variables = principal.VentanaVariables();
+    EXPECT_GT(PixelesDeTexto(imagen, EnVentana(&principal, variables, QRect(0, 0, variables->width(), 24))), 0);
+    imagen.save(QCoreApplication::applicationDirPath() + "/MainWindow.png");
 }
 
 }  // namespace

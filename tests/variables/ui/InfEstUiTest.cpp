@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QFontMetrics>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -251,17 +252,31 @@ TEST_F(InfEst, SituarEnVariableScrollsTheRowToTheTop) {
     EXPECT_EQ(Grid().verticalScrollBar()->value(), arriba);
 }
 
+// Pixels of text (dark) inside the rectangle of the image.
+int PixelesDeTexto(const QImage& imagen, const QRect& rectangulo) {
+    int n = 0;
+    for (int y = rectangulo.top(); y <= rectangulo.bottom(); ++y)
+        for (int x = rectangulo.left(); x <= rectangulo.right(); ++x)
+            if (imagen.valid(x, y) && qGray(imagen.pixel(x, y)) < 100) ++n;
+    return n;
+}
+
 TEST_F(InfEst, NothingIsDrawnOrReadOnceTheStudiesAreReleased) {
     Crear("A", 1, "texto");
     form_->ActualizarTabla();
     form_->resize(400, 200);
-    EXPECT_FALSE(form_->grab().isNull());
+    form_->show();
+    QApplication::processEvents();
+    // Inside the text cell of the variable's row (its lines left out), in the window's coordinates.
+    const QRect celda = Grid().visualRect(Grid().model()->index(1, 3)).adjusted(2, 2, -2, -2);
+    const QRect enVentana(Grid().viewport()->mapTo(form_.get(), celda.topLeft()), celda.size());
+    EXPECT_GT(PixelesDeTexto(form_->grab().toImage(), enVentana), 0);
     LiberarEstudios();
     EXPECT_EQ(form_->TextoCelda(1, 1), "");
     form_->ActualizarTabla();
     form_->FijarEditorPropiedades([](const std::vector<int>&, int) { FAIL() << "opened after shut-down"; });
     form_->gridLisVarDblClick();
-    EXPECT_FALSE(form_->grab().isNull());
+    EXPECT_EQ(PixelesDeTexto(form_->grab().toImage(), enVentana), 0);
 }
 
 }  // namespace
