@@ -31,7 +31,7 @@ int TListaGeneral<T>::Buscar(T valor, bool& encontrado) const {
 }
 
 template <typename T>
-int TListaGeneral<T>::Anadir(T valor) {
+int TListaGeneral<T>::AnadirBuscando(T valor) {
     bool encontrado = false;
     const int posicion = Buscar(valor, encontrado);
     if (encontrado) {
@@ -47,6 +47,7 @@ template <typename T>
 void TListaGeneral<T>::Vaciar() {
     valores_.clear();
     indice_.clear();
+    recientes_.clear();
 }
 
 template <typename T>
@@ -197,6 +198,40 @@ void TColumnaDatos<T>::Escribir(int registro, T valor) {
 }
 
 template <typename T>
+void TColumnaDatos<T>::EscribirBloque(int desde, std::span<const T> valores) {
+    if (desde < 0 || valores.empty()) return;
+    auto r = static_cast<std::size_t>(desde);
+    Crecer(r);
+    std::size_t k = 0;
+    if (compacta_) {
+        const std::size_t fin = r + valores.size();
+        if (entradas_.size() < fin) entradas_.reserve(fin);
+        for (; k < valores.size() && compacta_; ++k, ++r) Poner(r, valores[k]);
+    }
+    if (k == valores.size()) return;
+    const std::size_t fin = r + (valores.size() - k);
+    if (valores_.size() < fin) valores_.resize(fin);
+    std::copy(valores.begin() + static_cast<std::ptrdiff_t>(k), valores.end(), valores_.begin() + static_cast<std::ptrdiff_t>(r));
+}
+
+template <typename T>
+void TColumnaDatos<T>::Llenar(int desde, int cuenta, T valor) {
+    if (desde < 0 || cuenta <= 0) return;
+    const auto r = static_cast<std::size_t>(desde);
+    const std::size_t fin = r + static_cast<std::size_t>(cuenta);
+    Crecer(r);
+    // One write settles the entry (and the storage mode) for all of them.
+    Poner(r, valor);
+    if (compacta_) {
+        if (entradas_.size() < fin) entradas_.resize(fin);
+        std::fill(entradas_.begin() + static_cast<std::ptrdiff_t>(r), entradas_.begin() + static_cast<std::ptrdiff_t>(fin), entradas_[r]);
+    } else {
+        if (valores_.size() < fin) valores_.resize(fin);
+        std::fill(valores_.begin() + static_cast<std::ptrdiff_t>(r), valores_.begin() + static_cast<std::ptrdiff_t>(fin), valor);
+    }
+}
+
+template <typename T>
 void TColumnaDatos<T>::Duplicar(int registro) {
     if (!EnRango(registro)) {
         return;
@@ -297,17 +332,16 @@ void TColumnaDatos<T>::GuardarDatos(ByteWriter& w, bool conDatos) const {
 
 template <typename T>
 bool TColumnaDatos<T>::LeerCompacta(ByteReader& r, std::size_t n) {
-    std::string crudo;
+    std::vector<std::uint8_t> crudo(n);
     TListaGeneral<T> lista;
-    if (!r.ReadBytes(n, crudo) || !lista.LeerDeStream(r)) {
+    if (!r.ReadRaw(crudo.data(), n) || !lista.LeerDeStream(r)) {
         return false;
     }
-    const auto cuenta = static_cast<unsigned>(lista.Cuenta());
-    if (std::any_of(crudo.begin(), crudo.end(),
-                    [cuenta](char c) { return static_cast<unsigned char>(c) >= cuenta; })) {
+    const auto cuenta = static_cast<std::uint8_t>(lista.Cuenta());
+    if (!crudo.empty() && *std::max_element(crudo.begin(), crudo.end()) >= cuenta) {
         return r.Fail();
     }
-    entradas_.assign(crudo.begin(), crudo.end());
+    entradas_ = std::move(crudo);
     valores_.clear();
     lista_ = std::move(lista);
     compacta_ = true;
@@ -316,11 +350,12 @@ bool TColumnaDatos<T>::LeerCompacta(ByteReader& r, std::size_t n) {
 
 template <typename T>
 bool TColumnaDatos<T>::LeerCompleta(ByteReader& r, std::size_t n) {
+    if (n > r.Remaining() / TRasgosValor<T>::kBytes) {
+        return r.Fail();
+    }
     std::vector<T> leidos(n);
-    for (T& v : leidos) {
-        if (!TRasgosValor<T>::Leer(r, v)) {
-            return false;
-        }
+    if (!TRasgosValor<T>::LeerTodos(r, leidos.data(), n)) {
+        return false;
     }
     valores_ = std::move(leidos);
     entradas_ = {};

@@ -3,8 +3,11 @@
 // the sorted list of distinct values that compact storage points into;
 // TColumnaDatos is one variable's column of values, compact (one byte per
 // record) while it holds fewer than 255 distinct values and full from then on.
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
+#include <span>
 #include <vector>
 
 #include "platform/ByteStream.h"
@@ -20,6 +23,7 @@ struct TRasgosValor<double> {
     static void Escribir(ByteWriter& w, double v) { w.WriteDouble(v); }
     static void EscribirTodos(ByteWriter& w, const std::vector<double>& v) { w.WriteDoubles(v.data(), v.size()); }
     static bool Leer(ByteReader& r, double& v) { return r.ReadDouble(v); }
+    static bool LeerTodos(ByteReader& r, double* v, std::size_t n) { return r.ReadDoubles(v, n); }
 };
 
 template <>
@@ -29,10 +33,14 @@ struct TRasgosValor<std::int32_t> {
     static void Escribir(ByteWriter& w, std::int32_t v) { w.WriteI32(v); }
     static void EscribirTodos(ByteWriter& w, const std::vector<std::int32_t>& v) { w.WriteI32s(v.data(), v.size()); }
     static bool Leer(ByteReader& r, std::int32_t& v) { return r.ReadI32(v); }
+    static bool LeerTodos(ByteReader& r, std::int32_t* v, std::size_t n) { return r.ReadI32s(v, n); }
 };
 
 // Distinct values in the order they were added (an entry number is a
 // position there) and a one-byte index of the entries in ascending order.
+// Values already looked up are found again through a direct-mapped table keyed
+// by their exact bits; only a value not seen before is searched for by the
+// type's equality.
 template <typename T>
 class TListaGeneral {
 public:
@@ -40,8 +48,18 @@ public:
     static constexpr int kMaxEntradas = 255;
 
     int Cuenta() const { return static_cast<int>(indice_.size()); }
-    // The entry of the value, added when no entry equals it.
-    int Anadir(T valor);
+    // The entry of the value, added when no entry equals it. A value whose
+    // exact bits were looked up before gets the entry it got then.
+    int Anadir(T valor) {
+        if (recientes_.empty()) recientes_.resize(kRanuras);
+        const std::uint64_t bits = Bits(valor);
+        Ranura& r = recientes_[Hueco(bits)];
+        if (r.entrada != kRanuraLibre && r.bits == bits) return r.entrada;
+        const int entrada = AnadirBuscando(valor);
+        r.bits = bits;
+        r.entrada = static_cast<std::uint8_t>(entrada);
+        return entrada;
+    }
     // Position in the sorted index of the equal entry, or where the value
     // keeps the index ascending (Cuenta() when it is above every entry).
     int Buscar(T valor, bool& encontrado) const;
@@ -61,11 +79,30 @@ public:
     static bool SaltarEnStream(ByteReader& r);
 
 private:
+    static constexpr std::size_t kRanuras = 512;
+    // No entry number reaches 255, so it marks a free slot.
+    static constexpr std::uint8_t kRanuraLibre = 255;
+    struct Ranura {
+        std::uint64_t bits = 0;
+        std::uint8_t entrada = kRanuraLibre;
+    };
+    static std::uint64_t Bits(T valor) {
+        if constexpr (sizeof(T) == 8) {
+            return std::bit_cast<std::uint64_t>(valor);
+        } else {
+            return static_cast<std::uint32_t>(valor);
+        }
+    }
+    static std::size_t Hueco(std::uint64_t bits) {
+        return static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ULL) >> 55);
+    }
+    int AnadirBuscando(T valor);
     static bool LeerPartes(ByteReader& r, std::vector<T>* valores, std::vector<std::uint8_t>* indice);
     bool IndiceOrdenado() const;
 
     std::vector<T> valores_;
     std::vector<std::uint8_t> indice_;
+    std::vector<Ranura> recientes_;  // empty until the first Anadir
 };
 
 using TListaDobles = TListaGeneral<double>;
@@ -91,6 +128,13 @@ public:
     // A negative record is ignored.
     void Escribir(int registro, T valor);
     void Anadir(T valor) { Escribir(Num(), valor); }
+    // Bulk writes: valores[k] goes to record desde + k exactly as Escribir
+    // would put it (compact storage switching to full at the 255th distinct
+    // value), the column first growing with the filler up to desde. A negative
+    // desde writes nothing.
+    void EscribirBloque(int desde, std::span<const T> valores);
+    // Records desde .. desde + cuenta - 1 all take the value.
+    void Llenar(int desde, int cuenta, T valor);
     // Moves the records from registro on up by one; registro keeps its value.
     void Duplicar(int registro);
     void Borrar(int registro);

@@ -144,6 +144,10 @@ void TVariable::AjustarAnchoColumna(int caracteres) {
     modificado_ = true;
 }
 
+int TVariable::CaracteresAjustables(int caracteres) {
+    return caracteres > kAnchoMaximo / kPixelesPorCaracter ? 0 : caracteres;
+}
+
 bool TVariable::SetBloqueGrabacion(const std::string& texto) {
     if (cp1252::Length(texto) > kMaxBloque) return false;
     bloqueGrabacion_ = texto;

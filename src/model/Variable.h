@@ -150,6 +150,10 @@ public:
     // Widens the grid column to characters x 7 pixels when that is wider and
     // within 32..1024; never narrows it.
     void AjustarAnchoColumna(int caracteres);
+    // What AjustarAnchoColumna makes of a text of that many characters, 0 for
+    // one it ignores as too wide: many texts adjust the column as one call
+    // with the largest of these.
+    static int CaracteresAjustables(int caracteres);
 
     // Recording block: at most 127 characters (false, unchanged, otherwise).
     const std::string& BloqueGrabacion() const { return bloqueGrabacion_; }

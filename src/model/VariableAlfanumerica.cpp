@@ -88,6 +88,29 @@ void TVariableAlfanumerica::SetValor(int registro, const std::string& texto) {
     modificado_ = true;
 }
 
+void TVariableAlfanumerica::SetValores(int desde, std::span<const std::string> textos) {
+    if (desde < 0) LanzarErrorIndice(desde);
+    if (textos.empty()) return;
+    const std::size_t fin = static_cast<std::size_t>(desde) + textos.size();
+    if (valores_.size() < fin) valores_.resize(fin);
+    int largo = 0;
+    for (std::size_t k = 0; k < textos.size(); ++k) {
+        valores_[static_cast<std::size_t>(desde) + k] = textos[k];
+        largo = std::max(largo, CaracteresAjustables(static_cast<int>(cp1252::Length(textos[k]))));
+    }
+    AjustarAnchoColumna(largo);
+    modificado_ = true;
+}
+
+void TVariableAlfanumerica::RellenarBlancos(int desde, int cuenta) {
+    if (desde < 0) LanzarErrorIndice(desde);
+    if (cuenta <= 0) return;
+    const std::size_t fin = static_cast<std::size_t>(desde) + static_cast<std::size_t>(cuenta);
+    if (valores_.size() < fin) valores_.resize(fin);
+    for (std::size_t r = static_cast<std::size_t>(desde); r < fin; ++r) valores_[r].clear();
+    modificado_ = true;
+}
+
 bool TVariableAlfanumerica::EsGuion(int registro) const {
     const std::string& v = Valor(registro);
     return v == "-" || v == guion_;

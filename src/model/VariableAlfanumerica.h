@@ -2,6 +2,7 @@
 // The text variable: one free text per record, classified by text codes. The
 // values travel in the definition record as one CR LF line per record.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -76,12 +77,17 @@ public:
     void VaciarDatos() override;
     // Never adds records.
     void SetNumRegistros(int n) override;
+    void RellenarBlancos(int desde, int cuenta) override;
 
     // The record's text; empty out of range.
     const std::string& Valor(int registro) const;
     // Records up to the index are appended empty; a negative one raises the
     // list index error.
     void SetValor(int registro, const std::string& texto);
+    // SetValor for many records in one step, for importers and pastes:
+    // textos[k] goes to record desde + k; a negative desde raises the list
+    // index error before anything is stored.
+    void SetValores(int desde, std::span<const std::string> textos);
 
 private:
     std::vector<std::string> valores_;

@@ -1,5 +1,7 @@
 #include "model/VariableEntera.h"
 
+#include <algorithm>
+
 #include "model/CodigoList.h"
 #include "study/Propietats.h"
 
@@ -15,6 +17,15 @@ void TVariableEntera::PonerValor(int registro, std::int32_t valor) {
     if (valor >= Marcas::kGuion) {
         TVariableValores<std::int32_t>::PonerValor(registro, valor);
     }
+}
+
+void TVariableEntera::PonerValores(int desde, std::span<const std::int32_t> valores) {
+    const auto refusado = [](std::int32_t v) { return v < Marcas::kGuion; };
+    if (std::none_of(valores.begin(), valores.end(), refusado)) {
+        TVariableValores<std::int32_t>::PonerValores(desde, valores);
+        return;
+    }
+    for (std::size_t k = 0; k < valores.size(); ++k) PonerValor(desde + static_cast<int>(k), valores[k]);
 }
 
 std::string TVariableEntera::TextoValor(int registro) const {

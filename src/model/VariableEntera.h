@@ -17,6 +17,8 @@ public:
 
     // A code, a mark or -1; any other negative value is refused.
     void PonerValor(int registro, std::int32_t valor) override;
+    // The same for each value; a refused value leaves its record as it was.
+    void PonerValores(int desde, std::span<const std::int32_t> valores) override;
     // Negative values: "-", "&", "+" for their marks, else empty. A code: with
     // equivalents set, "-", "+", "&" or empty for the code equal to the "-",
     // "+", "&" or blank equivalent, tested in that order; else the code.

@@ -274,8 +274,16 @@ TVariableFecGrab::TVariableFecGrab(const std::string& nombre, int n, std::uint8_
 
 void TVariableFecGrab::PonerValor(int registro, double) { TVariableFecha::PonerValor(registro, Hoy()); }
 
+void TVariableFecGrab::PonerValores(int desde, std::span<const double> valores) {
+    LlenarValores(desde, static_cast<int>(valores.size()), Hoy());
+}
+
 void TVariableFecGrab::PonerValorTexto2(int registro, const std::string&) {
     TVariableFecha::PonerValorTexto2(registro, FechaATexto(Hoy()));
+}
+
+void TVariableFecGrab::RellenarBlancos(int desde, int cuenta) {
+    for (int r = desde; desde >= 0 && r < desde + cuenta; ++r) PonerValorTexto2(r, std::string());
 }
 
 TVariableHorGrab::TVariableHorGrab(const std::string& nombre, int n, std::uint8_t tipoCodigo,
@@ -291,6 +299,14 @@ TVariableHorGrab::TVariableHorGrab(const std::string& nombre, int n, std::uint8_
 
 void TVariableHorGrab::PonerValor(int registro, double) { TVariableHora::PonerValor(registro, HoraActual()); }
 
+void TVariableHorGrab::PonerValores(int desde, std::span<const double> valores) {
+    LlenarValores(desde, static_cast<int>(valores.size()), HoraActual());
+}
+
 void TVariableHorGrab::PonerValorTexto2(int registro, const std::string&) {
     TVariableHora::PonerValorTexto2(registro, HoraATexto(HoraActual()));
+}
+
+void TVariableHorGrab::RellenarBlancos(int desde, int cuenta) {
+    for (int r = desde; desde >= 0 && r < desde + cuenta; ++r) PonerValorTexto2(r, std::string());
 }

@@ -128,7 +128,9 @@ public:
     bool Indicador16() const override { return false; }
     bool Indicador17() const override { return false; }
     void PonerValor(int registro, double valor) override;
+    void PonerValores(int desde, std::span<const double> valores) override;
     void PonerValorTexto2(int registro, const std::string& texto) override;
+    void RellenarBlancos(int desde, int cuenta) override;
 };
 
 // Recording time: each write stores the time of day, whatever it was given.
@@ -144,5 +146,7 @@ public:
     bool Indicador16() const override { return false; }
     bool Indicador17() const override { return false; }
     void PonerValor(int registro, double valor) override;
+    void PonerValores(int desde, std::span<const double> valores) override;
     void PonerValorTexto2(int registro, const std::string& texto) override;
+    void RellenarBlancos(int desde, int cuenta) override;
 };

@@ -76,6 +76,24 @@ void TVariableBooleana::LlenarTodos(int n, bool valor) {
     modificado_ = true;
 }
 
+void TVariableBooleana::EscribirBytes(int desde, std::span<const std::uint8_t> bytes) {
+    if (desde < 0 || bytes.empty()) return;
+    const auto r = static_cast<std::size_t>(desde);
+    if (datos_.size() < r + bytes.size()) Ampliar(r + bytes.size(), kFalso);
+    std::copy(bytes.begin(), bytes.end(), datos_.begin() + static_cast<std::ptrdiff_t>(r));
+    modificado_ = true;
+}
+
+void TVariableBooleana::RellenarBlancos(int desde, int cuenta) {
+    if (desde < 0 || cuenta <= 0) return;
+    const auto r = static_cast<std::size_t>(desde);
+    const std::size_t fin = r + static_cast<std::size_t>(cuenta);
+    if (datos_.size() < r) Ampliar(r, kLogicoVacio);
+    if (datos_.size() < fin) datos_.resize(fin);
+    std::fill(datos_.begin() + static_cast<std::ptrdiff_t>(r), datos_.begin() + static_cast<std::ptrdiff_t>(fin), kLogicoVacio);
+    modificado_ = true;
+}
+
 int TVariableBooleana::CuentaVerdaderos() const {
     return static_cast<int>(std::count(datos_.begin(), datos_.end(), kVerdadero));
 }

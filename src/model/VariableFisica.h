@@ -3,6 +3,7 @@
 // entry rules (jumps, filters, checks), and the logical variable, one byte per
 // record.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -51,6 +52,10 @@ public:
     void ReservarBloque2() { SetNumRegistros(400); }
     // Records added by growing hold the blank answer.
     virtual void SetNumRegistros(int n) = 0;
+    // Records desde .. desde + cuenta - 1 hold the empty answer, as the empty
+    // text written into each of them leaves them, in one typed step; the
+    // column grows as those writes would grow it, other records stay.
+    virtual void RellenarBlancos(int desde, int cuenta) = 0;
 
     // Codes that do not exist at entry: 0 refuse, 1 accept, 2 accept and add.
     static constexpr std::uint8_t kNoAceptar = 0;
@@ -111,6 +116,10 @@ public:
     void SetValor(int registro, bool valor) { Poner(registro, valor ? kVerdadero : kFalso, kFalso); }
     // Exactly n records, each holding valor.
     void LlenarTodos(int n, bool valor);
+    // Bulk write of stored bytes (1, 0 or a mark byte): bytes[k] goes to
+    // record desde + k, the column first growing with false up to desde, as
+    // SetValor does. A negative desde writes nothing.
+    void EscribirBytes(int desde, std::span<const std::uint8_t> bytes);
     // The number of records holding true.
     int CuentaVerdaderos() const;
     // The stored bytes, one per record.
@@ -170,6 +179,7 @@ public:
     void Permutar(const std::vector<int>& orden) override;
     void VaciarDatos() override;
     void SetNumRegistros(int n) override;
+    void RellenarBlancos(int desde, int cuenta) override;
 
 private:
     static std::uint8_t ByteDeTexto(const std::string& texto);

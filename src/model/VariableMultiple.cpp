@@ -440,6 +440,30 @@ void TVariableMultiple::SetValorTexto(int registro, const std::string& texto) {
     modificado_ = true;
 }
 
+void TVariableMultiple::SetValoresTexto(int desde, std::span<const std::string> textos) {
+    if (desde < 0 || textos.empty()) return;
+    Ampliar(desde + static_cast<int>(textos.size()));
+    const char separador = SeparadorLista();
+    int largo = 0;
+    for (std::size_t k = 0; k < textos.size(); ++k) {
+        const std::string& valor = textos[k] == "," ? std::string("&") : textos[k];
+        columna_.Poner(desde + static_cast<int>(k), valor, separador);
+        largo = std::max(largo, CaracteresAjustables(static_cast<int>(cp1252::Length(valor))));
+    }
+    AjustarAnchoColumna(largo);
+    modificado_ = true;
+}
+
+void TVariableMultiple::RellenarBlancos(int desde, int cuenta) {
+    if (desde < 0 || cuenta <= 0) return;
+    const int fin = desde + cuenta;
+    const char separador = SeparadorLista();
+    for (int r = desde; r < std::min(fin, NumRegistros()); ++r) columna_.Poner(r, std::string_view(), separador);
+    // Records added by growing are empty answers already.
+    Ampliar(fin);
+    modificado_ = true;
+}
+
 void TVariableMultiple::SetValorCodigos(int registro, const TIntegerList& numeros) {
     if (registro < 0) return;
     const char separador = SeparadorLista();

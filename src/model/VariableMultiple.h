@@ -144,6 +144,7 @@ public:
     void VaciarDatos() override;
     // Never adds records.
     void SetNumRegistros(int n) override;
+    void RellenarBlancos(int desde, int cuenta) override;
 
     // The record's numbers, marks included; empty out of range. Never allocates.
     std::span<const std::int32_t> Numeros(int registro) const;
@@ -157,6 +158,9 @@ public:
     std::string TextoValorAlmacenado(int registro) const;
     // "," alone is stored as "&"; records up to the index are appended empty.
     void SetValorTexto(int registro, const std::string& texto);
+    // SetValorTexto for many records in one step, for importers and pastes:
+    // textos[k] goes to record desde + k. A negative desde writes nothing.
+    void SetValoresTexto(int desde, std::span<const std::string> textos);
     // The first number, -2 when there is none.
     std::int32_t PrimerCodigo(int registro) const;
 

@@ -129,8 +129,36 @@ void TVariableValores<T>::EscribirValor(int registro, T valor) {
 }
 
 template <typename T>
+void TVariableValores<T>::EscribirValores(int desde, std::span<const T> valores) {
+    if (desde < 0 || valores.empty()) {
+        return;
+    }
+    columna_.EscribirBloque(desde, valores);
+    modificado_ = true;
+}
+
+template <typename T>
+void TVariableValores<T>::LlenarValores(int desde, int cuenta, T valor) {
+    if (desde < 0 || cuenta <= 0) {
+        return;
+    }
+    columna_.Llenar(desde, cuenta, valor);
+    modificado_ = true;
+}
+
+template <typename T>
 void TVariableValores<T>::PonerValor(int registro, T valor) {
     EscribirValor(registro, valor);
+}
+
+template <typename T>
+void TVariableValores<T>::PonerValores(int desde, std::span<const T> valores) {
+    EscribirValores(desde, valores);
+}
+
+template <typename T>
+void TVariableValores<T>::RellenarBlancos(int desde, int cuenta) {
+    LlenarValores(desde, cuenta, Marcas::kVacio);
 }
 
 template <typename T>

@@ -5,6 +5,7 @@
 // TMarcas gives each value type its marks and its text rules.
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -60,6 +61,14 @@ public:
     // Storage-level read and write; the write sets the modified flag.
     T LeerValor(int registro) const { return Valor(registro); }
     void EscribirValor(int registro, T valor);
+    // Storage-level bulk write, for importers and every path that fills many
+    // records: valores[k] goes to record desde + k exactly as EscribirValor
+    // would put it (marks as their stored values, compact storage turning full
+    // at the 255th distinct value), the column first growing with blanks up to
+    // desde. A negative desde writes nothing. Sets the modified flag.
+    void EscribirValores(int desde, std::span<const T> valores);
+    // Records desde .. desde + cuenta - 1 all take the value, in one step.
+    void LlenarValores(int desde, int cuenta, T valor);
     bool Compacta() const { return columna_.Compacta(); }
     const TListaGeneral<T>& ListaValores() const { return columna_.Lista(); }
 
@@ -67,6 +76,9 @@ public:
     static bool TextoValido(const std::string& texto);
     // Records from the count up to the one before get the blank mark first.
     virtual void PonerValor(int registro, T valor);
+    // PonerValor for each value in one step: valores[k] goes to record
+    // desde + k, a class that refuses or replaces values doing so for each.
+    virtual void PonerValores(int desde, std::span<const T> valores);
     // A refused text changes nothing; otherwise the value, then the column
     // width for the text's length.
     virtual void PonerValorTexto2(int registro, const std::string& texto);
@@ -118,6 +130,7 @@ public:
     void Permutar(const std::vector<int>& orden) override;
     void VaciarDatos() override;
     void SetNumRegistros(int n) override;
+    void RellenarBlancos(int desde, int cuenta) override;
 
 protected:
     // The value of a valid text: marks for the one-character marks, else the number.

@@ -108,6 +108,39 @@ bool ByteReader::ReadBytes(std::size_t n, std::string& out) {
     return true;
 }
 
+namespace {
+
+template <typename T>
+void DecodeArray(const char* p, T* dest, std::size_t n) {
+    if constexpr (std::endian::native == std::endian::little) {
+        if (n) std::memcpy(dest, p, n * sizeof(T));
+    } else {
+        for (std::size_t i = 0; i < n; ++i) {
+            std::uint64_t u = 0;
+            for (std::size_t b = sizeof(T); b-- > 0;) u = (u << 8) | static_cast<unsigned char>(p[i * sizeof(T) + b]);
+            std::memcpy(&dest[i], &u, sizeof(T));
+        }
+    }
+}
+
+}  // namespace
+
+bool ByteReader::ReadDoubles(double* dest, std::size_t n) {
+    const char* p;
+    if (n > Remaining() / sizeof(double)) return Fail();
+    if (!Take(n * sizeof(double), p)) return false;
+    DecodeArray(p, dest, n);
+    return true;
+}
+
+bool ByteReader::ReadI32s(std::int32_t* dest, std::size_t n) {
+    const char* p;
+    if (n > Remaining() / sizeof(std::int32_t)) return Fail();
+    if (!Take(n * sizeof(std::int32_t), p)) return false;
+    DecodeArray(p, dest, n);
+    return true;
+}
+
 bool ByteReader::Skip(std::size_t n) {
     const char* p;
     return Take(n, p);

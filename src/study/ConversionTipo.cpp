@@ -250,7 +250,10 @@ bool SinValoresConvertidos(int tipo) { return tipo >= 9; }
 void ConvertirValores(const Conversion& c) {
     if (SinValoresConvertidos(c.tipo)) return;
     const int n = c.e.NumRegistros();
-    for (int r = 0; r < n; ++r) c.e.EscribirValor(r, c.nuevo, ValorConvertido(c, r));
+    std::vector<std::string> valores;
+    valores.reserve(static_cast<std::size_t>(n));
+    for (int r = 0; r < n; ++r) valores.push_back(ValorConvertido(c, r));
+    c.e.EscribirTextos(c.nuevo, 0, valores);
 }
 
 // ---- codes

@@ -34,23 +34,27 @@ std::vector<std::string_view> Partir(std::string_view texto, char separador) {
     return partes;
 }
 
-bool LeerRegistro(TEstudi& estudio, std::string_view linea) {
-    std::string recortada(linea);
-    RecortarBlancos(recortada);
-    if (recortada.empty()) return true;
-    const int registro = estudio.AnadirRegistro(true);
-    if (registro < 0) {
-        MostrarError("No se pueden crear más registros de datos", "Importación de fichero de texto");
-        return false;
+// The fields of the data lines by variable: columnas[k][i] is the k-th field
+// of the i-th line that is not blank, empty for a line with fewer fields.
+int LeerColumnas(const std::vector<std::string_view>& lineas, int variables,
+                 std::vector<std::vector<std::string>>& columnas) {
+    columnas.assign(static_cast<std::size_t>(variables), {});
+    int registros = 0;
+    for (std::size_t i = 1; i < lineas.size(); ++i) {
+        std::string_view linea = lineas[i];
+        if (!linea.empty() && linea.back() == '\r') linea.remove_suffix(1);
+        std::string recortada(linea);
+        RecortarBlancos(recortada);
+        if (recortada.empty()) continue;
+        const std::vector<std::string_view> campos = Partir(linea, '\t');
+        for (std::size_t k = 0; k < columnas.size(); ++k) {
+            std::string valor(k < campos.size() ? campos[k] : std::string_view());
+            RecortarBlancos(valor);
+            columnas[k].push_back(std::move(valor));
+        }
+        ++registros;
     }
-    const std::vector<std::string_view> campos = Partir(linea, '\t');
-    const int n = std::min(static_cast<int>(campos.size()), estudio.NumVariables());
-    for (int k = 0; k < n; ++k) {
-        std::string valor(campos[static_cast<std::size_t>(k)]);
-        RecortarBlancos(valor);
-        estudio.EscribirValor(registro, k, valor);
-    }
-    return true;
+    return registros;
 }
 
 }  // namespace
@@ -71,12 +75,15 @@ bool ImportarDatosTexto(TEstudi& estudio, const std::string& fichero, int tipo) 
     }
     if (tipo != kTipoFicheroTabulado) return true;
     const std::string texto = cp1252::DecodeTextFile(bytes);
-    std::vector<std::string_view> lineas = Partir(texto, '\n');
-    for (std::size_t i = 1; i < lineas.size(); ++i) {
-        std::string_view linea = lineas[i];
-        if (!linea.empty() && linea.back() == '\r') linea.remove_suffix(1);
-        if (!LeerRegistro(estudio, linea)) return false;
+    std::vector<std::vector<std::string>> columnas;
+    const int registros = LeerColumnas(Partir(texto, '\n'), estudio.NumVariables(), columnas);
+    const int primero = registros > 0 ? estudio.AnadirRegistros(registros) : 0;
+    if (primero < 0) {
+        MostrarError("No se pueden crear más registros de datos", "Importación de fichero de texto");
+        return false;
     }
+    for (std::size_t k = 0; k < columnas.size() && registros > 0; ++k)
+        estudio.EscribirTextos(static_cast<int>(k), primero, columnas[k]);
     estudio.Seleccionar("", "");
     return true;
 }

@@ -237,8 +237,8 @@ int TEstudi::AnadirNueva(std::unique_ptr<TVariable> variable, bool rellenar) {
 }
 
 void TEstudi::RellenarVacios(int indice) {
-    const int n = NumRegistros();
-    for (int r = 0; r < n; ++r) EscribirValor(r, indice, "");
+    if (auto* f = dynamic_cast<TVariableFisica*>(Variable(indice))) f->RellenarBlancos(0, NumRegistros());
+    Modificado = true;
 }
 
 int TEstudi::NuevaVariable(const std::string& nombre, int tipo, bool rellenar) {

@@ -4,6 +4,7 @@
 // options, names and description, the current record and the selected count.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -154,6 +155,12 @@ public:
     bool VaciarVariable(int indice);
     void ProgresoBorrarVariable(int indice, bool mostrar);
 
+    // Appends n records at once, as n calls of AnadirRegistro(true): every
+    // stored variable grows by n empty values, the new records are selected.
+    // Index of the first new record; -1 when appending failed or the study
+    // has no stored variable.
+    int AnadirRegistros(int n);
+
     // ---- selection and current record
     // Empty condition: every record. Otherwise through the workspace's selector
     // (the formula subsystem installs one); when there is none or the condition
@@ -179,6 +186,18 @@ public:
     void EscribirValor(int registro, int variable, const std::string& texto);
     void EscribirValorNumerico(int registro, int variable, double valor);
     void EscribirValorEntero(int registro, int variable, std::int32_t valor);
+    // Bulk writers, for building a study, imports,
+    // conversions and pastes: valores[k] goes to record desde + k of one
+    // variable, the variable's type worked out once, each value stored exactly
+    // as the single-record writer named stores it; numbers and codes go into
+    // the column in one typed step. They set the modified flag. A negative
+    // desde or an index with no variable writes nothing.
+    // As EscribirValorNumerico for each value.
+    void EscribirNumeros(int variable, int desde, std::span<const double> valores);
+    // As EscribirValorEntero for each value.
+    void EscribirCodigos(int variable, int desde, std::span<const std::int32_t> codigos);
+    // As EscribirValor for each text.
+    void EscribirTextos(int variable, int desde, std::span<const std::string> textos);
     std::string LeerValor(int registro, int variable) const;
     std::string LeerValorBruto(int registro, int variable) const;
     std::string LeerValorActual(int variable) const override { return LeerValor(registroActual_, variable); }

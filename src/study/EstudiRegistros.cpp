@@ -50,6 +50,26 @@ int TEstudi::AnadirRegistro(bool todas) {
     }
 }
 
+int TEstudi::AnadirRegistros(int n) {
+    if (n <= 0) return -1;
+    try {
+        const int primero = NumRegistros();
+        for (const auto& e : variables_)
+            if (auto* f = dynamic_cast<TVariableFisica*>(e->Objeto.get())) f->RellenarBlancos(f->NumRegistros(), n);
+        // Without a stored variable there are no records to add.
+        if (NumRegistros() < primero + n) return -1;
+        // The new records' flags: those already set stay counted once.
+        int yaMarcados = 0;
+        for (int r = primero; r < primero + n; ++r) yaMarcados += regAct_->Valor(r) ? 1 : 0;
+        regAct_->EscribirBytes(primero, std::vector<std::uint8_t>(static_cast<std::size_t>(n), TVariableBooleana::kVerdadero));
+        numSeleccionados_ += n - yaMarcados;
+        Modificado = true;
+        return primero;
+    } catch (const std::bad_alloc&) {
+        return -1;
+    }
+}
+
 void TEstudi::BorrarRegistro(int registro) {
     if (registro < 0 || registro >= NumRegistros()) return;
     if (RegistroSeleccionado(registro)) --numSeleccionados_;
@@ -89,7 +109,14 @@ void TEstudi::BorrarRegistros(int primero, int ultimo) {
 bool TEstudi::VaciarVariable(int indice) {
     if (!Variable(indice)) return false;
     const int n = NumRegistros();
-    for (int r = 0; r < n; ++r) EscribirValor(r, indice, "");
+    TVariable* v = Variable(indice);
+    auto* f = dynamic_cast<TVariableFisica*>(v);
+    // The recording kinds store the moment of the write, not an empty value.
+    if (f && (v->TipoVisual() < 9 || v->TipoVisual() == TVariableBooleana::kTipoCodigo)) {
+        f->RellenarBlancos(0, n);
+    } else {
+        for (int r = 0; r < n; ++r) EscribirValor(r, indice, "");
+    }
     Modificado = true;
     return true;
 }

@@ -161,6 +161,95 @@ void TEstudi::EscribirValorEntero(int registro, int variable, std::int32_t valor
         b->SetValor(registro, valor == 1);
 }
 
+// ---- many records of one variable
+
+namespace {
+
+// The texts as EscribirValor stores them; a copy only when some text changes.
+std::span<const std::string> TextosLimpios(std::span<const std::string> textos, std::vector<std::string>& copia) {
+    const auto vetado = [](const std::string& t) {
+        return t.find_first_of("\r\n\"") != std::string::npos || t.find("\xC2\x90") != std::string::npos;
+    };
+    if (std::none_of(textos.begin(), textos.end(), vetado)) return textos;
+    copia.reserve(textos.size());
+    for (const std::string& t : textos) copia.push_back(vetado(t) ? SinCaracteresVetados(t) : t);
+    return copia;
+}
+
+// EscribirValorNumerico's rounding of every value; false when one does not round.
+bool TodosRedondeados(std::span<const double> valores, std::vector<std::int32_t>& enteros) {
+    enteros.resize(valores.size());
+    for (std::size_t k = 0; k < valores.size(); ++k)
+        if (!RedondearPar(valores[k], enteros[k])) return false;
+    return true;
+}
+
+}  // namespace
+
+void TEstudi::EscribirNumeros(int variable, int desde, std::span<const double> valores) {
+    TVariable* v = Variable(variable);
+    if (!v || desde < 0 || v->TipoVisual() == kTipoSinonimo) return;
+    Modificado = true;
+    std::vector<std::int32_t> enteros;
+    const int tipo = v->TipoDato();
+    auto* e = dynamic_cast<TEnteros*>(v);
+    auto* m = dynamic_cast<TVariableMultiple*>(v);
+    auto* r = dynamic_cast<TReales*>(v);
+    const bool redondeados = (tipo == 1 || tipo == 2) && TodosRedondeados(valores, enteros);
+    if (tipo == 1 && e && redondeados) {
+        e->PonerValores(desde, enteros);
+    } else if (tipo == 2 && m && redondeados) {
+        std::vector<std::string> textos;
+        textos.reserve(enteros.size());
+        for (std::int32_t n : enteros) textos.push_back(numfmt::FloatToStr(n));
+        m->SetValoresTexto(desde, textos);
+    } else if ((tipo == 3 || tipo == 4 || (tipo >= 6 && tipo <= 8)) && r) {
+        r->PonerValores(desde, valores);
+    } else if (tipo == 1 || tipo == 2) {
+        // Some value does not round: the records of those that do, one by one.
+        for (std::size_t k = 0; k < valores.size(); ++k)
+            EscribirValorNumerico(desde + static_cast<int>(k), variable, valores[k]);
+    }
+}
+
+void TEstudi::EscribirCodigos(int variable, int desde, std::span<const std::int32_t> codigos) {
+    TVariable* v = Variable(variable);
+    if (!v || desde < 0) return;
+    Modificado = true;
+    if (auto* e = dynamic_cast<TVariableCatNom*>(v)) {
+        e->PonerValores(desde, codigos);
+    } else if (auto* b = dynamic_cast<TVariableBooleana*>(v)) {
+        std::vector<std::uint8_t> bytes(codigos.size());
+        for (std::size_t k = 0; k < codigos.size(); ++k)
+            bytes[k] = codigos[k] == 1 ? TVariableBooleana::kVerdadero : TVariableBooleana::kFalso;
+        b->EscribirBytes(desde, bytes);
+    }
+}
+
+void TEstudi::EscribirTextos(int variable, int desde, std::span<const std::string> textos) {
+    TVariable* v = Variable(variable);
+    if (!v || desde < 0 || v->TipoVisual() == kTipoSinonimo) return;
+    Modificado = true;
+    std::vector<std::string> copia;
+    const std::span<const std::string> limpios = TextosLimpios(textos, copia);
+    const int tipo = v->TipoVisual();
+    const auto registro = [desde](std::size_t k) { return desde + static_cast<int>(k); };
+    auto* tiempo = dynamic_cast<TVariableTiempo*>(v);
+    if (tiempo && (tipo == 6 || tipo == 7)) {
+        for (std::size_t k = 0; k < limpios.size(); ++k) EscribirFechaOHora(*tiempo, registro(k), limpios[k]);
+    } else if (auto* e = dynamic_cast<TEnteros*>(v)) {
+        for (std::size_t k = 0; k < limpios.size(); ++k) e->PonerValorTexto2(registro(k), limpios[k]);
+    } else if (auto* r = dynamic_cast<TReales*>(v)) {
+        for (std::size_t k = 0; k < limpios.size(); ++k) r->PonerValorTexto2(registro(k), limpios[k]);
+    } else if (auto* b = dynamic_cast<TVariableBooleana*>(v)) {
+        for (std::size_t k = 0; k < limpios.size(); ++k) b->SetValorTexto(registro(k), limpios[k]);
+    } else if (auto* m = dynamic_cast<TVariableMultiple*>(v)) {
+        m->SetValoresTexto(desde, limpios);
+    } else if (auto* a = dynamic_cast<TVariableAlfanumerica*>(v)) {
+        a->SetValores(desde, limpios);
+    }
+}
+
 std::string TEstudi::LeerValor(int registro, int variable) const {
     const TVariable* v = Leida(variable);
     if (!v || registro < 0) return {};

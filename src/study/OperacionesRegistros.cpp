@@ -264,14 +264,19 @@ bool AnadirRegistrosDe(TEstudi& e, const TEstudi& otro) {
     const int base = e.NumRegistros();
     const int registros = otro.NumRegistros();
     TformBarPro::Iniciar("Copiando registros", registros);
-    for (int i = 0; i < registros; ++i) {
-        for (int v = 0; v < e.NumVariables(); ++v) {
-            std::string texto = v < otro.NumVariables() ? otro.LeerValor(i, v) : std::string();
+    // Column by column: each variable takes all its new values in one call.
+    std::vector<std::string> textos(static_cast<std::size_t>(registros));
+    for (int v = 0; v < e.NumVariables(); ++v) {
+        for (int i = 0; i < registros; ++i) {
+            std::string& texto = textos[static_cast<std::size_t>(i)];
+            texto = v < otro.NumVariables() ? otro.LeerValor(i, v) : std::string();
             BorrarCaracter(texto, U'\u0090');
             BorrarCaracter(texto, U'\r');
             BorrarCaracter(texto, U'\n');
-            e.EscribirValor(base + i, v, texto);
         }
+        e.EscribirTextos(v, base, textos);
+    }
+    for (int i = 0; i < registros; ++i) {
         e.MarcarSeleccionado(base + i, true);
         TformBarPro::Avanzar();
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,66 @@ TYPED_TEST(ColumnaTest, SwitchesToFullStorageAtThe255thDistinctValue) {
     EXPECT_EQ(col.Leer(255), TypeParam(10000));
     col.Vaciar();
     EXPECT_FALSE(col.Compacta()) << "full storage is never undone";
+}
+
+// Many values written at once, at several offsets, leave the column exactly
+// as writing them one by one does, across the switch to full storage.
+TYPED_TEST(ColumnaTest, BulkWritesEqualSingleWritesInBothStorageModes) {
+    std::vector<TypeParam> valores;
+    for (int i = 0; i < 600; ++i) valores.push_back(static_cast<TypeParam>((i * 7) % 400));
+    struct Caso {
+        int antes;  // records written one by one first
+        int desde;
+        std::size_t cuantos;
+    };
+    for (const Caso& c : {Caso{0, 0, 10}, Caso{0, 0, 600}, Caso{5, 2, 300}, Caso{3, 20, 260}, Caso{300, 10, 50},
+                          Caso{300, 299, 301}, Caso{0, 5, 0}}) {
+        TColumnaDatos<TypeParam> bloque(TypeParam(-2));
+        TColumnaDatos<TypeParam> uno(TypeParam(-2));
+        for (int r = 0; r < c.antes; ++r) {
+            bloque.Anadir(static_cast<TypeParam>(r % 300));
+            uno.Anadir(static_cast<TypeParam>(r % 300));
+        }
+        bloque.EscribirBloque(c.desde, std::span<const TypeParam>(valores.data(), c.cuantos));
+        for (std::size_t k = 0; k < c.cuantos; ++k) uno.Escribir(c.desde + static_cast<int>(k), valores[k]);
+        ByteWriter a;
+        ByteWriter b;
+        bloque.GuardarDatos(a, true);
+        uno.GuardarDatos(b, true);
+        EXPECT_EQ(bloque.Compacta(), uno.Compacta()) << c.antes << " " << c.desde << " " << c.cuantos;
+        EXPECT_EQ(a.Bytes(), b.Bytes()) << c.antes << " " << c.desde << " " << c.cuantos;
+    }
+}
+
+TYPED_TEST(ColumnaTest, FillingWritesOneValueOverARange) {
+    TColumnaDatos<TypeParam> col(TypeParam(-2));
+    col.Anadir(TypeParam(4));
+    col.Llenar(3, 4, TypeParam(9));
+    ASSERT_EQ(col.Num(), 7);
+    const std::vector<TypeParam> esperado = {4, -2, -2, 9, 9, 9, 9};
+    for (int r = 0; r < col.Num(); ++r) EXPECT_EQ(col.Leer(r), esperado[static_cast<std::size_t>(r)]) << r;
+    for (int i = 0; i < 251; ++i) col.Anadir(static_cast<TypeParam>(100 + i));
+    ASSERT_TRUE(col.Compacta());
+    col.Llenar(1, 2, TypeParam(5000));
+    EXPECT_FALSE(col.Compacta()) << "the 255th value turns the column full";
+    EXPECT_EQ(col.Leer(1), TypeParam(5000));
+    EXPECT_EQ(col.Leer(2), TypeParam(5000));
+    EXPECT_EQ(col.Leer(3), TypeParam(9));
+}
+
+TEST(ListaGeneralTest, ARepeatedValueFindsItsEntryAgain) {
+    TListaDobles lista;
+    // Values whose slots may collide still find their own entries.
+    std::vector<double> valores;
+    for (int i = 0; i < 254; ++i) valores.push_back(i * 0.37 - 20.0);
+    for (int vuelta = 0; vuelta < 3; ++vuelta) {
+        for (std::size_t i = 0; i < valores.size(); ++i) EXPECT_EQ(lista.Anadir(valores[i]), static_cast<int>(i));
+    }
+    EXPECT_EQ(lista.Anadir(valores[7] + 1.0E-8), 7) << "a value within the tolerance shares the entry";
+    EXPECT_EQ(lista.Anadir(valores[7] + 1.0E-8), 7);
+    EXPECT_EQ(lista.Anadir(-0.0), lista.Anadir(0.0));
+    lista.Vaciar();
+    EXPECT_EQ(lista.Anadir(valores[9]), 0) << "emptying forgets the entries looked up";
 }
 
 TYPED_TEST(ColumnaTest, RecordOperationsKeepValuesDense) {

@@ -1,0 +1,167 @@
+// The bulk writers of the study and of its variables leave every variable
+// exactly as the single-record writers do: each case fills one study in bulk
+// and a twin record by record, and compares the variables' stored bytes.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/SpecialValues.h"
+#include "model/VariableFisica.h"
+#include "platform/ByteStream.h"
+#include "shell/RecordingShell.h"
+#include "study/Estudi.h"
+#include "study/ProgramSettings.h"
+#include "study/Workspace.h"
+
+namespace {
+
+constexpr int kRegistros = 7;
+
+std::string Bytes(TVariable& v) {
+    ByteWriter w;
+    v.GuardarEnStream(w, true);
+    return w.Take();
+}
+
+class EscrituraMasivaTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char plantilla[] = "/tmp/escritura-masiva-XXXXXX";
+        ASSERT_NE(mkdtemp(plantilla), nullptr);
+        carpeta_ = plantilla;
+        ajustes_ = std::make_unique<ScopedSettingsFolder>(carpeta_);
+    }
+    void TearDown() override {
+        ajustes_.reset();
+        std::filesystem::remove_all(carpeta_);
+    }
+    // A study whose first variable, categorical, has kRegistros records.
+    static std::unique_ptr<TEstudi> Estudio() {
+        auto e = std::make_unique<TEstudi>();
+        e->CrearVariable("BASE", 1);
+        for (int r = 0; r < kRegistros; ++r) e->EscribirValor(e->AnadirRegistro(true), 0, std::to_string(r % 3));
+        return e;
+    }
+    // The same variable of two studies holds the same bytes.
+    static void Iguales(TEstudi& a, TEstudi& b, int variable, const std::string& caso) {
+        ASSERT_NE(a.Variable(variable), nullptr) << caso;
+        ASSERT_NE(b.Variable(variable), nullptr) << caso;
+        EXPECT_EQ(Bytes(*a.Variable(variable)), Bytes(*b.Variable(variable))) << caso;
+    }
+
+    ScopedWorkspace ws_;
+    RecordingShell shell_;
+    ScopedShell scopedShell_{shell_};
+    std::string carpeta_;
+    std::unique_ptr<ScopedSettingsFolder> ajustes_;
+};
+
+TEST_F(EscrituraMasivaTest, ANewVariableIsFilledAsEmptyTextsWrittenRecordByRecordFillIt) {
+    for (int tipo : {1, 2, 3, 4, 5, 6, 7, 8}) {
+        auto bulk = Estudio();
+        auto uno = Estudio();
+        const int i = bulk->CrearVariable("V", tipo);
+        const int j = uno->NuevaVariable("V", tipo, false);
+        ASSERT_EQ(i, j);
+        for (int r = 0; r < kRegistros; ++r) uno->EscribirValor(r, j, "");
+        Iguales(*bulk, *uno, i, "type " + std::to_string(tipo));
+        EXPECT_EQ(bulk->Variable(i)->NumeroValores(), kRegistros);
+        EXPECT_TRUE(bulk->Modificado);
+    }
+}
+
+TEST_F(EscrituraMasivaTest, EmptyingAVariableStoresWhatEmptyTextsStore) {
+    for (int tipo : {1, 2, 3, 5, 6, 16}) {
+        auto bulk = Estudio();
+        auto uno = Estudio();
+        for (TEstudi* e : {bulk.get(), uno.get()}) {
+            e->CrearVariable("V", tipo);
+            for (int r = 0; r < kRegistros; ++r) e->EscribirValor(r, 1, r % 2 ? "1" : "+");
+        }
+        bulk->VaciarVariable(1);
+        for (int r = 0; r < kRegistros; ++r) uno->EscribirValor(r, 1, "");
+        Iguales(*bulk, *uno, 1, "type " + std::to_string(tipo));
+    }
+}
+
+TEST_F(EscrituraMasivaTest, BulkWritersStoreWhatSingleRecordWritersStore) {
+    std::vector<double> muchos;
+    for (int k = 0; k < 300; ++k) muchos.push_back(k * 0.5);
+    const std::vector<std::string> textos = {"3", "+", "&", "-", "", " ", "x", "1;2", "2,5", "a\"b\r\nc", "31/12/2003"};
+    struct Caso {
+        const char* nombre;
+        int tipo;
+        int desde;
+        std::vector<double> numeros;
+        std::vector<std::int32_t> codigos;
+        bool conTextos;
+    };
+    const std::vector<Caso> casos = {
+        {"categorical numbers round halves to even", 1, 0, {2.5, 3.5, 7, kMarcaNS}, {}, false},
+        {"a number that does not round leaves its record", 1, 2, {1, 1.0E20, 4}, {}, false},
+        {"multiple numbers become their texts", 2, 0, {1, 2.5, 9}, {}, false},
+        {"metric numbers past 255 distinct values turn full", 3, 0, muchos, {}, false},
+        {"numbers past the end grow the column with blanks", 4, kRegistros + 3, {1, 2}, {}, false},
+        {"dates take the numbers", 6, 1, {37986, kMarcaVacio}, {}, false},
+        {"text variables take no numbers", 5, 0, {1, 2}, {}, false},
+        {"categorical codes refuse negatives below the marks", 1, 0, {}, {5, -3, -9, 2}, false},
+        {"logical codes are true only for 1", 16, 1, {}, {1, 0, 2, 1}, false},
+        {"metric variables take no codes", 3, 0, {}, {1, 2}, false},
+    };
+    std::vector<Caso> todos = casos;
+    for (int tipo : {1, 2, 3, 5, 6, 7, 8, 16}) todos.push_back({"texts", tipo, 1, {}, {}, true});
+    for (const Caso& c : todos) {
+        const std::string nombre = std::string(c.nombre) + ", type " + std::to_string(c.tipo);
+        auto bulk = Estudio();
+        auto uno = Estudio();
+        const int i = bulk->CrearVariable("V", c.tipo);
+        uno->CrearVariable("V", c.tipo);
+        if (c.conTextos) {
+            bulk->EscribirTextos(i, c.desde, textos);
+            for (std::size_t k = 0; k < textos.size(); ++k) uno->EscribirValor(c.desde + static_cast<int>(k), i, textos[k]);
+        } else if (!c.codigos.empty()) {
+            bulk->EscribirCodigos(i, c.desde, c.codigos);
+            for (std::size_t k = 0; k < c.codigos.size(); ++k)
+                uno->EscribirValorEntero(c.desde + static_cast<int>(k), i, c.codigos[k]);
+        } else {
+            bulk->EscribirNumeros(i, c.desde, c.numeros);
+            for (std::size_t k = 0; k < c.numeros.size(); ++k)
+                uno->EscribirValorNumerico(c.desde + static_cast<int>(k), i, c.numeros[k]);
+        }
+        Iguales(*bulk, *uno, i, nombre);
+        EXPECT_EQ(bulk->NumRegistros(), uno->NumRegistros()) << nombre;
+    }
+}
+
+TEST_F(EscrituraMasivaTest, BulkWritersIgnoreWhatSingleWritersIgnore) {
+    auto e = Estudio();
+    const std::string antes = Bytes(*e->Variable(0));
+    e->EscribirNumeros(0, -1, std::vector<double>{1, 2});
+    e->EscribirCodigos(5, 0, std::vector<std::int32_t>{1});
+    e->EscribirTextos(-1, 0, std::vector<std::string>{"1"});
+    EXPECT_EQ(Bytes(*e->Variable(0)), antes);
+}
+
+TEST_F(EscrituraMasivaTest, AppendingManyRecordsEqualsAppendingThemOneByOne) {
+    auto bulk = Estudio();
+    auto uno = Estudio();
+    for (TEstudi* e : {bulk.get(), uno.get()}) {
+        for (int tipo : {2, 3, 5, 7, 16}) e->CrearVariable("V" + std::to_string(tipo), tipo);
+        e->MarcarSeleccionado(2, false);
+    }
+    EXPECT_EQ(bulk->AnadirRegistros(4), kRegistros);
+    for (int k = 0; k < 4; ++k) uno->AnadirRegistro(true);
+    for (int v = 0; v < bulk->NumVariables(); ++v) Iguales(*bulk, *uno, v, bulk->NombreVariable(v));
+    EXPECT_EQ(bulk->NumRegistros(), kRegistros + 4);
+    EXPECT_EQ(bulk->NumRegistrosSeleccionados(), uno->NumRegistrosSeleccionados());
+    EXPECT_EQ(Bytes(bulk->Seleccion()), Bytes(uno->Seleccion()));
+    EXPECT_EQ(bulk->AnadirRegistros(0), -1);
+}
+
+}  // namespace
