@@ -159,6 +159,7 @@ public:
     EscritorEstudio(TEstudi& estudio, int indice, TVariable& v)
         : estudio_(estudio),
           indice_(indice),
+          variable_(v),
           reales_(Numerica(v, 3, 4) ? dynamic_cast<TVariableValores<double>*>(&v) : nullptr),
           enteros_(Numerica(v, 1, 1) ? dynamic_cast<TVariableValores<std::int32_t>*>(&v) : nullptr),
           codigos_(dynamic_cast<TVariableCatNom*>(&v)),
@@ -182,6 +183,32 @@ public:
             enteros_->PonerValor(registro, entero);
         }
     }
+    // Metric and ordinal numbers and categorical codes go into the column in
+    // one step, an emptied record as the blank mark the empty text stores.
+    void Bloque(int desde, std::span<const double> valores, bool enteros) override {
+        const int tipo = variable_.TipoVisual();
+        if (desde < 0 || !(enteros ? codigos_ && tipo == 1 : reales_ && (tipo == 3 || tipo == 4))) {
+            EscritorVariable::Bloque(desde, valores, enteros);
+            return;
+        }
+        bool vacios = false;
+        if (enteros) {
+            std::vector<std::int32_t> codigos(valores.size());
+            for (std::size_t k = 0; k < valores.size(); ++k) {
+                vacios = vacios || valores[k] <= kValorAusente;
+                codigos[k] = valores[k] <= kValorAusente ? kEnteroVacio : static_cast<std::int32_t>(valores[k]);
+            }
+            codigos_->PonerValores(desde, codigos);
+        } else {
+            std::vector<double> numeros(valores.begin(), valores.end());
+            for (double& v : numeros) {
+                vacios = vacios || v <= kValorAusente;
+                if (v <= kValorAusente) v = kMarcaVacio;
+            }
+            reales_->PonerValores(desde, numeros);
+        }
+        if (vacios) estudio_.Modificado = true;
+    }
 
 private:
     static bool Numerica(const TVariable& v, int tipo, int otro) {
@@ -190,6 +217,7 @@ private:
 
     TEstudi& estudio_;
     int indice_;
+    TVariable& variable_;
     TVariableValores<double>* reales_;
     TVariableValores<std::int32_t>* enteros_;
     TVariableCatNom* codigos_;

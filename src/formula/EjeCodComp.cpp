@@ -15,7 +15,6 @@
 namespace {
 
 constexpr int kPasosPorAvance = 25;
-constexpr int kRegistrosBloque = 256;
 
 // The executor's stand-in when it has no study: no records, no variables.
 class SinEstudio final : public AccesoValores {
@@ -74,7 +73,9 @@ void TEjeCodComp::EjecutarRegistros(int registro, int modo) {
         TformBarPro::Iniciar(Traducir("Calculando valores"), total / kPasosPorAvance);
     }
     int pasadas = 0;
-    if (modo == kModoTodos || modo == kModoSeleccionados) {
+    if ((modo == kModoTodos || modo == kModoSeleccionados) && PorBloques()) {
+        RecorrerPorBloques(modo == kModoTodos, progreso, pasadas);
+    } else if (modo == kModoTodos || modo == kModoSeleccionados) {
         Recorrer(modo == kModoTodos, progreso, pasadas);
     } else if (modo == kModoActual || modo == kModoRegistro) {
         Pasada(modo == kModoActual ? acceso_->RegistroActual() : registro, pasadas++, false);
@@ -108,6 +109,11 @@ void TEjeCodComp::EvaluarRegistros(int desde, int cuenta, std::uint8_t* destino,
     const long long pasado = static_cast<long long>(desde) + cuenta;
     const int fin = static_cast<int>(std::min<long long>(acceso_->NumRegistros(), pasado));
     int pasadas = 0;
+    if (PorBloques()) {
+        EvaluarPorBloques(primero, fin, desde, destino, pasadas);
+        CerrarEjecucion(pasadas);
+        return;
+    }
     for (int bloque = primero; bloque < fin; bloque += kRegistrosBloque) {
         const int hasta = std::min(fin, bloque + kRegistrosBloque);
         CargarBloque(bloque, hasta - bloque);
@@ -294,6 +300,7 @@ void TEjeCodComp::Decodificar() {
     Encadenar();
     DecodificarCargas();
     DecodificarEscritura();
+    DecodificarBloques();
 }
 
 // Every way on goes past the steps that do nothing or only jump: a NADA to the

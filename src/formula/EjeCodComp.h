@@ -2,6 +2,9 @@
 // The code executor: runs a compiled program over the records of a study. Each
 // pass loads the variables the program names from the record, runs the
 // instructions up to FIN and writes the first variable of the program back.
+// A program of plain arithmetic and comparisons that carries nothing from one
+// record to the next runs each instruction over a block of records instead,
+// with the same results bit for bit, and writes back once the whole run is done.
 // The program is decoded into resolved operands (entry pointers, string
 // pointers, a loader per variable), so a pass does no lookups by key. The
 // decoded form is kept between runs and made again only when the program, its
@@ -55,11 +58,20 @@ public:
     double ResultadoEjecucion() const { return resultado_; }
     int Registro() const { return registro_; }
 
+    // With blocks off every program runs record by record; the results are the
+    // same either way, so this only lets the two ways be compared.
+    void UsarBloques(bool usar) { usarBloques_ = usar; }
+    // True when the decoded program runs over blocks of records.
+    bool PorBloques() const { return porBloques_ && usarBloques_; }
+
     // RANDOM draws from this generator.
     void SembrarAleatorio(std::uint64_t semilla) { aleatorio_.seed(semilla); }
     const TCacheEstadisticas& Estadisticas() const { return estadisticas_; }
 
 private:
+    // Records whose numbers are read ahead together.
+    static constexpr int kRegistrosBloque = 256;
+
     struct Operando {
         std::uint8_t tipo = kOpNinguno;
         double valor = 0.0;  // constants; lower end of a range
@@ -112,6 +124,34 @@ private:
         std::int32_t clave;
         const CargadorVariable* cargador;
     };
+
+    // ---- runs over blocks of records (EjeCodCompBloques.cpp)
+    // Where a step finds an operand's numbers or puts its result: a column of
+    // the block (an entry's numbers, one per record) or a single number.
+    struct ColumnaBloque {
+        EntradaSimbolo* entrada = nullptr;
+        std::size_t cargada = 0;  // where a loaded entry's numbers are in bloque_
+        bool esCargada = false;
+    };
+    struct PasoBloque {
+        int op1 = -1, op2 = -1, res = -1;  // columns; -1 reads the operand's number or writes nothing
+    };
+    void DecodificarBloques();
+    // The column of an entry, made on first mention; -1 when a column would
+    // need the value of an earlier record.
+    int ColumnaDe(EntradaSimbolo* e, bool leida);
+    // Where each column starts in bloque_ or propias_, for a run.
+    void PrepararBases();
+    void DejarEntradas(int ultimo);
+    void RecorrerPorBloques(bool todos, bool progreso, int& pasadas);
+    void EvaluarPorBloques(int primero, int fin, int desde, std::uint8_t* destino, int& pasadas);
+    // Runs the steps over the block's records at those offsets, loaded already.
+    void EjecutarBloque(const std::vector<std::uint16_t>& registros);
+    void CalculoBloque(const Paso& p, const PasoBloque& b, const std::vector<std::uint16_t>& registros);
+    void ComparacionBloque(const Paso& p, const PasoBloque& b, const std::vector<std::uint16_t>& registros);
+    const double* Lectura(int columna, const Operando& o) const;
+    // The write-back of the run's records, once every record has run.
+    void EscribirResultados(const std::vector<double>& valores, const std::vector<int>& registros);
 
     void Preparar();
     bool DecodificadoAlDia();
@@ -182,6 +222,15 @@ private:
     std::vector<Carga> cargas_;   // the others
     // The numbers of a block of records, read ahead variable by variable.
     std::vector<double> bloque_;
+    bool porBloques_ = false;
+    bool usarBloques_ = true;
+    std::vector<PasoBloque> pasosBloque_;
+    std::vector<ColumnaBloque> columnasBloque_;
+    int columnaPrimera_ = -1;  // the column of the first variable-table entry
+    std::vector<double> propias_;  // the columns of the entries that are not loaded
+    std::vector<double*> bases_;   // where each column starts, for the run
+    std::vector<int> ultimos_;     // per column, the last offset written in the block
+    std::vector<std::vector<std::uint16_t>> activos_;  // per step, the records reaching it
     int bloqueDesde_ = 0;
     int bloqueCuenta_ = 0;
     FormaEscritura escritura_ = FormaEscritura::Ninguna;

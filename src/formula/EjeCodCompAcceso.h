@@ -5,6 +5,7 @@
 // a fake.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 class TIntegerList;
@@ -51,6 +52,25 @@ public:
     virtual void Texto(int registro, const std::string& texto) = 0;
     virtual void Entero(int registro, std::int32_t valor) = 0;
     virtual void Numero(int registro, double valor) = 0;
+    // The write-back of records desde .. desde + n - 1 in one call: a value at
+    // or below -1.0E300 empties its record as Texto with the empty text does;
+    // any other goes through Numero, or with enteros through Entero (each
+    // value is then a whole number within 32 bits). An access whose variable
+    // takes a whole column at once answers faster; the results are the same.
+    virtual void Bloque(int desde, std::span<const double> valores, bool enteros) {
+        static const std::string kVacio;
+        for (std::size_t k = 0; k < valores.size(); ++k) {
+            const int registro = desde + static_cast<int>(k);
+            const double v = valores[k];
+            if (v <= -1.0E300) {
+                Texto(registro, kVacio);
+            } else if (enteros) {
+                Entero(registro, static_cast<std::int32_t>(v));
+            } else {
+                Numero(registro, v);
+            }
+        }
+    }
 };
 
 // A condition compiled once (with a compiler of its own) for many records.

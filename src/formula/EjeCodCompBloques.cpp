@@ -1,0 +1,251 @@
+// Runs over blocks of records: each step of the program runs over every record
+// of a block that reaches it before the next step runs. Only plain arithmetic
+// and comparisons qualify, on numbers loaded from the record or computed before
+// they are read, so no record sees what an earlier one left; each record then
+// takes exactly the path and the numbers it takes when run alone. Jumps only go
+// forward, so taking the steps in order sees every record that reaches a step
+// before the step runs.
+#include <algorithm>
+#include <cmath>
+
+#include "formula/EjeCodComp.h"
+#include "formula/EjeCodCompCalculo.h"
+#include "model/SpecialValues.h"
+#include "shell/ShellServices.h"
+
+namespace {
+
+constexpr int kPasosPorAvance = 25;
+
+// Calculo's rule for one record: the missing value when an operand is missing.
+template <class Operacion>
+void Calcular(const double* a, std::size_t pasoA, const double* b, std::size_t pasoB, double* r,
+              const std::vector<std::uint16_t>& registros, Operacion operacion) {
+    for (const std::uint16_t k : registros) {
+        const double x = a[k * pasoA];
+        const double y = b[k * pasoB];
+        double v = kValorAusente;
+        if (!(x <= kValorAusente || y <= kValorAusente)) {
+            v = operacion(x, y);
+            if (!std::isfinite(v)) v = kValorAusente;
+        }
+        r[k] = v;
+    }
+}
+
+}  // namespace
+
+int TEjeCodComp::ColumnaDe(EntradaSimbolo* e, bool leida) {
+    ColumnaBloque columna;
+    columna.entrada = e;
+    for (const Carga& carga : numeros_) {
+        if (carga.entrada != e) continue;
+        columna.esCargada = true;
+        columna.cargada = carga.bloque;
+    }
+    // An entry neither loaded nor set before every read carries its number
+    // from the record before.
+    if (!columna.esCargada && leida && !AsignadaAntesDeLeer(e)) return -1;
+    for (std::size_t c = 0; c < columnasBloque_.size(); ++c) {
+        if (columnasBloque_[c].entrada == e) return static_cast<int>(c);
+    }
+    columnasBloque_.push_back(columna);
+    return static_cast<int>(columnasBloque_.size()) - 1;
+}
+
+void TEjeCodComp::DecodificarBloques() {
+    porBloques_ = false;
+    pasosBloque_.assign(pasos_.size(), PasoBloque{});
+    columnasBloque_.clear();
+    columnaPrimera_ = -1;
+    if (!cargas_.empty() || escritura_ == FormaEscritura::Texto) return;
+    for (std::size_t i = 0; i < pasos_.size(); ++i) {
+        const Paso& p = pasos_[i];
+        if (p.via == Via::Clase) return;
+        if (p.via != Via::Calculo && p.via != Via::Comparacion) continue;
+        PasoBloque& b = pasosBloque_[i];
+        for (const auto& [operando, columna] : {std::pair{&p.op1, &b.op1}, std::pair{&p.op2, &b.op2}}) {
+            if (!operando->entrada) continue;
+            *columna = ColumnaDe(operando->entrada, true);
+            if (*columna < 0) return;
+        }
+        if (p.via == Via::Calculo && p.res.entrada) b.res = ColumnaDe(p.res.entrada, false);
+    }
+    std::vector<EntradaSimbolo>& variables = TablaVariables();
+    if (variables.empty()) return;
+    // The first entry is written back or read after each record: it needs its
+    // numbers, none of them left by an earlier record.
+    columnaPrimera_ = ColumnaDe(&variables.front(), true);
+    if (columnaPrimera_ < 0) return;
+    std::size_t propias = 0;
+    for (const ColumnaBloque& c : columnasBloque_) propias += c.esCargada ? 0 : kRegistrosBloque;
+    propias_.assign(propias, 0.0);
+    activos_.assign(pasos_.size() + 1, {});
+    for (auto& a : activos_) a.reserve(kRegistrosBloque);
+    porBloques_ = true;
+}
+
+const double* TEjeCodComp::Lectura(int columna, const Operando& o) const {
+    return columna >= 0 ? bases_[static_cast<std::size_t>(columna)] : o.numero;
+}
+
+void TEjeCodComp::CalculoBloque(const Paso& p, const PasoBloque& b, const std::vector<std::uint16_t>& registros) {
+    const double* a = Lectura(b.op1, p.op1);
+    const double* c = Lectura(b.op2, p.op2);
+    const std::size_t pasoA = b.op1 >= 0 ? 1 : 0;
+    const std::size_t pasoB = b.op2 >= 0 ? 1 : 0;
+    if (b.res < 0) return;  // no entry takes the result
+    double* r = bases_[static_cast<std::size_t>(b.res)];
+    int& ultimo = ultimos_[static_cast<std::size_t>(b.res)];
+    // Records come to a step from several others, so not in order.
+    ultimo = std::max<int>(ultimo, *std::max_element(registros.begin(), registros.end()));
+    switch (p.opcode) {
+        case codop::RSUM: Calcular(a, pasoA, c, pasoB, r, registros, [](double x, double y) { return x + y; }); return;
+        case codop::RDIF: Calcular(a, pasoA, c, pasoB, r, registros, [](double x, double y) { return x - y; }); return;
+        case codop::RMULT: Calcular(a, pasoA, c, pasoB, r, registros, [](double x, double y) { return x * y; }); return;
+        case codop::RASIG: Calcular(a, pasoA, c, pasoB, r, registros, [](double x, double) { return x; }); return;
+        default: break;
+    }
+    const std::uint8_t opcode = p.opcode;
+    Calcular(a, pasoA, c, pasoB, r, registros, [opcode](double x, double y) {
+        double v = kValorAusente;
+        if (!ejecuta::Aritmetica(opcode, x, y, v)) ejecuta::CalcularNumerico(opcode, x, y, v);
+        return v;
+    });
+}
+
+void TEjeCodComp::ComparacionBloque(const Paso& p, const PasoBloque& b, const std::vector<std::uint16_t>& registros) {
+    const double* a = Lectura(b.op1, p.op1);
+    const double* c = Lectura(b.op2, p.op2);
+    const std::size_t pasoA = b.op1 >= 0 ? 1 : 0;
+    const std::size_t pasoB = b.op2 >= 0 ? 1 : 0;
+    const auto n = static_cast<int>(pasos_.size());
+    const int salto = p.salto >= 0 ? p.salto : p.sigue;
+    std::vector<std::uint16_t>* si = salto < n ? &activos_[static_cast<std::size_t>(salto)] : nullptr;
+    std::vector<std::uint16_t>* no = p.sigue < n ? &activos_[static_cast<std::size_t>(p.sigue)] : nullptr;
+    for (const std::uint16_t k : registros) {
+        std::vector<std::uint16_t>* destino = ejecuta::Comparar(p.opcode, a[k * pasoA], c[k * pasoB]) ? si : no;
+        if (destino) destino->push_back(k);
+    }
+}
+
+void TEjeCodComp::EjecutarBloque(const std::vector<std::uint16_t>& registros) {
+    const auto n = static_cast<int>(pasos_.size());
+    if (inicio_ >= n || registros.empty()) return;
+    std::fill(ultimos_.begin(), ultimos_.end(), -1);
+    activos_[static_cast<std::size_t>(inicio_)] = registros;
+    for (int i = inicio_; i < n; ++i) {
+        std::vector<std::uint16_t>& aqui = activos_[static_cast<std::size_t>(i)];
+        if (aqui.empty()) continue;
+        const Paso& p = pasos_[static_cast<std::size_t>(i)];
+        const PasoBloque& b = pasosBloque_[static_cast<std::size_t>(i)];
+        if (p.via == Via::Calculo) {
+            CalculoBloque(p, b, aqui);
+            if (p.sigue < n) {
+                std::vector<std::uint16_t>& sigue = activos_[static_cast<std::size_t>(p.sigue)];
+                sigue.insert(sigue.end(), aqui.begin(), aqui.end());
+            }
+        } else {
+            ComparacionBloque(p, b, aqui);
+        }
+        aqui.clear();
+    }
+}
+
+// The entries end as after the block's last record: a loaded one holds that
+// record's number, one computed the number of the last record that set it.
+void TEjeCodComp::DejarEntradas(int ultimo) {
+    for (const Carga& c : numeros_) c.entrada->valor = bloque_[c.bloque + static_cast<std::size_t>(ultimo)];
+    for (std::size_t c = 0; c < columnasBloque_.size(); ++c) {
+        if (!columnasBloque_[c].esCargada && ultimos_[c] >= 0)
+            columnasBloque_[c].entrada->valor = bases_[c][ultimos_[c]];
+    }
+}
+
+void TEjeCodComp::PrepararBases() {
+    bases_.resize(columnasBloque_.size());
+    ultimos_.assign(columnasBloque_.size(), -1);
+    std::size_t propia = 0;
+    for (std::size_t c = 0; c < columnasBloque_.size(); ++c) {
+        const ColumnaBloque& col = columnasBloque_[c];
+        bases_[c] = col.esCargada ? bloque_.data() + col.cargada : propias_.data() + propia;
+        propia += col.esCargada ? 0 : kRegistrosBloque;
+    }
+}
+
+void TEjeCodComp::RecorrerPorBloques(bool todos, bool progreso, int& pasadas) {
+    const int n = acceso_->NumRegistros();
+    PrepararBases();
+    std::vector<double> resultados;
+    if (todos) resultados.reserve(static_cast<std::size_t>(n));
+    std::vector<int> registros;
+    std::vector<std::uint16_t> bloque;
+    bloque.reserve(kRegistrosBloque);
+    for (int desde = 0; desde < n; desde += kRegistrosBloque) {
+        const int cuenta = std::min(n - desde, kRegistrosBloque);
+        bloque.clear();
+        for (int k = 0; k < cuenta; ++k) {
+            if (todos || acceso_->RegistroSeleccionado(desde + k)) bloque.push_back(static_cast<std::uint16_t>(k));
+        }
+        if (bloque.empty()) continue;
+        CargarBloque(desde, cuenta);
+        EjecutarBloque(bloque);
+        DejarEntradas(bloque.back());
+        const double* primera = bases_[static_cast<std::size_t>(columnaPrimera_)];
+        for (const std::uint16_t k : bloque) {
+            resultados.push_back(primera[k]);
+            if (!todos) registros.push_back(desde + k);
+            if (progreso && pasadas % kPasosPorAvance == 0) TformBarPro::Avanzar();
+            ++pasadas;
+        }
+        registro_ = desde + bloque.back();
+    }
+    bloqueCuenta_ = 0;
+    EscribirResultados(resultados, registros);
+}
+
+void TEjeCodComp::EvaluarPorBloques(int primero, int fin, int desde, std::uint8_t* destino, int& pasadas) {
+    PrepararBases();
+    std::vector<std::uint16_t> bloque;
+    for (int inicio = primero; inicio < fin; inicio += kRegistrosBloque) {
+        const int cuenta = std::min(fin - inicio, kRegistrosBloque);
+        bloque.resize(static_cast<std::size_t>(cuenta));
+        for (int k = 0; k < cuenta; ++k) bloque[static_cast<std::size_t>(k)] = static_cast<std::uint16_t>(k);
+        CargarBloque(inicio, cuenta);
+        EjecutarBloque(bloque);
+        DejarEntradas(cuenta - 1);
+        const double* primera = bases_[static_cast<std::size_t>(columnaPrimera_)];
+        for (int k = 0; k < cuenta; ++k) destino[inicio + k - desde] = primera[k] == 1.0 ? 1 : 0;
+        pasadas += cuenta;
+        registro_ = inicio + cuenta - 1;
+    }
+    bloqueCuenta_ = 0;
+}
+
+void TEjeCodComp::EscribirResultados(const std::vector<double>& valores, const std::vector<int>& registros) {
+    if (escritura_ == FormaEscritura::Ninguna || valores.empty()) return;
+    const auto registro = [&registros](std::size_t k) {
+        return registros.empty() ? static_cast<int>(k) : registros[k];
+    };
+    if (escritura_ == FormaEscritura::Seleccion) {
+        for (std::size_t k = 0; k < valores.size(); ++k) acceso_->MarcarSeleccionado(registro(k), valores[k] == 1.0);
+        return;
+    }
+    // What each record writes: a missing number or a code outside 32 bits empties it.
+    const bool enteros = escritura_ == FormaEscritura::Entero;
+    std::vector<double> escritos(valores.size());
+    for (std::size_t k = 0; k < valores.size(); ++k) {
+        const double v = valores[k];
+        const double codigo = enteros ? ejecuta::Cercano(v) : v;
+        const bool vacio = v <= kValorAusente || (enteros && !(std::fabs(codigo) <= 2147483647.0));
+        escritos[k] = vacio ? kValorAusente : codigo;
+        if (!vacio) ultimoEscrito_ = v;
+    }
+    // Runs of consecutive records go in one call each.
+    std::size_t inicio = 0;
+    for (std::size_t k = 1; k <= escritos.size(); ++k) {
+        if (k < escritos.size() && registro(k) == registro(k - 1) + 1) continue;
+        escritor_->Bloque(registro(inicio), std::span<const double>(escritos.data() + inicio, k - inicio), enteros);
+        inicio = k;
+    }
+}

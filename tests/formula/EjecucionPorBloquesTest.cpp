@@ -1,0 +1,204 @@
+// Programs run over blocks of records give what they give record by record:
+// every program of the table runs on two equal studies, once each way, and
+// the studies must end with the same bytes, flags and run result. The table
+// also states which programs carry something from one record to the next and
+// so stay on the record-by-record way.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <bit>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "formula/CompiladorCompartido.h"
+#include "formula/EjeCodComp.h"
+#include "model/SpecialValues.h"
+#include "model/VariableFisica.h"
+#include "platform/ByteStream.h"
+#include "shell/RecordingShell.h"
+#include "study/Estudi.h"
+#include "study/EstudioActual.h"
+#include "study/ProgramSettings.h"
+#include "study/Workspace.h"
+
+namespace {
+
+constexpr int kRegistros = 700;  // more than two blocks, the last one short
+
+std::string Bytes(TVariable& v) {
+    ByteWriter w;
+    v.GuardarEnStream(w, true);
+    return w.Take();
+}
+
+// A (0) numeric with marks, blanks and zeros, B (1) categorical with marks,
+// C (2) numeric, K (3) categorical, D (4) numeric with fractions, E (5)
+// numeric 0 to 3; every third record deselected.
+// The study is the current one, as the compiler asks of assigned variables.
+TEstudi* Estudio() {
+    LiberarEstudios();
+    CrearEstudio();
+    TEstudi* e = &EstudioActual();
+    for (const auto& [nombre, tipo] : {std::pair{"A", 3}, {"B", 1}, {"C", 3}, {"K", 1}, {"D", 3}, {"E", 3}}) e->CrearVariable(nombre, tipo);
+    const char* marcas[] = {"-", "", "&", "+"};
+    e->AnadirRegistros(kRegistros);
+    for (int r = 0; r < kRegistros; ++r) {
+        e->EscribirValor(r, 0, r % 11 == 0 ? marcas[(r / 11) % 4] : std::to_string(r % 7));
+        e->EscribirValor(r, 1, r % 13 == 0 ? marcas[(r / 13) % 4] : std::to_string(r % 5));
+        e->EscribirValorNumerico(r, 4, r * 0.37 - 40.0);
+        e->EscribirValorNumerico(r, 5, r % 4);
+    }
+    for (int r = 0; r < kRegistros; r += 3) e->MarcarSeleccionado(r, false);
+    return e;
+}
+
+struct Resultado {
+    std::vector<std::string> variables;
+    std::string seleccion;
+    int seleccionados = 0;
+    std::uint64_t resultado = 0;
+    bool porBloques = false;
+};
+
+Resultado Ejecutar(const std::string& programa, int modo, bool bloques) {
+    TEstudi* e = Estudio();
+    TCompiladorEstudio compilador(e);
+    compilador.Compilador().AsignarProgreso(false);
+    compilador.Compilador().AsignarTexto(programa);
+    compilador.Compilador().Compilar();
+    EXPECT_FALSE(compilador.Compilador().TieneErrores()) << programa << " " << compilador.Compilador().TextoResumen();
+    TEjeCodComp& ejecutor = compilador.Ejecutor();
+    ejecutor.UsarBloques(bloques);
+    ejecutor.EjecutarRegistros(0, modo);
+    Resultado r;
+    for (int v = 0; v < e->NumVariables(); ++v) r.variables.push_back(Bytes(*e->Variable(v)));
+    r.seleccion = Bytes(e->Seleccion());
+    r.seleccionados = e->NumRegistrosSeleccionados();
+    r.resultado = std::bit_cast<std::uint64_t>(ejecutor.ResultadoEjecucion());
+    r.porBloques = ejecutor.PorBloques();
+    return r;
+}
+
+class EjecucionPorBloquesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char plantilla[] = "/tmp/bloques-XXXXXX";
+        ASSERT_NE(mkdtemp(plantilla), nullptr);
+        carpeta_ = plantilla;
+        ajustes_ = std::make_unique<ScopedSettingsFolder>(carpeta_);
+    }
+    void TearDown() override {
+        LiberarEstudios();
+        ajustes_.reset();
+        std::filesystem::remove_all(carpeta_);
+    }
+
+    ScopedWorkspace ws_;
+    RecordingShell shell_;
+    ScopedShell scopedShell_{shell_};
+    std::string carpeta_;
+    std::unique_ptr<ScopedSettingsFolder> ajustes_;
+};
+
+TEST_F(EjecucionPorBloquesTest, EveryProgramGivesWhatItGivesRecordByRecord) {
+    struct Caso {
+        std::string programa;
+        bool porBloques;
+    };
+    // D to the power 150 overflows where D is large.
+    std::string potencia = "C:=D";
+    for (int k = 1; k < 150; ++k) potencia += "*D";
+    const Caso casos[] = {
+        {"C:=(A+E)*2;", true},
+        {"C:=A/E;", true},                    // division by zero gives the missing value
+        {"C:=A-E*3+1.5;", true},
+        {potencia + ";", true},               // overflow gives the missing value
+        {"C:=LN(A)+ABS(D);", true},
+        {"C:=A; C:=C+D;", true},
+        {"K:=B;", true},                      // codes and marks into a categorical variable
+        {"RESULT:=A+D;", true},
+        {"RESULT:=A>2 Y B<3;", true},
+        {"REG_ACT:=A>2 Y B<3;", true},
+        {"REG_ACT:=A=1 O (B=4 Y NO (D>10));", true},
+        {"C:=A>=E;", true},
+        {"A:=A+1;", true},                    // a variable read and then written
+        {"C:=ACUMULADO(A);", false},          // the last written value of the record before
+        {"C:=NUMERAR(3);", false},
+        {"C:=RESULT+A;", false},              // RESULT as the record before left it
+        {"C:=MEDIA(A;E;D);", false},
+    };
+    for (const Caso& c : casos) {
+        for (int modo : {TEjeCodComp::kModoTodos, TEjeCodComp::kModoSeleccionados}) {
+            const std::string nombre = c.programa.substr(0, 40) + " mode " + std::to_string(modo);
+            const Resultado bloques = Ejecutar(c.programa, modo, true);
+            const Resultado registros = Ejecutar(c.programa, modo, false);
+            EXPECT_EQ(bloques.porBloques, c.porBloques) << nombre;
+            EXPECT_FALSE(registros.porBloques) << nombre;
+            EXPECT_EQ(bloques.variables, registros.variables) << nombre;
+            EXPECT_EQ(bloques.seleccion, registros.seleccion) << nombre;
+            EXPECT_EQ(bloques.seleccionados, registros.seleccionados) << nombre;
+            EXPECT_EQ(bloques.resultado, registros.resultado) << nombre;
+        }
+    }
+}
+
+// A loader that fails once the run reaches a record.
+class CargadorQueFalla : public CargadorVariable {
+public:
+    explicit CargadorQueFalla(int falla) : falla_(falla) {}
+    double Numero(int registro) const override {
+        if (registro >= falla_) throw std::runtime_error("read failed");
+        return registro;
+    }
+    void Texto(int, std::string& destino) const override { destino.clear(); }
+    void Codigos(int, TIntegerList&) const override {}
+    int NumRespuestas(int) const override { return 0; }
+    int BuscarCodigoDeValor(const std::string&, int) const override { return -1; }
+    std::string ValorNumericoCodigo(int) const override { return {}; }
+    int CodigoDeValorNumerico(const std::string&) const override { return -1; }
+
+private:
+    int falla_;
+};
+
+class AccesoQueFalla : public AccesoValores {
+public:
+    int escrituras = 0;
+    int NumRegistros() const override { return kRegistros; }
+    int NumRegistrosSeleccionados() const override { return kRegistros; }
+    bool RegistroSeleccionado(int) const override { return true; }
+    void MarcarSeleccionado(int, bool) override { ++escrituras; }
+    int RegistroActual() const override { return 0; }
+    void FijarRegistroActual(int) override {}
+    const CargadorVariable* Cargador(int variable) override { return variable <= 1 ? &lector_ : nullptr; }
+    void EscribirTexto(int, int, const std::string&) override { ++escrituras; }
+    void EscribirEntero(int, int, std::int32_t) override { ++escrituras; }
+    void EscribirNumero(int, int, double) override { ++escrituras; }
+    std::unique_ptr<CondicionRegistros> CompilarCondicion(const std::string&) override { return nullptr; }
+
+private:
+    CargadorQueFalla lector_{kRegistros - 10};
+};
+
+TEST(EjecucionPorBloquesFalloTest, ARunThatFailsPartWayWritesNothingBack) {
+    ScopedWorkspace ws;
+    AccesoQueFalla acceso;
+    TEjeCodComp ejecutor(nullptr, &acceso);
+    ejecutor.SetMostrarProgreso(false);
+    ejecutor.Iniciar();
+    // V0 := V1 * 2, V1 failing to load ten records before the end.
+    ejecutor.DeclararVariable("V0", 0, 3);
+    ejecutor.DeclararVariable("V1", 1, 3);
+    ejecutor.Emitir(codop::RMULT, OperandoCompilado::Variable(1), OperandoCompilado::Variable(0),
+                    OperandoCompilado::Entero(2));
+    ejecutor.Terminar();
+    EXPECT_THROW(ejecutor.EjecutarRegistros(0, TEjeCodComp::kModoTodos), std::runtime_error);
+    EXPECT_TRUE(ejecutor.PorBloques());
+    EXPECT_EQ(acceso.escrituras, 0);
+}
+
+}  // namespace
