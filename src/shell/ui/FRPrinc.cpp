@@ -239,8 +239,10 @@ void TFormPrinc::CambiarIdioma(const QString& codigo) {
 }
 
 void TFormPrinc::Retraducir() {
-    TraducirFormulario(this);
-    if (acercaDe_) TraducirFormulario(acercaDe_);
+    // This window, and every other one open that the translation component
+    // has seen (the help window and the about window among them).
+    for (QWidget* ventana : QApplication::topLevelWidgets())
+        if (ventana == this || ventana->property("esTitulo").isValid()) TraducirFormulario(ventana);
     // Texts built from the study (the information tree's "Registros: n", the
     // grid's headers) are built again in the new language.
     RefrescarEstudio();

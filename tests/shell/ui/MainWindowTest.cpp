@@ -18,6 +18,7 @@
 #include "shell/ShellServices.h"
 #include "shell/ui/ComandosMenu.h"
 #include "shell/ui/FRAcercaDe.h"
+#include "shell/ui/FRAyuda.h"
 #include "shell/ui/FRPrinc.h"
 #include "UiTestSupport.h"
 
@@ -224,7 +225,10 @@ TEST_F(MainWindow, LanguageMenuTranslatesTheWindow) {
     TFormPrinc principal;
     QStringList idiomas = Titulos(principal.MenuIdioma());
     EXPECT_EQ(idiomas, (QStringList{"Català", "English", "Español", "Português"}));
+    TFormAyuda::Mostrar(0);
+    ASSERT_NE(TFormAyuda::Actual(), nullptr);
     principal.CambiarIdioma("en");
+    EXPECT_EQ(TFormAyuda::Actual()->windowTitle(), "Help");
     EXPECT_EQ(LeerIniCadena("Internes", "lang"), "en");
     EXPECT_EQ(principal.Menu(QStringLiteral("&Archivo"))->title(), "&File");
     EXPECT_EQ(principal.TreeInfo()->topLevelItem(1)->text(0), "Variables");
@@ -233,6 +237,8 @@ TEST_F(MainWindow, LanguageMenuTranslatesTheWindow) {
     EXPECT_EQ(TextosIdioma()[kTextoMedia], "Mean");
     principal.CambiarIdioma("es");
     EXPECT_EQ(principal.Menu(QStringLiteral("&Archivo"))->title(), "&Archivo");
+    EXPECT_EQ(TFormAyuda::Actual()->windowTitle(), "Ayuda");
+    delete TFormAyuda::Actual();
     EXPECT_EQ(CurrentWorkspace().Regional.decimal, ',');
 }
 
