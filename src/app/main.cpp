@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QTimer>
 
+#include "macros/Historico.h"
 #include "platform/TempFolder.h"
 #include "shell/Arranque.h"
 #include "shell/ui/FRPortada.h"
@@ -20,6 +21,9 @@ int main(int argc, char** argv) {
 
     PrepararCarpetaTemporal(tempfolder::SystemTempPath());
     CurrentWorkspace().ModoPrograma = 1;
+    THistorico historico(CarpetaTemporal(), CarpetaAlmacenHistorico());
+    historico.IniciarPrograma();
+    HistoricoInstalado historicoInstalado(historico);
 
     TFormPrinc principal;
     shell.FijarBarra(principal.BarPro());
@@ -29,5 +33,6 @@ int main(int argc, char** argv) {
     QTimer::singleShot(0, &principal, &TFormPrinc::TimerInicioTimer);
     const int resultado = QApplication::exec();
     shell.FijarBarra(nullptr);
+    historico.GuardarConfiguracion();
     return resultado;
 }

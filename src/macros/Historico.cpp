@@ -8,6 +8,7 @@
 #include "model/StringUtils.h"
 #include "platform/Files.h"
 #include "platform/NumberFormat.h"
+#include "platform/SettingsStore.h"
 #include "shell/ShellServices.h"
 #include "shell/Traduccion.h"
 #include "study/EstudioActual.h"
@@ -95,7 +96,7 @@ void THistorico::GuardarConfiguracion() const {
 }
 
 std::string THistorico::NombreFicheroAccion(const std::string& titulo) const {
-    files::MakeDirectories(carpeta_);
+    if (carpeta_.empty() || !files::MakeDirectories(carpeta_)) return {};
     return CrearFicheroUnico(carpeta_, LimpiarTitulo(titulo), ".txt", "_");
 }
 
@@ -204,6 +205,20 @@ void THistorico::LimpiarCarpeta() const {
         std::error_code ignorado;
         if (it->is_regular_file(ignorado) && it->path().extension() == ".txt") fs::remove(it->path(), ignorado);
     }
+}
+
+void THistorico::IniciarPrograma() {
+    LeerConfiguracion();
+    if (!carpeta_.empty()) LimpiarCarpeta();
+    Cargar();
+}
+
+std::string CarpetaAlmacenHistorico() {
+    settings::KeyLocation donde;
+    if (!settings::LocateKey(settings::UserConfigFolder(), ClaveConfiguracion(), donde)) return {};
+    std::string carpeta = donde.file;
+    if (carpeta.ends_with(".ini")) carpeta.resize(carpeta.size() - 4);
+    return carpeta + "/" + kSeccionHistorial;
 }
 
 THistorico* HistoricoActual() { return Instalado(); }

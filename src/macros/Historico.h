@@ -93,6 +93,8 @@ public:
     bool Cargar();
     // The ".txt" files of the history folder, deleted at start-up.
     void LimpiarCarpeta() const;
+    // At start-up: the settings, the folder emptied, the saved list loaded.
+    void IniciarPrograma();
 
 private:
     void Cambiado();
@@ -106,6 +108,10 @@ private:
     std::vector<AccionHistorico> acciones_;
     std::function<void()> alCambiar_;
 };
+
+// Where the program saves its history: "Historial" beside the settings file
+// of the product's key.
+std::string CarpetaAlmacenHistorico();
 
 // The program's history; none in tests that install none.
 THistorico* HistoricoActual();

@@ -118,7 +118,8 @@ std::vector<std::string> ProblemasRegistro() {
     std::map<int, std::string> codigos;
     std::map<std::string, int> sinReconocer;
     for (const DialogoMacro* d : DialogosMacro()) {
-        if (d->cabecera.empty() || !d->crear) problemas.push_back("\"" + d->cabecera + "\": no header or no factory");
+        if ((d->cabecera.empty() && d->codigo < 0) || !d->crear)
+            problemas.push_back("\"" + d->cabecera + "\": no header and no code, or no factory");
         std::vector<int> suyos;
         if (d->codigo >= 0) suyos.push_back(d->codigo);
         for (const CodigoDialogo& c : d->otrosCodigos) suyos.push_back(c.codigo);

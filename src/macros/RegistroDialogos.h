@@ -119,5 +119,6 @@ DestinoDialogo DialogoDePaso(const LineasPaso& lineas);
 DestinoDialogo DialogoDeCodigo(int codigo, OrigenReproduccion origen);
 
 // What is wrong with the registrations: a code given twice, a header with
-// two dialogs that no recogniser tells apart, a dialog without header or factory.
+// two dialogs that no recogniser tells apart, a dialog without factory or
+// without both header and code (the history's study entries have no header).
 std::vector<std::string> ProblemasRegistro();

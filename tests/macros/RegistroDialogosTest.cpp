@@ -126,11 +126,13 @@ TEST_F(Registro, ProblemsOfTheRegistrationsAreListed) {
         RegistroDialogoMacro otroCodigo({.cabecera = "Rangos", .codigo = 73, .crear = Fabrica()});
         RegistroDialogoMacro otraNormalizar({.cabecera = "NORMALIZAR", .codigo = 120, .crear = Fabrica()});
         RegistroDialogoMacro sinFabrica({.cabecera = "Reparar"});
+        RegistroDialogoMacro soloCodigo({.codigo = 93, .crear = Fabrica(), .interprete = false});
         EXPECT_EQ(ProblemasRegistro(),
                   (std::vector<std::string>{"code 73 given by \"Segmentación AID\" and \"Rangos\"",
                                             "header \"NORMALIZAR\" runs two dialogs that no recogniser tells apart",
-                                            "\"Reparar\": no header or no factory"}));
-        EXPECT_EQ(DialogosMacro().size(), 10u);
+                                            "\"Reparar\": no header and no code, or no factory"}));
+        EXPECT_EQ(DialogosMacro().size(), 11u);
+        EXPECT_EQ(DialogoDeCodigo(93, OrigenReproduccion::EjecutarHistorico).dialogo->codigo, 93);
     }
     EXPECT_EQ(DialogosMacro().size(), 7u);
     EXPECT_TRUE(ProblemasRegistro().empty());

@@ -1,5 +1,7 @@
 #include "macros/ui/DialogoReproducibleQt.h"
 
+#include <QPointer>
+
 namespace {
 
 QPointer<QWidget>& Propietario() {

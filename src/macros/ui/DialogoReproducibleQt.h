@@ -11,7 +11,6 @@
 //           d.btnAceptarClick();
 //       }})});
 #include <QDialog>
-#include <QPointer>
 #include <functional>
 #include <memory>
 #include <string>

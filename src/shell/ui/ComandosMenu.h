@@ -21,6 +21,8 @@ struct ComandoMenu {
     std::function<void(TFormPrinc&)> accion{};
     // Whether the row is enabled when its menu opens; always when empty.
     std::function<bool(const TFormPrinc&)> habilitado{};
+    // Given, the row is ticked when its menu opens and this answers true.
+    std::function<bool(const TFormPrinc&)> marcado{};
     bool separadorAntes = false;
     bool botonHerramientas = false;  // also on the tool bar
     int id = 0;                      // set when registered

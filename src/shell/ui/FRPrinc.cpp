@@ -19,6 +19,7 @@
 #include "shell/ShellServices.h"
 #include "shell/Traduccion.h"
 #include "shell/PropsSistema.h"
+#include "shell/ui/ExtensionesPrincipal.h"
 #include "shell/ui/FRAcercaDe.h"
 #include "shell/ui/FRBarPro.h"
 #include "shell/ui/FRPropsEst.h"
@@ -71,6 +72,7 @@ TFormPrinc::TFormPrinc(QWidget* parent) : QMainWindow(parent), area_(new QMdiAre
     connect(timerNoticias_, &QTimer::timeout, this, &TFormPrinc::TimerNoticiasTimer);
     timerNoticias_->start(kMinutoMs);
     TraducirFormulario(this);
+    AvisarPrincipalCreada(*this);
 }
 
 TFormPrinc::~TFormPrinc() = default;
@@ -212,6 +214,7 @@ void TFormPrinc::TimerInicioTimer() {
     ws.ModoInterno = lineaComandos_.interno;
     opciones_->AplicarBloqueos = ws.ModoCentroCalculo ? 1 : 0;
     if (!lineaComandos_.estudio.empty()) AbrirEstudioFichero(QString::fromStdString(lineaComandos_.estudio));
+    AvisarLineaComandos(*this, lineaComandos_);
 }
 
 void TFormPrinc::TimerNoticiasTimer() {
@@ -287,6 +290,10 @@ void TFormPrinc::EsperarProcesos() {
 void TFormPrinc::closeEvent(QCloseEvent* evento) {
     if (cerrando_) {
         evento->accept();
+        return;
+    }
+    if (!PrincipalPuedeCerrar(*this)) {
+        evento->ignore();
         return;
     }
     if (EntradaEstudioActual() &&

@@ -11,6 +11,7 @@
 #include "platform/NumberFormat.h"
 #include "shell/ShellServices.h"
 #include "shell/ui/DialogoFichero.h"
+#include "shell/ui/ExtensionesPrincipal.h"
 #include "shell/ui/FRPrinc.h"
 #include "shell/ui/Traductor.h"
 #include "study/CorregirMultiples.h"
@@ -84,6 +85,7 @@ bool TFormPrinc::AbrirEstudioFichero(const QString& nombre) {
     if (!anterior.empty() && anterior != e.NombreFichero)
         std::remove(NombreCompanero(anterior, kExtAutoguardado).c_str());
     EstudioCambiado();
+    AvisarEstudioAbierto(*this, nombre);
     return true;
 }
 

@@ -84,6 +84,12 @@ void TFormPrinc::InstalarComandosRegistrados(QToolBar* barra) {
                 connect(destino, &QMenu::aboutToShow, accion,
                         [this, accion, habilitado] { accion->setEnabled(habilitado(*this)); });
             }
+            if (c->marcado) {
+                const auto marcado = c->marcado;
+                accion->setCheckable(true);
+                connect(destino, &QMenu::aboutToShow, accion,
+                        [this, accion, marcado] { accion->setChecked(marcado(*this)); });
+            }
             if (c->botonHerramientas) barra->addAction(accion);
         }
     }

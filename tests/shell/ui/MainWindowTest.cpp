@@ -202,7 +202,8 @@ TEST_F(MainWindow, RegisteredRowsGoToTheirMenusInTheirOrder) {
     EXPECT_EQ(filas[3]->text(), "&Segunda");
 
     QStringList archivo = Titulos(principal.Menu(QStringLiteral("&Archivo")));
-    EXPECT_EQ(archivo.indexOf("&Importar") + 1, archivo.indexOf("Ficheros &recientes"));
+    EXPECT_GE(archivo.indexOf("&Importar"), 0);
+    EXPECT_LT(archivo.indexOf("&Importar"), archivo.indexOf("Ficheros &recientes"));
 
     tablaPosible = false;
     emit tabulacion->aboutToShow();

@@ -1,0 +1,42 @@
+#include "macros/ui/DialogosInformacion.h"
+
+#include <QFileDialog>
+
+#include "macros/FicheroParametrosDialogo.h"
+#include "macros/ui/EditorTexto.h"
+#include "shell/ui/Traductor.h"
+#include "study/EstudioActual.h"
+
+namespace {
+
+SelectorInformacion& Selector() {
+    static SelectorInformacion selector;
+    return selector;
+}
+
+QString Pedir(QWidget* dialogo, bool guardar, const PeticionInformacion& p, const QString& propuesto) {
+    if (Selector()) return Selector()(guardar, propuesto);
+    const QString titulo = Tr(p.titulo.isEmpty() ? QString::fromUtf8(guardar ? kTituloGuardarInformacion
+                                                                              : kTituloAbrirInformacion)
+                                                 : p.titulo);
+    QFileDialog d(dialogo, titulo, {}, FiltroDialogo(p.filtro));
+    d.setAcceptMode(guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    d.setFileMode(guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    d.setDefaultSuffix(p.extension);
+    d.selectFile(propuesto);
+    return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty() ? d.selectedFiles().front() : QString();
+}
+
+}  // namespace
+
+void FijarSelectorInformacion(SelectorInformacion selector) { Selector() = std::move(selector); }
+
+QString PedirGuardarInformacion(QWidget* dialogo, const PeticionInformacion& peticion) {
+    const std::string estudio = EntradaEstudioActual() ? EstudioActual().NombreFichero : std::string();
+    const QString propuesto = QString::fromStdString(NombrePropuestoInformacion(estudio, peticion.hastaPrimerPunto));
+    return Pedir(dialogo, true, peticion, propuesto);
+}
+
+QString PedirAbrirInformacion(QWidget* dialogo, const PeticionInformacion& peticion) {
+    return Pedir(dialogo, false, peticion, {});
+}
