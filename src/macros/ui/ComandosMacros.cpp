@@ -1,6 +1,5 @@
 #include "macros/ui/ComandosMacros.h"
 
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -19,6 +18,7 @@
 #include "shell/ShellServices.h"
 #include "shell/Traduccion.h"
 #include "shell/ui/ComandosMenu.h"
+#include "shell/ui/DialogoFichero.h"
 #include "shell/ui/FRPrinc.h"
 #include "shell/ui/Traductor.h"
 
@@ -37,9 +37,9 @@ SelectorMacro& Selector() {
 
 QString PedirMacro(TFormPrinc& p, bool guardar) {
     if (Selector()) return Selector()(guardar);
-    const QString filtro = FiltroDialogo(QString::fromUtf8(kFiltroMacros));
-    return guardar ? QFileDialog::getSaveFileName(&p, Tr(QString::fromUtf8(kTituloGrabarMacro)), {}, filtro)
-                   : QFileDialog::getOpenFileName(&p, Tr(QString::fromUtf8(kTituloEjecutarMacro)), {}, filtro);
+    const char* titulo = guardar ? kTituloGrabarMacro : kTituloEjecutarMacro;
+    return PedirFichero(&p, guardar ? ModoFichero::Guardar : ModoFichero::Abrir, Tr(QString::fromUtf8(titulo)), {},
+                        FiltroDialogo(QString::fromUtf8(kFiltroMacros)), QStringLiteral("mac"));
 }
 
 void MostrarEstado(TFormPrinc& p) {

@@ -1,9 +1,9 @@
 #include "macros/ui/DialogosInformacion.h"
 
-#include <QFileDialog>
 
 #include "macros/FicheroParametrosDialogo.h"
 #include "macros/ui/EditorTexto.h"
+#include "shell/ui/DialogoFichero.h"
 #include "shell/ui/Traductor.h"
 #include "study/EstudioActual.h"
 
@@ -19,12 +19,8 @@ QString Pedir(QWidget* dialogo, bool guardar, const PeticionInformacion& p, cons
     const QString titulo = Tr(p.titulo.isEmpty() ? QString::fromUtf8(guardar ? kTituloGuardarInformacion
                                                                               : kTituloAbrirInformacion)
                                                  : p.titulo);
-    QFileDialog d(dialogo, titulo, {}, FiltroDialogo(p.filtro));
-    d.setAcceptMode(guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    d.setFileMode(guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    d.setDefaultSuffix(p.extension);
-    d.selectFile(propuesto);
-    return d.exec() == QDialog::Accepted && !d.selectedFiles().isEmpty() ? d.selectedFiles().front() : QString();
+    return PedirFichero(dialogo, guardar ? ModoFichero::Guardar : ModoFichero::Abrir, titulo, propuesto,
+                        FiltroDialogo(p.filtro), p.extension);
 }
 
 }  // namespace

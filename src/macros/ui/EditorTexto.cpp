@@ -1,7 +1,6 @@
 #include "macros/ui/EditorTexto.h"
 
 #include <QAction>
-#include <QFileDialog>
 #include <QFontDatabase>
 #include <QPlainTextEdit>
 #include <QToolBar>
@@ -11,6 +10,7 @@
 #include "platform/Files.h"
 #include "shell/ShellServices.h"
 #include "shell/Traduccion.h"
+#include "shell/ui/DialogoFichero.h"
 #include "shell/ui/Traductor.h"
 
 EditorTexto::EditorTexto(QWidget* parent, const QString& titulo, const QString& filtro)
@@ -57,9 +57,8 @@ bool EditorTexto::GuardarFichero(const QString& fichero) {
 
 QString EditorTexto::Pedir(bool guardar) {
     if (selector_) return selector_(guardar, fichero_);
-    const QString filtro = FiltroDialogo(filtro_);
-    return guardar ? QFileDialog::getSaveFileName(this, Tr(titulo_), fichero_, filtro)
-                   : QFileDialog::getOpenFileName(this, Tr(titulo_), fichero_, filtro);
+    return PedirFichero(this, guardar ? ModoFichero::Guardar : ModoFichero::Abrir, Tr(titulo_), fichero_,
+                        FiltroDialogo(filtro_));
 }
 
 bool EditorTexto::btnAbrirClick() {

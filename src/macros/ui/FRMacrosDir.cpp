@@ -1,6 +1,7 @@
 #include "macros/ui/FRMacrosDir.h"
 
 #include <QDir>
+#include <memory>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -11,6 +12,7 @@
 
 #include "macros/EjecutarMacro.h"
 #include "macros/Macro.h"
+#include "shell/ui/DialogoFichero.h"
 #include "shell/ui/Recursos.h"
 #include "shell/ui/Traductor.h"
 
@@ -71,8 +73,15 @@ void TFormMacrosDirectorio::FijarCarpeta(const QString& carpeta) {
 
 void TFormMacrosDirectorio::btnCarpetaClick() {
     const QString actual = editCarpeta_->text();
-    const QString carpeta =
-        selector_ ? selector_(actual) : QFileDialog::getExistingDirectory(this, Tr(windowTitle()), actual);
+    QString carpeta;
+    if (selector_) {
+        carpeta = selector_(actual);
+    } else {
+        const std::unique_ptr<QFileDialog> d = NuevoDialogoFichero(this, ModoFichero::Abrir, windowTitle(), actual, {});
+        d->setFileMode(QFileDialog::Directory);
+        d->setOption(QFileDialog::ShowDirsOnly);
+        if (d->exec() == QDialog::Accepted && !d->selectedFiles().isEmpty()) carpeta = d->selectedFiles().front();
+    }
     if (!carpeta.isEmpty()) FijarCarpeta(carpeta);
 }
 

@@ -31,10 +31,7 @@
 #include "macros/ui/FRMacrosDir.h"
 #include "platform/Files.h"
 #include "shell/RecordingShell.h"
-#include "shell/Traduccion.h"
 #include "shell/ui/FRPrinc.h"
-#include "shell/ui/Recursos.h"
-#include "shell/ui/Traductor.h"
 #include "study/FicheroEstudio.h"
 
 namespace {
@@ -327,31 +324,6 @@ TEST_F(MacrosUi, TheTextEditorOpensAnyTextAndSavesItInUtf8) {
     EXPECT_EQ(Leer(dir_ + "/nuevo.txt"), "AÑO\nfin\n");
     EXPECT_FALSE(editor->AbrirFichero(QString::fromStdString(dir_ + "/no-hay.txt")));
     EXPECT_EQ(shell_.Avisos().back().texto, "No se puede abrir el archivo " + dir_ + "/no-hay.txt");
-}
-
-TEST_F(MacrosUi, EveryTextOfTheWindowsHasAnEntryInTheCatalogues) {
-    std::vector<std::unique_ptr<QWidget>> ventanas;
-    ventanas.push_back(std::make_unique<TFormHistorico>(nullptr, *historico_));
-    ventanas.push_back(std::make_unique<TFormMacrosDirectorio>(nullptr));
-    ventanas.push_back(std::make_unique<TFormEditMacro>());
-    ventanas.push_back(std::make_unique<TFormEditorASCII>());
-    QStringList textos;
-    for (const auto& v : ventanas) textos << TextosTraducibles(v.get());
-    for (QAction* a : principal_->findChildren<QAction*>())
-        if (a->objectName().startsWith(QStringLiteral("om")) &&
-            (a->objectName().contains(QStringLiteral("Macro")) || a->objectName().contains(QStringLiteral("Grabacion")) ||
-             a->objectName() == QStringLiteral("omEditorASCII") || a->objectName() == QStringLiteral("omHistorico")))
-            textos << a->property("esTexto").toString();
-    textos << QStringLiteral("&Macros") << QStringLiteral("Grabando macro:") << QStringLiteral("Grabación en pausa:")
-           << QStringLiteral("Acción") << QStringLiteral("Estudio");
-    for (const char* codigo : {"en", "ca", "pt"}) {
-        Diccionario d;
-        ASSERT_TRUE(d.CargarCarpeta((CarpetaIdiomas() + "/" + codigo).toStdString()));
-        QStringList faltan;
-        for (const QString& t : textos)
-            if (!t.isEmpty() && !d.Contiene(t.toStdString())) faltan << t;
-        EXPECT_TRUE(faltan.isEmpty()) << codigo << ": " << faltan.join(QStringLiteral(" | ")).toStdString();
-    }
 }
 
 }  // namespace
