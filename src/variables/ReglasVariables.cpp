@@ -1,0 +1,71 @@
+#include "variables/ReglasVariables.h"
+
+#include <vector>
+
+#include "formula/CompNomVar.h"
+#include "formula/Evaluador.h"
+#include "platform/Cp1252.h"
+#include "platform/NumberFormat.h"
+#include "shell/ShellServices.h"
+#include "study/ConsultasEstudio.h"
+#include "study/Estudi.h"
+#include "study/MantenimientoFormulas.h"
+
+namespace {
+
+constexpr const char* kTituloNombre = "Nombre";
+constexpr const char* kNombreIlegible =
+    "El nombre de la variable no es correcto.\rSólo se admiten letras, números y el subrayado\r"
+    "por razones relacionadas con la exportación de ficheros";
+constexpr const char* kAceptarNombre =
+    "El nombre de la variable no es correcto.\rSólo se admiten letras, números y el subrayado\r"
+    "por razones relacionadas con la exportación de ficheros\r¿Desea aceptarlo de todas formas?";
+constexpr const char* kLimiteCodigos =
+    "Esta utilidad de creación automática de códigos\restá limitada a 500 códigos.";
+constexpr int kMaxRangos = 2048;
+
+bool Compila(const std::string& nombre) {
+    TCompilaNomVar compilador(nombre);
+    return compilador.Compilar() && compilador.LeerNombre() == nombre;
+}
+
+}  // namespace
+
+bool NombreLegible(const std::string& nombre, bool alCrear) {
+    if (Compila(nombre)) return true;
+    if (alCrear) {
+        std::string normalizado = nombre;
+        for (char& c : normalizado)
+            if (c == '-' || c == '.') c = '_';
+        if (Compila(normalizado)) return Preguntar(kAceptarNombre, kTituloNombre) == kRespuestaSi;
+    }
+    MostrarError(kNombreIlegible, kTituloNombre);
+    return false;
+}
+
+bool NombreReservado(const std::string& nombre) {
+    const std::string n = cp1252::Upper(nombre);
+    return n == "RESULT" || n == "REG_ACT";
+}
+
+bool CrearCodigosDeValores(TEstudi& e, int indice, const std::string& texto, const std::string& titulo) {
+    TVariable* v = e.Variable(indice);
+    std::vector<double> limites;
+    int posicion = 1;
+    int cuenta = kMaxRangos;
+    if (!v || !TEvaluador::LeerListaRangosEnteros(texto, posicion, limites, cuenta)) return false;
+    double total = 0;
+    for (int k = 0; k < cuenta; ++k) total += limites[2 * k + 1] - limites[2 * k] + 1;
+    if (total > kMaxCodigosAutomaticos) {
+        MostrarError(kLimiteCodigos, titulo);
+        return false;
+    }
+    for (int k = 0; k < cuenta; ++k) {
+        for (double n = limites[2 * k]; n <= limites[2 * k + 1]; n += 1) {
+            const std::string definicion = numfmt::IntToStr(static_cast<long long>(n));
+            if (PosicionCodigoDefinicion(e, indice, definicion) < 0) v->AnadirCodigo(definicion, definicion);
+        }
+    }
+    if (v->TamCampoGrabacion == 0) v->TamCampoGrabacion = AnchoCampo(e, indice);
+    return true;
+}
