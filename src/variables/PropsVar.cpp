@@ -29,41 +29,41 @@ std::vector<EnlaceTexto> EnlacesTexto(TPaginasPropsVar& p) {
     auto& g = p.Grab;
     auto& n = p.Gen;
     return {
-        {"EditNom", kPagCaracteristicas, &c.Nombre.texto, &c.Nombre.marcado},
-        {"EditTexExt", kPagCaracteristicas, &c.Texto.texto, &c.Texto.marcado},
-        {"EditAlies", kPagCaracteristicas, &c.Alias.texto, &c.Alias.marcado},
-        {"EditValors", kPagCaracteristicas, &c.Valores.texto, &c.Valores.marcado},
-        {"EditExp", kPagCaracteristicas, &c.Expresion.texto, &c.Expresion.marcado},
-        {"EditValDef", kPagGrabacion, &g.ValDef.texto, &g.ValDef.marcado},
-        {"EditValIntro", kPagGrabacion, &g.ValIntro.texto, &g.ValIntro.marcado},
-        {"SpinTamCam", kPagGrabacion, &g.TamCampo, nullptr},
-        {"SpinTamCamGra", kPagGrabacion, &g.TamCampoGrabacion, nullptr},
-        {"EditComent", kPagGrabacion, &g.Comentario.texto, &g.Comentario.marcado},
-        {"spinColIni", kPagGrabacion, &g.ColIni, nullptr},
-        {"spinColFi", kPagGrabacion, &g.ColFin, nullptr},
-        {"EditValNs", kPagGenerales, &n.ValNs.texto, &n.ValNs.marcado},
-        {"EditTENs", kPagGenerales, &n.TENs.texto, &n.TENs.marcado},
-        {"EditValNc", kPagGenerales, &n.ValNc.texto, &n.ValNc.marcado},
-        {"EditTENc", kPagGenerales, &n.TENc.texto, &n.TENc.marcado},
-        {"EditValGuio", kPagGenerales, &n.ValGuio.texto, &n.ValGuio.marcado},
-        {"EditTEGuio", kPagGenerales, &n.TEGuio.texto, &n.TEGuio.marcado},
-        {"EditValNoDef", kPagGenerales, &n.ValNoDef.texto, &n.ValNoDef.marcado},
-        {"EditTENoDef", kPagGenerales, &n.TENoDef.texto, &n.TENoDef.marcado},
-        {"EditTEAgrEsp", kPagGenerales, &n.TEAgrEsp.texto, &n.TEAgrEsp.marcado},
-        {"spinLon1", kPagGenerales, &n.Lon1, nullptr},
-        {"spinValMin", kPagGenerales, &n.Minimo, nullptr},
-        {"spinValMax", kPagGenerales, &n.Maximo, nullptr},
-        {"SpinDecDat", kPagGenerales, &n.DecDat.texto, &n.DecDat.marcado},
-        {"SpinDecEst", kPagGenerales, &n.DecEst.texto, &n.DecEst.marcado},
-        {"SpinDecPer", kPagGenerales, &n.DecPer.texto, &n.DecPer.marcado},
-        {"EditMen", kPagGenerales, &n.Menciones.texto, &n.Menciones.marcado},
-        {"seRegCols", kPagTabulacion, &p.Tab.Eliminar[0].Umbral, nullptr},
-        {"seRegFilas", kPagTabulacion, &p.Tab.Eliminar[1].Umbral, nullptr},
-        {"seRegBases", kPagTabulacion, &p.Tab.Eliminar[2].Umbral, nullptr},
-        {"seRegColsEsp", kPagTabulacion, &p.Tab.Eliminar[3].Umbral, nullptr},
-        {"seRegFilasEsp", kPagTabulacion, &p.Tab.Eliminar[4].Umbral, nullptr},
-        {"editBlocGrav", kPagMacro, &p.Macro.Bloque.texto, &p.Macro.Bloque.marcado},
-        {"SpinAncho", kPagMacro, &p.Macro.Ancho, nullptr},
+        {"EditNom", kHojaCarac, &c.Nombre.texto, &c.Nombre.marcado},
+        {"EditTexExt", kHojaCarac, &c.Texto.texto, &c.Texto.marcado},
+        {"EditAlies", kHojaCarac, &c.Alias.texto, &c.Alias.marcado},
+        {"EditValors", kHojaCarac, &c.Valores.texto, &c.Valores.marcado},
+        {"EditExp", kHojaCarac, &c.Expresion.texto, &c.Expresion.marcado},
+        {"EditValDef", kHojaGrab, &g.ValDef.texto, &g.ValDef.marcado},
+        {"EditValIntro", kHojaGrab, &g.ValIntro.texto, &g.ValIntro.marcado},
+        {"SpinTamCam", kHojaGrab, &g.TamCampo, nullptr},
+        {"SpinTamCamGra", kHojaGrab, &g.TamCampoGrabacion, nullptr},
+        {"EditComent", kHojaGrab, &g.Comentario.texto, &g.Comentario.marcado},
+        {"spinColIni", kHojaGrab, &g.ColIni, nullptr},
+        {"spinColFi", kHojaGrab, &g.ColFin, nullptr},
+        {"EditValNs", kHojaGen, &n.ValNs.texto, &n.ValNs.marcado},
+        {"EditTENs", kHojaGen, &n.TENs.texto, &n.TENs.marcado},
+        {"EditValNc", kHojaGen, &n.ValNc.texto, &n.ValNc.marcado},
+        {"EditTENc", kHojaGen, &n.TENc.texto, &n.TENc.marcado},
+        {"EditValGuio", kHojaGen, &n.ValGuio.texto, &n.ValGuio.marcado},
+        {"EditTEGuio", kHojaGen, &n.TEGuio.texto, &n.TEGuio.marcado},
+        {"EditValNoDef", kHojaGen, &n.ValNoDef.texto, &n.ValNoDef.marcado},
+        {"EditTENoDef", kHojaGen, &n.TENoDef.texto, &n.TENoDef.marcado},
+        {"EditTEAgrEsp", kHojaGen, &n.TEAgrEsp.texto, &n.TEAgrEsp.marcado},
+        {"spinLon1", kHojaGen, &n.Lon1, nullptr},
+        {"spinValMin", kHojaGen, &n.Minimo, nullptr},
+        {"spinValMax", kHojaGen, &n.Maximo, nullptr},
+        {"SpinDecDat", kHojaGen, &n.DecDat.texto, &n.DecDat.marcado},
+        {"SpinDecEst", kHojaGen, &n.DecEst.texto, &n.DecEst.marcado},
+        {"SpinDecPer", kHojaGen, &n.DecPer.texto, &n.DecPer.marcado},
+        {"EditMen", kHojaGen, &n.Menciones.texto, &n.Menciones.marcado},
+        {"seRegCols", kHojaTab, &p.Tab.Eliminar[0].Umbral, nullptr},
+        {"seRegFilas", kHojaTab, &p.Tab.Eliminar[1].Umbral, nullptr},
+        {"seRegBases", kHojaTab, &p.Tab.Eliminar[2].Umbral, nullptr},
+        {"seRegColsEsp", kHojaTab, &p.Tab.Eliminar[3].Umbral, nullptr},
+        {"seRegFilasEsp", kHojaTab, &p.Tab.Eliminar[4].Umbral, nullptr},
+        {"editBlocGrav", kHojaMacro, &p.Macro.Bloque.texto, &p.Macro.Bloque.marcado},
+        {"SpinAncho", kHojaMacro, &p.Macro.Ancho, nullptr},
     };
 }
 
@@ -105,7 +105,7 @@ int TPropsVar::TipoVisualActual() const {
 }
 
 bool TPropsVar::Abrir() {
-    paginaVisible_[kPagMacro] = CurrentWorkspace().ModoCentroCalculo;
+    paginaVisible_[kHojaMacro] = CurrentWorkspace().ModoCentroCalculo;
     P.Macro.AnchoVisible = CurrentWorkspace().ModoInterno;
     if (lista_.empty()) return false;
     unaVariable_ = lista_.size() == 1;
@@ -151,12 +151,12 @@ bool TPropsVar::TamanosVisibles() const { return !ProductoModo(); }
 
 void TPropsVar::HabilitarControles() {
     todoDeshabilitado_ = false;
-    for (int p : {kPagGrabacion, kPagGenerales, kPagTabulacion}) paginaVisible_[p] = true;
+    for (int p : {kHojaGrab, kHojaGen, kHojaTab}) paginaVisible_[p] = true;
 }
 
 void TPropsVar::DeshabilitarControles() {
     todoDeshabilitado_ = true;
-    for (int p : {kPagGrabacion, kPagGenerales, kPagTabulacion}) paginaVisible_[p] = false;
+    for (int p : {kHojaGrab, kHojaGen, kHojaTab}) paginaVisible_[p] = false;
 }
 
 // Every control empty, each combo and radio group without selection; the
@@ -206,13 +206,14 @@ void TPropsVar::Restaurar(const std::string& control) {
 // A page the load hid gives way to "Generales", else to the first one shown.
 static int PaginaMostrable(const bool* visibles, int pagina) {
     if (pagina >= 0 && pagina < kNumPaginasPropsVar && visibles[pagina]) return pagina;
-    if (visibles[kPagGenerales]) return kPagGenerales;
+    if (visibles[kHojaGen]) return kHojaGen;
     for (int p = 0; p < kNumPaginasPropsVar; ++p)
         if (visibles[p]) return p;
     return pagina;
 }
 
 void TPropsVar::CargarVariable() {
+    if (!Actual()) return;
     if (todoDeshabilitado_) HabilitarControles();
     cargando_ = true;
     LimpiarControles();
@@ -231,14 +232,14 @@ void TPropsVar::CargarVariable() {
         AvisarErrorNumero(kErrorCarga + 100 * paso);
     }
     if (ProductoModo()) {
-        paginaVisible_[kPagGrabacion] = false;
+        paginaVisible_[kHojaGrab] = false;
         caracteristicasEditables_ =
             variableNueva_ || !Alguna(E(), lista_, [](const TVariable& v) { return v.Texto().rfind('*', 0) != 0; });
-        paginaVisible_[kPagCaracteristicas] = caracteristicasEditables_;
+        paginaVisible_[kHojaCarac] = caracteristicasEditables_;
         P.Carac.TipoHabilitado = false;
     } else {
         caracteristicasEditables_ = false;
-        paginaVisible_[kPagCaracteristicas] = true;
+        paginaVisible_[kHojaCarac] = true;
     }
     pagina_ = PaginaMostrable(paginaVisible_, pagina_);
     for (const EnlaceTexto& e : EnlacesTexto(P))
@@ -260,6 +261,7 @@ bool TPropsVar::ValidarPaginas() {
 }
 
 bool TPropsVar::AplicarCambios() {
+    fallo_ = {};
     if (indice_ < 0 || indice_ >= E().NumVariables()) return false;
     if (!ValidarPaginas()) return false;
     int paso = 0;

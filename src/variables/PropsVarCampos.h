@@ -26,7 +26,7 @@ struct CampoCasilla {
 };
 
 // Pages in tab order.
-enum PaginaPropsVar { kPagCaracteristicas = 0, kPagGrabacion, kPagGenerales, kPagTabulacion, kPagMacro };
+enum PaginaPropsVar { kHojaCarac = 0, kHojaGrab, kHojaGen, kHojaTab, kHojaMacro };
 inline constexpr int kNumPaginasPropsVar = 5;
 
 struct TPaginaCaracteristicas {
@@ -148,6 +148,6 @@ struct TPaginaMacro {
 
 // A refused check: the page to show and the control (by its name) to focus.
 struct FalloPropsVar {
-    int pagina = kPagCaracteristicas;
+    int pagina = kHojaCarac;
     std::string control;
 };

@@ -95,12 +95,12 @@ bool TPropsVar::ValidarNombre(const std::string& nombre) {
     const std::string t = cp1252::Upper(Recortado(nombre));
     if (t.empty()) {
         MostrarError(kNombreIncorrecto, kTituloEntrada);
-        Fallar(kPagCaracteristicas, "EditNom");
+        Fallar(kHojaCarac, "EditNom");
         return false;
     }
     const bool crear = variableNueva_ && !guardadaUnaVez_;
     if (!NombreLegible(t, crear)) {
-        Fallar(kPagCaracteristicas, "EditNom");
+        Fallar(kHojaCarac, "EditNom");
         return false;
     }
     std::string normalizado = t;
@@ -109,17 +109,17 @@ bool TPropsVar::ValidarNombre(const std::string& nombre) {
     const int otra = E().IndiceVariable(normalizado);
     if (otra >= 0 && (crear || otra != indice_)) {
         MostrarError("Ya existe una variable con ese mismo nombre.", "Nombre incorrecto");
-        Fallar(kPagCaracteristicas, "EditNom");
+        Fallar(kHojaCarac, "EditNom");
         return false;
     }
     if (P.Carac.Tipo == kTipoSinonimo && E().IndiceVariable(P.Carac.Sinonimo) < 0) {
         MostrarError("La variable homóloga no existe.", kTituloEntrada);
-        Fallar(kPagCaracteristicas, "cmbNomVarHomlg");
+        Fallar(kHojaCarac, "cmbNomVarHomlg");
         return false;
     }
     if (NombreReservado(t)) {
         MostrarError("El nombre de la variable es incorrecto", "Nombre variable");
-        Fallar(kPagCaracteristicas, "EditNom");
+        Fallar(kHojaCarac, "EditNom");
         return false;
     }
     return true;
@@ -132,7 +132,7 @@ bool TPropsVar::ValidarCaracteristicas() {
     const std::string valores = Recortado(P.Carac.Valores.texto);
     if (!valores.empty() && d >= 1 && d <= 4 && !EsListaRangosEnteros(valores)) {
         MostrarError(kListaEnteros, kTitulo);
-        Fallar(kPagCaracteristicas, "EditValors");
+        Fallar(kHojaCarac, "EditValors");
         return false;
     }
     double valor = 0;
@@ -140,7 +140,7 @@ bool TPropsVar::ValidarCaracteristicas() {
     if (P.Carac.PanelExpresion && !expresion.empty() &&
         !EvaluarExpresionActual("RESULT:=" + expresion + ";", valor)) {
         MostrarError("La expresión aritmética no es correcta", "Expresión aritmética");
-        Fallar(kPagCaracteristicas, "EditExp");
+        Fallar(kHojaCarac, "EditExp");
         return false;
     }
     return true;
@@ -183,13 +183,13 @@ bool TPropsVar::GuardarCaracteristicas() {
     const std::string nombre = cp1252::Upper(Recortado(c.Nombre.texto));
     if (unaVariable_ && c.Nombre.marcado && actual && nombre != actual->Nombre() &&
         !RenombrarVariable(E(), indice_, nombre)) {
-        Fallar(kPagCaracteristicas, "EditNom");
+        Fallar(kHojaCarac, "EditNom");
         return false;
     }
     saltadas_.clear();
     const int convertidas = tipo > 0 ? ConvertirListadas(tipo, false) : 0;
     if (convertidas < 0) {
-        if (convertidas < 0) Fallar(kPagCaracteristicas, "comboTipo");
+        Fallar(kHojaCarac, "comboTipo");
         return false;
     }
     for (int i : lista_) {
@@ -227,7 +227,7 @@ bool TPropsVar::CambiarTipo() {
     const int convertidas = ConvertirListadas(tipo, true);
     if (convertidas < 0) {
         P.Carac.Tipo = TipoVisualActual();
-        Fallar(kPagCaracteristicas, "comboTipo");
+        Fallar(kHojaCarac, "comboTipo");
         return false;
     }
     if (convertidas > 0) RecompilarExpresiones(E(), true);
@@ -246,13 +246,16 @@ void TPropsVar::CambioComboTipo() {
 }
 
 bool TPropsVar::ElegirSinonimo(const std::string& nombre) {
+    fallo_ = {};
     const int j = E().IndiceVariable(nombre);
     const TVariable* destino = j >= 0 ? E().Variable(j) : nullptr;
     if (!destino || destino->TipoVisual() == kTipoSinonimo) {
         MostrarError("La variable a apuntar no es válida", kTitulo);
-        Fallar(kPagCaracteristicas, "cmbNomVarHomlg");
+        Fallar(kHojaCarac, "cmbNomVarHomlg");
         return false;
     }
+    // A new variable not yet created takes the target when it is created.
+    if (!Actual()) return true;
     for (int i : lista_) {
         auto* s = dynamic_cast<TVariableSinonimo*>(E().Variable(i));
         if (!s) continue;

@@ -115,22 +115,18 @@ TPropsVar::Creacion TPropsVar::CrearVariableNueva() {
     const int tipo = P.Carac.Tipo;
     const int indice = E().CrearVariable(nombre, tipo);
     if (indice < 0) {
-        Fallar(kPagCaracteristicas, "EditNom");
+        Fallar(kHojaCarac, "EditNom");
         return Creacion::Fallida;
     }
     creada_ = E().VariablePorIndice(indice);
     lista_ = {indice};
     indice_ = indice;
     posicion_ = 0;
-    if (tipo == kTipoSinonimo) {
-        auto* s = dynamic_cast<TVariableSinonimo*>(E().Variable(indice));
-        if (s && E().NumVariables() > 1) {
-            s->SetVariableOrigen(E().VariablePorIndice(0));
-            if (const TVariable* d = s->VariableDestino()) s->AjustarAnchoColumna(d->AnchoColumna / 7);
-        }
-    }
     Refrescar();
     guardadaUnaVez_ = true;
+    // A synonym points at the target chosen in its combo, else at the first variable.
+    const std::string destino = E().IndiceVariable(P.Carac.Sinonimo) >= 0 ? P.Carac.Sinonimo : E().NombreVariable(0);
+    if (tipo == kTipoSinonimo && destino != nombre) ElegirSinonimo(destino);
     CargarVariable();
     P.Carac.SinonimoHabilitado = P.Carac.PanelSinonimo;
     modificado_ = true;

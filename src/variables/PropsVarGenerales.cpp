@@ -99,7 +99,7 @@ bool TPropsVar::ValidarGenerales() {
           std::tuple{&n.DecEst.texto, "SpinDecEst", kMaxDecimales}, std::tuple{&n.DecPer.texto, "SpinDecPer", kMaxDecimales}}) {
         if (!FueraDeLimites(*texto, maximo)) continue;
         MostrarError(kValorIncorrecto, kTituloEntrada);
-        Fallar(kPagGenerales, control);
+        Fallar(kHojaGen, control);
         return false;
     }
     bool longitudMenor = false, minimoMenor = false, maximoMayor = false;
@@ -112,12 +112,12 @@ bool TPropsVar::ValidarGenerales() {
             const bool valido = (k != 0 || ValorTextoValido(t, i)) && t != s.prohibidos[0] && t != s.prohibidos[1];
             if (!valido) {
                 MostrarError(kValorIncorrecto, kTituloEntrada);
-                Fallar(kPagGenerales, s.control);
+                Fallar(kHojaGen, s.control);
                 return false;
             }
             if (t.empty() || (t != s.otras[0](*v) && t != s.otras[1](*v) && t != s.otras[2](*v))) continue;
             MostrarError("Este valor ya está siendo utilizado por uno de los códigos especiales.", "Códigos especiales");
-            Fallar(kPagGenerales, s.control);
+            Fallar(kHojaGen, s.control);
             if (s.reponer) s.campo->texto = s.propia(*v);
             return false;
         }
@@ -131,7 +131,7 @@ bool TPropsVar::ValidarGenerales() {
         maximoMayor = maximoMayor || (maximo && *maximo < a.Maximo());
         if (minimo && maximo && *maximo < *minimo) {
             MostrarError("El valor mínimo y máximo son incorrectos", kTitulo);
-            Fallar(kPagGenerales, "spinValMin");
+            Fallar(kHojaGen, "spinValMin");
             return false;
         }
     }

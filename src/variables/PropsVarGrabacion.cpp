@@ -36,10 +36,10 @@ bool NoSeGraba(int tipoVisual) { return tipoVisual >= 9 && tipoVisual <= 15; }
 void TPropsVar::CargarGrabacion() {
     TPaginaGrabacion& g = P.Grab;
     if (Alguna(E(), lista_, [](const TVariable& v) { return !v.Indicador16(); })) {
-        paginaVisible_[kPagGrabacion] = false;
+        paginaVisible_[kHojaGrab] = false;
         return;
     }
-    paginaVisible_[kPagGrabacion] = true;
+    paginaVisible_[kHojaGrab] = true;
     const TVariable& v = *Actual();
     g.PanelDlg = v.TipoDato() == 1 || v.TipoDato() == 2;
     if (unaVariable_) {
@@ -91,7 +91,7 @@ bool TPropsVar::ValidarGrabacion() {
         const auto fin = Entero(g.ColFin);
         if (!ini || !fin || *fin < *ini) {
             MostrarError("Los valores de columnado no son correctos", kTituloEntrada);
-            Fallar(kPagGrabacion, "spinColIni");
+            Fallar(kHojaGrab, "spinColIni");
             return false;
         }
     }
@@ -101,7 +101,7 @@ bool TPropsVar::ValidarGrabacion() {
         for (const auto& [texto, control] : {std::pair{&g.ValDef.texto, "EditValDef"}, {&g.ValIntro.texto, "EditValIntro"}}) {
             if (texto->empty() || ValorTextoValido(*texto, i)) continue;
             MostrarError(kValorIncorrecto, kTituloEntrada);
-            Fallar(kPagGrabacion, control);
+            Fallar(kHojaGrab, control);
             return false;
         }
     }

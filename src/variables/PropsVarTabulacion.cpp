@@ -189,7 +189,7 @@ void TPropsVar::GuardarTabulacion() {
 }
 
 void TPropsVar::CargarVersionMacro() {
-    if (!paginaVisible_[kPagMacro]) return;
+    if (!paginaVisible_[kHojaMacro]) return;
     TPaginaMacro& m = P.Macro;
     const TVariable& v = *Actual();
     m.Bloque.texto = TextoComun(E(), lista_, [](const TVariable& x) { return x.BloqueGrabacion(); });
@@ -204,7 +204,7 @@ void TPropsVar::CargarVersionMacro() {
 }
 
 void TPropsVar::GuardarVersionMacro() {
-    if (!paginaVisible_[kPagMacro]) return;
+    if (!paginaVisible_[kHojaMacro]) return;
     const TPaginaMacro& m = P.Macro;
     for (int i : lista_) {
         TVariable* v = E().Variable(i);

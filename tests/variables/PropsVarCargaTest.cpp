@@ -54,7 +54,7 @@ TEST_F(PropsVarCarga, TheLayoutFollowsTheTypeOfTheVariable) {
         d->Navegar(TPropsVar::Movimiento::Ultima);
         SCOPED_TRACE(caso.nombre);
         ASSERT_EQ(d->Indice(), i);
-        EXPECT_EQ(d->PaginaVisible(kPagGrabacion), caso.grabacion);
+        EXPECT_EQ(d->PaginaVisible(kHojaGrab), caso.grabacion);
         EXPECT_EQ(d->P.Carac.ValoresSonCodigos, caso.valoresCodigos);
         EXPECT_EQ(d->P.Carac.ValoresHabilitado, caso.valores);
         EXPECT_EQ(d->P.Carac.PanelExpresion, caso.expresion);
@@ -195,14 +195,14 @@ TEST_F(PropsVarCarga, InThisProductsModeOnlyVariablesMarkedWithAStarShowTheirCha
     const int b = Crear("B", 1, "Del cuestionario");
     auto d = Abrir({a, b});
     EXPECT_FALSE(d->CaracteristicasEditables());
-    EXPECT_FALSE(d->PaginaVisible(kPagCaracteristicas));
-    EXPECT_FALSE(d->PaginaVisible(kPagGrabacion));
-    EXPECT_EQ(d->Pagina(), kPagGenerales);
+    EXPECT_FALSE(d->PaginaVisible(kHojaCarac));
+    EXPECT_FALSE(d->PaginaVisible(kHojaGrab));
+    EXPECT_EQ(d->Pagina(), kHojaGen);
     EXPECT_FALSE(d->NuevaHabilitada());
     V(b).SetTexto("*Otra");
     d->CargarVariable();
     EXPECT_TRUE(d->CaracteristicasEditables());
-    EXPECT_TRUE(d->PaginaVisible(kPagCaracteristicas));
+    EXPECT_TRUE(d->PaginaVisible(kHojaCarac));
     EXPECT_FALSE(d->P.Carac.TipoHabilitado);
     d->P.Carac.Alias.texto = "Z";
     d->CambiadoTexto("EditAlies");
@@ -214,12 +214,12 @@ TEST_F(PropsVarCarga, InThisProductsModeOnlyVariablesMarkedWithAStarShowTheirCha
 
 TEST_F(PropsVarCarga, TheMacroPageShowsOnlyInTheCalculationCentreMode) {
     const int a = Crear("A", 1);
-    EXPECT_FALSE(Abrir({a})->PaginaVisible(kPagMacro));
+    EXPECT_FALSE(Abrir({a})->PaginaVisible(kHojaMacro));
     CurrentWorkspace().ModoCentroCalculo = true;
     V(a).SetBloqueGrabacion("Bloque 1");
     V(a).TipoGrabacion = 2;
     auto d = Abrir({a});
-    EXPECT_TRUE(d->PaginaVisible(kPagMacro));
+    EXPECT_TRUE(d->PaginaVisible(kHojaMacro));
     EXPECT_EQ(d->P.Macro.Bloque.texto, "Bloque 1");
     EXPECT_EQ(d->P.Macro.TipoGrabacion, 2);
     EXPECT_TRUE(d->P.Macro.TipoGrabacionHabilitado);

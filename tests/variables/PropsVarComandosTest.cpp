@@ -61,7 +61,7 @@ TEST_F(PropsVarComandos, ANewVariableIsCreatedFromItsNameAndTheNextOneFollows) {
     EXPECT_TRUE(d->VariableNueva());
     EXPECT_TRUE(d->TodoDeshabilitado());
     EXPECT_EQ(d->P.Carac.Tipo, 3);
-    EXPECT_FALSE(d->PaginaVisible(kPagGenerales));
+    EXPECT_FALSE(d->PaginaVisible(kHojaGen));
     EXPECT_FALSE(d->NavegacionHabilitada());
     EXPECT_FALSE(d->Navegar(TPropsVar::Movimiento::Primera));
     Teclear(*d, "EditNom", "nueva");

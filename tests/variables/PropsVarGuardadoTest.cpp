@@ -92,15 +92,15 @@ TEST_F(PropsVarGuardado, RefusedInputNamesTheFieldAndStoresNothing) {
         int pagina;
     };
     const Caso casos[] = {
-        {"EditNom", "SEXO", "Ya existe una variable con ese mismo nombre.", kPagCaracteristicas},
-        {"EditNom", "RESULT", "El nombre de la variable es incorrecto", kPagCaracteristicas},
-        {"EditNom", "1EDAD", "Sólo se admiten letras, números y el subrayado", kPagCaracteristicas},
-        {"EditNom", " ", "El nombre de la variable no es correcto.", kPagCaracteristicas},
-        {"EditValors", "1_5;x", "Debe introducir una lista de intervalos de números enteros", kPagCaracteristicas},
-        {"spinColIni", "12", "Los valores de columnado no son correctos", kPagGrabacion},
-        {"EditValDef", "abc", "El valor introducido no es correcto", kPagGrabacion},
-        {"EditValNs", "&", "El valor introducido no es correcto", kPagGenerales},
-        {"SpinDecPer", "21", "El valor introducido no es correcto", kPagGenerales},
+        {"EditNom", "SEXO", "Ya existe una variable con ese mismo nombre.", kHojaCarac},
+        {"EditNom", "RESULT", "El nombre de la variable es incorrecto", kHojaCarac},
+        {"EditNom", "1EDAD", "Sólo se admiten letras, números y el subrayado", kHojaCarac},
+        {"EditNom", " ", "El nombre de la variable no es correcto.", kHojaCarac},
+        {"EditValors", "1_5;x", "Debe introducir una lista de intervalos de números enteros", kHojaCarac},
+        {"spinColIni", "12", "Los valores de columnado no son correctos", kHojaGrab},
+        {"EditValDef", "abc", "El valor introducido no es correcto", kHojaGrab},
+        {"EditValNs", "&", "El valor introducido no es correcto", kHojaGen},
+        {"SpinDecPer", "21", "El valor introducido no es correcto", kHojaGen},
     };
     for (const Caso& caso : casos) {
         shell_.Limpiar();
@@ -188,7 +188,7 @@ TEST_F(PropsVarGuardado, TableTextsAreWrittenOnlyWhenTheTextsDialogChangedThem) 
 TEST_F(PropsVarGuardado, ALogicalVariablesRecordingPageIsStored) {
     const int l = Crear("LOGICA", 16);
     auto d = Abrir({l});
-    ASSERT_TRUE(d->PaginaVisible(kPagGrabacion));
+    ASSERT_TRUE(d->PaginaVisible(kHojaGrab));
     Teclear(*d, "EditComent", "Pregunta de control");
     d->P.Grab.CambioPagina = Marca::Si;
     ASSERT_TRUE(d->AplicarCambios());

@@ -122,6 +122,8 @@ public:
     void TimerAutoguardadoTimer();
     // Started or stopped by the current study's autosave option.
     void ActivarAutoguardado();
+    // Stopped while a dialog edits the variables; ActivarAutoguardado starts it again.
+    void DetenerAutoguardado();
     bool AutoguardadoActivo() const;
     // The variables window and the information tree follow the current study.
     void RefrescarEstudio();

@@ -120,6 +120,8 @@ bool TFormPrinc::GuardarEstudioComo() {
     return true;
 }
 
+void TFormPrinc::DetenerAutoguardado() { timerAutoguardado_->stop(); }
+
 void TFormPrinc::ActivarAutoguardado() {
     const bool activo = EntradaEstudioActual() && EstudioActual().Opciones.GuardarAuto;
     if (!activo)

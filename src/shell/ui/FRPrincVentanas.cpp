@@ -14,6 +14,7 @@
 #include "shell/ui/FRPrinc.h"
 #include "shell/ui/Traductor.h"
 #include "study/ui/FRDes.h"
+#include "variables/ui/ComandosVariables.h"
 #include "variables/ui/FRInfEst.h"
 
 namespace {
@@ -47,7 +48,8 @@ void TFormPrinc::CrearVentanasPermanentes() {
 }
 
 // The variables window keeps the help context while it is the active child;
-// the autosave timer stops around the new-variable dialog it opens.
+// it opens the properties and new-variable dialogs, the autosave timer
+// stopped meanwhile.
 void TFormPrinc::CrearVentanaVariables() {
     formInfEst_ = new TFormInfEst;
     ventanaVariables_ = NuevaVentanaPermanente(formInfEst_, QStringLiteral("Tabla de variables"));
@@ -56,7 +58,12 @@ void TFormPrinc::CrearVentanaVariables() {
         TformDes dialogo(this, [this] { formInfEst_->ActualizarDescripcion(); });
         dialogo.exec();
     });
-    formInfEst_->FijarAutoguardado([this] { timerAutoguardado_->stop(); }, [this] { ActivarAutoguardado(); });
+    formInfEst_->FijarAutoguardado([this] { DetenerAutoguardado(); }, [this] { ActivarAutoguardado(); });
+    formInfEst_->FijarEditorPropiedades(
+        [this](const std::vector<int>& indices, int pagina) { EditarPropiedadesVariables(*this, indices, pagina); });
+    formInfEst_->FijarCreadorVariable([this](QWidget* propietario, int tipo, int indice) {
+        AbrirNuevaVariable(propietario, tipo, indice, [this] { RefrescarEstudio(); });
+    });
     connect(ventanaVariables_, &QMdiSubWindow::windowStateChanged, this,
             [this](Qt::WindowStates antes, Qt::WindowStates ahora) {
                 const bool activa = ahora.testFlag(Qt::WindowActive);

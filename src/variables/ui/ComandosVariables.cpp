@@ -1,0 +1,89 @@
+#include "variables/ui/ComandosVariables.h"
+
+#include <QTreeWidget>
+
+#include "model/Variable.h"
+#include "shell/ui/ComandosMenu.h"
+#include "shell/ui/FRPrinc.h"
+#include "model/ui/StringGrid.h"
+#include "study/EstudioActual.h"
+#include "variables/LibVar.h"
+#include "variables/ui/FRLibVar.h"
+#include "variables/ui/FRNuevaVar.h"
+#include "variables/ui/FRPropsVar.h"
+
+namespace {
+
+constexpr int kNodoVariables = 1;
+const QString kMenu = QStringLiteral("&Variables");
+
+bool HayVariables(const TFormPrinc&) { return EntradaEstudioActual() && NumVariables() > 0; }
+
+void Propiedades(TFormPrinc& principal, int pagina) {
+    EditarPropiedadesVariables(principal, VariablesElegidas(principal), pagina);
+}
+
+const RegistroComandoMenu kNueva({.menu = kMenu, .posicion = 10, .texto = QStringLiteral("&Nueva variable"),
+                                  .nombre = QStringLiteral("omNuevaVariable"), .accion = [](TFormPrinc& p) {
+                                      p.DetenerAutoguardado();
+                                      AbrirNuevaVariable(&p, 1, -1, [&p] { p.RefrescarEstudio(); });
+                                      p.ActivarAutoguardado();
+                                  }});
+const RegistroComandoMenu kCaracteristicas({.menu = kMenu, .posicion = 20, .texto = QStringLiteral("&Características"),
+                                            .nombre = QStringLiteral("omCaracteristicas"),
+                                            .accion = [](TFormPrinc& p) { Propiedades(p, 0); },
+                                            .habilitado = HayVariables, .separadorAntes = true});
+const RegistroComandoMenu kGrabacion({.menu = kMenu, .posicion = 21, .texto = QStringLiteral("Propiedades g&rabación"),
+                                      .nombre = QStringLiteral("omPropGrabacion"),
+                                      .accion = [](TFormPrinc& p) { Propiedades(p, 1); }, .habilitado = HayVariables});
+const RegistroComandoMenu kGenerales({.menu = kMenu, .posicion = 22, .texto = QStringLiteral("Propiedades &generales"),
+                                      .nombre = QStringLiteral("omPropGenerales"),
+                                      .accion = [](TFormPrinc& p) { Propiedades(p, 2); }, .habilitado = HayVariables});
+const RegistroComandoMenu kTabulacion({.menu = kMenu, .posicion = 23, .texto = QStringLiteral("Propiedades &tabulación"),
+                                       .nombre = QStringLiteral("omPropTabulacion"),
+                                       .accion = [](TFormPrinc& p) { Propiedades(p, 3); }, .habilitado = HayVariables});
+const RegistroComandoMenu kLibreria({.menu = kMenu, .posicion = 30, .texto = QStringLiteral("&Agregar desde librería"),
+                                     .nombre = QStringLiteral("omAgregarLibreria"), .accion = AgregarDesdeLibreria,
+                                     .separadorAntes = true});
+
+}  // namespace
+
+std::vector<int> VariablesElegidas(const TFormPrinc& principal) {
+    std::vector<int> indices;
+    if (QTreeWidgetItem* nodo = principal.TreeInfo()->topLevelItem(kNodoVariables))
+        for (int i = 0; i < nodo->childCount(); ++i)
+            if (nodo->child(i)->isSelected()) indices.push_back(i);
+    if (!indices.empty() || !principal.FormInfEst()) return indices;
+    const int fila = principal.FormInfEst()->GridLisVar()->currentRow() - 1;
+    if (fila >= 0 && fila < NumVariables()) indices.push_back(fila);
+    return indices;
+}
+
+void EditarPropiedadesVariables(TFormPrinc& principal, const std::vector<int>& indices, int pagina) {
+    if (!EntradaEstudioActual() || indices.empty()) return;
+    int tipo = -1;
+    for (int i : indices) {
+        const TVariable* v = EstudioActual().Variable(i);
+        if (!v || (tipo >= 0 && v->TipoVisual() != tipo)) return;
+        tipo = v->TipoVisual();
+    }
+    principal.DetenerAutoguardado();
+    TFormPropsVar::Ejecutar(&principal, pagina, 0, indices, [&principal] { principal.RefrescarEstudio(); });
+    principal.ActivarAutoguardado();
+    principal.RefrescarEstudio();
+}
+
+void AbrirNuevaVariable(QWidget* propietario, int tipo, int indice, std::function<void()> refresco) {
+    if (!EntradaEstudioActual()) return;
+    TFormNuevaVar dialogo(propietario, indice, tipo, refresco);
+    dialogo.exec();
+    if (refresco) refresco();
+}
+
+void AgregarDesdeLibreria(TFormPrinc& principal) {
+    if (!EntradaEstudioActual()) return;
+    const QString fichero = TFormPropsVar::PedirFichero(&principal, false);
+    if (fichero.isEmpty()) return;
+    if (CargarFicheroVariables(EstudioActual(), fichero.toStdString(), DialogosLibreria(&principal)) > 0)
+        principal.RefrescarEstudio();
+}

@@ -1,0 +1,24 @@
+#include "variables/ui/SubdialogosPropsVar.h"
+
+#include <map>
+
+namespace {
+
+std::map<std::string, AbridorSubdialogo>& Registro() {
+    static std::map<std::string, AbridorSubdialogo> abridores;
+    return abridores;
+}
+
+}  // namespace
+
+AbridorSubdialogo SubdialogoPropsVar(const std::string& boton) {
+    const auto it = Registro().find(boton);
+    return it == Registro().end() ? AbridorSubdialogo() : it->second;
+}
+
+RegistroSubdialogoPropsVar::RegistroSubdialogoPropsVar(std::string boton, AbridorSubdialogo abridor)
+    : boton_(std::move(boton)) {
+    Registro()[boton_] = std::move(abridor);
+}
+
+RegistroSubdialogoPropsVar::~RegistroSubdialogoPropsVar() { Registro().erase(boton_); }
