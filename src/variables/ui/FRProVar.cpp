@@ -1,6 +1,7 @@
 #include "variables/ui/FRProVar.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "model/ui/ImageList.h"
 #include "model/ui/StringGrid.h"
@@ -63,7 +65,6 @@ TformProVar::TformProVar(QWidget* owner, const TEstudi& estudio, int indice)
     grid_->setObjectName(QStringLiteral("gridCod"));
     grid_->SetColCount(3);
     grid_->SetFixedRows(1);
-    for (int c = 0; c < 3; ++c) grid_->SetColWidths(c, kAnchos[c]);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     auto* columna = new QVBoxLayout(this);
     columna->addLayout(arriba);
@@ -105,7 +106,15 @@ TformProVar::TformProVar(QWidget* owner, const TEstudi& estudio, int indice)
 }
 
 void TformProVar::FormShow() {
-    for (int c = 0; c < 3; ++c) grid_->SetCells(c, 0, Tr(QString::fromUtf8(kTitulos[c])).toStdString());
+    // The design widths, wider where a title in the interface language needs it.
+    QFont negrita = grid_->font();
+    negrita.setBold(true);
+    const QFontMetrics metricas(negrita);
+    for (int c = 0; c < 3; ++c) {
+        const QString titulo = Tr(QString::fromUtf8(kTitulos[c]));
+        grid_->SetCells(c, 0, titulo.toStdString());
+        grid_->SetColWidths(c, std::max(kAnchos[c], metricas.horizontalAdvance(titulo) + 8));
+    }
 }
 
 void TformProVar::Mostrar(QWidget* owner, const TEstudi& estudio, const std::vector<int>& indices) {

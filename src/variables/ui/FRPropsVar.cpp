@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QEvent>
-#include <QFileDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -20,6 +19,7 @@
 #include "model/StringUtils.h"
 #include "model/VariableExpAri.h"
 #include "shell/ShellServices.h"
+#include "shell/ui/DialogoFichero.h"
 #include "shell/ui/Recursos.h"
 #include "shell/ui/Traductor.h"
 #include "study/EstudioActual.h"
@@ -129,10 +129,11 @@ void TFormPropsVar::FijarSelectorFichero(SelectorFichero selector) { Selector() 
 QString TFormPropsVar::PedirFichero(QWidget* owner, bool guardar) {
     if (Selector()) return Selector()(guardar);
     if (guardar)
-        return QFileDialog::getSaveFileName(owner, Tr(QStringLiteral("Guardar variable")), QString(),
-                                            Tr(QStringLiteral("Librería de variables (*.qtl)")) + QStringLiteral(" (*.qtl)"));
-    return QFileDialog::getOpenFileName(owner, Tr(QStringLiteral("Cargar variable")), QString(),
-                                        Tr(QStringLiteral("Librerías de variables (.qtl)")) + QStringLiteral(" (*.qtl)"));
+        return ::PedirFichero(owner, ModoFichero::Guardar, Tr(QStringLiteral("Guardar variable")), QString(),
+                              Tr(QStringLiteral("Librería de variables (*.qtl)")) + QStringLiteral(" (*.qtl)"),
+                              QStringLiteral("qtl"));
+    return ::PedirFichero(owner, ModoFichero::Abrir, Tr(QStringLiteral("Cargar variable")), QString(),
+                          Tr(QStringLiteral("Librerías de variables (.qtl)")) + QStringLiteral(" (*.qtl)"));
 }
 
 void TFormPropsVar::FormShow() {

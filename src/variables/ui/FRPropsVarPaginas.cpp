@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "study/Estudi.h"
 #include "variables/ui/FRPropsVar.h"
@@ -290,41 +291,42 @@ QWidget* TFormPropsVar::PaginaTabulacion() {
         modelo_.Cambiado();
     });
     pon->addWidget(varPon, 1);
-    f->addLayout(pon, 0, 0, 1, 2);
+    f->addLayout(pon, 0, 0, 1, 3);
 
     f->addWidget(GrupoMostrar(p), 1, 0);
-    f->addWidget(GrupoEliminar(p), 1, 1);
+    f->addWidget(GrupoEliminar(p), 1, 1, 3, 1);
     f->addWidget(GrupoCasillas("GrupoForaBase", "Sacar de la base..", p,
                                {{"CheckNsForaBas", "No sabe"}, {"checkNCForaBas", "No contesta"},
                                 {"checkGuioForaBas", "Filtrados "}, {"checkNoDefForaBas", "No definidos"}},
                                m.FueraBase.data()),
                  2, 0);
-    f->addWidget(GrupoOrden(p), 2, 1);
+    f->addWidget(GrupoOrden(p), 1, 2);
     f->addWidget(GrupoCasillas("VarNoCodGrp", "Variables no codificadas", p,
                                {{"chkCalcFrecNoCod", "Calcular frecuencias"},
                                 {"chkCalcEstNoCod", "Calcular estadísticos"},
                                 {"chkNoProNoCod", "No procesar"}},
                                m.NoCod.data(), [this](int k) { modelo_.ClicNoCodificada(k); }),
-                 3, 0);
+                 2, 2);
     f->addWidget(GrupoCasillas("panelVarMul", "Variables múltiples", p,
                                {{"checkMedVarMul", "Media sobre menciones"},
                                 {"checkBasVarMul", "Casos mencionan"},
                                 {"CheckBasResMul", "% sobre respuestas"}},
                                m.Multiple.data()),
-                 3, 1);
+                 3, 2);
     f->addWidget(GrupoCasillas("panelEstBas", "Estadísticos básicos", p,
                                {{"checkMedVarNum", "Media aritmética"},
                                 {"checkDesVarNum", "Desviación típica"},
                                 {"checkBasVarNum", "Casos válidos"}},
                                m.Estadisticos.data()),
-                 4, 0);
-    auto* botones = new QGridLayout;
-    botones->addWidget(BotonSubdialogo("botoBases", "&Bases", p), 0, 0);
-    botones->addWidget(BotonSubdialogo("botoRangs", "&Rangos estadísticos", p), 0, 1);
-    botones->addWidget(BotonSubdialogo("btnContraste", "&Operaciones con tablas", p), 1, 0);
-    botones->addWidget(BotonSubdialogo("btnCodBas", "&Códigos con bases", p), 1, 1);
-    botones->addWidget(Boton("Btntextab", "Textos Tabulación", p, &TFormPropsVar::BtntextabClick), 2, 0);
-    f->addLayout(botones, 4, 1);
+                 3, 0);
+    auto* botones = new QHBoxLayout;
+    botones->addWidget(BotonSubdialogo("botoBases", "&Bases", p));
+    botones->addWidget(BotonSubdialogo("botoRangs", "&Rangos estadísticos", p));
+    botones->addWidget(BotonSubdialogo("btnContraste", "&Operaciones con tablas", p));
+    botones->addWidget(BotonSubdialogo("btnCodBas", "&Códigos con bases", p));
+    botones->addWidget(Boton("Btntextab", "Textos Tabulación", p, &TFormPropsVar::BtntextabClick));
+    botones->addStretch();
+    f->addLayout(botones, 4, 0, 1, 3);
     f->setRowStretch(5, 1);
     return p;
 }
@@ -459,29 +461,24 @@ QWidget* TFormPropsVar::PanelBotones() {
         const char* nombre;
         const char* texto;
         const char* ayuda;
+        std::function<void()> accion;
     };
-    const Simbolo simbolos[] = {{"botoNovaVar", "+", "Nueva variable (Alt + N)"},
-                                {"btnPriVar", "|<", "Ir a la primera variable"},
-                                {"btnVarAnt", "<", "Variable anterior"},
-                                {"btnVarSeg", ">", "Variable siguiente"},
-                                {"btnUltVar", ">|", "Ir a la última variable"},
-                                {"btnCalTamGra", "=", "Calcular tamaños de grabación"},
-                                {"btnLimTamGra", "0", "Tamaños de grabación a 0"},
-                                {"botoBorrar", "X", "Borrar variable(s) (Alt + B)"}};
+    using M = TPropsVar::Movimiento;
+    const Simbolo simbolos[] = {{"botoNovaVar", "+", "Nueva variable (Alt + N)", [this] { botoNovaVarClick(); }},
+                                {"btnPriVar", "|<", "Ir a la primera variable", [this] { Navegar(M::Primera); }},
+                                {"btnVarAnt", "<", "Variable anterior", [this] { Navegar(M::Anterior); }},
+                                {"btnVarSeg", ">", "Variable siguiente", [this] { Navegar(M::Siguiente); }},
+                                {"btnUltVar", ">|", "Ir a la última variable", [this] { Navegar(M::Ultima); }},
+                                {"btnCalTamGra", "=", "Calcular tamaños de grabación", [this] { btnCalTamGraClick(); }},
+                                {"btnLimTamGra", "0", "Tamaños de grabación a 0", [this] { btnLimTamGraClick(); }},
+                                {"botoBorrar", "X", "Borrar variable(s) (Alt + B)", [this] { botoBorrarClick(); }}};
     for (const Simbolo& s : simbolos) {
         QPushButton* b = Boton(s.nombre, s.texto, panel, nullptr);
         b->setToolTip(QString::fromUtf8(s.ayuda));
-        b->setFixedWidth(30);
+        b->setMinimumWidth(30);
+        connect(b, &QPushButton::clicked, this, s.accion);
         f->addWidget(b);
     }
-    connect(Control<QPushButton>("botoNovaVar"), &QPushButton::clicked, this, &TFormPropsVar::botoNovaVarClick);
-    connect(Control<QPushButton>("btnPriVar"), &QPushButton::clicked, this, [this] { Navegar(TPropsVar::Movimiento::Primera); });
-    connect(Control<QPushButton>("btnVarAnt"), &QPushButton::clicked, this, [this] { Navegar(TPropsVar::Movimiento::Anterior); });
-    connect(Control<QPushButton>("btnVarSeg"), &QPushButton::clicked, this, [this] { Navegar(TPropsVar::Movimiento::Siguiente); });
-    connect(Control<QPushButton>("btnUltVar"), &QPushButton::clicked, this, [this] { Navegar(TPropsVar::Movimiento::Ultima); });
-    connect(Control<QPushButton>("btnCalTamGra"), &QPushButton::clicked, this, &TFormPropsVar::btnCalTamGraClick);
-    connect(Control<QPushButton>("btnLimTamGra"), &QPushButton::clicked, this, &TFormPropsVar::btnLimTamGraClick);
-    connect(Control<QPushButton>("botoBorrar"), &QPushButton::clicked, this, &TFormPropsVar::botoBorrarClick);
     f->addWidget(Boton("btnCarVar", "Cargar variable", panel, &TFormPropsVar::btnCarVarClick));
     f->addWidget(Boton("btnSalVar", "Guardar variable", panel, &TFormPropsVar::btnSalVarClick));
     f->addStretch();

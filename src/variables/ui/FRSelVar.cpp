@@ -1,9 +1,12 @@
 #include "variables/ui/FRSelVar.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <optional>
 
+#include "macros/EjecutarMacro.h"
 #include "model/ui/ImageListBox.h"
 #include "shell/ShellServices.h"
 #include "shell/ui/Recursos.h"
@@ -96,3 +99,24 @@ int TformSelVar::ContextoAyudaActual() const {
 }
 
 void TformSelVar::btnAyudaClick() { MostrarAyuda(ContextoAyudaActual()); }
+
+namespace {
+
+// The macro interpreter's "?V" (one variable) and "?VS" (several) prompts.
+const bool kPreguntasMacro = [] {
+    ServiciosMacroActuales().elegirVariables = [](bool varias) -> std::optional<std::vector<std::string>> {
+        std::string seleccion;
+        if (!TformSelVar::Elegir(QApplication::activeWindow(), {}, varias, seleccion)) return std::nullopt;
+        std::vector<std::string> nombres;
+        std::size_t inicio = 0;
+        for (std::size_t fin = seleccion.find(';'); ; fin = seleccion.find(';', inicio)) {
+            nombres.push_back(seleccion.substr(inicio, fin - inicio));
+            if (fin == std::string::npos) break;
+            inicio = fin + 1;
+        }
+        return nombres;
+    };
+    return true;
+}();
+
+}  // namespace

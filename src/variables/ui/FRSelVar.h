@@ -4,7 +4,8 @@
 // as their names joined by ";". Use:
 //   std::string nombres;
 //   if (TformSelVar::Elegir(this, TiposVariable({3}), true, nombres)) ...
-// or create it, change its caption, exec() it and read Seleccion().
+// or create it, change its caption, exec() it and read Seleccion(). It also
+// answers the macro interpreter's "?V" and "?VS" prompts.
 #include <string>
 #include <vector>
 

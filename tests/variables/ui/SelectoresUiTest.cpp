@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "VariablesUiSupport.h"
+#include "macros/EjecutarMacro.h"
 #include "model/Variable.h"
 #include "model/ui/ImageListBox.h"
 #include "model/ui/StringGrid.h"
@@ -132,6 +133,28 @@ TEST_F(SelectoresUi, SortingExceptionsMoveInTheOrderChosen) {
     EXPECT_EQ(E().Variable(marcas)->CodigosExceptoOrden.Items(), (std::vector<std::int32_t>{2, 0}));
     TFormOrdCodis distintos(nullptr, {marcas, E().IndiceVariable("SEXO")});
     EXPECT_FALSE(distintos.Abrir());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(SelectoresUi, TheMacroInterpretersPromptsAreAnsweredByThePicker) {
+    CargarDemo();
+    ASSERT_TRUE(ServiciosMacroActuales().elegirVariables);
+    AlAbrirModal([](QWidget* w) {
+        auto* picker = qobject_cast<TformSelVar*>(w);
+        ASSERT_NE(picker, nullptr);
+        EXPECT_EQ(picker->ListBoxVar()->selectionMode(), QAbstractItemView::ExtendedSelection);
+        picker->ListBoxVar()->item(1)->setSelected(true);
+        picker->ListBoxVar()->item(3)->setSelected(true);
+        picker->btnAceptarClick();
+    });
+    const auto nombres = ServiciosMacroActuales().elegirVariables(true);
+    ASSERT_TRUE(nombres.has_value());
+    EXPECT_EQ(*nombres, (std::vector<std::string>{"EDAD", "MARCAS"}));
+    AlAbrirModal([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+    EXPECT_FALSE(ServiciosMacroActuales().elegirVariables(false).has_value());
 }
 
 }  // namespace
