@@ -29,6 +29,7 @@ class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TFormAcercaDe;
+class TFormEditor;
 class TformBarProPanel;
 
 // Messages that windows post to the main window, by their numbers.
@@ -78,6 +79,8 @@ public:
     QMenu* MenuRecientes() const { return menuRecientes_; }
     QAction* AccionVentanas() const { return omVentanas_; }
     QMdiSubWindow* VentanaResultados() const { return ventanaResultados_; }
+    TFormEditor* FormEditor() const;
+    QTreeWidgetItem* NodoResultados() const { return nodoResultados_; }
     QMdiSubWindow* VentanaDatos() const { return ventanaDatos_; }
     QMdiSubWindow* VentanaVariables() const { return ventanaVariables_; }
     TFormInfEst* FormInfEst() const { return formInfEst_; }
@@ -211,6 +214,7 @@ private:
     QMdiSubWindow* ventanaVariables_ = nullptr;
     // Freed with its child window when the program closes.
     QPointer<TFormInfEst> formInfEst_;
+    QPointer<TFormEditor> formEditor_;
     TContador contador_;
     TFormAcercaDe* acercaDe_ = nullptr;
     QTimer* timerNoticias_ = nullptr;

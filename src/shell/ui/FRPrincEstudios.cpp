@@ -2,12 +2,14 @@
 // recent files, the autosave timer and the views of the current study.
 #include <QAction>
 #include <QFileInfo>
+#include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
 #include <QTreeWidget>
 #include <cstdio>
 
+#include "output/ui/FREditor.h"
 #include "platform/NumberFormat.h"
 #include "shell/ShellServices.h"
 #include "shell/ui/DialogoFichero.h"
@@ -90,6 +92,10 @@ bool TFormPrinc::AbrirEstudioFichero(const QString& nombre) {
 }
 
 void TFormPrinc::omAbrirClick() {
+    if (formEditor_ && area_->activeSubWindow() == ventanaResultados_) {
+        formEditor_->btnAbrirClick();
+        return;
+    }
     const QString nombre = PedirFichero(false);
     if (!nombre.isEmpty()) AbrirEstudioFichero(nombre);
 }

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "output/ui/FREditor.h"
 #include "shell/ui/FRPrinc.h"
 #include "shell/ui/Traductor.h"
 #include "study/ui/FRDes.h"
@@ -40,12 +41,15 @@ QMdiSubWindow* TFormPrinc::NuevaVentanaPermanente(QWidget* contenido, const QStr
     return ventana;
 }
 
-// The results and data windows until their own issues, and the variables window.
+// The results window, the data window until its own issue, and the variables window.
 void TFormPrinc::CrearVentanasPermanentes() {
-    ventanaResultados_ = NuevaVentanaPermanente(new QTextBrowser, QStringLiteral("Resultados"));
+    formEditor_ = new TFormEditor(this);
+    ventanaResultados_ = NuevaVentanaPermanente(formEditor_, QStringLiteral("Resultados"));
     ventanaDatos_ = NuevaVentanaPermanente(new QTextBrowser, QStringLiteral("Tabla de datos"));
     CrearVentanaVariables();
 }
+
+TFormEditor* TFormPrinc::FormEditor() const { return formEditor_; }
 
 // The variables window keeps the help context while it is the active child;
 // it opens the properties and new-variable dialogs, the autosave timer

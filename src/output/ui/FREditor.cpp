@@ -1,0 +1,276 @@
+#include "output/ui/FREditor.h"
+
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QFile>
+#include <QFileDialog>
+#include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+#include <memory>
+
+#include "output/FicherosResultados.h"
+#include "output/PegarResultados.h"
+#include "output/ui/FRPegInf.h"
+#include "output/ui/ImpresoraQt.h"
+#include "shell/ShellServices.h"
+#include "shell/Traduccion.h"
+#include "shell/ui/FRPrinc.h"
+#include "shell/ui/Traductor.h"
+#include "study/EstudioActual.h"
+#include "study/ProgramSettings.h"
+
+namespace {
+
+constexpr int kContextoActivo = 1002;
+constexpr const char* kTitulo = "Resultados";
+constexpr const char* kSinOffice =
+    "Los resultados en Word o Excel no están disponibles: se muestran como página HTML.";
+constexpr const char* kOfficeNoDisponible = "Los documentos de Word y Excel no se pueden abrir en los resultados.";
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+int LimiteEstudio() { return EntradaEstudioActual() ? EstudioActual().Opciones.ColsTrunc : 10; }
+
+}  // namespace
+
+QVariant TNavegadorResultados::loadResource(int tipo, const QUrl& nombre) {
+    if (tipo == QTextDocument::ImageResource) {
+        const QString ruta = nombre.toString(QUrl::PreferLocalFile | QUrl::RemoveFragment).trimmed();
+        QFile fichero(ruta.startsWith(QStringLiteral("file:")) ? QUrl(ruta).toLocalFile() : ruta);
+        if (fichero.open(QIODevice::ReadOnly)) return fichero.readAll();
+    }
+    return QTextBrowser::loadResource(tipo, nombre);
+}
+
+TFormEditor::TFormEditor(TFormPrinc* principal)
+    : principal_(principal), navegador_(new TNavegadorResultados(this)), barra_(new QMenuBar(this)),
+      popup_(nullptr) {
+    setObjectName(QStringLiteral("Resultados"));
+    navegador_->setObjectName(QStringLiteral("WebBrowser1"));
+    navegador_->setOpenLinks(false);
+    CrearMenu();
+    auto* columna = new QVBoxLayout(this);
+    columna->setContentsMargins(0, 0, 0, 0);
+    columna->setMenuBar(barra_);
+    columna->addWidget(navegador_);
+    if (principal_) {
+        QTreeWidget* arbol = principal_->TreeInfo();
+        arbol->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(arbol, &QTreeWidget::customContextMenuRequested, this, &TFormEditor::MenuArbol);
+    }
+    TraducirFormulario(this);
+    Resultados().FijarVista(this);
+    FormCreate();
+}
+
+TFormEditor::~TFormEditor() { Resultados().FijarVista(nullptr); }
+
+void TFormEditor::CrearMenu() {
+    QMenu* menu = barra_->addMenu(QStringLiteral("Resultados"));
+    menu->setObjectName(QStringLiteral("MenuEditor"));
+    popup_ = menu;
+    auto fila = [this](const char* texto, const char* nombre, void (TFormEditor::*accion)()) {
+        QAction* a = popup_->addAction(QString::fromUtf8(texto));
+        a->setObjectName(QString::fromUtf8(nombre));
+        connect(a, &QAction::triggered, this, accion);
+    };
+    fila("Nuevo", "Nuevo1", &TFormEditor::Nuevo1Click);
+    fila("Abrir", "Abrir", &TFormEditor::AbrirClick);
+    fila("Guardar", "Guardar", &TFormEditor::GuardarClick);
+    fila("Cerrar", "c1", &TFormEditor::c1Click);
+    fila("Imprimir", "Imprimir1", &TFormEditor::Imprimir1Click);
+}
+
+// The Word and Excel modes are not built: they say so and the results stay HTML.
+void TFormEditor::LeerModo() {
+    const std::string modo = LeerIniCadena("Office", "ModoEditResult");
+    if (modo == "1" || modo == "2") MostrarMensaje(kSinOffice, kTitulo);
+}
+
+void TFormEditor::FormCreate() {
+    LimiteColumnas = LimiteEstudio();
+    LeerModo();
+    Resultados().Reiniciar(false);
+    mostrado_ = std::string::npos;
+}
+
+void TFormEditor::FormShow() {
+    setWindowTitle(Tr(QString::fromUtf8(kTitulo)) + QLatin1Char(' '));
+    if (parentWidget()) parentWidget()->setWindowTitle(windowTitle());
+    LimiteColumnas = LimiteEstudio();
+    Resultados().Refrescar();
+}
+
+void TFormEditor::showEvent(QShowEvent* evento) {
+    QWidget::showEvent(evento);
+    FijarContextoAyuda(kContextoActivo);
+    FormShow();
+}
+
+void TFormEditor::Nuevo1Click() {
+    Resultados().Reiniciar(true);
+    FormCreate();
+    Resultados().Refrescar();
+}
+
+void TFormEditor::AbrirClick() { MostrarMensaje(kOfficeNoDisponible, kTitulo); }
+
+void TFormEditor::c1Click() {
+    if (parentWidget()) parentWidget()->hide();
+}
+
+void TFormEditor::Borrar() {
+    FormCreate();
+    Resultados().Refrescar();
+    if (principal_) principal_->BorrarNodosResultados();
+}
+
+QString TFormEditor::PedirFichero(bool guardar, int& filtro) {
+    if (selector_) return selector_(guardar, filtro);
+    const QStringList filtros{Tr(QStringLiteral("Ficheros de hipertexto (*.htm)")) + QStringLiteral(" (*.htm *.html)"),
+                              Tr(QStringLiteral("Informe (*.inf)")) + QStringLiteral(" (*.inf)")};
+    QFileDialog dialogo(this);
+    dialogo.setNameFilters(filtros);
+    dialogo.selectNameFilter(filtros.value(filtro));
+    dialogo.setAcceptMode(guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialogo.setFileMode(guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (guardar) dialogo.setDefaultSuffix(QStringLiteral("htm"));
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
+    filtro = static_cast<int>(filtros.indexOf(dialogo.selectedNameFilter()));
+    return dialogo.selectedFiles().first();
+}
+
+void TFormEditor::btnGuardarClick() {
+    int filtro = 0;
+    const QString fichero = PedirFichero(true, filtro);
+    if (fichero.isEmpty()) return;
+    if (filtro == 1)
+        GuardarInforme(Resultados(), fichero.toStdString(), windowTitle().toStdString());
+    else
+        GuardarPagina(Resultados(), fichero.toStdString());
+}
+
+void TFormEditor::btnAbrirClick() {
+    int filtro = 0;
+    const QString fichero = PedirFichero(false, filtro);
+    if (fichero.isEmpty()) return;
+    mostrado_ = std::string::npos;
+    if (filtro == 1)
+        AbrirInforme(Resultados(), fichero.toStdString());
+    else
+        AbrirPagina(Resultados(), fichero.toStdString());
+    TraerAlFrente(false);
+    Resultados().ActualizarArbolResultados();
+}
+
+void TFormEditor::Imprimir1Click() {
+    std::unique_ptr<QPrinter> impresora = CrearImpresora();
+    if (!impresora) {
+        MostrarError("No hay impresoras instaladas", "Impresora");
+        return;
+    }
+    if (!ImpresoraDeArchivo()) {
+        QPrintDialog dialogo(impresora.get(), this);
+        if (dialogo.exec() != QDialog::Accepted) return;
+    }
+    navegador_->document()->print(impresora.get());
+}
+
+void TFormEditor::Pegar() {
+    const QMimeData* datos = QApplication::clipboard()->mimeData();
+    if (!datos) return;
+    if (datos->hasImage()) {
+        QByteArray bytes;
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        qvariant_cast<QImage>(datos->imageData()).save(&buffer, "PNG");
+        Resultados().AgregarImagenTitulada(Traducir("Imagen"), bytes.toStdString());
+        return;
+    }
+    const QString texto = datos->text();
+    if (!datos->hasText() || texto.isEmpty()) return;
+    TFormPegInf dialogo(this, texto.contains(QLatin1Char('\t')));
+    if (dialogo.exec() != QDialog::Accepted) return;
+    PegarTexto(Resultados(), texto.toStdString(), dialogo.Modo());
+}
+
+void TFormEditor::PaginaRefrescada(const std::string& texto, std::size_t desde) {
+    const std::size_t fin = texto.size() - DocumentoResultados::kCierre.size();
+    if (desde != std::string::npos && desde == mostrado_) {
+        if (fin > desde) {
+            QTextCursor cursor(navegador_->document());
+            cursor.movePosition(QTextCursor::End);
+            cursor.insertHtml(Q(texto.substr(desde, fin - desde)));
+            navegador_->verticalScrollBar()->setValue(navegador_->verticalScrollBar()->maximum());
+        }
+    } else {
+        navegador_->setHtml(Q(texto));
+    }
+    mostrado_ = fin;
+}
+
+void TFormEditor::MostrarVentana() {
+    if (QWidget* ventana = parentWidget()) ventana->show();
+    show();
+}
+
+void TFormEditor::TraerAlFrente(bool maximizar) {
+    QWidget* ventana = parentWidget() ? parentWidget() : this;
+    if (ventana->isMinimized()) {
+        if (maximizar)
+            ventana->showMaximized();
+        else
+            ventana->showNormal();
+    }
+    ventana->show();
+    ventana->raise();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(ventana); sub && sub->mdiArea())
+        sub->mdiArea()->setActiveSubWindow(sub);
+}
+
+QTreeWidgetItem* TFormEditor::NuevoNodo(const QString& texto, int indice, int imagen) {
+    auto* item = new QTreeWidgetItem(QStringList(texto));
+    item->setData(0, Qt::UserRole, kNodoResultado);
+    item->setData(0, Qt::UserRole + 1, indice);
+    item->setData(0, Qt::UserRole + 2, imagen);
+    return item;
+}
+
+void TFormEditor::AgregarNodo(const std::string& texto, int indice) {
+    if (principal_) principal_->NodoResultados()->addChild(NuevoNodo(Q(texto), indice, 7));
+}
+
+void TFormEditor::ArbolResultados(const std::vector<NodoResultado>& nodos) {
+    if (!principal_) return;
+    principal_->BorrarNodosResultados();
+    QTreeWidgetItem* raiz = principal_->NodoResultados();
+    std::vector<QTreeWidgetItem*> items;
+    for (const NodoResultado& n : nodos) {
+        QTreeWidgetItem* item = NuevoNodo(Q(n.texto), n.indice, n.imagen);
+        (n.padre >= 0 ? items[static_cast<std::size_t>(n.padre)] : raiz)->addChild(item);
+        items.push_back(item);
+    }
+    raiz->setExpanded(true);
+}
+
+void TFormEditor::MenuArbol(const QPoint& punto) {
+    QTreeWidget* arbol = principal_->TreeInfo();
+    QTreeWidgetItem* item = arbol->itemAt(punto);
+    if (!item || item->data(0, Qt::UserRole).toInt() != kNodoResultado) return;
+    const int indice = item->data(0, Qt::UserRole + 1).toInt();
+    QMenu menu(arbol);
+    QAction* eliminar = menu.addAction(Tr(QStringLiteral("&Eliminar sección")));
+    eliminar->setObjectName(QStringLiteral("omEliSecInf"));
+    if (menu.exec(arbol->viewport()->mapToGlobal(punto)) == eliminar) Resultados().EliminarObjeto(indice);
+}
