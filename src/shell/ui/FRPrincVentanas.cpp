@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 
 #include "output/ui/FREditor.h"
+#include "output/ui/ImprimirRejilla.h"
 #include "shell/ui/FRPrinc.h"
 #include "shell/ui/Traductor.h"
 #include "study/ui/FRDes.h"
@@ -44,6 +45,7 @@ QMdiSubWindow* TFormPrinc::NuevaVentanaPermanente(QWidget* contenido, const QStr
 // The results window, the data window until its own issue, and the variables window.
 void TFormPrinc::CrearVentanasPermanentes() {
     formEditor_ = new TFormEditor(this);
+    InstalarImpresion(this);
     ventanaResultados_ = NuevaVentanaPermanente(formEditor_, QStringLiteral("Resultados"));
     ventanaDatos_ = NuevaVentanaPermanente(new QTextBrowser, QStringLiteral("Tabla de datos"));
     CrearVentanaVariables();

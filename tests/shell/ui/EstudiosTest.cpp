@@ -14,6 +14,7 @@
 #include "platform/Files.h"
 #include "shell/RecordingShell.h"
 #include "shell/ShellServices.h"
+#include "shell/ui/ComandosMenu.h"
 #include "shell/ui/FRPrinc.h"
 #include "study/EstudioActual.h"
 #include "study/FicheroEstudio.h"
@@ -68,9 +69,11 @@ protected:
 };
 
 TEST_F(Estudios, TheFileMenuOffersTheStudyCommands) {
+    QStringList registradas;
+    for (const ComandoMenu& c : ComandosMenu()) registradas << c.nombre;
     QStringList t;
     for (QAction* a : principal_->menuBar()->actions()[0]->menu()->actions())
-        if (!a->isSeparator()) t << a->text();
+        if (!a->isSeparator() && !registradas.contains(a->objectName())) t << a->text();
     EXPECT_EQ(t, (QStringList{"&Nuevo", "&Abrir...", "&Guardar", "Guardar &como...", "&Cerrar", "Crear copia de seguridad",
                               "Datos de las variables", "&Macros", "Ficheros &recientes", "&Salir"}));
 }

@@ -184,7 +184,7 @@ TEST_F(MainWindow, RegisteredRowsGoToTheirMenusInTheirOrder) {
                                        .botonHerramientas = true});
     const RegistroComandoMenu grupos({.menu = "Ta&bulación", .submenu = "Tabulación &grupos", .posicion = 15,
                                       .texto = "&Frecuencias", .nombre = "omGrupos", .accion = [](TFormPrinc&) {}});
-    const RegistroComandoMenu importar({.menu = "&Archivo", .texto = "&Importar", .nombre = "omImportar",
+    const RegistroComandoMenu importar({.menu = "&Archivo", .posicion = 1000, .texto = "&Importar", .nombre = "omImportar",
                                         .accion = [](TFormPrinc&) {}});
     TFormPrinc principal;
     EXPECT_EQ(MenuDe(principal, 0), principal.Menu(QStringLiteral("&Archivo")));

@@ -1,0 +1,79 @@
+#pragma once
+// The printing's canvas and device on Qt: a QPainter canvas (a printer's
+// page, a PDF page or a preview's page box) and the printer as a print
+// device. Without a printer the page is 2362 x 3400 pixels at 300 dots per inch.
+#include <QFont>
+#include <QPainter>
+#include <memory>
+
+#include "output/Lienzo.h"
+
+class QPrinter;
+
+class LienzoQt : public LienzoImpresion {
+public:
+    explicit LienzoQt(QPainter* pintor) : pintor_(pintor) {}
+    void Fuente(const std::string& nombre, double puntos, std::uint8_t estilo, std::int32_t color) override;
+    void Rellenar(const RectanguloLienzo& r, std::int32_t color) override;
+    void Contorno(const RectanguloLienzo& r, std::int32_t color) override;
+    void Linea(int x1, int y1, int x2, int y2, int grosor, std::int32_t color) override;
+    void Texto(const RectanguloLienzo& r, std::string_view texto, int alineacion, bool centrado) override;
+    void TextoEn(int x, int y, std::string_view texto) override;
+    int AnchoTexto(std::string_view texto) override;
+    void Imagen(const RectanguloLienzo& r, const std::string& datos) override;
+
+private:
+    QPainter* pintor_;
+    QColor color_;
+};
+
+class DispositivoQt : public DispositivoImpresion {
+public:
+    // Takes the printer over.
+    explicit DispositivoQt(std::unique_ptr<QPrinter> impresora);
+    ~DispositivoQt() override;
+    int PageWidth() const override;
+    int PageHeight() const override;
+    int PixelesPorPulgadaY() const override;
+    int PixelesPorPulgadaX() const override;
+    int AnchoPapel() const override;
+    int AltoPapel() const override;
+    int DesplazamientoIzquierdo() const override;
+    int DesplazamientoSuperior() const override;
+    bool Comenzar(const std::string& tituloTrabajo) override;
+    bool NuevaPagina() override;
+    bool Terminar() override;
+    void Abortar() override;
+    int NumeroPagina() const override { return pagina_; }
+    LienzoImpresion& Lienzo() override { return lienzo_; }
+
+private:
+    std::unique_ptr<QPrinter> impresora_;
+    QPainter pintor_;
+    LienzoQt lienzo_{&pintor_};
+    int pagina_ = 0;
+};
+
+// The page of the current printer, or the assumed one when there is none;
+// it only measures.
+class MetricasPagina : public DispositivoImpresion {
+public:
+    // False in hayImpresora when no printer could be asked.
+    MetricasPagina();
+    bool HayImpresora() const { return hay_; }
+    int PageWidth() const override { return ancho_; }
+    int PageHeight() const override { return alto_; }
+    int PixelesPorPulgadaY() const override { return ppp_; }
+    bool Comenzar(const std::string&) override { return false; }
+    bool NuevaPagina() override { return false; }
+    bool Terminar() override { return false; }
+    void Abortar() override {}
+    int NumeroPagina() const override { return 0; }
+    LienzoImpresion& Lienzo() override;
+
+private:
+    bool hay_ = false;
+    int ancho_ = 2362;
+    int alto_ = 3400;
+    int ppp_ = 300;
+};
