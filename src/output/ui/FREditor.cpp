@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "macros/EjecutarMacro.h"
 #include "output/FicherosResultados.h"
 #include "output/PegarResultados.h"
 #include "output/ui/FRPegInf.h"
@@ -71,10 +72,23 @@ TFormEditor::TFormEditor(TFormPrinc* principal)
     }
     TraducirFormulario(this);
     Resultados().FijarVista(this);
+    ServiciosMacroActuales().abrirInforme = [this](const std::string& fichero) { return CargarDocumento(fichero); };
     FormCreate();
 }
 
-TFormEditor::~TFormEditor() { Resultados().FijarVista(nullptr); }
+TFormEditor::~TFormEditor() {
+    Resultados().FijarVista(nullptr);
+    ServiciosMacroActuales().abrirInforme = nullptr;
+}
+
+// The macro command's load: the page shows with the next refresh.
+bool TFormEditor::CargarDocumento(const std::string& fichero) {
+    if (!::CargarDocumento(Resultados(), fichero)) return false;
+    setWindowTitle(Tr(QString::fromUtf8(kTitulo)) + QLatin1Char(' '));
+    if (QWidget* ventana = parentWidget(); ventana && ventana->isMinimized()) ventana->showNormal();
+    mostrado_ = std::string::npos;
+    return true;
+}
 
 void TFormEditor::CrearMenu() {
     QMenu* menu = barra_->addMenu(QStringLiteral("Resultados"));

@@ -50,6 +50,8 @@ public:
     void btnAbrirClick();
     void Borrar();
     void Pegar();
+    // The macro command "ABRIR INFORME".
+    bool CargarDocumento(const std::string& fichero);
     void FijarSelectorFichero(SelectorFicheroResultados selector) { selector_ = std::move(selector); }
 
     // The document's view.

@@ -34,6 +34,12 @@ public:
 }  // namespace
 
 void LienzoQt::Fuente(const std::string& nombre, double puntos, std::uint8_t estilo, std::int32_t color) {
+    if (hayFuente_ && nombre == nombre_ && puntos == puntos_ && estilo == estilo_ && color == colorValor_) return;
+    hayFuente_ = true;
+    nombre_ = nombre;
+    puntos_ = puntos;
+    estilo_ = estilo;
+    colorValor_ = color;
     QFont f(nombre.empty() ? QStringLiteral("Sans Serif") : QString::fromStdString(nombre));
     f.setPointSizeF(std::max(1.0, puntos));
     f.setBold(estilo & kEstiloNegrita);
@@ -58,24 +64,18 @@ void LienzoQt::Contorno(const RectanguloLienzo& r, std::int32_t color) {
 }
 
 void LienzoQt::Linea(int x1, int y1, int x2, int y2, int grosor, std::int32_t color) {
-    pintor_->save();
     pintor_->setPen(QPen(Color(color), grosor, Qt::SolidLine, Qt::FlatCap));
     pintor_->drawLine(x1, y1, x2, y2);
-    pintor_->restore();
+    pintor_->setPen(color_);
 }
 
 void LienzoQt::Texto(const RectanguloLienzo& r, std::string_view texto, int alineacion, bool centrado) {
     Qt::Alignment a = alineacion == 1 ? Qt::AlignHCenter : alineacion == 2 ? Qt::AlignRight : Qt::AlignLeft;
     a |= centrado ? Qt::AlignVCenter : Qt::AlignTop;
-    pintor_->save();
-    pintor_->setClipRect(Rect(r));
-    pintor_->setPen(color_);
     pintor_->drawText(Rect(r), static_cast<int>(a), Q(texto));
-    pintor_->restore();
 }
 
 void LienzoQt::TextoEn(int x, int y, std::string_view texto) {
-    pintor_->setPen(color_);
     pintor_->drawText(QPoint(x, y + pintor_->fontMetrics().ascent()), Q(texto));
 }
 

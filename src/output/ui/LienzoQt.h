@@ -25,6 +25,11 @@ public:
 private:
     QPainter* pintor_;
     QColor color_;
+    bool hayFuente_ = false;
+    std::string nombre_;
+    double puntos_ = 0;
+    std::uint8_t estilo_ = 0;
+    std::int32_t colorValor_ = 0;
 };
 
 class DispositivoQt : public DispositivoImpresion {

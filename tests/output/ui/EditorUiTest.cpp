@@ -14,7 +14,9 @@
 #include <gtest/gtest.h>
 
 #include "../../shell/ui/UiTestSupport.h"
+#include "macros/EjecutarMacro.h"
 #include "output/DocumentoResultados.h"
+#include "platform/Files.h"
 #include "output/ui/FREditor.h"
 #include "output/ui/FRGenRes.h"
 #include "output/ui/FRPegInf.h"
@@ -125,6 +127,16 @@ TEST_F(EditorUi, SavedReportsAndPagesOpenAgain) {
     Resultados().AgregarTexto("después");
     EXPECT_TRUE(Pagina().contains(QStringLiteral("después")));
     EXPECT_TRUE(shell_.Avisos().empty());
+}
+
+TEST_F(EditorUi, TheMacroCommandLoadsADocument) {
+    const std::string fichero = dir_ + "/informe.htm";
+    files::WriteFileAtomically(fichero, "<p>Cargado por macro</p>");
+    ASSERT_TRUE(ServiciosMacroActuales().abrirInforme);
+    EXPECT_TRUE(ServiciosMacroActuales().abrirInforme(fichero));
+    EXPECT_TRUE(Resultados().Texto().starts_with("<p>Cargado por macro</p>"));
+    EXPECT_FALSE(ServiciosMacroActuales().abrirInforme(dir_ + "/no.htm"));
+    EXPECT_EQ(shell_.Avisos().back().texto, "No se ha podido encontrar la página");
 }
 
 TEST_F(EditorUi, PastingAskedAsATableMakesATable) {
