@@ -67,6 +67,7 @@ public:
     DocumentoResultados& operator=(const DocumentoResultados&) = delete;
 
     void FijarVista(VistaResultados* vista) { vista_ = vista; }
+    VistaResultados* Vista() const { return vista_; }
     // The initial text, no objects, pictures, lines or block; the logo forgotten.
     // With borrarImagenes the picture files of the document are deleted.
     void Reiniciar(bool borrarImagenes);

@@ -77,6 +77,7 @@ TFormEditor::TFormEditor(TFormPrinc* principal)
 }
 
 TFormEditor::~TFormEditor() {
+    if (Resultados().Vista() != this) return;
     Resultados().FijarVista(nullptr);
     ServiciosMacroActuales().abrirInforme = nullptr;
 }
