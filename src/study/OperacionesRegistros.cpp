@@ -1,6 +1,9 @@
 #include "study/OperacionesRegistros.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
 #include <numeric>
 #include <utility>
 
@@ -68,7 +71,7 @@ void LeerPorTexto(TEstudi& e, int variable, int registro, std::size_t k, ClaveOr
     e.FijarRegistroActual(registro);
     if (c.forma == Forma::Texto) {
         c.texto[k] = cp1252::Encode(texto);
-    } else {
+    } else if (c.forma == Forma::Numero) {
         const int tipo = e.TipoDato(variable);
         c.numero[k] = tipo == 6 || tipo == 7 ? e.ValorActual(variable) : e.ValorActualRedondeado(variable);
     }
@@ -142,35 +145,106 @@ private:
     bool ascendente_;
 };
 
-// The quicksort of record positions with a pivot that follows its record,
-// run over positions 0..n-1 of the range. The smaller side recurses, so the
-// depth stays logarithmic; the order of the two sides does not change the result.
-void OrdenarPosiciones(std::vector<int>& pos, int bajo, int alto, const Comparador& comparar) {
-    while (bajo < alto) {
-        int i = bajo;
-        int j = alto;
-        int p = (bajo + alto) / 2;
-        do {
-            while (i < alto && comparar(pos[i], pos[p]) < 0) ++i;
-            while (j > bajo && comparar(pos[j], pos[p]) > 0) --j;
-            if (i <= j) {
-                std::swap(pos[i], pos[j]);
-                if (i == p)
-                    p = j;
-                else if (j == p)
-                    p = i;
-                ++i;
-                --j;
-            }
-        } while (i <= j);
-        if (j - bajo < alto - i) {
-            if (bajo < j) OrdenarPosiciones(pos, bajo, j, comparar);
-            bajo = i;
-        } else {
-            if (i < alto) OrdenarPosiciones(pos, i, alto, comparar);
-            alto = j;
+// ---- stable sort by the keys: the last key first, each pass keeping the
+// order the later keys gave to the records it finds equal
+
+// Each record's key as a number whose order is the comparison's order: an
+// ordinary number by its value, then "&", "-" and blank; a descending key
+// reversed whole.
+constexpr std::uint64_t kCodigoEspecial = 0xFFFFFFFFFFFFFFF0ULL;
+constexpr std::uint64_t kCodigoNoNumero = 0xFFFFFFFFFFFFFFE0ULL;
+
+std::uint64_t CodigoNumero(double x) {
+    if (std::isnan(x)) return kCodigoNoNumero;
+    const auto bits = std::bit_cast<std::uint64_t>(x == 0.0 ? 0.0 : x);
+    return (bits >> 63) != 0 ? ~bits : bits | (std::uint64_t{1} << 63);
+}
+
+std::vector<std::uint64_t> CodigosDeClave(const ClaveOrden& c, const std::vector<std::uint8_t>& sinEfecto,
+                                          bool ascendente) {
+    std::vector<std::uint64_t> codigos(c.clase.size());
+    for (std::size_t k = 0; k < codigos.size(); ++k) {
+        std::uint64_t v = 0;
+        if (sinEfecto[k] == 0) {
+            v = c.clase[k] != kOrdinario ? kCodigoEspecial + c.clase[k]
+                : c.forma == Forma::Numero ? CodigoNumero(c.numero[k])
+                                           : 0;  // ordinary values of other types end the comparison
+        }
+        codigos[k] = ascendente ? v : ~v;
+    }
+    return codigos;
+}
+
+// LSD radix sort of the positions by their codes, eight bits a pass; a pass
+// whose digit is the same for every record is left out.
+void OrdenarPorCodigos(std::vector<int>& orden, const std::vector<std::uint64_t>& codigos) {
+    const std::size_t n = orden.size();
+    std::vector<std::uint64_t> clave(n);
+    for (std::size_t i = 0; i < n; ++i) clave[i] = codigos[static_cast<std::size_t>(orden[i])];
+    std::vector<std::array<std::uint32_t, 256>> cuentas(8);
+    for (auto& c : cuentas) c.fill(0);
+    for (const std::uint64_t v : clave)
+        for (std::size_t d = 0; d < 8; ++d) ++cuentas[d][(v >> (8 * d)) & 0xFF];
+    std::vector<std::uint64_t> otraClave(n);
+    std::vector<int> otroOrden(n);
+    for (std::size_t d = 0; d < 8; ++d) {
+        std::array<std::uint32_t, 256>& cuenta = cuentas[d];
+        if (cuenta[(clave[0] >> (8 * d)) & 0xFF] == n) continue;
+        std::uint32_t suma = 0;
+        for (std::uint32_t& c : cuenta) {
+            const std::uint32_t aqui = c;
+            c = suma;
+            suma += aqui;
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::uint32_t destino = cuenta[(clave[i] >> (8 * d)) & 0xFF]++;
+            otraClave[destino] = clave[i];
+            otroOrden[destino] = orden[i];
+        }
+        clave.swap(otraClave);
+        orden.swap(otroOrden);
+    }
+}
+
+void OrdenarPorTextos(std::vector<int>& orden, const ClaveOrden& c, const std::vector<std::uint8_t>& sinEfecto,
+                      bool ascendente) {
+    // Records the key does not reach first, as one group: the earlier key parts them from the others.
+    const auto grupo = [&](std::size_t i) { return sinEfecto[i] != 0 ? 0 : 1 + c.clase[i]; };
+    const auto antes = [&](int a, int b) {
+        const auto i = static_cast<std::size_t>(a);
+        const auto j = static_cast<std::size_t>(b);
+        int d = grupo(i) - grupo(j);
+        if (d == 0 && grupo(i) == 1 + kOrdinario) d = c.texto[i].compare(c.texto[j]);
+        return ascendente ? d < 0 : d > 0;
+    };
+    std::stable_sort(orden.begin(), orden.end(), antes);
+}
+
+// A key of a type that ends the comparison between two ordinary values leaves
+// every later key without effect on the records where it holds one.
+std::vector<std::vector<std::uint8_t>> SinEfecto(const std::vector<ClaveOrden>& claves, std::size_t n) {
+    std::vector<std::vector<std::uint8_t>> sinEfecto(claves.size(), std::vector<std::uint8_t>(n, 0));
+    for (std::size_t j = 0; j + 1 < claves.size(); ++j) {
+        for (std::size_t k = 0; k < n; ++k) {
+            const bool termina = claves[j].forma == Forma::Ninguna && claves[j].clase[k] == kOrdinario;
+            sinEfecto[j + 1][k] = static_cast<std::uint8_t>(sinEfecto[j][k] != 0 || termina);
         }
     }
+    return sinEfecto;
+}
+
+std::vector<int> OrdenEstable(const std::vector<ClaveOrden>& claves, int cuenta, bool ascendente) {
+    std::vector<int> orden(static_cast<std::size_t>(cuenta));
+    std::iota(orden.begin(), orden.end(), 0);
+    const std::vector<std::vector<std::uint8_t>> sinEfecto = SinEfecto(claves, orden.size());
+    for (std::size_t j = claves.size(); j-- > 0;) {
+        if (claves[j].forma == Forma::Texto) {
+            OrdenarPorTextos(orden, claves[j], sinEfecto[j], ascendente);
+        } else {
+            OrdenarPorCodigos(orden, CodigosDeClave(claves[j], sinEfecto[j], ascendente));
+        }
+    }
+    return orden;
 }
 
 bool EsPermutacion(const std::vector<int>& orden) {
@@ -209,25 +283,24 @@ int CompararRegistros(TEstudi& e, const TIntegerList& claves, int a, int b, bool
     return Comparador(std::move(leidas), ascendente)(a - bajo, b - bajo);
 }
 
-void OrdenarRegistros(TEstudi& e, const TIntegerList& claves, int primero, int ultimo, bool ascendente) {
+bool OrdenarRegistros(TEstudi& e, const TIntegerList& claves, int primero, int ultimo, bool ascendente) {
+    for (std::int32_t v : claves.Items())
+        if (!e.Variable(v)) return false;
     primero = std::max(primero, 0);
     ultimo = std::min(ultimo, e.NumRegistros() - 1);
-    if (ultimo <= primero) return;
+    if (ultimo <= primero) return true;
     const int actual = e.RegistroActual();
     const int cuenta = ultimo - primero + 1;
     std::vector<ClaveOrden> leidas;
-    for (std::int32_t v : claves.Items())
-        if (e.Variable(v)) leidas.push_back(LeerClave(e, v, primero, cuenta));
-    const Comparador comparar(std::move(leidas), ascendente);
-    std::vector<int> posiciones(static_cast<std::size_t>(cuenta));
-    std::iota(posiciones.begin(), posiciones.end(), 0);
-    OrdenarPosiciones(posiciones, 0, cuenta - 1, comparar);
+    for (std::int32_t v : claves.Items()) leidas.push_back(LeerClave(e, v, primero, cuenta));
+    const std::vector<int> posiciones = OrdenEstable(leidas, cuenta, ascendente);
     std::vector<int> orden(static_cast<std::size_t>(e.NumRegistros()));
     std::iota(orden.begin(), orden.end(), 0);
     for (int k = 0; k < cuenta; ++k)
         orden[static_cast<std::size_t>(primero + k)] = primero + posiciones[static_cast<std::size_t>(k)];
     AplicarPermutacion(e, orden);
     e.FijarRegistroActual(actual);
+    return true;
 }
 
 bool PermutarRegistros(TEstudi& e, const std::vector<int>& orden) {

@@ -19,10 +19,12 @@ void IntercambiarRegistros(TEstudi& e, int a, int b);
 // that order). Moves the current record.
 int CompararRegistros(TEstudi& e, const TIntegerList& claves, int a, int b, bool ascendente);
 
-// Sorts records primero..ultimo by the keys with the quicksort of record
-// positions, so equal keys end in that algorithm's order; the selection flags
-// stay in place. Out-of-range bounds are clipped; the current record stays.
-void OrdenarRegistros(TEstudi& e, const TIntegerList& claves, int primero, int ultimo, bool ascendente);
+// Sorts records primero..ultimo by the keys, compared as CompararRegistros
+// does; records with equal keys keep their order. Coded and numeric keys sort
+// by radix passes, text keys by a merge sort. The selection flags stay in
+// place. Out-of-range bounds are clipped; the current record stays. A key
+// that is not a variable refuses the sort (false) before anything moves.
+bool OrdenarRegistros(TEstudi& e, const TIntegerList& claves, int primero, int ultimo, bool ascendente);
 
 // Puts record orden[k] at position k in every column the swap moves, for a
 // permutation of 0..n-1 (n the record count); anything else changes nothing.

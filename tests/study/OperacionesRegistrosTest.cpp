@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -92,29 +93,7 @@ TEST_F(OperacionesRegistrosTest, TextKeysCompareByCharacterCodes) {
     EXPECT_EQ(Columna(1), (std::vector<std::string>{"B", "Z", "a", "\xC3\xA9"}));
 }
 
-// The quicksort of record positions run directly on the values, swapping them.
-void OrdenReferencia(std::vector<std::pair<int, int>>& v, int bajo, int alto) {
-    int i = bajo;
-    int j = alto;
-    int p = (bajo + alto) / 2;
-    do {
-        while (v[i].first < v[p].first) ++i;
-        while (v[j].first > v[p].first) --j;
-        if (i <= j) {
-            std::swap(v[i], v[j]);
-            if (i == p)
-                p = j;
-            else if (j == p)
-                p = i;
-            ++i;
-            --j;
-        }
-    } while (i <= j);
-    if (bajo < j) OrdenReferencia(v, bajo, j);
-    if (i < alto) OrdenReferencia(v, i, alto);
-}
-
-TEST_F(OperacionesRegistrosTest, EqualKeysEndInTheQuicksortsOrder) {
+TEST_F(OperacionesRegistrosTest, EqualKeysKeepTheirOrder) {
     const std::vector<std::vector<int>> casos = {
         {2, 1, 2, 1, 2, 1, 2, 1},
         {5, 5, 5, 5, 5, 5},
@@ -122,26 +101,84 @@ TEST_F(OperacionesRegistrosTest, EqualKeysEndInTheQuicksortsOrder) {
         {7, 6, 5, 4, 3, 2, 1, 0},
         {3, 1, 4, 1, 5, 9, 2, 6, 5, 3, 5, 8, 9, 7, 9, 3, 2, 3, 8, 4, 6, 2, 6, 4, 3},
     };
-    for (const auto& claves : casos) {
-        CrearEstudio();
-        E().CrearVariable("NUM", 3);
-        E().CrearVariable("TXT", 5);
-        E().CrearVariable("ID", 1);
-        E().CrearVariable("MUL", 2);
-        std::vector<std::string> textos;
-        std::vector<std::pair<int, int>> referencia;
-        for (std::size_t r = 0; r < claves.size(); ++r) {
-            textos.push_back(std::to_string(claves[r]));
-            referencia.emplace_back(claves[r], static_cast<int>(r));
+    for (const bool ascendente : {true, false}) {
+        for (const auto& claves : casos) {
+            CrearEstudio();
+            E().CrearVariable("NUM", 3);
+            E().CrearVariable("TXT", 5);
+            E().CrearVariable("ID", 1);
+            E().CrearVariable("MUL", 2);
+            std::vector<std::string> textos;
+            std::vector<std::pair<int, int>> referencia;
+            for (std::size_t r = 0; r < claves.size(); ++r) {
+                textos.push_back(std::to_string(claves[r]));
+                referencia.emplace_back(claves[r], static_cast<int>(r));
+            }
+            Registros(textos);
+            EXPECT_TRUE(OrdenarRegistros(E(), Claves({0}), 0, static_cast<int>(claves.size()) - 1, ascendente));
+            std::stable_sort(referencia.begin(), referencia.end(), [ascendente](const auto& a, const auto& b) {
+                return ascendente ? a.first < b.first : a.first > b.first;
+            });
+            std::vector<std::string> esperado;
+            for (const auto& [clave, id] : referencia) esperado.push_back(std::to_string(id));
+            EXPECT_EQ(Columna(2), esperado);
+            EsperarRegistrosEnteros();
         }
-        Registros(textos);
-        OrdenarRegistros(E(), Claves({0}), 0, static_cast<int>(claves.size()) - 1, true);
-        OrdenReferencia(referencia, 0, static_cast<int>(referencia.size()) - 1);
-        std::vector<std::string> esperado;
-        for (const auto& [clave, id] : referencia) esperado.push_back(std::to_string(id));
-        EXPECT_EQ(Columna(2), esperado);
-        EsperarRegistrosEnteros();
     }
+}
+
+// Keys of every kind, marks and equal values among them: after the sort every
+// two neighbours compare in order, and equal ones keep the order they had.
+TEST_F(OperacionesRegistrosTest, SortingByManyKeysOrdersAsTheComparisonAndKeepsEqualRecordsInOrder) {
+    CrearEstudio();
+    const int id = E().CrearVariable("ID", 1);
+    const std::vector<std::pair<const char*, int>> variables = {
+        {"CAT", 1}, {"NUM", 3}, {"TXT", 5}, {"LOGICA", 16}, {"FECHA", 6}, {"NEGATIVA", 3}};
+    for (const auto& [nombre, tipo] : variables) ASSERT_GT(E().CrearVariable(nombre, tipo), 0) << nombre;
+    const char* marcas[] = {"&", "-", "", "+"};
+    const int n = 600;
+    E().AnadirRegistros(n);
+    for (int r = 0; r < n; ++r) {
+        const unsigned h = static_cast<unsigned>(r) * 2654435761U;
+        const auto valor = [&](int salto, const std::string& normal) {
+            return (h >> salto) % 9 == 0 ? std::string(marcas[(h >> (salto + 4)) % 4]) : normal;
+        };
+        E().EscribirValor(r, id, std::to_string(r));
+        E().EscribirValor(r, 1, valor(3, std::to_string((h >> 8) % 4)));
+        E().EscribirValor(r, 2, valor(5, std::to_string((h >> 12) % 5) + ",5"));
+        E().EscribirValor(r, 3, valor(7, std::string(1, static_cast<char>('a' + (h >> 16) % 3))));
+        E().EscribirValor(r, 4, valor(9, (h >> 18) % 2 ? "1" : "0"));
+        E().EscribirValor(r, 5, valor(11, std::to_string(1 + (h >> 20) % 3) + "/02/2003"));
+        E().EscribirValorNumerico(r, 6, ((h >> 22) % 5) * -1.5 + 3.0);
+    }
+    const std::vector<std::vector<int>> listas = {{1}, {1, 2}, {3, 1}, {4, 2}, {5, 6, 1}, {6, 4, 3}, {2, 3, 4, 5, 1}};
+    for (const bool ascendente : {true, false}) {
+        for (const std::vector<int>& lista : listas) {
+            TIntegerList claves;
+            for (int v : lista) claves.Anadir(v);
+            std::vector<int> antes;
+            for (int r = 0; r < n; ++r) antes.push_back(std::stoi(E().LeerValor(r, id)));
+            ASSERT_TRUE(OrdenarRegistros(E(), claves, 0, n - 1, ascendente));
+            std::vector<int> posicion(n);
+            for (int r = 0; r < n; ++r) posicion[static_cast<std::size_t>(antes[static_cast<std::size_t>(r)])] = r;
+            for (int r = 0; r + 1 < n; ++r) {
+                const int d = CompararRegistros(E(), claves, r, r + 1, ascendente);
+                ASSERT_LE(d, 0) << "records " << r << " and " << r + 1 << ", keys " << lista.size();
+                const int a = std::stoi(E().LeerValor(r, id));
+                const int b = std::stoi(E().LeerValor(r + 1, id));
+                if (d == 0) {
+                    ASSERT_LT(posicion[static_cast<std::size_t>(a)], posicion[static_cast<std::size_t>(b)]) << r;
+                }
+            }
+        }
+    }
+}
+
+TEST_F(OperacionesRegistrosTest, AKeyThatIsNoVariableRefusesTheSortBeforeAnythingMoves) {
+    Registros({"3", "1", "2"});
+    EXPECT_FALSE(OrdenarRegistros(E(), Claves({0, 9}), 0, 2, true));
+    EXPECT_FALSE(OrdenarRegistros(E(), Claves({-1}), 0, 2, true));
+    EXPECT_EQ(Columna(0), (std::vector<std::string>{"3", "1", "2"}));
 }
 
 TEST_F(OperacionesRegistrosTest, ARangeSortLeavesTheOtherRecordsAndTheFlagsInPlace) {
