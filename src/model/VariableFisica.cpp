@@ -229,10 +229,10 @@ bool TVariableBooleana::LeerDeStream(ByteReader& r, bool conDatos) {
     if (!conDatos) {
         return r.Skip(static_cast<std::size_t>(n));
     }
-    std::string bytes;
-    if (!r.ReadBytes(static_cast<std::size_t>(n), bytes)) {
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(n));
+    if (!r.ReadRaw(bytes.data(), bytes.size())) {
         return false;
     }
-    datos_.assign(bytes.begin(), bytes.end());
+    datos_ = std::move(bytes);
     return true;
 }

@@ -107,15 +107,44 @@ std::string MotivoError(int errorNumber) {
     }
 }
 
+namespace {
+
+// Reads into the buffer until it is full or the file ends; false on an error.
+bool ReadInto(int fd, char* buffer, std::size_t size, std::size_t& read) {
+    read = 0;
+    while (read < size) {
+        const ssize_t n = ::read(fd, buffer + read, size - read);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) break;
+        read += static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+}  // namespace
+
+// The size the file has when opened is read in one step into a buffer of that
+// size; whatever follows (a file that grew, or one with no size to tell, such
+// as a pipe) is appended until the end.
 bool ReadWholeFile(const std::string& path, std::string& bytes) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return false;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st;
+    const bool sized = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0;
     bytes.clear();
-    char buf[1 << 16];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, n);
-    bool ok = !std::ferror(f);
-    std::fclose(f);
+    bytes.resize(sized ? static_cast<std::size_t>(st.st_size) : 0);
+    std::size_t read = 0;
+    bool ok = ReadInto(fd, bytes.data(), bytes.size(), read);
+    bytes.resize(read);
+    char more[1 << 16];
+    while (ok) {
+        ok = ReadInto(fd, more, sizeof more, read);
+        bytes.append(more, read);
+        if (read < sizeof more) break;
+    }
+    ::close(fd);
+    if (!ok) bytes.clear();
     return ok;
 }
 

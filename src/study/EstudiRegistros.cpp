@@ -136,19 +136,18 @@ void TEstudi::ProgresoBorrarVariable(int indice, bool mostrar) {
 
 namespace {
 
-// The flags and the count before a selection, put back when it fails.
+// The flags and the count before a selection, put back when it fails; any
+// byte but true goes back as false.
 struct SeleccionGuardada {
-    std::vector<bool> flags;
+    std::vector<std::uint8_t> flags;
     int cuenta = 0;
 
-    SeleccionGuardada(const TVariableBooleana& regAct, int seleccionados) : cuenta(seleccionados) {
-        const int n = regAct.NumRegistros();
-        flags.reserve(static_cast<std::size_t>(n));
-        for (int r = 0; r < n; ++r) flags.push_back(regAct.Valor(r));
+    SeleccionGuardada(const TVariableBooleana& regAct, int seleccionados)
+        : flags(regAct.Bytes()), cuenta(seleccionados) {
+        for (std::uint8_t& b : flags) b = b == TVariableBooleana::kVerdadero ? b : TVariableBooleana::kFalso;
     }
-    void Restaurar(TVariableBooleana& regAct, std::int32_t& seleccionados) const {
-        regAct.VaciarDatos();
-        for (std::size_t r = 0; r < flags.size(); ++r) regAct.SetValor(static_cast<int>(r), flags[r]);
+    void Restaurar(TVariableBooleana& regAct, std::int32_t& seleccionados) {
+        regAct.IntercambiarBytes(flags);
         seleccionados = cuenta;
     }
 };
@@ -156,7 +155,7 @@ struct SeleccionGuardada {
 }  // namespace
 
 bool TEstudi::Seleccionar(const std::string& condicion, const std::string& descripcion) {
-    const SeleccionGuardada anterior(*regAct_, numSeleccionados_);
+    SeleccionGuardada anterior(*regAct_, numSeleccionados_);
     const int n = NumRegistros();
     regAct_->LlenarTodos(n, true);
     numSeleccionados_ = n;
