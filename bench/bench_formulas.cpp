@@ -1,25 +1,26 @@
 // Formula runs over 1,000,000 records against hand-written loops over the same
 // columns doing the same work: (a) C:=(A+B)*2 into a numeric variable, (b) the
-// selection P1=1 Y P2>3. BM_RazonCalculo and BM_RazonSeleccion report the
-// ratio of engine to loop as the counter "ratio", timed in the thread's CPU
-// time so that other work on a shared machine does not weigh on one side, and
-// "ratio_real" in elapsed time.
+// selection P1=1 Y P2>3, (c) (Q1+Q2)*2 into a new numeric variable of few
+// distinct values (compact storage), its creation included. The BM_Razon
+// benchmarks report the medians of five runs of each side and their ratio
+// (bounds: 2 for (b) and (c)); see Medianas.h.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
-#include <time.h>
 
-#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
+#include "Medianas.h"
 #include "formula/CompiladorCompartido.h"
 #include "formula/Evaluador.h"
 #include "model/SpecialValues.h"
 #include "model/VariableEntera.h"
 #include "model/VariableReal.h"
+#include "study/Estudi.h"
 #include "study/EstudioActual.h"
 #include "study/ProgramSettings.h"
 
@@ -28,7 +29,9 @@ namespace {
 constexpr int kRegistros = 1000000;
 
 // A (0) and B (1) numeric with many distinct values and a few marks, C (2)
-// numeric for the result, P1 (3) categorical 1 to 5, P2 (4) numeric 0 to 9.
+// numeric for the result, P1 (3) categorical 1 to 5, P2 (4) numeric 0 to 9,
+// Q1 (5) numeric 1 to 5 with a few marks, Q2 (6) numeric 1 to 4, R2 (7)
+// numeric for the hand-written loop's result.
 class Estudio {
 public:
     Estudio() {
@@ -39,6 +42,7 @@ public:
         for (const char* nombre : {"A", "B", "C"}) CrearVariable(nombre, 3);
         CrearVariable("P1", 1);
         CrearVariable("P2", 3);
+        for (const char* nombre : {"Q1", "Q2", "R2"}) CrearVariable(nombre, 3);
         std::mt19937 azar(2024);
         std::uniform_int_distribution<int> valor(0, 9999);
         for (int r = 0; r < kRegistros; ++r) AnadirRegistro(false);
@@ -49,6 +53,8 @@ public:
             Real(2).PonerValor(r, 0.0);
             Entera(3).PonerValor(r, x % 5 + 1);
             Real(4).PonerValor(r, x % 10);
+            Real(5).PonerValor(r, x % 89 == 0 ? kMarcaNS : x % 5 + 1);
+            Real(6).PonerValor(r, (x / 5) % 4 + 1);
         }
     }
     ~Estudio() {
@@ -115,43 +121,6 @@ double SeleccionManual() {
     return e.NumRegistrosSeleccionados();
 }
 
-struct Tiempos {
-    double cpu = 0.0;
-    double real = 0.0;
-};
-
-double CpuHilo() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1.0E-9;
-}
-
-Tiempos Medir(double (*pasada)(), double& resultado) {
-    const double cpu = CpuHilo();
-    const auto inicio = std::chrono::steady_clock::now();
-    resultado = pasada();
-    return {CpuHilo() - cpu, std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count()};
-}
-
-void Razon(benchmark::State& state, double (*motor)(), double (*manual)(), double (*control)()) {
-    Datos();
-    double razon = 0.0;
-    double razonReal = 0.0;
-    for (auto _ : state) {
-        double a = 0.0;
-        double b = 0.0;
-        const Tiempos tMotor = Medir(motor, a);
-        const double controlMotor = control ? control() : a;
-        const Tiempos tManual = Medir(manual, b);
-        const double controlManual = control ? control() : b;
-        if (controlMotor != controlManual) state.SkipWithError("the two passes gave different results");
-        razon = tMotor.cpu / tManual.cpu;
-        razonReal = tMotor.real / tManual.real;
-    }
-    state.counters["ratio"] = razon;
-    state.counters["ratio_real"] = razonReal;
-}
-
 void BM_CalculoMotor(benchmark::State& state) {
     Datos();
     for (auto _ : state) benchmark::DoNotOptimize(CalculoMotor());
@@ -176,9 +145,66 @@ void BM_SeleccionManual(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kRegistros);
 }
 
-void BM_RazonCalculo(benchmark::State& state) { Razon(state, CalculoMotor, CalculoManual, SumaC); }
+// The sum of a numeric column's numbers, to check that both sides agree.
+double Suma(const TVariableReal& v) {
+    double suma = 0.0;
+    for (int r = 0; r < v.NumRegistros(); ++r) suma += v.Valor(r) > kUmbralMarca ? v.Valor(r) : 0.0;
+    return suma;
+}
 
-void BM_RazonSeleccion(benchmark::State& state) { Razon(state, SeleccionMotor, SeleccionManual, nullptr); }
+void BM_RazonCalculo(benchmark::State& state) {
+    Datos();
+    double motor = 0.0;
+    double manual = 0.0;
+    medianas::Comparar(state, {nullptr, [&motor] { CalculoMotor(); motor = SumaC(); }},
+                       {nullptr, [&manual] { CalculoManual(); manual = SumaC(); }});
+    if (motor != manual) state.SkipWithError("the two passes gave different results");
+}
+
+void BM_RazonSeleccion(benchmark::State& state) {
+    Datos();
+    std::vector<std::uint8_t> motor;
+    std::vector<std::uint8_t> manual;
+    medianas::Comparar(state, {nullptr, [&motor] { SeleccionMotor(); motor = EstudioActual().Seleccion().Bytes(); }},
+                       {nullptr, [&manual] { SeleccionManual(); manual = EstudioActual().Seleccion().Bytes(); }});
+    if (motor != manual) state.SkipWithError("the two passes gave different results");
+}
+
+// (c): the engine creates R and runs the formula; the loop stores the same
+// numbers, record by record, into R2, emptied first.
+void QuitarR() {
+    TEstudi& e = EstudioActual();
+    if (e.IndiceVariable("R") >= 0) e.EliminarVariable(e.IndiceVariable("R"));
+}
+
+void NuevaVariableMotor() {
+    TEstudi& e = EstudioActual();
+    e.CrearVariable("R", 3);
+    TEvaluador evaluador;
+    double valor = 0.0;
+    evaluador.EvaluarExpresion("R:=(Q1+Q2)*2;", valor, TEvaluador::kTodos);
+}
+
+void NuevaVariableManual() {
+    const TVariableReal& q1 = Estudio::Real(5);
+    const TVariableReal& q2 = Estudio::Real(6);
+    TVariableReal& r2 = Estudio::Real(7);
+    for (int r = 0; r < kRegistros; ++r) {
+        const double x = q1.Valor(r);
+        const double y = q2.Valor(r);
+        r2.EscribirValor(r, x > kUmbralMarca && y > kUmbralMarca ? (x + y) * 2.0 : kMarcaVacio);
+    }
+}
+
+void BM_RazonNuevaVariable(benchmark::State& state) {
+    Datos();
+    medianas::Comparar(state, {QuitarR, NuevaVariableMotor}, {[] { Estudio::Real(7).VaciarDatos(); }, NuevaVariableManual});
+    TEstudi& e = EstudioActual();
+    const auto* r = dynamic_cast<const TVariableReal*>(e.Variable(e.IndiceVariable("R")));
+    if (!r || Suma(*r) != Suma(Estudio::Real(7)) || !r->Compacta() || !Estudio::Real(7).Compacta())
+        state.SkipWithError("the two passes gave different results");
+    QuitarR();
+}
 
 }  // namespace
 
@@ -186,5 +212,6 @@ BENCHMARK(BM_CalculoMotor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CalculoManual)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SeleccionMotor)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SeleccionManual)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RazonCalculo)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_RazonSeleccion)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RazonCalculo)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+BENCHMARK(BM_RazonSeleccion)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+BENCHMARK(BM_RazonNuevaVariable)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();

@@ -1,6 +1,8 @@
-// Sorting 1,000,000 records by two keys and deleting half of them by a
-// condition, against a hand-written std::sort and one compaction pass over
-// the same three columns held as plain vectors.
+// Sorting 1,000,000 records by a coded and a numeric key and deleting half of
+// them by a condition, against a hand-written std::sort over an index
+// permutation and one compaction pass over the same three columns held as
+// plain vectors. BM_RazonOrdenar reports the medians of five runs of each and
+// their ratio (bound 1.5); see Medianas.h.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -8,6 +10,7 @@
 #include <numeric>
 #include <vector>
 
+#include "Medianas.h"
 #include "formula/CompiladorCompartido.h"
 #include "model/Lists.h"
 #include "model/VariableEntera.h"
@@ -53,15 +56,9 @@ struct Estudio {
     TEstudi& e() { return EstudioActual(); }
     void Rellenar() {
         const Columnas& d = Datos();
-        auto& k1 = dynamic_cast<TVariableCatNom&>(*e().Variable(0));
-        auto& k2 = dynamic_cast<TVariableNumMet&>(*e().Variable(1));
-        auto& x = dynamic_cast<TVariableNumMet&>(*e().Variable(2));
-        for (int r = 0; r < kRegistros; ++r) {
-            const auto i = static_cast<std::size_t>(r);
-            k1.EscribirValor(r, d.k1[i]);
-            k2.EscribirValor(r, d.k2[i]);
-            x.EscribirValor(r, d.x[i]);
-        }
+        e().EscribirCodigos(0, 0, d.k1);
+        e().EscribirNumeros(1, 0, d.k2);
+        e().EscribirNumeros(2, 0, d.x);
         for (int r = e().Seleccion().NumRegistros(); r < kRegistros; ++r) e().MarcarSeleccionado(r, true);
         e().RecontarSeleccionados();
     }
@@ -90,25 +87,46 @@ std::vector<T> Permutado(const std::vector<T>& v, const std::vector<int>& orden)
     return r;
 }
 
+void OrdenarVectores(Columnas& c) {
+    std::vector<int> orden(kRegistros);
+    std::iota(orden.begin(), orden.end(), 0);
+    std::sort(orden.begin(), orden.end(), [&c](int a, int b) {
+        const auto i = static_cast<std::size_t>(a);
+        const auto j = static_cast<std::size_t>(b);
+        return c.k1[i] != c.k1[j] ? c.k1[i] < c.k1[j] : c.k2[i] < c.k2[j];
+    });
+    c.k1 = Permutado(c.k1, orden);
+    c.k2 = Permutado(c.k2, orden);
+    c.x = Permutado(c.x, orden);
+    benchmark::DoNotOptimize(c.x.data());
+}
+
 void BM_OrdenarVectoresStdSort(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         Columnas c = Datos();
         state.ResumeTiming();
-        std::vector<int> orden(kRegistros);
-        std::iota(orden.begin(), orden.end(), 0);
-        std::sort(orden.begin(), orden.end(), [&c](int a, int b) {
-            const auto i = static_cast<std::size_t>(a);
-            const auto j = static_cast<std::size_t>(b);
-            return c.k1[i] != c.k1[j] ? c.k1[i] < c.k1[j] : c.k2[i] < c.k2[j];
-        });
-        c.k1 = Permutado(c.k1, orden);
-        c.k2 = Permutado(c.k2, orden);
-        c.x = Permutado(c.x, orden);
-        benchmark::DoNotOptimize(c.x.data());
+        OrdenarVectores(c);
     }
 }
 BENCHMARK(BM_OrdenarVectoresStdSort)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_RazonOrdenar(benchmark::State& state) {
+    Estudio estudio;
+    TIntegerList claves;
+    claves.Anadir(0);
+    claves.Anadir(1);
+    Columnas c;
+    medianas::Comparar(
+        state, {[&estudio] { estudio.Rellenar(); }, [&] { OrdenarRegistros(estudio.e(), claves, 0, kRegistros - 1, true); }},
+        {[&c] { c = Datos(); }, [&c] { OrdenarVectores(c); }});
+    // Both orders agree on the keys; ties may differ, as std::sort keeps no order.
+    const auto& k2 = dynamic_cast<const TVariableNumMet&>(*estudio.e().Variable(1));
+    for (int r = 0; r < kRegistros; r += 997) {
+        if (k2.Valor(r) != c.k2[static_cast<std::size_t>(r)]) state.SkipWithError("the two sorts disagree");
+    }
+}
+BENCHMARK(BM_RazonOrdenar)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 void BM_BorrarMitadPorCondicion(benchmark::State& state) {
     Estudio estudio;

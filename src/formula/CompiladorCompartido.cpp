@@ -1,5 +1,6 @@
 #include "formula/CompiladorCompartido.h"
 
+#include <algorithm>
 #include <cmath>
 #include <type_traits>
 
@@ -92,8 +93,22 @@ public:
         if (variable_.EsVacio(registro)) return kMarcaBlanco;
         return static_cast<double>(x);
     }
+    // The stored values in one typed read; only marks and no values are asked again.
     void Numeros(int desde, int cuenta, double* destino) const override {
-        for (int i = 0; i < cuenta; ++i) destino[i] = CargadorValores::Numero(desde + i);
+        if (desde < 0 || !variable_.SinEquivalentes()) {
+            for (int i = 0; i < cuenta; ++i) destino[i] = CargadorValores::Numero(desde + i);
+            return;
+        }
+        if constexpr (std::is_same_v<T, double>) {
+            variable_.LeerValores(desde, cuenta, destino);
+        } else {
+            leidos_.resize(static_cast<std::size_t>(std::max(cuenta, 0)));
+            variable_.LeerValores(desde, cuenta, leidos_.data());
+            for (int i = 0; i < cuenta; ++i) destino[i] = static_cast<double>(leidos_[static_cast<std::size_t>(i)]);
+        }
+        for (int i = 0; i < cuenta; ++i) {
+            if (!EsValor(static_cast<T>(destino[i]))) destino[i] = CargadorValores::Numero(desde + i);
+        }
     }
 
 private:
@@ -108,6 +123,7 @@ private:
     }
 
     const TVariableValores<T>& variable_;
+    mutable std::vector<T> leidos_;
 };
 
 // Logical columns: 1 or 0; the stored marks as the language's marks.
@@ -185,7 +201,7 @@ public:
     }
     // Metric and ordinal numbers and categorical codes go into the column in
     // one step, an emptied record as the blank mark the empty text stores.
-    void Bloque(int desde, std::span<const double> valores, bool enteros) override {
+    void Bloque(int desde, std::span<double> valores, bool enteros) override {
         const int tipo = variable_.TipoVisual();
         if (desde < 0 || !(enteros ? codigos_ && tipo == 1 : reales_ && (tipo == 3 || tipo == 4))) {
             EscritorVariable::Bloque(desde, valores, enteros);
@@ -200,12 +216,11 @@ public:
             }
             codigos_->PonerValores(desde, codigos);
         } else {
-            std::vector<double> numeros(valores.begin(), valores.end());
-            for (double& v : numeros) {
+            for (double& v : valores) {
                 vacios = vacios || v <= kValorAusente;
                 if (v <= kValorAusente) v = kMarcaVacio;
             }
-            reales_->PonerValores(desde, numeros);
+            reales_->PonerValores(desde, valores);
         }
         if (vacios) estudio_.Modificado = true;
     }

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <optional>
 #include <random>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -146,12 +147,24 @@ private:
     void RecorrerPorBloques(bool todos, bool progreso, int& pasadas);
     void EvaluarPorBloques(int primero, int fin, int desde, std::uint8_t* destino, int& pasadas);
     // Runs the steps over the block's records at those offsets, loaded already.
-    void EjecutarBloque(const std::vector<std::uint16_t>& registros);
-    void CalculoBloque(const Paso& p, const PasoBloque& b, const std::vector<std::uint16_t>& registros);
-    void ComparacionBloque(const Paso& p, const PasoBloque& b, const std::vector<std::uint16_t>& registros);
+    void EjecutarBloque(std::span<const std::uint16_t> registros, int cuenta);
+    void CalculoBloque(const Paso& p, const PasoBloque& b, std::span<const std::uint16_t> registros);
+    void ComparacionBloque(const Paso& p, const PasoBloque& b, std::span<const std::uint16_t> registros);
+    // The records reaching a step; the slot after the last step takes those that end.
+    std::uint16_t* Activos(int paso);
+    struct Reparto {
+        std::uint16_t* datos;
+        int* cuenta;  // null for the records that end
+    };
+    template <std::uint8_t Opcode>
+    static void Repartir(const double* a, std::size_t pasoA, const double* b, std::size_t pasoB,
+                         std::span<const std::uint16_t> registros, bool todos, Reparto si, Reparto no);
+    // Adds the records to those reaching the step; none past the last step.
+    void Pasar(std::span<const std::uint16_t> registros, int paso);
     const double* Lectura(int columna, const Operando& o) const;
     // The write-back of the run's records, once every record has run.
-    void EscribirResultados(const std::vector<double>& valores, const std::vector<int>& registros);
+    // valores is changed into what each record writes.
+    void EscribirResultados(std::vector<double>& valores, const std::vector<int>& registros);
 
     void Preparar();
     bool DecodificadoAlDia();
@@ -230,7 +243,9 @@ private:
     std::vector<double> propias_;  // the columns of the entries that are not loaded
     std::vector<double*> bases_;   // where each column starts, for the run
     std::vector<int> ultimos_;     // per column, the last offset written in the block
-    std::vector<std::vector<std::uint16_t>> activos_;  // per step, the records reaching it
+    int cuentaBloque_ = 0;         // records in the block being run
+    std::vector<std::uint16_t> activos_;  // per step, room for a block's records reaching it
+    std::vector<int> numActivos_;         // per step, how many there are
     int bloqueDesde_ = 0;
     int bloqueCuenta_ = 0;
     FormaEscritura escritura_ = FormaEscritura::Ninguna;

@@ -57,7 +57,8 @@ public:
     // any other goes through Numero, or with enteros through Entero (each
     // value is then a whole number within 32 bits). An access whose variable
     // takes a whole column at once answers faster; the results are the same.
-    virtual void Bloque(int desde, std::span<const double> valores, bool enteros) {
+    // The values are the caller's scratch: a writer may change them.
+    virtual void Bloque(int desde, std::span<double> valores, bool enteros) {
         static const std::string kVacio;
         for (std::size_t k = 0; k < valores.size(); ++k) {
             const int registro = desde + static_cast<int>(k);

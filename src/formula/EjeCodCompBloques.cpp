@@ -19,17 +19,27 @@ constexpr int kPasosPorAvance = 25;
 
 // Calculo's rule for one record: the missing value when an operand is missing.
 template <class Operacion>
+inline void Uno(const double* a, std::size_t pasoA, const double* b, std::size_t pasoB, double* r, std::size_t k,
+                Operacion operacion) {
+    const double x = a[k * pasoA];
+    const double y = b[k * pasoB];
+    double v = kValorAusente;
+    if (!(x <= kValorAusente || y <= kValorAusente)) {
+        v = operacion(x, y);
+        if (!std::isfinite(v)) v = kValorAusente;
+    }
+    r[k] = v;
+}
+
+// todos: the records are every one of the block's, in some order, so they
+// are taken in a plain loop.
+template <class Operacion>
 void Calcular(const double* a, std::size_t pasoA, const double* b, std::size_t pasoB, double* r,
-              const std::vector<std::uint16_t>& registros, Operacion operacion) {
-    for (const std::uint16_t k : registros) {
-        const double x = a[k * pasoA];
-        const double y = b[k * pasoB];
-        double v = kValorAusente;
-        if (!(x <= kValorAusente || y <= kValorAusente)) {
-            v = operacion(x, y);
-            if (!std::isfinite(v)) v = kValorAusente;
-        }
-        r[k] = v;
+              std::span<const std::uint16_t> registros, bool todos, Operacion operacion) {
+    if (todos) {
+        for (std::size_t k = 0; k < registros.size(); ++k) Uno(a, pasoA, b, pasoB, r, k, operacion);
+    } else {
+        for (const std::uint16_t k : registros) Uno(a, pasoA, b, pasoB, r, k, operacion);
     }
 }
 
@@ -80,8 +90,8 @@ void TEjeCodComp::DecodificarBloques() {
     std::size_t propias = 0;
     for (const ColumnaBloque& c : columnasBloque_) propias += c.esCargada ? 0 : kRegistrosBloque;
     propias_.assign(propias, 0.0);
-    activos_.assign(pasos_.size() + 1, {});
-    for (auto& a : activos_) a.reserve(kRegistrosBloque);
+    activos_.assign((pasos_.size() + 1) * kRegistrosBloque, 0);
+    numActivos_.assign(pasos_.size(), 0);
     porBloques_ = true;
 }
 
@@ -89,7 +99,7 @@ const double* TEjeCodComp::Lectura(int columna, const Operando& o) const {
     return columna >= 0 ? bases_[static_cast<std::size_t>(columna)] : o.numero;
 }
 
-void TEjeCodComp::CalculoBloque(const Paso& p, const PasoBloque& b, const std::vector<std::uint16_t>& registros) {
+void TEjeCodComp::CalculoBloque(const Paso& p, const PasoBloque& b, std::span<const std::uint16_t> registros) {
     const double* a = Lectura(b.op1, p.op1);
     const double* c = Lectura(b.op2, p.op2);
     const std::size_t pasoA = b.op1 >= 0 ? 1 : 0;
@@ -97,58 +107,102 @@ void TEjeCodComp::CalculoBloque(const Paso& p, const PasoBloque& b, const std::v
     if (b.res < 0) return;  // no entry takes the result
     double* r = bases_[static_cast<std::size_t>(b.res)];
     int& ultimo = ultimos_[static_cast<std::size_t>(b.res)];
-    // Records come to a step from several others, so not in order.
-    ultimo = std::max<int>(ultimo, *std::max_element(registros.begin(), registros.end()));
+    // Records come to a step from several others, so not in order; each comes once.
+    const bool todos = static_cast<int>(registros.size()) == cuentaBloque_;
+    ultimo = std::max<int>(ultimo, todos ? cuentaBloque_ - 1 : *std::max_element(registros.begin(), registros.end()));
     switch (p.opcode) {
-        case codop::RSUM: Calcular(a, pasoA, c, pasoB, r, registros, [](double x, double y) { return x + y; }); return;
-        case codop::RDIF: Calcular(a, pasoA, c, pasoB, r, registros, [](double x, double y) { return x - y; }); return;
-        case codop::RMULT: Calcular(a, pasoA, c, pasoB, r, registros, [](double x, double y) { return x * y; }); return;
-        case codop::RASIG: Calcular(a, pasoA, c, pasoB, r, registros, [](double x, double) { return x; }); return;
+        case codop::RSUM: Calcular(a, pasoA, c, pasoB, r, registros, todos, [](double x, double y) { return x + y; }); return;
+        case codop::RDIF: Calcular(a, pasoA, c, pasoB, r, registros, todos, [](double x, double y) { return x - y; }); return;
+        case codop::RMULT: Calcular(a, pasoA, c, pasoB, r, registros, todos, [](double x, double y) { return x * y; }); return;
+        case codop::RASIG: Calcular(a, pasoA, c, pasoB, r, registros, todos, [](double x, double) { return x; }); return;
         default: break;
     }
     const std::uint8_t opcode = p.opcode;
-    Calcular(a, pasoA, c, pasoB, r, registros, [opcode](double x, double y) {
+    Calcular(a, pasoA, c, pasoB, r, registros, todos, [opcode](double x, double y) {
         double v = kValorAusente;
         if (!ejecuta::Aritmetica(opcode, x, y, v)) ejecuta::CalcularNumerico(opcode, x, y, v);
         return v;
     });
 }
 
-void TEjeCodComp::ComparacionBloque(const Paso& p, const PasoBloque& b, const std::vector<std::uint16_t>& registros) {
+std::uint16_t* TEjeCodComp::Activos(int paso) {
+    return activos_.data() + static_cast<std::size_t>(paso) * kRegistrosBloque;
+}
+
+void TEjeCodComp::ComparacionBloque(const Paso& p, const PasoBloque& b, std::span<const std::uint16_t> registros) {
     const double* a = Lectura(b.op1, p.op1);
     const double* c = Lectura(b.op2, p.op2);
     const std::size_t pasoA = b.op1 >= 0 ? 1 : 0;
     const std::size_t pasoB = b.op2 >= 0 ? 1 : 0;
     const auto n = static_cast<int>(pasos_.size());
     const int salto = p.salto >= 0 ? p.salto : p.sigue;
-    std::vector<std::uint16_t>* si = salto < n ? &activos_[static_cast<std::size_t>(salto)] : nullptr;
-    std::vector<std::uint16_t>* no = p.sigue < n ? &activos_[static_cast<std::size_t>(p.sigue)] : nullptr;
-    for (const std::uint16_t k : registros) {
-        std::vector<std::uint16_t>* destino = ejecuta::Comparar(p.opcode, a[k * pasoA], c[k * pasoB]) ? si : no;
-        if (destino) destino->push_back(k);
+    if (salto == p.sigue) {  // both ways lead to the same step
+        Pasar(registros, p.sigue);
+        return;
+    }
+    // The records past the end go nowhere: the slot after the last step takes them.
+    Reparto si{Activos(std::min(salto, n)), salto < n ? &numActivos_[static_cast<std::size_t>(salto)] : nullptr};
+    Reparto no{Activos(std::min(p.sigue, n)), p.sigue < n ? &numActivos_[static_cast<std::size_t>(p.sigue)] : nullptr};
+    const bool todos = static_cast<int>(registros.size()) == cuentaBloque_;
+    switch (p.opcode) {
+        case codop::RIGUAL: Repartir<codop::RIGUAL>(a, pasoA, c, pasoB, registros, todos, si, no); return;
+        case codop::RDIST: Repartir<codop::RDIST>(a, pasoA, c, pasoB, registros, todos, si, no); return;
+        case codop::RMEN: Repartir<codop::RMEN>(a, pasoA, c, pasoB, registros, todos, si, no); return;
+        case codop::RMENEQ: Repartir<codop::RMENEQ>(a, pasoA, c, pasoB, registros, todos, si, no); return;
+        case codop::RMAY: Repartir<codop::RMAY>(a, pasoA, c, pasoB, registros, todos, si, no); return;
+        case codop::RMAYEQ: Repartir<codop::RMAYEQ>(a, pasoA, c, pasoB, registros, todos, si, no); return;
+        case codop::RIIGUAL: Repartir<codop::RIIGUAL>(a, pasoA, c, pasoB, registros, todos, si, no); return;
+        default: Repartir<codop::RDDIST>(a, pasoA, c, pasoB, registros, todos, si, no); return;
     }
 }
 
-void TEjeCodComp::EjecutarBloque(const std::vector<std::uint16_t>& registros) {
+// Each record goes to both lists and is kept by the one its comparison picks.
+template <std::uint8_t Opcode>
+void TEjeCodComp::Repartir(const double* a, std::size_t pasoA, const double* b, std::size_t pasoB,
+                           std::span<const std::uint16_t> registros, bool todos, Reparto si, Reparto no) {
+    std::uint16_t* ps = si.datos + (si.cuenta ? *si.cuenta : 0);
+    std::uint16_t* pn = no.datos + (no.cuenta ? *no.cuenta : 0);
+    const auto uno = [&](std::uint16_t k) {
+        const bool salta = ejecuta::Comparar(Opcode, a[k * pasoA], b[k * pasoB]);
+        *ps = k;
+        *pn = k;
+        ps += salta ? 1 : 0;
+        pn += salta ? 0 : 1;
+    };
+    if (todos) {
+        for (std::size_t k = 0; k < registros.size(); ++k) uno(static_cast<std::uint16_t>(k));
+    } else {
+        for (const std::uint16_t k : registros) uno(k);
+    }
+    if (si.cuenta) *si.cuenta = static_cast<int>(ps - si.datos);
+    if (no.cuenta) *no.cuenta = static_cast<int>(pn - no.datos);
+}
+
+void TEjeCodComp::Pasar(std::span<const std::uint16_t> registros, int paso) {
+    if (paso >= static_cast<int>(pasos_.size())) return;
+    int& cuenta = numActivos_[static_cast<std::size_t>(paso)];
+    std::copy(registros.begin(), registros.end(), Activos(paso) + cuenta);
+    cuenta += static_cast<int>(registros.size());
+}
+
+void TEjeCodComp::EjecutarBloque(std::span<const std::uint16_t> registros, int cuenta) {
     const auto n = static_cast<int>(pasos_.size());
+    cuentaBloque_ = cuenta;
     if (inicio_ >= n || registros.empty()) return;
     std::fill(ultimos_.begin(), ultimos_.end(), -1);
-    activos_[static_cast<std::size_t>(inicio_)] = registros;
+    std::fill(numActivos_.begin(), numActivos_.end(), 0);
+    Pasar(registros, inicio_);
     for (int i = inicio_; i < n; ++i) {
-        std::vector<std::uint16_t>& aqui = activos_[static_cast<std::size_t>(i)];
+        const std::span<const std::uint16_t> aqui(Activos(i), static_cast<std::size_t>(numActivos_[static_cast<std::size_t>(i)]));
         if (aqui.empty()) continue;
         const Paso& p = pasos_[static_cast<std::size_t>(i)];
         const PasoBloque& b = pasosBloque_[static_cast<std::size_t>(i)];
         if (p.via == Via::Calculo) {
             CalculoBloque(p, b, aqui);
-            if (p.sigue < n) {
-                std::vector<std::uint16_t>& sigue = activos_[static_cast<std::size_t>(p.sigue)];
-                sigue.insert(sigue.end(), aqui.begin(), aqui.end());
-            }
+            Pasar(aqui, p.sigue);
         } else {
             ComparacionBloque(p, b, aqui);
         }
-        aqui.clear();
     }
 }
 
@@ -189,14 +243,20 @@ void TEjeCodComp::RecorrerPorBloques(bool todos, bool progreso, int& pasadas) {
         }
         if (bloque.empty()) continue;
         CargarBloque(desde, cuenta);
-        EjecutarBloque(bloque);
+        EjecutarBloque(bloque, cuenta);
         DejarEntradas(bloque.back());
         const double* primera = bases_[static_cast<std::size_t>(columnaPrimera_)];
-        for (const std::uint16_t k : bloque) {
-            resultados.push_back(primera[k]);
-            if (!todos) registros.push_back(desde + k);
+        if (todos) {
+            resultados.insert(resultados.end(), primera, primera + cuenta);
+        } else {
+            for (const std::uint16_t k : bloque) {
+                resultados.push_back(primera[k]);
+                registros.push_back(desde + k);
+            }
+        }
+        // A step of progress at every pass whose count is a multiple of 25, the first included.
+        for (std::size_t k = 0; k < bloque.size(); ++k, ++pasadas) {
             if (progreso && pasadas % kPasosPorAvance == 0) TformBarPro::Avanzar();
-            ++pasadas;
         }
         registro_ = desde + bloque.back();
     }
@@ -212,7 +272,7 @@ void TEjeCodComp::EvaluarPorBloques(int primero, int fin, int desde, std::uint8_
         bloque.resize(static_cast<std::size_t>(cuenta));
         for (int k = 0; k < cuenta; ++k) bloque[static_cast<std::size_t>(k)] = static_cast<std::uint16_t>(k);
         CargarBloque(inicio, cuenta);
-        EjecutarBloque(bloque);
+        EjecutarBloque(bloque, cuenta);
         DejarEntradas(cuenta - 1);
         const double* primera = bases_[static_cast<std::size_t>(columnaPrimera_)];
         for (int k = 0; k < cuenta; ++k) destino[inicio + k - desde] = primera[k] == 1.0 ? 1 : 0;
@@ -222,7 +282,7 @@ void TEjeCodComp::EvaluarPorBloques(int primero, int fin, int desde, std::uint8_
     bloqueCuenta_ = 0;
 }
 
-void TEjeCodComp::EscribirResultados(const std::vector<double>& valores, const std::vector<int>& registros) {
+void TEjeCodComp::EscribirResultados(std::vector<double>& valores, const std::vector<int>& registros) {
     if (escritura_ == FormaEscritura::Ninguna || valores.empty()) return;
     const auto registro = [&registros](std::size_t k) {
         return registros.empty() ? static_cast<int>(k) : registros[k];
@@ -233,19 +293,18 @@ void TEjeCodComp::EscribirResultados(const std::vector<double>& valores, const s
     }
     // What each record writes: a missing number or a code outside 32 bits empties it.
     const bool enteros = escritura_ == FormaEscritura::Entero;
-    std::vector<double> escritos(valores.size());
-    for (std::size_t k = 0; k < valores.size(); ++k) {
-        const double v = valores[k];
+    std::vector<double>& escritos = valores;
+    for (double& v : escritos) {
         const double codigo = enteros ? ejecuta::Cercano(v) : v;
         const bool vacio = v <= kValorAusente || (enteros && !(std::fabs(codigo) <= 2147483647.0));
-        escritos[k] = vacio ? kValorAusente : codigo;
         if (!vacio) ultimoEscrito_ = v;
+        v = vacio ? kValorAusente : codigo;
     }
     // Runs of consecutive records go in one call each.
     std::size_t inicio = 0;
     for (std::size_t k = 1; k <= escritos.size(); ++k) {
         if (k < escritos.size() && registro(k) == registro(k - 1) + 1) continue;
-        escritor_->Bloque(registro(inicio), std::span<const double>(escritos.data() + inicio, k - inicio), enteros);
+        escritor_->Bloque(registro(inicio), std::span<double>(escritos.data() + inicio, k - inicio), enteros);
         inicio = k;
     }
 }

@@ -204,11 +204,20 @@ void TColumnaDatos<T>::EscribirBloque(int desde, std::span<const T> valores) {
     Crecer(r);
     std::size_t k = 0;
     if (compacta_) {
-        const std::size_t fin = r + valores.size();
-        if (entradas_.size() < fin) entradas_.reserve(fin);
-        for (; k < valores.size() && compacta_; ++k, ++r) Poner(r, valores[k]);
+        const std::size_t antes = entradas_.size();
+        if (antes < r + valores.size()) entradas_.resize(r + valores.size());
+        for (; k < valores.size(); ++k) {
+            entradas_[r + k] = static_cast<std::uint8_t>(lista_.Anadir(valores[k]));
+            if (lista_.Cuenta() < TListaGeneral<T>::kMaxEntradas) continue;
+            // The slots grown for the values not yet written go before the switch.
+            entradas_.resize(std::max(antes, r + k + 1));
+            PasarACompleta();
+            break;
+        }
+        if (k == valores.size()) return;
+        ++k;
+        r += k;
     }
-    if (k == valores.size()) return;
     const std::size_t fin = r + (valores.size() - k);
     if (valores_.size() < fin) valores_.resize(fin);
     std::copy(valores.begin() + static_cast<std::ptrdiff_t>(k), valores.end(), valores_.begin() + static_cast<std::ptrdiff_t>(r));

@@ -124,6 +124,19 @@ public:
         return compacta_ ? lista_.Valor(entradas_[r]) : valores_[r];
     }
     const TListaGeneral<T>& Lista() const { return lista_; }
+    // Records desde .. desde + cuenta - 1 into destino; past the end the filler.
+    void LeerBloque(int desde, int cuenta, T* destino) const {
+        for (int k = 0; k < cuenta; ++k) {
+            const int r = desde + k;
+            if (r < 0 || r >= Num()) {
+                destino[k] = relleno_;
+            } else if (compacta_) {
+                destino[k] = lista_.Valor(entradas_[static_cast<std::size_t>(r)]);
+            } else {
+                destino[k] = valores_[static_cast<std::size_t>(r)];
+            }
+        }
+    }
 
     // A negative record is ignored.
     void Escribir(int registro, T valor);

@@ -60,6 +60,8 @@ public:
     }
     // Storage-level read and write; the write sets the modified flag.
     T LeerValor(int registro) const { return Valor(registro); }
+    // Valor of records desde .. desde + cuenta - 1 into destino, in one step.
+    void LeerValores(int desde, int cuenta, T* destino) const { columna_.LeerBloque(desde, cuenta, destino); }
     void EscribirValor(int registro, T valor);
     // Storage-level bulk write, for importers and every path that fills many
     // records: valores[k] goes to record desde + k exactly as EscribirValor

@@ -1,0 +1,90 @@
+#pragma once
+// Timing for the benchmarks that hold the engine to a bound: each pass runs at
+// least five times, the engine's and the reference's in turn so that a busy
+// moment of a shared machine weighs on both, and the medians are reported as
+// counters (milliseconds) with their ratio. "ratio" is taken in the thread's
+// CPU time, "ratio_real" in elapsed time.
+#include <benchmark/benchmark.h>
+#include <time.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace medianas {
+
+inline constexpr int kVeces = 5;
+
+struct Tiempo {
+    double cpu = 0.0;
+    double real = 0.0;
+};
+
+inline double CpuHilo() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1.0E-9;
+}
+
+// What a pass needs before it, untimed, and the pass itself.
+struct Pasada {
+    std::function<void()> preparar;
+    std::function<void()> medir;
+};
+
+inline Tiempo Medir(const Pasada& p) {
+    if (p.preparar) p.preparar();
+    const double cpu = CpuHilo();
+    const auto inicio = std::chrono::steady_clock::now();
+    p.medir();
+    return {CpuHilo() - cpu, std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count()};
+}
+
+inline double Mediana(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
+}
+
+// The medians of the engine's pass and of the reference, and their ratios.
+inline void Comparar(benchmark::State& state, const Pasada& motor, const Pasada& referencia) {
+    std::vector<double> cpuMotor, realMotor, cpuReferencia, realReferencia;
+    for (auto _ : state) {
+        for (int i = 0; i < kVeces; ++i) {
+            const Tiempo a = Medir(motor);
+            const Tiempo b = Medir(referencia);
+            cpuMotor.push_back(a.cpu);
+            realMotor.push_back(a.real);
+            cpuReferencia.push_back(b.cpu);
+            realReferencia.push_back(b.real);
+        }
+        state.SetIterationTime(Mediana(realMotor));
+    }
+    state.counters["motor_ms"] = Mediana(cpuMotor) * 1000.0;
+    state.counters["referencia_ms"] = Mediana(cpuReferencia) * 1000.0;
+    state.counters["ratio"] = Mediana(cpuMotor) / Mediana(cpuReferencia);
+    state.counters["ratio_real"] = Mediana(realMotor) / Mediana(realReferencia);
+}
+
+// The median of the engine's pass against a bound in milliseconds; "ratio" is
+// the median over the bound.
+inline void ContraLimite(benchmark::State& state, const Pasada& motor, double limiteMs) {
+    std::vector<double> cpu, real;
+    for (auto _ : state) {
+        for (int i = 0; i < kVeces; ++i) {
+            const Tiempo t = Medir(motor);
+            cpu.push_back(t.cpu);
+            real.push_back(t.real);
+        }
+        state.SetIterationTime(Mediana(real));
+    }
+    state.counters["motor_ms"] = Mediana(cpu) * 1000.0;
+    state.counters["real_ms"] = Mediana(real) * 1000.0;
+    state.counters["limite_ms"] = limiteMs;
+    state.counters["ratio"] = Mediana(cpu) * 1000.0 / limiteMs;
+    state.counters["ratio_real"] = Mediana(real) * 1000.0 / limiteMs;
+}
+
+}  // namespace medianas
