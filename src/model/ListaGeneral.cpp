@@ -341,9 +341,9 @@ void TColumnaDatos<T>::GuardarDatos(ByteWriter& w, bool conDatos) const {
 
 template <typename T>
 bool TColumnaDatos<T>::LeerCompacta(ByteReader& r, std::size_t n) {
-    std::vector<std::uint8_t> crudo(n);
+    std::vector<std::uint8_t> crudo;
     TListaGeneral<T> lista;
-    if (!r.ReadRaw(crudo.data(), n) || !lista.LeerDeStream(r)) {
+    if (!r.ReadBytes(crudo, n) || !lista.LeerDeStream(r)) {
         return false;
     }
     const auto cuenta = static_cast<std::uint8_t>(lista.Cuenta());
@@ -359,11 +359,8 @@ bool TColumnaDatos<T>::LeerCompacta(ByteReader& r, std::size_t n) {
 
 template <typename T>
 bool TColumnaDatos<T>::LeerCompleta(ByteReader& r, std::size_t n) {
-    if (n > r.Remaining() / TRasgosValor<T>::kBytes) {
-        return r.Fail();
-    }
-    std::vector<T> leidos(n);
-    if (!TRasgosValor<T>::LeerTodos(r, leidos.data(), n)) {
+    std::vector<T> leidos;
+    if (!TRasgosValor<T>::LeerTodos(r, leidos, n)) {
         return false;
     }
     valores_ = std::move(leidos);

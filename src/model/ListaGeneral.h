@@ -23,7 +23,7 @@ struct TRasgosValor<double> {
     static void Escribir(ByteWriter& w, double v) { w.WriteDouble(v); }
     static void EscribirTodos(ByteWriter& w, const std::vector<double>& v) { w.WriteDoubles(v.data(), v.size()); }
     static bool Leer(ByteReader& r, double& v) { return r.ReadDouble(v); }
-    static bool LeerTodos(ByteReader& r, double* v, std::size_t n) { return r.ReadDoubles(v, n); }
+    static bool LeerTodos(ByteReader& r, std::vector<double>& v, std::size_t n) { return r.ReadDoubles(v, n); }
 };
 
 template <>
@@ -33,7 +33,7 @@ struct TRasgosValor<std::int32_t> {
     static void Escribir(ByteWriter& w, std::int32_t v) { w.WriteI32(v); }
     static void EscribirTodos(ByteWriter& w, const std::vector<std::int32_t>& v) { w.WriteI32s(v.data(), v.size()); }
     static bool Leer(ByteReader& r, std::int32_t& v) { return r.ReadI32(v); }
-    static bool LeerTodos(ByteReader& r, std::int32_t* v, std::size_t n) { return r.ReadI32s(v, n); }
+    static bool LeerTodos(ByteReader& r, std::vector<std::int32_t>& v, std::size_t n) { return r.ReadI32s(v, n); }
 };
 
 // Distinct values in the order they were added (an entry number is a

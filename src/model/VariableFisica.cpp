@@ -229,8 +229,8 @@ bool TVariableBooleana::LeerDeStream(ByteReader& r, bool conDatos) {
     if (!conDatos) {
         return r.Skip(static_cast<std::size_t>(n));
     }
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(n));
-    if (!r.ReadRaw(bytes.data(), bytes.size())) {
+    std::vector<std::uint8_t> bytes;
+    if (!r.ReadBytes(bytes, static_cast<std::size_t>(n))) {
         return false;
     }
     datos_ = std::move(bytes);

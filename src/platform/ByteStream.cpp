@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <bit>
 #include <cstring>
+#include <iterator>
 #include <limits>
 
 #include "platform/Cp1252.h"
+#include "platform/Memory.h"
 
 ByteReader::ByteReader(std::string_view bytes, std::size_t baseOffset) : data_(bytes), base_(baseOffset) {}
 
@@ -123,23 +125,99 @@ void DecodeArray(const char* p, T* dest, std::size_t n) {
     }
 }
 
+// The values of little-endian bytes, one after the other, for building a
+// vector from them without filling it first.
+template <typename T>
+class LittleEndianValues {
+public:
+    using iterator_category = std::random_access_iterator_tag;
+    using value_type = T;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const T*;
+    using reference = T;
+
+    explicit LittleEndianValues(const char* p) : p_(p) {}
+    T operator*() const {
+        T v;
+        DecodeArray(p_, &v, 1);
+        return v;
+    }
+    LittleEndianValues& operator++() {
+        p_ += sizeof(T);
+        return *this;
+    }
+    LittleEndianValues operator++(int) {
+        LittleEndianValues before = *this;
+        ++*this;
+        return before;
+    }
+    LittleEndianValues& operator--() {
+        p_ -= sizeof(T);
+        return *this;
+    }
+    LittleEndianValues operator--(int) {
+        LittleEndianValues before = *this;
+        --*this;
+        return before;
+    }
+    LittleEndianValues& operator-=(difference_type n) { return *this += -n; }
+    LittleEndianValues operator-(difference_type n) const { return LittleEndianValues(*this) -= n; }
+    T operator[](difference_type n) const { return *(*this + n); }
+    bool operator<(const LittleEndianValues& o) const { return p_ < o.p_; }
+    LittleEndianValues& operator+=(difference_type n) {
+        p_ += n * static_cast<difference_type>(sizeof(T));
+        return *this;
+    }
+    LittleEndianValues operator+(difference_type n) const { return LittleEndianValues(*this) += n; }
+    difference_type operator-(const LittleEndianValues& o) const {
+        return (p_ - o.p_) / static_cast<difference_type>(sizeof(T));
+    }
+    bool operator==(const LittleEndianValues& o) const { return p_ == o.p_; }
+    bool operator!=(const LittleEndianValues& o) const { return p_ != o.p_; }
+
+private:
+    const char* p_;
+};
+
+template <typename T>
+void BuildArray(const char* p, std::size_t n, std::vector<T>& out) {
+    std::vector<T> values;
+    values.reserve(n);
+    memory::AdviseHugePages(values.data(), n * sizeof(T));
+    values.insert(values.end(), LittleEndianValues<T>(p), LittleEndianValues<T>(p + n * sizeof(T)));
+    out = std::move(values);
+}
+
 }  // namespace
 
-bool ByteReader::ReadDoubles(double* dest, std::size_t n) {
+bool ByteReader::ReadDoubles(std::vector<double>& out, std::size_t n) {
     const char* p;
     if (n > Remaining() / sizeof(double)) return Fail();
     if (!Take(n * sizeof(double), p)) return false;
-    DecodeArray(p, dest, n);
+    BuildArray(p, n, out);
     return true;
 }
 
-bool ByteReader::ReadI32s(std::int32_t* dest, std::size_t n) {
+bool ByteReader::ReadI32s(std::vector<std::int32_t>& out, std::size_t n) {
     const char* p;
     if (n > Remaining() / sizeof(std::int32_t)) return Fail();
     if (!Take(n * sizeof(std::int32_t), p)) return false;
-    DecodeArray(p, dest, n);
+    BuildArray(p, n, out);
     return true;
 }
+
+bool ByteReader::ReadBytes(std::vector<std::uint8_t>& out, std::size_t n) {
+    const char* p;
+    if (!Take(n, p)) return false;
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(n);
+    memory::AdviseHugePages(bytes.data(), n);
+    const auto* u = reinterpret_cast<const std::uint8_t*>(p);
+    bytes.insert(bytes.end(), u, u + n);
+    out = std::move(bytes);
+    return true;
+}
+
 
 bool ByteReader::Skip(std::size_t n) {
     const char* p;

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class ByteReader {
 public:
@@ -38,9 +39,11 @@ public:
     // Raw bytes, no conversion.
     bool ReadBytes(std::size_t n, std::string& out);
     bool ReadRaw(void* dest, std::size_t n);
-    // Whole arrays of little-endian numbers in one step, for columns of values.
-    bool ReadDoubles(double* dest, std::size_t n);
-    bool ReadI32s(std::int32_t* dest, std::size_t n);
+    // Whole arrays of little-endian numbers in one step, for columns of values;
+    // the vectors are built straight from the bytes (out is replaced).
+    bool ReadDoubles(std::vector<double>& out, std::size_t n);
+    bool ReadI32s(std::vector<std::int32_t>& out, std::size_t n);
+    bool ReadBytes(std::vector<std::uint8_t>& out, std::size_t n);
     bool Skip(std::size_t n);
     // Windows-1252 bytes decoded to UTF-8.
     bool ReadChars(std::size_t n, std::string& utf8);

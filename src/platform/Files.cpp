@@ -5,8 +5,11 @@
 #include <cstring>
 #include <filesystem>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "platform/Memory.h"
 
 namespace files {
 namespace {
@@ -146,6 +149,43 @@ bool ReadWholeFile(const std::string& path, std::string& bytes) {
     ::close(fd);
     if (!ok) bytes.clear();
     return ok;
+}
+
+WholeFile::~WholeFile() { Release(); }
+
+void WholeFile::Release() {
+    if (data_) ::munmap(data_, mapped_);
+    data_ = nullptr;
+    size_ = mapped_ = 0;
+    read_.clear();
+}
+
+std::string_view WholeFile::Bytes() const { return data_ ? std::string_view(data_, size_) : std::string_view(read_); }
+
+bool WholeFile::Read(const std::string& path) {
+    Release();
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st;
+    const bool sized = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0;
+    void* memory = sized ? ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ | PROT_WRITE,
+                                  MAP_PRIVATE | MAP_ANONYMOUS, -1, 0)
+                         : MAP_FAILED;
+    if (memory == MAP_FAILED) {
+        ::close(fd);
+        return ReadWholeFile(path, read_);
+    }
+    data_ = static_cast<char*>(memory);
+    mapped_ = static_cast<std::size_t>(st.st_size);
+    memory::AdviseHugePages(data_, mapped_);
+    char probe = 0;
+    std::size_t more = 0;
+    bool ok = ReadInto(fd, data_, mapped_, size_) && ReadInto(fd, &probe, 1, more);
+    ::close(fd);
+    if (ok && more == 0) return true;
+    // It grew while being read: read it again as a whole.
+    Release();
+    return ok && ReadWholeFile(path, read_);
 }
 
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error) {

@@ -46,6 +46,29 @@ private:
 std::string MotivoError(int errorNumber);
 
 bool ReadWholeFile(const std::string& path, std::string& bytes);
+
+// A whole file read with one read() of its size into memory taken in large
+// pages where the system gives them, for files read once and parsed; a file
+// that grows meanwhile, or has no size to tell, is read as ReadWholeFile does.
+class WholeFile {
+public:
+    WholeFile() = default;
+    ~WholeFile();
+    WholeFile(const WholeFile&) = delete;
+    WholeFile& operator=(const WholeFile&) = delete;
+
+    // False when the file cannot be read; the bytes are then empty.
+    bool Read(const std::string& path);
+    std::string_view Bytes() const;
+
+private:
+    void Release();
+
+    char* data_ = nullptr;
+    std::size_t size_ = 0;
+    std::size_t mapped_ = 0;
+    std::string read_;  // the bytes when they are not in data_
+};
 // On failure *error (when given) says why, naming the file.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, std::string* error = nullptr);
 bool FileExists(const std::string& path);

@@ -279,9 +279,9 @@ bool DigitoEn(const std::string& s, std::size_t i) { return i < s.size() && s[i]
 
 bool CargarEstudio(TEstudi& estudio, const std::string& nombre, bool conDatos, bool conProgreso,
                    std::size_t* byteFallo) {
-    std::string bytes;
-    if (!files::ReadWholeFile(nombre, bytes)) return false;
-    ByteReader r(bytes);
+    files::WholeFile fichero;
+    if (!fichero.Read(nombre)) return false;
+    ByteReader r(fichero.Bytes());
     if (!LeerMagic(r)) return false;
     std::unique_ptr<TEstudi> nuevo = EstudioNuevo(estudio);
     nuevo->NombreFichero = nombre;
