@@ -128,7 +128,7 @@ public:
     // Stopped while a dialog edits the variables; ActivarAutoguardado starts it again.
     void DetenerAutoguardado();
     bool AutoguardadoActivo() const;
-    // The variables window and the information tree follow the current study.
+    // The variables window, the data window and the information tree follow the current study.
     void RefrescarEstudio();
     // The data counter, recounted when a study is opened.
     const TContador& Contador() const { return contador_; }

@@ -18,6 +18,7 @@
 #include "shell/ui/Traductor.h"
 #include "study/CorregirMultiples.h"
 #include "study/EstudioActual.h"
+#include "study/ServiciosRejilla.h"
 #include "study/ui/FRCrearCopSeg.h"
 #include "study/ui/FRDadesVars.h"
 #include "variables/ui/FRInfEst.h"
@@ -164,6 +165,7 @@ void TFormPrinc::LlenarNodo(QTreeWidgetItem* nodo, const QStringList& textos) {
 void TFormPrinc::RefrescarEstudio() {
     if (!EntradaEstudioActual()) return;
     if (formInfEst_) formInfEst_->ActualizarTabla();
+    ActualizarRejilla(true);
     const TEstudi& e = EstudioActual();
     QStringList variables;
     for (int v = 0; v < e.NumVariables(); ++v) {

@@ -7,10 +7,10 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QTextBrowser>
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "entry/ui/FRRejilla.h"
 #include "output/ui/FREditor.h"
 #include "output/ui/ImprimirRejilla.h"
 #include "shell/ui/FRPrinc.h"
@@ -42,12 +42,12 @@ QMdiSubWindow* TFormPrinc::NuevaVentanaPermanente(QWidget* contenido, const QStr
     return ventana;
 }
 
-// The results window, the data window until its own issue, and the variables window.
+// The results window, the data window and the variables window.
 void TFormPrinc::CrearVentanasPermanentes() {
     formEditor_ = new TFormEditor(this);
     InstalarImpresion(this);
     ventanaResultados_ = NuevaVentanaPermanente(formEditor_, QStringLiteral("Resultados"));
-    ventanaDatos_ = NuevaVentanaPermanente(new QTextBrowser, QStringLiteral("Tabla de datos"));
+    ventanaDatos_ = NuevaVentanaPermanente(new TFormRejilla, QStringLiteral("Tabla de datos"));
     CrearVentanaVariables();
 }
 

@@ -1,0 +1,49 @@
+#pragma once
+// "Lista de datos": a listing of records of the current study over all its
+// variables, a numbered result window of the table kind. It answers the
+// result-window commands caption (through the main window's numbering),
+// print, copy, select all and the study's font, each through its own routine,
+// and none of the Office, results or text exports. The listing keeps the
+// record numbers it lists and reads their values from the study when drawn.
+// TformLisDat is the same window.
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+class QAbstractTableModel;
+class QPrinter;
+class TRejillaVirtual;
+
+class TformResLisDat : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr const char* kTitulo = "Lista de datos";
+
+    // The records listed, in order; with etiquetas the values show as code labels.
+    TformResLisDat(QWidget* parent, std::vector<int> registros, bool etiquetas);
+    ~TformResLisDat() override;
+
+    // The selected cells with the header row and the record numbers, as
+    // tab-separated text on the clipboard.
+    void CopiarVentana();
+    // Every listed cell.
+    void SeleccionarTodoVentana();
+    // The study's display font, drawn again.
+    void AplicarFuenteVentana();
+    // Asks for a printer and prints the whole listing.
+    void ImprimirVentana();
+    // Prints on the printer given, the header row and the record numbers on
+    // every page; false when the printer could not start.
+    bool Imprimir(QPrinter& impresora);
+
+    TRejillaVirtual* Rejilla() const { return rejilla_; }
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* evento) override;
+
+private:
+    std::unique_ptr<QAbstractTableModel> modelo_;
+    TRejillaVirtual* rejilla_;
+};
+
+using TformLisDat = TformResLisDat;

@@ -1,0 +1,204 @@
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSpinBox>
+#include <gtest/gtest.h>
+#include <memory>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "../../shell/ui/UiTestSupport.h"
+#include "entry/ui/FRIrReg.h"
+#include "entry/ui/FRRejilla.h"
+#include "entry/ui/FRResLisDat.h"
+#include "entry/ui/FRSelDat.h"
+#include "model/ui/RejillaVirtual.h"
+#include "shell/RecordingShell.h"
+#include "shell/Traduccion.h"
+#include "shell/ui/FRPrinc.h"
+#include "shell/ui/Recursos.h"
+#include "shell/ui/Traductor.h"
+#include "study/Estudi.h"
+#include "study/EstudioActual.h"
+
+namespace {
+
+// The main window over a current study with SEXO (1 Hombre, 2 Mujer) and
+// EDAD, and n records: SEXO alternating 1 and 2, EDAD = 20 + record.
+class VentanasDatos : public ShellUiTest {
+protected:
+    void SetUp() override {
+        ShellUiTest::SetUp();
+        principal_ = std::make_unique<TFormPrinc>();
+        principal_->show();
+        E().CrearVariable("SEXO", 1);
+        E().Variable(0)->AnadirCodigo("Hombre", "1");
+        E().Variable(0)->AnadirCodigo("Mujer", "2");
+        E().CrearVariable("EDAD", 3);
+        Registros(6);
+        principal_->RefrescarEstudio();
+    }
+    void TearDown() override {
+        principal_.reset();
+        ShellUiTest::TearDown();
+    }
+    TEstudi& E() { return EstudioActual(); }
+    void Registros(int n) {
+        for (int i = 0; i < n; ++i) {
+            const int r = E().AnadirRegistro(true);
+            E().EscribirValor(r, 0, r % 2 == 0 ? "1" : "2");
+            E().EscribirValor(r, 1, std::to_string(20 + r));
+        }
+    }
+    QAction* Fila(const char* nombre) { return principal_->findChild<QAction*>(QString::fromUtf8(nombre)); }
+    QMdiSubWindow* VentanaLista() {
+        QMdiSubWindow* ventana = nullptr;
+        for (QMdiSubWindow* v : principal_->AreaDocumentos()->subWindowList(QMdiArea::CreationOrder))
+            if (qobject_cast<TformResLisDat*>(v->widget())) ventana = v;
+        return ventana;
+    }
+    TformResLisDat* UltimaLista() {
+        QMdiSubWindow* ventana = VentanaLista();
+        return ventana ? qobject_cast<TformResLisDat*>(ventana->widget()) : nullptr;
+    }
+
+    RecordingShell shell_;
+    std::unique_ptr<ScopedShell> scoped_ = std::make_unique<ScopedShell>(shell_);
+    std::unique_ptr<TFormPrinc> principal_;
+};
+
+TEST_F(VentanasDatos, TheDataWindowIsAPermanentChildThatTheStudyRefreshes) {
+    auto* form = qobject_cast<TFormRejilla*>(principal_->VentanaDatos()->widget());
+    ASSERT_NE(form, nullptr);
+    EXPECT_EQ(form, FormRejillaActual());
+    EXPECT_EQ(form->Rejilla()->Filas(), 1 + 6 + 1);
+    EXPECT_EQ(form->Rejilla()->TextoCelda(0, 2), "EDAD");
+    Registros(2);
+    principal_->RefrescarEstudio();
+    EXPECT_EQ(form->Rejilla()->Filas(), 1 + 8 + 1);
+    principal_->VentanaDatos()->close();
+    QApplication::processEvents();
+    EXPECT_EQ(principal_->AreaDocumentos()->subWindowList().size(), 3);
+    Fila("omTablaDatos")->trigger();
+    EXPECT_EQ(principal_->AreaDocumentos()->activeSubWindow(), principal_->VentanaDatos());
+}
+
+TEST_F(VentanasDatos, TheDataMenuRowsAreWiredAndEnabledByTheStudy) {
+    QMenu* datos = principal_->Menu(QStringLiteral("&Datos"));
+    ASSERT_NE(datos, nullptr);
+    for (const char* nombre : {"omSelDat", "omIrRegistro", "omBloquearRegistros", "omDesbloquearRegistros",
+                               "omVerificarDatos", "omListaDatos"})
+        ASSERT_NE(Fila(nombre), nullptr) << nombre;
+    emit datos->aboutToShow();
+    EXPECT_TRUE(Fila("omListaDatos")->isEnabled());
+    E().BorrarRegistros(0, 5);
+    emit datos->aboutToShow();
+    EXPECT_FALSE(Fila("omListaDatos")->isEnabled());
+    EXPECT_TRUE(Fila("omSelDat")->isEnabled());
+
+    Registros(2);
+    principal_->RefrescarEstudio();
+    emit datos->aboutToShow();
+    Fila("omVerificarDatos")->trigger();
+    EXPECT_TRUE(FormRejillaActual()->Verificando());
+    Fila("omVerificarDatos")->trigger();
+    EXPECT_FALSE(FormRejillaActual()->Verificando());
+}
+
+TEST_F(VentanasDatos, TheSelectionRowAppliesTheAcceptedConditionAndRefreshesTheGrid) {
+    AlAbrirModal([](QWidget* w) {
+        auto* d = qobject_cast<TformSelDat*>(w);
+        ASSERT_NE(d, nullptr);
+        d->editCondicion()->setText(QStringLiteral("SEXO=2"));
+        d->editDescripcion()->setText(QStringLiteral("Mujeres"));
+        d->btnAceptar()->click();
+    });
+    Fila("omSelDat")->trigger();
+    EXPECT_EQ(E().NumRegistrosSeleccionados(), 3);
+    EXPECT_EQ(E().DescripcionSeleccion, "Mujeres");
+    EXPECT_EQ(FormRejillaActual()->EstadoSeleccion()->text().toStdString(),
+              "Registros seleccionados: 3 / 6 - Mujeres");
+
+    AlAbrirModal([](QWidget* w) { qobject_cast<TformSelDat*>(w)->reject(); });
+    Fila("omSelDat")->trigger();
+    EXPECT_EQ(E().NumRegistrosSeleccionados(), 3);
+}
+
+TEST_F(VentanasDatos, TheSelectionDialogRefusesAConditionThatDoesNotRun) {
+    TformSelDat dialogo(principal_.get(), "Mujeres", "SEXO=2");
+    EXPECT_EQ(dialogo.Condicion(), "SEXO=2");
+    EXPECT_EQ(dialogo.Descripcion(), "Mujeres");
+    EXPECT_EQ(dialogo.windowTitle(), "Selección de datos");
+    dialogo.editCondicion()->setText(QStringLiteral("SEXO=("));
+    dialogo.btnAceptarClick();
+    EXPECT_EQ(dialogo.result(), QDialog::Rejected);
+    ASSERT_EQ(shell_.Avisos().size(), 1U);
+    EXPECT_EQ(shell_.Avisos()[0].tipo, TipoAviso::Error);
+    dialogo.editCondicion()->setText(QStringLiteral("  "));
+    dialogo.btnAceptarClick();
+    EXPECT_EQ(dialogo.result(), QDialog::Accepted);
+    EXPECT_EQ(dialogo.Condicion(), "");
+}
+
+TEST_F(VentanasDatos, TheGoToRecordRowAsksForTheNumber) {
+    AlAbrirModal([](QWidget* w) {
+        auto* d = qobject_cast<TformIrReg*>(w);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->editNumero()->maximum(), 6);
+        d->editNumero()->setValue(5);
+        d->accept();
+    });
+    Fila("omIrRegistro")->trigger();
+    EXPECT_EQ(E().RegistroActual(), 4);
+    EXPECT_EQ(FormRejillaActual()->Rejilla()->FilaActual(), 5);
+}
+
+TEST_F(VentanasDatos, TheDataListIsANumberedResultWindowOfTheSelectedRecords) {
+    E().Seleccionar("EDAD>22", "");
+    Fila("omListaDatos")->trigger();
+    TformResLisDat* lista = UltimaLista();
+    ASSERT_NE(lista, nullptr);
+    EXPECT_EQ(VentanaLista()->windowTitle(), "Lista de datos - [1]");
+    TRejillaVirtual& g = *lista->Rejilla();
+    ASSERT_EQ(g.Filas(), 1 + 3);
+    EXPECT_EQ(g.TextoCelda(1, 0), "4");
+    EXPECT_EQ(g.TextoCelda(1, 2), "23");
+    EXPECT_EQ(g.TextoCelda(3, 1), "2");
+    lista->SeleccionarTodoVentana();
+    lista->CopiarVentana();
+    EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(),
+              "\tSEXO\tEDAD\r\n4\t2\t23\r\n5\t1\t24\r\n6\t2\t25\r\n");
+    // It refuses its own close; the main window frees it.
+    VentanaLista()->close();
+    QApplication::processEvents();
+    EXPECT_EQ(UltimaLista(), nullptr);
+}
+
+TEST_F(VentanasDatos, TheDataListPrintsEveryRowWithItsHeaderOnEachPage) {
+    Registros(194);
+    std::vector<int> todos(200);
+    std::iota(todos.begin(), todos.end(), 0);
+    TformResLisDat lista(nullptr, todos, false);
+    QPrinter impresora(QPrinter::HighResolution);
+    impresora.setOutputFormat(QPrinter::PdfFormat);
+    const QString fichero = QString::fromStdString(dir_ + "/lista.pdf");
+    impresora.setOutputFileName(fichero);
+    ASSERT_TRUE(lista.Imprimir(impresora));
+    QFile pdf(fichero);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_TRUE(bytes.startsWith("%PDF"));
+    // 200 rows of 18 pixels do not fit one page.
+    EXPECT_GE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), 2);
+}
+
+}  // namespace
