@@ -69,6 +69,7 @@ TformResLisDat::TformResLisDat(QWidget* parent, std::vector<int> registros, bool
       modelo_(std::make_unique<ModeloLista>(std::move(registros), HayEstudio() ? NumVariables() : 0, etiquetas)),
       rejilla_(new TRejillaVirtual(this)) {
     setObjectName(QStringLiteral("formResLisDat"));
+    setWindowTitle(QString::fromUtf8(kTitulo));
     rejilla_->setObjectName(QStringLiteral("rejillaLista"));
     rejilla_->SetColorFijo(QColor(kColorFijo));
     rejilla_->SetModelo(modelo_.get());
@@ -80,6 +81,7 @@ TformResLisDat::TformResLisDat(QWidget* parent, std::vector<int> registros, bool
         for (int v = 0; v < e.NumVariables(); ++v) rejilla_->SetAnchoColumna(v + 1, e.Variable(v)->AnchoColumna);
     }
     AplicarFuenteVentana();
+    TraducirFormulario(this);
 }
 
 TformResLisDat::~TformResLisDat() { rejilla_->SetModelo(nullptr); }

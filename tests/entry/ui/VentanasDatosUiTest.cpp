@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "../../shell/ui/UiTestSupport.h"
+#include "VentanasPrueba.h"
+#include "entry/TextosDatos.h"
 #include "entry/ui/FRIrReg.h"
 #include "entry/ui/FRRejilla.h"
 #include "entry/ui/FRResLisDat.h"
@@ -31,6 +33,17 @@
 #include "study/EstudioActual.h"
 
 namespace {
+
+const RegistroVentanaPrueba kRejilla("TFormRejilla", [](ContextoVentana&) { return std::make_unique<TFormRejilla>(); });
+const RegistroVentanaPrueba kSelDat("TformSelDat", [](ContextoVentana& c) {
+    return std::make_unique<TformSelDat>(&c.Principal(), "Descripción de la selección", "");
+});
+const RegistroVentanaPrueba kIrReg("TformIrReg", [](ContextoVentana& c) {
+    return std::make_unique<TformIrReg>(&c.Principal(), NumRegistros(), 1);
+});
+const RegistroVentanaPrueba kResLisDat("TformResLisDat", [](ContextoVentana&) {
+    return std::make_unique<TformResLisDat>(nullptr, RegistrosSeleccionados(EstudioActual()), false);
+});
 
 // The main window over a current study with SEXO (1 Hombre, 2 Mujer) and
 // EDAD, and n records: SEXO alternating 1 and 2, EDAD = 20 + record.
