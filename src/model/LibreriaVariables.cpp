@@ -67,6 +67,9 @@ bool TLibVar::LeerEntrada(TFicheroBinario& f, TEntradaLibVar& e) {
     for (std::int32_t i = 0; i < n; ++i) {
         std::string definicion, etiqueta;
         if (!LeerCadena(f, definicion) || !LeerCadena(f, etiqueta)) return false;
+        // The two are kept joined by a NUL: one inside either is damage.
+        if (definicion.find(kSeparador) != std::string::npos || etiqueta.find(kSeparador) != std::string::npos)
+            return f.Lector()->Fail();
         e.Codigos.push_back(LineaCodigo(definicion, etiqueta));
     }
     return true;

@@ -29,8 +29,23 @@ void SkipBlanks(std::string_view s, std::size_t& pos) {
 
 bool IsControl(unsigned char c) { return c < 0x20 || c == 0x7F; }
 
-void AppendQuoted(std::string& out, std::string_view text) {
+// The text as valid UTF-8: a byte that starts no valid sequence stands for
+// its Windows-1252 character, as a file that is not UTF-8 is read.
+std::string ValidUtf8(std::string_view text) {
+    if (cp1252::IsValidUtf8(text)) return std::string(text);
+    std::string out;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const std::size_t start = pos;
+        char32_t cp = cp1252::NextCodePoint(text, pos);
+        if (cp == U'\uFFFD' && pos == start + 1) cp = cp1252::CodePointOf(static_cast<unsigned char>(text[start]));
+        cp1252::AppendUtf8(out, cp);
+    }
+    return out;
+}
+
+void AppendQuoted(std::string& out, std::string_view raw) {
     static constexpr char kHex[] = "0123456789ABCDEF";
+    const std::string text = ValidUtf8(raw);
     out += '"';
     for (char ch : text) {
         auto c = static_cast<unsigned char>(ch);
@@ -73,7 +88,7 @@ bool ParseEscape(std::string_view s, std::size_t& pos, std::string& out) {
             if (pos + 2 > s.size()) return false;
             int hi = HexDigit(s[pos]), lo = HexDigit(s[pos + 1]);
             if (hi < 0 || lo < 0) return false;
-            out += static_cast<char>(hi * 16 + lo);
+            cp1252::AppendUtf8(out, static_cast<char32_t>(hi * 16 + lo));
             pos += 2;
             return true;
         }
@@ -137,9 +152,12 @@ bool ParseValue(std::string_view s, Value& value) {
     return ok && pos == s.size();
 }
 
-// A name is written bare unless reading it back bare would change it.
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+
+// A name is written bare unless reading it back bare would change it; a
+// leading U+FEFF would be taken for the file's byte order mark.
 bool NeedsQuotes(std::string_view name) {
-    if (name.empty() || name != Trim(name)) return true;
+    if (name.empty() || name != Trim(name) || name.starts_with(kBom)) return true;
     if (name[0] == '"' || name[0] == '[' || name[0] == ';' || name[0] == '#') return true;
     for (char c : name) {
         if (c == '=' || c == ']' || IsControl(static_cast<unsigned char>(c))) return true;
@@ -147,11 +165,27 @@ bool NeedsQuotes(std::string_view name) {
     return false;
 }
 
-void AppendName(std::string& out, std::string_view name) {
+void AppendName(std::string& out, std::string_view raw) {
+    const std::string name = ValidUtf8(raw);
     if (NeedsQuotes(name)) {
         AppendQuoted(out, name);
     } else {
         out += name;
+    }
+}
+
+// A value of another kind is written as it was read; one that would not read
+// back the same bare (a line end, blanks around it, the form of a number, a
+// text or a list) is written as a text.
+void AppendUnknown(std::string& out, std::string_view raw) {
+    const std::string text = ValidUtf8(raw);
+    bool bare = text == Trim(text);
+    for (char c : text) bare = bare && !IsControl(static_cast<unsigned char>(c));
+    Value reread;
+    if (bare && ParseValue(text, reread) && reread.kind == ValueKind::Unknown) {
+        out += text;
+    } else {
+        AppendQuoted(out, text);
     }
 }
 
@@ -172,7 +206,7 @@ void AppendValue(std::string& out, const Value& value) {
             }
             out += ']';
             break;
-        case ValueKind::Unknown: out += value.text; break;
+        case ValueKind::Unknown: AppendUnknown(out, value.text); break;
     }
 }
 

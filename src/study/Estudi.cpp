@@ -256,9 +256,36 @@ int TEstudi::CrearSinonimo(const std::string& nombre, bool rellenar, TEntradaVar
                        rellenar);
 }
 
+bool TEstudi::ReferenciasPresentes(const TVariable& fuente) const {
+    int indice = 0;
+    int clase = 0;
+    if (const auto* x = dynamic_cast<const TVariableExpAri*>(&fuente)) {
+        for (const std::string& nombre : NombresEnExpresion(*this, x->Texto2())) {
+            if (ResolverNombre(nombre, indice, clase)) continue;
+            MostrarMensaje("La variable expresión " + fuente.Nombre() + " necesita\rtener la variable referenciada " +
+                               nombre,
+                           "Expr. Arit.");
+            return false;
+        }
+    }
+    if (const auto* s = dynamic_cast<const TVariableSinonimo*>(&fuente)) {
+        const TVariable* destino = s->VariableDestino();
+        const std::string nombre = destino ? destino->Nombre() : std::string();
+        if (nombre.empty() || IndiceVariable(nombre) < 0) {
+            MostrarMensaje("La variable sinónimo " + fuente.Nombre() + " necesita\rtener la variable referenciada " +
+                               nombre,
+                           "Sinónimo");
+            return false;
+        }
+    }
+    return true;
+}
+
 int TEstudi::CopiarVariable(const TEntradaVariable* origen) {
     if (!origen || !origen->Objeto) return -1;
     TVariable& fuente = *origen->Objeto;
+    // A copy that would lack what it refers to is not made.
+    if (!ReferenciasPresentes(fuente)) return -1;
     std::string candidato = fuente.Nombre();
     for (int n = 1; IndiceVariable(candidato) >= 0; ++n) candidato = fuente.Nombre() + "_" + std::to_string(n);
     const int indice = NuevaVariable(candidato, fuente.TipoVisual(), false);
@@ -270,6 +297,10 @@ int TEstudi::CopiarVariable(const TEntradaVariable* origen) {
         copia->LeerDeStream(lector, false);
     }
     FijarNombreVariable(indice, candidato);
+    if (auto* s = dynamic_cast<TVariableSinonimo*>(copia)) {
+        const TVariable* destino = static_cast<const TVariableSinonimo&>(fuente).VariableDestino();
+        s->SetVariableOrigen(VariablePorIndice(IndiceVariable(destino->Nombre())));
+    }
     if (copia->TipoVisual() < 9) RellenarVacios(indice);
     Modificado = true;
     return indice;

@@ -96,7 +96,9 @@ public:
     // Index of a new synonym of the target; -1 for a target that is not a
     // variable of this study or is itself a synonym.
     int CrearSinonimo(const std::string& nombre, bool rellenar, TEntradaVariable* destino);
-    // Copy of the definition (no values) under a unique name; -1 when it cannot.
+    // Copy of the definition (no values) under a unique name. An expression
+    // whose formula names a variable this study lacks, or a synonym whose
+    // target is not here, is not copied: the user is told, and the answer is -1.
     int CopiarVariable(const TEntradaVariable* origen);
     // Deletes and frees the variable; weighting follows its variable. Synonyms
     // of it go too when the user agrees; otherwise nothing is deleted and the
@@ -321,6 +323,9 @@ public:
 private:
     // Leaves the synonyms of the entry without a target.
     void SoltarSinonimosDe(const TEntradaVariable* entrada);
+    // The variables that a copy of the source refers to are in this study;
+    // the first one missing is reported.
+    bool ReferenciasPresentes(const TVariable& fuente) const;
     // The answers at the record less the variable's excluded ones.
     std::vector<std::int32_t> RespuestasContadas(int registro, int variable) const;
     // Stored variable at the index, null otherwise.

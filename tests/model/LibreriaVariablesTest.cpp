@@ -152,6 +152,11 @@ TEST_F(LibreriaVariablesTest, BadHeadersFailAndEmpty) {
         {"huge entry count", kMagia + Entero(0x7FFFFFFF)},
         {"negative code count", kMagia + Entero(1) + Texto("V") + Byte(1) + Texto("") + Entero(-5)},
         {"huge code count", kMagia + Entero(1) + Texto("V") + Byte(1) + Texto("") + Entero(0x40000000)},
+        // Found by fuzzing: a NUL inside a code's texts moved the split of the two on saving.
+        {"NUL in a definition",
+         kMagia + Entero(1) + Texto("V") + Byte(1) + Texto("") + Entero(1) + Texto(std::string("1\0" "2", 3)) + Texto("A")},
+        {"NUL in a label",
+         kMagia + Entero(1) + Texto("V") + Byte(1) + Texto("") + Entero(1) + Texto("1") + Texto(std::string("A\0B", 3))},
     };
     for (const Caso& c : casos) {
         Poner(c.bytes);

@@ -85,6 +85,93 @@ TEST_F(SettingsStoreTest, TextsRoundTripAsValuesAndNames) {
     }
 }
 
+// Every class of code point, as a value, a name and a section, through a save
+// and a load twice: the texts stay, and the file stays UTF-8 and unchanged.
+TEST_F(SettingsStoreTest, EveryKindOfCharacterRoundTripsTwice) {
+    const std::vector<std::string> textos = {
+        "ascii",         "ctl\x01\x7F",  "\xC2\x80\xC2\x81\xC2\x9F",  // U+0080, U+0081, U+009F
+        "é ñ ÿ",         "€ ‘’ ™",       "中文 ☃",                          "\xF0\x9F\x98\x80",  // U+1F600
+        "\xEF\xBB\xBF" "bom", "mid\xEF\xBB\xBF" "bom", "end\r",           "cr\rlf\n",
+    };
+    const auto guardar = [&](SettingsStore& store) {
+        return store.Update([&](Content& c) {
+            for (std::size_t i = 0; i < textos.size(); ++i) {
+                c.Set("S", "k" + std::to_string(i), Value::String(textos[i]));
+                c.Set("N", textos[i], Value::Integer(int(i)));
+                c.Set(textos[i], "v", Value::Integer(int(i)));
+            }
+        });
+    };
+    const auto comprobar = [&](const SettingsStore& store) {
+        for (std::size_t i = 0; i < textos.size(); ++i) {
+            SCOPED_TRACE(i);
+            const Value* v = store.Data().Find("S", "k" + std::to_string(i));
+            ASSERT_NE(v, nullptr);
+            EXPECT_EQ(v->text, textos[i]);
+            ASSERT_NE(store.Data().Find("N", textos[i]), nullptr);
+            EXPECT_EQ(store.Data().Find("N", textos[i])->integer, int(i));
+            ASSERT_NE(store.Data().Find(textos[i], "v"), nullptr);
+        }
+    };
+    {
+        SettingsStore store(Path("u.ini"));
+        ASSERT_TRUE(guardar(store));
+    }
+    const std::string primera = ReadRaw("u.ini");
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+        SCOPED_TRACE(vuelta);
+        SettingsStore store(Path("u.ini"));
+        EXPECT_FALSE(store.Damaged());
+        comprobar(store);
+        ASSERT_TRUE(guardar(store));
+        EXPECT_EQ(ReadRaw("u.ini"), primera);
+    }
+}
+
+// Found by fuzzing: each of these once changed a value or the whole file.
+TEST_F(SettingsStoreTest, FuzzReproducersKeepTheFileUtf8AndTheTextsAsWritten) {
+    // An escape of 0x80 or more is the code point U+00HH, and the file written
+    // back is UTF-8, so "é" elsewhere stays "é".
+    WriteRaw("x.ini", "[S]\nalto=\"\\x80\\xE9\"\nacento=\"é\"\n");
+    {
+        SettingsStore store(Path("x.ini"));
+        EXPECT_EQ(store.Data().Find("S", "alto")->text, "\xC2\x80é");
+        ASSERT_TRUE(store.Update([](Content& c) { c.Set("S", "otro", Value::Integer(1)); }));
+    }
+    for (int vuelta = 0; vuelta < 2; ++vuelta) {
+        SettingsStore store(Path("x.ini"));
+        EXPECT_EQ(store.Data().Find("S", "acento")->text, "é");
+        EXPECT_EQ(store.Data().Find("S", "alto")->text, "\xC2\x80é");
+        ASSERT_TRUE(store.Update([](Content& c) { c.Set("S", "otro", Value::Integer(2)); }));
+    }
+    // Bytes that are not UTF-8 in memory are written as their Windows-1252 characters.
+    {
+        SettingsStore store(Path("b.ini"));
+        ASSERT_TRUE(store.Update([](Content& c) {
+            c.Set("S", "v", Value::String("a\xE9"));
+            c.Set("S", "n\xE9", Value::Integer(1));
+            c.Set("S", "u", Value::String("é"));
+        }));
+    }
+    SettingsStore leido(Path("b.ini"));
+    EXPECT_EQ(leido.Data().Find("S", "v")->text, "aé");
+    ASSERT_NE(leido.Data().Find("S", "né"), nullptr);
+    EXPECT_EQ(leido.Data().Find("S", "u")->text, "é");
+
+    // A value of another kind that ends in CR, and a name that starts with U+FEFF.
+    WriteRaw("c.ini", "[S]\nraro=abc\r\r\n");
+    {
+        SettingsStore store(Path("c.ini"));
+        ASSERT_EQ(store.Data().Find("S", "raro")->text, "abc\r");
+        ASSERT_TRUE(store.Update([](Content& c) { c.Set("", "\xEF\xBB\xBF" "clave", Value::Integer(5)); }));
+    }
+    SettingsStore otra(Path("c.ini"));
+    ASSERT_NE(otra.Data().Find("S", "raro"), nullptr);
+    EXPECT_EQ(otra.Data().Find("S", "raro")->text, "abc\r");
+    ASSERT_NE(otra.Data().Find("", "\xEF\xBB\xBF" "clave"), nullptr);
+    EXPECT_EQ(otra.Data().Find("", "\xEF\xBB\xBF" "clave")->integer, 5);
+}
+
 TEST_F(SettingsStoreTest, KindsAreKeptAcrossAReread) {
     {
         SettingsStore store(Path("k.ini"));

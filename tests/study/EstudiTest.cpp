@@ -370,6 +370,37 @@ TEST_F(EstudiTest, CopyingTakesTheDefinitionButNoValues) {
     EXPECT_EQ(E().CopiarVariable(nullptr), -1);
 }
 
+// A synonym or an expression is copied only where what it refers to exists;
+// otherwise the user is told and nothing is added.
+TEST_F(EstudiTest, CopyingNeedsTheVariablesTheCopyRefersTo) {
+    TEstudi otro;
+    const int edad = otro.CrearVariable("EDAD", 3);
+    const int sinonimo = otro.CrearSinonimo("ALIAS", false, otro.VariablePorIndice(edad));
+    const int doble = otro.CrearVariable("DOBLE", 13);
+    otro.Variable(doble)->SetTexto2("EDAD*2");
+    ASSERT_EQ(otro.Variable(doble)->Texto2(), "EDAD*2");
+    E().CrearVariable("P1", 1);
+
+    EXPECT_EQ(E().CopiarVariable(otro.VariablePorIndice(sinonimo)), -1);
+    EXPECT_EQ(E().CopiarVariable(otro.VariablePorIndice(doble)), -1);
+    EXPECT_EQ(Nombres(), std::vector<std::string>{"P1"});
+    ASSERT_EQ(shell_.Avisos().size(), 2U);
+    EXPECT_EQ(shell_.Avisos()[0].titulo, "Sinónimo");
+    EXPECT_EQ(shell_.Avisos()[0].texto, "La variable sinónimo ALIAS necesita\rtener la variable referenciada EDAD");
+    EXPECT_EQ(shell_.Avisos()[1].titulo, "Expr. Arit.");
+    EXPECT_EQ(shell_.Avisos()[1].texto, "La variable expresión DOBLE necesita\rtener la variable referenciada EDAD");
+
+    // With EDAD here, both copies refer to it.
+    const int aqui = E().CrearVariable("EDAD", 3);
+    const int copiaSinonimo = E().CopiarVariable(otro.VariablePorIndice(sinonimo));
+    ASSERT_GE(copiaSinonimo, 0);
+    EXPECT_EQ(static_cast<const TVariableSinonimo*>(E().Variable(copiaSinonimo))->Destino(), E().VariablePorIndice(aqui));
+    const int copiaDoble = E().CopiarVariable(otro.VariablePorIndice(doble));
+    ASSERT_GE(copiaDoble, 0);
+    EXPECT_EQ(E().Variable(copiaDoble)->Texto2(), "EDAD*2");
+    EXPECT_EQ(shell_.Avisos().size(), 2U);
+}
+
 TEST_F(EstudiTest, ClosingEmptiesTheStudyButKeepsTheModifiedFlag) {
     E().CrearVariable("A", 3);
     E().AnadirBase("B", "A>1");
