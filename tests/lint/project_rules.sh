@@ -28,4 +28,34 @@ for window in $windows; do
         status=1
     fi
 done
+
+# The data core (model, formula, study, platform, shell, interfaces included)
+# never includes a later subsystem's folder.
+core="model formula study platform shell"
+later=""
+for dir in "$root"/src/*/; do
+    name=$(basename "$dir")
+    case " $core app " in
+        *" $name "*) ;;
+        *) later="$later${later:+|}$name" ;;
+    esac
+done
+# Known until the main window gets a seam for them: it makes the results
+# window and installs printing itself.
+hosted='src/shell/ui/FRPrinc[A-Za-z]*\.cpp:[0-9]+:#include "output/ui/(FREditor|ImprimirRejilla)\.h"'
+if [ -n "$later" ]; then
+    dirs=""
+    for c in $core; do [ -d "$root/src/$c" ] && dirs="$dirs $root/src/$c"; done
+    if grep -rnE "#include *\"($later)/" $dirs --include='*.h' --include='*.cpp' | grep -vE "$hosted"; then
+        echo "the data core includes a later subsystem"
+        status=1
+    fi
+fi
+
+# Engine code never includes an interface folder.
+if grep -rnE '#include *"[A-Za-z_]+/ui/' "$root/src" --include='*.h' --include='*.cpp' \
+        | grep -v '^[^:]*/ui/' | grep -v '^[^:]*/app/'; then
+    echo "engine files include an interface folder"
+    status=1
+fi
 exit $status

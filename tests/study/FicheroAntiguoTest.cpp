@@ -209,6 +209,42 @@ TEST_F(FicheroAntiguoTest, The15FixtureCarriesFiltersValidValuesAndFieldSizes) {
     EXPECT_EQ(e.Opciones.FormatoFichero, kFormatoAntiguo15);
 }
 
+// What this reader accepts saves as a current study that opens again the same.
+TEST_F(FicheroAntiguoTest, EveryStudyReadSavesAndOpensAgain) {
+    struct Caso {
+        const char* nombre;
+        int modo;
+        std::string bytes;
+    };
+    Receta pesada;
+    pesada.Texto("QTV1.0").Texto("").Entero(1).Entero(1).Entero(0);
+    Variable(pesada, "PONDERACIÓN", 3, "", 2, {}, {});
+    pesada.Registro({"1,5"});
+    const std::vector<Caso> casos = {
+        {"1.0", 0, Fixture10()},
+        {"1.5", 0, Fixture15()},
+        {"this product's", 1, Fixture15("KCX1.0")},
+        {"a renamed weight", 0, pesada.Bytes()},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Ws().ModoPrograma = c.modo;
+        TEstudi e;
+        ASSERT_TRUE(CargarFormatoAntiguo(e, Escribir("v.qtv", c.bytes), false));
+        ASSERT_TRUE(GuardarEstudio(e, Ruta("v.kcx"), true));
+        TEstudi otra;
+        ASSERT_TRUE(CargarEstudio(otra, Ruta("v.kcx"), true, false));
+        ASSERT_EQ(otra.NumVariables(), e.NumVariables());
+        for (int v = 0; v < e.NumVariables(); ++v) {
+            EXPECT_EQ(otra.NombreVariable(v), e.NombreVariable(v));
+            EXPECT_EQ(Columna(otra, v), Columna(e, v));
+        }
+        EXPECT_EQ(otra.NumBases(), e.NumBases());
+        EXPECT_EQ(otra.Opciones.VarPon, e.Opciones.VarPon);
+    }
+    EXPECT_TRUE(Errores().empty());
+}
+
 TEST_F(FicheroAntiguoTest, EachModeAcceptsOnlyItsMagics) {
     struct Caso {
         int modo;

@@ -29,7 +29,6 @@
 #include "study/EstudioActual.h"
 #include "study/ProgramSettings.h"
 #include "study/Workspace.h"
-#include "variables/ui/FRInfEst.h"
 
 namespace {
 

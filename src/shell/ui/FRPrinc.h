@@ -15,7 +15,7 @@
 #include "shell/GestionEstudios.h"
 #include "study/Contador.h"
 #include "study/Propietats.h"
-#include "variables/ui/FRInfEst.h"
+#include "shell/ui/VentanaTablaVariables.h"
 
 class QAction;
 class QDockWidget;
@@ -83,7 +83,7 @@ public:
     QTreeWidgetItem* NodoResultados() const { return nodoResultados_; }
     QMdiSubWindow* VentanaDatos() const { return ventanaDatos_; }
     QMdiSubWindow* VentanaVariables() const { return ventanaVariables_; }
-    TFormInfEst* FormInfEst() const { return formInfEst_; }
+    TVentanaTablaVariables* FormInfEst() const { return formInfEst_; }
     TFormAcercaDe* AcercaDe() const { return acercaDe_; }
     int Ejecuciones() const { return ejecuciones_; }
     const LineaComandos& LineaComandosLeida() const { return lineaComandos_; }
@@ -213,7 +213,7 @@ private:
     QMdiSubWindow* ventanaDatos_ = nullptr;
     QMdiSubWindow* ventanaVariables_ = nullptr;
     // Freed with its child window when the program closes.
-    QPointer<TFormInfEst> formInfEst_;
+    QPointer<TVentanaTablaVariables> formInfEst_;
     QPointer<TFormEditor> formEditor_;
     TContador contador_;
     TFormAcercaDe* acercaDe_ = nullptr;

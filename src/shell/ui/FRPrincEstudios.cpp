@@ -21,7 +21,6 @@
 #include "study/ServiciosRejilla.h"
 #include "study/ui/FRCrearCopSeg.h"
 #include "study/ui/FRDadesVars.h"
-#include "variables/ui/FRInfEst.h"
 
 namespace {
 

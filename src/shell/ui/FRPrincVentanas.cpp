@@ -16,8 +16,6 @@
 #include "shell/ui/FRPrinc.h"
 #include "shell/ui/Traductor.h"
 #include "study/ui/FRDes.h"
-#include "variables/ui/ComandosVariables.h"
-#include "variables/ui/FRInfEst.h"
 
 namespace {
 
@@ -54,10 +52,11 @@ void TFormPrinc::CrearVentanasPermanentes() {
 TFormEditor* TFormPrinc::FormEditor() const { return formEditor_; }
 
 // The variables window keeps the help context while it is the active child;
-// it opens the properties and new-variable dialogs, the autosave timer
-// stopped meanwhile.
+// it opens the properties and new-variable dialogs (its maker wires them),
+// the autosave timer stopped meanwhile.
 void TFormPrinc::CrearVentanaVariables() {
-    formInfEst_ = new TFormInfEst;
+    formInfEst_ = NuevaVentanaTablaVariables(*this);
+    if (!formInfEst_) return;
     ventanaVariables_ = NuevaVentanaPermanente(formInfEst_, QStringLiteral("Tabla de variables"));
     ventanaVariables_->resize(kAnchoVariables, kAltoVariables);
     formInfEst_->FijarEditorDescripcion([this] {
@@ -65,11 +64,6 @@ void TFormPrinc::CrearVentanaVariables() {
         dialogo.exec();
     });
     formInfEst_->FijarAutoguardado([this] { DetenerAutoguardado(); }, [this] { ActivarAutoguardado(); });
-    formInfEst_->FijarEditorPropiedades(
-        [this](const std::vector<int>& indices, int pagina) { EditarPropiedadesVariables(*this, indices, pagina); });
-    formInfEst_->FijarCreadorVariable([this](QWidget* propietario, int tipo, int indice) {
-        AbrirNuevaVariable(propietario, tipo, indice, [this] { RefrescarEstudio(); });
-    });
     connect(ventanaVariables_, &QMdiSubWindow::windowStateChanged, this,
             [this](Qt::WindowStates antes, Qt::WindowStates ahora) {
                 const bool activa = ahora.testFlag(Qt::WindowActive);

@@ -8,6 +8,7 @@
 #include "model/ui/StringGrid.h"
 #include "study/EstudioActual.h"
 #include "variables/LibVar.h"
+#include "variables/ui/FRInfEst.h"
 #include "variables/ui/FRLibVar.h"
 #include "variables/ui/FRNuevaVar.h"
 #include "variables/ui/FRPropsVar.h"
@@ -46,6 +47,20 @@ const RegistroComandoMenu kLibreria({.menu = kMenu, .posicion = 30, .texto = QSt
                                      .nombre = QStringLiteral("omAgregarLibreria"), .accion = AgregarDesdeLibreria,
                                      .separadorAntes = true});
 
+// The main window's variables window, opening the properties and new-variable dialogs.
+TVentanaTablaVariables* NuevaTablaVariables(TFormPrinc& principal) {
+    auto* ventana = new TFormInfEst;
+    ventana->FijarEditorPropiedades([&principal](const std::vector<int>& indices, int pagina) {
+        EditarPropiedadesVariables(principal, indices, pagina);
+    });
+    ventana->FijarCreadorVariable([&principal](QWidget* propietario, int tipo, int indice) {
+        AbrirNuevaVariable(propietario, tipo, indice, [&principal] { principal.RefrescarEstudio(); });
+    });
+    return ventana;
+}
+
+const RegistroVentanaTablaVariables kTablaVariables(NuevaTablaVariables);
+
 }  // namespace
 
 std::vector<int> VariablesElegidas(const TFormPrinc& principal) {
@@ -53,8 +68,9 @@ std::vector<int> VariablesElegidas(const TFormPrinc& principal) {
     if (QTreeWidgetItem* nodo = principal.TreeInfo()->topLevelItem(kNodoVariables))
         for (int i = 0; i < nodo->childCount(); ++i)
             if (nodo->child(i)->isSelected()) indices.push_back(i);
-    if (!indices.empty() || !principal.FormInfEst()) return indices;
-    const int fila = principal.FormInfEst()->GridLisVar()->currentRow() - 1;
+    const TFormInfEst* tabla = VentanaVariablesDe(principal);
+    if (!indices.empty() || !tabla) return indices;
+    const int fila = tabla->GridLisVar()->currentRow() - 1;
     if (fila >= 0 && fila < NumVariables()) indices.push_back(fila);
     return indices;
 }

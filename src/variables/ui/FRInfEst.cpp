@@ -15,6 +15,7 @@
 #include "model/ui/StringGrid.h"
 #include "platform/NumberFormat.h"
 #include "shell/ShellServices.h"
+#include "shell/ui/FRPrinc.h"
 #include "shell/ui/Traductor.h"
 #include "study/EstudioActual.h"
 #include "variables/TablaVariables.h"
@@ -59,7 +60,7 @@ private:
 }  // namespace
 
 TFormInfEst::TFormInfEst(QWidget* parent)
-    : QWidget(parent),
+    : TVentanaTablaVariables(parent),
       panelDes_(new QGroupBox(QStringLiteral("Descripción"), this)),
       memoDes_(new QPlainTextEdit(panelDes_)),
       panelLisVar_(new QGroupBox(QStringLiteral("Lista de variables"), this)),
@@ -254,4 +255,8 @@ bool TFormInfEst::eventFilter(QObject* objeto, QEvent* evento) {
     }
     if (objeto == memoDes_ && evento->type() == QEvent::FocusIn) memoDesEnter();
     return QWidget::eventFilter(objeto, evento);
+}
+
+TFormInfEst* VentanaVariablesDe(const TFormPrinc& principal) {
+    return dynamic_cast<TFormInfEst*>(principal.FormInfEst());
 }

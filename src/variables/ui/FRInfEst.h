@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/ui/VentanaTablaVariables.h"
 #include "variables/TablaVariables.h"
 
 class QGroupBox;
@@ -16,7 +17,7 @@ class QPainter;
 class QPlainTextEdit;
 class TStringGrid;
 
-class TFormInfEst : public QWidget {
+class TFormInfEst : public TVentanaTablaVariables {
     Q_OBJECT
 public:
     // Indices of the variables and the start page of the properties dialog.
@@ -32,9 +33,9 @@ public:
     ~TFormInfEst() override;
 
     // Description, row count and column widths from the current study.
-    void ActualizarTabla();
+    void ActualizarTabla() override;
     void MostrarDescripcion();
-    void ActualizarDescripcion() { MostrarDescripcion(); }
+    void ActualizarDescripcion() override { MostrarDescripcion(); }
     void AjustarFilas();
     void AjustarColumnas();
     // Scrolls so that the variable's row is the first visible one; an index
@@ -53,13 +54,13 @@ public:
     void FijarEditorPropiedades(EditorPropiedades editor) { editorPropiedades_ = std::move(editor); }
     void FijarCreadorVariable(CreadorVariable creador) { creadorVariable_ = std::move(creador); }
     void FijarFormularioOculto(FormularioOculto formulario) { formularioOculto_ = std::move(formulario); }
-    void FijarEditorDescripcion(EditorDescripcion editor) { editorDescripcion_ = std::move(editor); }
+    void FijarEditorDescripcion(EditorDescripcion editor) override { editorDescripcion_ = std::move(editor); }
     // The main window's autosave timer, stopped around the new-variable dialog.
-    void FijarAutoguardado(std::function<void()> detener, std::function<void()> reanudar);
+    void FijarAutoguardado(std::function<void()> detener, std::function<void()> reanudar) override;
 
     void FormShow();
-    void FormActivate();
-    void FormDeactivate();
+    void FormActivate() override;
+    void FormDeactivate() override;
     void gridLisVarDrawCell(QPainter& lienzo, int columna, int fila, const QRect& rectangulo, bool seleccionada);
     void gridLisVarDblClick();
     // True when the key was used up (Enter opens the variable).
@@ -93,3 +94,7 @@ private:
 
 // The variables window of the running program; null while there is none.
 TFormInfEst* FormInfEstActual();
+
+class TFormPrinc;
+// The main window's variables window; null when it has none.
+TFormInfEst* VentanaVariablesDe(const TFormPrinc& principal);

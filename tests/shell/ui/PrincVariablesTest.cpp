@@ -36,7 +36,9 @@ protected:
         principal_.reset();
         ShellUiTest::TearDown();
     }
-    TStringGrid& Grid() { return *principal_->FormInfEst()->GridLisVar(); }
+    // The variables window the main window made through the installed maker.
+    TFormInfEst* Form() const { return VentanaVariablesDe(*principal_); }
+    TStringGrid& Grid() { return *Form()->GridLisVar(); }
 
     RecordingShell shell_;
     ScopedShell instalado_{shell_};
@@ -45,7 +47,7 @@ protected:
 };
 
 TEST_F(PrincVariables, TheVariablesChildWindowIsTheVariablesTable) {
-    ASSERT_NE(principal_->FormInfEst(), nullptr);
+    ASSERT_NE(Form(), nullptr);
     EXPECT_EQ(principal_->VentanaVariables()->widget(), principal_->FormInfEst());
     EXPECT_EQ(principal_->VentanaVariables()->windowTitle().toStdString(), "Tabla de variables");
     EXPECT_EQ(FormInfEstActual(), principal_->FormInfEst());
@@ -55,8 +57,8 @@ TEST_F(PrincVariables, TheVariablesChildWindowIsTheVariablesTable) {
 TEST_F(PrincVariables, TheTableFollowsTheOpenedAndTheClosedStudy) {
     ASSERT_TRUE(principal_->AbrirEstudioFichero(QString::fromStdString(fichero_)));
     EXPECT_EQ(Grid().RowCount(), 4);
-    EXPECT_EQ(principal_->FormInfEst()->TextoCelda(1, 3), "MEDIOS");
-    EXPECT_EQ(principal_->FormInfEst()->MemoDes()->toPlainText().toStdString(), "Encuesta de movilidad");
+    EXPECT_EQ(Form()->TextoCelda(1, 3), "MEDIOS");
+    EXPECT_EQ(Form()->MemoDes()->toPlainText().toStdString(), "Encuesta de movilidad");
 
     CrearVariable("NUEVA", 1);
     principal_->RefrescarEstudio();
@@ -65,7 +67,7 @@ TEST_F(PrincVariables, TheTableFollowsTheOpenedAndTheClosedStudy) {
     MarcarModificado(false);
     principal_->omNuevoClick();
     EXPECT_EQ(Grid().RowCount(), 2);
-    EXPECT_EQ(principal_->FormInfEst()->MemoDes()->toPlainText().toStdString(), "");
+    EXPECT_EQ(Form()->MemoDes()->toPlainText().toStdString(), "");
 }
 
 TEST_F(PrincVariables, OpeningRecountsAndTheCorrectionWidensTheMultiples) {
@@ -82,9 +84,9 @@ TEST_F(PrincVariables, TheAutosaveTimerStopsAroundTheNewVariableDialog) {
         EstudioActual().Opciones.GuardarAuto = guardarAuto;
         principal_->ActivarAutoguardado();
         bool activoDurante = true;
-        principal_->FormInfEst()->FijarCreadorVariable(
+        Form()->FijarCreadorVariable(
             [&](QWidget*, int, int) { activoDurante = principal_->AutoguardadoActivo(); });
-        principal_->FormInfEst()->gridLisVarDblClick();
+        Form()->gridLisVarDblClick();
         EXPECT_FALSE(activoDurante) << guardarAuto;
         EXPECT_EQ(principal_->AutoguardadoActivo(), guardarAuto);
     }

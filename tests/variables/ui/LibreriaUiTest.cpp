@@ -11,6 +11,7 @@
 #include "model/ui/ImageListBox.h"
 #include "shell/ui/FRPrinc.h"
 #include "variables/LibVar.h"
+#include "variables/ui/FRInfEst.h"
 #include "variables/ui/FRLibVar.h"
 #include "variables/ui/FRLlibVars1.h"
 #include "variables/ui/FRNuevaVar.h"
@@ -136,7 +137,7 @@ TEST_F(LibreriaUi, TheMainWindowsLibraryRowLoadsAFile) {
     });
     principal.Menu(QStringLiteral("&Variables"))->findChild<QAction*>(QStringLiteral("omAgregarLibreria"))->trigger();
     ASSERT_EQ(E().NumVariables(), 1);
-    EXPECT_EQ(principal.FormInfEst()->TextoCelda(1, 1), "NIVEL");
+    EXPECT_EQ(VentanaVariablesDe(principal)->TextoCelda(1, 1), "NIVEL");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "model/Variable.h"
 #include "model/ui/StringGrid.h"
 #include "shell/ui/FRPrinc.h"
+#include "variables/ui/FRInfEst.h"
 #include "variables/ui/FRNuevaVar.h"
 #include "variables/ui/FRPropsVar.h"
 #include "variables/ui/SubdialogosPropsVar.h"
@@ -212,7 +213,7 @@ protected:
 TEST_F(MainWindowVariables, ADoubleClickInTheVariablesWindowOpensTheProperties) {
     CargarDemo();
     principal_->RefrescarEstudio();
-    TFormInfEst* ventana = principal_->FormInfEst();
+    TFormInfEst* ventana = VentanaVariablesDe(*principal_);
     ventana->GridLisVar()->setCurrentCell(3, 1);
     std::string visto;
     AlAbrirModal([&visto](QWidget* w) {
@@ -240,11 +241,11 @@ TEST_F(MainWindowVariables, AnEmptyStudyOffersANewVariable) {
         Teclear(d->Control<QLineEdit>("EditTexExt"), QStringLiteral("Primera pregunta"));
         d->btnAceptarClick();
     });
-    principal_->FormInfEst()->gridLisVarDblClick();
+    VentanaVariablesDe(*principal_)->gridLisVarDblClick();
     ASSERT_EQ(E().NumVariables(), 1);
     EXPECT_EQ(E().Variable(0)->Nombre(), "P1");
     EXPECT_EQ(E().Variable(0)->Texto(), "Primera pregunta");
-    EXPECT_EQ(principal_->FormInfEst()->TextoCelda(1, 1), "P1");
+    EXPECT_EQ(VentanaVariablesDe(*principal_)->TextoCelda(1, 1), "P1");
 }
 
 TEST_F(MainWindowVariables, TheVariablesMenuHoldsThePropertiesNewVariableAndLibraryRows) {
@@ -258,7 +259,7 @@ TEST_F(MainWindowVariables, TheVariablesMenuHoldsThePropertiesNewVariableAndLibr
         EXPECT_NE(std::find(nombres.begin(), nombres.end(), n), nombres.end()) << n;
     CargarDemo();
     principal_->RefrescarEstudio();
-    principal_->FormInfEst()->GridLisVar()->setCurrentCell(2, 1);
+    VentanaVariablesDe(*principal_)->GridLisVar()->setCurrentCell(2, 1);
     int pagina = -1;
     AlAbrirModal([&pagina](QWidget* w) {
         auto* d = qobject_cast<TFormPropsVar*>(w);
