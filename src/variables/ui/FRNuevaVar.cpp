@@ -282,7 +282,9 @@ bool TFormNuevaVar::eventFilter(QObject* objeto, QEvent* evento) {
             return true;
         }
     }
-    if (evento->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(evento)->reason() != Qt::PopupFocusReason)
+    // A message box or a popup taking the focus is no leaving of the field.
+    const auto razon = evento->type() == QEvent::FocusOut ? static_cast<QFocusEvent*>(evento)->reason() : Qt::OtherFocusReason;
+    if (evento->type() == QEvent::FocusOut && razon != Qt::PopupFocusReason && razon != Qt::ActiveWindowFocusReason)
         SalirDe(objeto, QApplication::focusWidget());
     return TDialogo::eventFilter(objeto, evento);
 }

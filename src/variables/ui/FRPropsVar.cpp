@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -400,7 +401,11 @@ bool TFormPropsVar::eventFilter(QObject* objeto, QEvent* evento) {
         const bool campo = qobject_cast<QLineEdit*>(objeto) || qobject_cast<QComboBox*>(objeto);
         if (campo && tipo == QEvent::KeyPress && !modificador && TeclaCampo(objeto, tecla->key())) return true;
     }
-    if (tipo == QEvent::FocusOut && objeto->objectName() == QStringLiteral("comboTipo")) comboTipoExit();
+    if (tipo == QEvent::FocusOut && objeto->objectName() == QStringLiteral("comboTipo")) {
+        // A question box or the combo's own list taking the focus is no leaving of the field.
+        const Qt::FocusReason razon = static_cast<QFocusEvent*>(evento)->reason();
+        if (razon != Qt::PopupFocusReason && razon != Qt::ActiveWindowFocusReason) comboTipoExit();
+    }
     if (tipo == QEvent::MouseButtonPress && objeto->objectName() == QStringLiteral("EtiExp")) EtiExpClick();
     return TDialogo::eventFilter(objeto, evento);
 }

@@ -1,5 +1,6 @@
 // The new-variable dialog driven through its controls.
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -47,6 +48,19 @@ TEST_F(NuevaVarUi, TheTypeListOffersNoCalculatedTypeToAnEmptyStudyAndShowsTheExp
     EXPECT_EQ(d.Control<QComboBox>("comboTipo")->currentData().toInt(), 13);
     Pulsar(d.Control<QLineEdit>("EditNom"), Qt::Key_Escape);
     EXPECT_EQ(d.result(), QDialog::Rejected) << "Escape with no name cancels";
+}
+
+TEST_F(NuevaVarUi, LeavingTheNameCreatesTheVariableButAMessageBoxTakingTheFocusDoesNot) {
+    TFormNuevaVar d(nullptr, -1, 1);
+    auto* nombre = d.Control<QLineEdit>("EditNom");
+    Teclear(nombre, QStringLiteral("P1"));
+    QFocusEvent caja(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(nombre, &caja);
+    EXPECT_EQ(E().NumVariables(), 0);
+    QFocusEvent tabulador(QEvent::FocusOut, Qt::TabFocusReason);
+    QApplication::sendEvent(nombre, &tabulador);
+    ASSERT_EQ(E().NumVariables(), 1);
+    EXPECT_EQ(E().Variable(0)->Nombre(), "P1");
 }
 
 }  // namespace
