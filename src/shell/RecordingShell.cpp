@@ -28,6 +28,16 @@ void RecordingShell::ProgresoIniciar(const void* propietario, const std::string&
     progreso_.push_back({TipoProgreso::Iniciar, titulo, maximo});
 }
 
+void RecordingShell::ProgresoIniciarCancelable(const void* propietario, const std::string& titulo, int maximo) {
+    ++cancelables_;
+    ProgresoIniciar(propietario, titulo, maximo);
+}
+
+bool RecordingShell::ProgresoCancelado() {
+    ++consultas_;
+    return cancelarEn_ > 0 && consultas_ >= cancelarEn_;
+}
+
 void RecordingShell::ProgresoPosicion(int posicion) { progreso_.push_back({TipoProgreso::Posicion, "", posicion}); }
 
 void RecordingShell::ProgresoMensaje(const std::string& texto) {

@@ -34,10 +34,19 @@ public:
     void Ayuda(int contexto) override { ayudas_.push_back(contexto); }
     void CursorEspera(bool activo) override { cursores_.push_back(activo); }
     void ProgresoIniciar(const void* propietario, const std::string& titulo, int maximo) override;
+    // Recorded as an Iniciar whose value is the maximum, with Cancelables counting them.
+    void ProgresoIniciarCancelable(const void* propietario, const std::string& titulo, int maximo) override;
+    // Answers true from the n-th question on (n from 1); never with n 0.
+    bool ProgresoCancelado() override;
     void ProgresoPosicion(int posicion) override;
     void ProgresoMensaje(const std::string& texto) override;
     void ProgresoSubmensaje(const std::string& texto) override;
     void ProgresoTerminar() override;
+
+    // The user cancels at the n-th look at a cancellable display (0: never).
+    void CancelarEnConsulta(int n) { cancelarEn_ = n; }
+    int ConsultasCancelacion() const { return consultas_; }
+    int Cancelables() const { return cancelables_; }
 
     // The next questions' answers, in order; then the default answer.
     void AgregarRespuesta(int respuesta) { guion_.push_back(respuesta); }
@@ -59,4 +68,7 @@ private:
     std::vector<int> ayudas_;
     std::vector<bool> cursores_;
     const void* propietario_ = nullptr;
+    int cancelarEn_ = 0;
+    int consultas_ = 0;
+    int cancelables_ = 0;
 };

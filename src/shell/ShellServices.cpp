@@ -30,6 +30,7 @@ bool& Ocupado() {
 // The state of the current progress display.
 struct EstadoBarra {
     bool activa = false;
+    bool cancelable = false;
     int maximo = 0;
     int pasosPorPosicion = 1;
     int pasos = 0;
@@ -124,24 +125,45 @@ TIntegerList& ListaExclusion() {
     return lista;
 }
 
-void TformBarPro::Iniciar(const void* propietario, const std::string& titulo, int total) {
+namespace {
+
+void IniciarBarra(int total) {
     EstadoBarra& barra = Barra();
     total = std::max(total, 0);
     barra.activa = true;
+    barra.cancelable = false;
     barra.pasos = 0;
     barra.posicion = 0;
     barra.maximo = total <= kLimiteBarraDirecta ? total : kPosicionesBarraLarga;
     barra.pasosPorPosicion = total <= kLimiteBarraDirecta ? 1 : total / kPosicionesBarraLarga;
-    ShellActual().ProgresoIniciar(propietario, titulo, barra.maximo);
+}
+
+}  // namespace
+
+void TformBarPro::Iniciar(const void* propietario, const std::string& titulo, int total) {
+    IniciarBarra(total);
+    ShellActual().ProgresoIniciar(propietario, titulo, Barra().maximo);
     ShellActual().CursorEspera(true);
 }
 
-void TformBarPro::Avanzar() {
+void TformBarPro::IniciarCancelable(const std::string& titulo, int total) {
+    IniciarBarra(total);
+    Barra().cancelable = true;
+    ShellActual().ProgresoIniciarCancelable(nullptr, titulo, Barra().maximo);
+    ShellActual().CursorEspera(true);
+}
+
+void TformBarPro::Avanzar() { Avanzar(1); }
+
+void TformBarPro::Avanzar(int pasos) {
     EstadoBarra& barra = Barra();
-    if (!barra.activa) return;
-    if (barra.pasos < barra.maximo * barra.pasosPorPosicion) ++barra.pasos;
+    if (!barra.activa || pasos <= 0) return;
+    const int limite = barra.maximo * barra.pasosPorPosicion;
+    barra.pasos = pasos >= limite - barra.pasos ? limite : barra.pasos + pasos;
     MoverBarra(barra.pasos / barra.pasosPorPosicion);
 }
+
+bool TformBarPro::Cancelado() { return Barra().activa && Barra().cancelable && ShellActual().ProgresoCancelado(); }
 
 void TformBarPro::Terminar() {
     EstadoBarra& barra = Barra();

@@ -32,6 +32,13 @@ public:
     virtual void CursorEspera(bool activo) = 0;
     // A progress display replacing any shown: caption, bar at 0 of maximo.
     virtual void ProgresoIniciar(const void* propietario, const std::string& titulo, int maximo) = 0;
+    // The same as a window that takes the user's input for its duration and
+    // offers at most a Cancel button.
+    virtual void ProgresoIniciarCancelable(const void* propietario, const std::string& titulo, int maximo) {
+        ProgresoIniciar(propietario, titulo, maximo);
+    }
+    // The user asked to cancel the work the display shows.
+    virtual bool ProgresoCancelado() { return false; }
     virtual void ProgresoPosicion(int posicion) = 0;
     // Replaces the bar by a first-line message.
     virtual void ProgresoMensaje(const std::string& texto) = 0;
@@ -121,7 +128,13 @@ class TformBarPro {
 public:
     static void Iniciar(const void* propietario, const std::string& titulo, int total);
     static void Iniciar(const std::string& titulo, int total) { Iniciar(nullptr, titulo, total); }
+    // A display the user may cancel; the work asks Cancelado at its own pace.
+    static void IniciarCancelable(const std::string& titulo, int total);
     static void Avanzar();
+    // Several steps at once, for work that reports at a throttled rate.
+    static void Avanzar(int pasos);
+    // The user cancelled the current cancellable display.
+    static bool Cancelado();
     // Fills the bar, removes the display and restores the default cursor.
     static void Terminar();
     static void MostrarMensaje(const std::string& texto);

@@ -1,0 +1,276 @@
+// What one record adds to the crossings of its hit cells and to their margins.
+#include <cmath>
+
+#include "model/TypeCodes.h"
+#include "tabulation/PasadaTabulacion.h"
+
+namespace {
+
+bool EsTotal(std::uint8_t tipo) { return tipo == kCeldaTotal || tipo == kCeldaTotalNoPonderado; }
+
+bool EsDePareja(std::uint8_t tipo) {
+    return tipo == kCeldaCorrelacion || (tipo >= kCeldaParN && tipo <= kCeldaParDobleSuma);
+}
+
+// Sums of values, as opposed to counts of records.
+bool EsSuma(std::uint8_t tipo) {
+    switch (tipo) {
+        case kCeldaSuma:
+        case kCeldaCorrelacion:
+        case kCeldaBaseEstadisticos:
+        case kCeldaSumaCuadrados:
+        case kCeldaDobleSuma:
+        case kCeldaRespuestas:
+        case kCeldaParN:
+        case kCeldaParSuma:
+        case kCeldaParCuadrados:
+        case kCeldaParDobleSuma:
+        case kCeldaPorcSuma: return true;
+        default: return false;
+    }
+}
+
+// Neumaier's compensated summation: s + c carries the sum beyond s's digits.
+void SumarCompensado(double& s, double& c, double a) {
+    const double t = s + a;
+    if (std::fabs(s) >= std::fabs(a)) c += (s - t) + a;
+    else c += (a - t) + s;
+    s = t;
+}
+
+}  // namespace
+
+void TPasadaTabulacion::Sumar(int columna, int fila, double cantidad, bool compensada) {
+    const std::size_t i = static_cast<std::size_t>(columna + fila * columnas_);
+    if (compensada && !compensacion_.empty()) SumarCompensado(m_[i], compensacion_[i], cantidad);
+    else m_[i] += cantidad;
+}
+
+void TPasadaTabulacion::Aplicar(int columna, int fila, std::uint8_t tipo, double cantidad, double x) {
+    double& celda = m_[static_cast<std::size_t>(columna + fila * columnas_)];
+    if (tipo == kCeldaMaximo) {
+        if (celda < x) celda = x;
+    } else if (tipo == kCeldaMinimo) {
+        if (celda > x) celda = x;
+    } else {
+        Sumar(columna, fila, cantidad, EsSuma(tipo));
+    }
+}
+
+// The response count of a stub code cell of a multiple variable, else 1.
+int TPasadaTabulacion::Multiplicador(const Bloque& b, const Celda& c) const {
+    if (!b.multiplicador || c.clase1 || c.codigo < 0 || b.lector < 0) return 1;
+    const int n = lectores_[static_cast<std::size_t>(b.lector)]->Cuenta(c.codigo);
+    return n > 0 ? n : 1;
+}
+
+double TPasadaTabulacion::PesoCruce(const Bloque& col, const Bloque& fil) const {
+    if (t_.ModoGrupos) return 1.0;
+    if (t_.PrioridadPonderacion) return col.decide ? col.peso : fil.peso;
+    return fil.decide ? fil.peso : col.peso;
+}
+
+void TPasadaTabulacion::Cruces() {
+    for (const Bloque& fil : fil_) {
+        if (!fil.enBase) continue;
+        for (const Bloque& col : col_)
+            if (col.enBase) CruzarBloques(col, fil);
+        for (int i : fil.activos) MargenFil(fil, fil.celdas[static_cast<std::size_t>(i)]);
+    }
+    for (const Bloque& col : col_) {
+        if (!col.enBase) continue;
+        for (int i : col.activos) MargenCol(col, col.celdas[static_cast<std::size_t>(i)]);
+    }
+}
+
+// Totals and code cells of the banner against the stub's totals and code
+// cells add counts; every other pair takes the general rule.
+void TPasadaTabulacion::CruzarBloques(const Bloque& col, const Bloque& fil) {
+    const double w = PesoCruce(col, fil);
+    if (w == 0.0 || !EsValorValido(w)) return;
+    for (int i : fil.activos) {
+        const Celda& cf = fil.celdas[static_cast<std::size_t>(i)];
+        double* fila = m_ + static_cast<std::ptrdiff_t>(cf.indice) * columnas_;
+        double recuento = 0.0;
+        double noPonderado = 0.0;
+        switch (cf.papel) {
+            case Papel::Codigo: {
+                const int m = Multiplicador(fil, cf);
+                recuento = w * m;
+                noPonderado = fil.modoRespuestas ? m : 1.0;
+                break;
+            }
+            case Papel::Total:
+                recuento = noPonderado = w;
+                break;
+            case Papel::NoPonderado:
+                recuento = noPonderado = fil.modoRespuestas ? fil.valor : 1.0;
+                break;
+            case Papel::Otro:
+                for (int j : col.recuentos) CruceGeneral(col, col.celdas[static_cast<std::size_t>(j)], fil, cf, w);
+                for (int j : col.noPonderados) CruceGeneral(col, col.celdas[static_cast<std::size_t>(j)], fil, cf, w);
+                continue;
+        }
+        for (int j : col.recuentos) fila[col.celdas[static_cast<std::size_t>(j)].indice] += recuento;
+        for (int j : col.noPonderados) fila[col.celdas[static_cast<std::size_t>(j)].indice] += noPonderado;
+        for (int j : col.otros) CruceGeneral(col, col.celdas[static_cast<std::size_t>(j)], fil, cf, w);
+    }
+}
+
+void TPasadaTabulacion::CruceGeneral(const Bloque& col, const Celda& cc, const Bloque& fil, const Celda& cf,
+                                     double w) {
+    if (cc.clase1 && cf.clase1 && !EsTotal(cc.tipo) && !EsTotal(cf.tipo)) return;
+    std::uint8_t k = cc.clase1 ? cc.tipo : static_cast<std::uint8_t>(kCeldaCuenta);
+    double x = cc.clase1 ? col.valor : 1.0;
+    const Celda* da = &cc;
+    const std::vector<Bloque>* lado = &col_;
+    const bool desdeBanner = !(k == kCeldaTotal || k == kCeldaCuenta || k == kCeldaTotalNoPonderado) || !cf.clase1;
+    if (!desdeBanner) {
+        k = cf.tipo;
+        x = fil.valor;
+        da = &cf;
+        lado = &fil_;
+    }
+    double y = kValorAusente;
+    if (EsDePareja(k)) {
+        if (da->pareja < 0) return;
+        const Bloque& p = (*lado)[static_cast<std::size_t>(da->pareja)];
+        y = p.valor;
+        if (da->parejaConRango && !(da->parejaMinimo <= y && y <= da->parejaMaximo)) return;
+        if (p.peso != w) w = 1.0;
+        if (!EsValorValido(y)) return;
+    }
+    const int m = Multiplicador(fil, cf);
+    if (k != kCeldaTotal && k != kCeldaCuenta && k != kCeldaTotalNoPonderado && k != kCeldaBaseCodigo &&
+        !EsValorValido(x))
+        return;
+    const int c = cc.indice;
+    const int r = cf.indice;
+    switch (k) {
+        case kCeldaTotal:
+        case kCeldaCuenta:
+        case kCeldaBaseEstadisticos:
+        case kCeldaParN: return Aplicar(c, r, k, w * m, x);
+        case kCeldaSuma:
+        case kCeldaRespuestas:
+        case kCeldaParSuma:
+        case kCeldaPorcSuma: return Aplicar(c, r, k, w * x, x);
+        case kCeldaMaximo:
+        case kCeldaMinimo: return Aplicar(c, r, k, 0.0, x);
+        case kCeldaCorrelacion: return Aplicar(c, r, k, w * x * y, x);
+        case kCeldaSumaCuadrados:
+        case kCeldaParCuadrados: return Aplicar(c, r, k, w * x * x, x);
+        case kCeldaDobleSuma:
+        case kCeldaParDobleSuma: return Aplicar(c, r, k, 2.0 * w * x, x);
+        case kCeldaTotalNoPonderado:
+            // From the banner the stub cell is a code cell: its count over responses.
+            if (desdeBanner) return Aplicar(c, r, k, fil.modoRespuestas ? m : 1.0, x);
+            return Aplicar(c, r, k, fil.modoRespuestas ? x : 1.0, x);
+        case kCeldaBaseCodigo:
+            if (da->codigo < 0 || da->codigo >= static_cast<int>(enBaseCodigo_.size()) ||
+                !enBaseCodigo_[static_cast<std::size_t>(da->codigo)])
+                return;
+            return Aplicar(c, r, k, da->ponderadaBaseCodigo ? w : 1.0, x);
+        default: return;
+    }
+}
+
+// The kind, value, weight and amount of a cell on its own; false when it adds
+// nothing. w comes in as the block's weight and may become 1 by the partner rule.
+bool TPasadaTabulacion::Importe(const std::vector<Bloque>& lado, const Bloque& b, const Celda& c, double& w,
+                                double& x, double& cantidad, int& indice) const {
+    const std::uint8_t k = c.clase1 ? c.tipo : static_cast<std::uint8_t>(kCeldaCuenta);
+    x = c.clase1 ? b.valor : 1.0;
+    indice = c.indice;
+    double y = kValorAusente;
+    if (EsDePareja(k)) {
+        if (c.pareja < 0) return false;
+        const Bloque& p = lado[static_cast<std::size_t>(c.pareja)];
+        y = p.valor;
+        if (c.parejaConRango && !(c.parejaMinimo <= y && y <= c.parejaMaximo)) return false;
+        if (p.peso != w) w = 1.0;
+        if (!EsValorValido(y)) return false;
+    }
+    if (k != kCeldaTotal && k != kCeldaCuenta && k != kCeldaTotalNoPonderado && k != kCeldaBaseCodigo &&
+        !EsValorValido(x))
+        return false;
+    switch (k) {
+        case kCeldaTotal:
+        case kCeldaCuenta:
+        case kCeldaBaseEstadisticos:
+        case kCeldaParN: cantidad = w; return true;
+        case kCeldaSuma:
+        case kCeldaRespuestas:
+        case kCeldaParSuma:
+        case kCeldaPorcSuma: cantidad = w * x; return true;
+        case kCeldaMaximo:
+        case kCeldaMinimo: cantidad = 0.0; return true;
+        case kCeldaCorrelacion: cantidad = w * x * y; return true;
+        case kCeldaSumaCuadrados:
+        case kCeldaParCuadrados: cantidad = w * x * x; return true;
+        case kCeldaDobleSuma:
+        case kCeldaParDobleSuma: cantidad = 2.0 * w * x; return true;
+        case kCeldaTotalNoPonderado: cantidad = b.modoRespuestas ? x : 1.0; return true;
+        case kCeldaBaseCodigo:
+            if (c.codigo < 0 || c.codigo >= static_cast<int>(enBaseCodigo_.size()) ||
+                !enBaseCodigo_[static_cast<std::size_t>(c.codigo)])
+                return false;
+            cantidad = c.ponderadaBaseCodigo ? w : 1.0;
+            return true;
+        default: return false;
+    }
+}
+
+void TPasadaTabulacion::MargenCol(const Bloque& b, const Celda& c) {
+    double w = t_.ModoGrupos ? 1.0 : b.peso;
+    if (w == 0.0 || !EsValorValido(w)) return;
+    double x = 0.0;
+    double cantidad = 0.0;
+    int indice = 0;
+    if (!Importe(col_, b, c, w, x, cantidad, indice)) return;
+    const std::size_t p0 = static_cast<std::size_t>(indice);
+    const std::size_t p1 = static_cast<std::size_t>(indice + columnas_);
+    if (c.clase1 && (c.tipo == kCeldaMaximo || c.tipo == kCeldaMinimo)) {
+        if (c.tipo == kCeldaMaximo ? x > m_[p0] : x < m_[p0]) m_[p0] = m_[p1] = x;
+        return;
+    }
+    const bool suma = c.clase1 && EsSuma(c.tipo);
+    Sumar(indice, 0, cantidad, suma);
+    Sumar(indice, 1, cantidad / w, suma);
+}
+
+void TPasadaTabulacion::MargenFil(const Bloque& b, const Celda& c) {
+    double w = t_.ModoGrupos ? 1.0 : b.peso;
+    if (w == 0.0 || !EsValorValido(w)) return;
+    const double peso = t_.ModoGrupos ? 1.0 : b.peso;
+    double x = 0.0;
+    double cantidad = 0.0;
+    int indice = 0;
+    if (!Importe(fil_, b, c, w, x, cantidad, indice)) return;
+    const std::size_t p0 = static_cast<std::size_t>(indice) * static_cast<std::size_t>(columnas_);
+    const std::size_t p1 = p0 + 1;
+    if (c.clase1 && (c.tipo == kCeldaMaximo || c.tipo == kCeldaMinimo)) {
+        if (c.tipo == kCeldaMaximo ? x > m_[p0] : x < m_[p0]) m_[p0] = m_[p1] = x;
+        return;
+    }
+    if (w != peso) cantidad = cantidad * peso / w;
+    if (b.respuestasEnMargen && !c.clase1 && b.lector >= 0) {
+        const TLectorVariable& l = *lectores_[static_cast<std::size_t>(b.lector)];
+        double n = 0.0;
+        if (c.codigo == kCeldaNoDefinido && l.FueraDeCodigos() > 1) {
+            n = l.FueraDeCodigos();
+        } else if (c.codigo >= 0 && l.Cuenta(c.codigo) >= 2) {
+            n = l.Cuenta(c.codigo);
+            if (b.origen->VarPonderacion >= 0) n = std::round(n * peso);
+        }
+        if (n != 0.0) {
+            m_[p0] += n;
+            if (peso != 0.0) m_[p1] += n / peso;
+            return;
+        }
+    }
+    const bool suma = c.clase1 && EsSuma(c.tipo);
+    Sumar(0, indice, cantidad, suma);
+    if (c.clase1 && c.tipo == kCeldaTotalNoPonderado) Sumar(1, indice, cantidad, false);
+    else if (peso != 0.0) Sumar(1, indice, cantidad / peso, suma);
+}

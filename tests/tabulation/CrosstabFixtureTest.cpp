@@ -1,0 +1,253 @@
+// Counts, percentages, bases, chi-square, mentions and means of general tables
+// over a 2,000-interview survey, against the reference results of another
+// statistics program (the shared crosstab fixture): counts exactly, the rest
+// to 1e-9 relative.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "../support/EstudioPrueba.h"
+#include "model/StatFormulas.h"
+#include "model/VariableMultiple.h"
+#include "tabulation/Tabulacion.h"
+
+namespace {
+
+const std::string kCarpeta = std::string(CELVANE_FIXTURES_DIR) + "/crosstab";
+
+std::vector<std::string> Campos(const std::string& linea) {
+    std::vector<std::string> campos;
+    std::stringstream s(linea);
+    std::string campo;
+    while (std::getline(s, campo, '\t')) campos.push_back(campo);
+    if (!linea.empty() && linea.back() == '\t') campos.emplace_back();
+    return campos;
+}
+
+// name -> figure -> stub code -> values.
+using Esperado = std::map<std::string, std::map<std::string, std::map<std::string, std::vector<double>>>>;
+
+Esperado LeerEsperado() {
+    Esperado e;
+    std::ifstream f(kCarpeta + "/expected.txt");
+    std::string linea;
+    while (std::getline(f, linea)) {
+        if (linea.empty() || linea[0] == '#') continue;
+        const std::vector<std::string> c = Campos(linea);
+        if (c.size() < 3) continue;
+        // The means' lines have no code column: their figure is the banner code.
+        const bool sinCodigo = c[0] == "INGRESOS_by_EDAD";
+        std::vector<double> valores;
+        // Labels between the numbers (the special answers' line) are left out.
+        for (std::size_t i = sinCodigo ? 2 : 3; i < c.size(); ++i) {
+            char* fin = nullptr;
+            const double x = std::strtod(c[i].c_str(), &fin);
+            if (fin != c[i].c_str() && *fin == '\0') valores.push_back(x);
+        }
+        e[c[0]][c[1]][sinCodigo ? std::string() : c[2]] = valores;
+    }
+    return e;
+}
+
+void Cerca(double obtenido, double esperado, const std::string& que) {
+    EXPECT_NEAR(obtenido, esperado, 1e-9 * std::max(1.0, std::fabs(esperado))) << que;
+}
+
+class CrosstabFixture : public ::testing::Test {
+protected:
+    enum { SEXO, EDAD, REGION, SATIS, MARCAS, INGRESOS, PESO };
+
+    void SetUp() override {
+        if (!std::filesystem::exists(kCarpeta + "/survey.tsv"))
+            GTEST_SKIP() << "no reference data at " << kCarpeta;
+        esperado_ = LeerEsperado();
+        p_.Variable("SEXO", 1, EstudioPrueba::CodigosDel1Al(2));
+        p_.Variable("EDAD", 1, EstudioPrueba::CodigosDel1Al(4));
+        p_.Variable("REGION", 1, EstudioPrueba::CodigosDel1Al(5));
+        p_.Variable("SATIS", 1, EstudioPrueba::CodigosDel1Al(5));
+        p_.Variable("MARCAS", 2, EstudioPrueba::CodigosDel1Al(6));
+        p_.Variable("INGRESOS", 3);
+        p_.Variable("PESO", 3);
+        const char decimal = CurrentWorkspace().Regional.decimal;
+        std::ifstream f(kCarpeta + "/survey.tsv");
+        std::string linea;
+        std::getline(f, linea);
+        std::vector<std::vector<std::string>> filas;
+        while (std::getline(f, linea)) {
+            std::vector<std::string> c = Campos(linea);
+            c.resize(7);
+            for (std::string& t : c)
+                for (char& ch : t)
+                    if (ch == '.') ch = decimal;
+            filas.push_back(c);
+        }
+        p_.Registros(filas);
+        ASSERT_EQ(p_.E().NumRegistros(), 2000);
+    }
+
+    const std::vector<double>& Fila(const std::string& nombre, const std::string& figura, const std::string& codigo) {
+        return esperado_[nombre][figura][codigo];
+    }
+
+    // A table of the stub variable by the banner variable, frequencies only.
+    void Cruce(int fila, int columna) {
+        tabla_ = std::make_unique<TTabulacion>();
+        ASSERT_TRUE(tabla_->Definir({p_.Entrada(columna)}, {p_.Entrada(fila)}, -1, 0, false));
+    }
+
+    // The matrix indices of the code cells of a block, by code.
+    static std::vector<int> Codigos(const TDefCabTabVar& b) {
+        std::vector<int> indices;
+        for (const TDefCabTab& c : b.Celdas)
+            if (c.Clase == kClaseCodigo && c.Codigo >= 0) indices.push_back(c.Indice);
+        return indices;
+    }
+
+    // Counts, percentages, bases and chi-square of one crossing of the fixture.
+    void CompararCruce(const std::string& nombre, bool exactos) {
+        const TDefCabTabVar& col = tabla_->BloquesCol.at(0);
+        const TDefCabTabVar& fil = tabla_->BloquesFil.at(0);
+        const std::vector<int> cs = Codigos(col);
+        const std::vector<int> rs = Codigos(fil);
+        const int totalCol = col.Celdas[0].Indice;
+        const int totalFil = fil.Celdas[0].Indice;
+        double chi = 0.0;
+        const double n = tabla_->Valor(totalCol, totalFil);
+        for (std::size_t i = 0; i < rs.size(); ++i) {
+            const std::string codigo = std::to_string(i + 1);
+            for (std::size_t j = 0; j < cs.size(); ++j) {
+                const double v = tabla_->Valor(cs[j], rs[i]);
+                const std::string que = nombre + " row " + codigo + " column " + std::to_string(j + 1);
+                if (exactos) EXPECT_EQ(v, Fila(nombre, "count", codigo).at(j)) << que;
+                else Cerca(v, Fila(nombre, "count", codigo).at(j), que);
+                const double baseCol = tabla_->Valor(cs[j], totalFil);
+                const double baseFil = tabla_->Valor(totalCol, rs[i]);
+                Cerca(CalcularPorcentaje(baseCol, v), Fila(nombre, "colpct", codigo).at(j), "colpct " + que);
+                Cerca(CalcularPorcentaje(baseFil, v), Fila(nombre, "rowpct", codigo).at(j), "rowpct " + que);
+                const double e = baseCol * baseFil / n;
+                chi += (v - e) * (v - e) / e;
+            }
+        }
+        for (std::size_t j = 0; j < cs.size(); ++j)
+            Cerca(tabla_->Valor(cs[j], totalFil), Fila(nombre, "colbase", "").at(j), nombre + " colbase");
+        for (std::size_t i = 0; i < rs.size(); ++i)
+            Cerca(tabla_->Valor(totalCol, rs[i]), Fila(nombre, "rowbase", "").at(i), nombre + " rowbase");
+        const std::vector<double>& prueba = Fila(nombre, "chisq", "");
+        const double gl = static_cast<double>((rs.size() - 1) * (cs.size() - 1));
+        Cerca(chi, prueba.at(0), nombre + " chi-square");
+        EXPECT_EQ(gl, prueba.at(1));
+        Cerca(ProbabilidadEstadisticoSuperior(kEstadisticoChi, 0.0, gl, chi), prueba.at(2), nombre + " p");
+    }
+
+    EstudioPrueba p_;
+    Esperado esperado_;
+    std::unique_ptr<TTabulacion> tabla_;
+};
+
+TEST_F(CrosstabFixture, PlainAndWeightedCrossingsMatch) {
+    Cruce(EDAD, SEXO);
+    CompararCruce("EDAD_x_SEXO", true);
+    p_.Ponderar(PESO);
+    Cruce(EDAD, SEXO);
+    CompararCruce("EDAD_x_SEXO_weighted", false);
+    Cruce(REGION, EDAD);
+    CompararCruce("REGION_x_EDAD_weighted", false);
+}
+
+// The fixture's base is the valid answers only: the table gets the same
+// base when the variable puts its special answers outside the base.
+TEST_F(CrosstabFixture, SpecialAnswersOutsideTheBaseGiveTheValidOnlyTable) {
+    Cruce(SATIS, SEXO);
+    const TDefCabTabVar& fil = tabla_->BloquesFil.at(0);
+    const std::vector<double>& especiales = Fila("SATIS", "special", "+");
+    std::map<int, double> porCodigo;
+    for (const TDefCabTab& c : fil.Celdas)
+        if (c.Clase == kClaseCodigo && c.Codigo < 0) porCodigo[c.Codigo] = tabla_->Valor(0, c.Indice);
+    EXPECT_EQ(porCodigo[kCeldaNs], especiales.at(0));
+    EXPECT_EQ(porCodigo[kCeldaNc], especiales.at(1));
+    EXPECT_EQ(porCodigo[kCeldaNoDefinido], especiales.at(2));
+    EXPECT_EQ(tabla_->Valor(0, fil.Celdas[0].Indice), 2000.0);
+
+    p_.V(SATIS).NsFueraBase = true;
+    p_.V(SATIS).NcFueraBase = true;
+    p_.V(SATIS).NoDefFueraBase = true;
+    Cruce(SATIS, SEXO);
+    CompararCruce("SATIS_x_SEXO_valid_only", true);
+}
+
+// Mentions per brand; respondents are the stub's base once blanks leave it;
+// "% sobre respuestas" makes the block's total the responses.
+TEST_F(CrosstabFixture, MultipleResponseMentionsRespondentsAndResponses) {
+    auto mencionesPorColumna = [&](const std::string& nombre, bool exactos) {
+        const TDefCabTabVar& col = tabla_->BloquesCol.at(0);
+        const TDefCabTabVar& fil = tabla_->BloquesFil.at(0);
+        const std::vector<int> cs = Codigos(col);
+        const std::vector<int> rs = Codigos(fil);
+        for (std::size_t i = 0; i < rs.size(); ++i)
+            for (std::size_t j = 0; j < cs.size(); ++j) {
+                const double esperado = Fila(nombre, "count", std::to_string(i + 1)).at(j);
+                if (exactos) EXPECT_EQ(tabla_->Valor(cs[j], rs[i]), esperado) << nombre << " brand " << i + 1;
+                else Cerca(tabla_->Valor(cs[j], rs[i]), esperado, nombre);
+            }
+        return std::make_pair(cs, fil.Celdas[0].Indice);
+    };
+    p_.V(MARCAS).NoDefFueraBase = true;
+    Cruce(MARCAS, SEXO);
+    const auto [cs, total] = mencionesPorColumna("MARCAS_x_SEXO", true);
+    for (std::size_t j = 0; j < cs.size(); ++j) {
+        EXPECT_EQ(tabla_->Valor(cs[j], total), Fila("MARCAS_x_SEXO", "respondents", "").at(j));
+        EXPECT_EQ(tabla_->Valor(cs[j], 0), Fila("MARCAS_x_SEXO", "colbase", "").at(j));
+    }
+
+    p_.V(MARCAS).NoDefFueraBase = false;
+    dynamic_cast<TVariableMultiple&>(p_.V(MARCAS)).PorcentajeSobreRespuestas = true;
+    Cruce(MARCAS, SEXO);
+    const auto [cs2, total2] = mencionesPorColumna("MARCAS_x_SEXO", true);
+    for (std::size_t j = 0; j < cs2.size(); ++j)
+        EXPECT_EQ(tabla_->Valor(cs2[j], total2), Fila("MARCAS_x_SEXO", "responses", "").at(j));
+
+    p_.Ponderar(PESO);
+    dynamic_cast<TVariableMultiple&>(p_.V(MARCAS)).PorcentajeSobreRespuestas = false;
+    Cruce(MARCAS, SEXO);
+    mencionesPorColumna("MARCAS_x_SEXO_weighted", false);
+}
+
+// Mean, sample deviation and count of a numeric stub by a banner; weighted,
+// the mean and the base. The weighted deviation is over weighted counts (n is
+// the sum of the weights), which the fixture does not give.
+TEST_F(CrosstabFixture, MeansDeviationsAndCountsOfANumericVariable) {
+    auto comparar = [&](bool ponderada) {
+        tabla_ = std::make_unique<TTabulacion>();
+        ASSERT_TRUE(tabla_->Definir({p_.Entrada(EDAD)}, {p_.Entrada(INGRESOS, {-1}, {kEntradaMedia, kEntradaDesviacion, kEntradaBase})},
+                                    -1, 0, false));
+        const TDefCabTabVar& fil = tabla_->BloquesFil.at(0);
+        const std::vector<int> cs = Codigos(tabla_->BloquesCol.at(0));
+        std::map<int, int> filaDe;
+        for (const TDefCabTab& c : fil.Celdas)
+            if (c.Clase == kClaseEstadistico && c.Visible) filaDe[c.Tipo] = c.Indice;
+        for (std::size_t j = 0; j < cs.size(); ++j) {
+            const std::vector<double>& e = Fila("INGRESOS_by_EDAD", std::to_string(j + 1), "");
+            const std::string que = "age " + std::to_string(j + 1);
+            if (!ponderada) {
+                Cerca(tabla_->Valor(cs[j], filaDe.at(kCeldaMedia)), e.at(0), "mean " + que);
+                Cerca(tabla_->Valor(cs[j], filaDe.at(kCeldaDesviacion)), e.at(1), "sd " + que);
+                EXPECT_EQ(tabla_->Valor(cs[j], filaDe.at(kCeldaBaseEstadisticos)), e.at(2)) << que;
+            } else {
+                Cerca(tabla_->Valor(cs[j], filaDe.at(kCeldaMedia)), e.at(3), "weighted mean " + que);
+                Cerca(tabla_->Valor(cs[j], filaDe.at(kCeldaBaseEstadisticos)), e.at(4), "sum of weights " + que);
+            }
+        }
+    };
+    comparar(false);
+    p_.Ponderar(PESO);
+    comparar(true);
+}
+
+}  // namespace
