@@ -104,13 +104,13 @@ private:
     void CruzarBloques(const Bloque& col, const Bloque& fil);
     double PesoCruce(const Bloque& col, const Bloque& fil) const;
     void CruceGeneral(const Bloque& col, const Celda& cc, const Bloque& fil, const Celda& cf, double w);
-    void Aplicar(int columna, int fila, std::uint8_t tipo, double cantidad, double x);
+    void Aplicar(int columna, int fila, std::uint8_t tipo, double cantidad, double x, double error);
     void MargenCol(const Bloque& b, const Celda& c);
     void MargenFil(const Bloque& b, const Celda& c);
-    // The kind, value and weight a cell gives; false when nothing is added.
-    bool Importe(const std::vector<Bloque>& lado, const Bloque& b, const Celda& c, double& w, double& x,
-                 double& cantidad, int& indice) const;
-    void Sumar(int columna, int fila, double cantidad, bool compensada);
+    // The kind, value and partner value a cell gives; false when nothing is added.
+    bool Importe(const std::vector<Bloque>& lado, const Bloque& b, const Celda& c, double& w, double& x, double& y,
+                 std::uint8_t& k) const;
+    void Sumar(int columna, int fila, double cantidad, bool compensada, double error);
     int Multiplicador(const Bloque& b, const Celda& c) const;
     void CopiarEquivalentes();
     bool Progreso(std::int64_t visitados, std::int64_t total);

@@ -38,22 +38,59 @@ void SumarCompensado(double& s, double& c, double a) {
     s = t;
 }
 
-}  // namespace
+// The product a·b as a value and its rounding error.
+struct Producto {
+    double valor;
+    double error;
+};
 
-void TPasadaTabulacion::Sumar(int columna, int fila, double cantidad, bool compensada) {
-    const std::size_t i = static_cast<std::size_t>(columna + fila * columnas_);
-    if (compensada && !compensacion_.empty()) SumarCompensado(m_[i], compensacion_[i], cantidad);
-    else m_[i] += cantidad;
+Producto Exacto(double a, double b) {
+    const double p = a * b;
+    return {p, std::fma(a, b, -p)};
 }
 
-void TPasadaTabulacion::Aplicar(int columna, int fila, std::uint8_t tipo, double cantidad, double x) {
+Producto Exacto(Producto a, double b) {
+    const Producto p = Exacto(a.valor, b);
+    return {p.valor, p.error + a.error * b};
+}
+
+}  // namespace
+
+void TPasadaTabulacion::Sumar(int columna, int fila, double cantidad, bool compensada, double error) {
+    const std::size_t i = static_cast<std::size_t>(columna + fila * columnas_);
+    if (compensada && !compensacion_.empty()) {
+        SumarCompensado(m_[i], compensacion_[i], cantidad);
+        compensacion_[i] += error;
+    } else {
+        m_[i] += cantidad;
+    }
+}
+
+// What a sum cell adds for weight w, value x and partner value y; counts
+// add w·m. The product's rounding error goes with it into the compensation.
+static Producto Termino(std::uint8_t k, double w, double x, double y, int m) {
+    switch (k) {
+        case kCeldaSuma:
+        case kCeldaRespuestas:
+        case kCeldaParSuma:
+        case kCeldaPorcSuma: return Exacto(w, x);
+        case kCeldaCorrelacion: return Exacto(Exacto(w, x), y);
+        case kCeldaSumaCuadrados:
+        case kCeldaParCuadrados: return Exacto(Exacto(w, x), x);
+        case kCeldaDobleSuma:
+        case kCeldaParDobleSuma: return Exacto(2.0 * w, x);
+        default: return {w * m, 0.0};
+    }
+}
+
+void TPasadaTabulacion::Aplicar(int columna, int fila, std::uint8_t tipo, double cantidad, double x, double error) {
     double& celda = m_[static_cast<std::size_t>(columna + fila * columnas_)];
     if (tipo == kCeldaMaximo) {
         if (celda < x) celda = x;
     } else if (tipo == kCeldaMinimo) {
         if (celda > x) celda = x;
     } else {
-        Sumar(columna, fila, cantidad, EsSuma(tipo));
+        Sumar(columna, fila, cantidad, EsSuma(tipo), error);
     }
 }
 
@@ -147,42 +184,44 @@ void TPasadaTabulacion::CruceGeneral(const Bloque& col, const Celda& cc, const B
     const int c = cc.indice;
     const int r = cf.indice;
     switch (k) {
-        case kCeldaTotal:
-        case kCeldaCuenta:
-        case kCeldaBaseEstadisticos:
-        case kCeldaParN: return Aplicar(c, r, k, w * m, x);
-        case kCeldaSuma:
-        case kCeldaRespuestas:
-        case kCeldaParSuma:
-        case kCeldaPorcSuma: return Aplicar(c, r, k, w * x, x);
         case kCeldaMaximo:
-        case kCeldaMinimo: return Aplicar(c, r, k, 0.0, x);
-        case kCeldaCorrelacion: return Aplicar(c, r, k, w * x * y, x);
-        case kCeldaSumaCuadrados:
-        case kCeldaParCuadrados: return Aplicar(c, r, k, w * x * x, x);
-        case kCeldaDobleSuma:
-        case kCeldaParDobleSuma: return Aplicar(c, r, k, 2.0 * w * x, x);
+        case kCeldaMinimo: return Aplicar(c, r, k, 0.0, x, 0.0);
         case kCeldaTotalNoPonderado:
             // From the banner the stub cell is a code cell: its count over responses.
-            if (desdeBanner) return Aplicar(c, r, k, fil.modoRespuestas ? m : 1.0, x);
-            return Aplicar(c, r, k, fil.modoRespuestas ? x : 1.0, x);
+            if (desdeBanner) return Aplicar(c, r, k, fil.modoRespuestas ? m : 1.0, x, 0.0);
+            return Aplicar(c, r, k, fil.modoRespuestas ? x : 1.0, x, 0.0);
         case kCeldaBaseCodigo:
             if (da->codigo < 0 || da->codigo >= static_cast<int>(enBaseCodigo_.size()) ||
                 !enBaseCodigo_[static_cast<std::size_t>(da->codigo)])
                 return;
-            return Aplicar(c, r, k, da->ponderadaBaseCodigo ? w : 1.0, x);
+            return Aplicar(c, r, k, da->ponderadaBaseCodigo ? w : 1.0, x, 0.0);
+        case kCeldaTotal:
+        case kCeldaCuenta:
+        case kCeldaBaseEstadisticos:
+        case kCeldaParN:
+        case kCeldaSuma:
+        case kCeldaRespuestas:
+        case kCeldaParSuma:
+        case kCeldaPorcSuma:
+        case kCeldaCorrelacion:
+        case kCeldaSumaCuadrados:
+        case kCeldaParCuadrados:
+        case kCeldaDobleSuma:
+        case kCeldaParDobleSuma: {
+            const Producto t = Termino(k, w, x, y, m);
+            return Aplicar(c, r, k, t.valor, x, t.error);
+        }
         default: return;
     }
 }
 
-// The kind, value, weight and amount of a cell on its own; false when it adds
+// The kind, value and partner value of a cell on its own; false when it adds
 // nothing. w comes in as the block's weight and may become 1 by the partner rule.
 bool TPasadaTabulacion::Importe(const std::vector<Bloque>& lado, const Bloque& b, const Celda& c, double& w,
-                                double& x, double& cantidad, int& indice) const {
-    const std::uint8_t k = c.clase1 ? c.tipo : static_cast<std::uint8_t>(kCeldaCuenta);
+                                double& x, double& y, std::uint8_t& k) const {
+    k = c.clase1 ? c.tipo : static_cast<std::uint8_t>(kCeldaCuenta);
     x = c.clase1 ? b.valor : 1.0;
-    indice = c.indice;
-    double y = kValorAusente;
+    y = kValorAusente;
     if (EsDePareja(k)) {
         if (c.pareja < 0) return false;
         const Bloque& p = lado[static_cast<std::size_t>(c.pareja)];
@@ -194,29 +233,26 @@ bool TPasadaTabulacion::Importe(const std::vector<Bloque>& lado, const Bloque& b
     if (k != kCeldaTotal && k != kCeldaCuenta && k != kCeldaTotalNoPonderado && k != kCeldaBaseCodigo &&
         !EsValorValido(x))
         return false;
+    if (k == kCeldaBaseCodigo)
+        return c.codigo >= 0 && c.codigo < static_cast<int>(enBaseCodigo_.size()) &&
+               enBaseCodigo_[static_cast<std::size_t>(c.codigo)];
     switch (k) {
         case kCeldaTotal:
         case kCeldaCuenta:
         case kCeldaBaseEstadisticos:
-        case kCeldaParN: cantidad = w; return true;
+        case kCeldaParN:
         case kCeldaSuma:
         case kCeldaRespuestas:
         case kCeldaParSuma:
-        case kCeldaPorcSuma: cantidad = w * x; return true;
+        case kCeldaPorcSuma:
         case kCeldaMaximo:
-        case kCeldaMinimo: cantidad = 0.0; return true;
-        case kCeldaCorrelacion: cantidad = w * x * y; return true;
+        case kCeldaMinimo:
+        case kCeldaCorrelacion:
         case kCeldaSumaCuadrados:
-        case kCeldaParCuadrados: cantidad = w * x * x; return true;
+        case kCeldaParCuadrados:
         case kCeldaDobleSuma:
-        case kCeldaParDobleSuma: cantidad = 2.0 * w * x; return true;
-        case kCeldaTotalNoPonderado: cantidad = b.modoRespuestas ? x : 1.0; return true;
-        case kCeldaBaseCodigo:
-            if (c.codigo < 0 || c.codigo >= static_cast<int>(enBaseCodigo_.size()) ||
-                !enBaseCodigo_[static_cast<std::size_t>(c.codigo)])
-                return false;
-            cantidad = c.ponderadaBaseCodigo ? w : 1.0;
-            return true;
+        case kCeldaParDobleSuma:
+        case kCeldaTotalNoPonderado: return true;
         default: return false;
     }
 }
@@ -225,18 +261,26 @@ void TPasadaTabulacion::MargenCol(const Bloque& b, const Celda& c) {
     double w = t_.ModoGrupos ? 1.0 : b.peso;
     if (w == 0.0 || !EsValorValido(w)) return;
     double x = 0.0;
-    double cantidad = 0.0;
-    int indice = 0;
-    if (!Importe(col_, b, c, w, x, cantidad, indice)) return;
-    const std::size_t p0 = static_cast<std::size_t>(indice);
-    const std::size_t p1 = static_cast<std::size_t>(indice + columnas_);
-    if (c.clase1 && (c.tipo == kCeldaMaximo || c.tipo == kCeldaMinimo)) {
-        if (c.tipo == kCeldaMaximo ? x > m_[p0] : x < m_[p0]) m_[p0] = m_[p1] = x;
+    double y = 0.0;
+    std::uint8_t k = 0;
+    if (!Importe(col_, b, c, w, x, y, k)) return;
+    const int i = c.indice;
+    if (k == kCeldaMaximo || k == kCeldaMinimo) {
+        double& m0 = m_[static_cast<std::size_t>(i)];
+        if (k == kCeldaMaximo ? x > m0 : x < m0) m0 = m_[static_cast<std::size_t>(i + columnas_)] = x;
         return;
     }
-    const bool suma = c.clase1 && EsSuma(c.tipo);
-    Sumar(indice, 0, cantidad, suma);
-    Sumar(indice, 1, cantidad / w, suma);
+    if (k == kCeldaTotalNoPonderado || k == kCeldaBaseCodigo) {
+        const double cantidad = k == kCeldaBaseCodigo ? (c.ponderadaBaseCodigo ? w : 1.0) : (b.modoRespuestas ? x : 1.0);
+        Sumar(i, 0, cantidad, false, 0.0);
+        Sumar(i, 1, cantidad / w, false, 0.0);
+        return;
+    }
+    const bool suma = EsSuma(k);
+    const Producto ponderado = Termino(k, w, x, y, 1);
+    const Producto simple = Termino(k, 1.0, x, y, 1);
+    Sumar(i, 0, ponderado.valor, suma, ponderado.error);
+    Sumar(i, 1, simple.valor, suma, simple.error);
 }
 
 void TPasadaTabulacion::MargenFil(const Bloque& b, const Celda& c) {
@@ -244,16 +288,15 @@ void TPasadaTabulacion::MargenFil(const Bloque& b, const Celda& c) {
     if (w == 0.0 || !EsValorValido(w)) return;
     const double peso = t_.ModoGrupos ? 1.0 : b.peso;
     double x = 0.0;
-    double cantidad = 0.0;
-    int indice = 0;
-    if (!Importe(fil_, b, c, w, x, cantidad, indice)) return;
-    const std::size_t p0 = static_cast<std::size_t>(indice) * static_cast<std::size_t>(columnas_);
-    const std::size_t p1 = p0 + 1;
-    if (c.clase1 && (c.tipo == kCeldaMaximo || c.tipo == kCeldaMinimo)) {
-        if (c.tipo == kCeldaMaximo ? x > m_[p0] : x < m_[p0]) m_[p0] = m_[p1] = x;
+    double y = 0.0;
+    std::uint8_t k = 0;
+    if (!Importe(fil_, b, c, w, x, y, k)) return;
+    const int i = c.indice;
+    const std::size_t p0 = static_cast<std::size_t>(i) * static_cast<std::size_t>(columnas_);
+    if (k == kCeldaMaximo || k == kCeldaMinimo) {
+        if (k == kCeldaMaximo ? x > m_[p0] : x < m_[p0]) m_[p0] = m_[p0 + 1] = x;
         return;
     }
-    if (w != peso) cantidad = cantidad * peso / w;
     if (b.respuestasEnMargen && !c.clase1 && b.lector >= 0) {
         const TLectorVariable& l = *lectores_[static_cast<std::size_t>(b.lector)];
         double n = 0.0;
@@ -265,12 +308,27 @@ void TPasadaTabulacion::MargenFil(const Bloque& b, const Celda& c) {
         }
         if (n != 0.0) {
             m_[p0] += n;
-            if (peso != 0.0) m_[p1] += n / peso;
+            if (peso != 0.0) m_[p0 + 1] += n / peso;
             return;
         }
     }
-    const bool suma = c.clase1 && EsSuma(c.tipo);
-    Sumar(0, indice, cantidad, suma);
-    if (c.clase1 && c.tipo == kCeldaTotalNoPonderado) Sumar(1, indice, cantidad, false);
-    else if (peso != 0.0) Sumar(1, indice, cantidad / peso, suma);
+    if (k == kCeldaTotalNoPonderado) {
+        const double cantidad = b.modoRespuestas ? x : 1.0;
+        Sumar(0, i, cantidad, false, 0.0);
+        Sumar(1, i, cantidad, false, 0.0);
+        return;
+    }
+    if (k == kCeldaBaseCodigo) {
+        const double cantidad = c.ponderadaBaseCodigo ? w : 1.0;
+        Sumar(0, i, cantidad, false, 0.0);
+        if (peso != 0.0) Sumar(1, i, cantidad / peso, false, 0.0);
+        return;
+    }
+    // A weight set to 1 by the partner rule is scaled back to the block's.
+    const bool suma = EsSuma(k);
+    const Producto ponderado = Termino(k, peso, x, y, 1);
+    Sumar(0, i, ponderado.valor, suma, ponderado.error);
+    if (peso == 0.0) return;
+    const Producto simple = Termino(k, 1.0, x, y, 1);
+    Sumar(1, i, simple.valor, suma, simple.error);
 }

@@ -353,14 +353,17 @@ void TPasadaTabulacion::Registro(int registro) {
     Cruces();
 }
 
+// Every few thousand records: the user's cancel, and the bar when enough time
+// has passed since it last moved.
 bool TPasadaTabulacion::Progreso(std::int64_t visitados, std::int64_t total) {
     if (!t_.MostrarProgreso || visitados % kRegistrosEntreAvisos != 0) return true;
     const auto ahora = std::chrono::steady_clock::now();
-    if (ahora - ultimoAviso_ < kIntervaloAvisos) return true;
-    ultimoAviso_ = ahora;
-    const std::int64_t pasos = std::min(visitados, total) / 2;
-    TformBarPro::Avanzar(static_cast<int>(pasos - pasosAvisados_));
-    pasosAvisados_ = pasos;
+    if (ahora - ultimoAviso_ >= kIntervaloAvisos) {
+        ultimoAviso_ = ahora;
+        const std::int64_t pasos = std::min(visitados, total) / 2;
+        TformBarPro::Avanzar(static_cast<int>(pasos - pasosAvisados_));
+        pasosAvisados_ = pasos;
+    }
     return !TformBarPro::Cancelado();
 }
 
