@@ -117,7 +117,9 @@ double CalcularCelda(TTabulacion& t, bool fila, int bloque, int otro, bool princ
         const bool enCola = std::any_of(cola.begin(), cola.end(), [&](const TPendienteCalculada& p) {
             return p.Bloque == bloque && p.Contraste == contraste;
         });
-        if (!f.Evaluado() && !enCola) cola.push_back({bloque, contraste});
+        // Only the main pass queues: a retry that queued a cell again after
+        // resolving its margin would sweep for ever over a column that fails.
+        if (principal && !f.Evaluado() && !enCola) cola.push_back({bloque, contraste});
     } catch (const std::exception&) {
     }
     return resultado;

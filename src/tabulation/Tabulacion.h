@@ -460,5 +460,7 @@ private:
     std::vector<double> compensacion_;
 };
 
+// The text with every "$" removed.
+std::string QuitarDolares(const std::string& texto);
 // The name of a study base or of a given base; empty for -1.
 std::string NombreBaseTabla(int base, const std::vector<TBaseDada>& dadas);
