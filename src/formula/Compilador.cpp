@@ -219,15 +219,24 @@ bool TCompilaReal::CompilarValor(TValorCompilado& valor) {
 bool TCompilaCadCar::CompilarValor(TValorCompilado& valor) {
     const int inicio = Posicion();
     if (!LeerCaracter(kComillas)) return false;
-    const std::size_t desde = static_cast<std::size_t>(Posicion() - 1);
-    const std::size_t cierre = Fuente().find(kComillas, desde);
-    if (cierre == std::string::npos) {
-        SetPosicion(inicio);
-        return false;
+    // Two double quotes in a row stand for one quote inside the text.
+    std::string texto;
+    std::size_t i = static_cast<std::size_t>(Posicion() - 1);
+    for (;; ++i) {
+        const std::size_t cierre = Fuente().find(kComillas, i);
+        if (cierre == std::string::npos) {
+            SetPosicion(inicio);
+            return false;
+        }
+        texto.append(Fuente(), i, cierre - i);
+        if (cierre + 1 >= Fuente().size() || Fuente()[cierre + 1] != kComillas) {
+            valor = Texto(texto);
+            SetPosicion(static_cast<int>(cierre) + 2);
+            return true;
+        }
+        texto += kComillas;
+        i = cierre + 1;
     }
-    valor = Texto(Fuente().substr(desde, cierre - desde));
-    SetPosicion(static_cast<int>(cierre) + 2);
-    return true;
 }
 
 TValorCompilado TCompilaCadCar::ValorMaximo() const {

@@ -441,13 +441,24 @@ bool TEvaluador::LeerCaracterCadena(std::string_view t, int& pos) {
     return true;
 }
 
+// Two double quotes in a row stand for one quote inside the text.
 bool TEvaluador::LeerTextoCadena(std::string_view t, int& pos, std::string& texto) {
     const int inicio = pos;
     int p = pos;
-    while (LeerCaracterCadena(t, p)) {
+    std::string leido;
+    for (;;) {
+        const int antes = p;
+        if (LeerCaracterCadena(t, p)) {
+            leido.append(t.substr(static_cast<std::size_t>(antes - 1), static_cast<std::size_t>(p - antes)));
+        } else if (p + 1 <= static_cast<int>(t.size()) && En(t, p) == kComillas && En(t, p + 1) == kComillas) {
+            leido += kComillas;
+            p += 2;
+        } else {
+            break;
+        }
     }
     if (p == inicio) return false;
-    texto.assign(t.substr(static_cast<std::size_t>(inicio - 1), static_cast<std::size_t>(p - inicio)));
+    texto = std::move(leido);
     pos = p;
     return true;
 }

@@ -27,9 +27,15 @@ namespace {
 
 constexpr std::size_t kMaxEtiqueta = 255;
 
+// The text between the quotes, a doubled quote inside read as one.
 std::string SinComillas(const std::string& texto) {
-    if (texto.size() >= 2 && texto.front() == '"' && texto.back() == '"') return texto.substr(1, texto.size() - 2);
-    return texto;
+    if (texto.size() < 2 || texto.front() != '"' || texto.back() != '"') return texto;
+    std::string dentro;
+    for (std::size_t i = 1; i + 1 < texto.size(); ++i) {
+        dentro += texto[i];
+        if (texto[i] == '"' && i + 2 < texto.size() && texto[i + 1] == '"') ++i;
+    }
+    return dentro;
 }
 
 // The open high end of a text range is the one character 255.

@@ -46,8 +46,14 @@ int CompararConBytes(std::string_view utf8, std::string_view bytes) {
     return i < bytes.size() ? -1 : 0;
 }
 
+// A quote inside the text is written twice.
 std::string Entrecomillado(std::string_view bytes) {
-    return TCompilador::kComillas + cp1252::Decode(bytes) + TCompilador::kComillas;
+    std::string texto(1, TCompilador::kComillas);
+    for (char c : cp1252::Decode(bytes)) {
+        texto += c;
+        if (c == TCompilador::kComillas) texto += c;
+    }
+    return texto + TCompilador::kComillas;
 }
 
 bool FechaAbiertaBaja(double valor) { return std::fabs(valor - kFechaAbiertaBaja) < 1e-6; }

@@ -144,6 +144,7 @@ bool AbrirEstudio(TEstudi& estudio, const std::string& nombreDado) {
 }
 
 bool GuardarEstudioComo(TEstudi& estudio, const std::string& nombre) {
+    if (estudio.Opciones.BloqEstructura != 0) return false;
     if (!GuardarEstudio(estudio, Absoluto(nombre), true)) return false;
     CopiarFichero(estudio.NombreFichero, NombreCompanero(estudio.NombreFichero, kExtCopiaFinal));
     return true;
@@ -170,7 +171,7 @@ void CerrarEstudioActual(TEstudi& estudio) {
 }
 
 bool Autoguardar(TEstudi& estudio, const FuncionRenombrar& renombrar) {
-    if (EstudioSinTitulo(estudio)) return false;
+    if (EstudioSinTitulo(estudio) || estudio.Opciones.BloqEstructura != 0) return false;
     const std::string nombre = Absoluto(estudio.NombreFichero);
     const fs::path carpeta = fs::path(nombre).parent_path();
     const std::string temporal = (carpeta / kNombreAutoguardado).string();
@@ -194,6 +195,12 @@ TRelojAutoguardado::Accion TRelojAutoguardado::Minuto(const TEstudi& estudio) {
     }
     const int intervalo = estudio.Opciones.GuardarMin > 0 ? estudio.Opciones.GuardarMin : kMinutosPorDefecto;
     if (++minutos_ < intervalo) return Accion::Nada;
+    // A dialog holds the study and may have put temporary codes in it: the
+    // save waits for the next minute after the dialog closes.
+    if (estudio.Opciones.BloqEstructura != 0) {
+        minutos_ = intervalo;
+        return Accion::Nada;
+    }
     minutos_ = 0;
     if (EstudioSinTitulo(estudio)) return Accion::GuardarComo;
     if (estudio.Opciones.FormatoFichero != 2) return Accion::OfrecerConversion;

@@ -54,7 +54,9 @@ bool AutoguardadoMasReciente(const std::string& nombre);
 void BorrarAutoguardado(const TEstudi& estudio);
 
 // Saves under the name (the writer reports failures) and copies the written
-// file to its ".bakFin" companion.
+// file to its ".bakFin" companion. Nothing is written, and the answer is
+// false, while a dialog holds the study's structure (BloquearEstructura):
+// the study may then hold the dialog's temporary codes.
 bool GuardarEstudioComo(TEstudi& estudio, const std::string& nombre);
 
 enum class ResultadoGuardar { Guardado, Fallido, PedirNombre };
@@ -71,11 +73,13 @@ void CerrarEstudioActual(TEstudi& estudio);
 
 // Writes the study as "~tmp" in its own folder and moves it to its ".cps"
 // companion. The modified flag and the file name stay as they were: the
-// study itself has not been saved. False when nothing was written.
+// study itself has not been saved. False when nothing was written, as while
+// a dialog holds the study's structure.
 bool Autoguardar(TEstudi& estudio, const FuncionRenombrar& renombrar = RenombrarFichero);
 
 // The autosave timer's rule, one tick a minute: every GuardarMin minutes (10
-// when not above 0) while autosave is on and the study has records.
+// when not above 0) while autosave is on and the study has records; a save
+// due while the structure is held waits for the first minute after.
 class TRelojAutoguardado {
 public:
     enum class Accion { Nada, Guardar, GuardarComo, OfrecerConversion };

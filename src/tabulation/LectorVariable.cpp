@@ -99,6 +99,40 @@ public:
         if (!memoria_.Guardar(x, codigos)) return codigos;
         return memoria_.Codigos(memoria_.Buscar(x));
     }
+    // One typed read and one look-up per record; a value met for the first
+    // time is classified first, so the kept codes are final before any span
+    // into them is made.
+    void LeerTramo(std::span<const int> registros, bool espacios) override {
+        const std::size_t n = registros.size();
+        EmpezarTramo(n);
+        huecos_.resize(n);
+        bool copiados = false;
+        for (std::size_t k = 0; k < n; ++k) {
+            const int r = registros[k];
+            const T x = v_.Valor(r);
+            int hueco = memoria_.Buscar(x);
+            if (hueco < 0) {
+                const std::span<const std::int32_t> codigos = clasificador_.Clasificar(r);
+                if (memoria_.Guardar(x, codigos)) {
+                    hueco = memoria_.Buscar(x);
+                } else {
+                    CopiarAlTramo(k, codigos);
+                    copiados = true;
+                }
+            }
+            huecos_[k] = hueco;
+        }
+        conSinNumero_ = copiados;
+        if (!espacios && !copiados) return;
+        for (std::size_t k = 0; k < n; ++k)
+            espacios_[k] = huecos_[k] >= 0 ? memoria_.Codigos(huecos_[k]) : Copiado(k);
+    }
+    std::span<const std::int32_t> CodigosDeHueco(int hueco) const override { return memoria_.Codigos(hueco); }
+    bool NumeraValores() const override { return true; }
+    void ValoresTramo(std::span<const int> registros, bool, std::vector<double>& valores) override {
+        valores.resize(registros.size());
+        for (std::size_t k = 0; k < registros.size(); ++k) valores[k] = static_cast<double>(v_.Valor(registros[k]));
+    }
     double Valor(int registro) override { return static_cast<double>(v_.Valor(registro)); }
     double Respuestas(int) override { return 0.0; }
 
@@ -146,6 +180,46 @@ public:
     }
     double Valor(int) override { return kValorAusente; }
 
+    // Records with the same set of answers (numbers 0 to 62 before any mark)
+    // or the same mark share one number.
+    void LeerTramo(std::span<const int> registros, bool espacios) override {
+        const std::size_t n = registros.size();
+        EmpezarTramo(n);
+        huecos_.resize(n);
+        bool copiados = false;
+        for (std::size_t k = 0; k < n; ++k) {
+            const int r = registros[k];
+            std::uint64_t clave = 0;
+            int hueco = -1;
+            if (Clave(v_.Numeros(r), clave)) {
+                const auto it = huecoDeClave_.find(clave);
+                if (it != huecoDeClave_.end()) {
+                    hueco = it->second;
+                } else if (huecoDeClave_.size() < Memoria::kMaxDispersos) {
+                    hueco = static_cast<int>(desdeGuardado_.size());
+                    const std::span<const std::int32_t> codigos = Codigos(r);
+                    desdeGuardado_.push_back(static_cast<std::uint32_t>(guardados_.size()));
+                    guardados_.insert(guardados_.end(), codigos.begin(), codigos.end());
+                    hastaGuardado_.push_back(static_cast<std::uint32_t>(guardados_.size()));
+                    huecoDeClave_.emplace(clave, hueco);
+                }
+            }
+            if (hueco < 0) {
+                CopiarAlTramo(k, Codigos(r));
+                copiados = true;
+            }
+            huecos_[k] = hueco;
+        }
+        conSinNumero_ = copiados;
+        if (!espacios && !copiados) return;
+        for (std::size_t k = 0; k < n; ++k) espacios_[k] = huecos_[k] >= 0 ? CodigosDeHueco(huecos_[k]) : Copiado(k);
+    }
+    std::span<const std::int32_t> CodigosDeHueco(int hueco) const override {
+        const auto h = static_cast<std::size_t>(hueco);
+        return {guardados_.data() + desdeGuardado_[h], guardados_.data() + hastaGuardado_[h]};
+    }
+    bool NumeraValores() const override { return true; }
+
     double Respuestas(int registro) override {
         LimpiarCuentas();
         int validas = 0;
@@ -168,6 +242,22 @@ private:
         double alto;
         std::int32_t codigo;
     };
+
+    // The answers as a set of bits, a mark or the empty answer apart; false
+    // for a number the set cannot hold.
+    static bool Clave(std::span<const std::int32_t> numeros, std::uint64_t& clave) {
+        constexpr std::uint64_t kAparte = std::uint64_t{1} << 63;
+        if (numeros.empty()) return clave = kAparte, true;
+        if (numeros.size() == 1 && numeros[0] < 0) return clave = kAparte | static_cast<std::uint64_t>(-numeros[0]), true;
+        clave = 0;
+        for (std::int32_t x : numeros) {
+            if (x < 0) break;
+            if (x > 62) return false;
+            clave |= std::uint64_t{1} << x;
+        }
+        if (clave == 0) clave = kAparte;
+        return true;
+    }
 
     static std::int32_t Marca(std::int32_t numero) {
         switch (numero) {
@@ -192,6 +282,11 @@ private:
     }
 
     const TVariableMultiple& v_;
+    // The codes kept per set of answers.
+    std::unordered_map<std::uint64_t, int> huecoDeClave_;
+    std::vector<std::uint32_t> desdeGuardado_;
+    std::vector<std::uint32_t> hastaGuardado_;
+    std::vector<std::int32_t> guardados_;
     std::vector<Intervalo> intervalos_;
     std::vector<bool> compuesto_;
     std::vector<std::int32_t> excluidos_;
@@ -240,6 +335,18 @@ private:
 };
 
 }  // namespace
+
+void TLectorVariable::LeerTramo(std::span<const int> registros, bool) {
+    EmpezarTramo(registros.size());
+    for (std::size_t k = 0; k < registros.size(); ++k) CopiarAlTramo(k, Codigos(registros[k]));
+    for (std::size_t k = 0; k < registros.size(); ++k) espacios_[k] = Copiado(k);
+}
+
+void TLectorVariable::ValoresTramo(std::span<const int> registros, bool redondeados, std::vector<double>& valores) {
+    valores.resize(registros.size());
+    for (std::size_t k = 0; k < registros.size(); ++k)
+        valores[k] = redondeados ? ValorRedondeado(registros[k]) : Valor(registros[k]);
+}
 
 std::unique_ptr<TLectorVariable> TLectorVariable::Crear(int variable, const TCodComList& clasificacion) {
     const TVariable* v = EstudioActual().Variable(variable);

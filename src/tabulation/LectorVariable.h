@@ -23,6 +23,27 @@ public:
 
     // Valid until the next call for another record.
     virtual std::span<const std::int32_t> Codigos(int registro) = 0;
+    // The codes of a run of records at once; CodigosEn(k) gives those of
+    // registros[k] until the next run. Without espacios only the distinct-value
+    // numbers are kept where the reader has them (HuecosTramo, CodigosDeHueco).
+    virtual void LeerTramo(std::span<const int> registros, bool espacios = true);
+    // The reader numbers the distinct values it classifies (HuecosTramo).
+    virtual bool NumeraValores() const { return false; }
+    // The codes of a distinct-value number.
+    virtual std::span<const std::int32_t> CodigosDeHueco(int) const { return {}; }
+    std::span<const std::int32_t> CodigosEn(int k) const { return espacios_[static_cast<std::size_t>(k)]; }
+    // The same for the whole run, and the distinct-value numbers (or null).
+    const std::span<const std::int32_t>* EspaciosTramo() const { return espacios_.data(); }
+    const int* HuecosTramo() const { return huecos_.empty() ? nullptr : huecos_.data(); }
+    // Some value of the run has no number (HuecosTramo holds -1 for it).
+    bool TramoConSinNumero() const { return conSinNumero_; }
+    // The number of the distinct classified value of registros[k] when the
+    // reader keeps one (the same number, the same codes); -1 otherwise.
+    int HuecoEn(int k) const {
+        return static_cast<std::size_t>(k) < huecos_.size() ? huecos_[static_cast<std::size_t>(k)] : -1;
+    }
+    // The values (or rounded values) of a run of records.
+    virtual void ValoresTramo(std::span<const int> registros, bool redondeados, std::vector<double>& valores);
     // ValorNumericoActual at the record.
     virtual double Valor(int registro) = 0;
     // ValorActualRedondeado at the record.
@@ -39,6 +60,27 @@ public:
     int FueraDeCodigos() const { return fuera_; }
 
 protected:
+    // The codes of records whose value has no number of its own are copied
+    // into the run; the spans are made once all are copied.
+    void EmpezarTramo(std::size_t n) {
+        tramo_.clear();
+        inicios_.assign(n + 1, 0);
+        espacios_.resize(n);
+    }
+    void CopiarAlTramo(std::size_t k, std::span<const std::int32_t> codigos) {
+        inicios_[k] = static_cast<std::uint32_t>(tramo_.size());
+        tramo_.insert(tramo_.end(), codigos.begin(), codigos.end());
+        inicios_[k + 1] = static_cast<std::uint32_t>(tramo_.size());
+    }
+    std::span<const std::int32_t> Copiado(std::size_t k) const {
+        return {tramo_.data() + inicios_[k], tramo_.data() + inicios_[k + 1]};
+    }
+
+    std::vector<std::int32_t> tramo_;
+    std::vector<std::uint32_t> inicios_;
+    std::vector<std::span<const std::int32_t>> espacios_;
+    std::vector<int> huecos_;
+    bool conSinNumero_ = false;
     std::vector<int> cuentas_;
     std::vector<int> tocadas_;
     int fuera_ = 0;

@@ -17,6 +17,25 @@
 #include "tabulation/LectorVariable.h"
 #include "tabulation/Tabulacion.h"
 
+// A number that is no missing value, open range end or mark (EsValorValido).
+inline bool Valido(double x) { return x > -1.0E300 && x < 1.0E300; }
+
+// Positions of a block's cells hit by one record: sized once to the block's
+// cells, as no cell is hit twice.
+class TListaAciertos {
+public:
+    void Reservar(std::size_t n) { datos_.assign(n + 1, 0); }
+    void Vaciar() { n_ = 0; }
+    void Anadir(int i) {
+        if (n_ < datos_.size()) datos_[n_++] = i;
+    }
+    std::span<const int> Lista() const { return {datos_.data(), n_}; }
+
+private:
+    std::vector<int> datos_;
+    std::size_t n_ = 0;
+};
+
 class TPasadaTabulacion {
 public:
     explicit TPasadaTabulacion(TTabulacion& tabla);
@@ -53,6 +72,34 @@ public:
         double parejaMaximo = 0.0;
         // False when an equivalent cell of another block accumulates for it.
         bool acumula = true;
+        // A total whose crossings equal the other side's margins: they are
+        // copied from there after the pass.
+        bool desdeMargen = false;
+    };
+
+    // The hits of a block for one distinct value, as four runs of its pool.
+    struct Patron {
+        bool fuera = false;
+        std::uint32_t inicio = 0;
+        std::array<std::uint16_t, 6> cuentas{};
+    };
+
+    // What a block of a counting table adds for one distinct value: runs of
+    // matrix indices in the pool, in the order of the lists below.
+    enum ListaRecuento : std::size_t {
+        kColumnasPonderadas,
+        kColumnasNoPonderadas,
+        kMargenesPonderados,
+        kFilasCodigo,
+        kFilasTotal,
+        kFilasDesdeMargen,
+        kFilasNoPonderadas,
+        kListasRecuento
+    };
+    struct PatronRecuento {
+        bool fuera = false;
+        std::uint32_t inicio = 0;
+        std::array<std::uint16_t, kListasRecuento> cuentas{};
     };
 
     struct Bloque {
@@ -76,16 +123,40 @@ public:
         std::vector<int> siempre;   // class-1 cells tested every record
         std::vector<int> baseCodigo;
         // Per record.
+        bool alguno = false;  // in base at some record
         bool enBase = false;
         double valor = kValorAusente;
         double peso = kValorAusente;
         std::span<const std::int32_t> codigos;
         std::vector<double> numeros;  // categorical with statistics: per code
-        std::vector<int> aciertos;
-        std::vector<int> activos;     // the hits that accumulate
-        std::vector<int> recuentos;   // banner: totals and code cells
-        std::vector<int> noPonderados;
-        std::vector<int> otros;
+        // The hits that accumulate, by role on the banner: totals and code
+        // cells, unweighted totals, the other class-1 cells.
+        std::span<const int> activos;
+        std::span<const int> recuentos;
+        std::span<const int> noPonderados;
+        std::span<const int> otros;
+        // The matrix indices of the banner's totals, code cells and unweighted totals.
+        std::span<const int> indicesRecuentos;
+        std::span<const int> indicesNoPonderados;
+        TListaAciertos bufIndicesRecuentos;
+        TListaAciertos bufIndicesNoPonderados;
+        TListaAciertos bufActivos;
+        TListaAciertos bufRecuentos;
+        TListaAciertos bufNoPonderados;
+        TListaAciertos bufOtros;
+        // A block whose hits depend on the code span alone keeps them per
+        // distinct value of its reader.
+        bool conPatrones = false;
+        std::vector<int> patronDeHueco;
+        std::vector<Patron> patrones;
+        std::vector<int> pool;
+        std::vector<int> recuentoDeHueco;
+        std::vector<PatronRecuento> patronesRecuento;
+        std::vector<int> poolRecuentos;
+        PatronRecuento patronRegistro;  // for a reader that does not number its values
+        // The reader's run (set per run).
+        const int* huecos = nullptr;
+        const std::span<const std::int32_t>* espacios = nullptr;
     };
 
 private:
@@ -93,18 +164,42 @@ private:
     void PrepararCelda(const TDefCabTabVar& b, const TDefCabTab& c, const std::vector<TDefCabTabVar>& lado,
                        Celda& p) const;
     void MarcarEquivalentes(std::vector<Bloque>& bloques, bool banner);
+    void MarcarTotalesDesdeMargen();
+    void CopiarTotalesDesdeMargen();
+    // Every record is in the block: its base holds always and no special
+    // answer takes a record out.
+    bool SiempreEnBase(const Bloque& b) const;
     int Lector(int variable);
     bool PrepararCondiciones();
-    void EvaluarTramo(int desde);
+    void EvaluarTramo();
     bool Filtrar(int registro);
-    void LeerBloques(std::vector<Bloque>& bloques, int registro, bool banner);
-    void LeerBloque(Bloque& b, int registro, bool banner);
-    void Registro(int registro);
+    // k is the record's place in the run.
+    void LeerBloques(std::vector<Bloque>& bloques, int k, bool banner);
+    void LeerBloque(Bloque& b, int k, bool banner);
+    void Acierto(Bloque& b, int i, bool banner);
+    // The hits of the block for the codes it read, into its own lists.
+    bool Aciertos(Bloque& b, bool banner);
+    const Patron& PatronDe(Bloque& b, int hueco, bool banner);
+    void UsarPatron(Bloque& b, const Patron& p);
+    // A table that only counts, with one weighting for all its blocks.
+    bool SoloRecuentos() const;
+    PatronRecuento CrearPatronRecuento(Bloque& b, bool banner);
+    // Null when the record is not in the block.
+    const PatronRecuento* PatronRecuentoDe(Bloque& b, int k, bool banner);
+    const PatronRecuento* PatronRecuentoRapido(Bloque& b, int k, bool banner);
+    void RegistroRecuentos(int k);
+    void Registro(int k);
+    double Peso(int lector, int k) const;
     void Cruces();
+    // The banner's hits of all its blocks in base, when one weight serves them all.
+    void ReunirBanner();
     void CruzarBloques(const Bloque& col, const Bloque& fil);
+    void CruzarBanner(const Bloque& fil);
     double PesoCruce(const Bloque& col, const Bloque& fil) const;
     void CruceGeneral(const Bloque& col, const Celda& cc, const Bloque& fil, const Celda& cf, double w);
     void Aplicar(int columna, int fila, std::uint8_t tipo, double cantidad, double x, double error);
+    void MargenesCol(const Bloque& b);
+    void MargenesFil(const Bloque& b);
     void MargenCol(const Bloque& b, const Celda& c);
     void MargenFil(const Bloque& b, const Celda& c);
     // The kind, value and partner value a cell gives; false when nothing is added.
@@ -123,8 +218,35 @@ private:
     std::vector<Bloque> fil_;
     std::vector<std::unique_ptr<TLectorVariable>> lectores_;
     std::vector<int> variablesLector_;
-    std::vector<std::int64_t> leidoEn_;
+    // What the blocks read of each variable, run by run.
+    struct UsoLector {
+        bool codigos = false;
+        // Some block reads its codes rather than its patterns.
+        bool espacios = false;
+        bool pesos = false;
+        bool valores = false;
+    };
+    std::vector<UsoLector> usos_;
+    std::vector<std::vector<double>> pesos_;
+    std::vector<std::vector<double>> valores_;
+    std::vector<int> lote_;
+    int desdeTramo_ = 0;
     int lectorTabla_ = -1;
+    // The banner's hits gathered over its blocks (ReunirBanner).
+    struct OtroBanner {
+        const Bloque* bloque;
+        int celda;
+    };
+    bool bannerUniforme_ = false;
+    const Bloque* primerBanner_ = nullptr;
+    bool soloRecuentos_ = false;
+    // Every value of the run has its number in its reader.
+    bool loteNumerado_ = true;
+    TListaAciertos columnasPonderadas_;
+    TListaAciertos columnasNoPonderadas_;
+    TListaAciertos recuentosBanner_;
+    TListaAciertos noPonderadosBanner_;
+    std::vector<OtroBanner> otrosBanner_;
     double pesoTabla_ = 1.0;
     // Conditions of the bases and code-bases, evaluated over runs of records.
     struct Condicion {
@@ -135,11 +257,12 @@ private:
     };
     std::vector<Condicion> bases_;
     std::vector<Condicion> basesCodigos_;
-    std::vector<bool> enBase_;
-    std::vector<bool> enBaseCodigo_;
-    int tramo_ = -1;
+    std::vector<std::uint8_t> enBase_;
+    std::vector<std::uint8_t> enBaseCodigo_;
     std::unique_ptr<TCodComList> listaSeleccion_;
     std::unique_ptr<TClasificadorCodigos> seleccion_;
+    std::vector<int> totalesCol_;
+    std::vector<int> totalesFil_;
     std::vector<std::pair<int, int>> copiasCol_;
     std::vector<std::pair<int, int>> copiasFil_;
     std::vector<double> compensacion_;

@@ -1,7 +1,6 @@
 // What one record adds to the crossings of its hit cells and to their margins.
 #include <cmath>
 
-#include "model/TypeCodes.h"
 #include "tabulation/PasadaTabulacion.h"
 
 namespace {
@@ -108,15 +107,119 @@ double TPasadaTabulacion::PesoCruce(const Bloque& col, const Bloque& fil) const 
 }
 
 void TPasadaTabulacion::Cruces() {
+    ReunirBanner();
     for (const Bloque& fil : fil_) {
         if (!fil.enBase) continue;
-        for (const Bloque& col : col_)
-            if (col.enBase) CruzarBloques(col, fil);
-        for (int i : fil.activos) MargenFil(fil, fil.celdas[static_cast<std::size_t>(i)]);
+        if (bannerUniforme_) {
+            CruzarBanner(fil);
+        } else {
+            for (const Bloque& col : col_)
+                if (col.enBase) CruzarBloques(col, fil);
+        }
+        MargenesFil(fil);
     }
+    for (const Bloque& col : col_)
+        if (col.enBase) MargenesCol(col);
+}
+
+// Totals and code cells add the weight and 1; the other cells take the rule of their kind.
+void TPasadaTabulacion::MargenesCol(const Bloque& b) {
+    const double w = t_.ModoGrupos ? 1.0 : b.peso;
+    if (w == 0.0 || !Valido(w)) return;
+    for (int i : b.activos) {
+        const Celda& c = b.celdas[static_cast<std::size_t>(i)];
+        if (c.papel == Papel::Codigo || c.papel == Papel::Total) {
+            m_[static_cast<std::size_t>(c.indice)] += w;
+            m_[static_cast<std::size_t>(c.indice + columnas_)] += 1.0;
+        } else if (c.papel == Papel::NoPonderado && !b.modoRespuestas) {
+            m_[static_cast<std::size_t>(c.indice)] += 1.0;
+            m_[static_cast<std::size_t>(c.indice + columnas_)] += 1.0 / w;
+        } else {
+            MargenCol(b, c);
+        }
+    }
+}
+
+void TPasadaTabulacion::MargenesFil(const Bloque& b) {
+    const double w = t_.ModoGrupos ? 1.0 : b.peso;
+    if (w == 0.0 || !Valido(w)) return;
+    for (int i : b.activos) {
+        const Celda& c = b.celdas[static_cast<std::size_t>(i)];
+        if (c.papel == Papel::Total || (c.papel == Papel::Codigo && !b.respuestasEnMargen)) {
+            double* p = m_ + static_cast<std::ptrdiff_t>(c.indice) * columnas_;
+            p[0] += w;
+            p[1] += 1.0;
+        } else if (c.papel == Papel::NoPonderado && !b.modoRespuestas) {
+            double* p = m_ + static_cast<std::ptrdiff_t>(c.indice) * columnas_;
+            p[0] += 1.0;
+            p[1] += 1.0;
+        } else {
+            MargenFil(b, c);
+        }
+    }
+}
+
+// When every banner block in base has the same weight and the same say in a
+// crossing's weight, one weight serves them all and their hits are crossed as
+// one list.
+void TPasadaTabulacion::ReunirBanner() {
+    recuentosBanner_.Vaciar();
+    noPonderadosBanner_.Vaciar();
+    otrosBanner_.clear();
+    primerBanner_ = nullptr;
+    bannerUniforme_ = true;
     for (const Bloque& col : col_) {
         if (!col.enBase) continue;
-        for (int i : col.activos) MargenCol(col, col.celdas[static_cast<std::size_t>(i)]);
+        if (!primerBanner_) primerBanner_ = &col;
+        else if (col.peso != primerBanner_->peso || col.decide != primerBanner_->decide) bannerUniforme_ = false;
+        for (int c : col.indicesRecuentos) recuentosBanner_.Anadir(c);
+        for (int c : col.indicesNoPonderados) noPonderadosBanner_.Anadir(c);
+        for (int j : col.otros) otrosBanner_.push_back({&col, j});
+    }
+}
+
+namespace {
+
+// What a stub code, total or unweighted-total cell adds against the banner's
+// totals and code cells (recuento) and its unweighted totals (noPonderado).
+struct Importes {
+    double recuento;
+    double noPonderado;
+};
+
+}  // namespace
+
+void TPasadaTabulacion::CruzarBanner(const Bloque& fil) {
+    if (!primerBanner_) return;
+    const double w = PesoCruce(*primerBanner_, fil);
+    if (w == 0.0 || !Valido(w)) return;
+    for (int i : fil.activos) {
+        const Celda& cf = fil.celdas[static_cast<std::size_t>(i)];
+        if (cf.desdeMargen) {
+            double* fila = m_ + static_cast<std::ptrdiff_t>(cf.indice) * columnas_;
+            for (int c : noPonderadosBanner_.Lista()) fila[c] += w;
+            continue;
+        }
+        if (cf.papel == Papel::Otro) {
+            for (const Bloque& col : col_) {
+                if (!col.enBase) continue;
+                for (int j : col.recuentos) CruceGeneral(col, col.celdas[static_cast<std::size_t>(j)], fil, cf, w);
+                for (int j : col.noPonderados) CruceGeneral(col, col.celdas[static_cast<std::size_t>(j)], fil, cf, w);
+            }
+            continue;
+        }
+        Importes a{w, w};
+        if (cf.papel == Papel::Codigo) {
+            const int m = fil.multiplicador ? Multiplicador(fil, cf) : 1;
+            a = {w * m, fil.modoRespuestas ? m : 1.0};
+        } else if (cf.papel == Papel::NoPonderado) {
+            a.recuento = a.noPonderado = fil.modoRespuestas ? fil.valor : 1.0;
+        }
+        double* fila = m_ + static_cast<std::ptrdiff_t>(cf.indice) * columnas_;
+        for (int c : recuentosBanner_.Lista()) fila[c] += a.recuento;
+        for (int c : noPonderadosBanner_.Lista()) fila[c] += a.noPonderado;
+        for (const OtroBanner& o : otrosBanner_)
+            CruceGeneral(*o.bloque, o.bloque->celdas[static_cast<std::size_t>(o.celda)], fil, cf, w);
     }
 }
 
@@ -124,32 +227,29 @@ void TPasadaTabulacion::Cruces() {
 // cells add counts; every other pair takes the general rule.
 void TPasadaTabulacion::CruzarBloques(const Bloque& col, const Bloque& fil) {
     const double w = PesoCruce(col, fil);
-    if (w == 0.0 || !EsValorValido(w)) return;
+    if (w == 0.0 || !Valido(w)) return;
     for (int i : fil.activos) {
         const Celda& cf = fil.celdas[static_cast<std::size_t>(i)];
-        double* fila = m_ + static_cast<std::ptrdiff_t>(cf.indice) * columnas_;
-        double recuento = 0.0;
-        double noPonderado = 0.0;
-        switch (cf.papel) {
-            case Papel::Codigo: {
-                const int m = Multiplicador(fil, cf);
-                recuento = w * m;
-                noPonderado = fil.modoRespuestas ? m : 1.0;
-                break;
-            }
-            case Papel::Total:
-                recuento = noPonderado = w;
-                break;
-            case Papel::NoPonderado:
-                recuento = noPonderado = fil.modoRespuestas ? fil.valor : 1.0;
-                break;
-            case Papel::Otro:
-                for (int j : col.recuentos) CruceGeneral(col, col.celdas[static_cast<std::size_t>(j)], fil, cf, w);
-                for (int j : col.noPonderados) CruceGeneral(col, col.celdas[static_cast<std::size_t>(j)], fil, cf, w);
-                continue;
+        if (cf.desdeMargen) {
+            double* fila = m_ + static_cast<std::ptrdiff_t>(cf.indice) * columnas_;
+            for (int j : col.noPonderados) fila[col.celdas[static_cast<std::size_t>(j)].indice] += w;
+            continue;
         }
-        for (int j : col.recuentos) fila[col.celdas[static_cast<std::size_t>(j)].indice] += recuento;
-        for (int j : col.noPonderados) fila[col.celdas[static_cast<std::size_t>(j)].indice] += noPonderado;
+        if (cf.papel == Papel::Otro) {
+            for (int j : col.recuentos) CruceGeneral(col, col.celdas[static_cast<std::size_t>(j)], fil, cf, w);
+            for (int j : col.noPonderados) CruceGeneral(col, col.celdas[static_cast<std::size_t>(j)], fil, cf, w);
+            continue;
+        }
+        Importes a{w, w};
+        if (cf.papel == Papel::Codigo) {
+            const int m = Multiplicador(fil, cf);
+            a = {w * m, fil.modoRespuestas ? m : 1.0};
+        } else if (cf.papel == Papel::NoPonderado) {
+            a.recuento = a.noPonderado = fil.modoRespuestas ? fil.valor : 1.0;
+        }
+        double* fila = m_ + static_cast<std::ptrdiff_t>(cf.indice) * columnas_;
+        for (int j : col.recuentos) fila[col.celdas[static_cast<std::size_t>(j)].indice] += a.recuento;
+        for (int j : col.noPonderados) fila[col.celdas[static_cast<std::size_t>(j)].indice] += a.noPonderado;
         for (int j : col.otros) CruceGeneral(col, col.celdas[static_cast<std::size_t>(j)], fil, cf, w);
     }
 }
@@ -175,11 +275,11 @@ void TPasadaTabulacion::CruceGeneral(const Bloque& col, const Celda& cc, const B
         y = p.valor;
         if (da->parejaConRango && !(da->parejaMinimo <= y && y <= da->parejaMaximo)) return;
         if (p.peso != w) w = 1.0;
-        if (!EsValorValido(y)) return;
+        if (!Valido(y)) return;
     }
     const int m = Multiplicador(fil, cf);
     if (k != kCeldaTotal && k != kCeldaCuenta && k != kCeldaTotalNoPonderado && k != kCeldaBaseCodigo &&
-        !EsValorValido(x))
+        !Valido(x))
         return;
     const int c = cc.indice;
     const int r = cf.indice;
@@ -228,10 +328,10 @@ bool TPasadaTabulacion::Importe(const std::vector<Bloque>& lado, const Bloque& b
         y = p.valor;
         if (c.parejaConRango && !(c.parejaMinimo <= y && y <= c.parejaMaximo)) return false;
         if (p.peso != w) w = 1.0;
-        if (!EsValorValido(y)) return false;
+        if (!Valido(y)) return false;
     }
     if (k != kCeldaTotal && k != kCeldaCuenta && k != kCeldaTotalNoPonderado && k != kCeldaBaseCodigo &&
-        !EsValorValido(x))
+        !Valido(x))
         return false;
     if (k == kCeldaBaseCodigo)
         return c.codigo >= 0 && c.codigo < static_cast<int>(enBaseCodigo_.size()) &&
@@ -259,7 +359,12 @@ bool TPasadaTabulacion::Importe(const std::vector<Bloque>& lado, const Bloque& b
 
 void TPasadaTabulacion::MargenCol(const Bloque& b, const Celda& c) {
     double w = t_.ModoGrupos ? 1.0 : b.peso;
-    if (w == 0.0 || !EsValorValido(w)) return;
+    if (w == 0.0 || !Valido(w)) return;
+    if (c.papel == Papel::Codigo || c.papel == Papel::Total) {
+        m_[static_cast<std::size_t>(c.indice)] += w;
+        m_[static_cast<std::size_t>(c.indice + columnas_)] += 1.0;
+        return;
+    }
     double x = 0.0;
     double y = 0.0;
     std::uint8_t k = 0;
@@ -285,8 +390,14 @@ void TPasadaTabulacion::MargenCol(const Bloque& b, const Celda& c) {
 
 void TPasadaTabulacion::MargenFil(const Bloque& b, const Celda& c) {
     double w = t_.ModoGrupos ? 1.0 : b.peso;
-    if (w == 0.0 || !EsValorValido(w)) return;
+    if (w == 0.0 || !Valido(w)) return;
     const double peso = t_.ModoGrupos ? 1.0 : b.peso;
+    if (c.papel == Papel::Total || (c.papel == Papel::Codigo && !b.respuestasEnMargen)) {
+        const std::size_t p = static_cast<std::size_t>(c.indice) * static_cast<std::size_t>(columnas_);
+        m_[p] += w;
+        m_[p + 1] += 1.0;
+        return;
+    }
     double x = 0.0;
     double y = 0.0;
     std::uint8_t k = 0;

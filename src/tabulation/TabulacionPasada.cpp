@@ -19,10 +19,8 @@
 
 namespace {
 
-// Records per run over which the bases are evaluated together.
-constexpr int kTramo = 1 << 16;
-// Records between two looks at the clock.
-constexpr int kRegistrosEntreAvisos = 4096;
+// Records per run whose bases and values are read together.
+constexpr std::size_t kRegistrosPorLote = 512;
 constexpr auto kIntervaloAvisos = std::chrono::milliseconds(100);
 
 bool EsDerivada(std::uint8_t tipo) {
@@ -86,7 +84,9 @@ int TPasadaTabulacion::Lector(int variable) {
     static const TCodComList kVacia;
     lectores_.push_back(TLectorVariable::Crear(variable, r && r->Clasificacion ? *r->Clasificacion : kVacia));
     variablesLector_.push_back(variable);
-    leidoEn_.push_back(-1);
+    usos_.emplace_back();
+    pesos_.emplace_back();
+    valores_.emplace_back();
     return static_cast<int>(lectores_.size()) - 1;
 }
 
@@ -122,8 +122,8 @@ bool TPasadaTabulacion::PrepararCondiciones() {
             basesCodigos_.push_back(std::move(*c));
         }
     }
-    enBase_.assign(bases_.size(), false);
-    enBaseCodigo_.assign(basesCodigos_.size(), false);
+    enBase_.assign(bases_.size(), 0);
+    enBaseCodigo_.assign(basesCodigos_.size(), 0);
     return true;
 }
 
@@ -171,6 +171,9 @@ bool TPasadaTabulacion::PrepararBloques(std::vector<TDefCabTabVar>& origen, std:
             p.lector = Lector(b.Variable);
             p.clasifica = b.ConFrecuencias || b.CategoriaConEstad;
             p.conValor = b.ConEstadisticos;
+            UsoLector& uso = usos_[static_cast<std::size_t>(p.lector)];
+            uso.codigos = uso.codigos || p.clasifica;
+            uso.valores = uso.valores || (p.conValor && !b.Multiple && !b.CategoriaConEstad);
             p.multiple = b.Multiple;
             p.fuera = static_cast<std::uint8_t>((v->NoDefFueraBase ? 1 : 0) | (v->GuionFueraBase ? 2 : 0) |
                                                 (v->NcFueraBase ? 4 : 0) | (v->NsFueraBase ? 8 : 0));
@@ -184,7 +187,10 @@ bool TPasadaTabulacion::PrepararBloques(std::vector<TDefCabTabVar>& origen, std:
         }
         p.almohadilla = b.NombrePonderacion == "#";
         p.decide = b.VarPonderacion != -1 || p.almohadilla;
-        if (b.VarPonderacion >= 0 && !t_.ModoGrupos) p.lectorPeso = Lector(b.VarPonderacion);
+        if (b.VarPonderacion >= 0 && !t_.ModoGrupos) {
+            p.lectorPeso = Lector(b.VarPonderacion);
+            usos_[static_cast<std::size_t>(p.lectorPeso)].pesos = true;
+        }
         for (const TDefCabTab& c : b.Celdas) {
             Celda celda;
             PrepararCelda(b, c, origen, celda);
@@ -202,6 +208,13 @@ bool TPasadaTabulacion::PrepararBloques(std::vector<TDefCabTabVar>& origen, std:
             }
             p.celdas.push_back(celda);
         }
+        for (TListaAciertos* l : {&p.bufActivos, &p.bufRecuentos, &p.bufNoPonderados, &p.bufOtros,
+                                  &p.bufIndicesRecuentos, &p.bufIndicesNoPonderados})
+            l->Reservar(p.celdas.size());
+        // Without a value the hits depend only on the codes.
+        p.conPatrones = p.clasifica && !p.conValor;
+        if (p.clasifica && (!p.conPatrones || !lectores_[static_cast<std::size_t>(p.lector)]->NumeraValores()))
+            usos_[static_cast<std::size_t>(p.lector)].espacios = true;
         destino.push_back(std::move(p));
     }
     return true;
@@ -225,16 +238,86 @@ void TPasadaTabulacion::MarcarEquivalentes(std::vector<Bloque>& bloques, bool ba
     }
 }
 
+bool TPasadaTabulacion::SiempreEnBase(const Bloque& b) const {
+    return bases_[static_cast<std::size_t>(b.base)].siempre && !(b.clasifica && b.fuera != 0);
+}
+
+// A total of a block always in base, weighted as every block of the other
+// side, crosses each of their cells with the weight and amount that cell's
+// own margin takes; a stub block whose code cells count responses or whose
+// margins scale partner weights back breaks the equality and keeps it.
+void TPasadaTabulacion::MarcarTotalesDesdeMargen() {
+    const auto mismoPeso = [](const Bloque& a, const Bloque& b) {
+        return a.origen->VarPonderacion == b.origen->VarPonderacion && a.almohadilla == b.almohadilla;
+    };
+    const auto conPareja = [](const Bloque& b) {
+        return std::any_of(b.celdas.begin(), b.celdas.end(), [](const Celda& c) { return c.pareja >= 0; });
+    };
+    for (Bloque& col : col_) {
+        if (!SiempreEnBase(col)) continue;
+        const bool todos = std::all_of(fil_.begin(), fil_.end(), [&](const Bloque& fil) {
+            return mismoPeso(col, fil) && !fil.multiplicador && !fil.respuestasEnMargen && !conPareja(fil);
+        });
+        if (!todos) continue;
+        for (Celda& c : col.celdas)
+            if (c.papel == Papel::Total && c.acumula) {
+                c.desdeMargen = true;
+                totalesCol_.push_back(c.indice);
+            }
+    }
+    for (Bloque& fil : fil_) {
+        if (!SiempreEnBase(fil)) continue;
+        if (!std::all_of(col_.begin(), col_.end(), [&](const Bloque& col) { return mismoPeso(col, fil); })) continue;
+        for (Celda& c : fil.celdas)
+            if (c.papel == Papel::Total && c.acumula) {
+                c.desdeMargen = true;
+                totalesFil_.push_back(c.indice);
+            }
+    }
+}
+
+// The stub's totals take the banner's column margins except under unweighted
+// totals; then the banner's totals take the stub's row margins.
+void TPasadaTabulacion::CopiarTotalesDesdeMargen() {
+    std::vector<bool> noPonderada(static_cast<std::size_t>(columnas_), false);
+    for (const Bloque& col : col_)
+        for (const Celda& c : col.celdas)
+            if (c.papel == Papel::NoPonderado) noPonderada[static_cast<std::size_t>(c.indice)] = true;
+    const bool conCompensacion = !compensacion_.empty();
+    const auto copiar = [&](std::size_t origen, std::size_t destino) {
+        m_[destino] = m_[origen];
+        if (conCompensacion) compensacion_[destino] = compensacion_[origen];
+    };
+    for (int r : totalesFil_)
+        for (int c = 2; c < columnas_; ++c)
+            if (!noPonderada[static_cast<std::size_t>(c)])
+                copiar(static_cast<std::size_t>(c), static_cast<std::size_t>(c + r * columnas_));
+    for (int c : totalesCol_)
+        for (int r = 2; r < t_.NumFilas; ++r)
+            copiar(static_cast<std::size_t>(r) * static_cast<std::size_t>(columnas_),
+                   static_cast<std::size_t>(c + r * columnas_));
+}
+
 bool TPasadaTabulacion::Preparar() {
     columnas_ = t_.NumColumnas;
     m_ = t_.Matriz->Datos();
     if (t_.HayEstadisticos) compensacion_.assign(static_cast<std::size_t>(t_.Matriz->Tamano()), 0.0);
     if (!PrepararCondiciones()) return false;
-    if (t_.VarPonderacion != -1 && !t_.ModoGrupos && estudio_.Variable(t_.VarPonderacion))
+    if (t_.VarPonderacion != -1 && !t_.ModoGrupos && estudio_.Variable(t_.VarPonderacion)) {
         lectorTabla_ = Lector(t_.VarPonderacion);
+        usos_[static_cast<std::size_t>(lectorTabla_)].pesos = true;
+    }
     if (!PrepararBloques(t_.BloquesCol, col_) || !PrepararBloques(t_.BloquesFil, fil_)) return false;
     MarcarEquivalentes(col_, true);
     MarcarEquivalentes(fil_, false);
+    MarcarTotalesDesdeMargen();
+    std::size_t celdasBanner = 0;
+    for (const Bloque& b : col_) celdasBanner += b.celdas.size();
+    recuentosBanner_.Reservar(celdasBanner);
+    noPonderadosBanner_.Reservar(celdasBanner);
+    columnasPonderadas_.Reservar(celdasBanner);
+    columnasNoPonderadas_.Reservar(celdasBanner);
+    soloRecuentos_ = SoloRecuentos();
     if (t_.CodSeleccion != -1 && t_.VarSeleccion != -1 && !RegistrosCapa(t_.VarSeleccion, t_.CodSeleccion)) {
         listaSeleccion_ = CrearCodComList(t_.VarSeleccion);
         if (!listaSeleccion_) return false;
@@ -243,13 +326,30 @@ bool TPasadaTabulacion::Preparar() {
     return true;
 }
 
-void TPasadaTabulacion::EvaluarTramo(int desde) {
-    const int cuenta = std::min(kTramo, estudio_.NumRegistros() - desde);
+// The bases over the span of the run's records, once for all its blocks.
+void TPasadaTabulacion::EvaluarTramo() {
+    desdeTramo_ = lote_.front();
+    const int cuenta = lote_.back() - desdeTramo_ + 1;
     for (std::vector<Condicion>* lista : {&bases_, &basesCodigos_})
         for (Condicion& c : *lista)
-            if (!c.siempre && !c.evaluador->EvaluarCondicionRegistros(c.texto, desde, cuenta, c.cumple))
+            if (!c.siempre && !c.evaluador->EvaluarCondicionRegistros(c.texto, desdeTramo_, cuenta, c.cumple))
                 c.cumple.assign(static_cast<std::size_t>(cuenta), 0);
-    tramo_ = desde / kTramo;
+    for (std::size_t l = 0; l < lectores_.size(); ++l) {
+        const UsoLector& uso = usos_[l];
+        if (uso.codigos) lectores_[l]->LeerTramo(lote_, uso.espacios);
+        if (uso.pesos) lectores_[l]->ValoresTramo(lote_, true, pesos_[l]);
+        if (uso.valores) lectores_[l]->ValoresTramo(lote_, false, valores_[l]);
+    }
+    loteNumerado_ = true;
+    for (std::vector<Bloque>* lado : {&col_, &fil_}) {
+        for (Bloque& b : *lado) {
+            if (!b.conPatrones) continue;
+            const TLectorVariable& l = *lectores_[static_cast<std::size_t>(b.lector)];
+            b.huecos = l.NumeraValores() ? l.HuecosTramo() : nullptr;
+            if (b.huecos && l.TramoConSinNumero()) loteNumerado_ = false;
+            b.espacios = l.EspaciosTramo();
+        }
+    }
 }
 
 bool TPasadaTabulacion::Filtrar(int registro) {
@@ -264,38 +364,121 @@ bool TPasadaTabulacion::Filtrar(int registro) {
     return false;
 }
 
-void TPasadaTabulacion::LeerBloque(Bloque& b, int registro, bool banner) {
-    b.aciertos.clear();
-    b.activos.clear();
-    b.recuentos.clear();
-    b.noPonderados.clear();
-    b.otros.clear();
-    b.valor = kValorAusente;
-    b.peso = kValorAusente;
-    b.enBase = enBase_[static_cast<std::size_t>(b.base)];
-    if (!b.enBase) return;
-    TLectorVariable* lector = b.lector >= 0 ? lectores_[static_cast<std::size_t>(b.lector)].get() : nullptr;
+double TPasadaTabulacion::Peso(int lector, int k) const {
+    const double p = pesos_[static_cast<std::size_t>(lector)][static_cast<std::size_t>(k)];
+    return Valido(p) ? p : 1.0;
+}
+
+void TPasadaTabulacion::Acierto(Bloque& b, int i, bool banner) {
+    const Celda& c = b.celdas[static_cast<std::size_t>(i)];
+    if (!c.acumula) return;
+    b.bufActivos.Anadir(i);
+    if (!banner) return;
+    if (c.papel == Papel::NoPonderado) {
+        b.bufNoPonderados.Anadir(i);
+        b.bufIndicesNoPonderados.Anadir(c.indice);
+    } else if (c.papel == Papel::Otro) {
+        b.bufOtros.Anadir(i);
+    } else if (!c.desdeMargen) {
+        b.bufRecuentos.Anadir(i);
+        b.bufIndicesRecuentos.Anadir(c.indice);
+    }
+}
+
+// False when a special answer takes the record out of the block.
+bool TPasadaTabulacion::Aciertos(Bloque& b, bool banner) {
+    for (TListaAciertos* l : {&b.bufActivos, &b.bufRecuentos, &b.bufNoPonderados, &b.bufOtros,
+                              &b.bufIndicesRecuentos, &b.bufIndicesNoPonderados})
+        l->Vaciar();
     if (b.clasifica) {
-        b.codigos = lector->Codigos(registro);
         const std::int32_t primero = b.codigos.empty() ? kDetalleNoDefinido : b.codigos[0];
-        if (primero < 0 && primero >= kDetalleNs && (b.fuera & (1U << (-1 - primero)))) {
-            b.enBase = false;
-            return;
+        if (primero < 0 && primero >= kDetalleNs && (b.fuera & (1U << (-1 - primero)))) return false;
+        if (b.especial[4] >= 0 && primero < 0) Acierto(b, b.especial[4], banner);
+        for (std::int32_t c : b.codigos) {
+            int celda = -1;
+            if (c >= 0 && static_cast<std::size_t>(c) < b.porCodigo.size()) celda = b.porCodigo[static_cast<std::size_t>(c)];
+            else if (c < 0 && c >= kDetalleNs) celda = b.especial[static_cast<std::size_t>(-1 - c)];
+            if (celda >= 0) Acierto(b, celda, banner);
         }
     }
-    if (t_.ModoGrupos) {
-        b.peso = 1.0;
-    } else if (b.lectorPeso < 0) {
-        b.peso = b.almohadilla ? 1.0 : pesoTabla_;
-    } else {
-        const double p = lectores_[static_cast<std::size_t>(b.lectorPeso)]->ValorRedondeado(registro);
-        b.peso = EsValorValido(p) ? p : 1.0;
+    for (int i : b.siempre) {
+        const Celda& c = b.celdas[static_cast<std::size_t>(i)];
+        if (c.papel == Papel::Total || c.papel == Papel::NoPonderado || (c.minimo <= b.valor && b.valor <= c.maximo))
+            Acierto(b, i, banner);
     }
+    b.activos = b.bufActivos.Lista();
+    b.recuentos = b.bufRecuentos.Lista();
+    b.noPonderados = b.bufNoPonderados.Lista();
+    b.otros = b.bufOtros.Lista();
+    b.indicesRecuentos = b.bufIndicesRecuentos.Lista();
+    b.indicesNoPonderados = b.bufIndicesNoPonderados.Lista();
+    return true;
+}
+
+const TPasadaTabulacion::Patron& TPasadaTabulacion::PatronDe(Bloque& b, int hueco, bool banner) {
+    const auto h = static_cast<std::size_t>(hueco);
+    if (b.patronDeHueco.size() <= h) b.patronDeHueco.resize(h + 1, -1);
+    if (b.patronDeHueco[h] < 0) {
+        Patron p;
+        p.fuera = !Aciertos(b, banner);
+        p.inicio = static_cast<std::uint32_t>(b.pool.size());
+        const std::span<const int> listas[] = {b.activos, b.recuentos, b.noPonderados,
+                                               b.otros, b.indicesRecuentos, b.indicesNoPonderados};
+        for (std::size_t i = 0; i < 6; ++i) {
+            p.cuentas[i] = static_cast<std::uint16_t>(listas[i].size());
+            b.pool.insert(b.pool.end(), listas[i].begin(), listas[i].end());
+        }
+        b.patronDeHueco[h] = static_cast<int>(b.patrones.size());
+        b.patrones.push_back(p);
+    }
+    return b.patrones[static_cast<std::size_t>(b.patronDeHueco[h])];
+}
+
+void TPasadaTabulacion::UsarPatron(Bloque& b, const Patron& p) {
+    b.enBase = !p.fuera;
+    if (!b.enBase) return;
+    const int* inicio = b.pool.data() + p.inicio;
+    std::span<const int>* listas[] = {&b.activos, &b.recuentos,         &b.noPonderados,
+                                      &b.otros,   &b.indicesRecuentos, &b.indicesNoPonderados};
+    for (std::size_t i = 0; i < 6; ++i) {
+        *listas[i] = {inicio, p.cuentas[i]};
+        inicio += p.cuentas[i];
+    }
+    b.alguno = true;
+}
+
+void TPasadaTabulacion::LeerBloque(Bloque& b, int k, bool banner) {
+    b.valor = kValorAusente;
+    b.enBase = enBase_[static_cast<std::size_t>(b.base)];
+    if (b.enBase) {
+        if (t_.ModoGrupos) b.peso = 1.0;
+        else if (b.lectorPeso < 0) b.peso = b.almohadilla ? 1.0 : pesoTabla_;
+        else b.peso = Peso(b.lectorPeso, k);
+        if (b.conPatrones && b.huecos) {
+            const int hueco = b.huecos[k];
+            const auto h = static_cast<std::size_t>(hueco);
+            if (hueco >= 0 && h < b.patronDeHueco.size() && b.patronDeHueco[h] >= 0)
+                return UsarPatron(b, b.patrones[static_cast<std::size_t>(b.patronDeHueco[h])]);
+            if (hueco >= 0) {
+                b.codigos = lectores_[static_cast<std::size_t>(b.lector)]->CodigosDeHueco(hueco);
+                return UsarPatron(b, PatronDe(b, hueco, banner));
+            }
+        }
+    }
+    b.activos = {};
+    b.recuentos = {};
+    b.noPonderados = {};
+    b.otros = {};
+    b.indicesRecuentos = {};
+    b.indicesNoPonderados = {};
+    if (!b.enBase) return;
+    TLectorVariable* lector = b.lector >= 0 ? lectores_[static_cast<std::size_t>(b.lector)].get() : nullptr;
+    if (b.clasifica) b.codigos = lector->CodigosEn(k);
     if (b.conValor && lector) {
         if (b.multiple) {
-            b.valor = lector->Respuestas(registro);
+            b.valor = lector->Respuestas(lote_[static_cast<std::size_t>(k)]);
         } else if (!b.origen->CategoriaConEstad) {
-            b.valor = lector->Valor(registro);
+            b.valor = valores_[static_cast<std::size_t>(b.lector)][static_cast<std::size_t>(k)];
         } else if (!b.codigos.empty() && b.codigos[0] >= 0) {
             for (std::int32_t c : b.codigos) {
                 if (static_cast<std::size_t>(c) < b.numeros.size() && b.numeros[static_cast<std::size_t>(c)] != kValorAusente) {
@@ -305,58 +488,31 @@ void TPasadaTabulacion::LeerBloque(Bloque& b, int registro, bool banner) {
             }
         }
     }
-    if (b.clasifica) {
-        if (b.especial[4] >= 0 && !b.codigos.empty() && b.codigos[0] < 0) b.aciertos.push_back(b.especial[4]);
-        for (std::int32_t c : b.codigos) {
-            int celda = -1;
-            if (c >= 0 && static_cast<std::size_t>(c) < b.porCodigo.size()) celda = b.porCodigo[static_cast<std::size_t>(c)];
-            else if (c < 0 && c >= kDetalleNs) celda = b.especial[static_cast<std::size_t>(-1 - c)];
-            if (celda >= 0) b.aciertos.push_back(celda);
-        }
-    }
-    for (int i : b.siempre) {
-        const Celda& c = b.celdas[static_cast<std::size_t>(i)];
-        if (c.papel == Papel::Total || c.papel == Papel::NoPonderado || (c.minimo <= b.valor && b.valor <= c.maximo))
-            b.aciertos.push_back(i);
-    }
-    for (int i : b.aciertos) {
-        const Celda& c = b.celdas[static_cast<std::size_t>(i)];
-        if (!c.acumula) continue;
-        b.activos.push_back(i);
-        if (!banner) continue;
-        if (c.papel == Papel::NoPonderado) b.noPonderados.push_back(i);
-        else if (c.papel == Papel::Otro) b.otros.push_back(i);
-        else b.recuentos.push_back(i);
-    }
-    if (!b.origen->Celdas.empty() && !b.origen->Celdas.front().Marca)
-        for (TDefCabTab& c : b.origen->Celdas) c.Marca = true;
+    b.enBase = Aciertos(b, banner);
+    b.alguno = b.alguno || b.enBase;
 }
 
-void TPasadaTabulacion::LeerBloques(std::vector<Bloque>& bloques, int registro, bool banner) {
-    for (Bloque& b : bloques) LeerBloque(b, registro, banner);
+void TPasadaTabulacion::LeerBloques(std::vector<Bloque>& bloques, int k, bool banner) {
+    for (Bloque& b : bloques) LeerBloque(b, k, banner);
 }
 
-void TPasadaTabulacion::Registro(int registro) {
-    const std::size_t enTramo = static_cast<std::size_t>(registro % kTramo);
+void TPasadaTabulacion::Registro(int k) {
+    const std::size_t enTramo = static_cast<std::size_t>(lote_[static_cast<std::size_t>(k)] - desdeTramo_);
     for (std::size_t i = 0; i < bases_.size(); ++i) enBase_[i] = bases_[i].siempre || bases_[i].cumple[enTramo] != 0;
     for (std::size_t i = 0; i < basesCodigos_.size(); ++i)
         enBaseCodigo_[i] = basesCodigos_[i].siempre || basesCodigos_[i].cumple[enTramo] != 0;
-    pesoTabla_ = 1.0;
-    if (lectorTabla_ >= 0) {
-        const double p = lectores_[static_cast<std::size_t>(lectorTabla_)]->ValorRedondeado(registro);
-        pesoTabla_ = EsValorValido(p) ? p : 1.0;
-    }
-    LeerBloques(col_, registro, true);
-    LeerBloques(fil_, registro, false);
+    pesoTabla_ = lectorTabla_ >= 0 ? Peso(lectorTabla_, k) : 1.0;
+    LeerBloques(col_, k, true);
+    LeerBloques(fil_, k, false);
     m_[0] += pesoTabla_;
     m_[1 + columnas_] += 1.0;
     Cruces();
 }
 
-// Every few thousand records: the user's cancel, and the bar when enough time
-// has passed since it last moved.
+// After each run: the user's cancel, and the bar when enough time has passed
+// since it last moved.
 bool TPasadaTabulacion::Progreso(std::int64_t visitados, std::int64_t total) {
-    if (!t_.MostrarProgreso || visitados % kRegistrosEntreAvisos != 0) return true;
+    if (!t_.MostrarProgreso) return true;
     const auto ahora = std::chrono::steady_clock::now();
     if (ahora - ultimoAviso_ >= kIntervaloAvisos) {
         ultimoAviso_ = ahora;
@@ -367,6 +523,8 @@ bool TPasadaTabulacion::Progreso(std::int64_t visitados, std::int64_t total) {
     return !TformBarPro::Cancelado();
 }
 
+// Runs of selected records that pass the filter: their bases and values are
+// read together, then each record is added.
 bool TPasadaTabulacion::Ejecutar() {
     const int n = estudio_.NumRegistros();
     const std::vector<int>* lista = nullptr;
@@ -379,24 +537,29 @@ bool TPasadaTabulacion::Ejecutar() {
     const int registroActual = estudio_.RegistroActual();
     std::int64_t visitados = 0;
     bool completa = true;
-    const auto visitar = [&](int r) {
-        if (!estudio_.RegistroSeleccionado(r)) return true;
-        if (!Filtrar(r)) return true;
-        if (r / kTramo != tramo_) EvaluarTramo(r - r % kTramo);
-        Registro(r);
-        return Progreso(++visitados, total);
-    };
-    if (lista) {
-        for (int r : *lista)
-            if (r < n && !(completa = visitar(r))) break;
-    } else {
-        for (int r = 0; r < n; ++r)
-            if (!(completa = visitar(r))) break;
+    const std::size_t fin = lista ? lista->size() : static_cast<std::size_t>(n);
+    for (std::size_t i = 0; i < fin && completa;) {
+        lote_.clear();
+        for (; i < fin && lote_.size() < kRegistrosPorLote; ++i) {
+            const int r = lista ? (*lista)[i] : static_cast<int>(i);
+            if (r < n && estudio_.RegistroSeleccionado(r) && Filtrar(r)) lote_.push_back(r);
+        }
+        if (lote_.empty()) continue;
+        EvaluarTramo();
+        for (int k = 0; k < static_cast<int>(lote_.size()); ++k) soloRecuentos_ ? RegistroRecuentos(k) : Registro(k);
+        visitados += static_cast<std::int64_t>(lote_.size());
+        completa = Progreso(visitados, total);
     }
     estudio_.FijarRegistroActual(registroActual);
     if (t_.MostrarProgreso) TformBarPro::Terminar();
-    if (completa) CopiarEquivalentes();
-    return completa;
+    if (!completa) return false;
+    for (const std::vector<Bloque>* lado : {&col_, &fil_})
+        for (const Bloque& b : *lado)
+            if (b.alguno)
+                for (TDefCabTab& c : b.origen->Celdas) c.Marca = true;
+    CopiarTotalesDesdeMargen();
+    CopiarEquivalentes();
+    return true;
 }
 
 void TPasadaTabulacion::CopiarEquivalentes() {

@@ -326,6 +326,25 @@ TEST_F(Autoguardado, AnUntitledStudyIsNotWritten) {
     EXPECT_FALSE(fs::exists(dir_ + "/otra/~tmp"));
 }
 
+// A table dialog may have put temporary codes into the study: no save writes
+// them, and the autosave that fell due runs once the dialog has closed.
+TEST_F(Autoguardado, NoSaveWritesWhileADialogHoldsTheStructure) {
+    const auto antes = fs::last_write_time(fichero_);
+    E().Opciones.GuardarAuto = true;
+    E().Opciones.GuardarMin = 1;
+    E().Opciones.SetEstructuraBloqueada(true);
+    TRelojAutoguardado reloj;
+    EXPECT_EQ(reloj.Minuto(E()), TRelojAutoguardado::Accion::Nada);
+    EXPECT_FALSE(Autoguardar(E()));
+    EXPECT_FALSE(GuardarEstudioComo(E(), fichero_));
+    EXPECT_EQ(GuardarEstudioActual(E()), ResultadoGuardar::Fallido);
+    EXPECT_FALSE(fs::exists(NombreCompanero(fichero_, kExtAutoguardado)));
+    EXPECT_EQ(fs::last_write_time(fichero_), antes);
+    E().Opciones.SetEstructuraBloqueada(false);
+    EXPECT_EQ(reloj.Minuto(E()), TRelojAutoguardado::Accion::Guardar);
+    EXPECT_TRUE(Autoguardar(E()));
+}
+
 TEST_F(Autoguardado, ClosingDeletesTheAutosaveAndEmptiesTheStudy) {
     ASSERT_TRUE(Autoguardar(E()));
     CerrarEstudioActual(E());

@@ -49,7 +49,7 @@ TEST_F(LectorVariable, EveryKindReadsAsTheStudyDoes) {
     const int mul = p_.Variable("MUL", 2, {{"ab", "1;2"}, {"c", "3"}, {"d", "4_6"}});
     const int tex = p_.Variable("TEX", 5, {{"ana", "\"ANA\""}, {"de b a d", "\"B\"_\"D\""}});
     const int fec = p_.Variable("FEC", 6, {{"enero", "\"01/01/2020\"_\"31/01/2020\""}});
-    const int exp = p_.Variable("EXP", 13, {{"par", "2;4;6"}});
+    const int exp = p_.Variable("EXPRE", 13, {{"par", "2;4;6"}});
     p_.V(exp).SetDecimales(0);
     dynamic_cast<TVariableMultiple&>(p_.V(mul)).SetCodigosNoMencion("6");
     p_.Registros({{"1", "3,5", "1;2", "ANA", "15/01/2020"},
@@ -64,7 +64,7 @@ TEST_F(LectorVariable, EveryKindReadsAsTheStudyDoes) {
     TIntegerList calcular;
     calcular.Anadir(exp);
     p_.E().CalcularExpresiones(calcular, true);
-    const int sin = p_.E().CrearSinonimo("SIN", false, VariablePorIndice(mul));
+    const int sin = p_.E().CrearSinonimo("OTRA", false, VariablePorIndice(mul));
     for (int v : {cat, num, mul, tex, fec, exp, sin}) Comparar(v);
 }
 

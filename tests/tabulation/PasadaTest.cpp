@@ -183,6 +183,48 @@ TEST_F(Pasada, TheUserCancelsAndNoTableIsLeft) {
     EXPECT_FALSE(TformBarPro::Activa());
 }
 
+// A table that only counts takes a quicker way through the records; a
+// statistic block beside the same blocks makes it take the general one, and
+// every shared cell must agree.
+TEST_F(Pasada, CountingTablesAgreeWithTheGeneralPass) {
+    const int a = p_.Categorica("A", 3);
+    const int b = p_.Categorica("B", 2);
+    p_.Variable("M", 2, EstudioPrueba::CodigosDel1Al(3));
+    const int x = p_.Variable("X", 3);
+    const int w = p_.Variable("W", 3);
+    std::vector<std::vector<std::string>> filas;
+    const char* especiales[] = {"+", "&", "-", ""};
+    for (int r = 0; r < 300; ++r)
+        filas.push_back({r % 17 == 0 ? especiales[r % 4] : std::to_string(r % 3 + 1), std::to_string(r % 2 + 1),
+                         r % 5 == 0 ? "" : std::to_string(r % 3 + 1) + ";" + std::to_string((r + 1) % 3 + 1),
+                         std::to_string(r % 11), std::to_string(1 + (r % 7) / 4.0).replace(1, 1, ",")});
+    p_.Registros(filas);
+    const int base = p_.Base("BB", "B=2");
+    p_.Ponderar(w);
+    p_.V(a).MosNsCol = true;
+    const TListaTabula columnas = {p_.Entrada(a), p_.Entrada(b, {-1, base}), p_.Entrada(b)};
+    const TListaTabula filasSolas = {p_.Entrada(b), p_.Entrada(a, {base}), p_.Entrada(a)};
+    TListaTabula filasConEstadistico = filasSolas;
+    filasConEstadistico.push_back(p_.Entrada(x, {base}, {kEntradaMedia}));
+    ASSERT_TRUE(Hacer(columnas, filasSolas));
+    const std::unique_ptr<TTabulacion> solas = std::move(t_);
+    ASSERT_TRUE(Hacer(columnas, filasConEstadistico));
+    const TTabulacion& general = *t_;
+    ASSERT_EQ(solas->NumColumnas, general.NumColumnas);
+    for (std::size_t bf = 0; bf < solas->BloquesFil.size(); ++bf) {
+        for (std::size_t j = 0; j < solas->BloquesFil[bf].Celdas.size(); ++j) {
+            const int r = solas->BloquesFil[bf].Celdas[j].Indice;
+            ASSERT_EQ(general.BloquesFil[bf].Celdas[j].Indice, r);
+            for (int c = 0; c < solas->NumColumnas; ++c)
+                EXPECT_DOUBLE_EQ(solas->Valor(c, r), general.Valor(c, r)) << "block " << bf << " cell " << j << " column " << c;
+        }
+    }
+    for (int c = 0; c < solas->NumColumnas; ++c) {
+        EXPECT_DOUBLE_EQ(solas->Valor(c, 0), general.Valor(c, 0)) << c;
+        EXPECT_DOUBLE_EQ(solas->Valor(c, 1), general.Valor(c, 1)) << c;
+    }
+}
+
 TEST_F(Pasada, TheFirstCodeAsBase) {
     const int a = p_.Categorica("A", 1);
     const int b = p_.Variable("B", 1, {{"base", "1_3"}, {"dos", "2"}, {"tres", "3"}});

@@ -1,0 +1,191 @@
+// A general table of a banner Q1..Q5 by a stub Q6..Q10 (25 crossings of 10
+// codes each), weighted, over 1,000,000 generated records, against a
+// hand-written loop doing the same weighted increments over the same columns;
+// and the same with a multiple-response banner variable of three answers per
+// record. BM_Razon* report the ratio of the two as the counter "ratio" and the
+// table's memory (matrix and cells) as "bytes".
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "formula/CompiladorCompartido.h"
+#include "model/VariableEntera.h"
+#include "model/VariableMultiple.h"
+#include "model/VariablesGeneradas.h"
+#include "study/EstudioActual.h"
+#include "study/ProgramSettings.h"
+#include "tabulation/Tabulacion.h"
+
+namespace {
+
+constexpr int kRegistros = 1000000;
+constexpr int kPreguntas = 10;
+constexpr int kCodigos = 10;
+constexpr int kMultiple = kPreguntas;
+constexpr int kPeso = kPreguntas + 1;
+
+// Q1..Q10 with codes 1..10, M with three answers of 1..10, W a weight.
+class Estudio {
+public:
+    Estudio() {
+        char plantilla[] = "/tmp/bench-tabulacion-XXXXXX";
+        carpeta_ = mkdtemp(plantilla);
+        ajustes_ = std::make_unique<ScopedSettingsFolder>(carpeta_);
+        CrearEstudio();
+        InstalarCompiladorCompartido();
+        std::mt19937 azar(2026);
+        std::uniform_int_distribution<int> codigo(1, kCodigos);
+        std::uniform_real_distribution<double> peso(0.5, 1.5);
+        for (int v = 0; v < kPreguntas; ++v) {
+            const int i = CrearVariable("Q" + std::to_string(v + 1), 1);
+            auto& var = dynamic_cast<TVariableCatNom&>(*VariablePorIndice(i)->Objeto);
+            for (int c = 1; c <= kCodigos; ++c) var.AnadirCodigo("C" + std::to_string(c), std::to_string(c));
+            for (int r = 0; r < kRegistros; ++r) var.PonerValor(r, codigo(azar));
+        }
+        const int m = CrearVariable("M", 2);
+        auto& multiple = dynamic_cast<TVariableMultiple&>(*VariablePorIndice(m)->Objeto);
+        for (int c = 1; c <= kCodigos; ++c) multiple.AnadirCodigo("C" + std::to_string(c), std::to_string(c));
+        for (int r = 0; r < kRegistros; ++r) {
+            const int a = codigo(azar);
+            const int b = a % kCodigos + 1;
+            const int c = b % kCodigos + 1;
+            multiple.AnadirValorTexto(std::to_string(a) + ";" + std::to_string(b) + ";" + std::to_string(c));
+        }
+        const int w = CrearVariable("W", 3);
+        auto& pesos = dynamic_cast<TVariableNumMet&>(*VariablePorIndice(w)->Objeto);
+        for (int r = 0; r < kRegistros; ++r) pesos.EscribirValor(r, std::round(peso(azar) * 10000.0) / 10000.0);
+        for (int r = 0; r < kRegistros; ++r) EstudioActual().MarcarSeleccionado(r, true);
+        EstudioActual().RecontarSeleccionados();
+        FijarVariablePonderacion(w);
+    }
+    ~Estudio() {
+        LiberarEstudios();
+        ajustes_.reset();
+        std::filesystem::remove_all(carpeta_);
+    }
+
+private:
+    std::string carpeta_;
+    std::unique_ptr<ScopedSettingsFolder> ajustes_;
+};
+
+Estudio& Datos() {
+    static Estudio estudio;
+    return estudio;
+}
+
+TEntradaTabula Entrada(int variable) {
+    TEntradaTabula e;
+    e.Texto = VariablePorIndice(variable)->Objeto->Nombre();
+    e.Item.Variable = variable;
+    e.Item.Bases.Anadir(-1);
+    return e;
+}
+
+// The table; answers its bytes (matrix and cells).
+std::int64_t Tabla(bool conMultiple) {
+    TListaTabula columnas;
+    TListaTabula filas;
+    for (int v = 0; v < 5; ++v) columnas.push_back(Entrada(v == 0 && conMultiple ? kMultiple : v));
+    for (int v = 5; v < 10; ++v) filas.push_back(Entrada(v));
+    TTabulacion t;
+    t.MostrarProgreso = false;
+    if (!t.Definir(columnas, filas, -1, 0, false)) return -1;
+    std::int64_t bytes = static_cast<std::int64_t>(t.Matriz->Tamano()) * 8;
+    for (const auto* lado : {&t.BloquesCol, &t.BloquesFil})
+        for (const TDefCabTabVar& b : *lado) bytes += static_cast<std::int64_t>(sizeof b + b.Celdas.size() * sizeof(TDefCabTab));
+    return bytes;
+}
+
+// The same weighted counts written by hand over the same typed columns: the
+// 25 crossings, the margins of both sides and the table's totals.
+std::int64_t BucleManual(bool conMultiple) {
+    std::array<const TVariableCatNom*, kPreguntas> q{};
+    for (int v = 0; v < kPreguntas; ++v) q[static_cast<std::size_t>(v)] = dynamic_cast<const TVariableCatNom*>(VariablePorIndice(v)->Objeto.get());
+    const auto& multiple = dynamic_cast<const TVariableMultiple&>(*VariablePorIndice(kMultiple)->Objeto);
+    const auto& pesos = dynamic_cast<const TVariableNumMet&>(*VariablePorIndice(kPeso)->Objeto);
+    const TEstudi& e = EstudioActual();
+    constexpr int kCeldas = 5 * (kCodigos + 1) + 2;
+    std::vector<double> m(static_cast<std::size_t>(kCeldas * kCeldas), 0.0);
+    std::array<int, 5> col{};
+    std::array<int, 5> fil{};
+    std::array<int, 3 * 5> cols{};
+    for (int r = 0; r < kRegistros; ++r) {
+        if (!e.RegistroSeleccionado(r)) continue;
+        const double w = pesos.Valor(r);
+        int n = 0;
+        for (int v = 0; v < 5; ++v) {
+            if (v == 0 && conMultiple) {
+                for (std::int32_t x : multiple.Numeros(r)) cols[static_cast<std::size_t>(n++)] = 2 + x;
+            } else {
+                cols[static_cast<std::size_t>(n++)] = 2 + v * (kCodigos + 1) + q[static_cast<std::size_t>(v)]->Valor(r);
+            }
+            col[static_cast<std::size_t>(v)] = 2 + v * (kCodigos + 1);
+        }
+        for (int v = 0; v < 5; ++v) fil[static_cast<std::size_t>(v)] = 2 + v * (kCodigos + 1) + q[static_cast<std::size_t>(v + 5)]->Valor(r);
+        m[0] += w;
+        m[static_cast<std::size_t>(kCeldas + 1)] += 1.0;
+        for (int f : fil) {
+            double* fila = m.data() + static_cast<std::ptrdiff_t>(f) * kCeldas;
+            for (int k = 0; k < n; ++k) fila[cols[static_cast<std::size_t>(k)]] += w;
+            fila[0] += w;
+            fila[1] += 1.0;
+        }
+        for (int k = 0; k < n; ++k) {
+            m[static_cast<std::size_t>(cols[static_cast<std::size_t>(k)])] += w;
+            m[static_cast<std::size_t>(cols[static_cast<std::size_t>(k)] + kCeldas)] += 1.0;
+        }
+        for (int c : col) m[static_cast<std::size_t>(c)] += w;
+    }
+    double total = 0.0;
+    for (double x : m) total += x;
+    return static_cast<std::int64_t>(total);
+}
+
+double Segundos(std::int64_t (*pasada)(bool), bool conMultiple, std::int64_t& resultado) {
+    const auto inicio = std::chrono::steady_clock::now();
+    resultado = pasada(conMultiple);
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+}
+
+void BM_Tabulacion(benchmark::State& state) {
+    Datos();
+    for (auto _ : state) benchmark::DoNotOptimize(Tabla(state.range(0) != 0));
+    state.SetItemsProcessed(state.iterations() * kRegistros);
+}
+
+void BM_BucleManual(benchmark::State& state) {
+    Datos();
+    for (auto _ : state) benchmark::DoNotOptimize(BucleManual(state.range(0) != 0));
+    state.SetItemsProcessed(state.iterations() * kRegistros);
+}
+
+void BM_Razon(benchmark::State& state) {
+    Datos();
+    const bool conMultiple = state.range(0) != 0;
+    double razon = 0.0;
+    std::int64_t bytes = 0;
+    for (auto _ : state) {
+        std::int64_t manual = 0;
+        const double motor = Segundos(Tabla, conMultiple, bytes);
+        const double aMano = Segundos(BucleManual, conMultiple, manual);
+        if (bytes < 0) state.SkipWithError("the table was not built");
+        razon = motor / aMano;
+    }
+    state.counters["ratio"] = razon;
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+
+}  // namespace
+
+BENCHMARK(BM_Tabulacion)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BucleManual)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_Razon)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
