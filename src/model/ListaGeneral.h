@@ -137,6 +137,9 @@ public:
             }
         }
     }
+    // The entry number of each record in compact storage (Lista().Valor gives
+    // its value); null in full storage. Valid until the column changes.
+    const std::uint8_t* Entradas() const { return compacta_ ? entradas_.data() : nullptr; }
 
     // A negative record is ignored.
     void Escribir(int registro, T valor);

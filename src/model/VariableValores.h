@@ -72,6 +72,8 @@ public:
     // Records desde .. desde + cuenta - 1 all take the value, in one step.
     void LlenarValores(int desde, int cuenta, T valor);
     bool Compacta() const { return columna_.Compacta(); }
+    // The stored column, for passes that read many records at once.
+    const TColumnaDatos<T>& Columna() const { return columna_; }
     const TListaGeneral<T>& ListaValores() const { return columna_.Lista(); }
 
     // True for "", "&", "-", " ", "+", "," and "." and for a text that reads as a value.

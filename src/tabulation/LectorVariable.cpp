@@ -1,6 +1,7 @@
 #include "tabulation/LectorVariable.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <type_traits>
@@ -107,18 +108,23 @@ public:
         EmpezarTramo(n);
         huecos_.resize(n);
         bool copiados = false;
+        const TColumnaDatos<T>& columna = v_.Columna();
+        const std::uint8_t* entradas = columna.Entradas();
+        const int num = columna.Num();
         for (std::size_t k = 0; k < n; ++k) {
             const int r = registros[k];
-            const T x = v_.Valor(r);
-            int hueco = memoria_.Buscar(x);
+            int hueco = -1;
+            // Compact storage: the record's entry number gives its value's number.
+            if (entradas && r < num) {
+                int& deEntrada = huecoDeEntrada_[entradas[r]];
+                if (deEntrada == kSinMirar) deEntrada = Numerar(r, columna.Lista().Valor(entradas[r]));
+                hueco = deEntrada;
+            } else {
+                hueco = Numerar(r, v_.Valor(r));
+            }
             if (hueco < 0) {
-                const std::span<const std::int32_t> codigos = clasificador_.Clasificar(r);
-                if (memoria_.Guardar(x, codigos)) {
-                    hueco = memoria_.Buscar(x);
-                } else {
-                    CopiarAlTramo(k, codigos);
-                    copiados = true;
-                }
+                CopiarAlTramo(k, clasificador_.Clasificar(r));
+                copiados = true;
             }
             huecos_[k] = hueco;
         }
@@ -137,9 +143,26 @@ public:
     double Respuestas(int) override { return 0.0; }
 
 private:
+    static constexpr int kSinMirar = -2;
+
+    // The number of the value, classified at the record when it is new; -1
+    // when no more values are kept.
+    int Numerar(int registro, T x) {
+        const int hueco = memoria_.Buscar(x);
+        if (hueco >= 0) return hueco;
+        return memoria_.Guardar(x, clasificador_.Clasificar(registro)) ? memoria_.Buscar(x) : -1;
+    }
+    static std::array<int, 256> SinMirar() {
+        std::array<int, 256> a{};
+        a.fill(kSinMirar);
+        return a;
+    }
+
     const TVariableValores<T>& v_;
     TClasificadorCodigos clasificador_;
     Memoria memoria_;
+    // By compact entry number: its value's number, or kSinMirar.
+    std::array<int, 256> huecoDeEntrada_ = SinMirar();
 };
 
 // A multiple-response column read as its parsed numbers.
