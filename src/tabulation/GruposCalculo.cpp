@@ -8,6 +8,7 @@
 #include "model/Variable.h"
 #include "platform/NumberFormat.h"
 #include "shell/ShellServices.h"
+#include "shell/Traduccion.h"
 #include "study/EstudioActual.h"
 
 namespace {
@@ -97,9 +98,10 @@ std::int64_t ProductoCodigosGrupos() {
 bool ComprobarCombinacionesGrupos(const std::string& titulo) {
     const std::int64_t producto = ProductoCodigosGrupos();
     if (producto <= kMaxCombinacionesGrupos) return true;
-    MostrarError("Se ha excedido el número de combinaciones permitidas\rSe iban a crear " +
-                     numfmt::IntToStr(producto) + " combinaciones y el máximo son 500",
-                 titulo);
+    const std::string texto = Traducir("Se ha excedido el número de combinaciones permitidas") + "\r" +
+                              Traducir("Se iban a crear") + " " + numfmt::IntToStr(producto) + " " +
+                              Traducir("combinaciones y el máximo son 500");
+    MostrarError(texto, titulo);
     return false;
 }
 

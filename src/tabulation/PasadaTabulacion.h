@@ -196,12 +196,12 @@ private:
     void CruzarBloques(const Bloque& col, const Bloque& fil);
     void CruzarBanner(const Bloque& fil);
     double PesoCruce(const Bloque& col, const Bloque& fil) const;
-    void CruceGeneral(const Bloque& col, const Celda& cc, const Bloque& fil, const Celda& cf, double w);
+    void AcumularCruce(const Bloque& col, const Celda& cc, const Bloque& fil, const Celda& cf, double w);
     void Aplicar(int columna, int fila, std::uint8_t tipo, double cantidad, double x, double error);
     void MargenesCol(const Bloque& b);
     void MargenesFil(const Bloque& b);
-    void MargenCol(const Bloque& b, const Celda& c);
-    void MargenFil(const Bloque& b, const Celda& c);
+    void AcumularMargenCol(const Bloque& b, const Celda& c);
+    void AcumularMargenFil(const Bloque& b, const Celda& c);
     // The kind, value and partner value a cell gives; false when nothing is added.
     bool Importe(const std::vector<Bloque>& lado, const Bloque& b, const Celda& c, double& w, double& x, double& y,
                  std::uint8_t& k) const;

@@ -135,7 +135,7 @@ void TPasadaTabulacion::MargenesCol(const Bloque& b) {
             m_[static_cast<std::size_t>(c.indice)] += 1.0;
             m_[static_cast<std::size_t>(c.indice + columnas_)] += 1.0 / w;
         } else {
-            MargenCol(b, c);
+            AcumularMargenCol(b, c);
         }
     }
 }
@@ -154,7 +154,7 @@ void TPasadaTabulacion::MargenesFil(const Bloque& b) {
             p[0] += 1.0;
             p[1] += 1.0;
         } else {
-            MargenFil(b, c);
+            AcumularMargenFil(b, c);
         }
     }
 }
@@ -203,8 +203,8 @@ void TPasadaTabulacion::CruzarBanner(const Bloque& fil) {
         if (cf.papel == Papel::Otro) {
             for (const Bloque& col : col_) {
                 if (!col.enBase) continue;
-                for (int j : col.recuentos) CruceGeneral(col, col.celdas[static_cast<std::size_t>(j)], fil, cf, w);
-                for (int j : col.noPonderados) CruceGeneral(col, col.celdas[static_cast<std::size_t>(j)], fil, cf, w);
+                for (int j : col.recuentos) AcumularCruce(col, col.celdas[static_cast<std::size_t>(j)], fil, cf, w);
+                for (int j : col.noPonderados) AcumularCruce(col, col.celdas[static_cast<std::size_t>(j)], fil, cf, w);
             }
             continue;
         }
@@ -219,7 +219,7 @@ void TPasadaTabulacion::CruzarBanner(const Bloque& fil) {
         for (int c : recuentosBanner_.Lista()) fila[c] += a.recuento;
         for (int c : noPonderadosBanner_.Lista()) fila[c] += a.noPonderado;
         for (const OtroBanner& o : otrosBanner_)
-            CruceGeneral(*o.bloque, o.bloque->celdas[static_cast<std::size_t>(o.celda)], fil, cf, w);
+            AcumularCruce(*o.bloque, o.bloque->celdas[static_cast<std::size_t>(o.celda)], fil, cf, w);
     }
 }
 
@@ -236,8 +236,8 @@ void TPasadaTabulacion::CruzarBloques(const Bloque& col, const Bloque& fil) {
             continue;
         }
         if (cf.papel == Papel::Otro) {
-            for (int j : col.recuentos) CruceGeneral(col, col.celdas[static_cast<std::size_t>(j)], fil, cf, w);
-            for (int j : col.noPonderados) CruceGeneral(col, col.celdas[static_cast<std::size_t>(j)], fil, cf, w);
+            for (int j : col.recuentos) AcumularCruce(col, col.celdas[static_cast<std::size_t>(j)], fil, cf, w);
+            for (int j : col.noPonderados) AcumularCruce(col, col.celdas[static_cast<std::size_t>(j)], fil, cf, w);
             continue;
         }
         Importes a{w, w};
@@ -250,11 +250,11 @@ void TPasadaTabulacion::CruzarBloques(const Bloque& col, const Bloque& fil) {
         double* fila = m_ + static_cast<std::ptrdiff_t>(cf.indice) * columnas_;
         for (int j : col.recuentos) fila[col.celdas[static_cast<std::size_t>(j)].indice] += a.recuento;
         for (int j : col.noPonderados) fila[col.celdas[static_cast<std::size_t>(j)].indice] += a.noPonderado;
-        for (int j : col.otros) CruceGeneral(col, col.celdas[static_cast<std::size_t>(j)], fil, cf, w);
+        for (int j : col.otros) AcumularCruce(col, col.celdas[static_cast<std::size_t>(j)], fil, cf, w);
     }
 }
 
-void TPasadaTabulacion::CruceGeneral(const Bloque& col, const Celda& cc, const Bloque& fil, const Celda& cf,
+void TPasadaTabulacion::AcumularCruce(const Bloque& col, const Celda& cc, const Bloque& fil, const Celda& cf,
                                      double w) {
     if (cc.clase1 && cf.clase1 && !EsTotal(cc.tipo) && !EsTotal(cf.tipo)) return;
     std::uint8_t k = cc.clase1 ? cc.tipo : static_cast<std::uint8_t>(kCeldaCuenta);
@@ -357,7 +357,7 @@ bool TPasadaTabulacion::Importe(const std::vector<Bloque>& lado, const Bloque& b
     }
 }
 
-void TPasadaTabulacion::MargenCol(const Bloque& b, const Celda& c) {
+void TPasadaTabulacion::AcumularMargenCol(const Bloque& b, const Celda& c) {
     double w = t_.ModoGrupos ? 1.0 : b.peso;
     if (w == 0.0 || !Valido(w)) return;
     if (c.papel == Papel::Codigo || c.papel == Papel::Total) {
@@ -388,7 +388,7 @@ void TPasadaTabulacion::MargenCol(const Bloque& b, const Celda& c) {
     Sumar(i, 1, simple.valor, suma, simple.error);
 }
 
-void TPasadaTabulacion::MargenFil(const Bloque& b, const Celda& c) {
+void TPasadaTabulacion::AcumularMargenFil(const Bloque& b, const Celda& c) {
     double w = t_.ModoGrupos ? 1.0 : b.peso;
     if (w == 0.0 || !Valido(w)) return;
     const double peso = t_.ModoGrupos ? 1.0 : b.peso;

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCursor>
 #include <QMessageBox>
+#include <QProgressDialog>
 
 #include "shell/ui/FRAyuda.h"
 #include "shell/ui/FRBarPro.h"
@@ -15,6 +16,9 @@ namespace {
 QString Texto(const std::string& espanol) { return TrMensaje(QString::fromStdString(espanol)); }
 
 }  // namespace
+
+ShellQt::ShellQt() = default;
+ShellQt::~ShellQt() = default;
 
 void ShellQt::Mensaje(TipoMensaje tipo, const std::string& texto, const std::string& titulo) {
     QMessageBox caja(tipo == TipoMensaje::Error ? QMessageBox::Warning : QMessageBox::Information, Texto(titulo),
@@ -64,8 +68,26 @@ void ShellQt::ProgresoIniciar(const void*, const std::string& titulo, int maximo
     if (barra_) barra_->Iniciar(Texto(titulo), maximo);
 }
 
+void ShellQt::ProgresoIniciarCancelable(const void*, const std::string& titulo, int maximo) {
+    cancelable_ = std::make_unique<QProgressDialog>(Texto(titulo), Tr(QStringLiteral("&Cancelar")), 0, maximo,
+                                                    QApplication::activeWindow());
+    cancelable_->setWindowModality(Qt::ApplicationModal);
+    cancelable_->setMinimumDuration(0);
+    cancelable_->setAutoReset(false);
+    cancelable_->setValue(0);
+    cancelable_->show();
+    QApplication::processEvents();
+}
+
+bool ShellQt::ProgresoCancelado() {
+    if (!cancelable_) return false;
+    QApplication::processEvents();
+    return cancelable_->wasCanceled();
+}
+
 void ShellQt::ProgresoPosicion(int posicion) {
-    if (barra_) barra_->Posicion(posicion);
+    if (cancelable_) cancelable_->setValue(posicion);
+    else if (barra_) barra_->Posicion(posicion);
 }
 
 void ShellQt::ProgresoMensaje(const std::string& texto) {
@@ -77,5 +99,6 @@ void ShellQt::ProgresoSubmensaje(const std::string& texto) {
 }
 
 void ShellQt::ProgresoTerminar() {
+    cancelable_.reset();
     if (barra_) barra_->Terminar();
 }

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -192,6 +193,32 @@ TEST_F(QtShell, ProgressDisplayFollowsTheEngineRule) {
     TformBarPro::MostrarMensaje("Un momento");
     EXPECT_TRUE(panel.Barra()->isHidden());
     EXPECT_EQ(panel.Etiqueta1()->text(), "Un momento");
+    TformBarPro::Terminar();
+    shell_.FijarBarra(nullptr);
+}
+
+// A cancellable display is a modal window with a Cancel button; the work sees
+// the cancel the next time it asks, and the window is gone at the end.
+TEST_F(QtShell, ACancellableDisplayBlocksOtherWindowsAndReportsItsCancel) {
+    ScopedShell instalado(shell_);
+    TformBarProPanel panel;
+    shell_.FijarBarra(&panel);
+    TformBarPro::IniciarCancelable("Tabulando", 100);
+    auto* ventana = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+    ASSERT_NE(ventana, nullptr);
+    EXPECT_EQ(ventana->windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(ventana->labelText(), "Tabulando");
+    TformBarPro::Avanzar(40);
+    EXPECT_EQ(ventana->value(), 40);
+    EXPECT_TRUE(panel.Barra()->isHidden()) << "the status bar is not used";
+    EXPECT_FALSE(TformBarPro::Cancelado());
+    ventana->cancel();
+    EXPECT_TRUE(TformBarPro::Cancelado());
+    TformBarPro::Terminar();
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    TformBarPro::Iniciar("Leyendo", 5);
+    EXPECT_FALSE(TformBarPro::Cancelado()) << "a display without Cancel is never cancelled";
     TformBarPro::Terminar();
     shell_.FijarBarra(nullptr);
 }
