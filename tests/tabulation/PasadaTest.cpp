@@ -170,6 +170,51 @@ TEST_F(Pasada, LayersAndCombinationsKeepTheirOwnRecords) {
     LiberarGruposCombinados();
 }
 
+// Bases whose names share their first 20 characters, and longer than that,
+// count each its own records: a block keeps its base's index.
+TEST_F(Pasada, BasesWithLongSimilarNamesCountTheirOwnRecords) {
+    const int a = p_.Categorica("A", 2);
+    p_.Categorica("B", 2);
+    p_.Registros({{"1", "1"}, {"1", "2"}, {"2", "2"}, {"2", "2"}, {"2", "1"}});
+    const int b1 = p_.Base("Compradores habituales de la marca uno", "B=1");
+    const int b2 = p_.Base("Compradores habituales de la marca dos", "B=2");
+    ASSERT_TRUE(Hacer({p_.Entrada(a, {b1, b2})}, {}));
+    const int k1 = t_->BuscarBloqueCol(a, b1, -1);
+    const int k2 = t_->BuscarBloqueCol(a, b2, -1);
+    ASSERT_GE(k1, 0);
+    ASSERT_GE(k2, 0);
+    EXPECT_EQ(t_->Valor(Codigo(Col(k1), 0), 0), 1.0);
+    EXPECT_EQ(t_->Valor(Codigo(Col(k1), 1), 0), 1.0);
+    EXPECT_EQ(t_->Valor(Codigo(Col(k2), 0), 0), 1.0);
+    EXPECT_EQ(t_->Valor(Codigo(Col(k2), 1), 0), 2.0);
+    EXPECT_EQ(Col(k2).NombreBase, "Compradores habituales de la marca dos");
+}
+
+// A base given to one table only ("Nueva" of the dialogs) counts by its
+// condition and never enters the study.
+TEST_F(Pasada, AGivenBaseCountsWithoutEnteringTheStudy) {
+    const int a = p_.Categorica("A", 2);
+    p_.Categorica("B", 2);
+    p_.Registros({{"1", "1"}, {"1", "2"}, {"2", "2"}, {"2", "2"}});
+    const int bases = p_.E().NumBases();
+    const int modificado = p_.E().Modificado ? 1 : 0;
+    auto t = std::make_unique<TTabulacion>();
+    t->BasesDadas.push_back({"Nueva", "B=2"});
+    TListaTabula columnas{p_.Entrada(a, {-1, IndiceBaseDada(0)})};
+    ASSERT_TRUE(t->Definir(columnas, {}, -1, 0, false));
+    const int todos = t->BuscarBloqueCol(a, -1, -1);
+    const int nueva = t->BuscarBloqueCol(a, IndiceBaseDada(0), -1);
+    ASSERT_GE(todos, 0);
+    ASSERT_GE(nueva, 0);
+    const TDefCabTabVar& bloque = t->BloquesCol[static_cast<std::size_t>(nueva)];
+    EXPECT_EQ(bloque.NombreBase, "Nueva");
+    EXPECT_EQ(t->Valor(Codigo(t->BloquesCol[static_cast<std::size_t>(todos)], 0), 0), 2.0);
+    EXPECT_EQ(t->Valor(Codigo(bloque, 0), 0), 1.0);
+    EXPECT_EQ(t->Valor(Codigo(bloque, 1), 0), 2.0);
+    EXPECT_EQ(p_.E().NumBases(), bases);
+    EXPECT_EQ(p_.E().Modificado ? 1 : 0, modificado);
+}
+
 TEST_F(Pasada, TheUserCancelsAndNoTableIsLeft) {
     const int a = p_.Categorica("A", 2);
     std::vector<std::string> valores(5000, "1");
