@@ -12,6 +12,7 @@
 #include "shell/ui/ComandosMenu.h"
 #include "shell/ui/FRPrinc.h"
 #include "shell/ui/Traductor.h"
+#include "shell/ui/VentanaDatosPrincipal.h"
 #include "study/Estudi.h"
 #include "study/EstudioActual.h"
 #include "study/ServiciosRejilla.h"
@@ -19,6 +20,10 @@
 namespace {
 
 const QString kMenuDatos = QStringLiteral("&Datos");
+
+QWidget* NuevaTablaDatos() { return new TFormRejilla; }
+
+const RegistroVentanaDatos kTablaDatos(NuevaTablaDatos);
 
 bool ConRegistros(const TFormPrinc&) { return TModeloDatos::HayEstudio() && NumRegistros() > 0; }
 

@@ -10,11 +10,11 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include "entry/ui/FRRejilla.h"
 #include "output/ui/FREditor.h"
 #include "output/ui/ImprimirRejilla.h"
 #include "shell/ui/FRPrinc.h"
 #include "shell/ui/Traductor.h"
+#include "shell/ui/VentanaDatosPrincipal.h"
 #include "study/ui/FRDes.h"
 
 namespace {
@@ -45,7 +45,8 @@ void TFormPrinc::CrearVentanasPermanentes() {
     formEditor_ = new TFormEditor(this);
     InstalarImpresion(this);
     ventanaResultados_ = NuevaVentanaPermanente(formEditor_, QStringLiteral("Resultados"));
-    ventanaDatos_ = NuevaVentanaPermanente(new TFormRejilla, QStringLiteral("Tabla de datos"));
+    if (QWidget* datos = NuevaVentanaDatos())
+        ventanaDatos_ = NuevaVentanaPermanente(datos, QStringLiteral("Tabla de datos"));
     CrearVentanaVariables();
 }
 
