@@ -40,13 +40,10 @@ for dir in "$root"/src/*/; do
         *) later="$later${later:+|}$name" ;;
     esac
 done
-# Known until the main window gets a seam for them: it makes the results
-# window and installs printing itself.
-hosted='src/shell/ui/FRPrinc[A-Za-z]*\.cpp:[0-9]+:#include "output/ui/(FREditor|ImprimirRejilla)\.h"'
 if [ -n "$later" ]; then
     dirs=""
     for c in $core; do [ -d "$root/src/$c" ] && dirs="$dirs $root/src/$c"; done
-    if grep -rnE "#include *\"($later)/" $dirs --include='*.h' --include='*.cpp' | grep -vE "$hosted"; then
+    if grep -rnE "#include *\"($later)/" $dirs --include='*.h' --include='*.cpp'; then
         echo "the data core includes a later subsystem"
         status=1
     fi

@@ -12,7 +12,7 @@
 #include "shell/ui/ComandosMenu.h"
 #include "shell/ui/FRPrinc.h"
 #include "shell/ui/Traductor.h"
-#include "shell/ui/VentanaDatosPrincipal.h"
+#include "shell/ui/VentanasPermanentes.h"
 #include "study/Estudi.h"
 #include "study/EstudioActual.h"
 #include "study/ServiciosRejilla.h"
@@ -21,9 +21,9 @@ namespace {
 
 const QString kMenuDatos = QStringLiteral("&Datos");
 
-QWidget* NuevaTablaDatos() { return new TFormRejilla; }
+QWidget* NuevaTablaDatos(TFormPrinc&) { return new TFormRejilla; }
 
-const RegistroVentanaDatos kTablaDatos(NuevaTablaDatos);
+const RegistroVentanaPermanente kTablaDatos(VentanaPermanente::Datos, NuevaTablaDatos);
 
 bool ConRegistros(const TFormPrinc&) { return TModeloDatos::HayEstudio() && NumRegistros() > 0; }
 

@@ -43,7 +43,7 @@ void omImprimirClick(TFormPrinc& p) {
     if (activa == p.VentanaVariables()) {
         if (EntradaEstudioActual() && NumVariables() > 0) ImprimirListaVariables(&p, p.NombreEstudio());
     } else if (activa == p.VentanaResultados()) {
-        p.FormEditor()->Imprimir1Click();
+        FormEditorDe(p)->Imprimir1Click();
     } else if (VentanaImprimible* v = Imprimible(activa)) {
         bool preguntar = MemoriaImpresionTablas().preguntar;
         v->Imprimir(preguntar);

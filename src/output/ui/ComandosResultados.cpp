@@ -9,7 +9,7 @@
 namespace {
 
 bool ResultadosActivos(const TFormPrinc& p) {
-    return p.FormEditor() && p.AreaDocumentos()->activeSubWindow() == p.VentanaResultados();
+    return FormEditorDe(p) && p.AreaDocumentos()->activeSubWindow() == p.VentanaResultados();
 }
 
 const RegistroComandoMenu kPegar({.menu = QStringLiteral("&Edición"),
@@ -17,7 +17,7 @@ const RegistroComandoMenu kPegar({.menu = QStringLiteral("&Edición"),
                                   .texto = QStringLiteral("&Pegar"),
                                   .nombre = QStringLiteral("omPegar"),
                                   .accion = [](TFormPrinc& p) {
-                                      if (ResultadosActivos(p)) p.FormEditor()->Pegar();
+                                      if (ResultadosActivos(p)) FormEditorDe(p)->Pegar();
                                   },
                                   .habilitado = ResultadosActivos});
 
@@ -26,7 +26,7 @@ const RegistroComandoMenu kBorrar({.menu = QStringLiteral("&Edición"),
                                    .texto = QStringLiteral("&Borrar"),
                                    .nombre = QStringLiteral("omBorrar"),
                                    .accion = [](TFormPrinc& p) {
-                                       if (ResultadosActivos(p)) p.FormEditor()->Borrar();
+                                       if (ResultadosActivos(p)) FormEditorDe(p)->Borrar();
                                    },
                                    .habilitado = ResultadosActivos});
 

@@ -24,6 +24,7 @@
 #include "output/PegarResultados.h"
 #include "output/ui/FRPegInf.h"
 #include "output/ui/ImpresoraQt.h"
+#include "output/ui/ImprimirRejilla.h"
 #include "shell/ShellServices.h"
 #include "shell/Traduccion.h"
 #include "shell/ui/FRPrinc.h"
@@ -43,7 +44,21 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 int LimiteEstudio() { return EntradaEstudioActual() ? EstudioActual().Opciones.ColsTrunc : 10; }
 
+// The results window of a main window, with the printing it serves.
+QWidget* NuevoFormEditor(TFormPrinc& principal) {
+    auto* editor = new TFormEditor(&principal);
+    InstalarImpresion(&principal);
+    return editor;
+}
+
+const RegistroVentanaPermanente kResultados(VentanaPermanente::Resultados, NuevoFormEditor);
+
 }  // namespace
+
+TFormEditor* FormEditorDe(const TFormPrinc& principal) {
+    QMdiSubWindow* ventana = principal.VentanaResultados();
+    return ventana ? qobject_cast<TFormEditor*>(ventana->widget()) : nullptr;
+}
 
 QVariant TNavegadorResultados::loadResource(int tipo, const QUrl& nombre) {
     if (tipo == QTextDocument::ImageResource) {

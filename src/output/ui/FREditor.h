@@ -10,6 +10,7 @@
 #include <functional>
 
 #include "output/DocumentoResultados.h"
+#include "shell/ui/VentanasPermanentes.h"
 
 class QMenu;
 class QMenuBar;
@@ -28,7 +29,7 @@ public:
 // index (0 page, 1 report) in and out; empty when cancelled.
 using SelectorFicheroResultados = std::function<QString(bool guardar, int& filtro)>;
 
-class TFormEditor : public QWidget, public VistaResultados {
+class TFormEditor : public QWidget, public VistaResultados, public TAbreFicherosPropios {
     Q_OBJECT
 public:
     explicit TFormEditor(TFormPrinc* principal);
@@ -48,6 +49,7 @@ public:
     void Imprimir1Click();
     void btnGuardarClick();
     void btnAbrirClick();
+    void AbrirFicherosPropios() override { btnAbrirClick(); }
     void Borrar();
     void Pegar();
     // The macro command "ABRIR INFORME".
@@ -78,3 +80,6 @@ private:
     std::size_t mostrado_ = std::string::npos;
     SelectorFicheroResultados selector_;
 };
+
+// The main window's results window; null before it is made.
+TFormEditor* FormEditorDe(const TFormPrinc& principal);

@@ -29,7 +29,6 @@ class QToolBar;
 class QTreeWidget;
 class QTreeWidgetItem;
 class TFormAcercaDe;
-class TFormEditor;
 class TformBarProPanel;
 
 // Messages that windows post to the main window, by their numbers.
@@ -79,7 +78,6 @@ public:
     QMenu* MenuRecientes() const { return menuRecientes_; }
     QAction* AccionVentanas() const { return omVentanas_; }
     QMdiSubWindow* VentanaResultados() const { return ventanaResultados_; }
-    TFormEditor* FormEditor() const;
     QTreeWidgetItem* NodoResultados() const { return nodoResultados_; }
     QMdiSubWindow* VentanaDatos() const { return ventanaDatos_; }
     QMdiSubWindow* VentanaVariables() const { return ventanaVariables_; }
@@ -214,7 +212,6 @@ private:
     QMdiSubWindow* ventanaVariables_ = nullptr;
     // Freed with its child window when the program closes.
     QPointer<TVentanaTablaVariables> formInfEst_;
-    QPointer<TFormEditor> formEditor_;
     TContador contador_;
     TFormAcercaDe* acercaDe_ = nullptr;
     QTimer* timerNoticias_ = nullptr;

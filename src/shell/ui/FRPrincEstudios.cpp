@@ -3,19 +3,20 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
 #include <QTreeWidget>
 #include <cstdio>
 
-#include "output/ui/FREditor.h"
 #include "platform/NumberFormat.h"
 #include "shell/ShellServices.h"
 #include "shell/ui/DialogoFichero.h"
 #include "shell/ui/ExtensionesPrincipal.h"
 #include "shell/ui/FRPrinc.h"
 #include "shell/ui/Traductor.h"
+#include "shell/ui/VentanasPermanentes.h"
 #include "study/CorregirMultiples.h"
 #include "study/EstudioActual.h"
 #include "study/ServiciosRejilla.h"
@@ -92,9 +93,11 @@ bool TFormPrinc::AbrirEstudioFichero(const QString& nombre) {
 }
 
 void TFormPrinc::omAbrirClick() {
-    if (formEditor_ && area_->activeSubWindow() == ventanaResultados_) {
-        formEditor_->btnAbrirClick();
-        return;
+    if (QMdiSubWindow* activa = area_->activeSubWindow()) {
+        if (auto* propia = dynamic_cast<TAbreFicherosPropios*>(activa->widget())) {
+            propia->AbrirFicherosPropios();
+            return;
+        }
     }
     const QString nombre = PedirFichero(false);
     if (!nombre.isEmpty()) AbrirEstudioFichero(nombre);

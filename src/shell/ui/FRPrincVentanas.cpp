@@ -10,11 +10,9 @@
 #include <QTimer>
 #include <QTreeWidget>
 
-#include "output/ui/FREditor.h"
-#include "output/ui/ImprimirRejilla.h"
 #include "shell/ui/FRPrinc.h"
 #include "shell/ui/Traductor.h"
-#include "shell/ui/VentanaDatosPrincipal.h"
+#include "shell/ui/VentanasPermanentes.h"
 #include "study/ui/FRDes.h"
 
 namespace {
@@ -42,15 +40,12 @@ QMdiSubWindow* TFormPrinc::NuevaVentanaPermanente(QWidget* contenido, const QStr
 
 // The results window, the data window and the variables window.
 void TFormPrinc::CrearVentanasPermanentes() {
-    formEditor_ = new TFormEditor(this);
-    InstalarImpresion(this);
-    ventanaResultados_ = NuevaVentanaPermanente(formEditor_, QStringLiteral("Resultados"));
-    if (QWidget* datos = NuevaVentanaDatos())
+    if (QWidget* resultados = NuevaVentanaRegistrada(VentanaPermanente::Resultados, *this))
+        ventanaResultados_ = NuevaVentanaPermanente(resultados, QStringLiteral("Resultados"));
+    if (QWidget* datos = NuevaVentanaRegistrada(VentanaPermanente::Datos, *this))
         ventanaDatos_ = NuevaVentanaPermanente(datos, QStringLiteral("Tabla de datos"));
     CrearVentanaVariables();
 }
-
-TFormEditor* TFormPrinc::FormEditor() const { return formEditor_; }
 
 // The variables window keeps the help context while it is the active child;
 // it opens the properties and new-variable dialogs (its maker wires them),

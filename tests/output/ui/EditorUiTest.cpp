@@ -35,7 +35,7 @@ protected:
         ShellUiTest::SetUp();
         PrepararConfiguracion(1);
         principal_ = std::make_unique<TFormPrinc>();
-        editor_ = principal_->FormEditor();
+        editor_ = FormEditorDe(*principal_);
         ASSERT_NE(editor_, nullptr);
     }
     void TearDown() override {
@@ -168,7 +168,7 @@ TEST_F(EditorUi, TheOfficeModesSayTheyAreNotAvailable) {
     ASSERT_FALSE(shell_.Avisos().empty());
     EXPECT_EQ(shell_.Avisos().back().texto,
               "Los resultados en Word o Excel no están disponibles: se muestran como página HTML.");
-    otra.FormEditor()->AbrirClick();
+    FormEditorDe(otra)->AbrirClick();
     EXPECT_EQ(shell_.Avisos().back().texto, "Los documentos de Word y Excel no se pueden abrir en los resultados.");
 }
 
