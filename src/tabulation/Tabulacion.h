@@ -147,6 +147,9 @@ struct TDefCabTab {
     std::int32_t CodigoBase = 0;
 };
 
+// A statistic cell of the kind: no code, no range, no pair, open bounds.
+TDefCabTab CeldaEstadistico(std::uint8_t tipo, bool visible, bool recuento);
+
 // A table contrast of a variable record, its formula parsed.
 struct TContrasteTabla {
     std::string Nombre;

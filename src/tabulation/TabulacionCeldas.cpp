@@ -23,19 +23,6 @@ bool QuitarTodos(TIntegerList& lista, int valor) {
     return habia;
 }
 
-TDefCabTab CeldaEstadistico(std::uint8_t tipo, bool visible, bool recuento) {
-    TDefCabTab c;
-    c.Clase = kClaseEstadistico;
-    c.Tipo = tipo;
-    c.Visible = visible;
-    c.Recuento = recuento;
-    c.Rango = -1;
-    c.Codigo = -1;
-    c.BloqueParejo = -1;
-    c.Minimo = kAbiertoBajo;
-    c.Maximo = kAbiertoAlto;
-    return c;
-}
 
 // Appends the cell with the next matrix index.
 void Anadir(std::vector<TDefCabTab>& celdas, TDefCabTab c, int& contador) {
@@ -417,4 +404,18 @@ void TTabulacion::AnadirCeldasCruce(std::vector<TDefCabTabVar>& bloques, int pri
         }
     }
     contador += ins.desplazamiento;
+}
+
+TDefCabTab CeldaEstadistico(std::uint8_t tipo, bool visible, bool recuento) {
+    TDefCabTab c;
+    c.Clase = kClaseEstadistico;
+    c.Tipo = tipo;
+    c.Visible = visible;
+    c.Recuento = recuento;
+    c.Rango = -1;
+    c.Codigo = -1;
+    c.BloqueParejo = -1;
+    c.Minimo = kAbiertoBajo;
+    c.Maximo = kAbiertoAlto;
+    return c;
 }

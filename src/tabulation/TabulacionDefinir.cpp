@@ -96,16 +96,7 @@ void TTabulacion::AnadirBloqueBase(std::vector<TDefCabTabVar>& bloques, int base
     b.DecPor = DecPor;
     if (Bases.Posicion(base) < 0) Bases.Anadir(base);
     const auto celda = [&](std::uint8_t tipo) {
-        TDefCabTab c;
-        c.Clase = kClaseEstadistico;
-        c.Tipo = tipo;
-        c.Visible = visible;
-        c.Recuento = true;
-        c.Rango = -1;
-        c.BloqueParejo = -1;
-        c.Codigo = -1;
-        c.Minimo = kAbiertoBajo;
-        c.Maximo = kAbiertoAlto;
+        TDefCabTab c = CeldaEstadistico(tipo, visible, true);
         c.Indice = contador++;
         b.Celdas.push_back(c);
     };
@@ -184,16 +175,7 @@ bool TTabulacion::ConstruirBanner(const TListaTabula& columnas) {
     int contador = 2;
     if (columnas.empty()) {
         AnadirBloqueBase(BloquesCol, -1, -1, contador, true);
-        TDefCabTab c;
-        c.Clase = kClaseEstadistico;
-        c.Tipo = kCeldaValor;
-        c.Visible = true;
-        c.Recuento = true;
-        c.Rango = -1;
-        c.BloqueParejo = -1;
-        c.Codigo = -1;
-        c.Minimo = kAbiertoBajo;
-        c.Maximo = kAbiertoAlto;
+        TDefCabTab c = CeldaEstadistico(kCeldaValor, true, true);
         c.Indice = contador++;
         BloquesCol.back().Celdas.push_back(c);
         SinColumnas = true;
