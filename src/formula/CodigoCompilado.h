@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/ByteStream.h"
@@ -82,6 +83,11 @@ public:
 
     bool Modificado() const { return modificado_; }
     void SetModificado(bool valor) { modificado_ = valor; }
+    // Exchanges the items and the flags of two lists of the same kind.
+    void Intercambiar(TCodigoCompiladoConModList& otra) {
+        items_.swap(otra.items_);
+        std::swap(modificado_, otra.modificado_);
+    }
 
     // Definitions section: int32 count, then each item's record; clears the flag.
     void GuardarEnStream(ByteWriter& w);

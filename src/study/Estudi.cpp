@@ -117,6 +117,40 @@ void TEstudi::HacerActual() {
     ActivarEstudio(this);
 }
 
+void TEstudi::Intercambiar(TEstudi& otro) {
+    using std::swap;
+    swap(variables_, otro.variables_);
+    swap(regAct_, otro.regAct_);
+    swap(registroActual_, otro.registroActual_);
+    swap(numSeleccionados_, otro.numSeleccionados_);
+    swap(nombres_, otro.nombres_);
+    swap(CondicionSeleccion, otro.CondicionSeleccion);
+    swap(DescripcionSeleccion, otro.DescripcionSeleccion);
+    Bases.Intercambiar(otro.Bases);
+    BasesCodigos.Intercambiar(otro.BasesCodigos);
+    swap(Codigo, otro.Codigo);
+    swap(Opciones, otro.Opciones);
+    swap(NombreFichero, otro.NombreFichero);
+    swap(Descripcion, otro.Descripcion);
+    swap(Modificado, otro.Modificado);
+    swap(GruposCalculoUni, otro.GruposCalculoUni);
+    swap(GruposCalculoCom, otro.GruposCalculoCom);
+    swap(Grupos, otro.Grupos);
+    swap(TipoExportacion, otro.TipoExportacion);
+    swap(ColumnasTarjeta, otro.ColumnasTarjeta);
+    swap(TarjetasRegistro, otro.TarjetasRegistro);
+    cambiosVariables_ = otro.cambiosVariables_ = std::max(cambiosVariables_, otro.cambiosVariables_) + 1;
+    primeraFisicaValida_ = otro.primeraFisicaValida_ = false;
+    // Synonyms hold their target's cell, which moved with it; the formula
+    // variables are told their new study.
+    for (TEstudi* e : {this, &otro}) {
+        for (int i = 0; i < e->NumVariables(); ++i) {
+            if (auto* x = dynamic_cast<TVariableExpAri*>(e->Variable(i))) x->AsignarEstudio(e);
+            else if (auto* w = dynamic_cast<TVariableVirtual*>(e->Variable(i))) w->AsignarEstudio(e);
+        }
+    }
+}
+
 // ---- variable list
 
 TEntradaVariable* TEstudi::VariablePorIndice(int indice) const {

@@ -63,6 +63,12 @@ public:
     // Makes this study the one of the current entry (the one held there is not
     // freed) and rebinds the shared compiler.
     void HacerActual();
+    // Exchanges everything the two studies hold, each object staying where it
+    // is: an import builds into a fresh study and, on success, swaps it into
+    // the current one, which the windows keep referring to. Both variable
+    // counters move on, so nothing compiled against either is taken as current.
+    // Formula variables are bound to the study that now holds them.
+    void Intercambiar(TEstudi& otro);
 
     // ---- variables
     int NumVariables() const override { return static_cast<int>(variables_.size()); }

@@ -117,7 +117,7 @@ public:
     void omNuevoClick();
     void omAbrirClick();
     void omGuardarClick() { GuardarEstudioActual(); }
-    void omGuardarComoClick() { GuardarEstudioComo(); }
+    void omGuardarComoClick();
     void omCerrarClick() { omNuevoClick(); }
     // The autosave timer's tick (every minute).
     void TimerAutoguardadoTimer();
@@ -173,7 +173,8 @@ private:
     void EsperarProcesos();
     void Retraducir();
     void CrearMenuArchivo();
-    QString PedirFichero(bool guardar);
+    // With otrosTipos the registered kinds that open or export are offered too.
+    QString PedirFichero(bool guardar, bool otrosTipos = false);
     void EstudioCambiado();
     void LlenarNodo(QTreeWidgetItem* nodo, const QStringList& textos);
 

@@ -1,6 +1,7 @@
 // The main window's study commands: New, Open, Save, Save As, Close, the
 // recent files, the autosave timer and the views of the current study.
 #include <QAction>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -9,12 +10,14 @@
 #include <QTimer>
 #include <QTreeWidget>
 #include <cstdio>
+#include <memory>
 
 #include "platform/NumberFormat.h"
 #include "shell/ShellServices.h"
 #include "shell/ui/DialogoFichero.h"
 #include "shell/ui/ExtensionesPrincipal.h"
 #include "shell/ui/FRPrinc.h"
+#include "shell/ui/TiposFichero.h"
 #include "shell/ui/Traductor.h"
 #include "shell/ui/VentanasPermanentes.h"
 #include "study/CorregirMultiples.h"
@@ -54,13 +57,18 @@ void TFormPrinc::CrearMenuArchivo() {
     NuevoComando(archivo, QStringLiteral("&Salir"), &TFormPrinc::omSalirClick)->setShortcut(QKeySequence::Quit);
 }
 
-QString TFormPrinc::PedirFichero(bool guardar) {
+QString TFormPrinc::PedirFichero(bool guardar, bool otrosTipos) {
     if (selector_) return selector_(guardar);
-    const QString filtro = Tr(QStringLiteral("Estudios")) + QStringLiteral(" (*.kcx)");
-    const QString carpeta = Texto(ultimaCarpeta_);
-    return guardar ? ::PedirFichero(this, ModoFichero::Guardar, Tr(QStringLiteral("Guardar estudio")), carpeta,
-                                    filtro, QStringLiteral("kcx"))
-                   : ::PedirFichero(this, ModoFichero::Abrir, Tr(QStringLiteral("Abrir estudio")), carpeta, filtro);
+    QString filtro = Tr(QStringLiteral("Estudios")) + QStringLiteral(" (*.kcx)");
+    const QString otros = otrosTipos ? FiltrosTiposFichero(guardar) : QString();
+    if (!otros.isEmpty()) filtro += QStringLiteral(";;") + otros;
+    const QString titulo = Tr(guardar ? QStringLiteral("Guardar estudio") : QStringLiteral("Abrir estudio"));
+    const std::unique_ptr<QFileDialog> dialogo =
+        NuevoDialogoFichero(this, guardar ? ModoFichero::Guardar : ModoFichero::Abrir, titulo, Texto(ultimaCarpeta_),
+                            filtro, guardar ? QStringLiteral("kcx") : QString());
+    if (guardar && otrosTipos) SufijoDelFiltro(*dialogo, QStringLiteral("kcx"));
+    if (dialogo->exec() != QDialog::Accepted || dialogo->selectedFiles().isEmpty()) return {};
+    return dialogo->selectedFiles().front();
 }
 
 // After a study was opened, saved under a name, created or closed.
@@ -82,6 +90,13 @@ bool TFormPrinc::AbrirEstudioFichero(const QString& nombre) {
     if (!ConfirmarCierre(e, kTituloCerrarEstudio, [this] { return GuardarEstudioActual(); })) return false;
     const std::string anterior = EstudioSinTitulo(e) ? std::string() : e.NombreFichero;
     AplicarModoBloqueos(e);
+    // Another program's file comes in through its kind and leaves no study file behind.
+    if (const TipoFichero* tipo = TipoFicheroDe(nombre, false)) {
+        if (!tipo->abrir(*this, nombre)) return false;
+        if (!anterior.empty()) std::remove(NombreCompanero(anterior, kExtAutoguardado).c_str());
+        EstudioCambiado();
+        return true;
+    }
     if (!AbrirEstudio(e, nombre.toStdString())) return false;
     contador_.Contar(e);
     // The previous study was closed for this one: its autosave goes.
@@ -99,7 +114,7 @@ void TFormPrinc::omAbrirClick() {
             return;
         }
     }
-    const QString nombre = PedirFichero(false);
+    const QString nombre = PedirFichero(false, true);
     if (!nombre.isEmpty()) AbrirEstudioFichero(nombre);
 }
 
@@ -130,6 +145,18 @@ bool TFormPrinc::GuardarEstudioComo() {
 }
 
 void TFormPrinc::DetenerAutoguardado() { timerAutoguardado_->stop(); }
+
+// Save As also offers the kinds the study can be exported to; exporting
+// leaves the study's own name as it was.
+void TFormPrinc::omGuardarComoClick() {
+    const QString nombre = PedirFichero(true, true);
+    if (nombre.isEmpty()) return;
+    if (const TipoFichero* tipo = TipoFicheroDe(nombre, true)) {
+        tipo->exportar(*this, nombre);
+    } else if (::GuardarEstudioComo(EstudioActual(), nombre.toStdString())) {
+        EstudioCambiado();
+    }
+}
 
 void TFormPrinc::ActivarAutoguardado() {
     const bool activo = EntradaEstudioActual() && EstudioActual().Opciones.GuardarAuto;

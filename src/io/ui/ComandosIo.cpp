@@ -1,0 +1,65 @@
+// The file kinds that the Open, Save As and Export commands hand to the
+// imports and exports, and their menu rows.
+#include <QDialog>
+#include <QFileDialog>
+#include <algorithm>
+#include <memory>
+
+#include "io/MultiplesImportacion.h"
+#include "io/ui/FRExpTxt.h"
+#include "io/ui/FRImpTXT.h"
+#include "shell/ui/ComandosMenu.h"
+#include "shell/ui/DialogoFichero.h"
+#include "shell/ui/FRPrinc.h"
+#include "shell/ui/TiposFichero.h"
+#include "shell/ui/Traductor.h"
+#include "study/EstudioActual.h"
+
+namespace {
+
+// After an import the views follow the new study and groups of 0/1 variables are offered.
+void TrasImportar(TFormPrinc& principal) {
+    OfrecerMultiplesBinarias(EstudioActual());
+    principal.RefrescarEstudio();
+}
+
+bool AbrirTexto(TFormPrinc& principal, const QString& fichero) {
+    TformImpTxt dialogo(&principal, true, fichero);
+    if (dialogo.exec() != QDialog::Accepted) return false;
+    TrasImportar(principal);
+    return true;
+}
+
+bool ExportarTexto(TFormPrinc& principal, const QString& fichero) {
+    TformExpTxt dialogo(&principal, fichero);
+    return dialogo.exec() == QDialog::Accepted;
+}
+
+// Export offers only the kinds the study can be written to.
+void omExportarClick(TFormPrinc& principal) {
+    const std::vector<TipoFichero> tipos = TiposFichero();
+    const auto primero = std::find_if(tipos.begin(), tipos.end(), [](const TipoFichero& t) { return bool(t.exportar); });
+    if (primero == tipos.end()) return;
+    const std::unique_ptr<QFileDialog> dialogo =
+        NuevoDialogoFichero(&principal, ModoFichero::Guardar, Tr(QStringLiteral("Exportar")), QString(),
+                            FiltrosTiposFichero(true), primero->extensiones.value(0));
+    SufijoDelFiltro(*dialogo, primero->extensiones.value(0));
+    if (dialogo->exec() != QDialog::Accepted || dialogo->selectedFiles().isEmpty()) return;
+    const QString fichero = dialogo->selectedFiles().front();
+    const TipoFichero* tipo = TipoFicheroDe(fichero, true);
+    (tipo ? *tipo : *primero).exportar(principal, fichero);
+}
+
+const RegistroTipoFichero kTexto({.filtro = QStringLiteral("Ficheros de texto (*.txt *.dat *.csv)"),
+                                  .extensiones = {QStringLiteral("txt"), QStringLiteral("dat"), QStringLiteral("csv")},
+                                  .posicion = 10,
+                                  .abrir = AbrirTexto,
+                                  .exportar = ExportarTexto});
+
+const RegistroComandoMenu kExportar({.menu = QStringLiteral("&Archivo"),
+                                     .posicion = 100,
+                                     .texto = QStringLiteral("E&xportar..."),
+                                     .nombre = QStringLiteral("omExportar"),
+                                     .accion = omExportarClick});
+
+}  // namespace
