@@ -6,6 +6,7 @@
 
 #include <stdlib.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -29,9 +30,15 @@ protected:
     }
 
     std::string Ruta(const std::string& nombre) const { return carpeta_ + "/" + nombre; }
+    // A plain write: the loops over damaged files write thousands.
     std::string Escribir(const std::string& nombre, const std::string& bytes) const {
         const std::string ruta = Ruta(nombre);
-        EXPECT_TRUE(files::WriteFileAtomically(ruta, bytes));
+        std::FILE* f = std::fopen(ruta.c_str(), "wb");
+        EXPECT_NE(f, nullptr) << ruta;
+        if (f) {
+            EXPECT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), f), bytes.size());
+            std::fclose(f);
+        }
         return ruta;
     }
     std::string Leer(const std::string& ruta) const {

@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <memory>
 
+#include "io/ImportacionSPSS.h"
 #include "io/MultiplesImportacion.h"
 #include "io/ui/FRExpTxt.h"
 #include "io/ui/FRImpTXT.h"
+#include "io/ui/FRTrevo.h"
+#include "shell/ShellServices.h"
 #include "shell/ui/ComandosMenu.h"
 #include "shell/ui/DialogoFichero.h"
 #include "shell/ui/FRPrinc.h"
@@ -35,6 +38,25 @@ bool ExportarTexto(TFormPrinc& principal, const QString& fichero) {
     return dialogo.exec() == QDialog::Accepted;
 }
 
+// An SPSS data file read directly; the study is new and unsaved.
+bool AbrirSPSS(TFormPrinc& principal, const QString& fichero) {
+    TEstudi nuevo;
+    {
+        CursorEsperaScoped espera;
+        if (!ImportarEstudioSPSS(nuevo, fichero.toStdString())) return false;
+    }
+    EstudioActual().Intercambiar(nuevo);
+    MarcarModificado(true);
+    principal.RegistrarFicheroReciente(fichero);
+    TrasImportar(principal);
+    return true;
+}
+
+void omListadoSPSSClick(TFormPrinc& principal) {
+    TFormTrevo dialogo(&principal);
+    dialogo.exec();
+}
+
 // Export offers only the kinds the study can be written to.
 void omExportarClick(TFormPrinc& principal) {
     const std::vector<TipoFichero> tipos = TiposFichero();
@@ -55,6 +77,17 @@ const RegistroTipoFichero kTexto({.filtro = QStringLiteral("Ficheros de texto (*
                                   .posicion = 10,
                                   .abrir = AbrirTexto,
                                   .exportar = ExportarTexto});
+
+const RegistroTipoFichero kSPSS({.filtro = QStringLiteral("Estudios SPSS (*.sav *.zsav *.por)"),
+                                 .extensiones = {QStringLiteral("sav"), QStringLiteral("zsav"), QStringLiteral("por")},
+                                 .posicion = 20,
+                                 .abrir = AbrirSPSS});
+
+const RegistroComandoMenu kListadoSPSS({.menu = QStringLiteral("&Archivo"),
+                                        .posicion = 110,
+                                        .texto = QStringLiteral("Abrir listado SPSS..."),
+                                        .nombre = QStringLiteral("omListadoSPSS"),
+                                        .accion = omListadoSPSSClick});
 
 const RegistroComandoMenu kExportar({.menu = QStringLiteral("&Archivo"),
                                      .posicion = 100,
