@@ -5,6 +5,7 @@
 #include <QString>
 
 #include "io/ExportacionTexto.h"
+#include "io/ui/ControlesTexto.h"
 #include "shell/ui/Dialogo.h"
 
 class QCheckBox;
@@ -21,34 +22,19 @@ public:
     void btnRestClick();
     void btnAceptarClick();
 
-    QRadioButton* radioMSDOS() const { return radioMSDOS_; }
+    QRadioButton* radioMSDOS() const { return c_.radioMSDOS; }
     QCheckBox* checkNomVar() const { return checkNomVar_; }
-    QRadioButton* radioComSim() const { return radioComSim_; }
-    QRadioButton* radioNada() const { return radioNada_; }
-    QRadioButton* radioPunCom() const { return radioPunCom_; }
-    QRadioButton* radioComa() const { return radioComa_; }
-    QRadioButton* radioOtro() const { return radioOtro_; }
-    QRadioButton* radioTamFij() const { return radioTamFij_; }
-    QLineEdit* editOtro() const { return editOtro_; }
-    QLineEdit* editTamFij() const { return editTamFij_; }
+    QRadioButton* radioComSim() const { return c_.radioComSim; }
+    QRadioButton* radioNada() const { return c_.radioNada; }
+    QRadioButton* radioPunCom() const { return c_.radioPunCom; }
+    QRadioButton* radioComa() const { return c_.radioComa; }
+    QRadioButton* radioOtro() const { return c_.radioOtro; }
+    QRadioButton* radioTamFij() const { return c_.radioTamFij; }
+    QLineEdit* editOtro() const { return c_.editOtro; }
+    QLineEdit* editTamFij() const { return c_.editTamFij; }
 
 private:
-    QWidget* CrearSeparadores();
-    void Habilitar();
-
     QString fichero_;
-    QRadioButton* radioWindows_;
-    QRadioButton* radioMSDOS_;
+    ControlesTexto c_;
     QCheckBox* checkNomVar_;
-    QRadioButton* radioComDob_;
-    QRadioButton* radioComSim_;
-    QRadioButton* radioNada_;
-    QRadioButton* radioTab_;
-    QRadioButton* radioPunCom_;
-    QRadioButton* radioComa_;
-    QRadioButton* radioBlanco_;
-    QRadioButton* radioOtro_;
-    QRadioButton* radioTamFij_;
-    QLineEdit* editOtro_;
-    QLineEdit* editTamFij_;
 };

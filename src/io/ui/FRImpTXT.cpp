@@ -1,6 +1,5 @@
 #include "io/ui/FRImpTXT.h"
 
-#include <QButtonGroup>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -35,13 +34,6 @@ int Numero(const QLineEdit* edit) {
 char Caracter(const QLineEdit* edit, char porDefecto) {
     const std::string t = edit->text().toStdString();
     return t.size() == 1 ? t[0] : porDefecto;
-}
-
-QRadioButton* Radio(const QString& texto, QWidget* padre, QButtonGroup* grupo, QLayout* disposicion) {
-    auto* r = new QRadioButton(texto, padre);
-    grupo->addButton(r);
-    disposicion->addWidget(r);
-    return r;
 }
 
 }  // namespace
@@ -94,8 +86,9 @@ TformImpTxt::TformImpTxt(QWidget* owner, bool refrescar, const QString& fichero)
     RestaurarGeometria(this, kNombre);
     TraducirFormulario(this);
     setWindowTitle(Tr(QString::fromUtf8(kTituloImportacionTexto)) + QStringLiteral(" - ") + fichero);
+    Conectar();
     listo_ = true;
-    Habilitar();
+    c_.Habilitar();
     CargarFichero();
     ActualizarCursor();
 }
@@ -104,14 +97,6 @@ QWidget* TformImpTxt::CrearOpciones() {
     auto* panel = new QWidget(this);
     auto* fila = new QHBoxLayout(panel);
     fila->setContentsMargins(0, 0, 0, 0);
-
-    auto* tipo = new QGroupBox(QStringLiteral("Tipo de Texto"), panel);
-    auto* enTipo = new QVBoxLayout(tipo);
-    auto* grupoTipo = new QButtonGroup(tipo);
-    radioWindows_ = Radio(QStringLiteral("&Windows"), tipo, grupoTipo, enTipo);
-    radioMSDOS_ = Radio(QStringLiteral("MS-&DOS"), tipo, grupoTipo, enTipo);
-    radioWindows_->setChecked(true);
-
     auto* lineas = new QWidget(panel);
     auto* enLineas = new QFormLayout(lineas);
     editLinNomVar_ = new QLineEdit(lineas);
@@ -120,22 +105,10 @@ QWidget* TformImpTxt::CrearOpciones() {
     editPriLin_->setMaxLength(3);
     enLineas->addRow(QStringLiteral("Línea con nombres de variables:"), editLinNomVar_);
     enLineas->addRow(QStringLiteral("Primera línea importada:"), editPriLin_);
-
-    auto* texto = new QGroupBox(QStringLiteral("Columna de texto"), panel);
-    auto* enTexto = new QVBoxLayout(texto);
-    auto* grupoTexto = new QButtonGroup(texto);
-    radioComDob_ = Radio(QStringLiteral("Comillas &dobles ( \" )"), texto, grupoTexto, enTexto);
-    radioComSim_ = Radio(QStringLiteral("Comillas &simples ( ' )"), texto, grupoTexto, enTexto);
-    radioNada_ = Radio(QStringLiteral("&Nada"), texto, grupoTexto, enTexto);
-    radioComDob_->setChecked(true);
-
-    fila->addWidget(tipo);
+    fila->addWidget(c_.CrearTipo(panel));
     fila->addWidget(lineas);
-    fila->addWidget(texto);
+    fila->addWidget(c_.CrearComillas(panel));
     fila->addWidget(CrearSeparadores());
-    for (QAbstractButton* b : grupoTipo->buttons()) connect(b, &QRadioButton::toggled, this, &TformImpTxt::OpcionCambiada);
-    for (QAbstractButton* b : grupoTexto->buttons())
-        connect(b, &QRadioButton::toggled, this, &TformImpTxt::OpcionCambiada);
     for (QLineEdit* e : {editLinNomVar_, editPriLin_}) e->installEventFilter(this);
     return panel;
 }
@@ -144,30 +117,8 @@ QWidget* TformImpTxt::CrearSeparadores() {
     auto* panel = new QWidget(this);
     auto* columna = new QHBoxLayout(panel);
     columna->setContentsMargins(0, 0, 0, 0);
-    auto* grupo = new QGroupBox(QStringLiteral("Separador de columnas"), panel);
-    auto* rejilla = new QGridLayout(grupo);
-    auto* botones = new QButtonGroup(grupo);
-    const auto radio = [&](const QString& texto, int fila, int col) {
-        auto* r = new QRadioButton(texto, grupo);
-        botones->addButton(r);
-        rejilla->addWidget(r, fila, col);
-        connect(r, &QRadioButton::toggled, this, &TformImpTxt::OpcionCambiada);
-        return r;
-    };
-    radioTab_ = radio(QStringLiteral("&Tabulador"), 0, 0);
-    radioPunCom_ = radio(QStringLiteral("P&unto y coma ( ; )"), 1, 0);
-    radioComa_ = radio(QStringLiteral("Co&ma ( , )"), 2, 0);
-    radioBlanco_ = radio(QStringLiteral("&Blanco"), 0, 1);
-    radioOtro_ = radio(QStringLiteral("&Otro"), 1, 1);
-    radioTamFij_ = radio(QStringLiteral("Co&lumna tamaño fijo"), 2, 1);
-    editOtro_ = new QLineEdit(QStringLiteral("_"), grupo);
-    editOtro_->setMaxLength(1);
-    editTamFij_ = new QLineEdit(QStringLiteral("4"), grupo);
-    editTamFij_->setMaxLength(3);
-    rejilla->addWidget(editOtro_, 1, 2);
-    rejilla->addWidget(editTamFij_, 2, 2);
-    radioTab_->setChecked(true);
-
+    QGroupBox* grupo = c_.CrearSeparadores(panel);
+    c_.editTamFij->setText(QStringLiteral("4"));
     auto* separadores = new QGroupBox(QStringLiteral("Separadores"), panel);
     auto* enSeparadores = new QFormLayout(separadores);
     const RegionalProfile& r = CurrentWorkspace().Regional;
@@ -176,7 +127,17 @@ QWidget* TformImpTxt::CrearSeparadores() {
     for (QLineEdit* e : {edDecimales_, edListas_}) e->setMaxLength(1);
     enSeparadores->addRow(QStringLiteral("Decimales"), edDecimales_);
     enSeparadores->addRow(QStringLiteral("Listas"), edListas_);
-    for (QLineEdit* e : {editOtro_, editTamFij_, edDecimales_, edListas_}) e->installEventFilter(this);
+    for (QLineEdit* e : {c_.editOtro, c_.editTamFij, edDecimales_, edListas_}) e->installEventFilter(this);
+    columna->addWidget(grupo);
+    columna->addWidget(separadores);
+    return panel;
+}
+
+// The choices refresh the preview once every control exists.
+void TformImpTxt::Conectar() {
+    for (QRadioButton* r : {c_.radioWindows, c_.radioMSDOS, c_.radioComDob, c_.radioComSim, c_.radioNada, c_.radioTab,
+                            c_.radioPunCom, c_.radioComa, c_.radioBlanco, c_.radioOtro, c_.radioTamFij})
+        connect(r, &QRadioButton::toggled, this, &TformImpTxt::OpcionCambiada);
     connect(edDecimales_, &QLineEdit::textEdited, this, [this](const QString& t) {
         if (!t.isEmpty() && t != QStringLiteral(".") && t != QStringLiteral(",")) edDecimales_->setText(QStringLiteral(","));
     });
@@ -185,38 +146,26 @@ QWidget* TformImpTxt::CrearSeparadores() {
     });
     connect(edDecimales_, &QLineEdit::editingFinished, this, &TformImpTxt::edDecimalesExit);
     connect(edListas_, &QLineEdit::editingFinished, this, &TformImpTxt::edListasExit);
-    columna->addWidget(grupo);
-    columna->addWidget(separadores);
-    return panel;
 }
 
 OpcionesTexto TformImpTxt::Opciones() const {
     OpcionesTexto o;
     o.fichero = fichero_.toStdString();
-    o.msdos = radioMSDOS_->isChecked();
+    o.msdos = c_.radioMSDOS->isChecked();
     o.lineaNombres = Numero(editLinNomVar_);
     o.primeraLinea = Numero(editPriLin_);
-    o.comillas = radioComDob_->isChecked() ? '"' : radioComSim_->isChecked() ? '\'' : 0;
-    o.tamanoFijo = radioTamFij_->isChecked();
-    o.tamFijo = Numero(editTamFij_);
-    if (radioTab_->isChecked()) o.separador = "\t";
-    else if (radioPunCom_->isChecked()) o.separador = ";";
-    else if (radioComa_->isChecked()) o.separador = ",";
-    else if (radioBlanco_->isChecked()) o.separador = " ";
-    else o.separador = radioOtro_->isChecked() ? editOtro_->text().toStdString() : std::string();
+    o.comillas = c_.Comillas();
+    o.tamanoFijo = c_.radioTamFij->isChecked();
+    o.tamFijo = Numero(c_.editTamFij);
+    o.separador = c_.Separador();
     o.decimal = Caracter(edDecimales_, ',');
     o.lista = Caracter(edListas_, ';');
     return o;
 }
 
-void TformImpTxt::Habilitar() {
-    editOtro_->setEnabled(radioOtro_->isChecked());
-    editTamFij_->setEnabled(radioTamFij_->isChecked());
-}
-
 void TformImpTxt::CargarFichero() {
     std::string mensaje;
-    cargado_ = !fichero_.isEmpty() && texto_.Abrir(fichero_.toStdString(), radioMSDOS_->isChecked(), mensaje);
+    cargado_ = !fichero_.isEmpty() && texto_.Abrir(fichero_.toStdString(), c_.radioMSDOS->isChecked(), mensaje);
     if (!fichero_.isEmpty() && !cargado_) MostrarError(mensaje, kTituloImportacionTexto);
     QStringList lineas;
     if (cargado_)
@@ -233,8 +182,8 @@ bool TformImpTxt::Comprobar(MuestraTexto& muestra) {
         MostrarError(mensaje, kTituloVerResultados);
         QLineEdit* foco = campo == CampoOpciones::PrimeraLinea ? editPriLin_
                           : campo == CampoOpciones::LineaNombres ? editLinNomVar_
-                          : campo == CampoOpciones::Otro         ? editOtro_
-                          : campo == CampoOpciones::TamanoFijo   ? editTamFij_
+                          : campo == CampoOpciones::Otro         ? c_.editOtro
+                          : campo == CampoOpciones::TamanoFijo   ? c_.editTamFij
                                                                  : edListas_;
         foco->setFocus();
         return false;
@@ -269,8 +218,8 @@ void TformImpTxt::ActualizarCursor() {
 
 void TformImpTxt::OpcionCambiada() {
     if (!listo_) return;
-    Habilitar();
-    if (sender() == radioMSDOS_ || sender() == radioWindows_) {
+    c_.Habilitar();
+    if (sender() == c_.radioMSDOS || sender() == c_.radioWindows) {
         if (qobject_cast<QRadioButton*>(sender())->isChecked()) CargarFichero();
         return;
     }
@@ -316,14 +265,14 @@ bool TformImpTxt::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void TformImpTxt::btnRestClick() {
-    radioWindows_->setChecked(true);
+    c_.radioWindows->setChecked(true);
     editLinNomVar_->setText(QStringLiteral("1"));
     editPriLin_->setText(QStringLiteral("2"));
-    radioComDob_->setChecked(true);
-    radioTab_->setChecked(true);
-    editOtro_->setText(QStringLiteral("_"));
-    editTamFij_->setText(QStringLiteral("8"));
-    Habilitar();
+    c_.radioComDob->setChecked(true);
+    c_.radioTab->setChecked(true);
+    c_.editOtro->setText(QStringLiteral("_"));
+    c_.editTamFij->setText(QStringLiteral("8"));
+    c_.Habilitar();
     ActualizarVistaPrevia();
 }
 

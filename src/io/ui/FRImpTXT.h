@@ -7,6 +7,7 @@
 
 #include "io/FicheroTexto.h"
 #include "io/ImportacionTexto.h"
+#include "io/ui/ControlesTexto.h"
 #include "shell/ui/Dialogo.h"
 
 class QLabel;
@@ -35,21 +36,21 @@ public:
     void edDecimalesExit();
     void edListasExit();
 
-    QRadioButton* radioWindows() const { return radioWindows_; }
-    QRadioButton* radioMSDOS() const { return radioMSDOS_; }
+    QRadioButton* radioWindows() const { return c_.radioWindows; }
+    QRadioButton* radioMSDOS() const { return c_.radioMSDOS; }
     QLineEdit* editLinNomVar() const { return editLinNomVar_; }
     QLineEdit* editPriLin() const { return editPriLin_; }
-    QRadioButton* radioComDob() const { return radioComDob_; }
-    QRadioButton* radioComSim() const { return radioComSim_; }
-    QRadioButton* radioNada() const { return radioNada_; }
-    QRadioButton* radioTab() const { return radioTab_; }
-    QRadioButton* radioPunCom() const { return radioPunCom_; }
-    QRadioButton* radioComa() const { return radioComa_; }
-    QRadioButton* radioBlanco() const { return radioBlanco_; }
-    QRadioButton* radioOtro() const { return radioOtro_; }
-    QRadioButton* radioTamFij() const { return radioTamFij_; }
-    QLineEdit* editOtro() const { return editOtro_; }
-    QLineEdit* editTamFij() const { return editTamFij_; }
+    QRadioButton* radioComDob() const { return c_.radioComDob; }
+    QRadioButton* radioComSim() const { return c_.radioComSim; }
+    QRadioButton* radioNada() const { return c_.radioNada; }
+    QRadioButton* radioTab() const { return c_.radioTab; }
+    QRadioButton* radioPunCom() const { return c_.radioPunCom; }
+    QRadioButton* radioComa() const { return c_.radioComa; }
+    QRadioButton* radioBlanco() const { return c_.radioBlanco; }
+    QRadioButton* radioOtro() const { return c_.radioOtro; }
+    QRadioButton* radioTamFij() const { return c_.radioTamFij; }
+    QLineEdit* editOtro() const { return c_.editOtro; }
+    QLineEdit* editTamFij() const { return c_.editTamFij; }
     QLineEdit* edDecimales() const { return edDecimales_; }
     QLineEdit* edListas() const { return edListas_; }
     QPlainTextEdit* memoTexImp() const { return memoTexImp_; }
@@ -64,33 +65,21 @@ protected:
 private:
     QWidget* CrearOpciones();
     QWidget* CrearSeparadores();
+    void Conectar();
     void CargarFichero();
     // Validates and reads the sample; false after the message.
     bool Comprobar(MuestraTexto& muestra);
     void ActualizarVistaPrevia();
     void ActualizarCursor();
-    void Habilitar();
 
     bool refrescar_;
     QString fichero_;
     FicheroTexto texto_;
     bool cargado_ = false;
     bool listo_ = false;  // the controls are all built
-    QRadioButton* radioWindows_;
-    QRadioButton* radioMSDOS_;
+    ControlesTexto c_;
     QLineEdit* editLinNomVar_;
     QLineEdit* editPriLin_;
-    QRadioButton* radioComDob_;
-    QRadioButton* radioComSim_;
-    QRadioButton* radioNada_;
-    QRadioButton* radioTab_;
-    QRadioButton* radioPunCom_;
-    QRadioButton* radioComa_;
-    QRadioButton* radioBlanco_;
-    QRadioButton* radioOtro_;
-    QRadioButton* radioTamFij_;
-    QLineEdit* editOtro_;
-    QLineEdit* editTamFij_;
     QLineEdit* edDecimales_;
     QLineEdit* edListas_;
     QPlainTextEdit* memoTexImp_;

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../../shell/ui/UiTestSupport.h"
+#include "IoUiTestSupport.h"
 #include "../SavTestSupport.h"
 #include "VentanasPrueba.h"
 #include "io/ui/FRTrevo.h"
@@ -26,28 +26,7 @@ namespace {
 const RegistroVentanaPrueba kTrevo("TFormTrevo",
                                    [](ContextoVentana& c) { return std::make_unique<TFormTrevo>(&c.Principal()); });
 
-class SPSSUi : public ShellUiTest {
-protected:
-    void SetUp() override {
-        ShellUiTest::SetUp();
-        principal_ = std::make_unique<TFormPrinc>();
-        principal_->FijarSelectorFichero([this](bool) { return nombres_.empty() ? QString() : nombres_.takeFirst(); });
-    }
-    void TearDown() override {
-        principal_.reset();
-        ShellUiTest::TearDown();
-    }
-    std::string Fichero(const std::string& nombre, const std::string& texto) {
-        const std::string ruta = dir_ + "/" + nombre;
-        EXPECT_TRUE(files::WriteFileAtomically(ruta, texto));
-        return ruta;
-    }
-
-    RecordingShell shell_;
-    ScopedShell instalado_{shell_};
-    std::unique_ptr<TFormPrinc> principal_;
-    QStringList nombres_;
-};
+using SPSSUi = IoUi;
 
 TEST_F(SPSSUi, OpenReadsASavFileIntoTheCurrentStudyAndOffersMultiples) {
     const std::string f = dir_ + "/a.sav";

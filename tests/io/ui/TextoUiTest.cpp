@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../../shell/ui/UiTestSupport.h"
+#include "IoUiTestSupport.h"
 #include "VentanasPrueba.h"
 #include "io/ui/FRExpTxt.h"
 #include "io/ui/FRImpTXT.h"
@@ -29,32 +29,13 @@ const RegistroVentanaPrueba kExpTxt("TformExpTxt", [](ContextoVentana& c) {
 });
 
 // A main window over an empty current study whose file dialogs answer from a list.
-class TextoUi : public ShellUiTest {
+class TextoUi : public IoUi {
 protected:
-    void SetUp() override {
-        ShellUiTest::SetUp();
-        principal_ = std::make_unique<TFormPrinc>();
-        principal_->FijarSelectorFichero([this](bool) { return nombres_.empty() ? QString() : nombres_.takeFirst(); });
-    }
-    void TearDown() override {
-        principal_.reset();
-        ShellUiTest::TearDown();
-    }
-    std::string Fichero(const std::string& nombre, const std::string& texto) {
-        const std::string ruta = dir_ + "/" + nombre;
-        EXPECT_TRUE(files::WriteFileAtomically(ruta, texto));
-        return ruta;
-    }
     static std::vector<std::string> Fila(const TStringGrid& g, int fila) {
         std::vector<std::string> r;
         for (int c = 0; c < g.ColCount(); ++c) r.push_back(g.Cells(c, fila));
         return r;
     }
-
-    RecordingShell shell_;
-    ScopedShell instalado_{shell_};
-    std::unique_ptr<TFormPrinc> principal_;
-    QStringList nombres_;
 };
 
 TEST_F(TextoUi, TheImportDialogShowsTheFileAndPreviewsTheSplit) {
