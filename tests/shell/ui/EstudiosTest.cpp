@@ -75,7 +75,7 @@ TEST_F(Estudios, TheFileMenuOffersTheStudyCommands) {
     for (QAction* a : principal_->menuBar()->actions()[0]->menu()->actions())
         if (!a->isSeparator() && !registradas.contains(a->objectName())) t << a->text();
     EXPECT_EQ(t, (QStringList{"&Nuevo", "&Abrir...", "&Guardar", "Guardar &como...", "&Cerrar", "Crear copia de seguridad",
-                              "Datos de las variables", "E&xportar...", "Abrir listado SPSS...", "&Macros", "Ficheros &recientes", "&Salir"}));
+                              "Datos de las variables", "&Macros", "Ficheros &recientes", "&Salir"}));
 }
 
 TEST_F(Estudios, TheVariableDataCommandRecountsAndShowsTheCounts) {
