@@ -2,11 +2,13 @@
 // codes each), weighted, over 1,000,000 generated records, against a
 // hand-written loop doing the same weighted increments over the same columns;
 // and the same with a multiple-response banner variable of three answers per
-// record. BM_Razon* report the ratio of the two as the counter "ratio" and the
-// table's memory (matrix and cells) as "bytes".
+// record. BM_Razon reports the ratio of the two medians as the counter
+// "ratio", the medians as "engine_ms" and "hand_ms", and the table's memory
+// (matrix and cells) as "bytes".
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -168,19 +170,31 @@ void BM_BucleManual(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kRegistros);
 }
 
+double Mediana(std::vector<double> x) {
+    std::sort(x.begin(), x.end());
+    return x[x.size() / 2];
+}
+
+// The engine and the hand-written loop taken in turns, seven times each per
+// iteration, so that both see the same load of the machine: the ratio of
+// their medians, and the medians themselves in milliseconds.
 void BM_Razon(benchmark::State& state) {
     Datos();
     const bool conMultiple = state.range(0) != 0;
-    double razon = 0.0;
+    std::vector<double> motor;
+    std::vector<double> aMano;
     std::int64_t bytes = 0;
     for (auto _ : state) {
-        std::int64_t manual = 0;
-        const double motor = Segundos(Tabla, conMultiple, bytes);
-        const double aMano = Segundos(BucleManual, conMultiple, manual);
-        if (bytes < 0) state.SkipWithError("the table was not built");
-        razon = motor / aMano;
+        for (int vez = 0; vez < 7; ++vez) {
+            std::int64_t manual = 0;
+            motor.push_back(Segundos(Tabla, conMultiple, bytes));
+            aMano.push_back(Segundos(BucleManual, conMultiple, manual));
+            if (bytes < 0) state.SkipWithError("the table was not built");
+        }
     }
-    state.counters["ratio"] = razon;
+    state.counters["ratio"] = Mediana(motor) / Mediana(aMano);
+    state.counters["engine_ms"] = Mediana(motor) * 1000.0;
+    state.counters["hand_ms"] = Mediana(aMano) * 1000.0;
     state.counters["bytes"] = static_cast<double>(bytes);
 }
 
@@ -188,4 +202,4 @@ void BM_Razon(benchmark::State& state) {
 
 BENCHMARK(BM_Tabulacion)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_BucleManual)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_Razon)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_Razon)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(3);

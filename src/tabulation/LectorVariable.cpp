@@ -111,6 +111,12 @@ public:
         const TColumnaDatos<T>& columna = v_.Columna();
         const std::uint8_t* entradas = columna.Entradas();
         const int num = columna.Num();
+        if (entradas && LeerEntradas(registros, entradas, num)) {
+            conSinNumero_ = false;
+            if (espacios)
+                for (std::size_t k = 0; k < n; ++k) espacios_[k] = memoria_.Codigos(huecos_[k]);
+            return;
+        }
         for (std::size_t k = 0; k < n; ++k) {
             const int r = registros[k];
             int hueco = -1;
@@ -144,6 +150,23 @@ public:
 
 private:
     static constexpr int kSinMirar = -2;
+
+    // A run of records all held in compact storage: the value numbers
+    // straight from the entry numbers. False, with the run to be read again
+    // record by record, when some record is past the storage or some value
+    // has no number.
+    bool LeerEntradas(std::span<const int> registros, const std::uint8_t* entradas, int num) {
+        const TColumnaDatos<T>& columna = v_.Columna();
+        for (std::size_t k = 0; k < registros.size(); ++k) {
+            const int r = registros[k];
+            if (r >= num) return false;
+            int& deEntrada = huecoDeEntrada_[entradas[r]];
+            if (deEntrada == kSinMirar) deEntrada = Numerar(r, columna.Lista().Valor(entradas[r]));
+            if (deEntrada < 0) return false;
+            huecos_[k] = deEntrada;
+        }
+        return true;
+    }
 
     // The number of the value, classified at the record when it is new; -1
     // when no more values are kept.

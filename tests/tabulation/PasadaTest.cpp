@@ -83,6 +83,23 @@ TEST_F(Pasada, MissingValuesCountInTotalsOnly) {
     EXPECT_EQ(t_->Valor(0, Tipo(Fil(0), kCeldaMaximo)), 6.0);
 }
 
+// Records added to the first variable alone leave B's compact column short:
+// its stored records count by their codes, the rest as missing.
+TEST_F(Pasada, AColumnShorterThanTheStudyCountsItsStoredRecords) {
+    const int a = p_.Categorica("A", 2);
+    const int b = p_.Categorica("B", 2);
+    p_.Registros({{"1", "1"}, {"2", "2"}, {"1", "2"}, {"2", "1"}});
+    for (const char* valor : {"1", "2"}) p_.E().EscribirValor(p_.E().AnadirRegistro(false), a, valor);
+    p_.E().RecontarSeleccionados();
+    ASSERT_EQ(p_.E().NumRegistros(), 6);
+    ASSERT_TRUE(Hacer({p_.Entrada(a)}, {p_.Entrada(b)}));
+    EXPECT_EQ(t_->Valor(0, 0), 6.0);
+    for (int ca = 0; ca < 2; ++ca) {
+        EXPECT_EQ(t_->Valor(Codigo(Col(0), ca), Tipo(Fil(0), kCeldaTotal)), 3.0) << ca;
+        for (int cb = 0; cb < 2; ++cb) EXPECT_EQ(Cruce(0, ca, 0, cb), 1.0) << ca << " " << cb;
+    }
+}
+
 TEST_F(Pasada, ExtremesThatNoValueReachesKeepTheirSeeds) {
     const int a = p_.Categorica("A", 2);
     const int x = p_.Variable("X", 3);
