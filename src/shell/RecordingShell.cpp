@@ -50,7 +50,18 @@ void RecordingShell::ProgresoSubmensaje(const std::string& texto) {
 
 void RecordingShell::ProgresoTerminar() { progreso_.push_back({TipoProgreso::Terminar, ""}); }
 
+RecordingShell::~RecordingShell() { Limpiar(); }
+
+bool RecordingShell::AbrirVentanaResultado(TResultadoVentana& resultado) {
+    resultado.Retener();
+    ventanas_.push_back({resultado.ClaseVentana(), resultado.TituloResultado(), &resultado});
+    return true;
+}
+
 void RecordingShell::Limpiar() {
+    std::vector<VentanaGrabada> ventanas;
+    ventanas.swap(ventanas_);
+    for (VentanaGrabada& v : ventanas) v.resultado->Soltar();
     avisos_.clear();
     progreso_.clear();
     ayudas_.clear();

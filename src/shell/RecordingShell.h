@@ -24,8 +24,19 @@ struct ProgresoGrabado {
     int valor = 0;      // maximum or position
 };
 
+struct VentanaGrabada {
+    std::string clase;
+    std::string titulo;
+    TResultadoVentana* resultado = nullptr;
+};
+
 class RecordingShell : public ShellImplementation {
 public:
+    RecordingShell() = default;
+    ~RecordingShell() override;
+    RecordingShell(const RecordingShell&) = delete;
+    RecordingShell& operator=(const RecordingShell&) = delete;
+
     void Mensaje(TipoMensaje tipo, const std::string& texto, const std::string& titulo) override;
     // Kept as an information message whose text is the lines joined by "\n".
     void Informacion(const std::vector<std::string>& lineas, const std::string& titulo) override;
@@ -42,6 +53,9 @@ public:
     void ProgresoMensaje(const std::string& texto) override;
     void ProgresoSubmensaje(const std::string& texto) override;
     void ProgresoTerminar() override;
+    // Keeps the result (held until Limpiar or the end of the recorder), as a
+    // window would.
+    bool AbrirVentanaResultado(TResultadoVentana& resultado) override;
 
     // The user cancels at the n-th look at a cancellable display (0: never).
     void CancelarEnConsulta(int n) { cancelarEn_ = n; }
@@ -58,6 +72,9 @@ public:
     const std::vector<int>& Ayudas() const { return ayudas_; }
     const std::vector<bool>& Cursores() const { return cursores_; }
     const void* UltimoPropietario() const { return propietario_; }
+    // The results handed to the interface, in order; no window is refused.
+    const std::vector<VentanaGrabada>& Ventanas() const { return ventanas_; }
+    // Forgets everything and lets go of the results it holds.
     void Limpiar();
 
 private:
@@ -67,6 +84,7 @@ private:
     std::vector<ProgresoGrabado> progreso_;
     std::vector<int> ayudas_;
     std::vector<bool> cursores_;
+    std::vector<VentanaGrabada> ventanas_;
     const void* propietario_ = nullptr;
     int cancelarEn_ = 0;
     int consultas_ = 0;

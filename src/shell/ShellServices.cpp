@@ -71,6 +71,8 @@ void MostrarMensaje(const std::string& texto, const std::string& titulo) {
     ShellActual().Mensaje(TipoMensaje::Informacion, texto, titulo);
 }
 
+bool MostrarVentanaResultado(TResultadoVentana& resultado) { return ShellActual().AbrirVentanaResultado(resultado); }
+
 void MostrarInformacion(const std::vector<std::string>& lineas, const std::string& titulo) {
     ShellActual().Informacion(lineas, titulo);
 }

@@ -14,6 +14,20 @@ constexpr int kRespuestaNo = 7;
 constexpr int kRespuestaCancelar = 2;
 
 enum class TipoMensaje { Error, Informacion };
+
+// A finished result (a table or an analysis) that a window of the interface
+// shows. Whoever holds it (a window, a recorder) counts itself in with
+// Retener and out with Soltar; Soltar frees it when no one holds it.
+class TResultadoVentana {
+public:
+    virtual ~TResultadoVentana() = default;
+    // The window class that shows it ("TformTablaTab", ...).
+    virtual std::string ClaseVentana() const = 0;
+    virtual std::string TituloResultado() const = 0;
+    virtual void Retener() = 0;
+    // May free the object.
+    virtual void Soltar() = 0;
+};
 enum class TipoPregunta { SiNo, SiNoDefectoNo, SiNoCancelar };
 
 // What an interface (or a recorder) provides. Positions arrive only when they change.
@@ -45,6 +59,9 @@ public:
     // A second-line text under the first.
     virtual void ProgresoSubmensaje(const std::string& texto) = 0;
     virtual void ProgresoTerminar() = 0;
+    // Opens the result's window; true when a window (or a recorder) took it
+    // and holds it through Retener. By default no window opens.
+    virtual bool AbrirVentanaResultado(TResultadoVentana&) { return false; }
 };
 
 // Does nothing and answers No.
@@ -88,6 +105,9 @@ void MostrarMensaje(const std::string& texto, const std::string& titulo);
 inline constexpr const char* kTituloInformacion = "Información";
 // The lines in the modal information window.
 void MostrarInformacion(const std::vector<std::string>& lineas, const std::string& titulo = kTituloInformacion);
+// Hands a finished result to the interface: true when its window took it;
+// otherwise the caller still owns it.
+bool MostrarVentanaResultado(TResultadoVentana& resultado);
 // Yes/No: 6 or 7.
 int Preguntar(const std::string& texto, const std::string& titulo);
 // Yes/No with No as the default button: 6 or 7.

@@ -223,4 +223,41 @@ TEST_F(ShellServicesTest, MessagesOfTheDisplayAreForwarded) {
     EXPECT_EQ(shell.Progreso()[2].texto, "Hoja 2");
 }
 
+// A result counted in and out by whoever holds it.
+class ResultadoContado : public TResultadoVentana {
+public:
+    explicit ResultadoContado(int& vivos) : vivos_(vivos) { ++vivos_; }
+    ~ResultadoContado() override { --vivos_; }
+    std::string ClaseVentana() const override { return "TformPrueba"; }
+    std::string TituloResultado() const override { return "Tabla 1"; }
+    void Retener() override { ++usos_; }
+    void Soltar() override {
+        if (--usos_ <= 0) delete this;
+    }
+
+private:
+    int& vivos_;
+    int usos_ = 0;
+};
+
+TEST_F(ShellServicesTest, ResultWindowsAreRecordedAndLetGoOnlyByTheRecorder) {
+    int vivos = 0;
+    auto* resultado = new ResultadoContado(vivos);
+    ASSERT_TRUE(MostrarVentanaResultado(*resultado));
+    ASSERT_EQ(shell.Ventanas().size(), 1u);
+    EXPECT_EQ(shell.Ventanas()[0].clase, "TformPrueba");
+    EXPECT_EQ(shell.Ventanas()[0].titulo, "Tabla 1");
+    EXPECT_EQ(vivos, 1);
+    shell.Limpiar();
+    EXPECT_TRUE(shell.Ventanas().empty());
+    EXPECT_EQ(vivos, 0);
+
+    // A shell without windows refuses, and the caller keeps the result.
+    ShellSilencioso mudo;
+    ScopedShell otro(mudo);
+    ResultadoContado propio(vivos);
+    EXPECT_FALSE(MostrarVentanaResultado(propio));
+    EXPECT_EQ(vivos, 1);
+}
+
 }  // namespace

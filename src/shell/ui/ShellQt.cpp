@@ -10,6 +10,7 @@
 #include "shell/ui/FRBarPro.h"
 #include "shell/ui/FRMemoInfo.h"
 #include "shell/ui/Traductor.h"
+#include "shell/ui/VentanasResultado.h"
 
 namespace {
 
@@ -102,3 +103,5 @@ void ShellQt::ProgresoTerminar() {
     cancelable_.reset();
     if (barra_) barra_->Terminar();
 }
+
+bool ShellQt::AbrirVentanaResultado(TResultadoVentana& resultado) { return AbrirVentanaResultadoRegistrada(resultado); }

@@ -34,6 +34,8 @@ public:
     void ProgresoMensaje(const std::string& texto) override;
     void ProgresoSubmensaje(const std::string& texto) override;
     void ProgresoTerminar() override;
+    // Through the opener registered for the result's window class.
+    bool AbrirVentanaResultado(TResultadoVentana& resultado) override;
 
 private:
     TformBarProPanel* barra_ = nullptr;

@@ -23,6 +23,7 @@
 #include "shell/ui/Recursos.h"
 #include "shell/ui/ShellQt.h"
 #include "shell/ui/Traductor.h"
+#include "shell/ui/VentanasResultado.h"
 #include "study/Estudi.h"
 #include "UiTestSupport.h"
 
@@ -221,6 +222,36 @@ TEST_F(QtShell, ACancellableDisplayBlocksOtherWindowsAndReportsItsCancel) {
     EXPECT_FALSE(TformBarPro::Cancelado()) << "a display without Cancel is never cancelled";
     TformBarPro::Terminar();
     shell_.FijarBarra(nullptr);
+}
+
+// The result is opened by the opener registered for its window class, and
+// a class without one opens nothing.
+TEST_F(QtShell, ResultWindowsOpenThroughTheOpenerOfTheirClass) {
+    struct Resultado : TResultadoVentana {
+        std::string clase;
+        int usos = 0;
+        std::string ClaseVentana() const override { return clase; }
+        std::string TituloResultado() const override { return "T"; }
+        void Retener() override { ++usos; }
+        void Soltar() override { --usos; }
+    };
+    ScopedShell instalado(shell_);
+    Resultado r;
+    r.clase = "TformPruebaResultado";
+    EXPECT_FALSE(MostrarVentanaResultado(r));
+    {
+        RegistroVentanaResultado registro("TformPruebaResultado", [](TResultadoVentana& res) {
+            res.Retener();
+            return true;
+        });
+        EXPECT_TRUE(MostrarVentanaResultado(r));
+        EXPECT_EQ(r.usos, 1);
+        r.clase = "TformOtra";
+        EXPECT_FALSE(MostrarVentanaResultado(r));
+    }
+    r.clase = "TformPruebaResultado";
+    EXPECT_FALSE(MostrarVentanaResultado(r));
+    EXPECT_EQ(r.usos, 1);
 }
 
 TEST_F(QtShell, HelpOpensTheContextPageOrTheIndex) {
