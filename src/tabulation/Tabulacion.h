@@ -20,8 +20,11 @@
 #include "model/CodComList.h"
 #include "model/Lists.h"
 #include "model/SpecialValues.h"
+#include "shell/ShellServices.h"
 #include "study/Memoria.h"
 
+class ByteReader;
+class ByteWriter;
 class TVariable;
 
 // Statistic codes of the table dialogs' entries.
@@ -234,11 +237,11 @@ struct TPendienteCalculada {
     std::int32_t Contraste = 0;
 };
 
-class TTabulacion {
+class TTabulacion : public TResultadoVentana {
 public:
     // An empty table set up from the current study's options.
     TTabulacion();
-    ~TTabulacion();
+    ~TTabulacion() override;
     TTabulacion(const TTabulacion&) = delete;
     TTabulacion& operator=(const TTabulacion&) = delete;
 
@@ -358,6 +361,33 @@ public:
     // Frees the table unless windows still hold it (NumUsos above 0).
     static void Destruir(TTabulacion* tabla);
 
+    // ---- output and the table library
+    // The output step; the caller gives the table up. By the study's table
+    // destination: 1, or forzarVentana, the table window (through the shell;
+    // freed when no window takes it); 2 appended to the library of the
+    // options' destination file and freed; any other value freed.
+    void Mostrar(bool forzarVentana);
+    // Appends the table to a library as a kind-8 record; false, after the
+    // library's message, when it could not.
+    bool Guardar(const std::string& fichero, const std::string& titulo) const;
+    // Fills a new table from the body of a kind-8 record (from the mode byte
+    // on); false when the body is damaged. The table is final: it is never
+    // computed again.
+    bool Cargar(ByteReader& r, const std::string& titulo);
+    // The body of the kind-8 record.
+    void EscribirCuerpo(ByteWriter& w) const;
+    // The chunks of the section that follows the matrix.
+    void GuardarPropiedades(ByteWriter& w) const;
+    bool CargarPropiedades(ByteReader& r);
+    void GuardarPropiedadesVariable(ByteWriter& w, const TVarTab& variable) const;
+    bool CargarPropiedadesVariable(ByteReader& r, TVarTab& variable);
+
+    // A window or recorder holding the table.
+    std::string ClaseVentana() const override { return "TformTablaTab"; }
+    std::string TituloResultado() const override { return Titulo; }
+    void Retener() override { ++NumUsos; }
+    void Soltar() override;
+
     // ---- fields
     std::unique_ptr<TMatDouble> Matriz;
     std::vector<TDefCabTabVar> BloquesFil;
@@ -454,6 +484,10 @@ private:
     double ValorAccesoRango(bool fila, int bloque, int otro, int rango, int tipo, int error);
     double MediaDesviacionBloque(bool fila, int bloque, int celda, bool desviacion, int error);
     void LiberarBloques();
+    // The pieces of Cargar: records and blocks, the matrix, the last section.
+    bool CargarRegistros(ByteReader& r);
+    bool CargarMatriz(ByteReader& r);
+    bool CargarSeccionPropiedades(ByteReader& r);
 
     // Flags of the contrast statistics named on each side ("S2" ... "S16").
     std::array<bool, 26> flagsCol_{};
