@@ -59,6 +59,7 @@ int TGrpVar::GrupoListado(const std::string& nombre) const {
 
 bool TGrpVar::GuardarCelda(int columna, int fila, const std::string& texto) {
     const std::string antes = rejilla_.CeldaRecortada(1, fila);
+    const std::string celdaAntes = rejilla_.Celda(columna, fila);
     rejilla_.PonerCelda(columna, fila, CortarTexto(texto, rejilla_.Limite(columna)));
     if (columna == 1) {
         const std::string nombre = Recortado(texto);
@@ -74,6 +75,7 @@ bool TGrpVar::GuardarCelda(int columna, int fila, const std::string& texto) {
             rechazo = kNombreDeGrupo;
         if (rechazo) {
             MostrarError(rechazo, kTituloEntrada);
+            rejilla_.PonerCelda(columna, fila, celdaAntes);
             rejilla_.FijarActual(columna, fila);
             return false;
         }

@@ -26,7 +26,8 @@ public:
     void Recargar();
 
     // Stores a cell; a refused name (empty, a variable's, another row's or a
-    // listed group's from a new row) is reported and stays in the cell: false.
+    // listed group's from a new row) is reported and the cell keeps the name
+    // it had, so the row keeps its group: false.
     bool GuardarCelda(int columna, int fila, const std::string& texto);
     // Asks, then removes the selected rows except those of groups that hold variables (reported).
     bool Eliminar(int arriba, int abajo);

@@ -56,12 +56,12 @@ void TRangsVar::Avisar() const {
 }
 
 bool TRangsVar::Guardar(int columna, int fila, const std::string& texto, bool comprobar) {
-    if (comprobar && columna == 1 && !texto.empty() && rejilla_.BuscarEnColumna(1, texto, fila) >= 0) {
-        MostrarError(kRepetido, "");
-        return false;
-    }
-    if (comprobar && columna == 2 && !IntervaloValido(texto)) {
-        MostrarError(kNoCorrecta, kTitulo);
+    const char* rechazo = nullptr;
+    if (comprobar && columna == 1 && !texto.empty() && rejilla_.BuscarEnColumna(1, texto, fila) >= 0) rechazo = kRepetido;
+    if (comprobar && columna == 2 && !IntervaloValido(texto)) rechazo = kNoCorrecta;
+    if (rechazo) {
+        MostrarError(rechazo, rechazo == kRepetido ? "" : kTitulo);
+        rejilla_.FijarActual(columna, fila);
         return false;
     }
     if (rejilla_.Guardar(columna, fila, texto)) cambiado_ = true;

@@ -200,6 +200,15 @@ std::vector<TReglasEntrada::Regla> TReglasEntrada::Reglas() const {
     return reglas;
 }
 
+std::string TReglasEntrada::CodigoCompilado(int n) const {
+    if (entradas_.empty() || n < 0 || n >= NumReglas(entradas_.front())) return {};
+    const TEstudi& e = EstudioActual();
+    const int v = entradas_.front();
+    if (clase_ == Clase::Saltos) return e.Salto(v, n)->Bytes();
+    if (clase_ == Clase::Filtros) return e.Filtro(v, n)->Bytes();
+    return e.Control(v, n)->Bytes();
+}
+
 bool TReglasEntrada::PreguntarMezcla() const { return lista_.size() > 1 && !iguales_ && !Reglas().empty(); }
 
 void TReglasEntrada::Vaciar(int v) {

@@ -25,7 +25,8 @@ public:
     bool Iguales() const { return iguales_; }
     // The caption word of the message boxes.
     const char* Palabra() const;
-    int ContextoAyuda() const { return clase_ == Clase::Controles ? 64 : 1003; }
+    static int Ayuda(Clase clase) { return clase == Clase::Controles ? 64 : 1003; }
+    int ContextoAyuda() const { return Ayuda(clase_); }
     std::string Caption() const;
     // The notice of differing rules, when they differ.
     void Avisar() const;
@@ -52,6 +53,8 @@ public:
     bool PreguntarMezcla() const;
     // The text of that question.
     const char* TextoMezcla() const;
+    // The compiled form of the first entered variable's rule n; empty when it has none.
+    std::string CodigoCompilado(int n) const;
     // The rules into the entered variables (asking first when the grid is
     // empty and the variables had the same rules).
     void Escribir(MezclaReglas mezcla);
