@@ -1,6 +1,7 @@
 #include "variables/ui/SubdialogosPropsVar.h"
 
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -17,8 +18,13 @@ AbridorSubdialogo SubdialogoPropsVar(const std::string& boton) {
 }
 
 RegistroSubdialogoPropsVar::RegistroSubdialogoPropsVar(std::string boton, AbridorSubdialogo abridor)
-    : boton_(std::move(boton)) {
+    : boton_(std::move(boton)), anterior_(SubdialogoPropsVar(boton_)) {
     Registro()[boton_] = std::move(abridor);
 }
 
-RegistroSubdialogoPropsVar::~RegistroSubdialogoPropsVar() { Registro().erase(boton_); }
+RegistroSubdialogoPropsVar::~RegistroSubdialogoPropsVar() {
+    if (anterior_)
+        Registro()[boton_] = std::move(anterior_);
+    else
+        Registro().erase(boton_);
+}

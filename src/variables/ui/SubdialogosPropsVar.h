@@ -6,7 +6,8 @@
 // button's name from its own source with a static RegistroSubdialogoPropsVar:
 //   const RegistroSubdialogoPropsVar kCodigos("botoCodis",
 //       [](QWidget* owner, const std::vector<int>& variables) { ... return aceptado; });
-// A button without a registered dialog is disabled.
+// A button without a registered dialog is disabled. A later registration of
+// the same name (a test's) stands in for the earlier one while it lives.
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,4 +29,5 @@ public:
 
 private:
     std::string boton_;
+    AbridorSubdialogo anterior_;
 };

@@ -141,6 +141,7 @@ TEST_F(PropsVarUi, TheNewVariableMenuStartsAVariableThatTheNameCreates) {
 
 TEST_F(PropsVarUi, ButtonsWithoutARegisteredDialogAreDisabledAndRedMarksFollowTheVariable) {
     CargarDemo();
+    const RegistroSubdialogoPropsVar ninguno("botoCodis", AbridorSubdialogo());
     auto d = Abrir({E().IndiceVariable("SEXO")});
     EXPECT_FALSE(d->Control<QPushButton>("botoCodis")->isEnabled());
     EXPECT_TRUE(d->Control<QPushButton>("botoCodis")->styleSheet().contains(QStringLiteral("255, 0, 0")));

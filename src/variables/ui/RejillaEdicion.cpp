@@ -1,0 +1,278 @@
+#include "variables/ui/RejillaEdicion.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <algorithm>
+
+#include "model/ui/MiscUi.h"
+#include "shell/ui/Traductor.h"
+#include "variables/RejillaDefinicion.h"
+
+namespace {
+
+// Header cells bold and white over the header colour; the others as any grid's.
+class DelegadoDefinicion : public TStringGridDelegate {
+public:
+    explicit DelegadoDefinicion(TStringGrid* grid) : TStringGridDelegate(grid), grid_(grid) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        if (!grid_->EsFija(index.column(), index.row())) {
+            TStringGridDelegate::paint(painter, option, index);
+            return;
+        }
+        painter->save();
+        QFont negrita = option.font;
+        negrita.setBold(true);
+        painter->setFont(negrita);
+        painter->setBrush(grid_->FixedColor());
+        painter->setPen(Qt::white);
+        TMiscUi::DibujarTexto(grid_->Cells(index.column(), index.row()), *painter, false, 0, option.rect);
+        painter->restore();
+    }
+
+private:
+    TStringGrid* grid_;
+};
+
+}  // namespace
+
+QColor ColorCabeceraRejilla() { return QColor(108, 145, 189); }
+
+void EstiloDefinicion(TStringGrid& grid) {
+    grid.setItemDelegate(new DelegadoDefinicion(&grid));
+    grid.SetFixedColor(ColorCabeceraRejilla());
+}
+
+void AjustarColumnasFijas(TStringGrid& g) {
+    QFont negrita = g.font();
+    negrita.setBold(true);
+    const QFontMetrics metricas(negrita);
+    for (int c = 0; c < g.ColCount(); ++c) {
+        int ancho = 0;
+        for (int f = 0; f < g.RowCount(); ++f) {
+            if (!g.EsFija(c, f)) continue;
+            for (const QString& linea : QString::fromStdString(g.Cells(c, f)).split(u'\r'))
+                ancho = std::max(ancho, metricas.horizontalAdvance(linea));
+        }
+        if (ancho > 0 && g.ColWidths(c) < ancho + 8) g.SetColWidths(c, ancho + 8);
+    }
+}
+
+bool ModeloRejilla::Editable(int columna, int fila) const {
+    return columna >= ColumnasFijas() && fila >= 1 && fila < Celdas().Filas() && columna < Celdas().Columnas();
+}
+
+std::string ModeloRejilla::TextoEditor(int columna, int fila) const { return Celdas().Celda(columna, fila); }
+
+std::pair<int, int> ModeloRejilla::Mover(int columna, int fila, int pasoColumna, int pasoFila) const {
+    const CeldasRejilla celdas = Celdas();
+    int c = columna + pasoColumna;
+    int f = fila + pasoFila;
+    if (c >= celdas.Columnas()) {
+        c = ColumnasFijas();
+        ++f;
+    } else if (c < ColumnasFijas()) {
+        c = celdas.Columnas() - 1;
+        --f;
+    }
+    return {c, std::clamp(f, 1, std::max(1, celdas.Filas() - 1))};
+}
+
+ModeloDefinicion::ModeloDefinicion(TRejillaDefinicion& rejilla, Guardado guardar)
+    : rejilla_(rejilla), guardar_(std::move(guardar)) {}
+
+CeldasRejilla ModeloDefinicion::Celdas() const { return rejilla_.Celdas(); }
+int ModeloDefinicion::ColumnasFijas() const { return rejilla_.PrimeraColumna(); }
+int ModeloDefinicion::Limite(int columna) const { return rejilla_.Limite(columna); }
+
+bool ModeloDefinicion::Guardar(int columna, int fila, const std::string& texto, bool comprobar) {
+    if (guardar_) return guardar_(columna, fila, texto, comprobar);
+    rejilla_.Guardar(columna, fila, texto);
+    return true;
+}
+
+std::optional<std::pair<int, int>> ModeloDefinicion::CeldaFallo() const {
+    return std::pair{rejilla_.Columna(), rejilla_.Fila()};
+}
+
+TRejillaEdicion::TRejillaEdicion(QWidget* padre) : TStringGrid(padre), editor_(new QLineEdit(viewport())) {
+    EstiloDefinicion(*this);
+    SetFixedRows(1);
+    setSelectionMode(QAbstractItemView::ContiguousSelection);
+    editor_->setObjectName(QStringLiteral("edit"));
+    editor_->setProperty("sinTraducir", true);
+    editor_->setFrame(false);
+    editor_->hide();
+    editor_->installEventFilter(this);
+}
+
+void TRejillaEdicion::FijarModelo(ModeloRejilla* modelo) {
+    modelo_ = modelo;
+    Refrescar();
+}
+
+void TRejillaEdicion::Refrescar() {
+    if (!modelo_) return;
+    const CeldasRejilla celdas = modelo_->Celdas();
+    const int columna = std::max(currentColumn(), modelo_->ColumnasFijas());
+    const int fila = std::max(currentRow(), 1);
+    SetColCount(celdas.Columnas());
+    SetFixedCols(modelo_->ColumnasFijas());
+    PonerCeldas(celdas);
+    SetFixedRows(std::min(1, RowCount()));
+    for (int c = 0; c < ColCount(); ++c) SetCells(c, 0, Tr(QString::fromStdString(celdas.Celda(c, 0))).toStdString());
+    for (int f = 0; f < RowCount(); ++f) setRowHeight(f, 18);
+    AjustarColumnasFijas(*this);
+    if (RowCount() > 1 && ColCount() > modelo_->ColumnasFijas())
+        setCurrentCell(std::min(fila, RowCount() - 1), std::min(columna, ColCount() - 1));
+}
+
+void TRejillaEdicion::IrA(int columna, int fila, bool editar) {
+    if (fila < 0 || fila >= RowCount() || columna < 0 || columna >= ColCount()) return;
+    setCurrentCell(fila, columna);
+    scrollTo(model()->index(fila, columna));
+    if (editar) AbrirEditor();
+}
+
+bool TRejillaEdicion::EditorAbierto() const { return !editor_->isHidden(); }
+
+void TRejillaEdicion::AbrirEditor() {
+    const int columna = currentColumn();
+    const int fila = currentRow();
+    if (!modelo_ || !modelo_->Editable(columna, fila)) return;
+    columnaEditor_ = columna;
+    filaEditor_ = fila;
+    const int limite = modelo_->Limite(columna);
+    editor_->setMaxLength(limite > 0 ? limite : 32767);
+    editor_->setText(QString::fromStdString(modelo_->TextoEditor(columna, fila)));
+    editor_->setGeometry(visualRect(model()->index(fila, columna)));
+    editor_->show();
+    editor_->setFocus();
+    pendiente_ = true;
+    emit editorAbierto(columna);
+}
+
+void TRejillaEdicion::Cerrar() {
+    editor_->hide();
+    emit editorCerrado();
+}
+
+bool TRejillaEdicion::GuardarPendiente() {
+    if (!pendiente_ || !modelo_) return true;
+    pendiente_ = false;
+    const bool hecho = modelo_->Guardar(columnaEditor_, filaEditor_, editor_->text().toStdString(), false);
+    Cerrar();
+    Refrescar();
+    return hecho;
+}
+
+void TRejillaEdicion::Descartar() {
+    pendiente_ = false;
+    Cerrar();
+}
+
+void TRejillaEdicion::FijarTextoEditor(const std::string& texto) {
+    if (!pendiente_) return;
+    if (editor_->isHidden()) {
+        editor_->show();
+        emit editorAbierto(columnaEditor_);
+    }
+    editor_->setText(QString::fromStdString(texto));
+    editor_->setCursorPosition(editor_->text().size());
+    editor_->setFocus();
+}
+
+bool TRejillaEdicion::GuardarYMover(int pasoColumna, int pasoFila, bool comprobar) {
+    if (!modelo_) return false;
+    pendiente_ = false;
+    const bool hecho = modelo_->Guardar(columnaEditor_, filaEditor_, editor_->text().toStdString(), comprobar);
+    Cerrar();
+    Refrescar();
+    if (!hecho) {
+        const auto fallo = modelo_->CeldaFallo();
+        IrA(fallo ? fallo->first : columnaEditor_, fallo ? fallo->second : filaEditor_, true);
+        return false;
+    }
+    const auto [columna, fila] = modelo_->Mover(columnaEditor_, filaEditor_, pasoColumna, pasoFila);
+    IrA(columna, fila, true);
+    return true;
+}
+
+bool TRejillaEdicion::TeclaEditor(int tecla, Qt::KeyboardModifiers) {
+    const bool sinSeleccion = !editor_->hasSelectedText();
+    switch (tecla) {
+    case Qt::Key_Escape:
+        pendiente_ = false;
+        Cerrar();
+        setFocus();
+        return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        GuardarYMover(1, 0, true);
+        return true;
+    case Qt::Key_Right:
+        if (!sinSeleccion || editor_->cursorPosition() < editor_->text().size()) return false;
+        GuardarYMover(1, 0, true);
+        return true;
+    case Qt::Key_Left:
+        if (!sinSeleccion || editor_->cursorPosition() > 0) return false;
+        GuardarYMover(-1, 0, false);
+        return true;
+    case Qt::Key_Up:
+        GuardarYMover(0, -1, false);
+        return true;
+    case Qt::Key_Down:
+        GuardarYMover(0, 1, false);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TRejillaEdicion::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == editor_ && evento->type() == QEvent::KeyPress) {
+        auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (TeclaEditor(tecla->key(), tecla->modifiers())) return true;
+    }
+    if (objeto == editor_ && evento->type() == QEvent::FocusOut && !editor_->isHidden()) Cerrar();
+    return TStringGrid::eventFilter(objeto, evento);
+}
+
+void TRejillaEdicion::keyPressEvent(QKeyEvent* evento) {
+    const bool control = evento->modifiers() & Qt::ControlModifier;
+    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) {
+        AbrirEditor();
+    } else if (control && evento->key() == Qt::Key_C) {
+        emit copiar();
+    } else if (control && evento->key() == Qt::Key_V) {
+        emit pegar();
+    } else if (evento->key() == Qt::Key_Escape) {
+        emit escape();
+    } else {
+        TStringGrid::keyPressEvent(evento);
+        return;
+    }
+    evento->accept();
+}
+
+void TRejillaEdicion::mouseDoubleClickEvent(QMouseEvent* evento) {
+    const QModelIndex i = indexAt(evento->position().toPoint());
+    if (i.isValid()) setCurrentCell(i.row(), i.column());
+    AbrirEditor();
+}
+
+void TRejillaEdicion::mousePressEvent(QMouseEvent* evento) {
+    const QModelIndex i = indexAt(evento->position().toPoint());
+    filaArrastrada_ = i.isValid() && i.column() == 0 && FixedCols() == 1 && i.row() >= 1 ? i.row() : -1;
+    TStringGrid::mousePressEvent(evento);
+}
+
+void TRejillaEdicion::mouseReleaseEvent(QMouseEvent* evento) {
+    const QModelIndex i = indexAt(evento->position().toPoint());
+    const int desde = filaArrastrada_;
+    filaArrastrada_ = -1;
+    TStringGrid::mouseReleaseEvent(evento);
+    if (desde >= 1 && i.isValid() && i.row() >= 1 && i.row() != desde) emit filaMovida(desde, i.row());
+}

@@ -1,0 +1,112 @@
+#pragma once
+// The definition grid of the variable dialogs: a text grid whose header row
+// (and numbered first column) is drawn bold white, with a floating editor
+// laid over the current cell. Enter and Right at the end of the text store
+// and move right (checked), Left at the start and Up and Down store and move
+// without the checks, Esc leaves without storing; Ctrl+C and Ctrl+V ask the
+// dialog to copy and paste. What is shown and stored is the model's.
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "model/ui/StringGrid.h"
+
+class QLineEdit;
+class TRejillaDefinicion;
+
+class ModeloRejilla {
+public:
+    virtual ~ModeloRejilla() = default;
+    virtual CeldasRejilla Celdas() const = 0;
+    // 1 when column 0 holds the row numbers.
+    virtual int ColumnasFijas() const { return 1; }
+    virtual bool Editable(int columna, int fila) const;
+    // The editor's length limit in the column; 0 none.
+    virtual int Limite(int) const { return 0; }
+    virtual std::string TextoEditor(int columna, int fila) const;
+    // Stores the editor's text; comprobar for Enter and Right. False keeps the
+    // editor open, on CeldaFallo when the model names one.
+    virtual bool Guardar(int columna, int fila, const std::string& texto, bool comprobar) = 0;
+    virtual std::optional<std::pair<int, int>> CeldaFallo() const { return std::nullopt; }
+    // The cell a step away: past the last column to the first edited column
+    // of the next row, before it to the last column of the row above, the
+    // row kept within 1 and the last row.
+    virtual std::pair<int, int> Mover(int columna, int fila, int pasoColumna, int pasoFila) const;
+};
+
+// A model over an engine grid; guardar (when given) stores in its place.
+class ModeloDefinicion : public ModeloRejilla {
+public:
+    using Guardado = std::function<bool(int columna, int fila, const std::string& texto, bool comprobar)>;
+    explicit ModeloDefinicion(TRejillaDefinicion& rejilla, Guardado guardar = {});
+
+    CeldasRejilla Celdas() const override;
+    int ColumnasFijas() const override;
+    int Limite(int columna) const override;
+    bool Guardar(int columna, int fila, const std::string& texto, bool comprobar) override;
+    std::optional<std::pair<int, int>> CeldaFallo() const override;
+
+private:
+    TRejillaDefinicion& rejilla_;
+    Guardado guardar_;
+};
+
+class TRejillaEdicion : public TStringGrid {
+    Q_OBJECT
+public:
+    explicit TRejillaEdicion(QWidget* padre = nullptr);
+
+    void FijarModelo(ModeloRejilla* modelo);
+    // Shows the model's cells again; the current cell stays when it still exists.
+    void Refrescar();
+    // Makes the cell current and, with editar, opens the editor on it.
+    void IrA(int columna, int fila, bool editar);
+
+    QLineEdit* Editor() const { return editor_; }
+    bool EditorAbierto() const;
+    void AbrirEditor();
+    // Stores an edit the editor still holds (open, or left without storing
+    // by a command); false when the model refused it.
+    bool GuardarPendiente();
+    // Forgets the edit the editor holds.
+    void Descartar();
+    // The calculator's text into the editor, the caret at its end.
+    void FijarTextoEditor(const std::string& texto);
+    // The editor's key: true when handled.
+    bool TeclaEditor(int tecla, Qt::KeyboardModifiers modificadores);
+
+signals:
+    void editorAbierto(int columna);
+    void editorCerrado();
+    void copiar();
+    void pegar();
+    void escape();
+    // A row dragged by its number onto another.
+    void filaMovida(int desde, int hasta);
+
+protected:
+    void keyPressEvent(QKeyEvent* evento) override;
+    void mouseDoubleClickEvent(QMouseEvent* evento) override;
+    void mousePressEvent(QMouseEvent* evento) override;
+    void mouseReleaseEvent(QMouseEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    // Stores and moves; false (editor kept) when refused.
+    bool GuardarYMover(int pasoColumna, int pasoFila, bool comprobar);
+    void Cerrar();
+
+    ModeloRejilla* modelo_ = nullptr;
+    QLineEdit* editor_;
+    bool pendiente_ = false;
+    int columnaEditor_ = -1;
+    int filaEditor_ = -1;
+    int filaArrastrada_ = -1;
+};
+
+// The colour of the definition grids' header cells (red 108, green 145, blue 189).
+QColor ColorCabeceraRejilla();
+// Any text grid drawn as the definition grids: header cells bold white over that colour.
+void EstiloDefinicion(TStringGrid& grid);
+// Widens the columns whose fixed cells' bold text does not fit.
+void AjustarColumnasFijas(TStringGrid& grid);
