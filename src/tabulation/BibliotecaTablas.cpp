@@ -11,6 +11,8 @@
 #include "platform/Files.h"
 #include "shell/ShellServices.h"
 #include "shell/Traduccion.h"
+#include "study/Estudi.h"
+#include "study/EstudioActual.h"
 #include "tabulation/EstadisticosTabla.h"
 
 namespace {
@@ -38,7 +40,7 @@ std::string RegistroCompleto(std::uint8_t tipo, const std::string& titulo, const
     ByteWriter w;
     const std::size_t marca = w.BeginBlock();
     w.WriteU8(tipo);
-    w.WriteShortText(cp1252::Left(titulo, kMaxTitulo));
+    EscribirCadenaTabla(w, titulo);
     cuerpo(w);
     w.EndBlock(marca);
     return w.Take();
@@ -231,6 +233,24 @@ std::string TBibliotecaTablas::LineaLista(int i) const {
 ByteReader TBibliotecaTablas::Cuerpo(int i) const {
     const TRegistroBiblioteca& e = Registro(i);
     return ByteReader(std::string_view(bytes_).substr(e.Cuerpo, e.LargoCuerpo), e.Cuerpo);
+}
+
+void EscribirCadenaTabla(ByteWriter& w, const std::string& texto) { w.WriteShortText(cp1252::Left(texto, kMaxTitulo)); }
+
+DestinoTabla DestinoDeTabla(bool forzarVentana) {
+    const std::uint8_t destino = EstudioActual().Opciones.DesTaules;
+    if (destino == 1 || forzarVentana) return DestinoTabla::Ventana;
+    return destino == 2 ? DestinoTabla::Biblioteca : DestinoTabla::Ninguno;
+}
+
+std::string BibliotecaDestino() { return FicheroBibliotecaDe(EstudioActual().Opciones.FitxerDesTaules); }
+
+void SalidaTabla(TResultadoVentana& tabla, bool forzarVentana,
+                 const std::function<bool(const std::string&)>& guardar, const std::function<void()>& liberar) {
+    const DestinoTabla destino = DestinoDeTabla(forzarVentana);
+    if (destino == DestinoTabla::Ventana && MostrarVentanaResultado(tabla)) return;
+    if (destino == DestinoTabla::Biblioteca) guardar(BibliotecaDestino());
+    liberar();
 }
 
 void EscribirCampoCorto(ByteWriter& w, const std::string& texto, std::size_t maximo) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/ByteStream.h"
+#include "shell/ShellServices.h"
 
 inline constexpr const char* kMagicBiblioteca = "TAB1.0";
 inline constexpr const char* kExtensionBiblioteca = ".tab";
@@ -101,6 +102,24 @@ private:
     std::string bytes_;
     std::vector<TRegistroBiblioteca> registros_;
 };
+
+// A string of a record's body: a length byte and at most 255 characters
+// (longer texts keep their first 255).
+void EscribirCadenaTabla(ByteWriter& w, const std::string& texto);
+
+// Where a finished table goes, by the study's table destination: 1 (or a
+// forced window) the table window, 2 the library of the options' destination
+// file, any other value nowhere.
+enum class DestinoTabla { Ventana, Biblioteca, Ninguno };
+DestinoTabla DestinoDeTabla(bool forzarVentana);
+// The library of the options' destination file (its extension made ".tab").
+std::string BibliotecaDestino();
+
+// The output step of every table kind: the table goes to a window through
+// the shell, or is appended with guardar to BibliotecaDestino(); liberar
+// lets go of it unless a window took it.
+void SalidaTabla(TResultadoVentana& tabla, bool forzarVentana,
+                 const std::function<bool(const std::string&)>& guardar, const std::function<void()>& liberar);
 
 // Writes a short text of at most maximo characters as a fixed field of
 // 1 + maximo bytes (length byte, characters, zeros), as the raw blocks of

@@ -7,9 +7,6 @@
 
 #include "model/Variable.h"
 #include "platform/ByteStream.h"
-#include "platform/Cp1252.h"
-#include "study/Estudi.h"
-#include "study/EstudioActual.h"
 #include "tabulation/BibliotecaTablas.h"
 #include "tabulation/Tabulacion.h"
 
@@ -21,10 +18,7 @@ constexpr std::size_t kLargoCelda = 64;
 constexpr std::size_t kLargoContraste = 320;
 constexpr std::size_t kMaxCadena = 255;
 constexpr const char* kMarcaPropiedades = "NEWPROP";
-constexpr std::uint8_t kDestinoVentana = 1;
-constexpr std::uint8_t kDestinoFichero = 2;
 
-void Cadena(ByteWriter& w, const std::string& texto) { w.WriteShortText(cp1252::Left(texto, kMaxCadena)); }
 
 void Enteros(ByteWriter& w, const TIntegerList& lista) {
     w.WriteI32(lista.Count());
@@ -33,7 +27,7 @@ void Enteros(ByteWriter& w, const TIntegerList& lista) {
 
 void Cadenas(ByteWriter& w, const std::vector<std::string>& lista) {
     w.WriteI32(static_cast<std::int32_t>(lista.size()));
-    for (const std::string& s : lista) Cadena(w, s);
+    for (const std::string& s : lista) EscribirCadenaTabla(w, s);
 }
 
 bool LeerEnteros(ByteReader& r, TIntegerList& lista) {
@@ -81,7 +75,7 @@ void EscribirRegistroVariable(ByteWriter& w, const TVarTab& v) {
     for (int i = 0; i < clasif; ++i) {
         const TCodCom& e = v.Clasificacion->Elemento(i);
         w.WriteI32(e.Codigo);
-        Cadena(w, e.Etiqueta);
+        EscribirCadenaTabla(w, e.Etiqueta);
     }
     Cadenas(w, v.Rangos);
     Cadenas(w, v.NombresGrupos);
@@ -289,14 +283,14 @@ void TTabulacion::EscribirCuerpo(ByteWriter& w) const {
         w.WriteBool(f);
     w.WriteI32(DecEst);
     w.WriteI32(DecPor);
-    Cadena(w, Cabecera);
+    EscribirCadenaTabla(w, Cabecera);
     w.WriteU8(AlinCabecera);
-    Cadena(w, Pie);
+    EscribirCadenaTabla(w, Pie);
     w.WriteU8(AlinPie);
     w.WriteBool(EliTotsNoPon);
     w.WriteI32(VarPonderacion);
-    Cadena(w, LineaCab1);
-    Cadena(w, LineaCab2);
+    EscribirCadenaTabla(w, LineaCab1);
+    EscribirCadenaTabla(w, LineaCab2);
     w.WriteBool(IndicadorJhi);
     w.WriteBool(PruebaT);
     w.WriteI32(ReservaPrueba);
@@ -319,7 +313,7 @@ void TTabulacion::EscribirCuerpo(ByteWriter& w) const {
     w.WriteI32(conMatriz ? NumColumnas : 0);
     w.WriteI32(conMatriz ? NumFilas : 0);
     if (conMatriz) w.WriteDoubles(Matriz->Datos(), static_cast<std::size_t>(NumColumnas) * NumFilas);
-    Cadena(w, kMarcaPropiedades);
+    EscribirCadenaTabla(w, kMarcaPropiedades);
     ByteWriter acumulado;
     ByteWriter trozo;
     GuardarPropiedades(trozo);
@@ -340,13 +334,9 @@ bool TTabulacion::Guardar(const std::string& fichero, const std::string& titulo)
 }
 
 void TTabulacion::Mostrar(bool forzarVentana) {
-    const TPropietats& o = EstudioActual().Opciones;
-    if (o.DesTaules == kDestinoVentana || forzarVentana) {
-        if (!MostrarVentanaResultado(*this)) Destruir(this);
-        return;
-    }
-    if (o.DesTaules == kDestinoFichero) Guardar(FicheroBibliotecaDe(o.FitxerDesTaules), Titulo);
-    Destruir(this);
+    SalidaTabla(
+        *this, forzarVentana, [this](const std::string& fichero) { return Guardar(fichero, Titulo); },
+        [this] { Destruir(this); });
 }
 
 void TTabulacion::Soltar() {

@@ -1,7 +1,7 @@
-// Counts, percentages, bases, chi-square, mentions and means of general tables
-// over a 2,000-interview survey, against the reference results of another
-// statistics program (the shared crosstab fixture): counts exactly, the rest
-// to 1e-9 relative.
+// Counts, percentages, bases, chi-square, mentions and means of general tables,
+// and the statistics of tables with statistics in cells, over a 2,000-interview
+// survey, against the reference results of another statistics program (the
+// shared crosstab fixture): counts exactly, the rest to 1e-9 relative.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -17,6 +17,7 @@
 #include "model/StatFormulas.h"
 #include "model/VariableMultiple.h"
 #include "tabulation/Tabulacion.h"
+#include "tabulation/TabulacionEstCeldas.h"
 
 namespace {
 
@@ -248,6 +249,81 @@ TEST_F(CrosstabFixture, MeansDeviationsAndCountsOfANumericVariable) {
     comparar(false);
     p_.Ponderar(PESO);
     comparar(true);
+}
+
+// The tabulation with statistics in cells: per-column figures against the
+// reference file, and per-cell means, deviations and the pairwise
+// correlation against a direct two-pass computation over the same interviews
+// (what aggregate and cor(use = "pairwise") give).
+TEST_F(CrosstabFixture, StatisticsInCellsAgreeWithTheReference) {
+    struct Sumas {
+        std::vector<double> x;
+    };
+    std::map<std::pair<int, int>, Sumas> celdas;
+    std::vector<std::pair<double, double>> pares;
+    {
+        std::ifstream f(kCarpeta + "/survey.tsv");
+        std::string linea;
+        std::getline(f, linea);
+        while (std::getline(f, linea)) {
+            const std::vector<std::string> c = Campos(linea);
+            const double ingresos = std::strtod(c.at(5).c_str(), nullptr);
+            celdas[{std::stoi(c.at(1)), std::stoi(c.at(0))}].x.push_back(ingresos);
+            pares.emplace_back(ingresos, std::strtod(c.at(6).c_str(), nullptr));
+        }
+    }
+    TTabulaEstCel t;
+    t.MostrarProgreso = false;
+    TListaCeldasTabula cel(2);
+    for (int v : {int{INGRESOS}, int{kEntradaMedia}, int{kEntradaDesviacion}, int{kEntradaBase}, int{kEntradaCorrelacion}}) cel[0].Anadir(v);
+    for (int v : {int{PESO}, int{kEntradaCorrelacion}}) cel[1].Anadir(v);
+    ASSERT_TRUE(t.Calcular({p_.Entrada(EDAD)}, {p_.Entrada(SEXO)}, cel, -1, 0, false));
+    for (int edad = 1; edad <= 4; ++edad) {
+        const std::vector<double>& e = Fila("INGRESOS_by_EDAD", std::to_string(edad), "");
+        const int columna = t.PrimeraColumnaVarCol(0) + 4 + edad - 1;
+        const std::string que = "age " + std::to_string(edad);
+        Cerca(t.Estadistico(columna, 0, kEntradaMedia, 0), e.at(0), "mean " + que);
+        Cerca(t.Estadistico(columna, 0, kEntradaDesviacion, 0), e.at(1), "sd " + que);
+        EXPECT_EQ(t.Estadistico(columna, 0, kEntradaBase, 0), e.at(2)) << que;
+        for (int sexo = 1; sexo <= 2; ++sexo) {
+            const std::vector<double>& x = celdas[{edad, sexo}].x;
+            double media = 0.0;
+            for (double v : x) media += v;
+            media /= static_cast<double>(x.size());
+            double cuadrados = 0.0;
+            for (double v : x) cuadrados += (v - media) * (v - media);
+            const double sd = std::sqrt(cuadrados / static_cast<double>(x.size() - 1));
+            const int fila = t.PrimeraFilaVarFil(0) + 6 + sexo - 1;
+            const std::string celda = que + " sex " + std::to_string(sexo);
+            Cerca(t.Estadistico(columna, fila, kEntradaMedia, 0), media, "mean " + celda);
+            Cerca(t.Estadistico(columna, fila, kEntradaDesviacion, 0), sd, "sd " + celda);
+        }
+    }
+    double mx = 0.0, my = 0.0;
+    for (const auto& [x, y] : pares) {
+        mx += x;
+        my += y;
+    }
+    mx /= static_cast<double>(pares.size());
+    my /= static_cast<double>(pares.size());
+    double sxy = 0.0, sxx = 0.0, syy = 0.0;
+    for (const auto& [x, y] : pares) {
+        sxy += (x - mx) * (y - my);
+        sxx += (x - mx) * (x - mx);
+        syy += (y - my) * (y - my);
+    }
+    Cerca(t.Estadistico(0, 0, kEntradaCorrelacion + 256, 0), sxy / std::sqrt(sxx * syy), "correlation");
+
+    p_.Ponderar(PESO);
+    TTabulaEstCel ponderada;
+    ponderada.MostrarProgreso = false;
+    ASSERT_TRUE(ponderada.Calcular({p_.Entrada(EDAD)}, {p_.Entrada(SEXO)}, cel, -1, 0, false));
+    for (int edad = 1; edad <= 4; ++edad) {
+        const std::vector<double>& e = Fila("INGRESOS_by_EDAD", std::to_string(edad), "");
+        const int columna = ponderada.PrimeraColumnaVarCol(0) + 4 + edad - 1;
+        Cerca(ponderada.Estadistico(columna, 0, kEntradaMedia, 0), e.at(3), "weighted mean");
+        Cerca(ponderada.Estadistico(columna, 0, kEntradaBase, 0), e.at(4), "sum of weights");
+    }
 }
 
 }  // namespace

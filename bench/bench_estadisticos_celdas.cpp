@@ -1,0 +1,168 @@
+// A table with statistics in cells: two numeric cell variables over a 10 x 10
+// crossing of 1,000,000 generated records, against a hand-written loop adding
+// the same sums into the same cells over the same typed columns. BM_Razon
+// reports the ratio of the two as the counter "ratio" (bound: 4).
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "formula/CompiladorCompartido.h"
+#include "model/VariableEntera.h"
+#include "model/VariablesGeneradas.h"
+#include "study/EstudioActual.h"
+#include "study/ProgramSettings.h"
+#include "tabulation/TabulacionEstCeldas.h"
+
+namespace {
+
+constexpr int kRegistros = 1000000;
+constexpr int kCodigos = 10;
+constexpr int kCeldas = 2;
+constexpr int kLargo = 5 * kCeldas + 4;
+
+// Q1 and Q2 with codes 1..10, V1 and V2 numeric.
+class Estudio {
+public:
+    Estudio() {
+        char plantilla[] = "/tmp/bench-estceldas-XXXXXX";
+        carpeta_ = mkdtemp(plantilla);
+        ajustes_ = std::make_unique<ScopedSettingsFolder>(carpeta_);
+        CrearEstudio();
+        InstalarCompiladorCompartido();
+        std::mt19937 azar(2026);
+        std::uniform_int_distribution<int> codigo(1, kCodigos);
+        std::uniform_real_distribution<double> valor(0.0, 1000.0);
+        for (const char* nombre : {"Q1", "Q2"}) {
+            const int i = CrearVariable(nombre, 1);
+            auto& var = dynamic_cast<TVariableCatNom&>(*VariablePorIndice(i)->Objeto);
+            for (int c = 1; c <= kCodigos; ++c) var.AnadirCodigo("C" + std::to_string(c), std::to_string(c));
+            for (int r = 0; r < kRegistros; ++r) var.PonerValor(r, codigo(azar));
+        }
+        for (const char* nombre : {"V1", "V2"}) {
+            const int i = CrearVariable(nombre, 3);
+            auto& var = dynamic_cast<TVariableNumMet&>(*VariablePorIndice(i)->Objeto);
+            for (int r = 0; r < kRegistros; ++r) var.EscribirValor(r, std::round(valor(azar) * 100.0) / 100.0);
+        }
+        for (int r = 0; r < kRegistros; ++r) EstudioActual().MarcarSeleccionado(r, true);
+        EstudioActual().RecontarSeleccionados();
+    }
+    ~Estudio() {
+        LiberarEstudios();
+        ajustes_.reset();
+        std::filesystem::remove_all(carpeta_);
+    }
+
+private:
+    std::string carpeta_;
+    std::unique_ptr<ScopedSettingsFolder> ajustes_;
+};
+
+Estudio& Datos() {
+    static Estudio estudio;
+    return estudio;
+}
+
+TEntradaTabula Entrada(int variable) {
+    TEntradaTabula e;
+    e.Item.Variable = variable;
+    e.Item.Bases.Anadir(-1);
+    return e;
+}
+
+double Tabla() {
+    TListaCeldasTabula celdas(2);
+    for (int v : {2, int{kEntradaMedia}, int{kEntradaCorrelacion}}) celdas[0].Anadir(v);
+    for (int v : {3, int{kEntradaMedia}, int{kEntradaCorrelacion}}) celdas[1].Anadir(v);
+    TTabulaEstCel t;
+    t.MostrarProgreso = false;
+    if (!t.Calcular({Entrada(0)}, {Entrada(1)}, celdas, -1, 0, false)) return -1.0;
+    return t.Estadistico(0, 0, kEntradaMedia, 0);
+}
+
+// The same sums into the same eight cells of each record: the total and the
+// code column by the total, base, total and code rows.
+double BucleManual() {
+    const auto* a = dynamic_cast<const TVariableCatNom*>(VariablePorIndice(0)->Objeto.get());
+    const auto* b = dynamic_cast<const TVariableCatNom*>(VariablePorIndice(1)->Objeto.get());
+    const auto* x = dynamic_cast<const TVariableNumMet*>(VariablePorIndice(2)->Objeto.get());
+    const auto* y = dynamic_cast<const TVariableNumMet*>(VariablePorIndice(3)->Objeto.get());
+    const TEstudi& e = EstudioActual();
+    constexpr int kColumnas = 1 + kCodigos + 4;
+    constexpr int kFilas = 1 + kCodigos + 6;
+    std::vector<double> m(static_cast<std::size_t>(kColumnas * kFilas * kCeldas * kLargo), 0.0);
+    for (int r = 0; r < kRegistros; ++r) {
+        if (!e.RegistroSeleccionado(r)) continue;
+        const std::array<int, 2> columnas = {0, 1 + 4 + a->Valor(r) - 1};
+        const std::array<int, 4> filas = {0, 1, 2, 1 + 6 + b->Valor(r) - 1};
+        const std::array<double, 2> v = {x->Valor(r), y->Valor(r)};
+        for (int f : filas)
+            for (int c : columnas) {
+                double* s = m.data() + static_cast<std::ptrdiff_t>((f * kColumnas + c) * kCeldas * kLargo);
+                for (int k = 0; k < kCeldas; ++k, s += kLargo) {
+                    const double xv = v[static_cast<std::size_t>(k)];
+                    s[0] += xv;
+                    s[1] += 1.0;
+                    if (xv > s[2]) s[2] = xv;
+                    if (xv < s[3] || s[1] == 1.0) s[3] = xv;
+                    s[4] += 2.0 * xv;
+                    s[5] += xv * xv;
+                    if (k == 0) {
+                        s[6] += 1.0;
+                        s[kCeldas + 5] += xv * v[1];
+                    }
+                    for (int j = 0; j < kCeldas; ++j) {
+                        s[2 * kCeldas + 4 + j] += xv;
+                        s[3 * kCeldas + 4 + j] += 2.0 * xv;
+                        s[4 * kCeldas + 4 + j] += xv * xv;
+                    }
+                }
+            }
+    }
+    return m[0] / m[1];
+}
+
+template <class F>
+double Segundos(F f, double& resultado) {
+    const auto inicio = std::chrono::steady_clock::now();
+    resultado = f();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+}
+
+void BM_EstadisticosCeldas(benchmark::State& state) {
+    Datos();
+    for (auto _ : state) benchmark::DoNotOptimize(Tabla());
+    state.SetItemsProcessed(state.iterations() * kRegistros);
+}
+
+void BM_BucleManualCeldas(benchmark::State& state) {
+    Datos();
+    for (auto _ : state) benchmark::DoNotOptimize(BucleManual());
+    state.SetItemsProcessed(state.iterations() * kRegistros);
+}
+
+void BM_RazonCeldas(benchmark::State& state) {
+    Datos();
+    double razon = 0.0;
+    for (auto _ : state) {
+        double motor = 0.0, aMano = 0.0;
+        const double tMotor = Segundos(Tabla, motor);
+        const double tMano = Segundos(BucleManual, aMano);
+        if (motor < 0.0) state.SkipWithError("the table was not built");
+        razon = tMotor / tMano;
+    }
+    state.counters["ratio"] = razon;
+}
+
+}  // namespace
+
+BENCHMARK(BM_EstadisticosCeldas)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BucleManualCeldas)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(BM_RazonCeldas)->Unit(benchmark::kMillisecond)->Iterations(3);
