@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <memory>
 
+#include "io/ImpExpSPSS.h"
 #include "io/ImportacionSPSS.h"
 #include "io/MultiplesImportacion.h"
+#include "io/ui/FRExcASin.h"
 #include "io/ui/FRExpTxt.h"
+#include "io/ui/FRImpExcel.h"
 #include "io/ui/FRImpTXT.h"
 #include "io/ui/FRTrevo.h"
 #include "shell/ShellServices.h"
@@ -17,6 +20,7 @@
 #include "shell/ui/TiposFichero.h"
 #include "shell/ui/Traductor.h"
 #include "study/EstudioActual.h"
+#include "study/Workspace.h"
 
 namespace {
 
@@ -52,6 +56,22 @@ bool AbrirSPSS(TFormPrinc& principal, const QString& fichero) {
     return true;
 }
 
+bool ExportarSPSS(TFormPrinc&, const QString& fichero) {
+    return TImpExpSPSS(fichero.toStdString(), EstudioActual()).Exportar();
+}
+
+bool AbrirExcel(TFormPrinc& principal, const QString& fichero) {
+    TFormImpExcel dialogo(&principal, fichero);
+    if (dialogo.exec() != QDialog::Accepted) return false;
+    TrasImportar(principal);
+    return true;
+}
+
+void omExcelASinonimoClick(TFormPrinc& principal) {
+    TFormExcASin dialogo(&principal);
+    dialogo.exec();
+}
+
 void omListadoSPSSClick(TFormPrinc& principal) {
     TFormTrevo dialogo(&principal);
     dialogo.exec();
@@ -82,6 +102,25 @@ const RegistroTipoFichero kSPSS({.filtro = QStringLiteral("Estudios SPSS (*.sav 
                                  .extensiones = {QStringLiteral("sav"), QStringLiteral("zsav"), QStringLiteral("por")},
                                  .posicion = 20,
                                  .abrir = AbrirSPSS});
+
+const RegistroTipoFichero kSintaxisSPSS({.filtro = QStringLiteral("Sintaxis SPSS (*.sps)"),
+                                         .extensiones = {QStringLiteral("sps")},
+                                         .posicion = 30,
+                                         .exportar = ExportarSPSS});
+
+const RegistroTipoFichero kExcel({.filtro = QStringLiteral("Hoja de cálculo de Excel (*.xls *.xlsx)"),
+                                  .extensiones = {QStringLiteral("xls"), QStringLiteral("xlsx")},
+                                  .posicion = 40,
+                                  .abrir = AbrirExcel});
+
+const RegistroComandoMenu kExcelASinonimo({.menu = QStringLiteral("C.C."),
+                                           .posicion = 300,
+                                           .texto = QStringLiteral("Excel a Sinónimo"),
+                                           .nombre = QStringLiteral("omExcelASinonimo"),
+                                           .accion = omExcelASinonimoClick,
+                                           .habilitado = [](const TFormPrinc&) {
+                                               return CurrentWorkspace().ModoCentroCalculo;
+                                           }});
 
 const RegistroComandoMenu kListadoSPSS({.menu = QStringLiteral("&Archivo"),
                                         .posicion = 110,

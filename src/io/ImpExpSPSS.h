@@ -1,0 +1,59 @@
+#pragma once
+// The study exported for SPSS as two files in the chosen folder: a data file
+// of tab-separated fields after a line of field names (".dat"), and the
+// syntax that reads it into SPSS and adds the variable labels, the value
+// labels and the recodings of range codes (".sps"). Expression and virtual
+// variables are left out; a multiple-response variable becomes one 0/1
+// field per code. Texts inside quotes double their "'".
+#include <string>
+#include <vector>
+
+class TEstudi;
+
+inline constexpr const char* kTituloExportacionSPSS = "Exportación ficheros SPSS";
+
+class TImpExpSPSS {
+public:
+    TImpExpSPSS(const std::string& fichero, TEstudi& estudio);
+
+    // True when both files were written; false when the user stopped it or
+    // an error was shown. The study must be the current one.
+    bool Exportar();
+    // A name fit for SPSS: cut (to 8 in short mode, else to 64 with an "X"
+    // last), accents folded, small letters upper case, the rest "_".
+    static std::string NombreSPSS(const std::string& texto, bool corto);
+
+    const std::string& Carpeta() const { return carpeta_; }
+    const std::string& FicheroSps() const { return ficheroSps_; }
+    const std::string& FicheroDat() const { return ficheroDat_; }
+
+private:
+    // One exported field: the variable, the code for a dichotomy (-1 otherwise).
+    struct Campo {
+        int variable;
+        int codigo;
+        std::string nombre;
+        int ancho;
+    };
+
+    bool ComprobarMultiples() const;
+    void CalcularAnchos();
+    bool Nombres(bool corto);
+    bool NombresMultiple(int v, std::string nombre, bool corto);
+    bool Libre(const std::string& nombre) const;
+    // The first pair AA, AB ... for which prefijo + pair is free.
+    std::string Par(const std::string& prefijo) const;
+    std::vector<std::string> Sintaxis() const;
+    void EtiquetasVariables(std::vector<std::string>& l) const;
+    void EtiquetasValores(std::vector<std::string>& l) const;
+    void Recodificaciones(std::vector<std::string>& l) const;
+    std::string LineaDatos() const;
+    bool Escribir(const std::string& nombre, const std::string& texto) const;
+
+    std::string carpeta_;
+    std::string ficheroSps_;
+    std::string ficheroDat_;
+    TEstudi& estudio_;
+    std::vector<int> anchos_;  // per study variable
+    std::vector<Campo> campos_;
+};

@@ -1,0 +1,185 @@
+#include "io/ImpExpSPSS.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "IoTestSupport.h"
+#include "io/ImportacionSPSS.h"
+#include "model/Variable.h"
+
+namespace {
+
+// SEXO (coded), an expression X, EDAD (numeric with range codes), P5
+// (multiple, codes 1 to 3) and NOMBRE (text), shown as the current study.
+class ImpExpSPSSTest : public IoTest {
+protected:
+    ImpExpSPSSTest() {
+        const int sexo = e_.CrearVariable("SEXO", 1);
+        e_.Variable(sexo)->SetTexto("Sexo del cliente's");
+        e_.Variable(sexo)->AnadirCodigo("Hombre", "1");
+        e_.Variable(sexo)->AnadirCodigo("Mujer", "2");
+        e_.CrearVariable("X", 13);
+        const int edad = e_.CrearVariable("EDAD", 3);
+        e_.Variable(edad)->SetTexto("Edad");
+        e_.Variable(edad)->SetDecimales(1);
+        EXPECT_EQ(e_.Variable(edad)->AnadirCodigo("Bajo", "_10"), 1);
+        EXPECT_EQ(e_.Variable(edad)->AnadirCodigo("Alto", "11_"), 1);
+        const int p5 = e_.CrearVariable("P5", 2);
+        e_.Variable(p5)->SetTexto("Marcas");
+        for (const char* c : {"1", "2", "3"}) e_.Variable(p5)->AnadirCodigo(std::string("Marca ") + c, c);
+        const int nombre = e_.CrearVariable("NOMBRE", 5);
+        e_.Variable(nombre)->SetTexto("Opinión del cliente's");
+        e_.Variable(nombre)->AnadirCodigo("La primera", "\"Ana\"");
+        e_.AnadirRegistros(3);
+        Fila(0, {"1", "", "30,5", "1;3", "Ana"});
+        Fila(1, {"2", "", "8", "", "Luis Miguel"});
+        Fila(2, {"+", "", "-", "2", ""});
+        e_.Seleccionar("", "");
+    }
+    void Fila(int r, const std::vector<std::string>& v) {
+        for (std::size_t k = 0; k < v.size(); ++k) e_.EscribirValor(r, static_cast<int>(k), v[k]);
+    }
+    // Exports to the folder as est.sps and est.dat, answering the short-name question.
+    bool Exportar(bool cortos, const std::string& carpeta = "") {
+        shell_.AgregarRespuesta(cortos ? kRespuestaSi : kRespuestaNo);
+        TImpExpSPSS x((carpeta.empty() ? carpeta_ : carpeta) + "/est.sps", e_);
+        return x.Exportar();
+    }
+
+    TEstudi e_;
+    EstudioMostrado mostrado_{e_};
+};
+
+TEST_F(ImpExpSPSSTest, TheSyntaxReadsTheDataAndLabelsEverything) {
+    ASSERT_TRUE(Exportar(false));
+    const std::string dat = carpeta_ + "/est.dat";
+    EXPECT_EQ(Leer(Ruta("est.sps")),
+              "  /*COMPRUEBE QUE LA RUTA ESPECIFICADA ES CORRECTA\nGET TRANSLATE\n  FILE='" + dat +
+                  "'\n  /TYPE=TAB /MAP /FIELDNAMES .\n\n"
+                  "VARIABLE LABEL\n  SEXO 'Sexo del cliente''s'\n.\n\n"
+                  "VARIABLE LABEL\n  EDAD 'Edad'\n.\n\n"
+                  "VARIABLE LABEL\n  P5_1 'Marcas: Marca 1'\n.\n\n"
+                  "VARIABLE LABEL\n  P5_2 'Marcas: Marca 2'\n.\n\n"
+                  "VARIABLE LABEL\n  P5_3 'Marcas: Marca 3'\n.\n\n"
+                  "VARIABLE LABEL\n  NOMBRE 'Opinión del cliente''s'\n.\n\n\n"
+                  "VALUE LABELS /\n  /P5_1\n  0 'No'\n  1 'Sí'\n.\n\n"
+                  "VALUE LABELS /\n  /P5_2\n  0 'No'\n  1 'Sí'\n.\n\n"
+                  "VALUE LABELS /\n  /P5_3\n  0 'No'\n  1 'Sí'\n.\n\n\n"
+                  "VALUE LABELS /\n  /SEXO\n  1 'Hombre'\n  2 'Mujer'\n.\n\n"
+                  "VALUE LABELS /\n  /NOMBRE\n  'Ana' 'La primera'\n.\n\n\n"
+                  "\nRECODE\n  EDAD\n  (Lowest thru 10 = 1)\n  (11 thru Highest = 2)\n  INTO  @EDAD.\nEXECUTE.\n\n"
+                  "VARIABLE LABEL \n  @EDAD 'Edad'\n.\n\n"
+                  "VALUE LABELS /\n  /@EDAD\n    1 'Bajo'\n    2 'Alto'\n.\n");
+}
+
+TEST_F(ImpExpSPSSTest, TheDataAreTabSeparatedInTheirWidths) {
+    ASSERT_TRUE(Exportar(false));
+    EXPECT_EQ(Leer(Ruta("est.dat")),
+              "SEXO\tEDAD\tP5_1\tP5_2\tP5_3\tNOMBRE\n"
+              "1\t30,5\t1\t0\t1\tAna        \t\n"
+              "2\t   8\t \t \t \tLuis Miguel\t\n"
+              " \t    \t0\t1\t0\t           \t\n");
+}
+
+TEST_F(ImpExpSPSSTest, NamesAreCleanedAndShortenedWithoutClashes) {
+    struct Caso {
+        const char* texto;
+        bool corto;
+        const char* nombre;
+    };
+    const std::vector<Caso> casos = {
+        {"Año", false, "ANO"}, {"p.1-b", false, "P_1_B"}, {"ÀÉÎÕÜç", false, "AEIOUC"}, {"NOMBRECOMPLETO", true, "NOMBRECO"},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(TImpExpSPSS::NombreSPSS(c.texto, c.corto), c.nombre) << c.texto;
+    EXPECT_EQ(TImpExpSPSS::NombreSPSS(std::string(70, 'a'), false), std::string(63, 'A') + "X");
+
+    const int largo = e_.CrearVariable("NOMBRECOMPLETO", 1);
+    e_.EscribirValor(0, largo, "1");
+    ASSERT_TRUE(Exportar(true));
+    std::string cabecera = Leer(Ruta("est.dat"));
+    cabecera = cabecera.substr(0, cabecera.find('\n'));
+    EXPECT_EQ(cabecera, "SEXO\tEDAD\tP5_1\tP5_2\tP5_3\tNOMBRE\tNOMBREC1");
+    e_.CrearVariable("NOMBREC1", 1);
+    ASSERT_TRUE(Exportar(true));
+    cabecera = Leer(Ruta("est.dat"));
+    EXPECT_NE(cabecera.substr(0, cabecera.find('\n')).find("\tNOMBREC2\t"), std::string::npos) << cabecera;
+}
+
+TEST_F(ImpExpSPSSTest, ClashingNamesAreRenamedOrStopTheExport) {
+    e_.CrearVariable("P5_2", 1);
+    shell_.AgregarRespuesta(kRespuestaNo);
+    shell_.AgregarRespuesta(kRespuestaNo);
+    TImpExpSPSS no(Ruta("no.sps"), e_);
+    EXPECT_FALSE(no.Exportar());
+    EXPECT_FALSE(std::filesystem::exists(Ruta("no.sps")));
+    shell_.AgregarRespuesta(kRespuestaNo);
+    shell_.AgregarRespuesta(kRespuestaSi);
+    ASSERT_TRUE(TImpExpSPSS(Ruta("si.sps"), e_).Exportar());
+    const std::string dat = Leer(Ruta("si.dat"));
+    EXPECT_EQ(dat.substr(0, dat.find('\n')), "SEXO\tEDAD\tP5_1\tP5_2\tP5_3\tNOMBRE\tP5_2AA");
+}
+
+TEST_F(ImpExpSPSSTest, AnUncodedMultipleStopsTheExport) {
+    e_.CrearVariable("P9", 2);
+    TImpExpSPSS x(Ruta("u.sps"), e_);
+    EXPECT_FALSE(x.Exportar());
+    ASSERT_EQ(Errores().size(), 1u);
+    EXPECT_EQ(Errores()[0], "La variable P9 de tipo Múltiple\rno está codificada. Deberá usted codificarla para poder continuar.");
+}
+
+TEST_F(ImpExpSPSSTest, QuotesInThePathAreDoubled) {
+    const std::string carpeta = carpeta_ + "/d'Ana";
+    std::filesystem::create_directories(carpeta);
+    ASSERT_TRUE(Exportar(false, carpeta));
+    const std::string sps = Leer(carpeta + "/est.sps");
+    EXPECT_NE(sps.find("  FILE='" + carpeta_ + "/d''Ana/est.dat'\n"), std::string::npos) << sps;
+}
+
+// PSPP runs the exported syntax (its own data command in place of GET
+// TRANSLATE, which it lacks, and VALUE LABELS without the leading slash),
+// saves a .sav, and the SPSS import reads back every variable, label, code and value.
+TEST_F(ImpExpSPSSTest, ThePsppRoundTripBringsEverythingBack) {
+    if (std::system("pspp --version > /dev/null 2>&1") != 0)
+        GTEST_SKIP() << "PSPP is not installed (Debian package pspp): the exported syntax cannot be run";
+    ASSERT_TRUE(Exportar(false));
+    std::istringstream sps(Leer(Ruta("est.sps")));
+    std::string dicho = "SET DECIMAL=COMMA.\n"
+                        "GET DATA /TYPE=TXT /FILE='" + carpeta_ + "/est.dat' /ARRANGEMENT=DELIMITED /DELCASE=LINE"
+                        " /FIRSTCASE=2 /DELIMITERS=\"\\t\"\n"
+                        "  /VARIABLES= SEXO F1.0 EDAD F8.1 P5_1 F1.0 P5_2 F1.0 P5_3 F1.0 NOMBRE A11.\n";
+    std::string linea;
+    for (int n = 1; std::getline(sps, linea); ++n) {
+        if (n >= 2 && n <= 4) continue;
+        if (linea == "VALUE LABELS /") linea = "VALUE LABELS";
+        if (linea.rfind("  /", 0) == 0 && linea.find('*') == std::string::npos) linea = "  " + linea.substr(3);
+        dicho += linea + "\n";
+    }
+    dicho += "SAVE OUTFILE='" + carpeta_ + "/vuelta.sav'.\n";
+    const std::string guion = Escribir("pspp.sps", dicho);
+    ASSERT_EQ(std::system(("pspp -o " + carpeta_ + "/pspp.txt " + guion + " > /dev/null 2>&1").c_str()), 0)
+        << Leer(carpeta_ + "/pspp.txt");
+    TEstudi vuelta;
+    ASSERT_TRUE(ImportarEstudioSPSS(vuelta, carpeta_ + "/vuelta.sav")) << (Errores().empty() ? "" : Errores().back());
+    EXPECT_EQ(Nombres(vuelta),
+              (std::vector<std::string>{"SEXO", "EDAD", "P5_1", "P5_2", "P5_3", "NOMBRE", "AEDAD"}));
+    EXPECT_EQ(vuelta.Variable(0)->Texto(), "Sexo del cliente's");
+    EXPECT_EQ(vuelta.Variable(2)->Texto(), "Marcas: Marca 1");
+    EXPECT_EQ(vuelta.Variable(5)->Texto(), "Opinión del cliente's");
+    EXPECT_EQ(Codigos(vuelta, 0), (std::vector<std::string>{"Hombre=1", "Mujer=2"}));
+    EXPECT_EQ(Codigos(vuelta, 2), (std::vector<std::string>{"No=0", "Sí=1"}));
+    EXPECT_EQ(Codigos(vuelta, 5), std::vector<std::string>{"La primera=\"Ana\""});
+    EXPECT_EQ(Codigos(vuelta, 6), (std::vector<std::string>{"Bajo=1", "Alto=2"}));
+    EXPECT_EQ(Columna(vuelta, 0), (std::vector<std::string>{"1", "2", ""}));
+    EXPECT_EQ(Columna(vuelta, 1), (std::vector<std::string>{"30,5", "8", ""}));
+    EXPECT_EQ(Columna(vuelta, 2), (std::vector<std::string>{"1", "", "0"}));
+    EXPECT_EQ(Columna(vuelta, 3), (std::vector<std::string>{"0", "", "1"}));
+    EXPECT_EQ(Columna(vuelta, 5), (std::vector<std::string>{"Ana", "Luis Miguel", ""}));
+    EXPECT_EQ(Columna(vuelta, 6), (std::vector<std::string>{"2", "1", ""}));
+}
+
+}  // namespace
