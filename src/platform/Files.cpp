@@ -125,14 +125,8 @@ bool ReadInto(int fd, char* buffer, std::size_t size, std::size_t& read) {
     return true;
 }
 
-}  // namespace
-
-// The size the file has when opened is read in one step into a buffer of that
-// size; whatever follows (a file that grew, or one with no size to tell, such
-// as a pipe) is appended until the end.
-bool ReadWholeFile(const std::string& path, std::string& bytes) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
+// Everything left to read from the open file; closes it.
+bool ReadRest(int fd, std::string& bytes) {
     struct stat st;
     const bool sized = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_size > 0;
     bytes.clear();
@@ -149,6 +143,16 @@ bool ReadWholeFile(const std::string& path, std::string& bytes) {
     ::close(fd);
     if (!ok) bytes.clear();
     return ok;
+}
+
+}  // namespace
+
+// The size the file has when opened is read in one step into a buffer of that
+// size; whatever follows (a file that grew, or one with no size to tell, such
+// as a pipe) is appended until the end.
+bool ReadWholeFile(const std::string& path, std::string& bytes) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    return fd >= 0 && ReadRest(fd, bytes);
 }
 
 WholeFile::~WholeFile() { Release(); }
@@ -171,10 +175,9 @@ bool WholeFile::Read(const std::string& path) {
     void* memory = sized ? ::mmap(nullptr, static_cast<std::size_t>(st.st_size), PROT_READ | PROT_WRITE,
                                   MAP_PRIVATE | MAP_ANONYMOUS, -1, 0)
                          : MAP_FAILED;
-    if (memory == MAP_FAILED) {
-        ::close(fd);
-        return ReadWholeFile(path, read_);
-    }
+    // A pipe is read from the descriptor already open: opened again, its
+    // writer could meet a moment with no reader and lose what it writes.
+    if (memory == MAP_FAILED) return ReadRest(fd, read_);
     data_ = static_cast<char*>(memory);
     mapped_ = static_cast<std::size_t>(st.st_size);
     memory::AdviseHugePages(data_, mapped_);
