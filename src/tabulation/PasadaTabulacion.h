@@ -17,6 +17,11 @@
 #include "tabulation/LectorVariable.h"
 #include "tabulation/Tabulacion.h"
 
+// The expression and virtual variables a condition names hold their values
+// over all records while a pass runs; those computed here are listed in
+// calculadas, to be dropped after it.
+void CalcularNombradas(TEstudi& e, const std::string& condicion, TIntegerList& calculadas);
+
 // A number that is no missing value, open range end or mark (EsValorValido).
 inline bool Valido(double x) { return x > -1.0E300 && x < 1.0E300; }
 

@@ -36,8 +36,20 @@ bool EsDerivada(std::uint8_t tipo) {
     }
 }
 
-// The expression and virtual variables a condition names hold their values
-// over all records while the pass runs; those computed here are dropped after.
+// The number attached to each code as the code's text gives it; missing when none.
+std::vector<double> NumerosDeCodigos(const TVariable& v) {
+    std::vector<double> numeros(static_cast<std::size_t>(v.NumCodigos()), kValorAusente);
+    for (int c = 0; c < v.NumCodigos(); ++c) {
+        double x = 0.0;
+        const std::string texto = v.ValorNumericoCodigo(c);
+        if (!texto.empty() && numfmt::ParseNumber(texto, CurrentWorkspace().Regional.decimal, x))
+            numeros[static_cast<std::size_t>(c)] = x;
+    }
+    return numeros;
+}
+
+}  // namespace
+
 void CalcularNombradas(TEstudi& e, const std::string& condicion, TIntegerList& calculadas) {
     TEvaluador evaluador(&e);
     const TIntegerList nombradas = evaluador.VariablesDeExpresion(condicion);
@@ -54,20 +66,6 @@ void CalcularNombradas(TEstudi& e, const std::string& condicion, TIntegerList& c
         }
     }
 }
-
-// The number attached to each code as the code's text gives it; missing when none.
-std::vector<double> NumerosDeCodigos(const TVariable& v) {
-    std::vector<double> numeros(static_cast<std::size_t>(v.NumCodigos()), kValorAusente);
-    for (int c = 0; c < v.NumCodigos(); ++c) {
-        double x = 0.0;
-        const std::string texto = v.ValorNumericoCodigo(c);
-        if (!texto.empty() && numfmt::ParseNumber(texto, CurrentWorkspace().Regional.decimal, x))
-            numeros[static_cast<std::size_t>(c)] = x;
-    }
-    return numeros;
-}
-
-}  // namespace
 
 TPasadaTabulacion::TPasadaTabulacion(TTabulacion& tabla) : t_(tabla), estudio_(EstudioActual()) {}
 

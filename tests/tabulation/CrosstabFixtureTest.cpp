@@ -16,6 +16,7 @@
 #include "../support/EstudioPrueba.h"
 #include "model/StatFormulas.h"
 #include "model/VariableMultiple.h"
+#include "tabulation/TablaBasica.h"
 #include "tabulation/Tabulacion.h"
 #include "tabulation/TabulacionEstCeldas.h"
 
@@ -323,6 +324,53 @@ TEST_F(CrosstabFixture, StatisticsInCellsAgreeWithTheReference) {
         const int columna = ponderada.PrimeraColumnaVarCol(0) + 4 + edad - 1;
         Cerca(ponderada.Estadistico(columna, 0, kEntradaMedia, 0), e.at(3), "weighted mean");
         Cerca(ponderada.Estadistico(columna, 0, kEntradaBase, 0), e.at(4), "sum of weights");
+    }
+}
+
+// The basic table over the same survey: counts, column and row
+// percentages over its valid rows, and the mean, deviation and count of a
+// numeric row (weighted: the mean and the sum of weights).
+TEST_F(CrosstabFixture, BasicTablesMatch) {
+    TPropietats& o = p_.E().Opciones;
+    o.BCNcForaBas = o.BCGuioForaBas = o.BCNoDefForaBas = false;
+    auto comparar = [&](int fila, int columna, const std::string& nombre, bool exactos) {
+        TTabBas t;
+        ASSERT_TRUE(t.Calcular({columna}, {{fila, {-1}}}, -1, 0, 0));
+        for (int i = 0; i < t.NumCodigosVarFil(0); ++i) {
+            const std::string codigo = std::to_string(i + 1);
+            for (int j = 0; j < t.NumCodigosVarCol(0); ++j) {
+                const double v = t.Valor(0, 3 + j, 3 + i, 0);
+                const std::string que = nombre + " row " + codigo + " column " + std::to_string(j + 1);
+                if (exactos) EXPECT_EQ(v, Fila(nombre, "count", codigo).at(static_cast<std::size_t>(j))) << que;
+                else Cerca(v, Fila(nombre, "count", codigo).at(static_cast<std::size_t>(j)), que);
+                Cerca(CalcularPorcentaje(t.BasePorcentajes(0, 3 + j, 0), v),
+                      Fila(nombre, "colpct", codigo).at(static_cast<std::size_t>(j)), "colpct " + que);
+                Cerca(CalcularPorcentaje(t.Valor(-1, 0, 3 + i, 0), v),
+                      Fila(nombre, "rowpct", codigo).at(static_cast<std::size_t>(j)), "rowpct " + que);
+            }
+        }
+    };
+    comparar(EDAD, SEXO, "EDAD_x_SEXO", true);
+    o.BCNcForaBas = o.BCNoDefForaBas = true;
+    comparar(SATIS, SEXO, "SATIS_x_SEXO_valid_only", true);
+    o.EstBasMit = o.EstBasDes = true;
+    TTabBas medias;
+    ASSERT_TRUE(medias.Calcular({EDAD}, {{INGRESOS, {-1}}}, -1, 0, 0));
+    for (int j = 0; j < 4; ++j) {
+        const std::vector<double>& e = Fila("INGRESOS_by_EDAD", std::to_string(j + 1), "");
+        Cerca(medias.Media(0, 3 + j, 0), e.at(0), "mean");
+        Cerca(medias.DesviacionTipica(0, 3 + j, 0), e.at(1), "sd");
+        EXPECT_EQ(medias.Valor(0, 3 + j, -6, 0), e.at(2));
+    }
+    p_.Ponderar(PESO);
+    comparar(EDAD, SEXO, "EDAD_x_SEXO_weighted", false);
+    comparar(REGION, EDAD, "REGION_x_EDAD_weighted", false);
+    TTabBas ponderadas;
+    ASSERT_TRUE(ponderadas.Calcular({EDAD}, {{INGRESOS, {-1}}}, -1, 0, 0));
+    for (int j = 0; j < 4; ++j) {
+        const std::vector<double>& e = Fila("INGRESOS_by_EDAD", std::to_string(j + 1), "");
+        Cerca(ponderadas.Media(0, 3 + j, 0), e.at(3), "weighted mean");
+        Cerca(ponderadas.Valor(0, 3 + j, -6, 0), e.at(4), "sum of weights");
     }
 }
 

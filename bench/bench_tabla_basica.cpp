@@ -1,0 +1,129 @@
+// A basic table of 40 categorical rows (5 codes each) by a banner of 3
+// variables (4 codes each) over 1,000,000 generated records, against a
+// hand-written loop doing the same increments over the same typed columns:
+// the grand total, per block its base, valid and item rows in the total
+// column, the column totals, and per block and column value its base, valid
+// and crossing cells. BM_RazonTablaBasica reports the medians and "ratio".
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <array>
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "Medianas.h"
+#include "formula/CompiladorCompartido.h"
+#include "model/VariableEntera.h"
+#include "study/EstudioActual.h"
+#include "study/ProgramSettings.h"
+#include "tabulation/TablaBasica.h"
+
+namespace {
+
+constexpr int kRegistros = 1000000;
+constexpr int kFilas = 40;
+constexpr int kColumnas = 3;
+constexpr int kCodigosFila = 5;
+constexpr int kCodigosColumna = 4;
+
+class Estudio {
+public:
+    Estudio() {
+        char plantilla[] = "/tmp/bench-tabla-basica-XXXXXX";
+        carpeta_ = mkdtemp(plantilla);
+        ajustes_ = std::make_unique<ScopedSettingsFolder>(carpeta_);
+        CrearEstudio();
+        InstalarCompiladorCompartido();
+        std::mt19937 azar(2126);
+        for (int v = 0; v < kColumnas + kFilas; ++v) {
+            const int codigos = v < kColumnas ? kCodigosColumna : kCodigosFila;
+            std::uniform_int_distribution<int> codigo(1, codigos);
+            const int i = CrearVariable("V" + std::to_string(v + 1), 1);
+            auto& var = dynamic_cast<TVariableCatNom&>(*VariablePorIndice(i)->Objeto);
+            for (int c = 1; c <= codigos; ++c) var.AnadirCodigo("C" + std::to_string(c), std::to_string(c));
+            for (int r = 0; r < kRegistros; ++r) var.PonerValor(r, codigo(azar));
+        }
+        for (int r = 0; r < kRegistros; ++r) EstudioActual().MarcarSeleccionado(r, true);
+        EstudioActual().RecontarSeleccionados();
+    }
+    ~Estudio() {
+        LiberarEstudios();
+        ajustes_.reset();
+        std::filesystem::remove_all(carpeta_);
+    }
+
+private:
+    std::string carpeta_;
+    std::unique_ptr<ScopedSettingsFolder> ajustes_;
+};
+
+Estudio& Datos() {
+    static Estudio estudio;
+    return estudio;
+}
+
+double Tabla() {
+    std::vector<int> columnas;
+    std::vector<TFilaBasica> filas;
+    for (int v = 0; v < kColumnas; ++v) columnas.push_back(v);
+    for (int v = 0; v < kFilas; ++v) filas.push_back({kColumnas + v, {-1}});
+    TTabBas t;
+    if (!t.Calcular(columnas, filas, -1, 0, 0)) return -1.0;
+    return t.TotalGeneral();
+}
+
+// The same increments by hand, the columns read by their typed values.
+double BucleManual() {
+    std::array<const TVariableCatNom*, kColumnas + kFilas> v{};
+    for (int i = 0; i < kColumnas + kFilas; ++i)
+        v[static_cast<std::size_t>(i)] = dynamic_cast<const TVariableCatNom*>(VariablePorIndice(i)->Objeto.get());
+    const TEstudi& e = EstudioActual();
+    constexpr int kC = 1 + kColumnas * (kCodigosColumna + 3);
+    constexpr int kR = 1 + kFilas * (kCodigosFila + 9);
+    std::vector<double> m(static_cast<std::size_t>(kC * kR), 0.0);
+    std::array<int, kColumnas> cols{};
+    for (int r = 0; r < kRegistros; ++r) {
+        if (!e.RegistroSeleccionado(r)) continue;
+        const double w = 1.0;
+        for (int j = 0; j < kColumnas; ++j)
+            cols[static_cast<std::size_t>(j)] = 1 + j * (kCodigosColumna + 3) + 2 + v[static_cast<std::size_t>(j)]->Valor(r);
+        m[0] += w;
+        for (int b = 0; b < kFilas; ++b) {
+            const int g = 1 + b * (kCodigosFila + 9);
+            const int item = 2 + v[static_cast<std::size_t>(kColumnas + b)]->Valor(r);
+            double* base = m.data() + static_cast<std::ptrdiff_t>(g + 4) * kC;
+            double* validos = base + kC;
+            double* fila = m.data() + static_cast<std::ptrdiff_t>(g + 6 + item) * kC;
+            base[0] += w;
+            validos[0] += w;
+            fila[0] += w;
+            for (int c : cols) {
+                if (b == 0) m[static_cast<std::size_t>(c)] += w;
+                validos[c] += w;
+                base[c] += w;
+                fila[c] += w;
+            }
+        }
+    }
+    return m[0];
+}
+
+void BM_TablaBasica(benchmark::State& state) {
+    Datos();
+    for (auto _ : state) benchmark::DoNotOptimize(Tabla());
+    state.SetItemsProcessed(state.iterations() * kRegistros);
+}
+
+void BM_RazonTablaBasica(benchmark::State& state) {
+    Datos();
+    medianas::Comparar(state, {nullptr, [] { benchmark::DoNotOptimize(Tabla()); }},
+                       {nullptr, [] { benchmark::DoNotOptimize(BucleManual()); }});
+}
+
+}  // namespace
+
+BENCHMARK(BM_TablaBasica)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RazonTablaBasica)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();

@@ -1,0 +1,225 @@
+// The basic table dialog's definition text and accept.
+#include "tabulation/DialogoTablaBasica.h"
+
+#include <algorithm>
+
+#include "macros/FicheroParametrosDialogo.h"
+#include "model/Variable.h"
+#include "shell/ShellServices.h"
+#include "shell/Traduccion.h"
+#include "study/Estudi.h"
+#include "study/EstudioActual.h"
+#include "study/Propietats.h"
+#include "tabulation/CodificacionUnitaria.h"
+#include "tabulation/EstadisticosCelda.h"
+#include "tabulation/GruposCalculo.h"
+#include "tabulation/TablaBasica.h"
+#include "tabulation/TablaMarginal.h"
+#include "tabulation/Tabulacion.h"
+#include "tabulation/VariableTabla.h"
+
+namespace {
+
+constexpr const char* kLineaBaseTotal = " BASE TOTAL";
+constexpr const char* kTextoCabeceraIncorrecta = "El fichero no contiene información de tabulación básica";
+constexpr const char* kTextoSinColumnas = "No se encuentran las variables de columnas";
+constexpr const char* kTextoColumnaNoEncontrada = "No se ha encontrado la variable de columna";
+constexpr const char* kTextoSinFilasEnFichero = "No se han encontrado las variables de filas";
+constexpr const char* kTextoFilaNoEncontrada = "No se encuentra la variable de fila";
+constexpr const char* kNombreCodigoCasosValidos = "BASE";
+
+std::string NombreVariable(int v) {
+    const TVariable* var = EstudioActual().Variable(v);
+    return var ? var->Nombre() : std::string();
+}
+
+bool SinCodigos(int v) {
+    const TVariable* var = EstudioActual().Variable(v);
+    return var && var->NumCodigos() == 0;
+}
+
+// Ends a row being read: the total base when it has none.
+void CerrarFila(TDefinicionTablaBasica& d, TFilaBasica& fila, bool& leyendo) {
+    if (!leyendo) return;
+    if (fila.Bases.empty()) fila.Bases.push_back(-1);
+    d.Filas.push_back(fila);
+    leyendo = false;
+}
+
+}  // namespace
+
+int ModoNoCodificadas() {
+    const TPropietats& o = EstudioActual().Opciones;
+    if (!o.VarNoCod) return 2;
+    if (!o.VarNoCodEst) return 0;
+    return o.VarNoCodFre ? 1 : 3;
+}
+
+std::string TextoVariableNoCodificada(const std::string& nombre) {
+    return Traducir("La variable") + " " + nombre + " " + Traducir(kTextoNoCodificada);
+}
+
+std::string RotuloFilaBasica(const TFilaBasica& fila) {
+    std::string t = NombreVariable(fila.Variable);
+    if (fila.Bases.size() > 1 || (fila.Bases.size() == 1 && fila.Bases[0] != -1)) t += "  " + Traducir(kMarcaBases);
+    return t;
+}
+
+std::string TextoDefinicionTablaBasica(const TDefinicionTablaBasica& d) { return EscritorDefinicionTablaBasica(d).Texto(); }
+
+EscritorParametros EscritorDefinicionTablaBasica(const TDefinicionTablaBasica& d) {
+    EscritorParametros w(Traducir(kTituloTabulacionBasica));
+    w.LineaVacia();
+    w.Linea(kVariablesDeColumnas);
+    for (int v : d.Columnas) w.Linea(NombreVariable(v));
+    w.LineaVacia();
+    w.Linea(kVariablesDeFilas);
+    for (const TFilaBasica& f : d.Filas) {
+        w.Linea(NombreVariable(f.Variable));
+        for (int b : f.Bases) w.Linea(b == -1 ? std::string(kLineaBaseTotal) : " " + NombreBase(b));
+    }
+    return w;
+}
+
+bool LeerDefinicionTablaBasica(LectorParametros& lector, const std::string& titulo, TDefinicionTablaBasica& d) {
+    if (!lector.LeerCabecera(Traducir(kTituloTabulacionBasica), kTextoCabeceraIncorrecta, titulo)) return false;
+    d = {};
+    std::string linea;
+    if (!lector.LeerLineaNoVacia(linea) || linea != kVariablesDeColumnas) {
+        MostrarError(kTextoSinColumnas, titulo);
+        return false;
+    }
+    bool filas = false;
+    while (lector.LeerLineaNoVacia(linea)) {
+        if (linea == kVariablesDeFilas) {
+            filas = true;
+            break;
+        }
+        const int v = IndiceVariable(linea);
+        if (v < 0) MostrarMensaje(Traducir(kTextoColumnaNoEncontrada) + " " + linea, titulo);
+        else d.Columnas.push_back(v);
+    }
+    if (!filas) {
+        MostrarError(kTextoSinFilasEnFichero, titulo);
+        return false;
+    }
+    TFilaBasica fila;
+    bool leyendo = false;
+    bool ignorando = false;
+    while (lector.LeerLineaNoVacia(linea)) {
+        if (linea[0] == ' ') {
+            if (!leyendo) continue;
+            const std::string nombre = linea.substr(1);
+            const int b = nombre == kNombreBaseTotal ? -1 : IndiceBase(nombre);
+            if (nombre != kNombreBaseTotal && b < 0) MostrarMensaje(Traducir(kTextoNoSeEncuentraBase) + " " + nombre, titulo);
+            else fila.Bases.push_back(b);
+            continue;
+        }
+        CerrarFila(d, fila, leyendo);
+        const int v = IndiceVariable(linea);
+        ignorando = v < 0;
+        if (ignorando) {
+            MostrarMensaje(Traducir(kTextoFilaNoEncontrada) + " " + linea, titulo);
+            continue;
+        }
+        fila = {v, {}};
+        leyendo = true;
+    }
+    CerrarFila(d, fila, leyendo);
+    return true;
+}
+
+namespace {
+
+// One table of each kind; a memory failure is reported and the loop goes on.
+void TablaBasica(const TDefinicionTablaBasica& d, int variable, int codigo, std::uint8_t flags,
+                 const TSalidaTablasBasicas& salida) {
+    auto t = std::make_unique<TTabBas>();
+    if (!t->Calcular(d.Columnas, d.Filas, variable, codigo, flags)) {
+        MostrarError(t->Error().empty() ? kTextoSinMemoriaBasica : t->Error(), kTituloTabulacionBasica);
+        return;
+    }
+    salida.basica(std::move(t));
+}
+
+void TablaMarginal(const TDefinicionTablaBasica& d, int variable, int codigo, const TSalidaTablasBasicas& salida) {
+    auto t = std::make_unique<TTabBasMar>();
+    if (!t->Calcular(d.Filas, variable, codigo)) {
+        MostrarError(t->Error().empty() ? kTextoSinMemoriaMarginal : t->Error(), kTituloTabulacionBasica);
+        return;
+    }
+    salida.marginal(std::move(t));
+}
+
+// One table per combination, per code of each calculation-group variable, or one.
+void EjecutarTablas(const TDefinicionTablaBasica& d, std::uint8_t flags, const TSalidaTablasBasicas& salida) {
+    const bool basicas = !d.Columnas.empty();
+    const auto una = [&](int variable, int codigo) {
+        if (basicas) TablaBasica(d, variable, codigo, flags, salida);
+        else TablaMarginal(d, variable, codigo, salida);
+    };
+    if (GruposCalculoCom()) {
+        IniciarGruposCombinados();
+        for (int n = 0; n < NumeroCombinacionesGrupos(); ++n) {
+            SeleccionarCombinacionGrupos(n);
+            una(-1, -1);
+            FinCombinacionGrupos();
+        }
+        LiberarGruposCombinados();
+        return;
+    }
+    if (GruposCalculoUni()) {
+        for (int v = 0; v < NumVariables(); ++v) {
+            const TVariable* var = EstudioActual().Variable(v);
+            if (!var || !var->EnGrupoCalculo) continue;
+            IniciarCapas(v);
+            for (int j = 0; j < var->NumCodigos(); ++j) una(v, j);
+            LiberarCapas();
+        }
+        return;
+    }
+    una(-1, 0);
+}
+
+}  // namespace
+
+bool AceptarTablaBasica(const TDefinicionTablaBasica& d, const TSalidaTablasBasicas& salida) {
+    if (d.Filas.empty()) {
+        MostrarError(kTextoSinFilas, kTituloTabulacionBasica);
+        return false;
+    }
+    if (NumRegistrosSeleccionados() == 0) {
+        MostrarError(TraducirMensaje(kTextoNoHayRegistrosSeleccionados) + " " + Traducir(kTextoNuevaSeleccion),
+                     kTituloTabulacionBasica);
+        return false;
+    }
+    const int modo = ModoNoCodificadas();
+    std::vector<std::string> unitarias;
+    std::vector<std::string> rangos;
+    if (modo != 2) {
+        const auto anadir = [](std::vector<std::string>& lista, int v) {
+            const std::string n = NombreVariable(v);
+            if (std::find(lista.begin(), lista.end(), n) == lista.end()) lista.push_back(n);
+        };
+        for (int v : d.Columnas)
+            if (SinCodigos(v)) anadir(unitarias, v);
+        for (const TFilaBasica& f : d.Filas) {
+            if (!SinCodigos(f.Variable)) continue;
+            const TVariable* var = EstudioActual().Variable(f.Variable);
+            const int tipo = TipoTabla(*var);
+            if (modo != 3) anadir(unitarias, f.Variable);
+            else if ((tipo == 3 || tipo == 4) && AnadirCodigoCasosValidos(f.Variable, kNombreCodigoCasosValidos))
+                anadir(rangos, f.Variable);
+        }
+        // The variables listed had no codes: taking every code away restores them.
+        if (!unitarias.empty() && !CodificacionUnitaria(unitarias)) {
+            QuitarCodificacionUnitaria(unitarias);
+            if (!rangos.empty()) QuitarCodificacionUnitaria(rangos);
+            return false;
+        }
+    }
+    EjecutarTablas(d, d.Columnas.empty() ? 0 : FlagsEstadisticosCelda(), salida);
+    if (!unitarias.empty()) QuitarCodificacionUnitaria(unitarias);
+    if (!rangos.empty()) QuitarCodificacionUnitaria(rangos);
+    return true;
+}
