@@ -193,8 +193,9 @@ TEST_F(MainWindow, RegisteredRowsGoToTheirMenusInTheirOrder) {
     EXPECT_EQ(PosicionMenu(principal, QStringLiteral("A&nálisis")), -1);  // no rows, no menu
 
     QMenu* tabulacion = principal.Menu(QStringLiteral("Ta&bulación"));
+    // The program's own rows of the menu come after these (positions above 20).
     const QList<QAction*> filas = tabulacion->actions();
-    ASSERT_EQ(filas.size(), 4);
+    ASSERT_GE(filas.size(), 4);
     EXPECT_EQ(filas[0]->text(), "&Primera");
     ASSERT_NE(filas[1]->menu(), nullptr);
     EXPECT_EQ(Titulos(filas[1]->menu()), (QStringList{"&Frecuencias"}));
