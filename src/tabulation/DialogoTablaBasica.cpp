@@ -59,10 +59,40 @@ std::string TextoVariableNoCodificada(const std::string& nombre) {
     return Traducir("La variable") + " " + nombre + " " + Traducir(kTextoNoCodificada);
 }
 
-std::string RotuloFilaBasica(const TFilaBasica& fila) {
-    std::string t = NombreVariable(fila.Variable);
-    if (fila.Bases.size() > 1 || (fila.Bases.size() == 1 && fila.Bases[0] != -1)) t += "  " + Traducir(kMarcaBases);
-    return t;
+namespace {
+
+TIntegerList ListaFila(const TFilaBasica& fila) {
+    TIntegerList l;
+    l.Anadir(fila.Variable);
+    for (int b : fila.Bases) l.Anadir(b);
+    return l;
+}
+
+}  // namespace
+
+std::string RotuloFilaBasica(const TFilaBasica& fila) { return RotuloFilaBasica(NombreVariable(fila.Variable), ListaFila(fila)); }
+
+TListaVariablesTabla CajaColumnas(const TDefinicionTablaBasica& d) {
+    TListaVariablesTabla caja;
+    for (int v : d.Columnas) caja.push_back({NombreVariable(v), v});
+    return caja;
+}
+
+TListaEnterosTabla CajaFilas(const TDefinicionTablaBasica& d) {
+    TListaEnterosTabla caja;
+    for (const TFilaBasica& f : d.Filas) caja.push_back({RotuloFilaBasica(f), ListaFila(f)});
+    return caja;
+}
+
+void DeCajas(const TListaVariablesTabla& columnas, const TListaEnterosTabla& filas, TDefinicionTablaBasica& d) {
+    d = {};
+    for (const TEntradaVariableTabla& c : columnas) d.Columnas.push_back(c.Variable);
+    for (const TEntradaListaTabla& f : filas) {
+        if (f.Lista.Count() == 0) continue;
+        TFilaBasica fila{f.Lista.Elemento(0), {}};
+        for (int i = 1; i < f.Lista.Count(); ++i) fila.Bases.push_back(f.Lista.Elemento(i));
+        d.Filas.push_back(std::move(fila));
+    }
 }
 
 std::string TextoDefinicionTablaBasica(const TDefinicionTablaBasica& d) { return EscritorDefinicionTablaBasica(d).Texto(); }
@@ -218,7 +248,10 @@ bool AceptarTablaBasica(const TDefinicionTablaBasica& d, const TSalidaTablasBasi
             return false;
         }
     }
+    RepeticionTablas().GuardarColumnas(CajaColumnas(d));
+    RepeticionTablas().GuardarFilas(CajaFilas(d));
     EjecutarTablas(d, d.Columnas.empty() ? 0 : FlagsEstadisticosCelda(), salida);
+    UltimaTablaBasica().Recordar(CajaColumnas(d), CajaFilas(d));
     if (!unitarias.empty()) QuitarCodificacionUnitaria(unitarias);
     if (!rangos.empty()) QuitarCodificacionUnitaria(rangos);
     return true;

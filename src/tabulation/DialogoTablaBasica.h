@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "macros/FicheroParametrosDialogo.h"
+#include "tabulation/RepeticionTablas.h"
 #include "tabulation/TablasBasicas.h"
 
 class TTabBas;
@@ -57,9 +58,14 @@ struct TSalidaTablasBasicas {
     std::function<void(std::unique_ptr<TTabBas>)> basica;
     std::function<void(std::unique_ptr<TTabBasMar>)> marginal;
 };
-// The study's table destination: 2 appends to the destination file's library
-// (when it can), otherwise the table goes to the results document.
+// By the study's table destination: its window (the results document while no
+// window takes it), the destination file's library, or nothing.
 TSalidaTablasBasicas SalidaTablasBasicasPorDefecto();
+
+// The dialog's lists as the repeat memory keeps them, and back.
+TListaVariablesTabla CajaColumnas(const TDefinicionTablaBasica& d);
+TListaEnterosTabla CajaFilas(const TDefinicionTablaBasica& d);
+void DeCajas(const TListaVariablesTabla& columnas, const TListaEnterosTabla& filas, TDefinicionTablaBasica& d);
 
 // The accept: the checks with their messages (no rows, no selected record),
 // the coding of uncoded variables and its removal, the tables. False when a

@@ -1,15 +1,20 @@
 // Where the basic and marginal tables of the dialog go: the destination
 // file's library when the study asks for it, otherwise the results document
 // as a grid of their shown items (their windows take them over once built).
+#include <functional>
 #include <string>
 
 #include "model/CodComList.h"
 #include "output/DocumentoResultados.h"
 #include "output/RejillaTexto.h"
 #include "platform/NumberFormat.h"
+#include "study/EstudioActual.h"
+#include "study/Propietats.h"
 #include "study/Workspace.h"
+#include "tabulation/BibliotecaTablas.h"
 #include "tabulation/DialogoTablaBasica.h"
 #include "tabulation/TablaBasica.h"
+#include "tabulation/TablaContrasteT.h"
 #include "tabulation/TablaMarginal.h"
 
 namespace {
@@ -85,15 +90,41 @@ RejillaTexto RejillaMarginal(const TTabBasMar& t) {
     return r;
 }
 
+constexpr std::uint8_t kDestinoVentana = 1;
+constexpr std::uint8_t kDestinoFichero = 2;
+
+// By the study's destination: a window (the results document while no
+// window takes the table), the destination file's library, or nothing.
+template <class T>
+void Entregar(std::unique_ptr<T> t, bool forzarVentana, const std::function<void(const T&)>& sinVentana) {
+    const TPropietats& o = EstudioActual().Opciones;
+    if (o.DesTaules == kDestinoVentana || forzarVentana) {
+        T* tabla = t.release();
+        tabla->Retener();
+        if (!MostrarVentanaResultado(*tabla) && sinVentana) sinVentana(*tabla);
+        tabla->Soltar();
+        return;
+    }
+    if (o.DesTaules == kDestinoFichero) t->Guardar(FicheroBibliotecaDe(o.FitxerDesTaules), t->TituloTabla());
+}
+
 }  // namespace
 
 TSalidaTablasBasicas SalidaTablasBasicasPorDefecto() {
     TSalidaTablasBasicas s;
     s.basica = [](std::unique_ptr<TTabBas> t) {
-        Resultados().AgregarTabla(RejillaBasica(*t), t->TituloTabla(), true, "Tabla básica");
+        Entregar<TTabBas>(std::move(t), false, [](const TTabBas& tabla) {
+            Resultados().AgregarTabla(RejillaBasica(tabla), tabla.TituloTabla(), true, "Tabla básica");
+        });
     };
     s.marginal = [](std::unique_ptr<TTabBasMar> t) {
-        Resultados().AgregarTabla(RejillaMarginal(*t), t->TituloTabla(), true, "Tabla marginal");
+        Entregar<TTabBasMar>(std::move(t), false, [](const TTabBasMar& tabla) {
+            Resultados().AgregarTabla(RejillaMarginal(tabla), tabla.TituloTabla(), true, "Tabla marginal");
+        });
     };
     return s;
+}
+
+void MostrarTablaContrasteT(std::unique_ptr<TTabConTStu> t, bool forzarVentana) {
+    Entregar<TTabConTStu>(std::move(t), forzarVentana, {});
 }

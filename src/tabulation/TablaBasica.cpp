@@ -9,6 +9,7 @@
 #include "model/Misc.h"
 #include "model/StatFormulas.h"
 #include "platform/ByteStream.h"
+#include "tabulation/BibliotecaTablas.h"
 #include "study/EstudioActual.h"
 #include "tabulation/GruposCalculo.h"
 #include "tabulation/PasadaTabulacion.h"
@@ -361,4 +362,12 @@ bool TTabBas::Cargar(ByteReader& r, const std::string& titulo) {
     titulo_ = titulo;
     NumUsos = 0;
     return true;
+}
+
+bool TTabBas::Guardar(const std::string& fichero, const std::string& titulo) const {
+    return AnadirTablaBiblioteca(fichero, kTablaBasica, titulo, [this](ByteWriter& w) { EscribirCuerpo(w); });
+}
+
+void TTabBas::Soltar() {
+    if (--NumUsos <= 0) delete this;
 }

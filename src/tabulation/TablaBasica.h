@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/ShellServices.h"
 #include "study/Memoria.h"
 #include "tabulation/RegistrosTabla.h"
 #include "tabulation/TablasBasicas.h"
@@ -36,9 +37,10 @@ enum FlagEstadisticoCelda : std::uint8_t {
 inline constexpr const char* kTituloTabulacionBasica = "Tabulación básica";
 inline constexpr const char* kTextoNoSeEncuentraBase = "No se encuentra la base";
 
-class TTabBas {
+class TTabBas : public TResultadoVentana {
 public:
     TTabBas() = default;
+    ~TTabBas() override = default;
     TTabBas(const TTabBas&) = delete;
     TTabBas& operator=(const TTabBas&) = delete;
 
@@ -98,6 +100,17 @@ public:
     std::uint8_t FlagsCelda() const { return flagsCelda_; }
     const std::string& TextoFiltro() const { return textoFiltro_; }
     const std::string& TituloTabla() const { return titulo_; }
+
+
+    // ---- output
+    // Appends the table to a library under its kind; false after the
+    // library's message.
+    bool Guardar(const std::string& fichero, const std::string& titulo) const;
+    std::string TituloResultado() const override { return titulo_; }
+    void Retener() override { ++NumUsos; }
+    // Frees a table made with new once no one holds it.
+    void Soltar() override;
+    std::string ClaseVentana() const override { return "TformTablaBas"; }
 
     std::int32_t NumUsos = 0;
 

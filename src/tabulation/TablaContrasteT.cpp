@@ -5,6 +5,7 @@
 
 #include "model/StatFormulas.h"
 #include "platform/ByteStream.h"
+#include "tabulation/BibliotecaTablas.h"
 #include "study/EstudioActual.h"
 #include "tabulation/GruposCalculo.h"
 #include "tabulation/PasadaTabulacion.h"
@@ -343,4 +344,12 @@ bool TTabConTStu::Cargar(ByteReader& r, const std::string& titulo) {
     titulo_ = titulo;
     NumUsos = 0;
     return true;
+}
+
+bool TTabConTStu::Guardar(const std::string& fichero, const std::string& titulo) const {
+    return AnadirTablaBiblioteca(fichero, kTablaContrasteTStudent, titulo, [this](ByteWriter& w) { EscribirCuerpo(w); });
+}
+
+void TTabConTStu::Soltar() {
+    if (--NumUsos <= 0) delete this;
 }

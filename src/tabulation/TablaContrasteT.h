@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/ShellServices.h"
 #include "study/Memoria.h"
 #include "tabulation/RegistrosTabla.h"
 #include "tabulation/TablasBasicas.h"
@@ -25,13 +26,19 @@
 class ByteReader;
 class ByteWriter;
 
+class TTabConTStu;
+// The table's output by the study's destination: its window (or with
+// forzarVentana), the destination file's library, or nothing.
+void MostrarTablaContrasteT(std::unique_ptr<TTabConTStu> t, bool forzarVentana);
+
 inline constexpr const char* kTituloContrasteTStudent = "Contraste de T-Student";
 
-class TTabConTStu {
+class TTabConTStu : public TResultadoVentana {
 public:
     enum class Modo { Porcentajes, MediasIndependientes, MediasDependientes };
 
     TTabConTStu() = default;
+    ~TTabConTStu() override = default;
     TTabConTStu(const TTabConTStu&) = delete;
     TTabConTStu& operator=(const TTabConTStu&) = delete;
 
@@ -80,6 +87,17 @@ public:
     const TSeleccionTabla& Seleccion() const { return seleccion_; }
     const std::string& TextoFiltro() const { return textoFiltro_; }
     const std::string& TituloTabla() const { return titulo_; }
+
+
+    // ---- output
+    // Appends the table to a library under its kind; false after the
+    // library's message.
+    bool Guardar(const std::string& fichero, const std::string& titulo) const;
+    std::string TituloResultado() const override { return titulo_; }
+    void Retener() override { ++NumUsos; }
+    // Frees a table made with new once no one holds it.
+    void Soltar() override;
+    std::string ClaseVentana() const override { return "TformTablaConTStu"; }
 
     std::int32_t NumUsos = 0;
 

@@ -6,6 +6,7 @@
 #include "model/StatFormulas.h"
 #include "model/Variable.h"
 #include "platform/ByteStream.h"
+#include "tabulation/BibliotecaTablas.h"
 #include "study/Estudi.h"
 #include "study/EstudioActual.h"
 #include "tabulation/GruposCalculo.h"
@@ -243,4 +244,12 @@ bool TTabBasMar::Cargar(ByteReader& r, const std::string& titulo) {
     titulo_ = titulo;
     NumUsos = 0;
     return true;
+}
+
+bool TTabBasMar::Guardar(const std::string& fichero, const std::string& titulo) const {
+    return AnadirTablaBiblioteca(fichero, TipoRegistro(), titulo, [this](ByteWriter& w) { EscribirCuerpo(w); });
+}
+
+void TTabBasMar::Soltar() {
+    if (--NumUsos <= 0) delete this;
 }

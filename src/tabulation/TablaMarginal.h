@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "shell/ShellServices.h"
 #include "study/Memoria.h"
 #include "tabulation/RegistrosTabla.h"
 #include "tabulation/TablasBasicas.h"
@@ -30,9 +31,10 @@ struct TVarFilTabBasMar : TVarFilTab {
 };
 using TVarFilTabBasMarList = TListaRegistrosTabla<TVarFilTabBasMar>;
 
-class TTabBasMar {
+class TTabBasMar : public TResultadoVentana {
 public:
     TTabBasMar() = default;
+    ~TTabBasMar() override = default;
     TTabBasMar(const TTabBasMar&) = delete;
     TTabBasMar& operator=(const TTabBasMar&) = delete;
 
@@ -74,6 +76,17 @@ public:
     const TSeleccionTabla& Seleccion() const { return seleccion_; }
     const std::string& TextoFiltro() const { return textoFiltro_; }
     const std::string& TituloTabla() const { return titulo_; }
+
+
+    // ---- output
+    // Appends the table to a library under its kind; false after the
+    // library's message.
+    bool Guardar(const std::string& fichero, const std::string& titulo) const;
+    std::string TituloResultado() const override { return titulo_; }
+    void Retener() override { ++NumUsos; }
+    // Frees a table made with new once no one holds it.
+    void Soltar() override;
+    std::string ClaseVentana() const override { return Escalas ? "TformTablaEscalas" : "TformTablaBasMar"; }
 
     std::int32_t NumUsos = 0;
     // Shown in the scales window and saved as kind 7.

@@ -4,7 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "../support/EstudioPrueba.h"
+#include <filesystem>
+
 #include "macros/FicheroParametrosDialogo.h"
+#include "platform/ByteStream.h"
+#include "platform/TempFolder.h"
+#include "tabulation/BibliotecaTablas.h"
+#include "tabulation/TablaContrasteT.h"
 #include "study/ProgramSettings.h"
 #include "study/Propietats.h"
 #include "tabulation/DialogoTablaBasica.h"
@@ -116,6 +122,15 @@ TEST_F(DialogoTablaBasica, ColumnsMakeBasicTablesAndNoColumnsMarginalOnes) {
     EXPECT_EQ(basicas_[0]->FlagsCelda(), FlagsEstadisticosCelda());
     ASSERT_TRUE(Aceptar({{}, {{b_, {-1, base_}}}}));
     ASSERT_EQ(marginales_.size(), 1U);
+    // The repeat memory keeps the last lists.
+    EXPECT_TRUE(RepeticionTablas().HayColumnas());
+    TListaEnterosTabla filas;
+    RepeticionTablas().RepetirFilas(filas);
+    TDefinicionTablaBasica repetida;
+    DeCajas({}, filas, repetida);
+    ASSERT_EQ(repetida.Filas.size(), 1U);
+    EXPECT_EQ(repetida.Filas[0].Bases, (std::vector<int>{-1, base_}));
+    EXPECT_EQ(UltimaTablaBasica().Filas().size(), 1U);
     EXPECT_EQ(marginales_[0]->NumVars(), 2);
     EXPECT_EQ(marginales_[0]->Base(1), 2.0);
 }
@@ -157,6 +172,40 @@ TEST_F(DialogoTablaBasica, UnitCalculationGroupsMakeOneTablePerCode) {
     EXPECT_EQ(basicas_[0]->TotalGeneral(), 2.0);
     EXPECT_EQ(basicas_[4]->TituloTabla(), "[B=C3] Tab. A x B");
     EXPECT_EQ(basicas_[4]->TotalGeneral(), 1.0);
+}
+
+TEST_F(DialogoTablaBasica, TheDestinationSendsEachTableToItsWindowOrToTheLibrary) {
+    p_.E().Opciones.DesTaules = 1;
+    ASSERT_TRUE(AceptarTablaBasica({{a_}, {{b_, {-1}}}}, SalidaTablasBasicasPorDefecto()));
+    ASSERT_EQ(p_.Shell().Ventanas().size(), 1U);
+    EXPECT_EQ(p_.Shell().Ventanas()[0].clase, "TformTablaBas");
+    EXPECT_EQ(p_.Shell().Ventanas()[0].titulo, "Tab. A x B");
+
+    const std::string carpeta = tempfolder::CreatePrivateFolder(std::filesystem::temp_directory_path().string());
+    p_.E().Opciones.DesTaules = 2;
+    p_.E().Opciones.FitxerDesTaules = carpeta + "/destino.txt";
+    ASSERT_TRUE(AceptarTablaBasica({{a_}, {{b_, {-1}}}}, SalidaTablasBasicasPorDefecto()));
+    ASSERT_TRUE(AceptarTablaBasica({{}, {{b_, {-1}}}}, SalidaTablasBasicasPorDefecto()));
+    auto contraste = std::make_unique<TTabConTStu>();
+    ASSERT_TRUE(contraste->Calcular({a_}, {{x_, {-1}}}, -1, 0, false, true));
+    MostrarTablaContrasteT(std::move(contraste), false);
+    TBibliotecaTablas biblioteca;
+    ASSERT_EQ(biblioteca.Abrir(carpeta + "/destino.tab"), TBibliotecaTablas::Estado::Correcta);
+    ASSERT_EQ(biblioteca.NumTablas(), 3);
+    EXPECT_EQ(biblioteca.Registro(0).Tipo, 1);
+    EXPECT_EQ(biblioteca.Registro(1).Tipo, 0);
+    EXPECT_EQ(biblioteca.Registro(2).Tipo, 6);
+    TTabBas basica;
+    ByteReader cuerpo = biblioteca.Cuerpo(0);
+    ASSERT_TRUE(basica.Cargar(cuerpo, biblioteca.Registro(0).Titulo));
+    EXPECT_EQ(basica.TituloTabla(), "Tab. A x B");
+    EXPECT_EQ(basica.TotalGeneral(), 3.0);
+    TTabConTStu leida;
+    ByteReader otro = biblioteca.Cuerpo(2);
+    ASSERT_TRUE(leida.Cargar(otro, biblioteca.Registro(2).Titulo));
+    EXPECT_DOUBLE_EQ(leida.Media(-1, 0, 0), 17.0 / 3.0);
+    EXPECT_EQ(p_.Shell().Ventanas().size(), 1U);
+    std::filesystem::remove_all(carpeta);
 }
 
 TEST(EstadisticosCelda, TheLayoutKeepsOneCellPerStatisticAndWritesItsKeys) {

@@ -67,7 +67,9 @@ TformTabBas::TformTabBas(QWidget* owner, TFormPrinc* principal)
       listBoxVar_(Lista(this, "ListBoxVar")),
       listboxCol_(Lista(this, "listboxCol")),
       listboxFil_(Lista(this, "listboxFil")),
-      panelEst_(new QLabel(this)) {
+      panelEst_(new QLabel(this)),
+      btnRepCol_(new QPushButton(QStringLiteral("Repetir"), this)),
+      btnRepFil_(new QPushButton(QStringLiteral("Repetir"), this)) {
     setWindowTitle(QString::fromUtf8(kTituloTabulacionBasica));
     auto* herramientas = new QHBoxLayout;
     herramientas->addWidget(Herramienta("btnSelDat", "Seleccionar datos", &TformTabBas::btnSelDatClick));
@@ -87,6 +89,14 @@ TformTabBas::TformTabBas(QWidget* owner, TFormPrinc* principal)
     (new QVBoxLayout(grupoCol))->addWidget(listboxCol_);
     auto* grupoFil = new QGroupBox(QStringLiteral("Filas"), this);
     (new QVBoxLayout(grupoFil))->addWidget(listboxFil_);
+    btnRepCol_->setObjectName(QStringLiteral("btnRepCol"));
+    btnRepCol_->setToolTip(QStringLiteral("Repite las columnas anteriores"));
+    grupoCol->layout()->addWidget(btnRepCol_);
+    connect(btnRepCol_, &QPushButton::clicked, this, &TformTabBas::btnRepColClick);
+    btnRepFil_->setObjectName(QStringLiteral("btnRepFil"));
+    btnRepFil_->setToolTip(QStringLiteral("Repite las filas anteriores"));
+    grupoFil->layout()->addWidget(btnRepFil_);
+    connect(btnRepFil_, &QPushButton::clicked, this, &TformTabBas::btnRepFilClick);
     auto* btnBases = new QPushButton(QStringLiteral("Bases..."), this);
     btnBases->setObjectName(QStringLiteral("btnBases"));
     btnBases->setToolTip(QStringLiteral("Asociar bases a variables"));
@@ -155,7 +165,32 @@ QToolButton* TformTabBas::Herramienta(const char* nombre, const char* pista, voi
     return b;
 }
 
-void TformTabBas::FormShow() { panelEst_->setText(Q(ResumenEstadisticosCelda())); }
+void TformTabBas::FormShow() {
+    panelEst_->setText(Q(ResumenEstadisticosCelda()));
+    btnRepCol_->setEnabled(RepeticionTablas().HayColumnas());
+    btnRepFil_->setEnabled(RepeticionTablas().HayFilas());
+}
+
+void TformTabBas::MostrarListas() {
+    listboxCol_->clear();
+    listboxFil_->clear();
+    for (int v : definicion_.Columnas) listboxCol_->addItem(Q(EstudioActual().Variable(v)->Nombre()));
+    for (const TFilaBasica& f : definicion_.Filas) listboxFil_->addItem(Q(RotuloFilaBasica(f)));
+}
+
+void TformTabBas::btnRepColClick() {
+    TListaVariablesTabla columnas = CajaColumnas(definicion_);
+    RepeticionTablas().RepetirColumnas(columnas);
+    DeCajas(columnas, CajaFilas(definicion_), definicion_);
+    MostrarListas();
+}
+
+void TformTabBas::btnRepFilClick() {
+    TListaEnterosTabla filas = CajaFilas(definicion_);
+    RepeticionTablas().RepetirFilas(filas);
+    DeCajas(CajaColumnas(definicion_), filas, definicion_);
+    MostrarListas();
+}
 
 // Numbers the selected variables in the order the user selected them.
 void TformTabBas::listboxVarClick() {

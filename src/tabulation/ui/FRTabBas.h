@@ -29,6 +29,8 @@ public:
     // The selected rows take the bases chosen (-1 the total base).
     void FijarBasesSeleccionadas(const std::vector<int>& bases);
     void btnBasesClick();
+    void btnRepColClick();
+    void btnRepFilClick();
     void btnEstCelClick();
     void btnEstTabClick();
     void btnSelDatClick();
@@ -48,6 +50,8 @@ public:
 
 private:
     void RotularFilas();
+    // The lists shown anew from the definition.
+    void MostrarListas();
     QToolButton* Herramienta(const char* nombre, const char* pista, void (TformTabBas::*accion)());
     // The selected variables of ListBoxVar in the order they were selected.
     std::vector<int> SeleccionEnOrden();
@@ -63,6 +67,8 @@ private:
     QListWidget* listboxCol_;
     QListWidget* listboxFil_;
     QLabel* panelEst_;
+    QPushButton* btnRepCol_;
+    QPushButton* btnRepFil_;
 };
 
 // "Asociar bases a variables": the bases of the selected rows.

@@ -1,6 +1,6 @@
 // The basic table dialog offscreen: the order in which selected variables
 // join the columns, the refusal of uncoded variables, the bases of rows, the
-// settings buttons, the accept into the results and a saved definition run
+// settings buttons, the accept handing the table on and a saved definition run
 // as a macro; the cell and table statistic dialogs.
 #include <QApplication>
 #include <QCheckBox>
@@ -16,7 +16,6 @@
 #include "../../support/VentanasPrueba.h"
 #include "macros/EjecutarMacro.h"
 #include "macros/ui/DialogosInformacion.h"
-#include "output/DocumentoResultados.h"
 #include "platform/TempFolder.h"
 #include "study/ProgramSettings.h"
 #include "tabulation/ui/FREstCel.h"
@@ -95,7 +94,7 @@ TEST_F(TablaBasicaUi, UncodedVariablesAreRefusedWhenTheStudySaysSo) {
               "La variable X no puede ser utilizada en tabulación ya que no está codificada");
 }
 
-TEST_F(TablaBasicaUi, TheAcceptPutsTheTableInTheResultsAndASavedDefinitionRunsAsAMacro) {
+TEST_F(TablaBasicaUi, TheAcceptHandsTheTableOnAndASavedDefinitionRunsAsAMacro) {
     const std::string fichero = carpeta_ + "/tabla.txt";
     {
         TformTabBas d(nullptr);
@@ -105,10 +104,10 @@ TEST_F(TablaBasicaUi, TheAcceptPutsTheTableInTheResultsAndASavedDefinitionRunsAs
         d.btnVarFilClick();
         FijarSelectorInformacion([&](bool, const QString&) { return QString::fromStdString(fichero); });
         d.btnGuaTabClick();
-        const std::size_t antes = Resultados().Texto().size();
         d.btnAceptarClick();
         EXPECT_EQ(d.result(), QDialog::Accepted);
-        EXPECT_NE(Resultados().Texto().find("Tab. A x B", antes), std::string::npos);
+        ASSERT_EQ(p_.Shell().Ventanas().size(), 1U);
+        EXPECT_EQ(p_.Shell().Ventanas().back().titulo, "Tab. A x B");
     }
     {
         TformTabBas d(nullptr);
@@ -116,11 +115,11 @@ TEST_F(TablaBasicaUi, TheAcceptPutsTheTableInTheResultsAndASavedDefinitionRunsAs
         EXPECT_EQ(Textos(d.listboxCol()), std::vector<std::string>{"A"});
         EXPECT_EQ(Textos(d.listboxFil()), std::vector<std::string>{"B"});
     }
-    const std::size_t antes = Resultados().Texto().size();
     const ResultadoMacro r = EjecutarMacro(fichero);
     EXPECT_TRUE(r.completa) << r.motivo;
     EXPECT_EQ(r.pasos, 1);
-    EXPECT_NE(Resultados().Texto().find("Tab. A x B", antes), std::string::npos);
+    ASSERT_EQ(p_.Shell().Ventanas().size(), 2U);
+    EXPECT_EQ(p_.Shell().Ventanas().back().clase, "TformTablaBas");
     // With no rows the accept stops with the dialog's message.
     TformTabBas vacio(nullptr);
     vacio.btnAceptarClick();
