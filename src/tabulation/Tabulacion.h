@@ -445,6 +445,8 @@ public:
     // Significance options of the table window.
     bool IndicadorJhi = false;
     bool PruebaT = false;
+    // The tests take n from the unweighted base.
+    bool BaseReal = false;
     std::int32_t ReservaPrueba = 2;
     std::uint8_t AmbitoVariable = 1;
     TIntegerList ParesPrueba;
