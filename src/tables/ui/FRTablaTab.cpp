@@ -1,0 +1,262 @@
+#include "tables/ui/FRTablaTab.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QFontMetrics>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "model/TextoRejilla.h"
+#include "model/ui/RejillaVirtual.h"
+#include "shell/ShellServices.h"
+#include "shell/ui/DialogoFichero.h"
+#include "shell/ui/Traductor.h"
+#include "study/EstudioActual.h"
+#include "study/Workspace.h"
+#include "tables/CeldaTabla.h"
+#include "tables/ConstructorRejilla.h"
+#include "tables/EdicionCelda.h"
+#include "tables/ExportarTexto.h"
+#include "tables/MedidorTexto.h"
+#include "tables/ui/FRTextoCel.h"
+#include "tables/ui/ModeloTabla.h"
+#include "tabulation/Tabulacion.h"
+
+namespace {
+
+constexpr int kAltoMemo = 34;
+constexpr int kTipoEstadisticos = 3;
+const QColor kColorFijo(0x6C, 0x90, 0xBD);  // the form's fixed colour 12423532
+
+class MedidorQt : public MedidorTexto {
+public:
+    explicit MedidorQt(const QFont& fuente) : metricas_(Negrita(fuente)) {}
+    int Ancho(std::string_view linea) const override {
+        return metricas_.horizontalAdvance(QString::fromUtf8(linea.data(), static_cast<qsizetype>(linea.size())));
+    }
+    int AltoLinea() const override { return metricas_.height(); }
+
+private:
+    static QFont Negrita(QFont f) {
+        f.setBold(true);
+        return f;
+    }
+    QFontMetrics metricas_;
+};
+
+QPlainTextEdit* Memo(QWidget* padre) {
+    auto* m = new QPlainTextEdit(padre);
+    m->setReadOnly(true);
+    m->setFixedHeight(kAltoMemo);
+    m->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    return m;
+}
+
+Qt::Alignment Alineacion(int a) {
+    if (a == 1) return Qt::AlignHCenter;
+    return a == 2 ? Qt::AlignRight : Qt::AlignLeft;
+}
+
+void PonerMemo(QPlainTextEdit* memo, const QStringList& lineas, int alineacion) {
+    memo->setPlainText(lineas.join(QLatin1Char('\n')));
+    QTextOption o = memo->document()->defaultTextOption();
+    o.setAlignment(Alineacion(alineacion));
+    memo->document()->setDefaultTextOption(o);
+    memo->setVisible(!memo->toPlainText().isEmpty());
+}
+
+}  // namespace
+
+TformTablaTab::TformTablaTab(TTabulacion* tabla, QWidget* parent)
+    : QWidget(parent), tabla_(tabla), vista_(VistaInicial(*tabla)) {
+    setObjectName(QStringLiteral("TformTablaTab"));
+    ++tabla_->NumUsos;
+    if (vista_.esTipo4) tabla_->ModoTabulacion = static_cast<std::uint8_t>((tabla_->ModoTabulacion & 0x80) | kTipoEstadisticos);
+    memoCab_ = Memo(this);
+    memoCab_->setObjectName(QStringLiteral("MemoCabTab"));
+    modelo_ = new ModeloTabla(this);
+    grid_ = new TRejillaVirtual(this);
+    grid_->setObjectName(QStringLiteral("gridTabla"));
+    grid_->SetColorFijo(kColorFijo);
+    grid_->installEventFilter(this);
+    memoPie_ = Memo(this);
+    memoPie_->setObjectName(QStringLiteral("MemoPieTab"));
+    checkPor_ = new QCheckBox(Tr(QStringLiteral("Calcular porcentajes")), this);
+    checkPor_->setObjectName(QStringLiteral("CheckPor"));
+    const int tipo = TipoTabla(*tabla_);
+    checkPor_->setVisible(vista_.esTipo4 || tipo == 1 || tipo == kTipoEstadisticos);
+    connect(checkPor_, &QCheckBox::toggled, this, &TformTablaTab::CheckPorClick);
+    btnGuardarAscii_ = new QPushButton(Tr(QStringLiteral("Guardar ASCII")), this);
+    btnGuardarAscii_->setObjectName(QStringLiteral("btnGuardarASCII"));
+    btnGuardarAscii_->setVisible(CurrentWorkspace().ModoInterno);
+    connect(btnGuardarAscii_, &QPushButton::clicked, this, &TformTablaTab::btnGuardarASCIIClick);
+    connect(grid_, &TRejillaVirtual::DobleClic, this, &TformTablaTab::gridTablaDblClick);
+
+    auto* botones = new QHBoxLayout;
+    botones->addWidget(checkPor_);
+    botones->addWidget(btnGuardarAscii_);
+    botones->addStretch();
+    auto* capas = new QVBoxLayout(this);
+    capas->setContentsMargins(0, 0, 0, 0);
+    capas->setSpacing(0);
+    capas->addWidget(memoCab_);
+    capas->addWidget(grid_, 1);
+    capas->addWidget(memoPie_);
+    capas->addLayout(botones);
+    LlenarMemos();
+    LlenarRejilla();
+    grid_->SetModelo(modelo_);
+    resize(640, 420);
+}
+
+TformTablaTab::~TformTablaTab() {
+    grid_->SetModelo(nullptr);
+    --tabla_->NumUsos;
+    TTabulacion::Destruir(tabla_);
+}
+
+QString TformTablaTab::TituloVentana() const {
+    return Tr(QStringLiteral("Tabla")) + QLatin1Char(' ') + QString::fromStdString(tabla_->Titulo) + QLatin1Char(' ');
+}
+
+QFont TformTablaTab::FuenteRejilla() const {
+    QFont fuente = grid_->font();
+    const TPropietats& o = EstudioActual().Opciones;
+    if (!o.FontNom.empty()) fuente.setFamily(QString::fromStdString(o.FontNom));
+    fuente.setPointSize(o.FontTam > 0 ? o.FontTam : OpcionesRejilla().tamFuente);
+    return fuente;
+}
+
+void TformTablaTab::LlenarRejilla() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const OpcionesRejilla opciones = OpcionesRejillaActuales(*tabla_);
+    const QFont fuente = FuenteRejilla();
+    vista_.calcularPorcentajes = checkPor_->isChecked();
+    construida_ = ::LlenarRejilla(*tabla_, vista_, opciones, MedidorQt(fuente));
+    modelo_->FijarFuente(fuente);
+    modelo_->FijarColorFijo(kColorFijo);
+    const RejillaTexto& r = construida_.rejilla;
+    grid_->SetFilasFijas(r.filasFijas);
+    grid_->SetColumnasFijas(r.columnasFijas);
+    grid_->SetAltoPorDefecto(r.altoDefecto);
+    grid_->SetAnchoPorDefecto(10 * opciones.tamFuente);
+    modelo_->FijarRejilla(r);
+    grid_->QuitarAltosFilas();
+    for (int c = 0; c < r.Columnas(); ++c) grid_->SetAnchoColumna(c, r.Ancho(c));
+    for (int f = 0; f < r.Filas(); ++f)
+        if (r.Alto(f) != r.altoDefecto) grid_->SetAltoFila(f, r.Alto(f));
+    QApplication::restoreOverrideCursor();
+}
+
+void TformTablaTab::LlenarMemos() {
+    QStringList cabecera;
+    // The selection line first, then the layer line.
+    if (!tabla_->LineaCab2.empty()) cabecera << QString::fromStdString(tabla_->LineaCab2);
+    if (!tabla_->LineaCab1.empty()) cabecera << QString::fromStdString(tabla_->LineaCab1);
+    if (!tabla_->Cabecera.empty()) cabecera << QString::fromStdString(tabla_->Cabecera);
+    PonerMemo(memoCab_, cabecera, tabla_->AlinCabecera);
+    QStringList pie;
+    if (!tabla_->Pie.empty()) pie << QString::fromStdString(tabla_->Pie);
+    PonerMemo(memoPie_, pie, tabla_->AlinPie);
+}
+
+void TformTablaTab::CheckPorClick() { LlenarRejilla(); }
+
+void TformTablaTab::SeleccionarTodo() { grid_->SeleccionarTodo(); }
+
+void TformTablaTab::CopiarSeleccion() {
+    const std::string texto = grid_->TextoSeleccion(grid_->FilasFijas(), grid_->ColumnasFijas());
+    if (QClipboard* c = QGuiApplication::clipboard()) c->setText(QString::fromStdString(texto));
+}
+
+bool TformTablaTab::Editable(int fila, int columna) const {
+    const RejillaTexto& r = modelo_->Rejilla();
+    return CeldaEditable(TipoTabla(*tabla_), tabla_->EliColTot, r.columnasFijas, r.filasFijas, r.Columnas(),
+                         r.Filas(), columna, fila);
+}
+
+void TformTablaTab::gridTablaDblClick(int fila, int columna) {
+    if (!Editable(fila, columna)) return;
+    TFormTextoCel dialogo(this);
+    dialogo.PonerTexto(modelo_->Rejilla().Celda(columna, fila));
+    if (dialogo.exec() == QDialog::Accepted) AplicarEdicion(fila, columna, dialogo.TextoCelda());
+}
+
+bool TformTablaTab::AplicarEdicion(int fila, int columna, const std::string& texto) {
+    if (!Editable(fila, columna) || modelo_->Rejilla().Celda(columna, fila) == texto) return false;
+    modelo_->PonerCelda(fila, columna, texto);
+    construida_.rejilla.PonerCelda(columna, fila, texto);
+    Reajustar(fila, columna);
+    return true;
+}
+
+void TformTablaTab::Reajustar(int fila, int columna) {
+    const MedidorQt medidor(FuenteRejilla());
+    const RejillaTexto& r = modelo_->Rejilla();
+    int ancho = 0;
+    for (int f = 0; f < r.Filas(); ++f)
+        for (const std::string& l : LineasCelda(ContenidoCelda(r.Celda(columna, f))))
+            ancho = std::max(ancho, medidor.Ancho(l) + 4);
+    grid_->SetAnchoColumna(columna, std::max(ancho, grid_->AnchoColumna(columna)));
+    int lineas = 1;
+    for (int c = 0; c < r.Columnas(); ++c)
+        lineas = std::max(lineas, static_cast<int>(LineasCelda(ContenidoCelda(r.Celda(c, fila))).size()));
+    grid_->SetAltoFila(fila, std::max(lineas * medidor.AltoLinea() + 4, grid_->AltoFila(fila)));
+}
+
+void TformTablaTab::GuardarAsciiEn(const std::string& fichero, bool anadir, const std::string& separador) {
+    const ResultadoExportacion r = GuardarAscii(*tabla_, vista_, modelo_->Rejilla(), fichero, anadir, separador);
+    if (!r.correcto) MostrarError(r.error, "Guardar ASCII");
+}
+
+void TformTablaTab::btnGuardarASCIIClick() {
+    const QString propuesto = QString::fromStdString(NombreAsciiPorDefecto(QDir::currentPath().toStdString()));
+    const QString filtro = Tr(QStringLiteral("Fichero ASCII (*.txt)")) + QStringLiteral(";;") +
+                           Tr(QStringLiteral("Archivo de texto (*.dat)")) + QStringLiteral(";;") +
+                           Tr(QStringLiteral("Archivo de texto para Ovidan (*.inf)")) + QStringLiteral(";;") +
+                           Tr(QStringLiteral("Todos los archivos (*.*)"));
+    const QString fichero =
+        PedirFichero(this, ModoFichero::Guardar, Tr(QStringLiteral("Guardar ASCII")), propuesto, filtro, "txt");
+    if (fichero.isEmpty()) return;
+    const std::string nombre = fichero.toStdString();
+    bool anadir = false;
+    if (QFileInfo::exists(fichero))
+        anadir = Preguntar("El fichero ya existe \n¿Desea añadir los datos al fichero existente?", "Añadir") == 6;
+    std::string separador = ";";
+    if (SinExtension(nombre) + ".inf" == nombre) {
+        bool aceptado = false;
+        const QString s = QInputDialog::getText(this, Tr(QStringLiteral("Caracter de separación")),
+                                                Tr(QStringLiteral("Caracter")), QLineEdit::Normal,
+                                                QStringLiteral(";"), &aceptado);
+        if (aceptado && !s.isEmpty()) separador = s.toStdString();
+    }
+    GuardarAsciiEn(nombre, anadir, separador);
+}
+
+bool TformTablaTab::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == grid_ && evento->type() == QEvent::KeyPress) {
+        auto* tecla = static_cast<QKeyEvent*>(evento);
+        if (tecla->modifiers() & Qt::ControlModifier) {
+            const int f = grid_->FilaActual();
+            const int c = grid_->ColumnaActual();
+            switch (tecla->key()) {
+                case Qt::Key_Left: grid_->SetCeldaActual(f, grid_->ColumnasFijas()); return true;
+                case Qt::Key_Right: grid_->SetCeldaActual(f, grid_->Columnas() - 1); return true;
+                case Qt::Key_Up: grid_->SetCeldaActual(grid_->FilasFijas(), c); return true;
+                case Qt::Key_Down: grid_->SetCeldaActual(grid_->Filas() - 1, c); return true;
+                case Qt::Key_C: CopiarSeleccion(); return true;
+                case Qt::Key_A: SeleccionarTodo(); return true;
+                default: break;
+            }
+        }
+    }
+    return QWidget::eventFilter(objeto, evento);
+}

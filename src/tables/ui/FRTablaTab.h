@@ -1,0 +1,70 @@
+#pragma once
+// The general tabulation window: one general cross table in a virtual grid
+// with frozen headers, the header and footer memos with the selection and
+// layer lines, and the check box "Calcular porcentajes" of statistics
+// tables. The window holds the table through its use count and releases it
+// when destroyed. The grid is built by the engine (tables/ConstructorRejilla.h)
+// and only drawn here.
+#include <QWidget>
+
+#include "tables/RejillaTabla.h"
+#include "tables/VistaTabla.h"
+
+class QCheckBox;
+class QPushButton;
+class QPlainTextEdit;
+class ModeloTabla;
+class TRejillaVirtual;
+class TTabulacion;
+
+class TformTablaTab : public QWidget {
+    Q_OBJECT
+public:
+    // Takes a use of the table; a table of kind 4 is shown as kind 3.
+    explicit TformTablaTab(TTabulacion* tabla, QWidget* parent = nullptr);
+    ~TformTablaTab() override;
+
+    TTabulacion& Tabulacion() const { return *tabla_; }
+    VistaTabla& Vista() { return vista_; }
+    const RejillaTabla& Construida() const { return construida_; }
+    TRejillaVirtual* gridTabla() const { return grid_; }
+    QPlainTextEdit* MemoCabTab() const { return memoCab_; }
+    QPlainTextEdit* MemoPieTab() const { return memoPie_; }
+    QCheckBox* CheckPor() const { return checkPor_; }
+    QPushButton* btnGuardarASCII() const { return btnGuardarAscii_; }
+
+    // Rebuilds the grid from the table and the window's view.
+    void LlenarRejilla();
+    // "Tabla <title> " (the main window appends the number).
+    QString TituloVentana() const;
+    void CopiarSeleccion();
+    void SeleccionarTodo();
+    // A heading cell that may be edited opens "Cambiar texto celda".
+    void gridTablaDblClick(int fila, int columna);
+    // Puts an edited text in the grid and refits its column and row; false
+    // when the cell may not be edited or the text is unchanged.
+    bool AplicarEdicion(int fila, int columna, const std::string& texto);
+    // "Guardar ASCII" to the file (see tables/ExportarTexto.h).
+    void GuardarAsciiEn(const std::string& fichero, bool anadir, const std::string& separador);
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void LlenarMemos();
+    void CheckPorClick();
+    void btnGuardarASCIIClick();
+    bool Editable(int fila, int columna) const;
+    void Reajustar(int fila, int columna);
+    QFont FuenteRejilla() const;
+
+    TTabulacion* tabla_;
+    VistaTabla vista_;
+    RejillaTabla construida_;
+    ModeloTabla* modelo_;
+    TRejillaVirtual* grid_;
+    QPlainTextEdit* memoCab_;
+    QPlainTextEdit* memoPie_;
+    QCheckBox* checkPor_;
+    QPushButton* btnGuardarAscii_;
+};

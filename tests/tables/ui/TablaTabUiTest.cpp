@@ -1,0 +1,204 @@
+// The general tabulation window: it shows the engine's grid with the style
+// prefixes as looks, holds its table while open, moves with Ctrl+arrows,
+// shows the header lines, and opens from the show routine of finished tables.
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+#include <gtest/gtest.h>
+
+#include "../AyudaRejilla.h"
+#include "../../shell/ui/UiTestSupport.h"
+#include "VentanasPrueba.h"
+#include "model/ui/RejillaVirtual.h"
+#include "platform/Files.h"
+#include "shell/ui/FRPrinc.h"
+#include "tables/MostrarTabla.h"
+#include "tables/ui/FRTablaTab.h"
+#include "tables/ui/FRTextoCel.h"
+#include "tables/ui/ModeloTabla.h"
+
+namespace {
+
+// A cross table of the current study's first two variables with codes.
+std::unique_ptr<QWidget> VentanaDemo() {
+    std::vector<int> v;
+    for (int i = 0; i < EstudioActual().NumVariables() && v.size() < 2; ++i)
+        if (EstudioActual().Variable(i)->NumCodigos() > 0) v.push_back(i);
+    TListaTabula columnas(1), filas(1);
+    columnas[0].Item.Variable = v.at(0);
+    columnas[0].Item.Bases.Anadir(-1);
+    filas[0].Item.Variable = v.at(1);
+    filas[0].Item.Bases.Anadir(-1);
+    auto* t = new TTabulacion;
+    t->Definir(columnas, filas, -1, 0, false);
+    t->ModoTabulacion = 2;
+    return std::make_unique<TformTablaTab>(t);
+}
+
+const RegistroVentanaPrueba kTablaTab("TformTablaTab", [](ContextoVentana&) { return VentanaDemo(); });
+const RegistroVentanaPrueba kTextoCel("TFormTextoCel", [](ContextoVentana&) {
+    auto d = std::make_unique<TFormTextoCel>(); d->PonerTexto("NFTotal\rMuestra real"); return d; });
+
+class VentanaTabla : public ShellUiTest {
+protected:
+    void SetUp() override {
+        ShellUiTest::SetUp();
+        p_ = std::make_unique<EstudioPrueba>();
+        a_ = p_->Categorica("A", 2);
+        b_ = p_->Categorica("B", 3);
+        p_->Registros({{"1", "1"}, {"1", "2"}, {"2", "2"}, {"2", "3"}, {"2", "3"}, {"1", "1"}});
+    }
+    void TearDown() override {
+        p_.reset();
+        ShellUiTest::TearDown();
+    }
+    TTabulacion* Tabla() {
+        auto* t = new TTabulacion;
+        t->Definir({p_->Entrada(a_)}, {p_->Entrada(b_)}, -1, 0, false);
+        t->ModoTabulacion = 2;
+        t->Titulo = "Tab. A x B";
+        return t;
+    }
+    static void Tecla(QWidget* w, int tecla, Qt::KeyboardModifiers m) {
+        QKeyEvent e(QEvent::KeyPress, tecla, m);
+        QApplication::sendEvent(w, &e);
+    }
+    std::unique_ptr<EstudioPrueba> p_;
+    int a_ = 0, b_ = 0;
+};
+
+TEST_F(VentanaTabla, ShowsTheEngineGridWithItsLooks) {
+    TTabulacion* t = Tabla();
+    TformTablaTab v(t);
+    const RejillaTabla esperada =
+        LlenarRejilla(*t, VistaInicial(*t), OpcionesRejillaActuales(*t), MedidorFijo());
+    EXPECT_EQ(VolcadoRejilla(v.Construida().rejilla), VolcadoRejilla(esperada.rejilla));
+    TRejillaVirtual* g = v.gridTabla();
+    EXPECT_EQ(g->FilasFijas(), 3);
+    EXPECT_EQ(g->ColumnasFijas(), 2);
+    ASSERT_EQ(g->Filas(), 7);
+    QAbstractItemModel* m = g->Modelo();
+    // "NDF6": bold, right-aligned, the content alone.
+    const QModelIndex total = m->index(2, 1);
+    EXPECT_EQ(m->data(total).toString(), QStringLiteral("6"));
+    EXPECT_TRUE(m->data(total, Qt::FontRole).value<QFont>().bold());
+    EXPECT_EQ(m->data(total, Qt::TextAlignmentRole).toInt(), static_cast<int>(Qt::AlignRight));
+    // "FC1": plain and left-aligned.
+    const QModelIndex etiqueta = m->index(4, 0);
+    EXPECT_EQ(m->data(etiqueta).toString(), QStringLiteral("C1"));
+    EXPECT_FALSE(m->data(etiqueta, Qt::FontRole).value<QFont>().bold());
+    EXPECT_EQ(m->data(etiqueta, Qt::TextAlignmentRole).toInt(), static_cast<int>(Qt::AlignLeft));
+    EXPECT_EQ(v.TituloVentana(), QStringLiteral("Tabla Tab. A x B "));
+    EXPECT_FALSE(v.CheckPor()->isVisibleTo(&v));
+}
+
+TEST_F(VentanaTabla, ALonePercentBelowTheFirstBodyRowIsNotDrawn) {
+    ModeloTabla m;
+    RejillaTexto r(3, 5, 1, 2);
+    r.PonerCelda(1, 2, "DF%");
+    r.PonerCelda(1, 3, "DF%");
+    r.PonerCelda(0, 3, "F%");
+    r.PonerCelda(2, 4, "TA00000NDF45%");
+    m.FijarRejilla(r);
+    EXPECT_EQ(m.Contenido(2, 1), QStringLiteral("%"));
+    EXPECT_EQ(m.Contenido(3, 1), QString());
+    EXPECT_EQ(m.Contenido(3, 0), QStringLiteral("%"));
+    EXPECT_EQ(m.data(m.index(4, 2), Qt::ForegroundRole).value<QColor>(), QColor(160, 0, 0));
+}
+
+TEST_F(VentanaTabla, HoldsItsTableUntilClosed) {
+    TTabulacion* t = Tabla();
+    ++t->NumUsos;  // another holder
+    {
+        TformTablaTab v(t);
+        EXPECT_EQ(t->NumUsos, 2);
+    }
+    EXPECT_EQ(t->NumUsos, 1);
+    --t->NumUsos;
+    TTabulacion::Destruir(t);
+}
+
+TEST_F(VentanaTabla, CtrlArrowsGoToTheEndsOfTheBody) {
+    TformTablaTab v(Tabla());
+    TRejillaVirtual* g = v.gridTabla();
+    g->SetCeldaActual(4, 2);
+    Tecla(g, Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(g->FilaActual(), 6);
+    Tecla(g, Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(g->FilaActual(), 3);
+    Tecla(g, Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(g->ColumnaActual(), 3);
+    Tecla(g, Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_EQ(g->ColumnaActual(), 2);
+    Tecla(g, Qt::Key_Down, Qt::NoModifier);
+    EXPECT_EQ(g->FilaActual(), 4);
+}
+
+TEST_F(VentanaTabla, TheHeaderMemoShowsTheSelectionAndLayerLines) {
+    TTabulacion* t = Tabla();
+    TformTablaTab sinLineas(Tabla());
+    EXPECT_FALSE(sinLineas.MemoCabTab()->isVisibleTo(&sinLineas));
+    EXPECT_FALSE(sinLineas.MemoPieTab()->isVisibleTo(&sinLineas));
+    t->LineaCab2 = " (A=1)";
+    t->LineaCab1 = "B=2";
+    t->Pie = "Fuente";
+    TformTablaTab v(t);
+    EXPECT_EQ(v.MemoCabTab()->toPlainText(), QStringLiteral(" (A=1)\nB=2"));
+    EXPECT_TRUE(v.MemoPieTab()->isVisibleTo(&v));
+}
+
+TEST_F(VentanaTabla, HeadingsTakeEditsBehindTheirPrefixAndBodyCellsRefuse) {
+    TformTablaTab v(Tabla());
+    const RejillaTexto& r = v.Construida().rejilla;
+    EXPECT_TRUE(v.AplicarEdicion(4, 0, "FJóvenes"));
+    EXPECT_EQ(r.Celda(0, 4), "FJóvenes");
+    EXPECT_EQ(v.gridTabla()->Modelo()->data(v.gridTabla()->Modelo()->index(4, 0)).toString(),
+              QStringLiteral("Jóvenes"));
+    const std::string cuerpo = r.Celda(2, 4);
+    EXPECT_FALSE(v.AplicarEdicion(4, 2, "DF99"));
+    EXPECT_FALSE(v.AplicarEdicion(4, 1, "NDF99"));
+    EXPECT_EQ(r.Celda(2, 4), cuerpo);
+    EXPECT_FALSE(v.AplicarEdicion(4, 0, "FJóvenes"));
+}
+
+TEST_F(VentanaTabla, TheEditorOpensInTheCellsLookAndKeepsItsPrefix) {
+    TFormTextoCel d;
+    d.PonerTexto("NFTotal\rMuestra real");
+    EXPECT_TRUE(d.MemoTexto()->font().bold());
+    EXPECT_EQ(d.MemoTexto()->toPlainText(), QStringLiteral("Total\nMuestra real"));
+    d.MemoTexto()->setPlainText(QStringLiteral("  Total\nReal "));
+    EXPECT_EQ(d.TextoCelda(), "NFTotal\rReal");
+    d.PonerTexto("");
+    d.MemoTexto()->setPlainText(QStringLiteral("Fecha"));
+    EXPECT_EQ(d.TextoCelda(), "FFecha");
+}
+
+TEST_F(VentanaTabla, SaveAsciiWritesTheGridAsShownWithItsEdits) {
+    TformTablaTab v(Tabla());
+    v.AplicarEdicion(4, 0, "FJóvenes");
+    const std::string fichero = dir_ + "/tabla.dat";
+    v.GuardarAsciiEn(fichero, false, ";");
+    std::string texto;
+    ASSERT_TRUE(files::ReadWholeFile(fichero, texto));
+    EXPECT_NE(texto.find("Jóvenes\t2\t2\t0\t\n"), std::string::npos) << texto;
+}
+
+TEST_F(VentanaTabla, AFinishedTableOpensNumberedInTheMainWindow) {
+    EXPECT_FALSE(MostrarTablaGeneral(nullptr));
+    TFormPrinc principal;
+    TTabulacion* t = Tabla();
+    ASSERT_TRUE(MostrarTablaGeneral(t));
+    EXPECT_EQ(t->NumUsos, 1);
+    const QList<QMdiSubWindow*> ventanas = principal.AreaDocumentos()->subWindowList();
+    QMdiSubWindow* ventana = nullptr;
+    for (QMdiSubWindow* w : ventanas)
+        if (qobject_cast<TformTablaTab*>(w->widget())) ventana = w;
+    ASSERT_NE(ventana, nullptr);
+    EXPECT_EQ(ventana->windowTitle(), QStringLiteral("Tabla Tab. A x B  - [1]"));
+}
+
+}  // namespace
