@@ -13,6 +13,7 @@
 
 #include "formula/CompiladorCompartido.h"
 #include "model/VariableEntera.h"
+#include "model/VariablesGeneradas.h"
 #include "study/EstudioActual.h"
 #include "study/ProgramSettings.h"
 #include "tables/ConstructorRejilla.h"

@@ -25,9 +25,11 @@ ConstructorRejilla::ConstructorRejilla(TTabulacion& tabla, const VistaTabla& vis
     : c_(tabla, vista, opciones) {}
 
 RejillaTabla ConstructorRejilla::Construir(const MedidorTexto& medidor) {
+    porCeldas_ = c_.vista.esTipo4;
     Geometria();
     if (HayIntra(c_.tabla)) lienzo_.Poner(0, 0, "NF" + Traducir("Intra"));
-    Banner();
+    if (porCeldas_) BannerPorCeldas();
+    else Banner();
     AdelgazarFilaGrupos();
     const int columnas = columna_;
     Stub();
@@ -55,7 +57,7 @@ void ConstructorRejilla::Geometria() {
         grupos_ = std::max(grupos_, conPadre ? 2 : 1);
     }
     columnasFijas_ = c_.tabla.EliColTot ? 1 : 2;
-    primeraColumna_ = columnasFijas_;
+    primeraColumna_ = porCeldas_ ? 1 : columnasFijas_;
     conFilaBase_ = !c_.tabla.EliFilTot;
     filasFijas_ = grupos_ + (conFilaBase_ ? 3 : 2);
     primeraFila_ = filasFijas_;
@@ -64,7 +66,7 @@ void ConstructorRejilla::Geometria() {
 
 void ConstructorRejilla::Totales() {
     const TTabulacion& t = c_.tabla;
-    const bool columnaTotal = !t.EliColTot;
+    const bool columnaTotal = !t.EliColTot && !porCeldas_;
     if (columnaTotal && !Marginal()) lienzo_.Poner(1, 0, "NF" + Traducir("Total"));
     if (!conFilaBase_) return;
     const bool ponderada = t.VarPonderacion != -1 && !t.EliTotsNoPon;

@@ -1,7 +1,9 @@
 #pragma once
 // The builder of a general cross table's grid, shared by the units of its
 // steps: the banner with its base row, the stub with the total column, the
-// body and the headers of marginal tables. The banner and the stub record
+// body and the headers of marginal tables; and for tables of cell statistics
+// by codes (kind 4) a banner whose columns run by statistic across the
+// bases, without total column. The banner and the stub record
 // where each shown header cell landed, and the body walks those placements,
 // so that both always agree. Each build starts from nothing.
 #include <string>
@@ -29,6 +31,9 @@ private:
     // Steps of the build.
     void Geometria();
     void Banner();
+    void BannerPorCeldas();
+    bool CeldaMostradaPorCeldas(const TDefCabTabVar& b, std::size_t i) const;
+    void ColumnaPorCeldas(const TDefCabTabVar& b, const TDefCabTab& x, int orden, bool cabecera, int bloqueAnterior);
     void Stub();
     void Totales();
     void Cuerpo();
@@ -89,6 +94,7 @@ private:
     int padreStub_ = -2;
     int contadorBase24_ = 0;
     bool hayBloqueConBase_ = false;
+    bool porCeldas_ = false;  // kind 4
 };
 
 // The grid of a general cross table (the window's LlenarRejilla).

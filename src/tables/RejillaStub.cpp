@@ -176,7 +176,7 @@ void ConstructorRejilla::GruposStub(const TDefCabTabVar& b, const TDefCabTab& y)
 }
 
 std::string ConstructorRejilla::EtiquetaEstadisticoFila(const TDefCabTabVar& b, const TDefCabTab& y) {
-    std::string e = EtiquetaEstadistico(b, y, true, false);
+    std::string e = EtiquetaEstadistico(b, y, true, porCeldas_);
     const TVarTab* r = b.RegVariable;
     if (r && r->ModoRespuestas && b.Multiple && y.Tipo != kCeldaCalculada && y.Tipo != kCeldaBaseCodigo)
         e += " " + Traducir("menciones");
@@ -195,7 +195,7 @@ void ConstructorRejilla::StubEtiqueta(const TDefCabTabVar& b, std::size_t i, con
         ++fila_;
         if (k + 1 < partes.size()) ++fila_;
     }
-    if (!c_.tabla.EliColTot) {
+    if (!c_.tabla.EliColTot && !porCeldas_) {
         const int decPor = b.DecPor;
         const std::string total = TextoCeldaTotal(c_, b, y, decPor, b.DecEst);
         lienzo_.Poner(1, filaValores,
