@@ -26,6 +26,7 @@
 #include "tables/EdicionCelda.h"
 #include "tables/ExportarTexto.h"
 #include "tables/MedidorTexto.h"
+#include "tables/ui/FRGesTabla.h"
 #include "tables/ui/FRTextoCel.h"
 #include "tables/ui/ModeloTabla.h"
 #include "tabulation/Tabulacion.h"
@@ -98,11 +99,16 @@ TformTablaTab::TformTablaTab(TTabulacion* tabla, QWidget* parent)
     btnGuardarAscii_->setObjectName(QStringLiteral("btnGuardarASCII"));
     btnGuardarAscii_->setVisible(CurrentWorkspace().ModoInterno);
     connect(btnGuardarAscii_, &QPushButton::clicked, this, &TformTablaTab::btnGuardarASCIIClick);
+    btnGesTab_ = new QPushButton(Tr(QStringLiteral("Gestión de la tabla")), this);
+    btnGesTab_->setObjectName(QStringLiteral("btnGesTab"));
+    btnGesTab_->setVisible(CurrentWorkspace().ModoInterno);
+    connect(btnGesTab_, &QPushButton::clicked, this, &TformTablaTab::btnGesTabClick);
     connect(grid_, &TRejillaVirtual::DobleClic, this, &TformTablaTab::gridTablaDblClick);
 
     auto* botones = new QHBoxLayout;
     botones->addWidget(checkPor_);
     botones->addWidget(btnGuardarAscii_);
+    botones->addWidget(btnGesTab_);
     botones->addStretch();
     auto* capas = new QVBoxLayout(this);
     capas->setContentsMargins(0, 0, 0, 0);
@@ -239,6 +245,11 @@ void TformTablaTab::btnGuardarASCIIClick() {
         if (aceptado && !s.isEmpty()) separador = s.toStdString();
     }
     GuardarAsciiEn(nombre, anadir, separador);
+}
+
+void TformTablaTab::btnGesTabClick() {
+    TFormGesTabla dialogo(this, *tabla_);
+    if (dialogo.exec() == QDialog::Accepted) LlenarRejilla();
 }
 
 bool TformTablaTab::eventFilter(QObject* objeto, QEvent* evento) {

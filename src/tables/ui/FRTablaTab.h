@@ -7,6 +7,9 @@
 // and only drawn here.
 #include <QWidget>
 
+#include "output/ImpresionRejillas.h"
+#include "output/ImpresionTablas.h"
+#include "output/ui/VentanaImprimible.h"
 #include "tables/RejillaTabla.h"
 #include "tables/VistaTabla.h"
 
@@ -17,7 +20,7 @@ class ModeloTabla;
 class TRejillaVirtual;
 class TTabulacion;
 
-class TformTablaTab : public QWidget {
+class TformTablaTab : public QWidget, public VentanaImprimible {
     Q_OBJECT
 public:
     // Takes a use of the table; a table of kind 4 is shown as kind 3.
@@ -32,6 +35,7 @@ public:
     QPlainTextEdit* MemoPieTab() const { return memoPie_; }
     QCheckBox* CheckPor() const { return checkPor_; }
     QPushButton* btnGuardarASCII() const { return btnGuardarAscii_; }
+    QPushButton* btnGesTab() const { return btnGesTab_; }
 
     // Rebuilds the grid from the table and the window's view.
     void LlenarRejilla();
@@ -47,6 +51,20 @@ public:
     // "Guardar ASCII" to the file (see tables/ExportarTexto.h).
     void GuardarAsciiEn(const std::string& fichero, bool anadir, const std::string& separador);
 
+    // Printing (FRTablaTabImpresion.cpp). A frequency window asks (when
+    // preguntar) which figures go out, combined or one by one; every print
+    // builds its own grid and puts the window's view and the table's test
+    // fields back afterwards.
+    void Imprimir(bool& preguntar) override;
+    void VistaPrevia() override;
+    void EnviarAResultados() override;
+    // The window's grid as shown, with its layout lists.
+    void ImprimirDirecto();
+    // The request of a print of this window under the title.
+    PeticionImpresion Peticion(const std::string& titulo, const DisposicionTabla& disposicion,
+                               const PruebasTabla& pruebas) const;
+    PruebasTabla Pruebas() const;
+
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
@@ -54,7 +72,10 @@ private:
     void LlenarMemos();
     void CheckPorClick();
     void btnGuardarASCIIClick();
+    void btnGesTabClick();
     bool Editable(int fila, int columna) const;
+    void FijarPruebas(const PruebasTabla& p);
+    RejillaTabla Version(const VersionImpresion& v, bool combinar);
     void Reajustar(int fila, int columna);
     QFont FuenteRejilla() const;
 
@@ -67,4 +88,5 @@ private:
     QPlainTextEdit* memoPie_;
     QCheckBox* checkPor_;
     QPushButton* btnGuardarAscii_;
+    QPushButton* btnGesTab_;
 };

@@ -11,9 +11,11 @@
 #include <gtest/gtest.h>
 
 #include "../AyudaRejilla.h"
+#include "TablaDemo.h"
 #include "../../shell/ui/UiTestSupport.h"
 #include "VentanasPrueba.h"
 #include "model/ui/RejillaVirtual.h"
+#include "output/DocumentoResultados.h"
 #include "platform/Files.h"
 #include "shell/ui/FRPrinc.h"
 #include "tables/MostrarTabla.h"
@@ -23,23 +25,8 @@
 
 namespace {
 
-// A cross table of the current study's first two variables with codes.
-std::unique_ptr<QWidget> VentanaDemo() {
-    std::vector<int> v;
-    for (int i = 0; i < EstudioActual().NumVariables() && v.size() < 2; ++i)
-        if (EstudioActual().Variable(i)->NumCodigos() > 0) v.push_back(i);
-    TListaTabula columnas(1), filas(1);
-    columnas[0].Item.Variable = v.at(0);
-    columnas[0].Item.Bases.Anadir(-1);
-    filas[0].Item.Variable = v.at(1);
-    filas[0].Item.Bases.Anadir(-1);
-    auto* t = new TTabulacion;
-    t->Definir(columnas, filas, -1, 0, false);
-    t->ModoTabulacion = 2;
-    return std::make_unique<TformTablaTab>(t);
-}
-
-const RegistroVentanaPrueba kTablaTab("TformTablaTab", [](ContextoVentana&) { return VentanaDemo(); });
+const RegistroVentanaPrueba kTablaTab("TformTablaTab", [](ContextoVentana&) {
+    return std::make_unique<TformTablaTab>(TablaDemo().release()); });
 const RegistroVentanaPrueba kTextoCel("TFormTextoCel", [](ContextoVentana&) {
     auto d = std::make_unique<TFormTextoCel>(); d->PonerTexto("NFTotal\rMuestra real"); return d; });
 
@@ -185,6 +172,31 @@ TEST_F(VentanaTabla, SaveAsciiWritesTheGridAsShownWithItsEdits) {
     std::string texto;
     ASSERT_TRUE(files::ReadWholeFile(fichero, texto));
     EXPECT_NE(texto.find("Jóvenes\t2\t2\t0\t\n"), std::string::npos) << texto;
+}
+
+TEST_F(VentanaTabla, TheResultsPageTakesTheGridAsShown) {
+    TformTablaTab v(Tabla());
+    v.AplicarEdicion(4, 0, "FJóvenes");
+    const std::size_t antes = Resultados().Texto().size();
+    v.EnviarAResultados();
+    const std::string nuevo = Resultados().Texto().substr(antes);
+    EXPECT_NE(nuevo.find("Jóvenes"), std::string::npos) << nuevo;
+    EXPECT_NE(nuevo.find("Tab. A x B"), std::string::npos) << nuevo;
+}
+
+TEST_F(VentanaTabla, APrintVersionPutsTheViewAndTheTestsBack) {
+    TTabulacion* t = Tabla();
+    TformTablaTab v(t);
+    EleccionImpresion e;
+    e.casillas[kCasPorVer] = true;
+    e.pruebaT = true;
+    const std::vector<VersionImpresion> plan = PlanImpresion(e, t->Titulo, v.Pruebas());
+    ASSERT_EQ(plan.size(), 1u);
+    const PeticionImpresion p = v.Peticion(plan[0].titulo, v.Construida().disposicion, plan[0].pruebas);
+    EXPECT_TRUE(p.esTabla);
+    EXPECT_EQ(p.listas.iniciosGruposColumna, (std::vector<int>{2}));
+    EXPECT_FALSE(t->PruebaT);
+    EXPECT_EQ(v.Vista().medidas, kMedFrec);
 }
 
 TEST_F(VentanaTabla, AFinishedTableOpensNumberedInTheMainWindow) {
