@@ -1,24 +1,30 @@
-// Opens the general tabulation windows: the main window installs the opener
-// of finished general tables when it is built.
+// Opens the general tabulation windows: a finished general table handed to
+// the shell (TTabulacion::Mostrar) opens a TformTablaTab in the main window,
+// which numbers it and closes it.
 #include <QPointer>
 
 #include "shell/ui/ExtensionesPrincipal.h"
 #include "shell/ui/FRPrinc.h"
-#include "tables/MostrarTabla.h"
+#include "shell/ui/VentanasResultado.h"
 #include "tables/ui/FRTablaTab.h"
+#include "tabulation/Tabulacion.h"
 
 namespace {
 
-void InstalarAbridor(TFormPrinc& principal) {
-    QPointer<TFormPrinc> p(&principal);
-    InstalarAbridorTablaGeneral([p](TTabulacion* tabla) {
-        if (!p) return false;
-        auto* ventana = new TformTablaTab(tabla);
-        p->AgregarVentanaResultado(ventana, ventana->TituloVentana());
-        return true;
-    });
+QPointer<TFormPrinc>& Principal() {
+    static QPointer<TFormPrinc> principal;
+    return principal;
 }
 
-const RegistroExtensionPrincipal kAbridor({.creada = InstalarAbridor});
+bool AbrirTablaGeneral(TResultadoVentana& resultado) {
+    auto* tabla = dynamic_cast<TTabulacion*>(&resultado);
+    if (!tabla || !Principal()) return false;
+    auto* ventana = new TformTablaTab(tabla);
+    Principal()->AgregarVentanaResultado(ventana, ventana->TituloVentana());
+    return true;
+}
+
+const RegistroExtensionPrincipal kPrincipal({.creada = [](TFormPrinc& p) { Principal() = &p; }});
+const RegistroVentanaResultado kVentana("TformTablaTab", AbrirTablaGeneral);
 
 }  // namespace

@@ -79,7 +79,7 @@ void PonerMemo(QPlainTextEdit* memo, const QStringList& lineas, int alineacion) 
 TformTablaTab::TformTablaTab(TTabulacion* tabla, QWidget* parent)
     : QWidget(parent), tabla_(tabla), vista_(VistaInicial(*tabla)) {
     setObjectName(QStringLiteral("TformTablaTab"));
-    ++tabla_->NumUsos;
+    tabla_->Retener();
     if (vista_.esTipo4) tabla_->ModoTabulacion = static_cast<std::uint8_t>((tabla_->ModoTabulacion & 0x80) | kTipoEstadisticos);
     memoCab_ = Memo(this);
     memoCab_->setObjectName(QStringLiteral("MemoCabTab"));
@@ -125,8 +125,7 @@ TformTablaTab::TformTablaTab(TTabulacion* tabla, QWidget* parent)
 
 TformTablaTab::~TformTablaTab() {
     grid_->SetModelo(nullptr);
-    --tabla_->NumUsos;
-    TTabulacion::Destruir(tabla_);
+    tabla_->Soltar();
 }
 
 QString TformTablaTab::TituloVentana() const {

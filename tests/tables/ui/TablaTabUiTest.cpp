@@ -18,7 +18,7 @@
 #include "output/DocumentoResultados.h"
 #include "platform/Files.h"
 #include "shell/ui/FRPrinc.h"
-#include "tables/MostrarTabla.h"
+#include "shell/ui/VentanasResultado.h"
 #include "tables/ui/FRTablaTab.h"
 #include "tables/ui/FRTextoCel.h"
 #include "tables/ui/ModeloTabla.h"
@@ -200,10 +200,10 @@ TEST_F(VentanaTabla, APrintVersionPutsTheViewAndTheTestsBack) {
 }
 
 TEST_F(VentanaTabla, AFinishedTableOpensNumberedInTheMainWindow) {
-    EXPECT_FALSE(MostrarTablaGeneral(nullptr));
     TFormPrinc principal;
     TTabulacion* t = Tabla();
-    ASSERT_TRUE(MostrarTablaGeneral(t));
+    // What the program's shell does with a table handed to it.
+    ASSERT_TRUE(AbrirVentanaResultadoRegistrada(*t));
     EXPECT_EQ(t->NumUsos, 1);
     const QList<QMdiSubWindow*> ventanas = principal.AreaDocumentos()->subWindowList();
     QMdiSubWindow* ventana = nullptr;
