@@ -17,6 +17,8 @@
 #include "model/StatFormulas.h"
 #include "model/VariableMultiple.h"
 #include "tabulation/TablaBasica.h"
+#include "tabulation/EstadisticosTabla.h"
+#include "tabulation/TablaGeneralFil.h"
 #include "tabulation/Tabulacion.h"
 #include "tabulation/TabulacionEstCeldas.h"
 
@@ -372,6 +374,62 @@ TEST_F(CrosstabFixture, BasicTablesMatch) {
         Cerca(ponderadas.Media(0, 3 + j, 0), e.at(3), "weighted mean");
         Cerca(ponderadas.Valor(0, 3 + j, -6, 0), e.at(4), "sum of weights");
     }
+}
+
+// The general table of row variables by the layers of a banner variable:
+// mean, sample deviation and count; weighted, the mean and the sum of the
+// weights. The weighted correlation of two variables is compared with the
+// weighted Pearson r of two passes over the records, which is what
+// cov.wt(..., cor = TRUE) gives; the fixture holds no correlation.
+TEST_F(CrosstabFixture, GeneralTablesOfStatisticsAgreeWithTheReference) {
+    auto fila = [&](std::initializer_list<int> estadisticos) {
+        TItemTabula i;
+        i.Variable = INGRESOS;
+        i.Bases.Anadir(-1);
+        for (int c : estadisticos) i.Estadisticos.Anadir(c);
+        return i;
+    };
+    for (bool ponderada : {false, true}) {
+        if (ponderada) p_.Ponderar(PESO);
+        for (int k = 1; k <= 4; ++k) {
+            TTabGenFil t;
+            ASSERT_TRUE(t.Calcular({fila({kEstTablaMedia, kEstTablaDesviacion})}, EDAD, k - 1));
+            const std::vector<double>& e = Fila("INGRESOS_by_EDAD", std::to_string(k), "");
+            const std::string que = "age " + std::to_string(k);
+            if (!ponderada) {
+                Cerca(t.Estadistico(0, kEstTablaMedia, -1), e.at(0), "mean " + que);
+                Cerca(t.Estadistico(0, kEstTablaDesviacion, -1), e.at(1), "sd " + que);
+                EXPECT_EQ(t.ValidosVarFil(0), e.at(2)) << que;
+            } else {
+                Cerca(t.Estadistico(0, kEstTablaMedia, -1), e.at(3), "weighted mean " + que);
+                Cerca(t.Total, e.at(4), "sum of weights " + que);
+            }
+        }
+    }
+    TItemTabula peso = fila({kEstTablaCorrelacion});
+    peso.Variable = PESO;
+    TTabGenFil t;
+    ASSERT_TRUE(t.Calcular({fila({kEstTablaCorrelacion}), peso}, -1, 0));
+    double sw = 0, sx = 0, sy = 0, cxy = 0, cxx = 0, cyy = 0;
+    TEstudi& s = p_.E();
+    for (int pasada = 0; pasada < 2; ++pasada) {
+        const double mx = pasada ? sx / sw : 0, my = pasada ? sy / sw : 0;
+        for (int r = 0; r < s.NumRegistros(); ++r) {
+            const double w = s.ValorNumerico(r, PESO), x = s.ValorNumerico(r, INGRESOS), y = w;
+            if (pasada == 0) {
+                sw += w;
+                sx += w * x;
+                sy += w * y;
+            } else {
+                cxy += w * (x - mx) * (y - my);
+                cxx += w * (x - mx) * (x - mx);
+                cyy += w * (y - my) * (y - my);
+            }
+        }
+    }
+    const double r = cxy / std::sqrt(cxx * cyy);
+    Cerca(t.Estadistico(0, kEstTablaCorrelacion, 1), r, "weighted correlation");
+    Cerca(t.Estadistico(1, kEstTablaCorrelacion, 0), r, "weighted correlation, other way");
 }
 
 }  // namespace

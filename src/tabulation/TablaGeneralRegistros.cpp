@@ -1,0 +1,307 @@
+#include "tabulation/TablaGeneralRegistros.h"
+
+#include <new>
+
+#include "model/TypeCodes.h"
+#include "platform/Cp1252.h"
+
+namespace {
+
+constexpr std::size_t kMaxCadena = 255;
+
+void Cadena(ByteWriter& w, const std::string& s) { w.WriteShortText(cp1252::Left(s, kMaxCadena)); }
+
+bool Cadena(ByteReader& r, std::string& s, std::size_t maximo = kMaxCadena) {
+    if (!r.ReadShortText(s)) return false;
+    s = cp1252::Left(s, maximo);
+    return true;
+}
+
+void Tipo(ByteWriter& w, std::uint8_t tipo) { w.WriteU8(TipoVarAFichero(tipo)); }
+
+bool Tipo(ByteReader& r, std::uint8_t& tipo) {
+    std::uint8_t b = 0;
+    if (!r.ReadU8(b)) return false;
+    tipo = TipoVarDeFichero(b);
+    return true;
+}
+
+void Lista(ByteWriter& w, const TIntegerList& l) {
+    w.WriteI32(l.Count());
+    for (std::int32_t x : l.Items()) w.WriteI32(x);
+}
+
+bool Lista(ByteReader& r, TIntegerList& l) {
+    std::int32_t n = 0;
+    if (!r.ReadCount(n, 4)) return false;
+    for (std::int32_t i = 0; i < n; ++i) {
+        std::int32_t x = 0;
+        if (!r.ReadI32(x)) return false;
+        l.Anadir(x);
+    }
+    return true;
+}
+
+void Clasificacion(ByteWriter& w, const TCodComList* c) {
+    w.WriteI32(c ? c->Count() : 0);
+    for (int i = 0; c && i < c->Count(); ++i) {
+        w.WriteI32(c->Elemento(i).Codigo);
+        Cadena(w, c->Elemento(i).Etiqueta);
+    }
+}
+
+bool Clasificacion(ByteReader& r, std::unique_ptr<TCodComList>& c) {
+    std::int32_t n = 0;
+    if (!r.ReadCount(n, 5)) return false;
+    c = std::make_unique<TCodComList>();
+    for (std::int32_t i = 0; i < n; ++i) {
+        TCodCom* e = c->NuevoElemento();
+        if (!e) throw std::bad_alloc();
+        if (!r.ReadI32(e->Codigo) || !Cadena(r, e->Etiqueta)) return false;
+    }
+    return true;
+}
+
+void Capa(ByteWriter& w, const TCapaGeneral& c) {
+    w.WriteI32(c.VarSeleccion);
+    w.WriteI32(c.CodSeleccion);
+    Cadena(w, c.NombreVarSeleccion);
+    Cadena(w, c.TextoCodSeleccion);
+}
+
+bool Capa(ByteReader& r, TCapaGeneral& c) {
+    c.TextoGrupos.clear();
+    return r.ReadI32(c.VarSeleccion) && r.ReadI32(c.CodSeleccion) && Cadena(r, c.NombreVarSeleccion) &&
+           Cadena(r, c.TextoCodSeleccion);
+}
+
+void Marcas(ByteWriter& w, std::initializer_list<bool> marcas) {
+    for (bool b : marcas) w.WriteBool(b);
+}
+
+bool Marcas(ByteReader& r, std::initializer_list<bool*> marcas) {
+    for (bool* b : marcas)
+        if (!r.ReadBool(*b)) return false;
+    return true;
+}
+
+// C x R doubles of a matrix whose dimensions must be the expected ones.
+bool Dimensiones(ByteReader& r, std::int64_t columnas, std::int64_t filas, std::int32_t& c, std::int32_t& f) {
+    if (!r.ReadI32(c) || !r.ReadI32(f)) return false;
+    if (c != columnas || f != filas) return r.Fail();
+    return r.FitsItems(static_cast<std::int64_t>(c) * f, 8) || r.Fail();
+}
+
+}  // namespace
+
+void EscribirCuerpo(ByteWriter& w, const TTabGenFil& t) {
+    w.WriteI32(t.VarsFil.Count());
+    for (int i = 0; i < t.VarsFil.Count(); ++i) {
+        const TVarFilTabGen& f = t.VarsFil.Elemento(i);
+        Cadena(w, f.Nombre);
+        Tipo(w, f.TipoVar);
+        Cadena(w, f.Texto);
+        Cadena(w, f.NombreBase);
+        Cadena(w, f.DefinicionBase);
+        Lista(w, f.Estadisticos);
+    }
+    Capa(w, t.Capa);
+    w.WriteI32(t.Columnas);
+    w.WriteI32(t.Filas);
+    w.WriteDoubles(t.Matriz.data(), t.Matriz.size());
+    const TOpcionesTablaGeneral& o = t.Opciones;
+    w.WriteI32(o.DecEst);
+    Marcas(w, {o.AliTextCero, o.ConPun, o.AliTextDos, o.EliTexExt, o.EliInfBas, o.EliColTot, o.EliFilTot});
+    w.WriteDouble(t.Total);
+    Cadena(w, t.TextoSeleccion);
+}
+
+namespace {
+
+bool LeerFilas(ByteReader& r, TTabGenFil& t) {
+    std::int32_t n = 0;
+    if (!r.ReadCount(n, 10)) return false;
+    for (std::int32_t i = 0; i < n; ++i) {
+        TVarFilTabGen* f = t.VarsFil.Anadir();
+        if (!f) throw std::bad_alloc();
+        if (!Cadena(r, f->Nombre, kMaxNombreRegistroTabla) || !Tipo(r, f->TipoVar) ||
+            !Cadena(r, f->Texto, kMaxTextoRegistroTabla) || !Cadena(r, f->NombreBase, kMaxNombreRegistroTabla) ||
+            !Cadena(r, f->DefinicionBase, kMaxDefinicionBaseRegistroTabla) || !Lista(r, f->Estadisticos))
+            return false;
+    }
+    return true;
+}
+
+bool LeerCuerpoFil(ByteReader& r, TTabGenFil& t) {
+    if (!LeerFilas(r, t) || !Capa(r, t.Capa)) return false;
+    const int n = t.VarsFil.Count();
+    if (!Dimensiones(r, LongitudVectorGeneral(n), 2 * n, t.Columnas, t.Filas)) return false;
+    if (!r.ReadDoubles(t.Matriz, static_cast<std::size_t>(t.Columnas) * static_cast<std::size_t>(t.Filas)))
+        return false;
+    TOpcionesTablaGeneral& o = t.Opciones;
+    return r.ReadI32(o.DecEst) &&
+           Marcas(r, {&o.AliTextCero, &o.ConPun, &o.AliTextDos, &o.EliTexExt, &o.EliInfBas, &o.EliColTot,
+                      &o.EliFilTot}) &&
+           r.ReadDouble(t.Total) && Cadena(r, t.TextoSeleccion);
+}
+
+}  // namespace
+
+bool LeerCuerpo(ByteReader& r, TTabGenFil& t) {
+    bool bien = false;
+    try {
+        bien = LeerCuerpoFil(r, t);
+    } catch (const std::bad_alloc&) {
+        bien = false;
+    }
+    if (!bien) {
+        t.VarsFil.Vaciar();
+        t.Matriz.clear();
+    }
+    return bien;
+}
+
+void EscribirCuerpo(ByteWriter& w, const TTabGenEstCel& t) {
+    w.WriteI32(t.VarsCol.Count());
+    for (int j = 0; j < t.VarsCol.Count(); ++j) {
+        const TVarColTab& c = t.VarsCol.Elemento(j);
+        w.WriteI32(c.Variable);
+        Cadena(w, c.Nombre);
+        Tipo(w, c.TipoVar);
+        w.WriteI32(c.Posicion);
+        w.WriteI32(c.NumCodigos);
+        Clasificacion(w, c.Clasificacion.get());
+    }
+    w.WriteI32(t.VarsFil.Count());
+    for (int i = 0; i < t.VarsFil.Count(); ++i) {
+        const TVarFilTab& f = t.VarsFil.Elemento(i);
+        w.WriteI32(f.Variable);
+        Cadena(w, f.Nombre);
+        Tipo(w, f.TipoVar);
+        Cadena(w, f.Texto);
+        w.WriteI32(f.Posicion);
+        Cadena(w, f.NombreBase);
+        Cadena(w, f.DefinicionBase);
+        w.WriteI32(f.NumCodigos);
+        Clasificacion(w, f.Clasificacion.get());
+    }
+    const int n = t.VarsCel.Count();
+    w.WriteI32(n);
+    for (int e = 0; e < n; ++e) {
+        w.WriteI32(t.VarsCel.Elemento(e).Variable);
+        Cadena(w, t.VarsCel.Elemento(e).Nombre);
+        Lista(w, t.VarsCel.Elemento(e).Estadisticos);
+    }
+    Capa(w, t.Capa);
+    w.WriteI32(t.Columnas);
+    w.WriteI32(t.Filas);
+    w.WriteI32(n);
+    for (int r = 0; r < t.Filas; ++r)
+        for (int c = 0; c < t.Columnas; ++c)
+            for (int e = 0; e < n; ++e) {
+                w.WriteI32(LongitudVectorGeneral(n));
+                w.WriteDoubles(t.Vector(c, r, e), static_cast<std::size_t>(LongitudVectorGeneral(n)));
+            }
+    const TOpcionesTablaGeneral& o = t.Opciones;
+    Marcas(w, {o.BCNcForaBas, o.BCGuioForaBas, o.BCNoDefForaBas, o.AliTextCero, o.ConPun, o.AliTextDos,
+               o.EliColSenseInf, o.EliFilSenseInf, o.EliColSenseInfEsp, o.EliFilSenseInfEsp, o.EliNomVar,
+               o.EliTexExt, o.EliFilTot, o.EliColTot, o.EliInfBas, o.MosColNc, o.MosColFilt, o.MosColNoDefs,
+               o.MosFilNc, o.MosFilFilt, o.MosFilNoDef});
+    w.WriteI32(o.DecEst);
+    w.WriteI32(o.DecPor);
+    w.WriteBool(t.CalPor);
+    Cadena(w, t.TextoSeleccion);
+}
+
+namespace {
+
+// The records' first positions must follow one another from 1.
+bool LeerColumnas(ByteReader& r, TTabGenEstCel& t, std::int64_t& columnas) {
+    std::int32_t n = 0;
+    if (!r.ReadCount(n, 18)) return false;
+    columnas = 1;
+    for (std::int32_t j = 0; j < n; ++j) {
+        TVarColTab* c = t.VarsCol.Anadir();
+        if (!c) throw std::bad_alloc();
+        if (!r.ReadI32(c->Variable) || !Cadena(r, c->Nombre, kMaxNombreRegistroTabla) || !Tipo(r, c->TipoVar) ||
+            !r.ReadI32(c->Posicion) || !r.ReadI32(c->NumCodigos) || !Clasificacion(r, c->Clasificacion))
+            return false;
+        if (c->Posicion != columnas || c->NumCodigos < 0 || static_cast<std::size_t>(c->NumCodigos) > r.Remaining()) return r.Fail();
+        columnas += c->NumCodigos + 3;
+    }
+    return true;
+}
+
+bool LeerFilas(ByteReader& r, TTabGenEstCel& t, std::int64_t& filas) {
+    std::int32_t n = 0;
+    if (!r.ReadCount(n, 21)) return false;
+    filas = 1;
+    for (std::int32_t i = 0; i < n; ++i) {
+        TVarFilTab* f = t.VarsFil.Anadir();
+        if (!f) throw std::bad_alloc();
+        if (!r.ReadI32(f->Variable) || !Cadena(r, f->Nombre, kMaxNombreRegistroTabla) || !Tipo(r, f->TipoVar) ||
+            !Cadena(r, f->Texto, kMaxTextoRegistroTabla) || !r.ReadI32(f->Posicion) ||
+            !Cadena(r, f->NombreBase, kMaxNombreRegistroTabla) ||
+            !Cadena(r, f->DefinicionBase, kMaxDefinicionBaseRegistroTabla) || !r.ReadI32(f->NumCodigos) ||
+            !Clasificacion(r, f->Clasificacion))
+            return false;
+        if (f->Posicion != filas || f->NumCodigos < 0 || static_cast<std::size_t>(f->NumCodigos) > r.Remaining()) return r.Fail();
+        filas += f->NumCodigos + 5;
+    }
+    return true;
+}
+
+bool LeerCuerpoCel(ByteReader& r, TTabGenEstCel& t) {
+    std::int64_t columnas = 0, filas = 0;
+    if (!LeerColumnas(r, t, columnas) || !LeerFilas(r, t, filas)) return false;
+    std::int32_t n = 0;
+    if (!r.ReadCount(n, 9)) return false;
+    for (std::int32_t e = 0; e < n; ++e) {
+        TVarTabGen* v = t.VarsCel.Anadir();
+        if (!v) throw std::bad_alloc();
+        if (!r.ReadI32(v->Variable) || !Cadena(r, v->Nombre, kMaxNombreRegistroTabla) || !Lista(r, v->Estadisticos))
+            return false;
+    }
+    if (!Capa(r, t.Capa)) return false;
+    std::int32_t celdas = 0;
+    if (!r.ReadI32(t.Columnas) || !r.ReadI32(t.Filas) || !r.ReadI32(celdas)) return false;
+    const std::int64_t largo = LongitudVectorGeneral(n);
+    const std::int64_t vectores = ValoresTablaGeneral({columnas, filas, n});
+    if (t.Columnas != columnas || t.Filas != filas || celdas != n || vectores < 0 ||
+        !r.FitsItems(vectores, static_cast<std::size_t>(4 + 8 * largo)))
+        return r.Fail();
+    t.Sumas.clear();
+    t.Sumas.reserve(static_cast<std::size_t>(vectores * largo));
+    std::vector<double> v;
+    for (std::int64_t k = 0; k < vectores; ++k) {
+        std::int32_t l = 0;
+        if (!r.ReadI32(l)) return false;
+        if (l != largo) return r.Fail();
+        if (!r.ReadDoubles(v, static_cast<std::size_t>(l))) return false;
+        t.Sumas.insert(t.Sumas.end(), v.begin(), v.end());
+    }
+    TOpcionesTablaGeneral& o = t.Opciones;
+    return Marcas(r, {&o.BCNcForaBas, &o.BCGuioForaBas, &o.BCNoDefForaBas, &o.AliTextCero, &o.ConPun,
+                      &o.AliTextDos, &o.EliColSenseInf, &o.EliFilSenseInf, &o.EliColSenseInfEsp,
+                      &o.EliFilSenseInfEsp, &o.EliNomVar, &o.EliTexExt, &o.EliFilTot, &o.EliColTot, &o.EliInfBas,
+                      &o.MosColNc, &o.MosColFilt, &o.MosColNoDefs, &o.MosFilNc, &o.MosFilFilt, &o.MosFilNoDef}) &&
+           r.ReadI32(o.DecEst) && r.ReadI32(o.DecPor) && r.ReadBool(t.CalPor) && Cadena(r, t.TextoSeleccion);
+}
+
+}  // namespace
+
+bool LeerCuerpo(ByteReader& r, TTabGenEstCel& t) {
+    bool bien = false;
+    try {
+        bien = LeerCuerpoCel(r, t);
+    } catch (const std::bad_alloc&) {
+        bien = false;
+    }
+    if (!bien) {
+        t.VarsCol.Vaciar();
+        t.VarsFil.Vaciar();
+        t.VarsCel.Vaciar();
+        t.Sumas.clear();
+    }
+    return bien;
+}

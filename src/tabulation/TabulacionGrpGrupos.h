@@ -1,0 +1,52 @@
+#pragma once
+// The groups of a group tabulation: the selected records that share a value
+// of the grouping variable form one group, numbered in the order of their
+// texts. The records are ordered by group once, so each group's records are
+// visited directly. Beside it, the snapshot that keeps the study's record
+// selection (every flag, the count, the condition and description) and puts
+// it back exactly on every way out.
+#include <string>
+#include <vector>
+
+class TEstudi;
+
+struct TGruposRegistros {
+    // The distinct group texts, in Windows-1252 character order.
+    std::vector<std::string> Textos;
+    // Group g's records are Orden[Inicio[g]] .. Orden[Inicio[g + 1] - 1], in record order.
+    std::vector<int> Inicio;
+    std::vector<int> Orden;
+    int NumSeleccionados = 0;
+
+    int NumGrupos() const { return static_cast<int>(Textos.size()); }
+    int NumRegistrosGrupo(int g) const { return Inicio[static_cast<std::size_t>(g) + 1] - Inicio[static_cast<std::size_t>(g)]; }
+    int PrimerRegistro(int g) const { return Orden[static_cast<std::size_t>(Inicio[static_cast<std::size_t>(g)])]; }
+};
+
+enum class BusquedaGrupos { Hallados, SinGrupos, Rechazada };
+
+// Finds the groups of the selected records by the grouping variable's value
+// (without surrounding blanks; "+", "&", "-" and blank give no group), with
+// the progress display "Buscando grupos". No group: the message "No hay
+// grupos con elementos" (caption "Tab. grupos"). More groups than 0.8 per
+// selected record: the user is asked whether to go on.
+BusquedaGrupos BuscarGrupos(TEstudi& estudio, int variable, TGruposRegistros& grupos);
+
+// The weight of a group: the weighting variable's value at its first record,
+// 1 when the study is not weighted or that value is not valid.
+double PesoGrupo(const TEstudi& estudio, const TGruposRegistros& grupos, int g);
+
+class TInstantaneaSeleccion {
+public:
+    explicit TInstantaneaSeleccion(TEstudi& estudio);
+    ~TInstantaneaSeleccion();
+    TInstantaneaSeleccion(const TInstantaneaSeleccion&) = delete;
+    TInstantaneaSeleccion& operator=(const TInstantaneaSeleccion&) = delete;
+
+private:
+    TEstudi& estudio_;
+    std::vector<bool> marcas_;
+    std::string condicion_;
+    std::string descripcion_;
+    int actual_;
+};

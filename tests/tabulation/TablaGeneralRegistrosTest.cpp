@@ -1,0 +1,130 @@
+// The library bodies of the general tables: read back as written, and every
+// damaged body refused without a crash.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "../support/EstudioPrueba.h"
+#include "tabulation/TablaGeneralRegistros.h"
+
+namespace {
+
+TItemTabula Item(int variable, std::initializer_list<int> bases, std::initializer_list<int> estadisticos) {
+    TItemTabula i;
+    i.Variable = variable;
+    for (int b : bases) i.Bases.Anadir(b);
+    for (int s : estadisticos) i.Estadisticos.Anadir(s);
+    return i;
+}
+
+template <class Tabla>
+std::string Cuerpo(const Tabla& t) {
+    ByteWriter w;
+    EscribirCuerpo(w, t);
+    return w.Bytes();
+}
+
+class RegistrosGeneralesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        x_ = p_.Variable("X", 3);
+        y_ = p_.Variable("Z", 3);
+        g_ = p_.Categorica("G", 2);
+        p_.Registros({{"1", "2", "1"}, {"2", "4", "2"}, {"3", "", "+"}, {"4", "3", "1"}});
+        b1_ = p_.Base("b1", "G=1");
+        EstudioActual().Opciones.EliNomVar = true;
+        EstudioActual().Opciones.DecPer = 3;
+        ASSERT_TRUE(fil_.Calcular({Item(x_, {-1, b1_}, {2, 10}), Item(y_, {b1_}, {10})}, -1, 0));
+        ASSERT_TRUE(cel_.Calcular({g_}, {Item(g_, {b1_}, {})}, {Item(x_, {}, {2, 10}), Item(y_, {}, {10})}, -1, 0,
+                                  true));
+    }
+    // Every cut of the body and a run of random byte changes: refused or read,
+    // never a crash; a refused read leaves no lists or sums.
+    template <class Tabla, class Vacia>
+    void Danar(const std::string& bytes, Vacia vacia) {
+        for (std::size_t n = 0; n < bytes.size(); ++n) {
+            Tabla t;
+            ByteReader r(std::string_view(bytes).substr(0, n));
+            EXPECT_FALSE(LeerCuerpo(r, t)) << "cut at " << n;
+            EXPECT_TRUE(vacia(t)) << n;
+        }
+        std::mt19937 azar(22);
+        for (int k = 0; k < 2000; ++k) {
+            std::string b = bytes;
+            for (int j = 0; j < 3; ++j) b[azar() % b.size()] = static_cast<char>(azar() % 256);
+            Tabla t;
+            ByteReader r(b);
+            if (!LeerCuerpo(r, t)) {
+                EXPECT_TRUE(vacia(t));
+            }
+        }
+    }
+    EstudioPrueba p_;
+    int x_ = 0, y_ = 0, g_ = 0, b1_ = 0;
+    TTabGenFil fil_;
+    TTabGenEstCel cel_;
+};
+
+TEST_F(RegistrosGeneralesTest, DescriptivesReadBackAsWritten) {
+    const std::string bytes = Cuerpo(fil_);
+    TTabGenFil t;
+    t.Titulo = "leída";
+    ByteReader r(bytes);
+    ASSERT_TRUE(LeerCuerpo(r, t));
+    EXPECT_TRUE(r.AtEnd());
+    EXPECT_EQ(Cuerpo(t), bytes);
+    EXPECT_EQ(t.NumVarFil(), 3);
+    EXPECT_EQ(t.FiltroVarFil(1), "b1");
+    EXPECT_EQ(t.Total, fil_.Total);
+    EXPECT_EQ(t.Estadistico(0, kEstTablaMedia, -1), fil_.Estadistico(0, kEstTablaMedia, -1));
+    EXPECT_EQ(t.EstadisticosPareados(), fil_.EstadisticosPareados()) << "the lists stay bare";
+    EXPECT_TRUE(t.Capa.TextoGrupos.empty());
+}
+
+TEST_F(RegistrosGeneralesTest, StatisticsInCellsReadBackAsWritten) {
+    const std::string bytes = Cuerpo(cel_);
+    TTabGenEstCel t;
+    ByteReader r(bytes);
+    ASSERT_TRUE(LeerCuerpo(r, t));
+    EXPECT_TRUE(r.AtEnd());
+    EXPECT_EQ(Cuerpo(t), bytes);
+    EXPECT_EQ(t.Sumas, cel_.Sumas);
+    EXPECT_TRUE(t.Opciones.EliNomVar);
+    EXPECT_EQ(t.Opciones.DecPor, 3);
+    EXPECT_TRUE(t.CalPor);
+    EXPECT_EQ(t.EtiquetaCodigoCol(0, 1), "C2");
+    EXPECT_EQ(t.EstadisticoCel(0, 2), 266);
+}
+
+TEST_F(RegistrosGeneralesTest, DamagedBodiesAreRefused) {
+    Danar<TTabGenFil>(Cuerpo(fil_), [](const TTabGenFil& t) { return t.NumVarFil() == 0 && t.Matriz.empty(); });
+    Danar<TTabGenEstCel>(Cuerpo(cel_), [](const TTabGenEstCel& t) {
+        return t.NumVarCol() == 0 && t.NumVarFil() == 0 && t.NumVarCel() == 0 && t.Sumas.empty();
+    });
+}
+
+// A matrix or vector whose stated size disagrees with the records is refused
+// even when the bytes are there.
+TEST_F(RegistrosGeneralesTest, SizesThatDisagreeWithTheRecordsAreRefused) {
+    std::string bytes = Cuerpo(fil_);
+    // The rows of the matrix follow its columns (5n + 4 = 19 for three records).
+    const std::string columnas("\x13\x00\x00\x00\x06\x00\x00\x00", 8);
+    const std::size_t p = bytes.find(columnas);
+    ASSERT_NE(p, std::string::npos);
+    bytes[p + 4] = 4;
+    TTabGenFil t;
+    ByteReader r(bytes);
+    EXPECT_FALSE(LeerCuerpo(r, t));
+
+    std::string celdas = Cuerpo(cel_);
+    // C = 6, R = 8, n = 2, then the first vector's length 14.
+    const std::string tamanos("\x06\x00\x00\x00\x08\x00\x00\x00\x02\x00\x00\x00\x0e\x00\x00\x00", 16);
+    const std::size_t q = celdas.find(tamanos);
+    ASSERT_NE(q, std::string::npos);
+    celdas[q + 12] = 15;
+    TTabGenEstCel c;
+    ByteReader rc(celdas);
+    EXPECT_FALSE(LeerCuerpo(rc, c));
+}
+
+}  // namespace
