@@ -4,6 +4,7 @@
 
 #include "model/TypeCodes.h"
 #include "platform/Cp1252.h"
+#include "tabulation/BibliotecaTablas.h"
 
 namespace {
 
@@ -92,12 +93,63 @@ bool Dimensiones(ByteReader& r, std::int64_t columnas, std::int64_t filas, std::
     return r.FitsItems(static_cast<std::int64_t>(c) * f, 8) || r.Fail();
 }
 
-}  // namespace
 
-void EscribirCuerpo(ByteWriter& w, const TTabGenFil& t) {
-    w.WriteI32(t.VarsFil.Count());
-    for (int i = 0; i < t.VarsFil.Count(); ++i) {
-        const TVarFilTabGen& f = t.VarsFil.Elemento(i);
+void Columnas(ByteWriter& w, const TVarColTabList& lista) {
+    w.WriteI32(lista.Count());
+    for (int j = 0; j < lista.Count(); ++j) {
+        const TVarColTab& c = lista.Elemento(j);
+        w.WriteI32(c.Variable);
+        Cadena(w, c.Nombre);
+        Tipo(w, c.TipoVar);
+        w.WriteI32(c.Posicion);
+        w.WriteI32(c.NumCodigos);
+        Clasificacion(w, c.Clasificacion.get());
+    }
+}
+
+void FilasCodificadas(ByteWriter& w, const TVarFilTabList& lista) {
+    w.WriteI32(lista.Count());
+    for (int i = 0; i < lista.Count(); ++i) {
+        const TVarFilTab& f = lista.Elemento(i);
+        w.WriteI32(f.Variable);
+        Cadena(w, f.Nombre);
+        Tipo(w, f.TipoVar);
+        Cadena(w, f.Texto);
+        w.WriteI32(f.Posicion);
+        Cadena(w, f.NombreBase);
+        Cadena(w, f.DefinicionBase);
+        w.WriteI32(f.NumCodigos);
+        Clasificacion(w, f.Clasificacion.get());
+    }
+}
+
+// Statistic variables: index, name, entries.
+void Estadisticas(ByteWriter& w, const TVarTabGenList& lista) {
+    w.WriteI32(lista.Count());
+    for (int e = 0; e < lista.Count(); ++e) {
+        w.WriteI32(lista.Elemento(e).Variable);
+        Cadena(w, lista.Elemento(e).Nombre);
+        Lista(w, lista.Elemento(e).Estadisticos);
+    }
+}
+
+bool Estadisticas(ByteReader& r, TVarTabGenList& lista) {
+    std::int32_t n = 0;
+    if (!r.ReadCount(n, 9)) return false;
+    for (std::int32_t e = 0; e < n; ++e) {
+        TVarTabGen* v = lista.Anadir();
+        if (!v) throw std::bad_alloc();
+        if (!r.ReadI32(v->Variable) || !Cadena(r, v->Nombre, kMaxNombreRegistroTabla) || !Lista(r, v->Estadisticos))
+            return false;
+    }
+    return true;
+}
+
+// Row records with statistics (without their variable index).
+void FilasEstadisticas(ByteWriter& w, const TVarFilTabGenList& lista) {
+    w.WriteI32(lista.Count());
+    for (int i = 0; i < lista.Count(); ++i) {
+        const TVarFilTabGen& f = lista.Elemento(i);
         Cadena(w, f.Nombre);
         Tipo(w, f.TipoVar);
         Cadena(w, f.Texto);
@@ -105,6 +157,53 @@ void EscribirCuerpo(ByteWriter& w, const TTabGenFil& t) {
         Cadena(w, f.DefinicionBase);
         Lista(w, f.Estadisticos);
     }
+}
+
+bool FilasEstadisticas(ByteReader& r, TVarFilTabGenList& lista) {
+    std::int32_t n = 0;
+    if (!r.ReadCount(n, 10)) return false;
+    for (std::int32_t i = 0; i < n; ++i) {
+        TVarFilTabGen* f = lista.Anadir();
+        if (!f) throw std::bad_alloc();
+        if (!Cadena(r, f->Nombre, kMaxNombreRegistroTabla) || !Tipo(r, f->TipoVar) ||
+            !Cadena(r, f->Texto, kMaxTextoRegistroTabla) || !Cadena(r, f->NombreBase, kMaxNombreRegistroTabla) ||
+            !Cadena(r, f->DefinicionBase, kMaxDefinicionBaseRegistroTabla) || !Lista(r, f->Estadisticos))
+            return false;
+    }
+    return true;
+}
+
+// Cells row by row, each as its length and its doubles (0 for none).
+void Celdas(ByteWriter& w, const std::vector<std::vector<double>>& celdas) {
+    for (const std::vector<double>& v : celdas) {
+        w.WriteI32(static_cast<std::int32_t>(v.size()));
+        w.WriteDoubles(v.data(), v.size());
+    }
+}
+
+// The cells of a C x R matrix whose every length must be the layout's.
+template <class Largo>
+bool Celdas(ByteReader& r, std::int32_t columnas, std::int32_t filas, Largo largo,
+            std::vector<std::vector<double>>& celdas) {
+    if (!r.FitsItems(static_cast<std::int64_t>(columnas) * filas, 4)) return r.Fail();
+    celdas.assign(static_cast<std::size_t>(columnas) * static_cast<std::size_t>(filas), {});
+    for (std::int32_t f = 0; f < filas; ++f)
+        for (std::int32_t c = 0; c < columnas; ++c) {
+            std::int32_t l = 0;
+            if (!r.ReadI32(l)) return false;
+            if (l != largo(c, f)) return r.Fail();
+            if (!r.ReadDoubles(celdas[static_cast<std::size_t>(f) * static_cast<std::size_t>(columnas) +
+                                      static_cast<std::size_t>(c)],
+                               static_cast<std::size_t>(l)))
+                return false;
+        }
+    return true;
+}
+
+}  // namespace
+
+void EscribirCuerpo(ByteWriter& w, const TTabGenFil& t) {
+    FilasEstadisticas(w, t.VarsFil);
     Capa(w, t.Capa);
     w.WriteI32(t.Columnas);
     w.WriteI32(t.Filas);
@@ -118,22 +217,8 @@ void EscribirCuerpo(ByteWriter& w, const TTabGenFil& t) {
 
 namespace {
 
-bool LeerFilas(ByteReader& r, TTabGenFil& t) {
-    std::int32_t n = 0;
-    if (!r.ReadCount(n, 10)) return false;
-    for (std::int32_t i = 0; i < n; ++i) {
-        TVarFilTabGen* f = t.VarsFil.Anadir();
-        if (!f) throw std::bad_alloc();
-        if (!Cadena(r, f->Nombre, kMaxNombreRegistroTabla) || !Tipo(r, f->TipoVar) ||
-            !Cadena(r, f->Texto, kMaxTextoRegistroTabla) || !Cadena(r, f->NombreBase, kMaxNombreRegistroTabla) ||
-            !Cadena(r, f->DefinicionBase, kMaxDefinicionBaseRegistroTabla) || !Lista(r, f->Estadisticos))
-            return false;
-    }
-    return true;
-}
-
 bool LeerCuerpoFil(ByteReader& r, TTabGenFil& t) {
-    if (!LeerFilas(r, t) || !Capa(r, t.Capa)) return false;
+    if (!FilasEstadisticas(r, t.VarsFil) || !Capa(r, t.Capa)) return false;
     const int n = t.VarsFil.Count();
     if (!Dimensiones(r, LongitudVectorGeneral(n), 2 * n, t.Columnas, t.Filas)) return false;
     if (!r.ReadDoubles(t.Matriz, static_cast<std::size_t>(t.Columnas) * static_cast<std::size_t>(t.Filas)))
@@ -162,36 +247,10 @@ bool LeerCuerpo(ByteReader& r, TTabGenFil& t) {
 }
 
 void EscribirCuerpo(ByteWriter& w, const TTabGenEstCel& t) {
-    w.WriteI32(t.VarsCol.Count());
-    for (int j = 0; j < t.VarsCol.Count(); ++j) {
-        const TVarColTab& c = t.VarsCol.Elemento(j);
-        w.WriteI32(c.Variable);
-        Cadena(w, c.Nombre);
-        Tipo(w, c.TipoVar);
-        w.WriteI32(c.Posicion);
-        w.WriteI32(c.NumCodigos);
-        Clasificacion(w, c.Clasificacion.get());
-    }
-    w.WriteI32(t.VarsFil.Count());
-    for (int i = 0; i < t.VarsFil.Count(); ++i) {
-        const TVarFilTab& f = t.VarsFil.Elemento(i);
-        w.WriteI32(f.Variable);
-        Cadena(w, f.Nombre);
-        Tipo(w, f.TipoVar);
-        Cadena(w, f.Texto);
-        w.WriteI32(f.Posicion);
-        Cadena(w, f.NombreBase);
-        Cadena(w, f.DefinicionBase);
-        w.WriteI32(f.NumCodigos);
-        Clasificacion(w, f.Clasificacion.get());
-    }
+    Columnas(w, t.VarsCol);
+    FilasCodificadas(w, t.VarsFil);
     const int n = t.VarsCel.Count();
-    w.WriteI32(n);
-    for (int e = 0; e < n; ++e) {
-        w.WriteI32(t.VarsCel.Elemento(e).Variable);
-        Cadena(w, t.VarsCel.Elemento(e).Nombre);
-        Lista(w, t.VarsCel.Elemento(e).Estadisticos);
-    }
+    Estadisticas(w, t.VarsCel);
     Capa(w, t.Capa);
     w.WriteI32(t.Columnas);
     w.WriteI32(t.Filas);
@@ -216,12 +275,12 @@ void EscribirCuerpo(ByteWriter& w, const TTabGenEstCel& t) {
 namespace {
 
 // The records' first positions must follow one another from 1.
-bool LeerColumnas(ByteReader& r, TTabGenEstCel& t, std::int64_t& columnas) {
+bool LeerColumnas(ByteReader& r, TVarColTabList& lista, std::int64_t& columnas) {
     std::int32_t n = 0;
     if (!r.ReadCount(n, 18)) return false;
     columnas = 1;
     for (std::int32_t j = 0; j < n; ++j) {
-        TVarColTab* c = t.VarsCol.Anadir();
+        TVarColTab* c = lista.Anadir();
         if (!c) throw std::bad_alloc();
         if (!r.ReadI32(c->Variable) || !Cadena(r, c->Nombre, kMaxNombreRegistroTabla) || !Tipo(r, c->TipoVar) ||
             !r.ReadI32(c->Posicion) || !r.ReadI32(c->NumCodigos) || !Clasificacion(r, c->Clasificacion))
@@ -232,12 +291,12 @@ bool LeerColumnas(ByteReader& r, TTabGenEstCel& t, std::int64_t& columnas) {
     return true;
 }
 
-bool LeerFilas(ByteReader& r, TTabGenEstCel& t, std::int64_t& filas) {
+bool LeerFilas(ByteReader& r, TVarFilTabList& lista, std::int64_t& filas) {
     std::int32_t n = 0;
     if (!r.ReadCount(n, 21)) return false;
     filas = 1;
     for (std::int32_t i = 0; i < n; ++i) {
-        TVarFilTab* f = t.VarsFil.Anadir();
+        TVarFilTab* f = lista.Anadir();
         if (!f) throw std::bad_alloc();
         if (!r.ReadI32(f->Variable) || !Cadena(r, f->Nombre, kMaxNombreRegistroTabla) || !Tipo(r, f->TipoVar) ||
             !Cadena(r, f->Texto, kMaxTextoRegistroTabla) || !r.ReadI32(f->Posicion) ||
@@ -253,16 +312,9 @@ bool LeerFilas(ByteReader& r, TTabGenEstCel& t, std::int64_t& filas) {
 
 bool LeerCuerpoCel(ByteReader& r, TTabGenEstCel& t) {
     std::int64_t columnas = 0, filas = 0;
-    if (!LeerColumnas(r, t, columnas) || !LeerFilas(r, t, filas)) return false;
-    std::int32_t n = 0;
-    if (!r.ReadCount(n, 9)) return false;
-    for (std::int32_t e = 0; e < n; ++e) {
-        TVarTabGen* v = t.VarsCel.Anadir();
-        if (!v) throw std::bad_alloc();
-        if (!r.ReadI32(v->Variable) || !Cadena(r, v->Nombre, kMaxNombreRegistroTabla) || !Lista(r, v->Estadisticos))
-            return false;
-    }
-    if (!Capa(r, t.Capa)) return false;
+    if (!LeerColumnas(r, t.VarsCol, columnas) || !LeerFilas(r, t.VarsFil, filas)) return false;
+    if (!Estadisticas(r, t.VarsCel) || !Capa(r, t.Capa)) return false;
+    const std::int32_t n = t.VarsCel.Count();
     std::int32_t celdas = 0;
     if (!r.ReadI32(t.Columnas) || !r.ReadI32(t.Filas) || !r.ReadI32(celdas)) return false;
     const std::int64_t largo = LongitudVectorGeneral(n);
@@ -305,3 +357,143 @@ bool LeerCuerpo(ByteReader& r, TTabGenEstCel& t) {
     }
     return bien;
 }
+
+void EscribirCuerpo(ByteWriter& w, const TTabGenEstFil& t) {
+    Columnas(w, t.VarsCol);
+    FilasEstadisticas(w, t.VarsFil);
+    Capa(w, t.Capa);
+    w.WriteI32(t.Columnas);
+    w.WriteI32(t.Filas);
+    Celdas(w, t.Matriz);
+    const TOpcionesTablaGeneral& o = t.Opciones;
+    w.WriteI32(o.DecEst);
+    w.WriteI32(o.DecPor);
+    Marcas(w, {o.BCNcForaBas, o.BCGuioForaBas, o.BCNoDefForaBas, o.AliTextCero, o.ConPun, o.AliTextDos,
+               o.EliColSenseInf, o.EliColSenseInfEsp, o.EliNomVar, o.EliTexExt, o.MosColNc, o.MosColFilt,
+               o.MosColNoDefs, o.EliFilTot, o.EliInfBas, o.EliColTot, t.CalPor});
+    Cadena(w, t.TextoSeleccion);
+}
+
+namespace {
+
+bool LeerCuerpoEstFil(ByteReader& r, TTabGenEstFil& t) {
+    std::int64_t columnas = 0;
+    if (!LeerColumnas(r, t.VarsCol, columnas) || !FilasEstadisticas(r, t.VarsFil) || !Capa(r, t.Capa)) return false;
+    const std::int32_t n = t.VarsFil.Count();
+    if (!r.ReadI32(t.Columnas) || !r.ReadI32(t.Filas)) return false;
+    if (t.Columnas != columnas || t.Filas != 2 * static_cast<std::int64_t>(n) + 1) return r.Fail();
+    const auto largo = [&](std::int32_t c, std::int32_t f) {
+        if (f == 0 || f % 2 == 1) return c == 0 ? t.Columnas : 0;
+        return LongitudVectorGeneral(n);
+    };
+    if (!Celdas(r, t.Columnas, t.Filas, largo, t.Matriz)) return false;
+    TOpcionesTablaGeneral& o = t.Opciones;
+    return r.ReadI32(o.DecEst) && r.ReadI32(o.DecPor) &&
+           Marcas(r, {&o.BCNcForaBas, &o.BCGuioForaBas, &o.BCNoDefForaBas, &o.AliTextCero, &o.ConPun,
+                      &o.AliTextDos, &o.EliColSenseInf, &o.EliColSenseInfEsp, &o.EliNomVar, &o.EliTexExt,
+                      &o.MosColNc, &o.MosColFilt, &o.MosColNoDefs, &o.EliFilTot, &o.EliInfBas, &o.EliColTot,
+                      &t.CalPor}) &&
+           Cadena(r, t.TextoSeleccion);
+}
+
+}  // namespace
+
+bool LeerCuerpo(ByteReader& r, TTabGenEstFil& t) {
+    bool bien = false;
+    try {
+        bien = LeerCuerpoEstFil(r, t);
+    } catch (const std::bad_alloc&) {
+        bien = false;
+    }
+    if (!bien) {
+        t.VarsCol.Vaciar();
+        t.VarsFil.Vaciar();
+        t.Matriz.clear();
+    }
+    return bien;
+}
+
+void EscribirCuerpo(ByteWriter& w, const TTabGenEstCol& t) {
+    Estadisticas(w, t.VarsCol);
+    FilasCodificadas(w, t.VarsFil);
+    Capa(w, t.Capa);
+    w.WriteI32(t.Columnas);
+    w.WriteI32(t.Filas);
+    Celdas(w, t.Matriz);
+    const TOpcionesTablaGeneral& o = t.Opciones;
+    w.WriteI32(o.DecEst);
+    w.WriteI32(o.DecPor);
+    Marcas(w, {o.AliTextCero, o.ConPun, o.AliTextDos, o.BCNcForaBas, o.BCGuioForaBas, o.BCNoDefForaBas,
+               o.EliFilSenseInf, o.EliFilSenseInfEsp, o.MosFilNc, o.MosFilFilt, o.MosFilNoDef, o.EliNomVar,
+               o.EliTexExt, o.EliFilTot, o.EliColTot, o.EliInfBas, t.CalPor});
+    Cadena(w, t.TextoSeleccion);
+}
+
+namespace {
+
+bool LeerCuerpoEstCol(ByteReader& r, TTabGenEstCol& t) {
+    std::int64_t filas = 0;
+    if (!Estadisticas(r, t.VarsCol) || !LeerFilas(r, t.VarsFil, filas) || !Capa(r, t.Capa)) return false;
+    const std::int32_t n = t.VarsCol.Count();
+    if (!r.ReadI32(t.Columnas) || !r.ReadI32(t.Filas)) return false;
+    if (t.Columnas != n + 1 || t.Filas != filas) return r.Fail();
+    const auto largo = [&](std::int32_t c, std::int32_t) { return c == 0 ? 1 : LongitudVectorGeneral(n); };
+    if (!Celdas(r, t.Columnas, t.Filas, largo, t.Matriz)) return false;
+    TOpcionesTablaGeneral& o = t.Opciones;
+    return r.ReadI32(o.DecEst) && r.ReadI32(o.DecPor) &&
+           Marcas(r, {&o.AliTextCero, &o.ConPun, &o.AliTextDos, &o.BCNcForaBas, &o.BCGuioForaBas,
+                      &o.BCNoDefForaBas, &o.EliFilSenseInf, &o.EliFilSenseInfEsp, &o.MosFilNc, &o.MosFilFilt,
+                      &o.MosFilNoDef, &o.EliNomVar, &o.EliTexExt, &o.EliFilTot, &o.EliColTot, &o.EliInfBas,
+                      &t.CalPor}) &&
+           Cadena(r, t.TextoSeleccion);
+}
+
+}  // namespace
+
+bool LeerCuerpo(ByteReader& r, TTabGenEstCol& t) {
+    bool bien = false;
+    try {
+        bien = LeerCuerpoEstCol(r, t);
+    } catch (const std::bad_alloc&) {
+        bien = false;
+    }
+    if (!bien) {
+        t.VarsCol.Vaciar();
+        t.VarsFil.Vaciar();
+        t.Matriz.clear();
+    }
+    return bien;
+}
+
+namespace {
+
+template <class Tabla>
+bool Anadir(const std::string& fichero, std::uint8_t tipo, const std::string& titulo, const Tabla& t) {
+    return AnadirTablaBiblioteca(fichero, tipo, titulo, [&t](ByteWriter& w) { EscribirCuerpo(w, t); });
+}
+
+template <class Tabla>
+bool Leer(ByteReader& r, const std::string& titulo, Tabla& t) {
+    if (!LeerCuerpo(r, t)) return false;
+    t.Titulo = titulo;
+    return true;
+}
+
+}  // namespace
+
+bool GuardarTablaGeneral(const std::string& fichero, const std::string& titulo, const TTabGenFil& t) {
+    return Anadir(fichero, kTablaGeneralDescriptivos, titulo, t);
+}
+bool GuardarTablaGeneral(const std::string& fichero, const std::string& titulo, const TTabGenEstFil& t) {
+    return Anadir(fichero, kTablaGeneralEstFilas, titulo, t);
+}
+bool GuardarTablaGeneral(const std::string& fichero, const std::string& titulo, const TTabGenEstCol& t) {
+    return Anadir(fichero, kTablaGeneralEstColumnas, titulo, t);
+}
+bool GuardarTablaGeneral(const std::string& fichero, const std::string& titulo, const TTabGenEstCel& t) {
+    return Anadir(fichero, kTablaGeneralEstCeldas, titulo, t);
+}
+bool CargarTablaGeneral(ByteReader& r, const std::string& titulo, TTabGenFil& t) { return Leer(r, titulo, t); }
+bool CargarTablaGeneral(ByteReader& r, const std::string& titulo, TTabGenEstFil& t) { return Leer(r, titulo, t); }
+bool CargarTablaGeneral(ByteReader& r, const std::string& titulo, TTabGenEstCol& t) { return Leer(r, titulo, t); }
+bool CargarTablaGeneral(ByteReader& r, const std::string& titulo, TTabGenEstCel& t) { return Leer(r, titulo, t); }

@@ -2,9 +2,11 @@
 // damaged body refused without a crash.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <random>
 
 #include "../support/EstudioPrueba.h"
+#include "tabulation/BibliotecaTablas.h"
 #include "tabulation/TablaGeneralRegistros.h"
 
 namespace {
@@ -35,6 +37,9 @@ protected:
         EstudioActual().Opciones.EliNomVar = true;
         EstudioActual().Opciones.DecPer = 3;
         ASSERT_TRUE(fil_.Calcular({Item(x_, {-1, b1_}, {2, 10}), Item(y_, {b1_}, {10})}, -1, 0));
+        ASSERT_TRUE(estFil_.Calcular({g_}, {Item(x_, {-1}, {2, 10}), Item(y_, {b1_}, {10})}, -1, 0, true));
+        ASSERT_TRUE(estCol_.Calcular({Item(x_, {}, {2, 11}), Item(y_, {}, {11})}, {Item(g_, {-1, b1_}, {})}, -1, 0,
+                                     false));
         ASSERT_TRUE(cel_.Calcular({g_}, {Item(g_, {b1_}, {})}, {Item(x_, {}, {2, 10}), Item(y_, {}, {10})}, -1, 0,
                                   true));
     }
@@ -62,6 +67,8 @@ protected:
     EstudioPrueba p_;
     int x_ = 0, y_ = 0, g_ = 0, b1_ = 0;
     TTabGenFil fil_;
+    TTabGenEstFil estFil_;
+    TTabGenEstCol estCol_;
     TTabGenEstCel cel_;
 };
 
@@ -96,8 +103,63 @@ TEST_F(RegistrosGeneralesTest, StatisticsInCellsReadBackAsWritten) {
     EXPECT_EQ(t.EstadisticoCel(0, 2), 266);
 }
 
+TEST_F(RegistrosGeneralesTest, StatisticsInRowsAndColumnsReadBackAsWritten) {
+    const std::string filas = Cuerpo(estFil_);
+    TTabGenEstFil f;
+    ByteReader rf(filas);
+    ASSERT_TRUE(LeerCuerpo(rf, f));
+    EXPECT_TRUE(rf.AtEnd());
+    EXPECT_EQ(Cuerpo(f), filas);
+    EXPECT_TRUE(f.Celda(1, 1).empty()) << "no vector where there was none";
+    EXPECT_EQ(f.Estadistico(0, 0, 3, kEstTablaMedia, -1), estFil_.Estadistico(0, 0, 3, kEstTablaMedia, -1));
+    EXPECT_TRUE(f.CalPor);
+    const std::string columnas = Cuerpo(estCol_);
+    TTabGenEstCol c;
+    ByteReader rc(columnas);
+    ASSERT_TRUE(LeerCuerpo(rc, c));
+    EXPECT_TRUE(rc.AtEnd());
+    EXPECT_EQ(Cuerpo(c), columnas);
+    EXPECT_EQ(c.EstadisticoCol(0, 2), 267);
+    EXPECT_EQ(c.Estadistico(1, 0, 267), estCol_.Estadistico(1, 0, 267));
+}
+
+TEST_F(RegistrosGeneralesTest, TablesGoToTheLibraryAndComeBackUnderTheirTitles) {
+    std::string carpeta = (std::filesystem::temp_directory_path() / "generales-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(carpeta.data()), nullptr);
+    const std::string fichero = carpeta + "/t.tab";
+    ASSERT_TRUE(GuardarTablaGeneral(fichero, "Uno", fil_));
+    ASSERT_TRUE(GuardarTablaGeneral(fichero, "Dos", estFil_));
+    ASSERT_TRUE(GuardarTablaGeneral(fichero, "Tres", estCol_));
+    ASSERT_TRUE(GuardarTablaGeneral(fichero, "Cuatro", cel_));
+    TBibliotecaTablas b;
+    ASSERT_TRUE(b.AbrirAvisando(fichero));
+    ASSERT_EQ(b.NumTablas(), 4);
+    EXPECT_EQ(b.Registro(0).Tipo, kTablaGeneralDescriptivos);
+    EXPECT_EQ(b.Registro(3).Tipo, kTablaGeneralEstCeldas);
+    TTabGenFil uno;
+    ByteReader r0 = b.Cuerpo(0);
+    ASSERT_TRUE(CargarTablaGeneral(r0, b.Registro(0).Titulo, uno));
+    EXPECT_EQ(uno.Titulo, "Uno");
+    EXPECT_EQ(Cuerpo(uno), Cuerpo(fil_));
+    TTabGenEstCel cuatro;
+    ByteReader r3 = b.Cuerpo(3);
+    ASSERT_TRUE(CargarTablaGeneral(r3, b.Registro(3).Titulo, cuatro));
+    EXPECT_EQ(cuatro.Titulo, "Cuatro");
+    EXPECT_EQ(cuatro.Sumas, cel_.Sumas);
+    TTabGenEstCol tres;
+    ByteReader r1 = b.Cuerpo(1);
+    EXPECT_FALSE(CargarTablaGeneral(r1, "Dos", tres)) << "a body of another kind";
+    std::filesystem::remove_all(carpeta);
+}
+
 TEST_F(RegistrosGeneralesTest, DamagedBodiesAreRefused) {
     Danar<TTabGenFil>(Cuerpo(fil_), [](const TTabGenFil& t) { return t.NumVarFil() == 0 && t.Matriz.empty(); });
+    Danar<TTabGenEstFil>(Cuerpo(estFil_), [](const TTabGenEstFil& t) {
+        return t.NumVarCol() == 0 && t.NumVarFil() == 0 && t.Matriz.empty();
+    });
+    Danar<TTabGenEstCol>(Cuerpo(estCol_), [](const TTabGenEstCol& t) {
+        return t.NumVarCol() == 0 && t.NumVarFil() == 0 && t.Matriz.empty();
+    });
     Danar<TTabGenEstCel>(Cuerpo(cel_), [](const TTabGenEstCel& t) {
         return t.NumVarCol() == 0 && t.NumVarFil() == 0 && t.NumVarCel() == 0 && t.Sumas.empty();
     });
