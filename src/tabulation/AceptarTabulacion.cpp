@@ -1,0 +1,272 @@
+#include "tabulation/AceptarTabulacion.h"
+
+#include <algorithm>
+
+#include "macros/PasosDialogo.h"
+#include "model/Variable.h"
+#include "shell/ShellServices.h"
+#include "shell/Traduccion.h"
+#include "study/EstudioActual.h"
+#include "tabulation/CodificacionUnitaria.h"
+#include "tabulation/GruposCalculo.h"
+#include "tabulation/VariableTabla.h"
+
+namespace {
+
+constexpr const char* kPalabraMacro = "tabul";
+constexpr int kCodigoHistorico = 38;
+
+TVariable* Variable(int indice) {
+    TEntradaVariable* e = VariablePorIndice(indice);
+    return e ? e->Objeto.get() : nullptr;
+}
+
+int Tipo(int indice) {
+    const TVariable* v = Variable(indice);
+    return v ? TipoTabla(*v) : 0;
+}
+
+std::string Nombre(int indice) {
+    const TVariable* v = Variable(indice);
+    return v ? v->Nombre() : std::string();
+}
+
+void AnadirUnaVez(std::vector<std::string>& lista, const std::string& nombre) {
+    if (std::find(lista.begin(), lista.end(), nombre) == lista.end()) lista.push_back(nombre);
+}
+
+std::string NombreEnCondicion(const std::string& nombre) {
+    return nombre.find(' ') == std::string::npos ? nombre : "\"" + nombre + "\"";
+}
+
+std::string Recortar(const std::string& s) {
+    const auto inicio = s.find_first_not_of(' ');
+    if (inicio == std::string::npos) return {};
+    return s.substr(inicio, s.find_last_not_of(' ') - inicio + 1);
+}
+
+std::string Unir(const std::vector<std::string>& lineas) {
+    std::string texto;
+    for (std::size_t i = 0; i < lineas.size(); ++i) texto += (i > 0 ? "\n" : "") + lineas[i];
+    return texto;
+}
+
+// The rows for one table of a repeated run: page breaks off.
+TListaTabula CopiarFilas(const TListaTabula& filas) {
+    TListaTabula copia = filas;
+    for (TEntradaTabula& e : copia) e.Item.Salto = false;
+    return copia;
+}
+
+TIntegerList Expresiones(const TListaTabula& columnas, const TListaTabula& filas,
+                         const std::vector<TEntradaCeldaTabula>& celdas) {
+    TIntegerList lista;
+    auto anadir = [&](int v) {
+        if (Tipo(v) == 13 && lista.Posicion(v) < 0) lista.Anadir(v);
+    };
+    for (const TEntradaTabula& e : columnas) anadir(e.Item.Variable);
+    for (const TEntradaTabula& e : filas) anadir(e.Item.Variable);
+    for (const TEntradaCeldaTabula& c : celdas) anadir(c.Variable);
+    return lista;
+}
+
+}  // namespace
+
+TablaCeldasNueva ConvertirCeldasNueva(const TDefinicionTabulacion& definicion) {
+    TablaCeldasNueva t;
+    t.Bases.push_back({" TOTAL", ""});
+    for (const TEntradaTabula& col : definicion.Columnas) {
+        const TVariable* v = Variable(col.Item.Variable);
+        if (!v) continue;
+        const std::string nombre = NombreEnCondicion(v->Nombre());
+        for (int c = 0; c < v->NumCodigos(); ++c)
+            t.Bases.push_back({Recortar(nombre + " " + v->EtiquetaCodigo(c)),
+                               Recortar(nombre + "=(" + v->DefinicionCodigo(c) + ")")});
+    }
+    for (const TEntradaCeldaTabula& celda : definicion.Celdas) {
+        TEntradaTabula e;
+        e.Item.Variable = celda.Variable;
+        if (const TVariable* v = Variable(celda.Variable))
+            for (int b : v->Bases().Items()) e.Item.Bases.Anadir(b);
+        for (std::size_t k = 0; k < t.Bases.size(); ++k) e.Item.Bases.Anadir(IndiceBaseDada(static_cast<int>(k)));
+        for (int codigo : celda.Estadisticos.Items()) e.Item.Estadisticos.Anadir(codigo == 13 ? kEntradaPorcSuma : codigo);
+        e.Texto = Nombre(celda.Variable);
+        t.Columnas.push_back(std::move(e));
+    }
+    return t;
+}
+
+bool TAceptacionTabula::Comprobar(const TListaTabula& columnas, const TListaTabula& filas) const {
+    if (tipoAceptar_ == kTabulaEstadisticosCeldas && columnas.empty()) {
+        MostrarError(Traducir("Debe definir variables en columnas"), kTituloTabulacionGeneral);
+        return false;
+    }
+    if (filas.empty()) {
+        MostrarError(Traducir("Debe definir variables en filas"), kTituloTabulacionGeneral);
+        return false;
+    }
+    if (NumRegistrosSeleccionados() == 0) {
+        MostrarError(Traducir("No hay registros de datos seleccionados.") + " " +
+                         Traducir("Debe cambiar la selección de datos para tabular"),
+                     kTituloTabulacionGeneral);
+        return false;
+    }
+    for (const TListaTabula* lista : {&columnas, &filas})
+        for (const TEntradaTabula& e : *lista) {
+            const TVariable* v = Variable(e.Item.Variable);
+            if (v && v->NumCodigos() == 0 && v->NoProcesarNoCod) {
+                MostrarError(Traducir("La variable") + " \"" + v->Nombre() + "\" " + Traducir("no está codificada"),
+                             definicion_.Titulo());
+                return false;
+            }
+        }
+    return true;
+}
+
+bool TAceptacionTabula::ComprobarCeldas() const {
+    if (definicion_.Celdas.empty()) {
+        MostrarError(Traducir("No hay variables en celdas"), definicion_.Titulo());
+        return false;
+    }
+    for (const TEntradaCeldaTabula& c : definicion_.Celdas)
+        if (c.Estadisticos.Count() == 0) {
+            MostrarError(Traducir("La variable") + " " + TextoEntradaCelda(c) + " " + Traducir("de celda") + "\r" +
+                             Traducir("no tiene estadísticos asociados"),
+                         definicion_.Titulo());
+            return false;
+        }
+    return true;
+}
+
+bool TAceptacionTabula::ComprobarPares() const {
+    auto cuenta = [&](int codigo) {
+        int n = 0;
+        for (const TEntradaCeldaTabula& c : definicion_.Celdas)
+            n += static_cast<int>(std::count(c.Estadisticos.Items().begin(), c.Estadisticos.Items().end(), codigo));
+        return n;
+    };
+    if (cuenta(kEntradaTStudent) == 1) {
+        MostrarError(Traducir("El estadístico de la T de Student debe aplicarse al menos a dos variables"),
+                     definicion_.Titulo());
+        return false;
+    }
+    if (cuenta(kEntradaCorrelacion) == 1) {
+        MostrarError(Traducir("El estadístico del Coeficiente de Correlación debe aplicarse al menos a dos variables"),
+                     definicion_.Titulo());
+        return false;
+    }
+    if (cuenta(kEntradaRatio) == 1) {
+        MostrarError(Traducir("El estadístico del Ratio debe aplicarse al menos a dos variables"),
+                     kTituloTabulacionGeneral);
+        return false;
+    }
+    return true;
+}
+
+void TAceptacionTabula::Codificar(const TListaTabula& columnas, const TListaTabula& filas) {
+    std::vector<std::string> unitarias;
+    const std::string etiqueta = EstudioActual().Opciones.TextCasosVal;
+    for (const TListaTabula* lista : {&columnas, &filas})
+        for (const TEntradaTabula& e : *lista) {
+            const TIntegerList& est = e.Item.Estadisticos;
+            TVariable* v = Variable(e.Item.Variable);
+            if (!v || v->NumCodigos() > 0 || (est.Count() > 0 && est.Posicion(kEntradaFrecuencias) < 0)) continue;
+            const int tipo = TipoTabla(*v);
+            if (v->CalFrecNoCod) {
+                AnadirUnaVez(unitarias, v->Nombre());
+            } else if (v->CalEstNoCod && (tipo == 3 || tipo == 4 || tipo == 13)) {
+                if (AnadirCodigoCasosValidos(e.Item.Variable, etiqueta)) AnadirUnaVez(codificadasRango_, v->Nombre());
+            }
+        }
+    if (unitarias.empty()) return;
+    CodificacionUnitaria(unitarias);
+    for (const std::string& n : unitarias) AnadirUnaVez(codificadasUnitarias_, n);
+}
+
+void TAceptacionTabula::FijarTextosEstudio() const {
+    TPropietats& o = EstudioActual().Opciones;
+    o.CabTab = Unir(definicion_.Cabecera);
+    o.AliCabTab = static_cast<std::uint8_t>(definicion_.AlinCabecera);
+    o.PieTab = Unir(definicion_.Pie);
+    o.AliPieTab = static_cast<std::uint8_t>(definicion_.AlinPie);
+}
+
+bool TAceptacionTabula::UnaTabla(const TListaTabula& columnas, const TListaTabula& filas,
+                                 const std::vector<TBaseDada>& dadas, int seleccionVariable, int seleccionCodigo) {
+    auto tabla = std::make_unique<TTabulacion>();
+    tabla->ModoTabulacion = static_cast<std::uint8_t>(tipoAceptar_);
+    tabla->BasesDadas = dadas;
+    if (tabla->Definir(columnas, filas, seleccionVariable, seleccionCodigo, definicion_.OrdenVariableBase)) {
+        ++tablas_;
+        if (Destino)
+            Destino(std::move(tabla));
+        else
+            TTabulacion::Destruir(tabla.release());
+        return true;
+    }
+    if (tabla->Cancelada) return false;
+    if (!tabla->Resultado) MostrarError(Traducir(kTextoErrorTabulacion), kTituloTabulacionGeneral);
+    return true;
+}
+
+bool TAceptacionTabula::Tabular(const TListaTabula& columnas, const TListaTabula& filas,
+                                const std::vector<TBaseDada>& dadas) {
+    if (!ComprobarPares()) return false;
+    const TIntegerList expresiones = Expresiones(columnas, filas, definicion_.Celdas);
+    if (expresiones.Count() > 0) CalcularExpresiones(expresiones, true);
+    if (GruposCalculoCom()) {
+        IniciarGruposCombinados();
+        for (int n = 0; n < NumeroCombinacionesGrupos(); ++n) {
+            SeleccionarCombinacionGrupos(n);
+            const bool seguir = UnaTabla(columnas, CopiarFilas(filas), dadas, -1, -1);
+            FinCombinacionGrupos();
+            if (!seguir) break;
+        }
+        LiberarGruposCombinados();
+    } else if (GruposCalculoUni()) {
+        bool seguir = true;
+        for (int v = 0; seguir && v < NumVariables(); ++v) {
+            const TVariable* var = Variable(v);
+            if (!var || !var->EnGrupoCalculo) continue;
+            IniciarCapas(v);
+            for (int m = 0; seguir && m < var->NumCodigos(); ++m)
+                seguir = UnaTabla(columnas, CopiarFilas(filas), dadas, v, m);
+            LiberarCapas();
+        }
+    } else {
+        UnaTabla(columnas, filas, dadas, -1, 0);
+    }
+    if (expresiones.Count() > 0) CalcularExpresiones(expresiones, false);
+    return true;
+}
+
+bool TAceptacionTabula::Aceptar() {
+    CursorEsperaScoped espera;
+    tipoAceptar_ = definicion_.Tipo;
+    tablas_ = 0;
+    const std::string texto = definicion_.Texto();
+    if (!Comprobar(definicion_.Columnas, definicion_.Filas)) return false;
+    TListaTabula columnas = definicion_.Columnas;
+    std::vector<TBaseDada> dadas;
+    if (tipoAceptar_ == kTabulaEstadisticosCeldas) {
+        if (!ComprobarCeldas()) return false;
+        TablaCeldasNueva nueva = ConvertirCeldasNueva(definicion_);
+        columnas = std::move(nueva.Columnas);
+        dadas = std::move(nueva.Bases);
+    }
+    Codificar(columnas, definicion_.Filas);
+    FijarTextosEstudio();
+    if (!Tabular(columnas, definicion_.Filas, dadas)) return false;
+    if (tablas_ > 0) {
+        GrabarPasoDialogo(texto, kPalabraMacro);
+        AgregarAccionDialogo(kCodigoHistorico + tipoAceptar_, definicion_.Titulo(), texto);
+    }
+    return true;
+}
+
+void TAceptacionTabula::Cerrar() {
+    if (!codificadasUnitarias_.empty()) QuitarCodificacionUnitaria(codificadasUnitarias_);
+    if (!codificadasRango_.empty()) QuitarCodificacionUnitaria(codificadasRango_);
+    codificadasUnitarias_.clear();
+    codificadasRango_.clear();
+}

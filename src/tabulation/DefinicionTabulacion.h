@@ -1,0 +1,91 @@
+#pragma once
+// What the tabulation dialog defines: its kind, the column, row and cell
+// entries, the table's header and footer texts and the row order, with the
+// definition text "Tabulación nueva" that saves, reopens, merges and replays
+// it. The dialog only shows and edits this object; reading a text reports
+// what it skips (a variable or base the study lacks, a statistic code no
+// entry takes) and keeps the rest.
+#include <string>
+#include <vector>
+
+#include "model/Lists.h"
+#include "tabulation/Tabulacion.h"
+
+class LectorParametros;
+
+inline constexpr const char* kCabeceraTabulacion = "Tabulación nueva";
+inline constexpr const char* kTituloTabulacionGeneral = "Tabulación general";
+
+// The kinds of the dialog.
+enum TipoDialogoTabula : int {
+    kTabulaMarginalFrecuencias = 0,
+    kTabulaMarginalEstadisticos = 1,
+    kTabulaFrecuencias = 2,
+    kTabulaEstadisticos = 3,
+    kTabulaEstadisticosCeldas = 4,
+};
+
+// A cell entry: a variable and its statistic codes (never 12).
+struct TEntradaCeldaTabula {
+    std::int32_t Variable = -1;
+    TIntegerList Estadisticos;
+};
+
+// The dialog's caption of a kind ("Tabulación básica" for kind 2).
+std::string TituloDialogoTabula(int tipo);
+// The kind of a kind word of a definition text: the fixed Spanish words,
+// then the older "Tab. ..." names; 5 when the text names no kind.
+int TipoTabulacionDeTexto(const std::string& texto);
+
+// The caption of a column (columna) or row entry: the name, "  (Filtro)" or
+// "  (Base)" with bases other than the single -1, "  (Estad)" with
+// statistics, "  (Salto)" with the page break when conSalto.
+std::string TextoEntradaTabula(const TItemTabula& item, bool columna, bool conSalto);
+std::string TextoEntradaCelda(const TEntradaCeldaTabula& entrada);
+
+class TDefinicionTabulacion {
+public:
+    explicit TDefinicionTabulacion(int tipo) : Tipo(tipo) {}
+
+    int Tipo;
+    // "Variable-base" (else "Base-variable").
+    bool OrdenVariableBase = true;
+    std::vector<std::string> Cabecera;
+    std::vector<std::string> Pie;
+    // 0 left, 1 centre, 2 right.
+    int AlinCabecera = 0;
+    int AlinPie = 2;
+    TListaTabula Columnas;
+    TListaTabula Filas;
+    std::vector<TEntradaCeldaTabula> Celdas;
+    // Whether each side's statistics may be chosen: statistics on one side
+    // keep the other two sides without.
+    bool EstColActivo = true;
+    bool EstFilActivo = true;
+    bool EstCelActivo = true;
+    // False while several texts are merged.
+    bool ReinicioPermitido = true;
+
+    std::string Titulo() const { return TituloDialogoTabula(Tipo); }
+    // Empties the three lists and allows statistics everywhere (when reset is allowed).
+    void Restablecer();
+    // Rewrites the captions of the column and row entries, page breaks shown.
+    void ActualizarTextos();
+    // The header and footer of the study's table options.
+    void TextosDelEstudio();
+
+    // The definition text.
+    std::string Texto() const;
+    // Writes the text; false after "No se puede crear el archivo".
+    bool GuardarDefinicion(const std::string& fichero) const;
+    // Reads a text of this kind; false after the message that stopped it
+    // (what was read before the stop stays).
+    bool LeerDefinicion(const std::string& fichero);
+    bool LeerTextoDefinicion(const std::string& texto, const std::string& nombre);
+    // Clears the lists once and adds every file's entries; a file that stops
+    // leaves the others read. False when any file stopped.
+    bool LeerDefiniciones(const std::vector<std::string>& ficheros);
+
+private:
+    bool Leer(LectorParametros& lector, const std::string& fichero);
+};

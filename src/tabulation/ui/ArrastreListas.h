@@ -1,0 +1,28 @@
+#pragma once
+// Dragging between the lists of a table dialog: pressing the right button
+// over a list with selected items starts a drag at once; a list that accepts
+// drags from the source takes the drop, and the dialog does what the arrow
+// button between the two lists does.
+#include <QObject>
+#include <functional>
+#include <vector>
+
+class QListWidget;
+
+class ArrastreListas : public QObject {
+public:
+    using Acepta = std::function<bool(const QListWidget* origen, const QListWidget* destino)>;
+    using Soltar = std::function<void(QListWidget* origen, QListWidget* destino)>;
+
+    ArrastreListas(QObject* padre, std::vector<QListWidget*> listas, Acepta acepta, Soltar soltar);
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    QListWidget* ListaDe(const QObject* vista) const;
+
+    std::vector<QListWidget*> listas_;
+    Acepta acepta_;
+    Soltar soltar_;
+};

@@ -1,0 +1,316 @@
+// The lists of the tabulation dialog: the variables in their three orders,
+// the order in which they were picked, moving them into the column, row and
+// cell lists and out again (also by dragging with the right button), and the
+// bases, statistics and page breaks of the entries.
+#include <QGroupBox>
+#include <QPushButton>
+#include <algorithm>
+
+#include "model/Variable.h"
+#include "model/ui/ImageListBox.h"
+#include "shell/ShellServices.h"
+#include "shell/Traduccion.h"
+#include "study/EstudioActual.h"
+#include "tabulation/VariableTabla.h"
+#include "tabulation/ui/FRAsoBas.h"
+#include "tabulation/ui/FRTabula.h"
+#include "tabulation/ui/LlenarListaVariables.h"
+#include "variables/ui/ImagenesTipos.h"
+
+namespace {
+
+constexpr int kCodigoPorcSumaSelector = 13;
+constexpr int kArribaSelectorCeldas = 44;
+
+const TVariable* Variable(int v) {
+    TEntradaVariable* e = VariablePorIndice(v);
+    return e ? e->Objeto.get() : nullptr;
+}
+
+int Imagen(int v) {
+    const TVariable* var = Variable(v);
+    return var ? ImagenTipoVariable(var->TipoVisual()) : -1;
+}
+
+void Unir(TIntegerList& destino, const TIntegerList& origen) {
+    for (int x : origen.Items())
+        if (destino.Posicion(x) < 0) destino.Anadir(x);
+}
+
+// Types that take statistics: 3, 13, 6 and 7 (not in cells), 1 with class marks.
+bool ComprobarTipoEstadisticos(int variable, const std::string& texto, bool celdas, const std::string& titulo,
+                               const std::string& tituloPrimero) {
+    const TVariable* v = Variable(variable);
+    const int tipo = v ? TipoTabla(*v) : 0;
+    if (tipo == 3 || tipo == 13 || (!celdas && (tipo == 6 || tipo == 7))) return true;
+    if (tipo == 1 && v->TieneValoresNumericos()) return true;
+    const std::string inicio = Traducir("No se puede aplicar estadísticos sobre la") + " " + Traducir("Variable") +
+                               " \"" + texto + "\" ";
+    if (tipo == 1)
+        MostrarError(inicio + Traducir("por ser de tipo Categoría y no tener Marcas de Clase."), titulo);
+    else
+        MostrarError(inicio + Traducir("por no") + " " + Traducir("ser Numérica Métrica o Expresión aritmética"),
+                     tituloPrimero);
+    return false;
+}
+
+}  // namespace
+
+// ---- the variables list
+
+void TformTabula::ListarVariables(int modo) {
+    modoLista_ = modo;
+    const TTiposTabulacion tipos = TiposTabulacion(1, modo == kListaOrdenEstudio ? 15 : 14);
+    LlenarListaVariablesTabulacion(*ListBoxVar, tipos, modo);
+    const bool hayGrupos = EstudioActual().Grupos.NumGrupos() > 0;
+    btnBolas->setEnabled(modo != kListaOrdenEstudio);
+    btnBolasOrden->setEnabled(modo != kListaOrdenada);
+    btnGrupos->setEnabled(modo != kListaGrupos && hayGrupos);
+}
+
+void TformTabula::btnBolasClick() { ListarVariables(kListaOrdenEstudio); }
+void TformTabula::btnBolasOrdenClick() { ListarVariables(kListaOrdenada); }
+void TformTabula::btnGruposClick() { ListarVariables(kListaGrupos); }
+
+void TformTabula::listboxVarClick() {
+    for (int i = 0; i < ListBoxVar->count(); ++i) {
+        QListWidgetItem* item = ListBoxVar->item(i);
+        const int numero = item->data(kRolSeleccion).toInt();
+        if (numero != 0 && !item->isSelected()) item->setData(kRolSeleccion, 0);
+        if (numero == 0 && item->isSelected()) item->setData(kRolSeleccion, contadorSeleccion_++);
+    }
+}
+
+void TformTabula::SeleccionarVariables(const std::vector<std::string>& nombres) {
+    for (const std::string& n : nombres) {
+        const auto encontrados = ListBoxVar->findItems(QString::fromStdString(n), Qt::MatchFixedString);
+        if (!encontrados.isEmpty()) encontrados.front()->setSelected(true);
+    }
+}
+
+// ---- entries shown
+
+void TformTabula::MostrarEntradas(TImageListBox* lista) {
+    lista->clear();
+    lista->BorrarImagenes();
+    auto anadir = [&](const std::string& texto, int variable) {
+        lista->addItem(QString::fromStdString(texto));
+        lista->AsignarImagen(lista->count() - 1, Imagen(variable));
+    };
+    if (lista == ListBoxCel) {
+        for (const TEntradaCeldaTabula& c : definicion_.Celdas) anadir(TextoEntradaCelda(c), c.Variable);
+        return;
+    }
+    for (const TEntradaTabula& e : lista == listboxCol ? definicion_.Columnas : definicion_.Filas)
+        anadir(e.Texto, e.Item.Variable);
+}
+
+std::vector<int> TformTabula::Seleccionadas(const QListWidget* lista) const {
+    std::vector<int> filas;
+    for (int i = 0; i < lista->count(); ++i)
+        if (lista->item(i)->isSelected()) filas.push_back(i);
+    return filas;
+}
+
+void TformTabula::Seleccionar(QListWidget* lista, const std::vector<int>& filas) {
+    for (int f : filas)
+        if (f >= 0 && f < lista->count()) lista->item(f)->setSelected(true);
+}
+
+void TformTabula::ActualizarBotonesEstadisticos() {
+    btnEstCol->setEnabled(definicion_.EstColActivo);
+    btnEstFil->setEnabled(definicion_.EstFilActivo);
+    btnEstCel->setEnabled(definicion_.EstCelActivo);
+}
+
+// ---- moving variables in and out
+
+void TformTabula::AnadirVariables(TImageListBox* lista) {
+    if (lista == ListBoxCel && !btnEstCel->isEnabled()) return;
+    const bool celdas = lista == ListBoxCel;
+    TListaTabula* entradas = lista == listboxCol ? &definicion_.Columnas : &definicion_.Filas;
+    auto tiene = [&](int v) {
+        if (celdas)
+            return std::any_of(definicion_.Celdas.begin(), definicion_.Celdas.end(),
+                               [v](const TEntradaCeldaTabula& c) { return c.Variable == v; });
+        return std::any_of(entradas->begin(), entradas->end(),
+                           [v](const TEntradaTabula& e) { return e.Item.Variable == v; });
+    };
+    std::vector<int> nuevas;
+    while (!ListBoxVar->selectedItems().isEmpty()) {
+        QListWidgetItem* elegido = nullptr;
+        for (int i = 0; i < ListBoxVar->count(); ++i) {
+            QListWidgetItem* item = ListBoxVar->item(i);
+            if (item->isSelected() &&
+                (!elegido || item->data(kRolSeleccion).toInt() < elegido->data(kRolSeleccion).toInt()))
+                elegido = item;
+        }
+        const QSignalBlocker bloqueo(ListBoxVar);
+        elegido->setSelected(false);
+        elegido->setData(kRolSeleccion, 0);
+        const bool grupo = modoLista_ == kListaGrupos && VariableDeItem(*elegido) < 0;
+        const std::vector<int> variables =
+            grupo ? VariablesDeGrupo(GrupoDeItem(*elegido)) : std::vector<int>{VariableDeItem(*elegido)};
+        const std::size_t ultimaPrevia = celdas ? 0 : entradas->size();
+        bool anadida = false;
+        for (int v : variables) {
+            if (v < 0 || tiene(v)) continue;
+            anadida = true;
+            nuevas.push_back(celdas ? static_cast<int>(definicion_.Celdas.size()) : static_cast<int>(entradas->size()));
+            if (celdas) {
+                definicion_.Celdas.push_back({v, {}});
+                continue;
+            }
+            TEntradaTabula e;
+            e.Item.Variable = v;
+            for (int b : Variable(v)->Bases().Items()) e.Item.Bases.Anadir(b);
+            if (e.Item.Bases.Count() == 0) e.Item.Bases.Anadir(-1);
+            entradas->push_back(std::move(e));
+        }
+        if (grupo && anadida && !celdas) {
+            entradas->back().Item.Salto = true;
+            if (ultimaPrevia > 0) (*entradas)[ultimaPrevia - 1].Item.Salto = true;
+        }
+    }
+    definicion_.ActualizarTextos();
+    MostrarEntradas(lista);
+    Seleccionar(lista, nuevas);
+}
+
+void TformTabula::QuitarEntradas(TImageListBox* lista) {
+    const std::vector<int> filas = Seleccionadas(lista);
+    if (filas.empty()) return;
+    bool conEstadisticos = false;
+    auto quitar = [&](auto& vector, auto tieneEstadisticos) {
+        for (auto it = filas.rbegin(); it != filas.rend(); ++it) {
+            conEstadisticos = conEstadisticos || tieneEstadisticos(vector[static_cast<std::size_t>(*it)]);
+            vector.erase(vector.begin() + *it);
+        }
+        return std::none_of(vector.begin(), vector.end(), tieneEstadisticos);
+    };
+    bool ningunaQueda = false;
+    if (lista == ListBoxCel) {
+        ningunaQueda = quitar(definicion_.Celdas, [](const TEntradaCeldaTabula& c) { return c.Estadisticos.Count() > 0; });
+        if (conEstadisticos && ningunaQueda) definicion_.EstColActivo = definicion_.EstFilActivo = true;
+    } else {
+        const bool columnas = lista == listboxCol;
+        ningunaQueda = quitar(columnas ? definicion_.Columnas : definicion_.Filas,
+                              [](const TEntradaTabula& e) { return e.Item.Estadisticos.Count() > 0; });
+        if (conEstadisticos && ningunaQueda) {
+            (columnas ? definicion_.EstFilActivo : definicion_.EstColActivo) = true;
+            definicion_.EstCelActivo = true;
+        }
+    }
+    MostrarEntradas(lista);
+    ActualizarBotonesEstadisticos();
+}
+
+// ---- bases, statistics and page breaks
+
+QPoint TformTabula::JuntoA(QWidget* panel, int arriba) const {
+    return panel->mapToGlobal(QPoint(panel->width(), -arriba));
+}
+
+void TformTabula::Bases(bool columnas) {
+    TImageListBox* lista = columnas ? listboxCol : listboxFil;
+    TListaTabula& entradas = columnas ? definicion_.Columnas : definicion_.Filas;
+    const std::vector<int> filas = Seleccionadas(lista);
+    if (filas.empty()) return;
+    TIntegerList bases;
+    for (int f : filas) Unir(bases, entradas[static_cast<std::size_t>(f)].Item.Bases);
+    TformAsoBas selector(this, bases);
+    selector.move(JuntoA(columnas ? panelCol : panelFil, 0));
+    if (selector.exec() != 1) return;
+    for (int f : filas) entradas[static_cast<std::size_t>(f)].Item.Bases = bases;
+    definicion_.ActualizarTextos();
+    MostrarEntradas(lista);
+}
+
+void TformTabula::Estadisticos(bool columnas) {
+    TImageListBox* lista = columnas ? listboxCol : listboxFil;
+    TListaTabula& entradas = columnas ? definicion_.Columnas : definicion_.Filas;
+    const std::vector<int> filas = Seleccionadas(lista);
+    if (filas.empty()) return;
+    const std::string titulo = definicion_.Titulo();
+    for (int f : filas) {
+        const TEntradaTabula& e = entradas[static_cast<std::size_t>(f)];
+        if (!ComprobarTipoEstadisticos(e.Item.Variable, e.Texto, false, titulo,
+                                       columnas ? titulo : std::string(kTituloTabulacionGeneral)))
+            return;
+    }
+    TIntegerList elegidos;
+    for (int f : filas)
+        for (int c : entradas[static_cast<std::size_t>(f)].Item.Estadisticos.Items()) {
+            const int item = c == kEntradaPorcSuma ? kCodigoPorcSumaSelector : c;
+            if (elegidos.Posicion(item) < 0) elegidos.Anadir(item);
+        }
+    TformAsoEst selector(this, elegidos);
+    selector.move(JuntoA(columnas ? panelCol : panelFil, 0));
+    if (selector.exec() != 1) return;
+    TIntegerList codigos;
+    for (int item : elegidos.Items()) codigos.Anadir(item == kCodigoPorcSumaSelector ? kEntradaPorcSuma : item);
+    for (int f : filas) entradas[static_cast<std::size_t>(f)].Item.Estadisticos = codigos;
+    const bool libres = codigos.Count() == 0;
+    (columnas ? definicion_.EstFilActivo : definicion_.EstColActivo) = libres;
+    definicion_.EstCelActivo = libres;
+    if (!libres) definicion_.Celdas.clear();
+    definicion_.ActualizarTextos();
+    MostrarEntradas(lista);
+    MostrarEntradas(ListBoxCel);
+    ActualizarBotonesEstadisticos();
+}
+
+void TformTabula::btnEstCelClick() {
+    const std::vector<int> filas = Seleccionadas(ListBoxCel);
+    if (filas.empty()) return;
+    for (int f : filas) {
+        const TEntradaCeldaTabula& c = definicion_.Celdas[static_cast<std::size_t>(f)];
+        if (!ComprobarTipoEstadisticos(c.Variable, TextoEntradaCelda(c), true, definicion_.Titulo(),
+                                       kTituloTabulacionGeneral))
+            return;
+    }
+    TIntegerList elegidos;
+    for (int f : filas) Unir(elegidos, definicion_.Celdas[static_cast<std::size_t>(f)].Estadisticos);
+    TformAsoEst selector(this, elegidos);
+    selector.move(JuntoA(panelCel, kArribaSelectorCeldas));
+    if (selector.exec() != 1) return;
+    TIntegerList codigos;
+    for (int item : elegidos.Items())
+        if (item != kEntradaFrecuencias) codigos.Anadir(item);
+    for (int f : filas) definicion_.Celdas[static_cast<std::size_t>(f)].Estadisticos = codigos;
+    definicion_.EstColActivo = definicion_.EstFilActivo = codigos.Count() == 0;
+    MostrarEntradas(ListBoxCel);
+    ActualizarBotonesEstadisticos();
+}
+
+void TformTabula::Saltos(bool columnas) {
+    TImageListBox* lista = columnas ? listboxCol : listboxFil;
+    TListaTabula& entradas = columnas ? definicion_.Columnas : definicion_.Filas;
+    for (int f : Seleccionadas(lista)) {
+        bool& salto = entradas[static_cast<std::size_t>(f)].Item.Salto;
+        salto = !salto;
+    }
+    definicion_.ActualizarTextos();
+    MostrarEntradas(lista);
+}
+
+void TformTabula::btnRestClick() {
+    definicion_.Restablecer();
+    for (TImageListBox* l : {listboxCol, listboxFil, ListBoxCel}) MostrarEntradas(l);
+    ActualizarBotonesEstadisticos();
+}
+
+// ---- dragging with the right button
+
+void TformTabula::SoltarEn(QListWidget* origen, QListWidget* destino) {
+    if (origen == destino) return;
+    if (origen == ListBoxVar) {
+        if (destino == listboxCol) btnVarColClick();
+        if (destino == listboxFil) btnVarFilClick();
+        if (destino == ListBoxCel) btnVarCelClick();
+    } else if (destino == ListBoxVar) {
+        if (origen == listboxCol) btnColVarClick();
+        if (origen == listboxFil) btnFilVarClick();
+        if (origen == ListBoxCel) btnCelVarClick();
+    }
+}
