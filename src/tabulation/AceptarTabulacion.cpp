@@ -16,19 +16,11 @@ namespace {
 constexpr const char* kPalabraMacro = "tabul";
 constexpr int kCodigoHistorico = 38;
 
-TVariable* Variable(int indice) {
-    TEntradaVariable* e = VariablePorIndice(indice);
-    return e ? e->Objeto.get() : nullptr;
-}
+TVariable* Variable(int indice) { return VariableDelEstudio(indice); }
 
 int Tipo(int indice) {
     const TVariable* v = Variable(indice);
     return v ? TipoTabla(*v) : 0;
-}
-
-std::string Nombre(int indice) {
-    const TVariable* v = Variable(indice);
-    return v ? v->Nombre() : std::string();
 }
 
 void AnadirUnaVez(std::vector<std::string>& lista, const std::string& nombre) {
@@ -90,7 +82,7 @@ TablaCeldasNueva ConvertirCeldasNueva(const TDefinicionTabulacion& definicion) {
             for (int b : v->Bases().Items()) e.Item.Bases.Anadir(b);
         for (std::size_t k = 0; k < t.Bases.size(); ++k) e.Item.Bases.Anadir(IndiceBaseDada(static_cast<int>(k)));
         for (int codigo : celda.Estadisticos.Items()) e.Item.Estadisticos.Anadir(codigo == 13 ? kEntradaPorcSuma : codigo);
-        e.Texto = Nombre(celda.Variable);
+        e.Texto = NombreVariableEstudio(celda.Variable);
         t.Columnas.push_back(std::move(e));
     }
     return t;

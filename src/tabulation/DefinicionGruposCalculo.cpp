@@ -9,16 +9,14 @@
 #include "shell/Traduccion.h"
 #include "study/EstudioActual.h"
 #include "tabulation/GruposCalculo.h"
+#include "tabulation/VariableTabla.h"
 
 namespace {
 
 constexpr const char* kPalabraMacro = "grpcal";
 constexpr int kCodigoHistorico = 2;
 
-TVariable* Variable(int v) {
-    TEntradaVariable* e = VariablePorIndice(v);
-    return e ? e->Objeto.get() : nullptr;
-}
+TVariable* Variable(int v) { return VariableDelEstudio(v); }
 
 bool Codificada(int v) {
     const TVariable* var = Variable(v);

@@ -36,14 +36,11 @@ std::string PalabraTipo(int tipo) {
 
 bool EsSoloBaseTotal(const TIntegerList& bases) { return bases.Count() == 1 && bases.Elemento(0) == -1; }
 
-std::string NombreVariable(int indice) {
-    TEntradaVariable* e = VariablePorIndice(indice);
-    return e ? e->Objeto->Nombre() : std::string();
-}
+std::string NombreVariable(int indice) { return NombreVariableEstudio(indice); }
 
 int TipoDeVariable(int indice) {
-    TEntradaVariable* e = VariablePorIndice(indice);
-    return e ? TipoTabla(*e->Objeto) : 0;
+    const TVariable* v = VariableDelEstudio(indice);
+    return v ? TipoTabla(*v) : 0;
 }
 
 std::string Entero(int n) { return std::to_string(n); }

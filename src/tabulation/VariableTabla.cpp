@@ -7,6 +7,17 @@
 #include "model/VariableReal.h"
 #include "model/VariableSinonimo.h"
 #include "model/VariableVirtual.h"
+#include "study/EstudioActual.h"
+
+TVariable* VariableDelEstudio(int indice) {
+    TEntradaVariable* e = VariablePorIndice(indice);
+    return e ? e->Objeto.get() : nullptr;
+}
+
+std::string NombreVariableEstudio(int indice) {
+    const TVariable* v = VariableDelEstudio(indice);
+    return v ? v->Nombre() : std::string();
+}
 
 int TipoTabla(const TVariable& v) {
     if (const auto* s = dynamic_cast<const TVariableSinonimo*>(&v)) {

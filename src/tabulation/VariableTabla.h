@@ -3,9 +3,16 @@
 // its type as the tables tell types apart (a synonym counts as its target),
 // the automatic statistics of its class, the codes that are no mentions and
 // the switch that makes its first code the base of its percentages.
+#include <string>
+
 #include "model/Lists.h"
 
 class TVariable;
+
+// The current study's variable; null outside the study.
+TVariable* VariableDelEstudio(int indice);
+// Its name, "" outside the study.
+std::string NombreVariableEstudio(int indice);
 
 // The type number; for a synonym its target's (0 without a target).
 int TipoTabla(const TVariable& v);

@@ -3,16 +3,14 @@
 // its checks in order, the temporary codes, the tables per combination or
 // code, "Nueva" cell tables, and the macro step and history entry.
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 
 #include "../support/EstudioPrueba.h"
+#include "CarpetaPrueba.h"
 #include "macros/Historico.h"
 #include "macros/Macro.h"
 #include "platform/Files.h"
-#include "platform/TempFolder.h"
-#include "study/ProgramSettings.h"
 #include "tabulation/AceptarTabulacion.h"
 #include "tabulation/DefinicionTabulacion.h"
 #include "tabulation/VolcadoTabulacion.h"
@@ -22,11 +20,6 @@ namespace {
 class Tabula : public ::testing::Test {
 protected:
     void SetUp() override {
-        char plantilla[] = "/tmp/tabula-XXXXXX";
-        ASSERT_NE(mkdtemp(plantilla), nullptr);
-        carpeta_ = plantilla;
-        ajustes_ = std::make_unique<ScopedSettingsFolder>(carpeta_ + "/config", carpeta_ + "/machine");
-        FijarCarpetaTemporal(tempfolder::CreatePrivateFolder(carpeta_));
         sexo_ = p_.Variable("SEXO", 1, {{"Hombre", "1"}, {"Mujer", "2"}});
         zona_ = p_.Variable("ZONA", 1, {{"Norte", "1"}, {"Centro", "2"}, {"Sur", "3"}});
         edad_ = p_.Variable("EDAD", 3);
@@ -40,13 +33,8 @@ protected:
         hombres_ = p_.Base("HOMBRES", "SEXO=1");
         jovenes_ = p_.Base("JOVENES", "EDAD<30");
     }
-    void TearDown() override {
-        TMacro::DetenerGrabacion();
-        FijarCarpetaTemporal("");
-        ajustes_.reset();
-        std::filesystem::remove_all(carpeta_);
-    }
-    std::string Ruta(const std::string& nombre) const { return carpeta_ + "/" + nombre; }
+    void TearDown() override { TMacro::DetenerGrabacion(); }
+    std::string Ruta(const std::string& nombre) const { return carpeta_.Ruta(nombre); }
     std::string Escribir(const std::string& nombre, const std::string& texto) const {
         EXPECT_TRUE(files::WriteFileAtomically(Ruta(nombre), texto));
         return Ruta(nombre);
@@ -83,9 +71,8 @@ protected:
         return s;
     }
 
+    CarpetaPrueba carpeta_;
     EstudioPrueba p_;
-    std::string carpeta_;
-    std::unique_ptr<ScopedSettingsFolder> ajustes_;
     int sexo_ = 0, zona_ = 0, edad_ = 0, gasto_ = 0, nombre_ = 0, hombres_ = 0, jovenes_ = 0;
 };
 
@@ -433,7 +420,7 @@ TEST_F(Tabula, NewCellTablesAreStatisticsTablesOverGivenBasesAndLeaveTheStudyAlo
 }
 
 TEST_F(Tabula, OnlyADefinedTableIsRecordedAsAMacroStepAndAHistoryEntry) {
-    THistorico historico(carpeta_ + "/hist", carpeta_ + "/almacen");
+    THistorico historico(Ruta("hist"), Ruta("almacen"));
     HistoricoInstalado instalado(historico);
     ASSERT_TRUE(TMacro::IniciarGrabacion(Ruta("m.mac")));
     TDefinicionTabulacion d(kTabulaFrecuencias);

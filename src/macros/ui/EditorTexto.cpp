@@ -90,3 +90,8 @@ QString FiltroDialogo(const QString& filtro) {
     }
     return filtros.join(QStringLiteral(";;"));
 }
+
+void EditorTexto::EjecutarComando(ComandoVentana comando, const std::string&) {
+    if (comando == ComandoVentana::Copiar) Copiar();
+    if (comando == ComandoVentana::SeleccionarTodo) SeleccionarTodo();
+}

@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <functional>
 
+#include "shell/ui/ComandosVentanaResultado.h"
+
 class QPagedPaintDevice;
 class QPlainTextEdit;
 class QToolBar;
@@ -14,7 +16,7 @@ class QToolBar;
 // Answers a file name to open (false) or to save (true); empty when cancelled.
 using SelectorFicheroTexto = std::function<QString(bool guardar, const QString& actual)>;
 
-class EditorTexto : public QWidget {
+class EditorTexto : public QWidget, public VentanaResultado {
     Q_OBJECT
 public:
     // filtro: the file dialogs' filter in "Texto (*.txt)|*.txt|..." form.
@@ -37,6 +39,13 @@ public:
     void Copiar();
     void SeleccionarTodo();
     void Imprimir(QPagedPaintDevice* dispositivo) const;
+
+    // An editor result window: copy and select all through the main window.
+    ClaseVentanaResultado ClaseResultado() const override { return ClaseVentanaResultado::Editor; }
+    ComandosVentana ComandosResultado() const override {
+        return Comandos({ComandoVentana::Copiar, ComandoVentana::SeleccionarTodo});
+    }
+    void EjecutarComando(ComandoVentana comando, const std::string& fichero) override;
 
 signals:
     void FicheroCambiado(const QString& fichero);

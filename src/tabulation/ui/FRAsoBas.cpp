@@ -10,37 +10,9 @@
 #include "shell/ui/Traductor.h"
 #include "study/Workspace.h"
 #include "tabulation/ListaVariablesTabulacion.h"
+#include "tabulation/ui/ControlesTabla.h"
 
 namespace {
-
-QPushButton* Boton(const char* texto, const char* nombre, QWidget* padre) {
-    auto* b = new QPushButton(QString::fromUtf8(texto), padre);
-    b->setObjectName(QString::fromUtf8(nombre));
-    return b;
-}
-
-// The raised panel with the group box, its list and the three buttons.
-QListWidget* Montar(QDialog& d, const char* grupo, const char* nombreLista, const char* tercero,
-                    QPushButton*& aceptar, QPushButton*& cancelar, QPushButton*& otro) {
-    d.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    d.setWindowTitle(QString::fromUtf8(grupo));
-    auto* panel = new QGroupBox(QString::fromUtf8(grupo), &d);
-    auto* lista = new QListWidget(panel);
-    lista->setObjectName(QString::fromUtf8(nombreLista));
-    lista->setProperty("sinTraducir", true);
-    lista->setSelectionMode(QAbstractItemView::MultiSelection);
-    auto* interior = new QVBoxLayout(panel);
-    interior->addWidget(lista);
-    aceptar = Boton("Aceptar", "btnAceptar", &d);
-    cancelar = Boton("Cancelar", "btnCancelar", &d);
-    otro = Boton(tercero, "SpeedButton1", &d);
-    auto* botones = new QHBoxLayout;
-    for (QPushButton* b : {aceptar, cancelar, otro}) botones->addWidget(b);
-    auto* columna = new QVBoxLayout(&d);
-    columna->addWidget(panel);
-    columna->addLayout(botones);
-    return lista;
-}
 
 std::vector<int> Elegidos(const QListWidget& lista) {
     std::vector<int> items;
@@ -51,16 +23,42 @@ std::vector<int> Elegidos(const QListWidget& lista) {
 
 }  // namespace
 
-TformAsoBas::TformAsoBas(QWidget* owner, TIntegerList& bases) : QDialog(owner), bases_(bases) {
-    setObjectName(QStringLiteral("TformAsoBas"));
-    QPushButton *aceptar = nullptr, *cancelar = nullptr, *total = nullptr;
-    lista_ = Montar(*this, "Bases", "listboxBases", "Total", aceptar, cancelar, total);
+TSelectorTabla::TSelectorTabla(QWidget* owner, const char* nombre, const char* grupo, const char* nombreLista,
+                               const char* tercero)
+    : QDialog(owner) {
+    setObjectName(QString::fromUtf8(nombre));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setWindowTitle(QString::fromUtf8(grupo));
+    auto* panel = new QGroupBox(QString::fromUtf8(grupo), this);
+    lista_ = new QListWidget(panel);
+    lista_->setObjectName(QString::fromUtf8(nombreLista));
+    lista_->setProperty("sinTraducir", true);
+    lista_->setSelectionMode(QAbstractItemView::MultiSelection);
+    (new QVBoxLayout(panel))->addWidget(lista_);
+    QPushButton* aceptar = BotonTabla(QStringLiteral("Aceptar"), "btnAceptar", this);
+    QPushButton* cancelar = BotonTabla(QStringLiteral("Cancelar"), "btnCancelar", this);
+    QPushButton* otro = BotonTabla(QString::fromUtf8(tercero), "SpeedButton1", this);
+    auto* botones = new QHBoxLayout;
+    for (QPushButton* b : {aceptar, cancelar, otro}) botones->addWidget(b);
+    auto* columna = new QVBoxLayout(this);
+    columna->addWidget(panel);
+    columna->addLayout(botones);
+    connect(aceptar, &QPushButton::clicked, this, [this] { btnAceptarClick(); });
+    connect(cancelar, &QPushButton::clicked, this, &TSelectorTabla::btnCancelarClick);
+    connect(otro, &QPushButton::clicked, this, [this] { SpeedButton1Click(); });
+}
+
+void TSelectorTabla::keyPressEvent(QKeyEvent* evento) {
+    if (evento->key() == Qt::Key_Escape) return btnCancelarClick();
+    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) return btnAceptarClick();
+    QDialog::keyPressEvent(evento);
+}
+
+TformAsoBas::TformAsoBas(QWidget* owner, TIntegerList& bases)
+    : TSelectorTabla(owner, "TformAsoBas", "Bases", "listboxBases", "Total"), bases_(bases) {
     for (const std::string& b : ElementosSelectorBases()) lista_->addItem(QString::fromStdString(b));
     for (int item : ItemsDeBases(bases_)) lista_->item(item)->setSelected(true);
     connect(lista_, &QListWidget::itemSelectionChanged, this, &TformAsoBas::listboxBasesClick);
-    connect(aceptar, &QPushButton::clicked, this, &TformAsoBas::btnAceptarClick);
-    connect(cancelar, &QPushButton::clicked, this, &TformAsoBas::btnCancelarClick);
-    connect(total, &QPushButton::clicked, this, &TformAsoBas::SpeedButton1Click);
     TraducirFormulario(this);
 }
 
@@ -79,23 +77,12 @@ void TformAsoBas::SpeedButton1Click() {
     done(1);
 }
 
-void TformAsoBas::keyPressEvent(QKeyEvent* evento) {
-    if (evento->key() == Qt::Key_Escape) return btnCancelarClick();
-    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) return btnAceptarClick();
-    QDialog::keyPressEvent(evento);
-}
-
-TformAsoEst::TformAsoEst(QWidget* owner, TIntegerList& estadisticos) : QDialog(owner), estadisticos_(estadisticos) {
-    setObjectName(QStringLiteral("TformAsoEst"));
-    QPushButton *aceptar = nullptr, *cancelar = nullptr, *ninguno = nullptr;
-    lista_ = Montar(*this, "Estadísticos", "listboxEst", "Ninguno", aceptar, cancelar, ninguno);
+TformAsoEst::TformAsoEst(QWidget* owner, TIntegerList& estadisticos)
+    : TSelectorTabla(owner, "TformAsoEst", "Estadísticos", "listboxEst", "Ninguno"), estadisticos_(estadisticos) {
     for (const std::string& e : ElementosSelectorEstadisticos(CurrentWorkspace().ModoCentroCalculo))
         lista_->addItem(QString::fromStdString(e));
     for (int n : estadisticos_.Items())
         if (n >= 0 && n < lista_->count()) lista_->item(n)->setSelected(true);
-    connect(aceptar, &QPushButton::clicked, this, &TformAsoEst::btnAceptarClick);
-    connect(cancelar, &QPushButton::clicked, this, &TformAsoEst::btnCancelarClick);
-    connect(ninguno, &QPushButton::clicked, this, &TformAsoEst::SpeedButton1Click);
     TraducirFormulario(this);
 }
 
@@ -108,10 +95,4 @@ void TformAsoEst::btnAceptarClick() {
 void TformAsoEst::SpeedButton1Click() {
     estadisticos_.Clear();
     done(1);
-}
-
-void TformAsoEst::keyPressEvent(QKeyEvent* evento) {
-    if (evento->key() == Qt::Key_Escape) return btnCancelarClick();
-    if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) return btnAceptarClick();
-    QDialog::keyPressEvent(evento);
 }

@@ -7,9 +7,26 @@
 #include "model/Lists.h"
 
 class QListWidget;
-class QPushButton;
 
-class TformAsoBas : public QDialog {
+// What both pickers share: the raised panel with its list, the three
+// buttons, Escape as "Cancelar" and Enter as "Aceptar".
+class TSelectorTabla : public QDialog {
+    Q_OBJECT
+public:
+    QListWidget* Lista() const { return lista_; }
+    virtual void btnAceptarClick() = 0;
+    void btnCancelarClick() { done(2); }
+    // The third button.
+    virtual void SpeedButton1Click() = 0;
+
+protected:
+    TSelectorTabla(QWidget* owner, const char* nombre, const char* grupo, const char* nombreLista, const char* tercero);
+    void keyPressEvent(QKeyEvent* evento) override;
+
+    QListWidget* lista_;
+};
+
+class TformAsoBas : public TSelectorTabla {
     Q_OBJECT
 public:
     // bases: study base indices, -1 for "- BASE TOTAL -".
@@ -17,20 +34,15 @@ public:
 
     QListWidget* ListBoxBases() const { return lista_; }
     void listboxBasesClick();
-    void btnAceptarClick();
-    void btnCancelarClick() { done(2); }
+    void btnAceptarClick() override;
     // "Total": the single base -1.
-    void SpeedButton1Click();
-
-protected:
-    void keyPressEvent(QKeyEvent* evento) override;
+    void SpeedButton1Click() override;
 
 private:
     TIntegerList& bases_;
-    QListWidget* lista_;
 };
 
-class TformAsoEst : public QDialog {
+class TformAsoEst : public TSelectorTabla {
     Q_OBJECT
 public:
     // estadisticos: the picker's item numbers (13 "% Suma" only in the
@@ -38,15 +50,10 @@ public:
     TformAsoEst(QWidget* owner, TIntegerList& estadisticos);
 
     QListWidget* ListBoxEst() const { return lista_; }
-    void btnAceptarClick();
-    void btnCancelarClick() { done(2); }
+    void btnAceptarClick() override;
     // "Ninguno": no statistics.
-    void SpeedButton1Click();
-
-protected:
-    void keyPressEvent(QKeyEvent* evento) override;
+    void SpeedButton1Click() override;
 
 private:
     TIntegerList& estadisticos_;
-    QListWidget* lista_;
 };

@@ -14,29 +14,13 @@
 #include "shell/ui/Traductor.h"
 #include "study/EstudioActual.h"
 #include "tabulation/ui/ArrastreListas.h"
+#include "tabulation/ui/ControlesTabla.h"
 #include "variables/ui/FRProVar.h"
 #include "variables/ui/ImagenesTipos.h"
 
 namespace {
 
 const char kNombre[] = "TformGrpCal";
-
-QPushButton* Boton(const char* texto, const char* nombre, QWidget* padre, const char* pista = nullptr) {
-    auto* b = new QPushButton(QString::fromUtf8(texto), padre);
-    b->setObjectName(QString::fromUtf8(nombre));
-    if (pista) b->setToolTip(QString::fromUtf8(pista));
-    return b;
-}
-
-TImageListBox* Lista(const char* nombre, QWidget* padre) {
-    auto* l = new TImageListBox(padre);
-    l->setObjectName(QString::fromUtf8(nombre));
-    l->setProperty("sinTraducir", true);
-    l->setProperty("textosLargos", true);
-    l->SetImageList(&ImagenesTiposVariable());
-    l->setSelectionMode(QAbstractItemView::MultiSelection);
-    return l;
-}
 
 void Llenar(TImageListBox* lista, const std::vector<int>& variables) {
     lista->clear();
@@ -55,12 +39,12 @@ TformGrpCal::TformGrpCal(QWidget* owner)
     setWindowTitle(QString::fromUtf8(kTituloGruposCalculo));
     auto* grupoVar = new QGroupBox(QStringLiteral("Variables"), this);
     auto* grupoCal = new QGroupBox(QStringLiteral("Grupos cálculo"), this);
-    listboxVar = Lista("listboxVar", grupoVar);
-    listboxGruCal = Lista("listboxGruCal", grupoCal);
+    listboxVar = ListaVariablesTabla("listboxVar", grupoVar);
+    listboxGruCal = ListaVariablesTabla("listboxGruCal", grupoCal);
     (new QVBoxLayout(grupoVar))->addWidget(listboxVar);
     (new QVBoxLayout(grupoCal))->addWidget(listboxGruCal);
-    QPushButton* der = Boton(">", "btnDer", this, "Pasar variables a grupos de cálculo");
-    QPushButton* izq = Boton("<", "btnIzq", this, "Eliminar variables de grupos de cálculo");
+    QPushButton* der = BotonTabla(QStringLiteral(">"), "btnDer", this, "Pasar variables a grupos de cálculo");
+    QPushButton* izq = BotonTabla(QStringLiteral("<"), "btnIzq", this, "Eliminar variables de grupos de cálculo");
     der->setProperty("sinTraducir", true);
     izq->setProperty("sinTraducir", true);
     auto* flechas = new QVBoxLayout;
@@ -80,13 +64,13 @@ TformGrpCal::TformGrpCal(QWidget* owner)
     modos->addWidget(checkActOpc);
     modos->addWidget(CheckActCom);
     modos->addStretch();
-    QPushButton* ayuda = Boton("Ayuda", "btnAyuda", this, "Ayuda");
-    QPushButton* ensPro = Boton("Enseña propiedades", "btnEnsPro", this, "Enseña propiedades");
-    QPushButton* rest = Boton("Restablecer", "btnRest", this, "Restablecer");
-    QPushButton* guardar = Boton("Guardar definición de tabla", "btnGuaTab", this, "Guardar definición de tabla");
-    QPushButton* abrir = Boton("Abrir información", "btnAbrir", this, "Abrir información");
-    btnAceptar = Boton("&Aceptar", "btnAceptar", this);
-    QPushButton* cancelar = Boton("&Cancelar", "btnCancelar", this);
+    QPushButton* ayuda = BotonTabla(QStringLiteral("Ayuda"), "btnAyuda", this, "Ayuda");
+    QPushButton* ensPro = BotonTabla(QStringLiteral("Enseña propiedades"), "btnEnsPro", this, "Enseña propiedades");
+    QPushButton* rest = BotonTabla(QStringLiteral("Restablecer"), "btnRest", this, "Restablecer");
+    QPushButton* guardar = BotonTabla(QStringLiteral("Guardar definición de tabla"), "btnGuaTab", this, "Guardar definición de tabla");
+    QPushButton* abrir = BotonTabla(QStringLiteral("Abrir información"), "btnAbrir", this, "Abrir información");
+    btnAceptar = BotonTabla(QStringLiteral("&Aceptar"), "btnAceptar", this);
+    QPushButton* cancelar = BotonTabla(QStringLiteral("&Cancelar"), "btnCancelar", this);
     btnAceptar->setDefault(true);
     auto* botones = new QHBoxLayout;
     for (QPushButton* b : {ayuda, ensPro, rest, guardar, abrir}) botones->addWidget(b);

@@ -15,6 +15,7 @@
 #include "shell/ui/Traductor.h"
 #include "study/EstudioActual.h"
 #include "tabulation/ui/ArrastreListas.h"
+#include "tabulation/ui/ControlesTabla.h"
 #include "tabulation/ui/LlenarListaVariables.h"
 #include "variables/ui/FRProVar.h"
 #include "variables/ui/ImagenesTipos.h"
@@ -23,23 +24,6 @@ namespace {
 
 const char kNombre[] = "TformTabula";
 constexpr int kAyudaPrimerTipo = 33;
-
-QPushButton* Boton(const QString& texto, const char* nombre, QWidget* padre, const char* pista = nullptr) {
-    auto* b = new QPushButton(texto, padre);
-    b->setObjectName(QString::fromUtf8(nombre));
-    if (pista) b->setToolTip(QString::fromUtf8(pista));
-    return b;
-}
-
-TImageListBox* Lista(const char* nombre, QWidget* padre) {
-    auto* l = new TImageListBox(padre);
-    l->setObjectName(QString::fromUtf8(nombre));
-    l->setProperty("sinTraducir", true);
-    l->setProperty("textosLargos", true);
-    l->SetImageList(&ImagenesTiposVariable());
-    l->setSelectionMode(QAbstractItemView::MultiSelection);
-    return l;
-}
 
 QGroupBox* Panel(const char* titulo, const char* nombre, QWidget* padre) {
     auto* g = new QGroupBox(QString::fromUtf8(titulo), padre);
@@ -100,13 +84,13 @@ void TformTabula::Montar() {
     columna->addWidget(MontarListas(), 1);
     columna->addWidget(MontarTextos());
     auto* botones = new QHBoxLayout;
-    btnAyuda_ = Boton(QStringLiteral("Ayuda"), "btnAyuda", this, "Ayuda");
-    btnEnsPro_ = Boton(QStringLiteral("Enseña propiedades"), "btnEnsPro", this, "Enseña propiedades");
-    btnRest_ = Boton(QStringLiteral("Restablecer"), "btnRest", this, "Restablecer");
-    btnAbrir_ = Boton(QStringLiteral("Abrir información"), "btnAbrir", this, "Abrir información");
-    btnGuaTab_ = Boton(QStringLiteral("Guardar definición de tabla"), "btnGuaTab", this, "Guardar definición de tabla");
-    btnAceptar = Boton(QStringLiteral("&Aceptar"), "btnAceptar", this);
-    btnCancelar = Boton(QStringLiteral("&Cancelar"), "btnCancelar", this);
+    btnAyuda_ = BotonTabla(QStringLiteral("Ayuda"), "btnAyuda", this, "Ayuda");
+    btnEnsPro_ = BotonTabla(QStringLiteral("Enseña propiedades"), "btnEnsPro", this, "Enseña propiedades");
+    btnRest_ = BotonTabla(QStringLiteral("Restablecer"), "btnRest", this, "Restablecer");
+    btnAbrir_ = BotonTabla(QStringLiteral("Abrir información"), "btnAbrir", this, "Abrir información");
+    btnGuaTab_ = BotonTabla(QStringLiteral("Guardar definición de tabla"), "btnGuaTab", this, "Guardar definición de tabla");
+    btnAceptar = BotonTabla(QStringLiteral("&Aceptar"), "btnAceptar", this);
+    btnCancelar = BotonTabla(QStringLiteral("&Cancelar"), "btnCancelar", this);
     btnAceptar->setDefault(true);
     for (QPushButton* b : {btnAyuda_, btnEnsPro_, btnRest_, btnAbrir_, btnGuaTab_}) botones->addWidget(b);
     botones->addStretch();
@@ -120,10 +104,10 @@ QWidget* TformTabula::MontarListas() {
     auto* rejilla = new QGridLayout(zona);
     rejilla->setContentsMargins(0, 0, 0, 0);
     panelVar = Panel("Variables", "panelVar", zona);
-    ListBoxVar = Lista("ListBoxVar", panelVar);
-    btnBolas = Boton(QStringLiteral("V"), "btnBolas", panelVar, "Variables (oden de estudio)");
-    btnBolasOrden = Boton(QStringLiteral("O"), "btnBolasOrden", panelVar, "Variables (orden alfabético)");
-    btnGrupos = Boton(QStringLiteral("G"), "btnGrupos", panelVar, "Variables y grupos");
+    ListBoxVar = ListaVariablesTabla("ListBoxVar", panelVar);
+    btnBolas = BotonTabla(QStringLiteral("V"), "btnBolas", panelVar, "Variables (oden de estudio)");
+    btnBolasOrden = BotonTabla(QStringLiteral("O"), "btnBolasOrden", panelVar, "Variables (orden alfabético)");
+    btnGrupos = BotonTabla(QStringLiteral("G"), "btnGrupos", panelVar, "Variables y grupos");
     for (QPushButton* b : {btnBolas, btnBolasOrden, btnGrupos}) b->setProperty("sinTraducir", true);
     auto* vars = new QVBoxLayout(panelVar);
     auto* modos = new QHBoxLayout;
@@ -147,8 +131,8 @@ QWidget* TformTabula::MontarListas() {
     QPushButton** entradas[3] = {&btnVarCol, &btnVarFil, &btnVarCel};
     QPushButton** salidas[3] = {&btnColVar, &btnFilVar, &btnCelVar};
     for (int i = 0; i < 3; ++i) {
-        *entradas[i] = Boton(QStringLiteral(">"), lados[i].entrar, zona);
-        *salidas[i] = Boton(QStringLiteral("<"), lados[i].salir, zona);
+        *entradas[i] = BotonTabla(QStringLiteral(">"), lados[i].entrar, zona);
+        *salidas[i] = BotonTabla(QStringLiteral("<"), lados[i].salir, zona);
         (*entradas[i])->setProperty("sinTraducir", true);
         (*salidas[i])->setProperty("sinTraducir", true);
         auto* flechas = new QVBoxLayout;
@@ -158,19 +142,19 @@ QWidget* TformTabula::MontarListas() {
         flechas->addStretch();
         rejilla->addLayout(flechas, i, 1);
         *paneles[i] = Panel(lados[i].titulo, lados[i].panel, zona);
-        *listas[i] = Lista(lados[i].lista, *paneles[i]);
+        *listas[i] = ListaVariablesTabla(lados[i].lista, *paneles[i]);
         rejilla->addWidget(*paneles[i], i, 2);
     }
-    btnBasCol = Boton(QStringLiteral("Filtros"), "btnBasCol", panelCol);
-    btnEstCol = Boton(QStringLiteral("Estadísticos"), "btnEstCol", panelCol);
-    btnRepCol = Boton(QStringLiteral("Repetir"), "btnRepCol", panelCol);
-    btnSalPagCol = Boton(QStringLiteral("Salto página"), "btnSalPagCol", panelCol);
-    btnBasFil = Boton(QStringLiteral("Bases"), "btnBasFil", panelFil);
-    btnEstFil = Boton(QStringLiteral("Estadísticos"), "btnEstFil", panelFil);
-    btnRepFil = Boton(QStringLiteral("Repetir"), "btnRepFil", panelFil);
-    btnSalPagFil = Boton(QStringLiteral("Salto página"), "btnSalPagFil", panelFil);
-    btnEstCel = Boton(QStringLiteral("Estadísticos"), "btnEstCel", panelCel);
-    btnRepCel = Boton(QStringLiteral("Repetir"), "btnRepCel", panelCel);
+    btnBasCol = BotonTabla(QStringLiteral("Filtros"), "btnBasCol", panelCol);
+    btnEstCol = BotonTabla(QStringLiteral("Estadísticos"), "btnEstCol", panelCol);
+    btnRepCol = BotonTabla(QStringLiteral("Repetir"), "btnRepCol", panelCol);
+    btnSalPagCol = BotonTabla(QStringLiteral("Salto página"), "btnSalPagCol", panelCol);
+    btnBasFil = BotonTabla(QStringLiteral("Bases"), "btnBasFil", panelFil);
+    btnEstFil = BotonTabla(QStringLiteral("Estadísticos"), "btnEstFil", panelFil);
+    btnRepFil = BotonTabla(QStringLiteral("Repetir"), "btnRepFil", panelFil);
+    btnSalPagFil = BotonTabla(QStringLiteral("Salto página"), "btnSalPagFil", panelFil);
+    btnEstCel = BotonTabla(QStringLiteral("Estadísticos"), "btnEstCel", panelCel);
+    btnRepCel = BotonTabla(QStringLiteral("Repetir"), "btnRepCel", panelCel);
     const std::vector<QPushButton*> botones[3] = {{btnBasCol, btnEstCol, btnRepCol, btnSalPagCol},
                                                   {btnBasFil, btnEstFil, btnRepFil, btnSalPagFil},
                                                   {btnEstCel, btnRepCel}};

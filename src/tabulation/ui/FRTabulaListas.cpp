@@ -22,10 +22,7 @@ namespace {
 constexpr int kCodigoPorcSumaSelector = 13;
 constexpr int kArribaSelectorCeldas = 44;
 
-const TVariable* Variable(int v) {
-    TEntradaVariable* e = VariablePorIndice(v);
-    return e ? e->Objeto.get() : nullptr;
-}
+const TVariable* Variable(int v) { return VariableDelEstudio(v); }
 
 int Imagen(int v) {
     const TVariable* var = Variable(v);

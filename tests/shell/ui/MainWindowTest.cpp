@@ -190,16 +190,26 @@ TEST_F(MainWindow, RegisteredRowsGoToTheirMenusInTheirOrder) {
     EXPECT_EQ(MenuDe(principal, 0), principal.Menu(QStringLiteral("&Archivo")));
     EXPECT_LT(PosicionMenu(principal, QStringLiteral("&Archivo")), PosicionMenu(principal, QStringLiteral("Ta&bulación")));
     EXPECT_LT(PosicionMenu(principal, QStringLiteral("Ta&bulación")), PosicionMenu(principal, QStringLiteral("&Opciones")));
-    EXPECT_EQ(PosicionMenu(principal, QStringLiteral("A&nálisis")), -1);  // no rows, no menu
+    EXPECT_EQ(PosicionMenu(principal, QStringLiteral("G.&I.S.")), -1);  // no rows, no menu
 
+    // The rows of this test among those the program's parts register there.
     QMenu* tabulacion = principal.Menu(QStringLiteral("Ta&bulación"));
-    // The program's own rows of the menu come after these (positions above 20).
-    const QList<QAction*> filas = tabulacion->actions();
-    ASSERT_GE(filas.size(), 4);
+    const QList<QAction*> todas = tabulacion->actions();
+    auto indice = [&](const QString& nombre) {
+        for (int i = 0; i < todas.size(); ++i)
+            if (todas[i]->objectName() == nombre) return i;
+        return -1;
+    };
+    int submenu = -1;
+    for (int i = 0; i < todas.size(); ++i)
+        if (todas[i]->menu() && Titulos(todas[i]->menu()).contains("&Frecuencias")) submenu = i;
+    const QList<QAction*> filas = {todas.value(indice("omPrimera")), todas.value(submenu), nullptr,
+                                   todas.value(indice("omSegunda"))};
+    ASSERT_GE(indice("omPrimera"), 0);
+    ASSERT_GT(submenu, indice("omPrimera"));
+    ASSERT_GT(indice("omSegunda"), submenu);
     EXPECT_EQ(filas[0]->text(), "&Primera");
-    ASSERT_NE(filas[1]->menu(), nullptr);
-    EXPECT_EQ(Titulos(filas[1]->menu()), (QStringList{"&Frecuencias"}));
-    EXPECT_TRUE(filas[2]->isSeparator());
+    EXPECT_TRUE(todas[indice("omSegunda") - 1]->isSeparator());
     EXPECT_EQ(filas[3]->text(), "&Segunda");
 
     QStringList archivo = Titulos(principal.Menu(QStringLiteral("&Archivo")));

@@ -11,11 +11,10 @@
 #include <QRadioButton>
 #include <QTimer>
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
-#include <filesystem>
-
+#include "../../shell/ui/UiTestSupport.h"
 #include "../../support/EstudioPrueba.h"
+#include "../CarpetaPrueba.h"
 #include "VentanasPrueba.h"
 #include "macros/EjecutarMacro.h"
 #include "macros/Historico.h"
@@ -24,9 +23,7 @@
 #include "macros/ui/DialogosInformacion.h"
 #include "model/ui/ImageListBox.h"
 #include "platform/Files.h"
-#include "platform/TempFolder.h"
 #include "shell/ui/FRPrinc.h"
-#include "study/ProgramSettings.h"
 #include "tabulation/VolcadoTabulacion.h"
 #include "tabulation/ui/FRAsoBas.h"
 #include "tabulation/ui/FRGrpCal.h"
@@ -46,20 +43,6 @@ TIntegerList& ListaPrueba() {
 const RegistroVentanaPrueba kAsoBas("TformAsoBas", [](ContextoVentana& c) { return std::make_unique<TformAsoBas>(&c.Principal(), ListaPrueba()); });
 const RegistroVentanaPrueba kAsoEst("TformAsoEst", [](ContextoVentana& c) { return std::make_unique<TformAsoEst>(&c.Principal(), ListaPrueba()); });
 
-// Runs accion on the modal window that opens next, once the event loop is in it.
-void AlAbrirModal(std::function<void(QWidget*)> accion) {
-    auto* timer = new QTimer;
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, accion] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            accion(modal);
-        }
-    });
-    timer->start();
-}
-
 // Picks in the picker's list the items of those rows, then presses the button.
 void ElegirEnSelector(std::vector<int> filas, const char* boton = "btnAceptar") {
     AlAbrirModal([filas, boton](QWidget* w) {
@@ -77,26 +60,19 @@ void ElegirEnSelector(std::vector<int> filas, const char* boton = "btnAceptar") 
 class TabulaUi : public ::testing::Test {
 protected:
     void SetUp() override {
-        char plantilla[] = "/tmp/tabulaui-XXXXXX";
-        ASSERT_NE(mkdtemp(plantilla), nullptr);
-        carpeta_ = plantilla;
-        ajustes_ = std::make_unique<ScopedSettingsFolder>(carpeta_ + "/config", carpeta_ + "/machine");
-        FijarCarpetaTemporal(tempfolder::CreatePrivateFolder(carpeta_));
         sexo_ = p_.Variable("SEXO", 1, {{"Hombre", "1"}, {"Mujer", "2"}});
         zona_ = p_.Variable("ZONA", 1, {{"Norte", "1"}, {"Centro", "2"}, {"Sur", "3"}});
         edad_ = p_.Variable("EDAD", 3);
         p_.Registros({{"1", "1", "20"}, {"2", "2", "35"}, {"2", "3", "50"}, {"1", "1", "41"}, {"1", "2", "28"}});
         p_.Base("HOMBRES", "SEXO=1");
         p_.V(edad_).NoProcesarNoCod = false;
-        p_.E().NombreFichero = carpeta_ + "/ola.uno.kcx";
+        p_.E().NombreFichero = Ruta("ola.uno.kcx");
     }
     void TearDown() override {
         FijarSelectorInformacion({});
         TMacro::DetenerGrabacion();
-        FijarCarpetaTemporal("");
-        ajustes_.reset();
-        std::filesystem::remove_all(carpeta_);
     }
+    std::string Ruta(const std::string& nombre) const { return carpeta_.Ruta(nombre); }
     static void Elegir(TformTabula& d, const std::vector<std::string>& nombres) {
         for (const std::string& n : nombres) {
             QListWidgetItem* item = d.ListBoxVar->findItems(QString::fromStdString(n), Qt::MatchExactly).front();
@@ -128,9 +104,8 @@ protected:
         d.MemoCabTab->setPlainText(QStringLiteral("Ola uno"));
     }
 
+    CarpetaPrueba carpeta_;
     EstudioPrueba p_;
-    std::string carpeta_;
-    std::unique_ptr<ScopedSettingsFolder> ajustes_;
     int sexo_ = 0, zona_ = 0, edad_ = 0;
 };
 
@@ -194,7 +169,7 @@ TEST_F(TabulaUi, TheDefinitionIsSavedUnderTheStudyNameAndReopened) {
     std::vector<QString> propuestos;
     FijarSelectorInformacion([&](bool, const QString& propuesto) {
         propuestos.push_back(propuesto);
-        return QString::fromStdString(carpeta_ + "/def.txt");
+        return QString::fromStdString(Ruta("def.txt"));
     });
     TformTabula d(nullptr, kTabulaEstadisticos);
     DefinirAMano(d);
@@ -214,7 +189,7 @@ TEST_F(TabulaUi, TheDefinitionIsSavedUnderTheStudyNameAndReopened) {
     EXPECT_FALSE(otro.btnEstCol->isEnabled());
 
     TformTabula frecuencias(nullptr, kTabulaFrecuencias);
-    EXPECT_FALSE(frecuencias.LeerDefinicion(carpeta_ + "/def.txt")) << "a text of another kind";
+    EXPECT_FALSE(frecuencias.LeerDefinicion(Ruta("def.txt"))) << "a text of another kind";
 }
 
 TEST_F(TabulaUi, AStoppedAcceptLeavesTheDialogOpen) {
@@ -283,7 +258,7 @@ class ReplayTabula : public TabulaUi {
 protected:
     void SetUp() override {
         TabulaUi::SetUp();
-        historico_ = std::make_unique<THistorico>(carpeta_ + "/hist", carpeta_ + "/almacen");
+        historico_ = std::make_unique<THistorico>(Ruta("hist"), Ruta("almacen"));
         instalado_ = std::make_unique<HistoricoInstalado>(*historico_);
     }
     void TearDown() override {
@@ -295,7 +270,7 @@ protected:
 };
 
 TEST_F(ReplayTabula, CalculationGroupsReplayFromTheMacroAndTheHistory) {
-    ASSERT_TRUE(TMacro::IniciarGrabacion(carpeta_ + "/g.mac"));
+    ASSERT_TRUE(TMacro::IniciarGrabacion(Ruta("g.mac")));
     {
         TformGrpCal g(nullptr);
         g.listboxVar->item(1)->setSelected(true);
@@ -307,7 +282,7 @@ TEST_F(ReplayTabula, CalculationGroupsReplayFromTheMacroAndTheHistory) {
     EXPECT_EQ(historico_->Acciones()[0].codigo, 2);
     p_.V(zona_).EnGrupoCalculo = false;
     FijarGruposCalculoUni(false);
-    const ResultadoMacro r = EjecutarMacro(carpeta_ + "/g.mac");
+    const ResultadoMacro r = EjecutarMacro(Ruta("g.mac"));
     EXPECT_TRUE(r.completa) << MensajeParada(r);
     EXPECT_TRUE(GruposCalculoUni());
     EXPECT_TRUE(p_.V(zona_).EnGrupoCalculo);
