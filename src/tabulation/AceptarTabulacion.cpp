@@ -193,7 +193,7 @@ bool TAceptacionTabula::UnaTabla(const TListaTabula& columnas, const TListaTabul
         if (Destino)
             Destino(std::move(tabla));
         else
-            TTabulacion::Destruir(tabla.release());
+            tabla.release()->Mostrar(false);
         return true;
     }
     if (tabla->Cancelada) return false;
@@ -204,6 +204,7 @@ bool TAceptacionTabula::UnaTabla(const TListaTabula& columnas, const TListaTabul
 bool TAceptacionTabula::Tabular(const TListaTabula& columnas, const TListaTabula& filas,
                                 const std::vector<TBaseDada>& dadas) {
     if (!ComprobarPares()) return false;
+    if (tipoAceptar_ != kTabulaEstadisticosCeldas) definicion_.Recordar();
     const TIntegerList expresiones = Expresiones(columnas, filas, definicion_.Celdas);
     if (expresiones.Count() > 0) CalcularExpresiones(expresiones, true);
     if (GruposCalculoCom()) {
@@ -242,6 +243,7 @@ bool TAceptacionTabula::Aceptar() {
     std::vector<TBaseDada> dadas;
     if (tipoAceptar_ == kTabulaEstadisticosCeldas) {
         if (!ComprobarCeldas()) return false;
+        definicion_.Recordar();
         TablaCeldasNueva nueva = ConvertirCeldasNueva(definicion_);
         columnas = std::move(nueva.Columnas);
         dadas = std::move(nueva.Bases);

@@ -12,8 +12,8 @@
 
 #include "tabulation/DefinicionTabulacion.h"
 
-// Where a table that was defined goes; by default it is shown by the study's
-// table destination.
+// Where a table that was defined goes; by default TTabulacion::Mostrar, by
+// the study's table destination.
 using DestinoTabla = std::function<void(std::unique_ptr<TTabulacion>)>;
 
 class TAceptacionTabula {

@@ -11,6 +11,7 @@
 #include "shell/Traduccion.h"
 #include "study/EstudioActual.h"
 #include "tabulation/EstadisticosTabla.h"
+#include "tabulation/RepeticionTablas.h"
 #include "tabulation/VariableTabla.h"
 
 namespace {
@@ -33,8 +34,6 @@ std::string PalabraTipo(int tipo) {
     TextoTipoTabulacion(tipo, false, texto);
     return texto;
 }
-
-bool EsSoloBaseTotal(const TIntegerList& bases) { return bases.Count() == 1 && bases.Elemento(0) == -1; }
 
 std::string NombreVariable(int indice) { return NombreVariableEstudio(indice); }
 
@@ -246,11 +245,9 @@ int TipoTabulacionDeTexto(const std::string& texto) {
 }
 
 std::string TextoEntradaTabula(const TItemTabula& item, bool columna, bool conSalto) {
-    std::string texto = NombreVariable(item.Variable);
-    if (!EsSoloBaseTotal(item.Bases)) texto += columna ? "  (Filtro)" : "  (Base)";
-    if (item.Estadisticos.Count() > 0) texto += "  (Estad)";
-    if (conSalto && item.Salto) texto += "  (Salto)";
-    return texto;
+    TItemTabula rotulado = item;
+    rotulado.Salto = conSalto && item.Salto;
+    return RotuloEntradaTabula(NombreVariable(item.Variable), rotulado, columna);
 }
 
 std::string TextoEntradaCelda(const TEntradaCeldaTabula& entrada) {
@@ -265,6 +262,20 @@ void TDefinicionTabulacion::Restablecer() {
     Filas.clear();
     Celdas.clear();
     EstColActivo = EstFilActivo = EstCelActivo = true;
+}
+
+void TDefinicionTabulacion::Recordar() const {
+    TRepParTab& memoria = RepeticionTablas();
+    memoria.GuardarColumnasTabulacion(Columnas);
+    memoria.GuardarFilasTabulacion(Filas);
+    TListaEnterosTabla celdas;
+    for (const TEntradaCeldaTabula& c : Celdas) {
+        TEntradaListaTabla e{TextoEntradaCelda(c), {}};
+        e.Lista.Anadir(c.Variable);
+        for (int codigo : c.Estadisticos.Items()) e.Lista.Anadir(codigo);
+        celdas.push_back(std::move(e));
+    }
+    memoria.GuardarCeldas(celdas);
 }
 
 void TDefinicionTabulacion::ActualizarTextos() {

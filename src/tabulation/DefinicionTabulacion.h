@@ -37,9 +37,8 @@ std::string TituloDialogoTabula(int tipo);
 // then the older "Tab. ..." names; 5 when the text names no kind.
 int TipoTabulacionDeTexto(const std::string& texto);
 
-// The caption of a column (columna) or row entry: the name, "  (Filtro)" or
-// "  (Base)" with bases other than the single -1, "  (Estad)" with
-// statistics, "  (Salto)" with the page break when conSalto.
+// The caption of a column (columna) or row entry (RotuloEntradaTabula), the
+// page break shown only when conSalto.
 std::string TextoEntradaTabula(const TItemTabula& item, bool columna, bool conSalto);
 std::string TextoEntradaCelda(const TEntradaCeldaTabula& entrada);
 
@@ -67,6 +66,8 @@ public:
     bool ReinicioPermitido = true;
 
     std::string Titulo() const { return TituloDialogoTabula(Tipo); }
+    // The three lists into the repeat memory of the table dialogs.
+    void Recordar() const;
     // Empties the three lists and allows statistics everywhere (when reset is allowed).
     void Restablecer();
     // Rewrites the captions of the column and row entries, page breaks shown.

@@ -14,6 +14,7 @@
 #include "shell/ui/Recursos.h"
 #include "shell/ui/Traductor.h"
 #include "study/EstudioActual.h"
+#include "tabulation/RepeticionTablas.h"
 #include "tabulation/ui/ArrastreListas.h"
 #include "tabulation/ui/ControlesTabla.h"
 #include "tabulation/ui/LlenarListaVariables.h"
@@ -166,8 +167,9 @@ QWidget* TformTabula::MontarListas() {
         columna->addStretch();
         fila->addLayout(columna);
     }
-    // The repeat memory of the table dialogs is not kept yet: nothing to repeat.
-    for (QPushButton* b : {btnRepCol, btnRepFil, btnRepCel}) b->setEnabled(false);
+    btnRepCol->setEnabled(RepeticionTablas().HayColumnasTabulacion());
+    btnRepFil->setEnabled(RepeticionTablas().HayFilasTabulacion());
+    btnRepCel->setEnabled(RepeticionTablas().HayCeldas());
     return zona;
 }
 
@@ -240,6 +242,8 @@ void TformTabula::Conectar() {
         {btnBasFil, &TformTabula::btnBasFilClick},       {btnEstCol, &TformTabula::btnEstColClick},
         {btnEstFil, &TformTabula::btnEstFilClick},       {btnEstCel, &TformTabula::btnEstCelClick},
         {btnSalPagCol, &TformTabula::btnSalPagColClick}, {btnSalPagFil, &TformTabula::btnSalPagFilClick},
+        {btnRepCol, &TformTabula::btnRepColClick},       {btnRepFil, &TformTabula::btnRepFilClick},
+        {btnRepCel, &TformTabula::btnRepCelClick},
         {btnRest_, &TformTabula::btnRestClick},          {btnAbrir_, &TformTabula::btnAbrirClick},
         {btnGuaTab_, &TformTabula::btnGuaTabClick},      {btnEnsPro_, &TformTabula::btnEnsProClick},
         {btnAyuda_, &TformTabula::btnAyudaClick},        {btnAceptar, &TformTabula::btnAceptarClick}};

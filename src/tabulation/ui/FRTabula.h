@@ -5,6 +5,7 @@
 // order. It shows and edits a TDefinicionTabulacion and hands it to
 // TAceptacionTabula on "&Aceptar"; the replays read a definition text into it
 // (AbrirInformacion) and press btnAceptarClick without showing it.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,9 @@ public:
     void btnEstCelClick();
     void btnSalPagColClick() { Saltos(true); }
     void btnSalPagFilClick() { Saltos(false); }
+    void btnRepColClick();
+    void btnRepFilClick();
+    void btnRepCelClick();
     void btnRestClick();
     void btnAbrirClick();
     void btnGuaTabClick();
@@ -123,6 +127,8 @@ private:
     void Bases(bool columnas);
     void Estadisticos(bool columnas);
     void Saltos(bool columnas);
+    void Repetir(TImageListBox* lista, bool conEstadisticos, QPushButton* propio, bool& otroA, bool& otroB,
+                 const std::function<void()>& rellenar);
     void ListarVariables(int modo);
     QPoint JuntoA(QWidget* panel, int arriba) const;
 

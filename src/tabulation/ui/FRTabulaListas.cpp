@@ -5,12 +5,14 @@
 #include <QGroupBox>
 #include <QPushButton>
 #include <algorithm>
+#include <functional>
 
 #include "model/Variable.h"
 #include "model/ui/ImageListBox.h"
 #include "shell/ShellServices.h"
 #include "shell/Traduccion.h"
 #include "study/EstudioActual.h"
+#include "tabulation/RepeticionTablas.h"
 #include "tabulation/VariableTabla.h"
 #include "tabulation/ui/FRAsoBas.h"
 #include "tabulation/ui/FRTabula.h"
@@ -289,6 +291,50 @@ void TformTabula::Saltos(bool columnas) {
     }
     definicion_.ActualizarTextos();
     MostrarEntradas(lista);
+}
+
+// ---- repeating the last accepted lists
+
+void TformTabula::Repetir(TImageListBox* lista, bool conEstadisticos, QPushButton* propio, bool& otroA, bool& otroB,
+                          const std::function<void()>& rellenar) {
+    if (conEstadisticos && !propio->isEnabled()) {
+        MostrarError(Traducir("No se pueden poner variables con estadísticos"), definicion_.Titulo());
+        return;
+    }
+    rellenar();
+    if (conEstadisticos)
+        otroA = otroB = false;
+    else if (propio->isEnabled())
+        otroA = otroB = true;
+    MostrarEntradas(lista);
+    ActualizarBotonesEstadisticos();
+}
+
+void TformTabula::btnRepColClick() {
+    TRepParTab& m = RepeticionTablas();
+    Repetir(listboxCol, m.ColumnasConEstadisticos(), btnEstCol, definicion_.EstFilActivo, definicion_.EstCelActivo,
+            [&] { m.RepetirColumnasTabulacion(definicion_.Columnas); });
+}
+
+void TformTabula::btnRepFilClick() {
+    TRepParTab& m = RepeticionTablas();
+    Repetir(listboxFil, m.FilasConEstadisticos(), btnEstFil, definicion_.EstColActivo, definicion_.EstCelActivo,
+            [&] { m.RepetirFilasTabulacion(definicion_.Filas); });
+}
+
+void TformTabula::btnRepCelClick() {
+    TRepParTab& m = RepeticionTablas();
+    Repetir(ListBoxCel, m.CeldasConEstadisticos(), btnEstCel, definicion_.EstColActivo, definicion_.EstFilActivo, [&] {
+        TListaEnterosTabla celdas;
+        m.RepetirCeldas(celdas);
+        definicion_.Celdas.clear();
+        for (const TEntradaListaTabla& e : celdas) {
+            TEntradaCeldaTabula c;
+            c.Variable = e.Lista.Elemento(0);
+            for (int k = 1; k < e.Lista.Count(); ++k) c.Estadisticos.Anadir(e.Lista.Elemento(k));
+            definicion_.Celdas.push_back(std::move(c));
+        }
+    });
 }
 
 void TformTabula::btnRestClick() {

@@ -294,4 +294,41 @@ TEST_F(ReplayTabula, CalculationGroupsReplayFromTheMacroAndTheHistory) {
     EXPECT_TRUE(p_.V(zona_).EnGrupoCalculo);
 }
 
+// The table the dialog made by hand comes back equal from the macro and from
+// the history, each replay running the dialog's accept without showing it.
+TEST_F(ReplayTabula, ATableDefinedByHandComesBackFromTheMacroAndTheHistory) {
+    p_.E().Opciones.DesTaules = 1;
+    auto volcado = [this](std::size_t i) {
+        const auto* tabla = dynamic_cast<const TTabulacion*>(p_.Shell().Ventanas().at(i).resultado);
+        return tabla ? VolcadoTabulacion(*tabla) : std::string();
+    };
+    ASSERT_TRUE(TMacro::IniciarGrabacion(Ruta("t.mac")));
+    {
+        TformTabula d(nullptr, kTabulaEstadisticos);
+        DefinirAMano(d);
+        d.btnAceptar->click();
+        ASSERT_EQ(d.result(), QDialog::Accepted);
+    }
+    TMacro::DetenerGrabacion();
+    ASSERT_EQ(p_.Shell().Ventanas().size(), 1u);
+    EXPECT_EQ(p_.Shell().Ventanas()[0].clase, "TformTablaTab");
+    const std::string aMano = volcado(0);
+    ASSERT_FALSE(aMano.empty());
+    p_.E().Opciones.CabTab.clear();
+
+    const ResultadoMacro r = EjecutarMacro(Ruta("t.mac"));
+    EXPECT_TRUE(r.completa) << MensajeParada(r);
+    EXPECT_EQ(r.pasos, 1);
+    ASSERT_EQ(p_.Shell().Ventanas().size(), 2u);
+    EXPECT_EQ(volcado(1), aMano);
+    EXPECT_EQ(p_.E().Opciones.CabTab, "Ola uno");
+
+    ASSERT_EQ(historico_->Acciones().size(), 1u) << "the replays add no entry";
+    EXPECT_EQ(historico_->Acciones()[0].codigo, 38 + kTabulaEstadisticos);
+    const ResultadoHistorico h = EjecutarAcciones(*historico_, {0});
+    EXPECT_TRUE(h.completa) << MensajeParadaHistorico(h);
+    ASSERT_EQ(p_.Shell().Ventanas().size(), 3u);
+    EXPECT_EQ(volcado(2), aMano);
+}
+
 }  // namespace
