@@ -14,7 +14,7 @@
 
 // Where a table that was defined goes; by default TTabulacion::Mostrar, by
 // the study's table destination.
-using DestinoTabla = std::function<void(std::unique_ptr<TTabulacion>)>;
+using SalidaTabla = std::function<void(std::unique_ptr<TTabulacion>)>;
 
 class TAceptacionTabula {
 public:
@@ -29,7 +29,7 @@ public:
     // Removes the codes that every accept gave; once.
     void Cerrar();
 
-    DestinoTabla Destino;
+    SalidaTabla Destino;
     // Tables defined by the last accept.
     int TablasDefinidas() const { return tablas_; }
 

@@ -10,11 +10,11 @@
 
 #include "model/Lists.h"
 #include "tabulation/Tabulacion.h"
+#include "tabulation/TabulacionEstCeldas.h"
 
 class LectorParametros;
 
 inline constexpr const char* kCabeceraTabulacion = "Tabulación nueva";
-inline constexpr const char* kTituloTabulacionGeneral = "Tabulación general";
 
 // The kinds of the dialog.
 enum TipoDialogoTabula : int {
