@@ -77,8 +77,37 @@ const std::vector<int>& TiposMenuNuevaVariable() {
     return tipos;
 }
 
-TPropsVar::TPropsVar(int pagina, int tipoNuevo, std::vector<int> lista)
-    : lista_(std::move(lista)), paginaInicial_(pagina), pagina_(pagina), tipoNuevo_(tipoNuevo) {}
+TPropsVar::TPropsVar(int pagina, int tipoNuevo, std::vector<int> lista, Dialogo dialogo)
+    : lista_(std::move(lista)), dialogo_(dialogo), paginaInicial_(pagina), pagina_(pagina), tipoNuevo_(tipoNuevo) {}
+
+int TPropsVar::ContextoAyudaPagina() const {
+    if (dialogo_ == Dialogo::Varias) return kContextoAyuda;
+    static const int kContextos[kNumPaginasPropsVar] = {0, 65, 66, 1001, 0};
+    const int contexto = pagina_ >= 0 && pagina_ < kNumPaginasPropsVar ? kContextos[pagina_] : 0;
+    return contexto != 0 ? contexto : ContextoAyuda();
+}
+
+void TPropsVar::FalloCarga(int paso) {
+    if (dialogo_ == Dialogo::Varias) return AvisarErrorNumero(kErrorCarga + 100 * paso);
+    static const char* const kTextos[] = {
+        "Error al mostrar propiedades características", "Error al mostrar propiedades grabación",
+        "Error al mostrar propiedades generales", "Error al mostrar propiedades tabulación",
+        "Error al mostrar propiedades Centro de Cálculo"};
+    MostrarError(kTextos[paso], "Mostrar");
+}
+
+void TPropsVar::FalloValidacion(int paso) {
+    if (dialogo_ == Dialogo::Varias) return AvisarErrorNumero(kErrorValidacion);
+    static const char* const kTextos[] = {"Error interno 1", "Error interno 4", "Error interno 3"};
+    MostrarError(kTextos[paso], Titulo());
+}
+
+void TPropsVar::FalloGuardado(int paso) {
+    if (dialogo_ == Dialogo::Varias) return AvisarErrorNumero(kErrorGuardado + 100 * paso);
+    static const char* const kTextos[] = {"Error interno 5", "Error interno 8", "Error interno 7", "Error interno 9",
+                                          "Error interno 6"};
+    MostrarError(kTextos[paso], Titulo());
+}
 
 TPropsVar::~TPropsVar() = default;
 
@@ -136,7 +165,8 @@ void TPropsVar::Mostrar() {
 std::string TPropsVar::Titulo() const {
     if (!unaVariable_) return "Propiedades de las variables";
     const TVariable* v = Actual();
-    return std::string("Propiedades de la variable") + " - " + (v ? v->Nombre() : std::string());
+    const char* separador = dialogo_ == Dialogo::Una ? " " : " - ";
+    return std::string("Propiedades de la variable") + separador + (v ? v->Nombre() : std::string());
 }
 
 bool TPropsVar::NuevaHabilitada() const { return !todoDeshabilitado_ && unaVariable_ && !ProductoModo(); }
@@ -217,19 +247,24 @@ void TPropsVar::CargarVariable() {
     if (todoDeshabilitado_) HabilitarControles();
     cargando_ = true;
     LimpiarControles();
-    int paso = 0;
-    try {
-        CargarCaracteristicas();
-        paso = 1;
-        CargarGrabacion();
-        paso = 2;
-        CargarGenerales();
-        paso = 3;
-        CargarTabulacion();
-        paso = 4;
-        CargarVersionMacro();
-    } catch (const std::exception&) {
-        AvisarErrorNumero(kErrorCarga + 100 * paso);
+    // A page that fails ends the load in the dialog over several variables;
+    // the one-variable dialog goes on with the next page.
+    const auto cargar = [this](int paso) {
+        switch (paso) {
+            case kHojaCarac: CargarCaracteristicas(); break;
+            case kHojaGrab: CargarGrabacion(); break;
+            case kHojaGen: CargarGenerales(); break;
+            case kHojaTab: CargarTabulacion(); break;
+            default: CargarVersionMacro(); break;
+        }
+    };
+    for (int paso = 0; paso < kNumPaginasPropsVar; ++paso) {
+        try {
+            cargar(paso);
+        } catch (const std::exception&) {
+            FalloCarga(paso);
+            if (dialogo_ == Dialogo::Varias) break;
+        }
     }
     if (ProductoModo()) {
         paginaVisible_[kHojaGrab] = false;
@@ -251,13 +286,23 @@ void TPropsVar::CargarVariable() {
     cargando_ = false;
 }
 
+// An unexpected failure counts as passed in the dialog over several
+// variables and as failed in the one-variable dialog.
 bool TPropsVar::ValidarPaginas() {
-    try {
-        return ValidarCaracteristicas() && ValidarGrabacion() && ValidarGenerales();
-    } catch (const std::exception&) {
-        AvisarErrorNumero(kErrorValidacion);
-        return true;
+    const auto validar = [this](int paso) {
+        if (paso == 0) return ValidarCaracteristicas();
+        return paso == 1 ? ValidarGrabacion() : ValidarGenerales();
+    };
+    for (int paso = 0; paso < 3; ++paso) {
+        try {
+            if (!validar(paso)) return false;
+        } catch (const std::exception&) {
+            FalloValidacion(paso);
+            if (dialogo_ == Dialogo::Una) return false;
+            return true;
+        }
     }
+    return true;
 }
 
 bool TPropsVar::AplicarCambios() {
@@ -276,7 +321,8 @@ bool TPropsVar::AplicarCambios() {
         paso = 4;
         GuardarVersionMacro();
     } catch (const std::exception&) {
-        AvisarErrorNumero(kErrorGuardado + 100 * paso);
+        FalloGuardado(paso);
+        if (dialogo_ == Dialogo::Una) return false;
     }
     if (ProductoModo() && caracteristicasEditables_) {
         for (int i : lista_)
@@ -293,6 +339,12 @@ bool TPropsVar::PreguntarGuardar() {
 }
 
 TPropsVar::Cierre TPropsVar::Aceptar() {
+    if (dialogo_ == Dialogo::Una) {
+        const bool antes = E().Modificado;
+        if (!AplicarCambios()) return Cierre::Seguir;
+        MarcarModificado(antes || modificado_);
+        return Cierre::Aceptar;
+    }
     if (variableNueva_ || modificado_ || P.Carac.Nombre.marcado) {
         if (variableNueva_ && !guardadaUnaVez_) {
             const Creacion c = CrearVariableNueva();

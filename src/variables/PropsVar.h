@@ -47,9 +47,16 @@ public:
     // How a command leaves the dialog: open, closed with OK, closed with Cancel.
     enum class Cierre { Seguir, Aceptar, Cancelar };
 
+    // Which dialog the model serves: the one over the listed variables of one
+    // type (which can also walk over the study and make new variables), or
+    // the one-variable dialog, which reports its internal errors, writes the
+    // fourteen statistic texts whenever it applies, always applies on
+    // "&Aceptar" and closes after deleting its variable.
+    enum class Dialogo { Varias, Una };
+
     // pagina: 0 Características .. 3 Tabulación; lista: study indices, or the
     // single entry -1 for a new variable of type tipoNuevo.
-    TPropsVar(int pagina, int tipoNuevo, std::vector<int> lista);
+    TPropsVar(int pagina, int tipoNuevo, std::vector<int> lista, Dialogo dialogo = Dialogo::Varias);
     ~TPropsVar();
     TPropsVar(const TPropsVar&) = delete;
     TPropsVar& operator=(const TPropsVar&) = delete;
@@ -67,6 +74,9 @@ public:
     int Posicion() const { return posicion_; }
     int TipoEfectivo() const { return tipoEfectivo_; }
     bool UnaVariable() const { return unaVariable_; }
+    Dialogo Clase() const { return dialogo_; }
+    // The help context of the page shown.
+    int ContextoAyudaPagina() const;
     bool VariableNueva() const { return variableNueva_; }
     bool GuardadaUnaVez() const { return guardadaUnaVez_; }
     bool RecienCreada() const { return recienCreada_; }
@@ -119,7 +129,8 @@ public:
     // ---- new variables, deletion, type change, synonym target
     void NovaVar(int tipo);
     Creacion CrearVariableNueva();
-    // True when the dialog closes (several-variable mode).
+    // True when the dialog closes: several-variable mode, and the one-variable
+    // dialog once its variable is deleted.
     bool Borrar();
     // Leaving the type combo with the type shown; false when refused (the
     // combo shows the variable's type again).
@@ -174,6 +185,11 @@ private:
     void FijarActual(int indice);
     void TrasNavegar(bool nuevoIndice);
     int ConvertirListadas(int tipo, bool preguntarSoloPrimera);
+    // An unexpected failure inside step n of loading (0..4), checking (0..2)
+    // or storing (0..4), as each dialog reports it.
+    void FalloCarga(int paso);
+    void FalloValidacion(int paso);
+    void FalloGuardado(int paso);
 
     // Pages (each in its own source).
     void CargarCaracteristicas();
@@ -196,6 +212,7 @@ private:
     bool ValidarPaginas();
 
     std::vector<int> lista_;
+    Dialogo dialogo_;
     int paginaInicial_;
     int pagina_;
     int tipoNuevo_;

@@ -24,6 +24,7 @@ namespace {
 constexpr const char* kNombreIncorrecto = "El nombre de la variable no es correcto.";
 constexpr const char* kTituloEntrada = "Entrada de datos";
 constexpr const char* kListaEnteros = "Debe introducir una lista de intervalos de números enteros\rEjemplo 1_5;7";
+constexpr const char* kListaEnterosUna = "Debe introducir una lista de intervalos de números enteros.\rEjemplo: 1_5;7";
 constexpr int kTipoSinonimo = 12;
 constexpr int kTipoExpresion = 13;
 constexpr int kTipoVirtual = 14;
@@ -113,7 +114,7 @@ bool TPropsVar::ValidarNombre(const std::string& nombre) {
         return false;
     }
     if (P.Carac.Tipo == kTipoSinonimo && E().IndiceVariable(P.Carac.Sinonimo) < 0) {
-        MostrarError("La variable homóloga no existe.", kTituloEntrada);
+        MostrarError("La variable homóloga no existe.", dialogo_ == Dialogo::Una ? "Variable Sinónimo" : kTituloEntrada);
         Fallar(kHojaCarac, "cmbNomVarHomlg");
         return false;
     }
@@ -125,19 +126,25 @@ bool TPropsVar::ValidarNombre(const std::string& nombre) {
     return true;
 }
 
+// The one-variable dialog checks only the fields the user changed, and
+// refuses valid values that begin or end with "_".
 bool TPropsVar::ValidarCaracteristicas() {
     if (!unaVariable_) return true;
-    if (!ValidarNombre(P.Carac.Nombre.texto)) return false;
+    const bool una = dialogo_ == Dialogo::Una;
+    const TPaginaCaracteristicas& c = P.Carac;
+    if ((!una || c.Nombre.marcado) && !ValidarNombre(c.Nombre.texto)) return false;
     const int d = TipoDatoActual();
-    const std::string valores = Recortado(P.Carac.Valores.texto);
-    if (!valores.empty() && d >= 1 && d <= 4 && !EsListaRangosEnteros(valores)) {
-        MostrarError(kListaEnteros, kTitulo);
+    const std::string valores = Recortado(c.Valores.texto);
+    const bool abiertos = una && !valores.empty() && (valores.front() == '_' || valores.back() == '_');
+    if ((!una || c.Valores.marcado) && !valores.empty() && d >= 1 && d <= 4 &&
+        (abiertos || !EsListaRangosEnteros(valores))) {
+        MostrarError(una ? kListaEnterosUna : kListaEnteros, kTitulo);
         Fallar(kHojaCarac, "EditValors");
         return false;
     }
     double valor = 0;
-    const std::string expresion = Recortado(P.Carac.Expresion.texto);
-    if (P.Carac.PanelExpresion && !expresion.empty() &&
+    const std::string expresion = Recortado(c.Expresion.texto);
+    if (c.PanelExpresion && (!una || c.Expresion.marcado) && !expresion.empty() &&
         !EvaluarExpresionActual("RESULT:=" + expresion + ";", valor)) {
         MostrarError("La expresión aritmética no es correcta", "Expresión aritmética");
         Fallar(kHojaCarac, "EditExp");

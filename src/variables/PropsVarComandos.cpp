@@ -9,6 +9,7 @@
 #include "study/MantenimientoFormulas.h"
 #include "variables/PropsVar.h"
 #include "variables/PropsVarInterno.h"
+#include "variables/ReglasVariables.h"
 
 using namespace propsvar;
 
@@ -134,28 +135,28 @@ TPropsVar::Creacion TPropsVar::CrearVariableNueva() {
 }
 
 bool TPropsVar::Borrar() {
-    if (E().NumRegistros() > 0 &&
-        Preguntar("La/s variable/s seleccionada/s se va/n a borrar.\n¿ Desea realmente borrarla/s ?",
-                  "Borrado de variables") == kRespuestaNo)
-        return false;
+    if (!ConfirmarBorrado(E())) return false;
     std::vector<std::string> nombres;
     for (int i : lista_)
         if (i >= 0 && i < E().NumVariables()) nombres.push_back(E().NombreVariable(i));
+    bool borradas = false;
     for (const std::string& nombre : nombres) {
         const int i = E().IndiceVariable(nombre);
         if (i < 0) continue;
-        const int referencia = VariableQueReferencia(E(), nombre, i);
-        if (referencia >= 0 &&
-            Preguntar("No se debe borrar la variable porque aparece\nen alguna expresión de la variable\n" +
-                          E().NombreVariable(referencia) + "\n¿Desea borrarla de todas maneras?",
-                      "Borrar variable" + nombre) == kRespuestaNo)
-            break;
+        if (!ConfirmarBorradoReferenciada(E(), nombre, i)) break;
         if (ProductoModo() && !caracteristicasEditables_ && E().Variable(i)->Texto().rfind('*', 0) != 0) {
             MostrarError("No se puede borrar la variable", "Borrar variable" + nombre);
             break;
         }
         if (!E().BorrarVariable(i)) break;
         if (creada_ && E().IndiceEntrada(creada_) < 0) creada_ = nullptr;
+        borradas = true;
+    }
+    if (dialogo_ == Dialogo::Una) {
+        if (!borradas) return false;
+        MarcarModificado(true);
+        Refrescar();
+        return true;
     }
     if (!unaVariable_) {
         Refrescar();

@@ -80,4 +80,17 @@ BanderasMultiple Multiple(TVariable& v);
 // The codes not counted as mentions as text; empty for kinds without them.
 std::string TextoNoMencion(const TVariable& v);
 
+// What the tabulation pages of the dialogs over several variables share:
+// the weighting list ("-Ninguna-" and the numeric and expression variables
+// not listed), the show, eliminate, out-of-base, order and uncoded boxes by
+// the loading rule, their store into one variable (each unless grayed,
+// with the weighting) and the interlocks of the boxes.
+std::vector<std::string> ListaPonderacion(const TEstudi& e, const std::vector<int>& lista);
+void CargarCasillasTabulacion(const TEstudi& e, const std::vector<int>& lista, TPaginaTabulacion& t);
+void GuardarCasillasTabulacion(const TEstudi& e, const TPaginaTabulacion& t, TVariable& v);
+void ClicEliminar(TPaginaTabulacion& t, int par);
+void ClicNombreTexto(TPaginaTabulacion& t);
+// False when the box is grayed and the click changed nothing.
+bool ClicNoCodificada(TPaginaTabulacion& t, int casilla);
+
 }  // namespace propsvar

@@ -47,22 +47,68 @@ TextosTab TextosTabulacionPorDefecto(const TPropietats& o) {
             o.TextporSum, o.TextVar,   o.TextCoefVar, o.TextConfMed, o.TextCofcorr, o.TextStu, o.TextRat};
 }
 
-void TPropsVar::LlenarVariablesPonderacion() {
-    std::vector<std::string>& lista = P.Tab.VariablesPonderacion;
-    lista = {kNinguna};
-    for (int i = 0; i < E().NumVariables(); ++i) {
-        const int d = E().Variable(i)->TipoDato();
-        if ((d == 3 || d == 13) && std::find(lista_.begin(), lista_.end(), i) == lista_.end())
-            lista.push_back(E().NombreVariable(i));
+std::vector<std::string> propsvar::ListaPonderacion(const TEstudi& e, const std::vector<int>& lista) {
+    std::vector<std::string> nombres = {kNinguna};
+    for (int i = 0; i < e.NumVariables(); ++i) {
+        const int d = e.Variable(i)->TipoDato();
+        if ((d == 3 || d == 13) && std::find(lista.begin(), lista.end(), i) == lista.end())
+            nombres.push_back(e.NombreVariable(i));
     }
+    return nombres;
 }
+
+void propsvar::CargarCasillasTabulacion(const TEstudi& e, const std::vector<int>& lista, TPaginaTabulacion& t) {
+    const auto marca = [&](auto valor) { return MarcaComun(e, lista, valor); };
+    t.Orden = Comun(e, lista, [](const TVariable& x) { return static_cast<int>(x.OrdenCodigos); }).value_or(-1);
+    for (std::size_t k = 0; k < 5; ++k) {
+        const auto mostrar = Comun(e, lista, [&](const TVariable& x) { return x.*kEliminar[k].mostrar; });
+        const auto umbral = Comun(e, lista, [&](const TVariable& x) { return x.*kEliminar[k].umbral; });
+        if (mostrar && umbral) {
+            t.Eliminar[k] = {MarcaDe(!*mostrar), TextoEntero(*umbral), !*mostrar};
+        } else {
+            t.Eliminar[k] = {Marca::Gris, std::string(), false};
+        }
+    }
+    t.EliNomVar = marca([](const TVariable& x) { return Invertido(x, &TVariable::MosNomVar); });
+    t.EliTexExt = marca([](const TVariable& x) { return Invertido(x, &TVariable::MosTexVar); });
+    t.EliInfBas = marca([](const TVariable& x) { return Invertido(x, &TVariable::MosInfBas); });
+    t.AgrEsp = marca([](const TVariable& x) { return x.AgrEsp; });
+    for (std::size_t k = 0; k < 4; ++k) t.FueraBase[k] = marca([&](const TVariable& x) { return x.*kFueraBase[k]; });
+    for (std::size_t k = 0; k < 8; ++k) t.Mostrar[k] = marca([&](const TVariable& x) { return x.*kMostrar[k]; });
+    for (std::size_t k = 0; k < 3; ++k) t.NoCod[k] = marca([&](const TVariable& x) { return x.*kNoCod[k]; });
+}
+
+void propsvar::GuardarCasillasTabulacion(const TEstudi& e, const TPaginaTabulacion& t, TVariable& v) {
+    if (t.Ponderar != Marca::Gris) {
+        const std::string nombre = t.VarPon >= 0 && t.VarPon < static_cast<int>(t.VariablesPonderacion.size())
+                                       ? t.VariablesPonderacion[static_cast<std::size_t>(t.VarPon)]
+                                       : std::string();
+        v.Ponderar = t.Ponderar == Marca::Si;
+        v.VarPon = v.Ponderar && nombre != kNinguna ? e.IndiceVariable(nombre) : -1;
+        v.NombreVarPon = nombre;
+    }
+    for (std::size_t k = 0; k < 8; ++k) Guardar(t.Mostrar[k], v.*kMostrar[k]);
+    Guardar(t.AgrEsp, v.AgrEsp);
+    for (std::size_t k = 0; k < 5; ++k) {
+        if (t.Eliminar[k].Eliminar == Marca::Gris) continue;
+        v.*kEliminar[k].mostrar = t.Eliminar[k].Eliminar != Marca::Si;
+        v.*kEliminar[k].umbral = Entero(t.Eliminar[k].Umbral).value_or(0);
+    }
+    for (const auto& [marca, campo] : {std::pair{t.EliNomVar, &TVariable::MosNomVar},
+                                       std::pair{t.EliTexExt, &TVariable::MosTexVar},
+                                       std::pair{t.EliInfBas, &TVariable::MosInfBas}})
+        if (marca != Marca::Gris) v.*campo = marca != Marca::Si;
+    if (t.Orden >= 0) v.OrdenCodigos = static_cast<std::uint8_t>(t.Orden);
+    for (std::size_t k = 0; k < 4; ++k) Guardar(t.FueraBase[k], v.*kFueraBase[k]);
+    for (std::size_t k = 0; k < 3; ++k) Guardar(t.NoCod[k], v.*kNoCod[k]);
+}
+
+void TPropsVar::LlenarVariablesPonderacion() { P.Tab.VariablesPonderacion = ListaPonderacion(E(), lista_); }
 
 void TPropsVar::CargarNoCodificadas() {
     TPaginaTabulacion& t = P.Tab;
     t.NoCodVisible = !Alguna(E(), lista_, [](const TVariable& v) { return v.NumCodigos() > 0; });
-    for (std::size_t k = 0; k < 3; ++k)
-        t.NoCod[k] = t.NoCodVisible ? MarcaComun(E(), lista_, [&](const TVariable& v) { return v.*kNoCod[k]; })
-                                    : Marca::Gris;
+    if (!t.NoCodVisible) t.NoCod.fill(Marca::Gris);
 }
 
 void TPropsVar::MarcarBotones() {
@@ -90,6 +136,7 @@ void TPropsVar::CargarTabulacion() {
     MarcarBotones();
     t.EstadisticosVisible = t.RangosHabilitado = ConEstadisticos(v, tipoEfectivo_);
     t.MultipleVisible = tipoEfectivo_ == 2 || tipoEfectivo_ == 14;
+    CargarCasillasTabulacion(E(), lista_, t);
     CargarNoCodificadas();
     const auto marca = [&](auto valor) { return MarcaComun(E(), lista_, valor); };
     t.Ponderar = marca([](const TVariable& x) { return x.Ponderar; });
@@ -115,23 +162,7 @@ void TPropsVar::CargarTabulacion() {
                 bool* const banderas[4] = {b.media, b.desviacion, b.casos, b.nombres};
                 return b.Hay() && *banderas[k];
             });
-    t.Orden = Comun(E(), lista_, [](const TVariable& x) { return static_cast<int>(x.OrdenCodigos); }).value_or(-1);
-    for (std::size_t k = 0; k < 5; ++k) {
-        const auto mostrar = Comun(E(), lista_, [&](const TVariable& x) { return x.*kEliminar[k].mostrar; });
-        const auto umbral = Comun(E(), lista_, [&](const TVariable& x) { return x.*kEliminar[k].umbral; });
-        if (mostrar && umbral) {
-            t.Eliminar[k] = {MarcaDe(!*mostrar), TextoEntero(*umbral), !*mostrar};
-        } else {
-            t.Eliminar[k] = {Marca::Gris, std::string(), false};
-        }
-    }
-    t.EliNomVar = marca([](const TVariable& x) { return Invertido(x, &TVariable::MosNomVar); });
-    t.EliTexExt = marca([](const TVariable& x) { return Invertido(x, &TVariable::MosTexVar); });
-    t.EliInfBas = marca([](const TVariable& x) { return Invertido(x, &TVariable::MosInfBas); });
-    t.AgrEsp = marca([](const TVariable& x) { return x.AgrEsp; });
     t.GrpCod = marca([](const TVariable& x) { return x.GrpCod; });
-    for (std::size_t k = 0; k < 4; ++k) t.FueraBase[k] = marca([&](const TVariable& x) { return x.*kFueraBase[k]; });
-    for (std::size_t k = 0; k < 8; ++k) t.Mostrar[k] = marca([&](const TVariable& x) { return x.*kMostrar[k]; });
     const TextosTab defecto = TextosTabulacionPorDefecto(E().Opciones);
     for (std::size_t k = 0; k < kNumTextosTab; ++k)
         t.TextosMostrados[k] = v.TextosTabulacion[k].empty() ? defecto[k] : v.TextosTabulacion[k];
@@ -141,31 +172,11 @@ void TPropsVar::CargarTabulacion() {
 
 void TPropsVar::GuardarTabulacion() {
     const TPaginaTabulacion& t = P.Tab;
-    const std::string nombrePon =
-        t.VarPon >= 0 && t.VarPon < static_cast<int>(t.VariablesPonderacion.size()) ? t.VariablesPonderacion[static_cast<std::size_t>(t.VarPon)] : std::string();
     for (int i : lista_) {
         TVariable* v = E().Variable(i);
         if (!v) continue;
-        if (t.Ponderar != Marca::Gris) {
-            v->Ponderar = t.Ponderar == Marca::Si;
-            v->VarPon = v->Ponderar && nombrePon != kNinguna ? E().IndiceVariable(nombrePon) : -1;
-            v->NombreVarPon = nombrePon;
-        }
-        for (std::size_t k = 0; k < 8; ++k) Guardar(t.Mostrar[k], v->*kMostrar[k]);
-        Guardar(t.AgrEsp, v->AgrEsp);
+        GuardarCasillasTabulacion(E(), t, *v);
         Guardar(t.GrpCod, v->GrpCod);
-        for (std::size_t k = 0; k < 5; ++k) {
-            if (t.Eliminar[k].Eliminar == Marca::Gris) continue;
-            v->*kEliminar[k].mostrar = t.Eliminar[k].Eliminar != Marca::Si;
-            v->*kEliminar[k].umbral = Entero(t.Eliminar[k].Umbral).value_or(0);
-        }
-        for (const auto& [marca, campo] : {std::pair{t.EliNomVar, &TVariable::MosNomVar},
-                                           std::pair{t.EliTexExt, &TVariable::MosTexVar},
-                                           std::pair{t.EliInfBas, &TVariable::MosInfBas}})
-            if (marca != Marca::Gris) v->*campo = marca != Marca::Si;
-        if (t.Orden >= 0) v->OrdenCodigos = static_cast<std::uint8_t>(t.Orden);
-        for (std::size_t k = 0; k < 4; ++k) Guardar(t.FueraBase[k], v->*kFueraBase[k]);
-        for (std::size_t k = 0; k < 3; ++k) Guardar(t.NoCod[k], v->*kNoCod[k]);
         const int visual = v->TipoVisual();
         if (const BanderasMultiple b = Multiple(*v);
             t.MultipleVisible && b.Hay() && (visual == 2 || visual == 14 || visual == 12)) {
@@ -173,9 +184,12 @@ void TPropsVar::GuardarTabulacion() {
             Guardar(t.Multiple[1], *b.casos);
             Guardar(t.Multiple[2], *b.respuestas);
         }
-        // Only the texts the user changed in the texts dialog, so that each
-        // variable keeps its own others and the study's defaults stay defaults.
-        if (t.TextosAceptados)
+        // Over several variables only the texts the user changed in the texts
+        // dialog, so that each keeps its own others and the study's defaults
+        // stay defaults; the one-variable dialog writes all fourteen.
+        if (dialogo_ == Dialogo::Una)
+            v->TextosTabulacion = t.Textos;
+        else if (t.TextosAceptados)
             for (std::size_t k = 0; k < kNumTextosTab; ++k)
                 if (t.Textos[k] != t.TextosMostrados[k]) v->TextosTabulacion[k] = t.Textos[k];
         if (const BanderasEstadisticos b = Estadisticos(*v); b.Hay() && ConEstadisticos(*v, v->TipoDato())) {
@@ -229,21 +243,20 @@ void TPropsVar::ClicPonderar() {
     Cambiado();
 }
 
-void TPropsVar::ClicEliminar(int par) {
-    TParEliminar& p = P.Tab.Eliminar[static_cast<std::size_t>(par)];
+void propsvar::ClicEliminar(TPaginaTabulacion& t, int par) {
+    TParEliminar& p = t.Eliminar[static_cast<std::size_t>(par)];
     p.UmbralHabilitado = p.Eliminar == Marca::Si;
-    Cambiado();
 }
 
-void TPropsVar::ClicNombreTexto() {
-    if (P.Tab.EliTexExt == Marca::Si) P.Tab.EliNomVar = Marca::No;
-    Cambiado();
+void propsvar::ClicNombreTexto(TPaginaTabulacion& t) {
+    if (t.EliTexExt == Marca::Si) t.EliNomVar = Marca::No;
 }
 
-void TPropsVar::ClicNoCodificada(int casilla) {
-    std::array<Marca, 3>& c = P.Tab.NoCod;
+// "Variables no codificadas" keeps at least one choice.
+bool propsvar::ClicNoCodificada(TPaginaTabulacion& t, int casilla) {
+    std::array<Marca, 3>& c = t.NoCod;
     const std::size_t k = static_cast<std::size_t>(casilla);
-    if (c[k] == Marca::Gris) return;
+    if (c[k] == Marca::Gris) return false;
     if (k < 2) {
         const Marca otra = c[1 - k];
         if (c[k] == Marca::Si)
@@ -255,7 +268,21 @@ void TPropsVar::ClicNoCodificada(int casilla) {
     } else if (c[0] == Marca::No && c[1] == Marca::No) {
         c[2] = Marca::Si;
     }
+    return true;
+}
+
+void TPropsVar::ClicEliminar(int par) {
+    propsvar::ClicEliminar(P.Tab, par);
     Cambiado();
+}
+
+void TPropsVar::ClicNombreTexto() {
+    propsvar::ClicNombreTexto(P.Tab);
+    Cambiado();
+}
+
+void TPropsVar::ClicNoCodificada(int casilla) {
+    if (propsvar::ClicNoCodificada(P.Tab, casilla)) Cambiado();
 }
 
 void TPropsVar::TrasTextos(bool aceptado, const TextosTab& textos) {

@@ -69,3 +69,17 @@ bool CrearCodigosDeValores(TEstudi& e, int indice, const std::string& texto, con
     if (v->TamCampoGrabacion == 0) v->TamCampoGrabacion = AnchoCampo(e, indice);
     return true;
 }
+
+bool ConfirmarBorrado(const TEstudi& e) {
+    return e.NumRegistros() == 0 ||
+           Preguntar("La/s variable/s seleccionada/s se va/n a borrar.\n¿ Desea realmente borrarla/s ?",
+                     "Borrado de variables") != kRespuestaNo;
+}
+
+bool ConfirmarBorradoReferenciada(const TEstudi& e, const std::string& nombre, int indice) {
+    const int referencia = VariableQueReferencia(e, nombre, indice);
+    return referencia < 0 ||
+           Preguntar("No se debe borrar la variable porque aparece\nen alguna expresión de la variable\n" +
+                         e.NombreVariable(referencia) + "\n¿Desea borrarla de todas maneras?",
+                     "Borrar variable" + nombre) != kRespuestaNo;
+}

@@ -25,3 +25,9 @@ bool NombreReservado(const std::string& nombre);
 // more than 500 integers make none and show the limit message under titulo.
 // Answers whether codes were made (or none were needed).
 bool CrearCodigosDeValores(TEstudi& e, int indice, const std::string& texto, const std::string& titulo);
+
+// The deletion questions of the variable dialogs: the general one, asked only
+// when the study has records, and the one about a variable that another
+// variable's formulas, codes, target or rules use. True to go on deleting.
+bool ConfirmarBorrado(const TEstudi& e);
+bool ConfirmarBorradoReferenciada(const TEstudi& e, const std::string& nombre, int indice);

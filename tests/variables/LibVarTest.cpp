@@ -221,3 +221,19 @@ TEST_F(LibVarTest, ThePropertiesDialogLoadsALibraryAndShowsTheLastVariable) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LibVarTest, TheOneVariableDialogTakesOnlyKnownTypesFromALibrary) {
+    Crear("A", 1);
+    const std::string lib = Libreria({Entrada("RARA", 99), Entrada("B", 4)});
+    TPropsVar d(0, 0, {0}, TPropsVar::Dialogo::Una);
+    ASSERT_TRUE(d.Abrir());
+    d.Mostrar();
+    ASSERT_TRUE(d.CargarLibreria(lib, Todas()));
+    EXPECT_TRUE(Dijo("El tipo de la variable no es válido\nRARA"));
+    ASSERT_EQ(E().NumVariables(), 2);
+    EXPECT_EQ(d.P.Carac.Nombre.texto, "B") << "the dialog moves to the last variable";
+}
+
+}  // namespace

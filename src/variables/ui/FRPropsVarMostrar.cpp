@@ -79,7 +79,8 @@ void TFormPropsVar::MostrarModelo() {
     for (int p = 0; p < kNumPaginasPropsVar; ++p) paginas_->setTabVisible(p, modelo_.PaginaVisible(p));
     if (modelo_.PaginaVisible(modelo_.Pagina())) paginas_->setCurrentIndex(modelo_.Pagina());
     setWindowTitle(modelo_.UnaVariable()
-                       ? Tr(QStringLiteral("Propiedades de la variable")) + QStringLiteral(" - ") +
+                       ? Tr(QStringLiteral("Propiedades de la variable")) +
+                             (modelo_.Clase() == TPropsVar::Dialogo::Una ? QStringLiteral(" ") : QStringLiteral(" - ")) +
                              QString::fromStdString(modelo_.Actual() ? modelo_.Actual()->Nombre() : std::string())
                        : Tr(QStringLiteral("Propiedades de las variables")));
     RestringirEdicion();
