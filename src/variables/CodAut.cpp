@@ -482,7 +482,13 @@ std::string QuitarBlancos(const std::string& texto) {
 
 // ---- the settings text
 
-std::string TCodAut::TextoInformacion() const {
+std::string TCodAut::TextoInformacion() const { return Escritor().Texto(); }
+
+std::string TCodAut::GuardarInformacion(const std::string& fichero) const {
+    return Escritor().Guardar(fichero, kTitulo, true);
+}
+
+EscritorParametros TCodAut::Escritor() const {
     const TEstudi& e = EstudioActual();
     const auto oAlmohadilla = [](const std::string& t) { return t.empty() ? std::string("#") : t; };
     const auto siNo = [](bool b) { return std::string(b ? "SI" : "NO"); };
@@ -509,7 +515,7 @@ std::string TCodAut::TextoInformacion() const {
     w.Linea("Estudio\t" + siNo(P.desdeEstudio));
     w.Linea("Nombre estudio");
     w.Linea(P.estudio);
-    return w.Texto();
+    return w;
 }
 
 bool TCodAut::AbrirInformacion(const std::string& fichero) {

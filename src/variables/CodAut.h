@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+class EscritorParametros;
 class LectorParametros;
 
 // Ways of coding, in the order of their radio buttons.
@@ -73,6 +74,9 @@ public:
     // The settings text of the dialog's state, and its reader (the messages of
     // the reader under the dialog's caption); false when the file was refused.
     std::string TextoInformacion() const;
+    // The text into the file, never over an existing one (a counter is added
+    // to the name); the path written, "" when none was.
+    std::string GuardarInformacion(const std::string& fichero) const;
     bool AbrirInformacion(const std::string& fichero);
     bool LeerTexto(const std::string& texto);
 
@@ -90,6 +94,7 @@ public:
     static std::string TextoIntervalo(int tipo, double x);
 
 private:
+    EscritorParametros Escritor() const;
     bool Leer(LectorParametros& l);
     bool Comprobar();
     bool ComprobarParametros(double& minimo, double& maximo, long long& paso);

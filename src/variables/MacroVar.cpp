@@ -152,7 +152,13 @@ bool TAsignacionPropiedades::Aceptar() {
 
 // ---- the settings text
 
-std::string TAsignacionPropiedades::TextoInformacion() const {
+std::string TAsignacionPropiedades::TextoInformacion() const { return Escritor().Texto(); }
+
+std::string TAsignacionPropiedades::GuardarInformacion(const std::string& fichero) const {
+    return Escritor().Guardar(fichero, Titulo(), true);
+}
+
+EscritorParametros TAsignacionPropiedades::Escritor() const {
     EscritorParametros w(FormatoDe(Clase()).cabecera);
     w.LineaVacia();
     if (Clase() == ClaseRejilla::Propiedades) w.Linea("Códigos");
@@ -164,7 +170,7 @@ std::string TAsignacionPropiedades::TextoInformacion() const {
     w.LineaVacia();
     if (Clase() != ClaseRejilla::Propiedades) {
         w.LineaVacia();
-        return w.Texto();
+        return w;
     }
     w.Linea("Comodines");
     const TTablaComodines& comodines = rejilla_.Comodines;
@@ -177,7 +183,7 @@ std::string TAsignacionPropiedades::TextoInformacion() const {
     w.Linea(Indefinido ? "1" : "0");
     w.Linea(OAlmohadilla(NombreIndefinido));
     w.Linea(OAlmohadilla(ValorIndefinido));
-    return w.Texto();
+    return w;
 }
 
 bool TAsignacionPropiedades::AbrirInformacion(const std::string& fichero) {

@@ -9,6 +9,7 @@
 
 #include "variables/RejillaPropiedades.h"
 
+class EscritorParametros;
 class LectorParametros;
 
 class TAsignacionPropiedades {
@@ -45,10 +46,14 @@ public:
     bool Aceptar();
 
     std::string TextoInformacion() const;
+    // The text into the file, never over an existing one (a counter is added
+    // to the name); the path written, "" when none was.
+    std::string GuardarInformacion(const std::string& fichero) const;
     bool AbrirInformacion(const std::string& fichero);
     bool LeerTexto(const std::string& texto);
 
 private:
+    EscritorParametros Escritor() const;
     bool Rehusar(int fila, const std::string& texto);
     bool Comprobar();
     // The rows at their turns, against the names as the earlier renames leave

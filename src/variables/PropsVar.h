@@ -67,6 +67,7 @@ public:
     void Mostrar();
     // The variables window and the main window's lists, after the variable set changed.
     void FijarRefresco(std::function<void()> refresco) { refresco_ = std::move(refresco); }
+    const std::function<void()>& Refresco() const { return refresco_; }
 
     // ---- state
     const std::vector<int>& Lista() const { return lista_; }

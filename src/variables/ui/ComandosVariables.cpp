@@ -12,6 +12,8 @@
 #include "variables/ui/FRLibVar.h"
 #include "variables/ui/FRNuevaVar.h"
 #include "variables/ui/FRPropsVar.h"
+#include "variables/ui/FRPropsVarDifTipus.h"
+#include "variables/ui/FRPropsVarUna.h"
 
 namespace {
 
@@ -77,14 +79,20 @@ std::vector<int> VariablesElegidas(const TFormPrinc& principal) {
 
 void EditarPropiedadesVariables(TFormPrinc& principal, const std::vector<int>& indices, int pagina) {
     if (!EntradaEstudioActual() || indices.empty()) return;
-    int tipo = -1;
+    bool mismoTipo = true;
     for (int i : indices) {
         const TVariable* v = EstudioActual().Variable(i);
-        if (!v || (tipo >= 0 && v->TipoVisual() != tipo)) return;
-        tipo = v->TipoVisual();
+        if (!v) return;
+        mismoTipo = mismoTipo && v->TipoVisual() == EstudioActual().Variable(indices.front())->TipoVisual();
     }
     principal.DetenerAutoguardado();
-    TFormPropsVar::Ejecutar(&principal, pagina, 0, indices, [&principal] { principal.RefrescarEstudio(); });
+    const auto refresco = [&principal] { principal.RefrescarEstudio(); };
+    if (!mismoTipo)
+        TFormPropsVarDifTipus::Ejecutar(&principal, indices, pagina, refresco);
+    else if (indices.size() == 1)
+        TFormPropsVarUna::Ejecutar(&principal, pagina, indices, refresco);
+    else
+        TFormPropsVar::Ejecutar(&principal, pagina, 0, indices, refresco);
     principal.ActivarAutoguardado();
     principal.RefrescarEstudio();
 }

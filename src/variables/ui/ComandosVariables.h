@@ -8,9 +8,9 @@
 class QWidget;
 class TFormPrinc;
 
-// The properties dialog over variables of one display type, with the main
-// window's autosave stopped meanwhile and its lists refreshed afterwards.
-// (Variables of different types have a dialog of their own.)
+// The properties dialog of one variable, of several of one display type or
+// of several of different types, with the main window's autosave stopped
+// meanwhile and its lists refreshed afterwards.
 void EditarPropiedadesVariables(TFormPrinc& principal, const std::vector<int>& indices, int pagina);
 // The new-variable dialog over a variable (-1: a new one of tipo).
 void AbrirNuevaVariable(QWidget* propietario, int tipo, int indice, std::function<void()> refresco);

@@ -26,6 +26,7 @@
 #include "study/EstudioActual.h"
 #include "study/Workspace.h"
 #include "variables/ui/FRLibVar.h"
+#include "variables/ui/FRNuevaVar.h"
 #include "variables/ui/FROrdCodis.h"
 #include "variables/ui/FRtextab.h"
 #include "variables/ui/SubdialogosPropsVar.h"
@@ -98,6 +99,17 @@ int ElegirOpcion(QWidget* owner, const char* titulo, const char* const* opciones
 
 TFormPropsVar::TFormPropsVar(QWidget* owner, int pagina, int tipo, std::vector<int> lista, std::function<void()> refresco)
     : TDialogo(owner, QString::fromUtf8(kNombre), TPropsVar::kContextoAyuda), modelo_(pagina, tipo, std::move(lista)) {
+    Construir(std::move(refresco));
+}
+
+TFormPropsVar::TFormPropsVar(QWidget* owner, int pagina, std::vector<int> lista, std::function<void()> refresco,
+                             TPropsVar::Dialogo dialogo, const char* nombre)
+    : TDialogo(owner, QString::fromUtf8(nombre)), modelo_(pagina, 0, std::move(lista), dialogo) {
+    Construir(std::move(refresco));
+}
+
+void TFormPropsVar::Construir(std::function<void()> refresco) {
+    const QByteArray nombre = Nombre().toUtf8();
     modelo_.FijarRefresco(std::move(refresco));
     setWindowTitle(QStringLiteral("Propiedades de la variable"));
     paginas_ = new QTabWidget(this);
@@ -111,7 +123,7 @@ TFormPropsVar::TFormPropsVar(QWidget* owner, int pagina, int tipo, std::vector<i
     connect(paginas_, &QTabWidget::currentChanged, this, &TFormPropsVar::PageControlChange);
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
     resize(640, 520);
-    RestaurarGeometria(this, kNombre);
+    RestaurarGeometria(this, nombre.constData());
     TraducirFormulario(this);
 }
 
@@ -188,9 +200,17 @@ void TFormPropsVar::btnCancelarClick() { Cerrar(modelo_.Cancelar()); }
 
 void TFormPropsVar::reject() { btnCancelarClick(); }
 
-void TFormPropsVar::btnAyudaClick() { MostrarAyuda(TPropsVar::kContextoAyuda); }
+void TFormPropsVar::btnAyudaClick() { MostrarAyuda(modelo_.ContextoAyudaPagina()); }
 
+// The one-variable dialog opens the new-variable dialog and stays on its
+// variable; the other offers the types and starts the new variable itself.
 void TFormPropsVar::botoNovaVarClick() {
+    if (modelo_.Clase() == TPropsVar::Dialogo::Una) {
+        TFormNuevaVar nueva(this, -1, 1, modelo_.Refresco());
+        nueva.exec();
+        MostrarModelo();
+        return;
+    }
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("PopupNueVar"));
     for (const ItemNuevaVariable& item : kMenuNueva) {

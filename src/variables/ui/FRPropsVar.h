@@ -83,6 +83,9 @@ public:
     void reject() override;
 
 protected:
+    // The one-variable dialog, under its own name.
+    TFormPropsVar(QWidget* owner, int pagina, std::vector<int> lista, std::function<void()> refresco,
+                  TPropsVar::Dialogo dialogo, const char* nombre);
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
@@ -92,6 +95,7 @@ private:
         std::function<void()> tras;
     };
 
+    void Construir(std::function<void()> refresco);
     // Construction (FRPropsVarPaginas.cpp).
     QWidget* PaginaCaracteristicas();
     QWidget* PaginaGrabacion();

@@ -1,0 +1,47 @@
+#pragma once
+// Small builders the variable dialogs of several variables share: named
+// controls, check boxes that show a grayed (unknown) state until clicked,
+// red captions of the buttons whose sub-dialogs hold items, and the lists of
+// variables with their type pictures.
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "variables/PropsVarCampos.h"
+
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QWidget;
+class TImageListBox;
+
+namespace controles {
+
+QPushButton* Boton(const char* nombre, const char* texto, QWidget* padre);
+QGroupBox* Grupo(const char* nombre, const char* titulo, QWidget* padre);
+QLabel* Etiqueta(const char* texto, QWidget* padre);
+// The caption red ($000000FF) or black.
+void ColorBoton(QPushButton* boton, bool rojo);
+
+// A check box showing the mark; grayed is the third state, which a click leaves.
+void MostrarMarca(QCheckBox* caja, Marca marca);
+// The mark after a click: checked or not, the grayed state gone.
+Marca MarcaPulsada(QCheckBox* caja);
+
+// A list of variables (the item's data is the study index) with their pictures.
+TImageListBox* ListaVariables(const char* nombre, QWidget* padre, bool multiple);
+void LlenarListaVariables(TImageListBox* lista, const std::vector<int>& indices);
+// The study indices of the selected items, in list order.
+std::vector<int> IndicesSeleccionados(const QListWidget* lista);
+// The positions of the selected items, in list order.
+std::vector<int> PosicionesSeleccionadas(const QListWidget* lista);
+// The texts of the selected items, in list order.
+std::vector<std::string> TextosSeleccionados(const QListWidget* lista);
+
+// The main window's refresh of every view of the study, from a dialog it owns
+// (or, for a dialog a replay made, from the replay's owner); nothing without one.
+void RefrescarPrincipal(QWidget* dialogo);
+
+}  // namespace controles
