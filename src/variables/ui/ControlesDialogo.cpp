@@ -1,8 +1,11 @@
 #include "variables/ui/ControlesDialogo.h"
 
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QIntValidator>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 
 #include "macros/ui/DialogoReproducibleQt.h"
@@ -41,6 +44,49 @@ Marca MarcaPulsada(QCheckBox* caja) {
     if (caja->checkState() == Qt::PartiallyChecked) caja->setCheckState(Qt::Checked);
     caja->setTristate(false);
     return caja->isChecked() ? Marca::Si : Marca::No;
+}
+
+QGroupBox* GrupoMostrarTabulacion(QWidget* padre, TPaginaTabulacion& t, const HacerCasilla& casilla) {
+    QGroupBox* mostrar = Grupo("GrupoMostrar", "Mostrar", padre);
+    auto* fm = new QGridLayout(mostrar);
+    fm->addWidget(Etiqueta("Col.", mostrar), 0, 1);
+    fm->addWidget(Etiqueta("Filas", mostrar), 0, 2);
+    const char* const especiales[4][3] = {{"No sabe", "checkMosNSCol", "checkMosNSFil"},
+                                          {"No contesta", "checkMosNCCol", "checkMosNCFil"},
+                                          {"Filtrados", "checkMosGuiCol", "checkMosGuiFil"},
+                                          {"No def.", "checkMosNoDefCol", "checkMosNoDefFil"}};
+    for (int r = 0; r < 4; ++r) {
+        fm->addWidget(Etiqueta(especiales[r][0], mostrar), r + 1, 0);
+        for (int c = 0; c < 2; ++c)
+            fm->addWidget(casilla(especiales[r][c + 1], "", mostrar, &t.Mostrar[static_cast<std::size_t>(2 * r + c)], {}),
+                          r + 1, c + 1);
+    }
+    fm->addWidget(casilla("CheckAgrEsp", "Agrupar especiales", mostrar, &t.AgrEsp, {}), 5, 0, 1, 3);
+    return mostrar;
+}
+
+QGroupBox* GrupoEliminarTabulacion(QWidget* padre, TPaginaTabulacion& t, const HacerCasilla& casilla,
+                                   const HacerUmbral& umbral, const std::function<void(int)>& clicEliminar,
+                                   const std::function<void()>& clicNombreTexto) {
+    QGroupBox* eliminar = Grupo("GrupoEliminar", "Eliminar", padre);
+    auto* fe = new QGridLayout(eliminar);
+    const char* const pares[5][3] = {{"checkEliColSinInf", "Columnas sin información", "seRegCols"},
+                                     {"checkEliFilSinInf", "Filas sin información", "seRegFilas"},
+                                     {"checkEliBaseSinInf", "Bases sin información", "seRegBases"},
+                                     {"checkEliColSinInfEsp", "Col. sin info. códigos esp", "seRegColsEsp"},
+                                     {"checkEliFilSinInfEsp", "Fil. sin info.códigos esp", "seRegFilasEsp"}};
+    for (int k = 0; k < 5; ++k) {
+        TParEliminar& par = t.Eliminar[static_cast<std::size_t>(k)];
+        fe->addWidget(casilla(pares[k][0], pares[k][1], eliminar, &par.Eliminar, [clicEliminar, k] { clicEliminar(k); }),
+                      k, 0);
+        QLineEdit* cuenta = umbral(pares[k][2], eliminar, par);
+        cuenta->setValidator(new QIntValidator(0, 99999, cuenta));
+        fe->addWidget(cuenta, k, 1);
+    }
+    fe->addWidget(casilla("checkEliNomVar", "Nombre de variable", eliminar, &t.EliNomVar, clicNombreTexto), 5, 0);
+    fe->addWidget(casilla("checkEliTexExt", "Texto extra", eliminar, &t.EliTexExt, clicNombreTexto), 6, 0);
+    fe->addWidget(casilla("chkEliInfBasEsp", "Inf. bases especiales", eliminar, &t.EliInfBas, {}), 7, 0);
+    return eliminar;
 }
 
 TImageListBox* ListaVariables(const char* nombre, QWidget* padre, bool multiple) {

@@ -4,6 +4,7 @@
 // red captions of the buttons whose sub-dialogs hold items, and the lists of
 // variables with their type pictures.
 #include <QString>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 class QCheckBox;
 class QGroupBox;
 class QLabel;
+class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QWidget;
@@ -29,6 +31,18 @@ void ColorBoton(QPushButton* boton, bool rojo);
 void MostrarMarca(QCheckBox* caja, Marca marca);
 // The mark after a click: checked or not, the grayed state gone.
 Marca MarcaPulsada(QCheckBox* caja);
+
+// The two groups of the tabulation page that the properties dialogs share:
+// "Mostrar" (columns and rows of the special answers, "Agrupar especiales")
+// and "Eliminar" (five flags with their counts; name, text and bases). The
+// dialog makes the check boxes bound to their marks and the count boxes.
+using HacerCasilla =
+    std::function<QCheckBox*(const char* nombre, const char* texto, QWidget* padre, Marca* campo, std::function<void()> tras)>;
+using HacerUmbral = std::function<QLineEdit*(const char* nombre, QWidget* padre, TParEliminar& par)>;
+QGroupBox* GrupoMostrarTabulacion(QWidget* padre, TPaginaTabulacion& t, const HacerCasilla& casilla);
+QGroupBox* GrupoEliminarTabulacion(QWidget* padre, TPaginaTabulacion& t, const HacerCasilla& casilla,
+                                   const HacerUmbral& umbral, const std::function<void(int)>& clicEliminar,
+                                   const std::function<void()>& clicNombreTexto);
 
 // A list of variables (the item's data is the study index) with their pictures.
 TImageListBox* ListaVariables(const char* nombre, QWidget* padre, bool multiple);

@@ -13,6 +13,7 @@
 
 #include "shell/ui/Dialogo.h"
 #include "variables/PropsVar.h"
+#include "variables/ui/ControlesDialogo.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -114,6 +115,7 @@ private:
                              std::initializer_list<std::pair<const char*, const char*>> cajas, Marca* campos,
                              std::function<void(int)> tras = {});
     QGroupBox* GrupoMostrar(QWidget* padre);
+    controles::HacerCasilla HacedorCasillas();
     QGroupBox* GrupoEliminar(QWidget* padre);
     QGroupBox* GrupoOrden(QWidget* padre);
 

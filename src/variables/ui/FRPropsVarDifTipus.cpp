@@ -180,48 +180,24 @@ QWidget* TFormPropsVarDifTipus::PaginaGenerales() {
 }
 
 QGroupBox* TFormPropsVarDifTipus::GrupoMostrar(QWidget* padre) {
-    TPaginaTabulacion& t = modelo_.P.Tab;
-    QGroupBox* mostrar = Grupo("GrupoMostrar", "Mostrar", padre);
-    auto* fm = new QGridLayout(mostrar);
-    fm->addWidget(Etiqueta("Col.", mostrar), 0, 1);
-    fm->addWidget(Etiqueta("Filas", mostrar), 0, 2);
-    const char* const especiales[4][3] = {{"No sabe", "checkMosNSCol", "checkMosNSFil"},
-                                          {"No contesta", "checkMosNCCol", "checkMosNCFil"},
-                                          {"Filtrados", "checkMosGuiCol", "checkMosGuiFil"},
-                                          {"No def.", "checkMosNoDefCol", "checkMosNoDefFil"}};
-    for (int f = 0; f < 4; ++f) {
-        fm->addWidget(Etiqueta(especiales[f][0], mostrar), f + 1, 0);
-        for (int c = 0; c < 2; ++c)
-            fm->addWidget(Casilla(especiales[f][c + 1], "", mostrar, &t.Mostrar[static_cast<std::size_t>(2 * f + c)]),
-                          f + 1, c + 1);
-    }
-    fm->addWidget(Casilla("CheckAgrEsp", "Agrupar especiales", mostrar, &t.AgrEsp), 5, 0, 1, 3);
-    return mostrar;
+    return GrupoMostrarTabulacion(padre, modelo_.P.Tab, HacedorCasillas());
 }
 
 QGroupBox* TFormPropsVarDifTipus::GrupoEliminar(QWidget* padre) {
-    TPaginaTabulacion& t = modelo_.P.Tab;
-    QGroupBox* eliminar = Grupo("GrupoEliminar", "Eliminar", padre);
-    auto* fe = new QGridLayout(eliminar);
-    const char* const pares[5][3] = {{"checkEliColSinInf", "Columnas sin información", "seRegCols"},
-                                     {"checkEliFilSinInf", "Filas sin información", "seRegFilas"},
-                                     {"checkEliBaseSinInf", "Bases sin información", "seRegBases"},
-                                     {"checkEliColSinInfEsp", "Col. sin info. códigos esp", "seRegColsEsp"},
-                                     {"checkEliFilSinInfEsp", "Fil. sin info.códigos esp", "seRegFilasEsp"}};
-    for (int k = 0; k < 5; ++k) {
-        TParEliminar& par = t.Eliminar[static_cast<std::size_t>(k)];
-        fe->addWidget(Casilla(pares[k][0], pares[k][1], eliminar, &par.Eliminar, [this, k] { modelo_.ClicEliminar(k); }), k, 0);
-        auto* umbral = new QLineEdit(eliminar);
-        umbral->setObjectName(QString::fromUtf8(pares[k][2]));
-        umbral->setValidator(new QIntValidator(0, 99999, umbral));
-        connect(umbral, &QLineEdit::textEdited, this, [&par](const QString& texto) { par.Umbral = texto.toStdString(); });
-        fe->addWidget(umbral, k, 1);
-    }
-    const auto nombreTexto = [this] { modelo_.ClicNombreTexto(); };
-    fe->addWidget(Casilla("checkEliNomVar", "Nombre de variable", eliminar, &t.EliNomVar, nombreTexto), 5, 0);
-    fe->addWidget(Casilla("checkEliTexExt", "Texto extra", eliminar, &t.EliTexExt, nombreTexto), 6, 0);
-    fe->addWidget(Casilla("chkEliInfBasEsp", "Inf. bases especiales", eliminar, &t.EliInfBas), 7, 0);
-    return eliminar;
+    const HacerUmbral umbral = [this](const char* nombre, QWidget* grupo, TParEliminar& par) {
+        auto* cuenta = new QLineEdit(grupo);
+        cuenta->setObjectName(QString::fromUtf8(nombre));
+        connect(cuenta, &QLineEdit::textEdited, this, [&par](const QString& texto) { par.Umbral = texto.toStdString(); });
+        return cuenta;
+    };
+    return GrupoEliminarTabulacion(padre, modelo_.P.Tab, HacedorCasillas(), umbral,
+                                   [this](int k) { modelo_.ClicEliminar(k); }, [this] { modelo_.ClicNombreTexto(); });
+}
+
+HacerCasilla TFormPropsVarDifTipus::HacedorCasillas() {
+    return [this](const char* nombre, const char* texto, QWidget* padre, Marca* campo, std::function<void()> tras) {
+        return Casilla(nombre, texto, padre, campo, std::move(tras));
+    };
 }
 
 QWidget* TFormPropsVarDifTipus::PaginaTabulacion() {

@@ -10,6 +10,7 @@
 
 #include "shell/ui/Dialogo.h"
 #include "variables/PropsVarDifTipus.h"
+#include "variables/ui/ControlesDialogo.h"
 
 class QButtonGroup;
 class QCheckBox;
@@ -61,6 +62,7 @@ private:
     QWidget* PaginaTabulacion();
     QGroupBox* GrupoEliminar(QWidget* padre);
     QGroupBox* GrupoMostrar(QWidget* padre);
+    controles::HacerCasilla HacedorCasillas();
     QWidget* PanelBotones();
     QLineEdit* Caja(const char* nombre, QWidget* padre, int maximo, CampoBlanco* campo, int minimo = -1);
     QCheckBox* Casilla(const char* nombre, const char* texto, QWidget* padre, Marca* campo,

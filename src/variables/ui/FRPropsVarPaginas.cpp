@@ -17,6 +17,7 @@
 
 #include "study/Estudi.h"
 #include "variables/ui/FRPropsVar.h"
+#include "variables/ui/ControlesDialogo.h"
 #include "variables/ui/SubdialogosPropsVar.h"
 
 namespace {
@@ -346,49 +347,26 @@ QGroupBox* TFormPropsVar::GrupoCasillas(const char* nombre, const char* titulo, 
     return grupo;
 }
 
+controles::HacerCasilla TFormPropsVar::HacedorCasillas() {
+    return [this](const char* nombre, const char* texto, QWidget* padre, Marca* campo, std::function<void()> tras) {
+        return Casilla(nombre, texto, padre, campo, std::move(tras));
+    };
+}
+
 QGroupBox* TFormPropsVar::GrupoMostrar(QWidget* p) {
-    TPaginaTabulacion& m = modelo_.P.Tab;
-    QGroupBox* mostrar = Grupo("GrupoMostrar", "Mostrar", p);
-    auto* fm = new QGridLayout(mostrar);
-    fm->addWidget(Etiqueta("Col.", mostrar), 0, 1);
-    fm->addWidget(Etiqueta("Filas", mostrar), 0, 2);
-    const char* const especiales[4][3] = {{"No sabe", "checkMosNSCol", "checkMosNSFil"},
-                                          {"No contesta", "checkMosNCCol", "checkMosNCFil"},
-                                          {"Filtrados", "checkMosGuiCol", "checkMosGuiFil"},
-                                          {"No def.", "checkMosNoDefCol", "checkMosNoDefFil"}};
-    for (int r = 0; r < 4; ++r) {
-        fm->addWidget(Etiqueta(especiales[r][0], mostrar), r + 1, 0);
-        for (int c = 0; c < 2; ++c)
-            fm->addWidget(Casilla(especiales[r][c + 1], "", mostrar, &m.Mostrar[static_cast<std::size_t>(2 * r + c)]),
-                          r + 1, c + 1);
-    }
-    fm->addWidget(Casilla("CheckAgrEsp", "Agrupar especiales", mostrar, &m.AgrEsp), 5, 0, 1, 3);
-    fm->addWidget(Casilla("CheckGrpCod", "Grupos de códigos", mostrar, &m.GrpCod), 6, 0, 1, 3);
+    QGroupBox* mostrar = controles::GrupoMostrarTabulacion(p, modelo_.P.Tab, HacedorCasillas());
+    auto* fm = static_cast<QGridLayout*>(mostrar->layout());
+    fm->addWidget(Casilla("CheckGrpCod", "Grupos de códigos", mostrar, &modelo_.P.Tab.GrpCod), 6, 0, 1, 3);
     return mostrar;
 }
 
 QGroupBox* TFormPropsVar::GrupoEliminar(QWidget* p) {
-    TPaginaTabulacion& m = modelo_.P.Tab;
-    QGroupBox* eliminar = Grupo("GrupoEliminar", "Eliminar", p);
-    auto* fe = new QGridLayout(eliminar);
-    const char* const pares[5][3] = {{"checkEliColSinInf", "Columnas sin información", "seRegCols"},
-                                     {"checkEliFilSinInf", "Filas sin información", "seRegFilas"},
-                                     {"checkEliBaseSinInf", "Bases sin información", "seRegBases"},
-                                     {"checkEliColSinInfEsp", "Col. sin info. códigos esp", "seRegColsEsp"},
-                                     {"checkEliFilSinInfEsp", "Fil. sin info.códigos esp", "seRegFilasEsp"}};
-    for (int k = 0; k < 5; ++k) {
-        fe->addWidget(Casilla(pares[k][0], pares[k][1], eliminar, &m.Eliminar[static_cast<std::size_t>(k)].Eliminar,
-                              [this, k] { modelo_.ClicEliminar(k); }),
-                      k, 0);
-        QLineEdit* umbral = Texto(pares[k][2], eliminar, 5, true);
-        umbral->setValidator(new QIntValidator(0, 99999, umbral));
-        fe->addWidget(umbral, k, 1);
-    }
-    const auto nombreTexto = [this] { modelo_.ClicNombreTexto(); };
-    fe->addWidget(Casilla("checkEliNomVar", "Nombre de variable", eliminar, &m.EliNomVar, nombreTexto), 5, 0);
-    fe->addWidget(Casilla("checkEliTexExt", "Texto extra", eliminar, &m.EliTexExt, nombreTexto), 6, 0);
-    fe->addWidget(Casilla("chkEliInfBasEsp", "Inf. bases especiales", eliminar, &m.EliInfBas), 7, 0);
-    return eliminar;
+    const controles::HacerUmbral umbral = [this](const char* nombre, QWidget* grupo, TParEliminar&) {
+        return Texto(nombre, grupo, 5, true);
+    };
+    return controles::GrupoEliminarTabulacion(p, modelo_.P.Tab, HacedorCasillas(), umbral,
+                                              [this](int k) { modelo_.ClicEliminar(k); },
+                                              [this] { modelo_.ClicNombreTexto(); });
 }
 
 QGroupBox* TFormPropsVar::GrupoOrden(QWidget* p) {
