@@ -56,6 +56,11 @@ public:
 
     int Tipo() const { return tipo_; }
 
+    // The values straight from the variable's stored column; false when it has none.
+    bool LeerColumna() {
+        return codaut::RecorrerColumna(e_, indice_, "Codificación unitaria", true, [this](double x) { Numero(x); });
+    }
+
     // The values at the current record; quotes replaced in an alphanumeric
     // answer are noted in reescribir.
     void Leer(int registro, std::string& reescribir) {
@@ -327,13 +332,18 @@ bool TCodAut::Construir(double minimo, double maximo, long long paso, std::vecto
         std::vector<Recolector> recolectores;
         recolectores.reserve(elegidas_.size());
         for (int i : elegidas_) recolectores.emplace_back(e, i, P.separadorAlfa);
-        codaut::RecorrerSeleccion(e, "Codificación unitaria", [&](int registro) {
-            for (std::size_t k = 0; k < recolectores.size(); ++k) {
-                std::string reescribir;
-                recolectores[k].Leer(registro, reescribir);
-                if (!reescribir.empty()) reescrituras_.push_back({registro, elegidas_[k], std::move(reescribir)});
-            }
-        });
+        // Stored columns are read one by one; the other variables share one record pass.
+        std::vector<std::size_t> resto;
+        for (std::size_t k = 0; k < recolectores.size(); ++k)
+            if (!recolectores[k].LeerColumna()) resto.push_back(k);
+        if (!resto.empty())
+            codaut::RecorrerSeleccion(e, "Codificación unitaria", [&](int registro) {
+                for (std::size_t k : resto) {
+                    std::string reescribir;
+                    recolectores[k].Leer(registro, reescribir);
+                    if (!reescribir.empty()) reescrituras_.push_back({registro, elegidas_[k], std::move(reescribir)});
+                }
+            });
         for (std::size_t k = 0; k < recolectores.size(); ++k) {
             const int tipo = recolectores[k].Tipo();
             nuevas[k] = CodigosDeValores(recolectores[k].Valores(), tipo, P.acumulados, P.descendente);
@@ -399,10 +409,11 @@ bool TCodAut::Sustituir(const std::vector<std::vector<CodigoNuevo>>& nuevas, con
 std::vector<CodigoNuevo> TCodAut::CodigosUnitarios(int indice) {
     TEstudi& e = EstudioActual();
     Recolector r(e, indice, P.separadorAlfa);
-    codaut::RecorrerSeleccion(e, "Codificación unitaria", [&](int registro) {
-        std::string reescribir;
-        r.Leer(registro, reescribir);
-    });
+    if (!r.LeerColumna())
+        codaut::RecorrerSeleccion(e, "Codificación unitaria", [&](int registro) {
+            std::string reescribir;
+            r.Leer(registro, reescribir);
+        });
     std::vector<CodigoNuevo> codigos = CodigosDeValores(r.Valores(), r.Tipo(), P.acumulados, P.descendente);
     OrdenarCodigos(r.Tipo(), codigos);
     if (P.agrupar && r.Tipo() == kTipoAlfanumerica) AgruparGrafias(codigos);

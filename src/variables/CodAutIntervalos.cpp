@@ -52,6 +52,8 @@ bool LeerLimite(int tipo, std::string texto, double& valor) {
 // the first one that is not valid.
 template <class F>
 void ValoresClase(const TEstudi& e, int indice, int tipo, int registro, F usar) {
+    // A special answer gives no value (those of an integer column read as negative numbers).
+    if (tipo != 2 && tipo != 13 && e.EsEspecialActual(indice)) return;
     switch (tipo) {
         case 1:
         case 3:
@@ -71,6 +73,17 @@ void ValoresClase(const TEstudi& e, int indice, int tipo, int registro, F usar) 
         }
         default: break;
     }
+}
+
+// The values of one variable over the selected records for the class ways,
+// straight from its stored column when it has one.
+template <class F>
+void ValoresSeleccion(TEstudi& e, int indice, int tipo, const std::string& progreso, F usar) {
+    const auto valido = [&usar](double x) {
+        if (EsValorValido(x)) usar(x);
+    };
+    if (codaut::RecorrerColumna(e, indice, progreso, true, valido)) return;
+    codaut::RecorrerSeleccion(e, progreso, [&](int registro) { ValoresClase(e, indice, tipo, registro, usar); });
 }
 
 // The smallest and largest value of a variable over the records.
@@ -210,9 +223,7 @@ std::vector<CodigoNuevo> TCodAut::CodigosIgualClase(int indice) {
     TEstudi& e = EstudioActual();
     const int tipo = e.Variable(indice)->TipoDato();
     Extremos x;
-    codaut::RecorrerSeleccion(e, "Calculando máximos y mínimos", [&](int registro) {
-        ValoresClase(e, indice, tipo, registro, [&](double v) { x.Anadir(v); });
-    });
+    ValoresSeleccion(e, indice, tipo, "Calculando máximos y mínimos", [&](double v) { x.Anadir(v); });
     return ClasesIguales(indice, x.menor, x.mayor);
 }
 
@@ -221,10 +232,19 @@ std::vector<std::vector<CodigoNuevo>> TCodAut::CodigosIgualClaseTodas() {
     std::vector<Extremos> extremos(elegidas_.size());
     std::vector<int> tipos;
     for (int i : elegidas_) tipos.push_back(e.Variable(i)->TipoDato());
-    codaut::RecorrerSeleccion(e, "Calculando máximos y mínimos", [&](int registro) {
-        for (std::size_t k = 0; k < elegidas_.size(); ++k)
-            ValoresClase(e, elegidas_[k], tipos[k], registro, [&](double v) { extremos[k].Anadir(v); });
-    });
+    // Stored columns are read one by one; the other variables share one record pass.
+    std::vector<std::size_t> resto;
+    for (std::size_t k = 0; k < elegidas_.size(); ++k) {
+        const auto anadir = [&extremos, k](double v) {
+            if (EsValorValido(v)) extremos[k].Anadir(v);
+        };
+        if (!codaut::RecorrerColumna(e, elegidas_[k], "Calculando máximos y mínimos", true, anadir)) resto.push_back(k);
+    }
+    if (!resto.empty())
+        codaut::RecorrerSeleccion(e, "Calculando máximos y mínimos", [&](int registro) {
+            for (std::size_t k : resto)
+                ValoresClase(e, elegidas_[k], tipos[k], registro, [&](double v) { extremos[k].Anadir(v); });
+        });
     std::vector<std::vector<CodigoNuevo>> codigos;
     for (std::size_t k = 0; k < elegidas_.size(); ++k)
         codigos.push_back(ClasesIguales(elegidas_[k], extremos[k].menor, extremos[k].mayor));
@@ -271,11 +291,9 @@ std::vector<CodigoNuevo> TCodAut::CodigosIgualFrecuencia(int indice) {
     const int tipo = v.TipoDato();
     std::map<double, double> tabla;
     long long total = 0;
-    codaut::RecorrerSeleccion(e, Traducir("Ordenando variable") + " " + v.Nombre(), [&](int registro) {
-        ValoresClase(e, indice, tipo, registro, [&](double x) {
-            tabla[x] += 1;
-            ++total;
-        });
+    ValoresSeleccion(e, indice, tipo, Traducir("Ordenando variable") + " " + v.Nombre(), [&](double x) {
+        tabla[x] += 1;
+        ++total;
     });
     const int k = P.intervalos;
     if (static_cast<int>(std::min<std::size_t>(tabla.size(), INT_MAX)) < k) {

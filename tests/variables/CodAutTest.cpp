@@ -122,6 +122,23 @@ TEST_F(CodAutTest, ValuesAreReadByTypeOverTheActiveRecordsOnly) {
     EXPECT_EQ(V(n).NumCodigos(), 0) << "no record selected: no codes, and the accept succeeds";
 }
 
+TEST_F(CodAutTest, SpecialAnswersAndRecordsOutOfTheSelectionGiveNoValueInEveryWay) {
+    for (const int tipo : {1, 3}) {
+        const int x = Con("X" + std::to_string(tipo), tipo, {"1", "", "+", "4", "9"});
+        E().MarcarSeleccionado(4, false);
+        ASSERT_EQ(E().NumRegistrosSeleccionados(), 4);
+        TCodAut unitaria = Dialogo({x});
+        ASSERT_TRUE(Aceptar(unitaria));
+        EXPECT_THAT(Etiquetas(x), ElementsAre("1", "4")) << tipo;
+        TCodAut clases = Dialogo({x}, FormaCodAut::IgualClase);
+        ASSERT_TRUE(Aceptar(clases));
+        EXPECT_THAT(Etiquetas(x), ElementsAre("1-2", "3-4")) << tipo;
+        TCodAut frecuencia = Dialogo({x}, FormaCodAut::IgualFrecuencia);
+        ASSERT_TRUE(Aceptar(frecuencia));
+        EXPECT_THAT(Etiquetas(x), ElementsAre("1", "4")) << tipo;
+    }
+}
+
 TEST_F(CodAutTest, IntervalsByParameters) {
     struct Caso {
         std::string minimo, maximo, ancho;

@@ -1,0 +1,150 @@
+// Automatic coding of a numeric variable over 1,000,000 records (unit codes,
+// equal classes, equal frequency) against hand-written loops over the same
+// typed column doing the same work. BM_Razon* report the ratio of the
+// medians as the counters "ratio" (CPU) and "ratio_real".
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "Medianas.h"
+#include "model/SpecialValues.h"
+#include "model/TypeCodes.h"
+#include "model/VariableReal.h"
+#include "study/EstudioActual.h"
+#include "study/ProgramSettings.h"
+#include "variables/CodAut.h"
+
+namespace {
+
+constexpr int kRegistros = 1000000;
+constexpr int kIntervalos = 10;
+
+// One numeric metric variable: whole values 1 to 500 with some blanks.
+class Estudio {
+public:
+    Estudio() {
+        char plantilla[] = "/tmp/bench-codificacion-XXXXXX";
+        carpeta_ = mkdtemp(plantilla);
+        ajustes_ = std::make_unique<ScopedSettingsFolder>(carpeta_);
+        indice_ = CrearVariable("X", 3);
+        auto& var = dynamic_cast<TVariableReal&>(*VariablePorIndice(indice_)->Objeto);
+        std::mt19937 azar(2718);
+        std::uniform_int_distribution<int> valor(0, 500);
+        std::vector<double> valores(kRegistros);
+        for (double& x : valores) {
+            const int v = valor(azar);
+            x = v == 0 ? TMarcas<double>::kVacio : v;
+        }
+        var.EscribirValores(0, valores);
+        EstudioActual().Seleccionar("", "");
+    }
+    ~Estudio() {
+        LiberarEstudios();
+        ajustes_.reset();
+        std::filesystem::remove_all(carpeta_);
+    }
+    int Indice() const { return indice_; }
+    const TVariableReal& Variable() const {
+        return dynamic_cast<const TVariableReal&>(*VariablePorIndice(indice_)->Objeto);
+    }
+
+private:
+    std::string carpeta_;
+    std::unique_ptr<ScopedSettingsFolder> ajustes_;
+    int indice_ = -1;
+};
+
+Estudio& Datos() {
+    static Estudio estudio;
+    return estudio;
+}
+
+TCodAut Dialogo(FormaCodAut forma) {
+    TCodAut d;
+    for (std::size_t p = 0; p < d.Disponibles().size(); ++p)
+        if (d.Disponibles()[p] == Datos().Indice()) d.AElegidas({static_cast<int>(p)});
+    d.P.forma = forma;
+    d.P.intervalos = kIntervalos;
+    return d;
+}
+
+bool Valido(double x) { return TMarcas<double>::EsNumero(x) && EsValorValido(x); }
+
+// The hand-written unit pass: the distinct values met, then their texts in order.
+std::size_t UnitariosManual() {
+    const TVariableReal& v = Datos().Variable();
+    std::unordered_set<double> vistos;
+    std::vector<double> distintos;
+    for (int r = 0; r < kRegistros; ++r) {
+        const double x = v.Valor(r);
+        if (Valido(x) && vistos.insert(x).second) distintos.push_back(x);
+    }
+    std::sort(distintos.begin(), distintos.end());
+    std::vector<std::string> textos;
+    for (double x : distintos) textos.push_back(TCodAut::TextoIntervalo(3, x));
+    return textos.size();
+}
+
+// The hand-written smallest and largest value.
+std::size_t ExtremosManual() {
+    const TVariableReal& v = Datos().Variable();
+    double menor = 1.0E300;
+    double mayor = -1.0E300;
+    for (int r = 0; r < kRegistros; ++r) {
+        const double x = v.Valor(r);
+        if (!Valido(x)) continue;
+        menor = std::min(menor, x);
+        mayor = std::max(mayor, x);
+    }
+    return static_cast<std::size_t>(mayor - menor);
+}
+
+// The hand-written frequency table.
+std::size_t FrecuenciasManual() {
+    const TVariableReal& v = Datos().Variable();
+    std::map<double, double> tabla;
+    for (int r = 0; r < kRegistros; ++r) {
+        const double x = v.Valor(r);
+        if (Valido(x)) tabla[x] += 1;
+    }
+    return tabla.size();
+}
+
+void Razon(benchmark::State& state, FormaCodAut forma, std::size_t (*manual)()) {
+    Datos();
+    TCodAut d = Dialogo(forma);
+    const int i = Datos().Indice();
+    std::size_t codigos = 0;
+    const medianas::Pasada motor{{}, [&] {
+                                     if (forma == FormaCodAut::Unitarios) codigos = d.CodigosUnitarios(i).size();
+                                     if (forma == FormaCodAut::IgualClase) codigos = d.CodigosIgualClase(i).size();
+                                     if (forma == FormaCodAut::IgualFrecuencia)
+                                         codigos = d.CodigosIgualFrecuencia(i).size();
+                                 }};
+    std::size_t referencia = 0;
+    const medianas::Pasada bucle{{}, [&] { referencia = manual(); }};
+    medianas::Comparar(state, motor, bucle);
+    benchmark::DoNotOptimize(codigos);
+    benchmark::DoNotOptimize(referencia);
+    if (codigos == 0) state.SkipWithError("the engine made no codes");
+}
+
+void BM_RazonUnitarios(benchmark::State& state) { Razon(state, FormaCodAut::Unitarios, UnitariosManual); }
+void BM_RazonIgualClase(benchmark::State& state) { Razon(state, FormaCodAut::IgualClase, ExtremosManual); }
+void BM_RazonIgualFrecuencia(benchmark::State& state) {
+    Razon(state, FormaCodAut::IgualFrecuencia, FrecuenciasManual);
+}
+
+}  // namespace
+
+BENCHMARK(BM_RazonUnitarios)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RazonIgualClase)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RazonIgualFrecuencia)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
