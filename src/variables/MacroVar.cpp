@@ -78,7 +78,7 @@ bool TAsignacionPropiedades::Comprobar() {
         const bool existe = e.IndiceVariable(nombre) >= 0;
         if (Clase() == ClaseRejilla::Bases) {
             if (!existe) return Rehusar(f, Traducir("La variable ") + nombre + Traducir(" no existe"));
-            if (e.IndiceBase(segunda) < 0 && segunda != kBaseTotal)
+            if (e.IndiceBase(segunda) < 0 && segunda != kBaseTotalRejilla)
                 return Rehusar(f, Traducir("La base ") + segunda + Traducir(" no existe"));
             continue;
         }

@@ -150,7 +150,7 @@ bool TRejillaPropiedades::GuardarCelda(const std::string& texto) {
         if (std::find(std::begin(kAceptadas), std::end(kAceptadas), t) == std::end(kAceptadas))
             MostrarError("Existen algunos datos incorrectos", Titulo);
     }
-    if (clase_ == ClaseRejilla::Bases && columna_ == 1 && EstudioActual().IndiceBase(t) < 0 && t != kBaseTotal) {
+    if (clase_ == ClaseRejilla::Bases && columna_ == 1 && EstudioActual().IndiceBase(t) < 0 && t != kBaseTotalRejilla) {
         MostrarError(Traducir("La base ") + t + Traducir(" no existe"), Titulo);
         return false;
     }

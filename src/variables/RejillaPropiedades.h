@@ -13,7 +13,7 @@ enum class ClaseRejilla {
     Bases,        // the bases of variables: Variable, Base
 };
 
-inline constexpr const char* kBaseTotal = "BASE TOTAL";
+inline constexpr const char* kBaseTotalRejilla = "BASE TOTAL";
 
 // The wildcard table: rows of number and text; wildcard n is row n (from 1).
 class TTablaComodines {

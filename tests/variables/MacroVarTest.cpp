@@ -88,7 +88,7 @@ TEST_F(MacroVarTest, EditingFollowsTheColumnRules) {
 
     TAsignacionPropiedades bases(ClaseRejilla::Bases);
     E().AnadirBase("Hombres", "EDAD>0");
-    bases.Rejilla().AnadirPares({"EDAD"}, {"Hombres", kBaseTotal});
+    bases.Rejilla().AnadirPares({"EDAD"}, {"Hombres", kBaseTotalRejilla});
     EXPECT_EQ(bases.Rejilla().NumFilas(), 3);
     bases.Rejilla().Situar(0, 1);
     EXPECT_FALSE(bases.Rejilla().GuardarCelda("hombres"));
@@ -187,7 +187,7 @@ TEST_F(MacroVarTest, TextsAndBasesAreApplied) {
 
     ASSERT_TRUE(E().AnadirBase("Hombres", "A>0"));
     TAsignacionPropiedades bases(ClaseRejilla::Bases);
-    bases.Rejilla().AnadirPares({"A", "B"}, {"Hombres", kBaseTotal});
+    bases.Rejilla().AnadirPares({"A", "B"}, {"Hombres", kBaseTotalRejilla});
     bases.Rejilla().AnadirFilaLeida({"A", ""});
     EXPECT_FALSE(bases.Aceptar());
     EXPECT_TRUE(Dijo("La base  no existe"));

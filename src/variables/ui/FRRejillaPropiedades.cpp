@@ -93,7 +93,7 @@ QWidget* TDialogoRejillaPropiedades::PanelListas() {
         listBoxBases_->setObjectName(QStringLiteral("ListBoxBases"));
         listBoxBases_->setProperty("sinTraducir", true);
         listBoxBases_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-        listBoxBases_->addItem(QString::fromUtf8(kBaseTotal));
+        listBoxBases_->addItem(QString::fromUtf8(kBaseTotalRejilla));
         for (int b = 0; b < EstudioActual().NumBases(); ++b)
             listBoxBases_->addItem(QString::fromStdString(EstudioActual().NombreBase(b)));
         (new QVBoxLayout(bases))->addWidget(listBoxBases_);
