@@ -9,15 +9,15 @@
 
 namespace {
 
-TNodoGrupos NodoVariable(const TEstudi& e, int i) {
+TNodoArbolGrupos NodoVariable(const TEstudi& e, int i) {
     return {kNodoVariable, i, e.NombreVariable(i), (e.Variable(i)->TipoVisual() & 127) + 7, {}};
 }
 
 }  // namespace
 
-TNodoGrupos ArbolGruposVariables() {
+TNodoArbolGrupos ArbolGruposVariables() {
     const TEstudi& e = EstudioActual();
-    TNodoGrupos raiz{kNodoRaiz, -1, "Variables", kImagenRaiz, {}};
+    TNodoArbolGrupos raiz{kNodoRaiz, -1, "Variables", kImagenRaiz, {}};
     TformBarPro::Iniciar("Creando árbol", e.NumVariables());
     const int grupos = NumGrupos(e);
     std::vector<std::vector<int>> miembros(static_cast<std::size_t>(grupos));
@@ -30,7 +30,7 @@ TNodoGrupos ArbolGruposVariables() {
             sueltas.push_back(i);
     }
     for (int g = 0; g < grupos; ++g) {
-        TNodoGrupos grupo{kNodoGrupo, g, NombreGrupo(e, g), kImagenGrupo, {}};
+        TNodoArbolGrupos grupo{kNodoGrupo, g, NombreGrupo(e, g), kImagenGrupo, {}};
         for (int i : miembros[static_cast<std::size_t>(g)]) {
             grupo.hijos.push_back(NodoVariable(e, i));
             TformBarPro::Avanzar();

@@ -13,17 +13,17 @@ inline constexpr int kNodoGrupo = 10;
 inline constexpr int kImagenRaiz = 26;
 inline constexpr int kImagenGrupo = 24;
 
-struct TNodoGrupos {
+struct TNodoArbolGrupos {
     int tipo = kNodoRaiz;
     int indice = -1;  // variable or group index
     std::string texto;
     int imagen = kImagenRaiz;
-    std::vector<TNodoGrupos> hijos;
+    std::vector<TNodoArbolGrupos> hijos;
 };
 
 // The root "Variables"; under it each group with its variables in study
 // order, then the variables without a group.
-TNodoGrupos ArbolGruposVariables();
+TNodoArbolGrupos ArbolGruposVariables();
 
 // In-place renaming; false (reported) when refused, the node then shows its old text.
 bool RenombrarNodoVariable(int indice, const std::string& nombre);

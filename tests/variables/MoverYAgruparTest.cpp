@@ -186,7 +186,7 @@ TEST_F(MoverYAgrupar, TheGroupsTreeAndItsChanges) {
     AnadirGrupo(E(), "G3", "tres");
     AsignarGrupo(E(), 1, 0);
     AsignarGrupo(E(), 3, 1);
-    const TNodoGrupos raiz = ArbolGruposVariables();
+    const TNodoArbolGrupos raiz = ArbolGruposVariables();
     ASSERT_EQ(raiz.hijos.size(), 6U);
     EXPECT_EQ(raiz.hijos[0].texto, "G1");
     EXPECT_EQ(raiz.hijos[0].hijos.front().texto, "V2");

@@ -30,7 +30,7 @@ constexpr int kRolIndice = Qt::UserRole + 1;
 int Tipo(const QTreeWidgetItem* nodo) { return nodo ? nodo->data(0, kRolTipo).toInt() : 0; }
 int Indice(const QTreeWidgetItem* nodo) { return nodo ? nodo->data(0, kRolIndice).toInt() : -1; }
 
-QIcon Icono(const TNodoGrupos& n) {
+QIcon Icono(const TNodoArbolGrupos& n) {
     if (n.tipo != kNodoVariable) {
         const QStyle::StandardPixmap p = n.tipo == kNodoGrupo ? QStyle::SP_DirIcon : QStyle::SP_DirHomeIcon;
         return QApplication::style()->standardIcon(p);
@@ -44,14 +44,14 @@ QIcon Icono(const TNodoGrupos& n) {
 }
 
 // The hint of a node: a variable's text, a group's description, the root's name.
-QString Pista(const TNodoGrupos& n) {
+QString Pista(const TNodoArbolGrupos& n) {
     const TEstudi& e = EstudioActual();
     if (n.tipo == kNodoVariable) return QString::fromStdString(e.Variable(n.indice)->Texto());
     if (n.tipo == kNodoGrupo) return QString::fromStdString(TextoGrupo(e, n.indice));
     return QString::fromStdString(n.texto);
 }
 
-QTreeWidgetItem* Nodo(const TNodoGrupos& n) {
+QTreeWidgetItem* Nodo(const TNodoArbolGrupos& n) {
     auto* item = new QTreeWidgetItem({QString::fromStdString(n.texto)});
     item->setData(0, kRolTipo, n.tipo);
     item->setData(0, kRolIndice, n.indice);
@@ -61,7 +61,7 @@ QTreeWidgetItem* Nodo(const TNodoGrupos& n) {
     if (n.tipo != kNodoVariable) flags |= Qt::ItemIsDropEnabled;
     if (n.tipo != kNodoRaiz) flags |= Qt::ItemIsEditable;
     item->setFlags(flags);
-    for (const TNodoGrupos& h : n.hijos) item->addChild(Nodo(h));
+    for (const TNodoArbolGrupos& h : n.hijos) item->addChild(Nodo(h));
     return item;
 }
 
