@@ -200,6 +200,20 @@ bool Celdas(ByteReader& r, std::int32_t columnas, std::int32_t filas, Largo larg
     return true;
 }
 
+// Reads a body with `leer`; a body that does not read, or does not fit in
+// memory, leaves the table's lists and sums empty through `vaciar`.
+template <class Tabla, class Vaciar>
+bool LeerOVaciar(ByteReader& r, Tabla& t, bool (*leer)(ByteReader&, Tabla&), Vaciar vaciar) {
+    bool bien = false;
+    try {
+        bien = leer(r, t);
+    } catch (const std::bad_alloc&) {
+        bien = false;
+    }
+    if (!bien) vaciar(t);
+    return bien;
+}
+
 }  // namespace
 
 void EscribirCuerpo(ByteWriter& w, const TTabGenFil& t) {
@@ -233,17 +247,10 @@ bool LeerCuerpoFil(ByteReader& r, TTabGenFil& t) {
 }  // namespace
 
 bool LeerCuerpo(ByteReader& r, TTabGenFil& t) {
-    bool bien = false;
-    try {
-        bien = LeerCuerpoFil(r, t);
-    } catch (const std::bad_alloc&) {
-        bien = false;
-    }
-    if (!bien) {
-        t.VarsFil.Vaciar();
-        t.Matriz.clear();
-    }
-    return bien;
+    return LeerOVaciar(r, t, LeerCuerpoFil, [](TTabGenFil& tabla) {
+        tabla.VarsFil.Vaciar();
+        tabla.Matriz.clear();
+    });
 }
 
 void EscribirCuerpo(ByteWriter& w, const TTabGenEstCel& t) {
@@ -343,19 +350,12 @@ bool LeerCuerpoCel(ByteReader& r, TTabGenEstCel& t) {
 }  // namespace
 
 bool LeerCuerpo(ByteReader& r, TTabGenEstCel& t) {
-    bool bien = false;
-    try {
-        bien = LeerCuerpoCel(r, t);
-    } catch (const std::bad_alloc&) {
-        bien = false;
-    }
-    if (!bien) {
-        t.VarsCol.Vaciar();
-        t.VarsFil.Vaciar();
-        t.VarsCel.Vaciar();
-        t.Sumas.clear();
-    }
-    return bien;
+    return LeerOVaciar(r, t, LeerCuerpoCel, [](TTabGenEstCel& tabla) {
+        tabla.VarsCol.Vaciar();
+        tabla.VarsFil.Vaciar();
+        tabla.VarsCel.Vaciar();
+        tabla.Sumas.clear();
+    });
 }
 
 void EscribirCuerpo(ByteWriter& w, const TTabGenEstFil& t) {
@@ -399,18 +399,11 @@ bool LeerCuerpoEstFil(ByteReader& r, TTabGenEstFil& t) {
 }  // namespace
 
 bool LeerCuerpo(ByteReader& r, TTabGenEstFil& t) {
-    bool bien = false;
-    try {
-        bien = LeerCuerpoEstFil(r, t);
-    } catch (const std::bad_alloc&) {
-        bien = false;
-    }
-    if (!bien) {
-        t.VarsCol.Vaciar();
-        t.VarsFil.Vaciar();
-        t.Matriz.clear();
-    }
-    return bien;
+    return LeerOVaciar(r, t, LeerCuerpoEstFil, [](TTabGenEstFil& tabla) {
+        tabla.VarsCol.Vaciar();
+        tabla.VarsFil.Vaciar();
+        tabla.Matriz.clear();
+    });
 }
 
 void EscribirCuerpo(ByteWriter& w, const TTabGenEstCol& t) {
@@ -451,18 +444,11 @@ bool LeerCuerpoEstCol(ByteReader& r, TTabGenEstCol& t) {
 }  // namespace
 
 bool LeerCuerpo(ByteReader& r, TTabGenEstCol& t) {
-    bool bien = false;
-    try {
-        bien = LeerCuerpoEstCol(r, t);
-    } catch (const std::bad_alloc&) {
-        bien = false;
-    }
-    if (!bien) {
-        t.VarsCol.Vaciar();
-        t.VarsFil.Vaciar();
-        t.Matriz.clear();
-    }
-    return bien;
+    return LeerOVaciar(r, t, LeerCuerpoEstCol, [](TTabGenEstCol& tabla) {
+        tabla.VarsCol.Vaciar();
+        tabla.VarsFil.Vaciar();
+        tabla.Matriz.clear();
+    });
 }
 
 namespace {
