@@ -52,6 +52,10 @@ public:
     bool Preparar();
     // The pass over the records; false when the user cancelled it.
     bool Ejecutar();
+    // Ready to visit other records into the table's zeroed matrix: the
+    // blocks linked again to the table's (its lists may have grown) and the
+    // compensations zeroed.
+    void Reiniciar();
     // The compensation of each sum, same layout as the matrix; empty when the
     // table has no statistics.
     std::vector<double>& Compensaciones() { return compensacion_; }

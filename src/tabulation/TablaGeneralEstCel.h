@@ -9,10 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "tabulation/RegistrosTabla.h"
-#include "tabulation/TablaGeneral.h"
+#include "tabulation/TablaGeneralComun.h"
 
-class TTabGenEstCel {
+class TTabGenEstCel : public TTablaGeneralComun<TVarColTab, TVarFilTab> {
 public:
     // False when memory runs out or the sums would pass the limit (checked
     // before anything is allocated), with no lists and sums.
@@ -20,24 +19,8 @@ public:
                   const std::vector<TItemTabula>& celdas, std::int32_t varSeleccion, std::int32_t codSeleccion,
                   bool calPor);
 
-    int NumVarCol() const { return VarsCol.Count(); }
-    int NumVarFil() const { return VarsFil.Count(); }
     int NumVarCel() const { return VarsCel.Count(); }
-    std::string NombreVarCol(int j) const { return NombreSinDolar(VarsCol.Elemento(j).Nombre); }
-    std::string NombreVarFil(int i) const { return NombreSinDolar(VarsFil.Elemento(i).Nombre); }
     std::string NombreVarCel(int e) const { return NombreSinDolar(VarsCel.Elemento(e).Nombre); }
-    int NumCodigosVarCol(int j) const { return VarsCol.Elemento(j).NumCodigos; }
-    int NumCodigosVarFil(int i) const { return VarsFil.Elemento(i).NumCodigos; }
-    std::string EtiquetaCodigoCol(int j, int k) const {
-        return EtiquetaCodigoGeneral(VarsCol.Elemento(j).Clasificacion.get(), k);
-    }
-    std::string EtiquetaCodigoFil(int i, int k) const {
-        return EtiquetaCodigoGeneral(VarsFil.Elemento(i).Clasificacion.get(), k);
-    }
-    int PrimeraColumnaVarCol(int j) const { return VarsCol.Elemento(j).Posicion; }
-    int PrimeraFilaVarFil(int i) const { return VarsFil.Elemento(i).Posicion; }
-    std::string FiltroVarFil(int i) const { return VarsFil.Elemento(i).NombreBase; }
-    std::string TextoVarFil(int i) const { return VarsFil.Elemento(i).Texto; }
     int NumEstadisticosCel(int e) const { return VarsCel.Elemento(e).Estadisticos.Count(); }
     std::int32_t EstadisticoCel(int e, int q) const { return VarsCel.Elemento(e).Estadisticos.Elemento(q); }
     double Estadistico(int c, int r, std::int32_t entrada, int e) const;
@@ -50,21 +33,11 @@ public:
     // Vector e of cell (c, r): 5n + 4 doubles.
     const double* Vector(int c, int r, int e) const { return Sumas.data() + Desplazamiento(c, r, e); }
 
-    TVarColTabList VarsCol;
-    TVarFilTabList VarsFil;
     TVarTabGenList VarsCel;
-    std::int32_t Columnas = 0;
-    std::int32_t Filas = 0;
     std::vector<double> Sumas;
-    TCapaGeneral Capa;
-    TOpcionesTablaGeneral Opciones;
-    bool CalPor = false;
     std::uint8_t ModoPorcentaje = 0;
     std::int32_t VarCelActual = 0;
     std::int32_t EstadisticoActual = 0;
-    std::string TextoSeleccion;
-    std::int32_t NumUsos = 0;
-    std::string Titulo;
     bool MostrarProgreso = true;
 
 private:

@@ -8,20 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "tabulation/RegistrosTabla.h"
-#include "tabulation/TablaGeneral.h"
+#include "tabulation/TablaGeneralComun.h"
 
-class TTabGenFil {
+class TTabGenFil : public TFilasTablaGeneral<TVarFilTabGen> {
 public:
     // Builds the table from the row entries (their base lists are consumed)
     // for the layer given; false when memory runs out, with no lists and sums.
     bool Calcular(std::vector<TItemTabula> filas, std::int32_t varSeleccion, std::int32_t codSeleccion);
 
-    int NumVarFil() const { return VarsFil.Count(); }
-    std::string NombreVarFil(int i) const { return NombreSinDolar(VarsFil.Elemento(i).Nombre); }
-    std::string TextoVarFil(int i) const { return VarsFil.Elemento(i).Texto; }
-    std::string FiltroVarFil(int i) const { return VarsFil.Elemento(i).NombreBase; }
-    const TIntegerList& EstadisticosFil(int i) const { return VarsFil.Elemento(i).Estadisticos; }
     double BaseVarFil(int i) const { return Fila(2 * i)[0]; }
     double ValidosVarFil(int i) const { return Fila(2 * i + 1)[1]; }
     double Estadistico(int i, int codigo, int pareja) const;
@@ -31,16 +25,8 @@ public:
     int AnchoColumna() const;
     std::string ComponerTitulo();
 
-    TVarFilTabGenList VarsFil;
-    std::int32_t Columnas = 0;
-    std::int32_t Filas = 0;
     std::vector<double> Matriz;
-    TCapaGeneral Capa;
-    TOpcionesTablaGeneral Opciones;
     double Total = 0.0;
-    std::string TextoSeleccion;
-    std::int32_t NumUsos = 0;
-    std::string Titulo;
 
 private:
     const double* Fila(int r) const { return Matriz.data() + static_cast<std::size_t>(r) * Columnas; }

@@ -1,5 +1,6 @@
 #include "tabulation/TablaGeneralRegistros.h"
 
+#include <array>
 #include <new>
 
 #include "model/TypeCodes.h"
@@ -76,14 +77,52 @@ bool Capa(ByteReader& r, TCapaGeneral& c) {
            Cadena(r, c.TextoCodSeleccion);
 }
 
-void Marcas(ByteWriter& w, std::initializer_list<bool> marcas) {
-    for (bool b : marcas) w.WriteBool(b);
+template <std::size_t N>
+void Marcas(ByteWriter& w, const std::array<const bool*, N>& marcas) {
+    for (const bool* b : marcas) w.WriteBool(*b);
 }
 
-bool Marcas(ByteReader& r, std::initializer_list<bool*> marcas) {
+template <std::size_t N>
+bool Marcas(ByteReader& r, const std::array<bool*, N>& marcas) {
     for (bool* b : marcas)
         if (!r.ReadBool(*b)) return false;
     return true;
+}
+
+// The flags of each kind's body, in their stored order; one list serves the
+// writer (a const table) and the reader.
+template <class Tabla>
+auto MarcasFil(Tabla& t) {
+    auto& o = t.Opciones;
+    return std::array{&o.AliTextCero, &o.ConPun, &o.AliTextDos, &o.EliTexExt, &o.EliInfBas, &o.EliColTot,
+                      &o.EliFilTot};
+}
+
+template <class Tabla>
+auto MarcasEstCel(Tabla& t) {
+    auto& o = t.Opciones;
+    return std::array{&o.BCNcForaBas, &o.BCGuioForaBas, &o.BCNoDefForaBas, &o.AliTextCero, &o.ConPun,
+                      &o.AliTextDos, &o.EliColSenseInf, &o.EliFilSenseInf, &o.EliColSenseInfEsp,
+                      &o.EliFilSenseInfEsp, &o.EliNomVar, &o.EliTexExt, &o.EliFilTot, &o.EliColTot, &o.EliInfBas,
+                      &o.MosColNc, &o.MosColFilt, &o.MosColNoDefs, &o.MosFilNc, &o.MosFilFilt, &o.MosFilNoDef};
+}
+
+template <class Tabla>
+auto MarcasEstFil(Tabla& t) {
+    auto& o = t.Opciones;
+    return std::array{&o.BCNcForaBas, &o.BCGuioForaBas, &o.BCNoDefForaBas, &o.AliTextCero, &o.ConPun,
+                      &o.AliTextDos, &o.EliColSenseInf, &o.EliColSenseInfEsp, &o.EliNomVar, &o.EliTexExt,
+                      &o.MosColNc, &o.MosColFilt, &o.MosColNoDefs, &o.EliFilTot, &o.EliInfBas, &o.EliColTot,
+                      &t.CalPor};
+}
+
+template <class Tabla>
+auto MarcasEstCol(Tabla& t) {
+    auto& o = t.Opciones;
+    return std::array{&o.AliTextCero, &o.ConPun, &o.AliTextDos, &o.BCNcForaBas, &o.BCGuioForaBas,
+                      &o.BCNoDefForaBas, &o.EliFilSenseInf, &o.EliFilSenseInfEsp, &o.MosFilNc, &o.MosFilFilt,
+                      &o.MosFilNoDef, &o.EliNomVar, &o.EliTexExt, &o.EliFilTot, &o.EliColTot, &o.EliInfBas,
+                      &t.CalPor};
 }
 
 // C x R doubles of a matrix whose dimensions must be the expected ones.
@@ -224,7 +263,7 @@ void EscribirCuerpo(ByteWriter& w, const TTabGenFil& t) {
     w.WriteDoubles(t.Matriz.data(), t.Matriz.size());
     const TOpcionesTablaGeneral& o = t.Opciones;
     w.WriteI32(o.DecEst);
-    Marcas(w, {o.AliTextCero, o.ConPun, o.AliTextDos, o.EliTexExt, o.EliInfBas, o.EliColTot, o.EliFilTot});
+    Marcas(w, MarcasFil(t));
     w.WriteDouble(t.Total);
     Cadena(w, t.TextoSeleccion);
 }
@@ -239,8 +278,7 @@ bool LeerCuerpoFil(ByteReader& r, TTabGenFil& t) {
         return false;
     TOpcionesTablaGeneral& o = t.Opciones;
     return r.ReadI32(o.DecEst) &&
-           Marcas(r, {&o.AliTextCero, &o.ConPun, &o.AliTextDos, &o.EliTexExt, &o.EliInfBas, &o.EliColTot,
-                      &o.EliFilTot}) &&
+           Marcas(r, MarcasFil(t)) &&
            r.ReadDouble(t.Total) && Cadena(r, t.TextoSeleccion);
 }
 
@@ -269,10 +307,7 @@ void EscribirCuerpo(ByteWriter& w, const TTabGenEstCel& t) {
                 w.WriteDoubles(t.Vector(c, r, e), static_cast<std::size_t>(LongitudVectorGeneral(n)));
             }
     const TOpcionesTablaGeneral& o = t.Opciones;
-    Marcas(w, {o.BCNcForaBas, o.BCGuioForaBas, o.BCNoDefForaBas, o.AliTextCero, o.ConPun, o.AliTextDos,
-               o.EliColSenseInf, o.EliFilSenseInf, o.EliColSenseInfEsp, o.EliFilSenseInfEsp, o.EliNomVar,
-               o.EliTexExt, o.EliFilTot, o.EliColTot, o.EliInfBas, o.MosColNc, o.MosColFilt, o.MosColNoDefs,
-               o.MosFilNc, o.MosFilFilt, o.MosFilNoDef});
+    Marcas(w, MarcasEstCel(t));
     w.WriteI32(o.DecEst);
     w.WriteI32(o.DecPor);
     w.WriteBool(t.CalPor);
@@ -340,10 +375,7 @@ bool LeerCuerpoCel(ByteReader& r, TTabGenEstCel& t) {
         t.Sumas.insert(t.Sumas.end(), v.begin(), v.end());
     }
     TOpcionesTablaGeneral& o = t.Opciones;
-    return Marcas(r, {&o.BCNcForaBas, &o.BCGuioForaBas, &o.BCNoDefForaBas, &o.AliTextCero, &o.ConPun,
-                      &o.AliTextDos, &o.EliColSenseInf, &o.EliFilSenseInf, &o.EliColSenseInfEsp,
-                      &o.EliFilSenseInfEsp, &o.EliNomVar, &o.EliTexExt, &o.EliFilTot, &o.EliColTot, &o.EliInfBas,
-                      &o.MosColNc, &o.MosColFilt, &o.MosColNoDefs, &o.MosFilNc, &o.MosFilFilt, &o.MosFilNoDef}) &&
+    return Marcas(r, MarcasEstCel(t)) &&
            r.ReadI32(o.DecEst) && r.ReadI32(o.DecPor) && r.ReadBool(t.CalPor) && Cadena(r, t.TextoSeleccion);
 }
 
@@ -368,9 +400,7 @@ void EscribirCuerpo(ByteWriter& w, const TTabGenEstFil& t) {
     const TOpcionesTablaGeneral& o = t.Opciones;
     w.WriteI32(o.DecEst);
     w.WriteI32(o.DecPor);
-    Marcas(w, {o.BCNcForaBas, o.BCGuioForaBas, o.BCNoDefForaBas, o.AliTextCero, o.ConPun, o.AliTextDos,
-               o.EliColSenseInf, o.EliColSenseInfEsp, o.EliNomVar, o.EliTexExt, o.MosColNc, o.MosColFilt,
-               o.MosColNoDefs, o.EliFilTot, o.EliInfBas, o.EliColTot, t.CalPor});
+    Marcas(w, MarcasEstFil(t));
     Cadena(w, t.TextoSeleccion);
 }
 
@@ -389,10 +419,7 @@ bool LeerCuerpoEstFil(ByteReader& r, TTabGenEstFil& t) {
     if (!Celdas(r, t.Columnas, t.Filas, largo, t.Matriz)) return false;
     TOpcionesTablaGeneral& o = t.Opciones;
     return r.ReadI32(o.DecEst) && r.ReadI32(o.DecPor) &&
-           Marcas(r, {&o.BCNcForaBas, &o.BCGuioForaBas, &o.BCNoDefForaBas, &o.AliTextCero, &o.ConPun,
-                      &o.AliTextDos, &o.EliColSenseInf, &o.EliColSenseInfEsp, &o.EliNomVar, &o.EliTexExt,
-                      &o.MosColNc, &o.MosColFilt, &o.MosColNoDefs, &o.EliFilTot, &o.EliInfBas, &o.EliColTot,
-                      &t.CalPor}) &&
+           Marcas(r, MarcasEstFil(t)) &&
            Cadena(r, t.TextoSeleccion);
 }
 
@@ -416,9 +443,7 @@ void EscribirCuerpo(ByteWriter& w, const TTabGenEstCol& t) {
     const TOpcionesTablaGeneral& o = t.Opciones;
     w.WriteI32(o.DecEst);
     w.WriteI32(o.DecPor);
-    Marcas(w, {o.AliTextCero, o.ConPun, o.AliTextDos, o.BCNcForaBas, o.BCGuioForaBas, o.BCNoDefForaBas,
-               o.EliFilSenseInf, o.EliFilSenseInfEsp, o.MosFilNc, o.MosFilFilt, o.MosFilNoDef, o.EliNomVar,
-               o.EliTexExt, o.EliFilTot, o.EliColTot, o.EliInfBas, t.CalPor});
+    Marcas(w, MarcasEstCol(t));
     Cadena(w, t.TextoSeleccion);
 }
 
@@ -434,10 +459,7 @@ bool LeerCuerpoEstCol(ByteReader& r, TTabGenEstCol& t) {
     if (!Celdas(r, t.Columnas, t.Filas, largo, t.Matriz)) return false;
     TOpcionesTablaGeneral& o = t.Opciones;
     return r.ReadI32(o.DecEst) && r.ReadI32(o.DecPor) &&
-           Marcas(r, {&o.AliTextCero, &o.ConPun, &o.AliTextDos, &o.BCNcForaBas, &o.BCGuioForaBas,
-                      &o.BCNoDefForaBas, &o.EliFilSenseInf, &o.EliFilSenseInfEsp, &o.MosFilNc, &o.MosFilFilt,
-                      &o.MosFilNoDef, &o.EliNomVar, &o.EliTexExt, &o.EliFilTot, &o.EliColTot, &o.EliInfBas,
-                      &t.CalPor}) &&
+           Marcas(r, MarcasEstCol(t)) &&
            Cadena(r, t.TextoSeleccion);
 }
 

@@ -13,6 +13,7 @@
 #include "shell/ShellServices.h"
 #include "shell/Traduccion.h"
 #include "study/EstudioActual.h"
+#include "tabulation/PasadaTabulacion.h"
 #include "tabulation/VariableTabla.h"
 
 namespace {

@@ -25,6 +25,7 @@
 
 class ByteReader;
 class ByteWriter;
+class TPasadaTabulacion;
 class TVariable;
 
 // Statistic codes of the table dialogs' entries.
@@ -280,6 +281,12 @@ public:
     // The record pass and the closing steps; on return Matriz is filled, or
     // null after a failure or a cancel.
     void Tabular();
+    // Group mode: the pass of the table already built visits these records
+    // again, into the zeroed matrix, and the closing steps follow. False
+    // (matrix freed) when there is no such pass or a closing step failed.
+    bool RepetirPasada(const std::vector<int>& registros);
+    // Frees the pass kept for RepetirPasada.
+    void SoltarPasada();
     void OcultarVacias();
     void OrdenarCodigos();
     void PorcentajesMarginales();
@@ -463,6 +470,14 @@ public:
     TIntegerList TiposIntra;
     // Copy of the study option that keeps totals out of the statistics.
     bool EliminarSubtotales = true;
+    // Group mode: the records (selected ones) the pass visits in place of
+    // the selection; with them the pass is kept for RepetirPasada.
+    const std::vector<int>* RegistrosDados = nullptr;
+
+protected:
+    void EstadisticosCruces();
+    void EstadisticosMargenes();
+    void ReintentarPendientes();
 
 private:
     friend class TPasadaTabulacion;
@@ -475,9 +490,6 @@ private:
     void SembrarExtremos();
     void PrimerCodigoComoBase();
     bool PasosFinales();
-    void EstadisticosCruces();
-    void EstadisticosMargenes();
-    void ReintentarPendientes();
     void TotalesSobreRespuestas();
     void ConsolidarCompensaciones();
     // The derived statistic of a cell of a block, in the column (row block)
@@ -497,6 +509,7 @@ private:
     std::unique_ptr<TCodComList> clasifSeleccion_;
     // The compensation of each sum while the closing steps read them.
     std::vector<double> compensacion_;
+    std::unique_ptr<TPasadaTabulacion> pasadaRepetible_;
 };
 
 // The text with every "$" removed.

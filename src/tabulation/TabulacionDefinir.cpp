@@ -147,7 +147,10 @@ bool TTabulacion::ConstruirGrupo(const TListaTabula& entradas, bool banner, int 
         nuevo.Salto = it.Salto;
         bloques.push_back(std::move(nuevo));
         TDefCabTabVar& b = bloques.back();
-        if (TipoForzado) TipoEstadistico = TipoForzadoDeEntrada(it.Tipo);
+        if (TipoForzado) {
+            TipoEstadistico = TipoForzadoDeEntrada(it.Tipo);
+            if (TipoEstadistico == kCeldaMaximo || TipoEstadistico == kCeldaMinimo) HayMaxMin = true;
+        }
         if (!CrearCeldasBloque(bloques, contador, it.Estadisticos, banner, TipoEstadistico, b)) return false;
         const int indice = static_cast<int>(bloques.size()) - 1;
         if (b.ConTStudent) cruces[0].push_back(indice);

@@ -1,7 +1,9 @@
 // The computation of a table: the matrix, the record pass, and the closing
 // steps that derive statistics at crossings and margins, retry the pending
 // computed cells and carry the totals over responses.
+#include <algorithm>
 #include <cmath>
+#include <memory>
 #include <stdexcept>
 
 #include "model/StatFormulas.h"
@@ -84,26 +86,49 @@ void TTabulacion::Tabular() {
         MostrarError("No hay suficiente memoria para calcular la tabulación", "tabulación");
         return;
     }
-    if (NumRegistrosSeleccionados() == 0) return;
+    if (RegistrosDados ? RegistrosDados->empty() : NumRegistrosSeleccionados() == 0) return;
     if (!HayMaxMin && (TipoEstadistico == kCeldaMaximo || TipoEstadistico == kCeldaMinimo)) HayMaxMin = true;
     if (HayMaxMin) SembrarExtremos();
     {
-        TPasadaTabulacion pasada(*this);
-        if (!pasada.Preparar()) {
+        auto pasada = std::make_unique<TPasadaTabulacion>(*this);
+        if (!pasada->Preparar()) {
             FalloCalculo(kErrorTabulacion);
             return;
         }
-        if (!pasada.Ejecutar()) {
+        if (!pasada->Ejecutar()) {
             Cancelada = true;
             Matriz.reset();
             return;
         }
-        compensacion_ = std::move(pasada.Compensaciones());
+        compensacion_ = std::move(pasada->Compensaciones());
+        if (ModoGrupos && RegistrosDados) pasadaRepetible_ = std::move(pasada);
     }
     PrimerCodigoComoBase();
     const bool hechos = PasosFinales();
     ConsolidarCompensaciones();
     if (!hechos) Matriz.reset();
+}
+
+bool TTabulacion::RepetirPasada(const std::vector<int>& registros) {
+    if (!Matriz || !pasadaRepetible_) return false;
+    RegistrosDados = &registros;
+    std::fill_n(Matriz->Datos(), Matriz->Tamano(), 0.0);
+    PendientesFil.clear();
+    PendientesCol.clear();
+    if (HayMaxMin) SembrarExtremos();
+    pasadaRepetible_->Reiniciar();
+    pasadaRepetible_->Ejecutar();
+    compensacion_ = std::move(pasadaRepetible_->Compensaciones());
+    PrimerCodigoComoBase();
+    const bool hechos = PasosFinales();
+    ConsolidarCompensaciones();
+    if (!hechos) Matriz.reset();
+    return hechos;
+}
+
+void TTabulacion::SoltarPasada() {
+    pasadaRepetible_.reset();
+    RegistrosDados = nullptr;
 }
 
 void TTabulacion::PrimerCodigoComoBase() {

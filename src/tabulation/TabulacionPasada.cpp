@@ -316,7 +316,8 @@ bool TPasadaTabulacion::Preparar() {
     columnasPonderadas_.Reservar(celdasBanner);
     columnasNoPonderadas_.Reservar(celdasBanner);
     soloRecuentos_ = SoloRecuentos();
-    if (t_.CodSeleccion != -1 && t_.VarSeleccion != -1 && !RegistrosCapa(t_.VarSeleccion, t_.CodSeleccion)) {
+    if (t_.CodSeleccion != -1 && t_.VarSeleccion != -1 &&
+        (t_.RegistrosDados || !RegistrosCapa(t_.VarSeleccion, t_.CodSeleccion))) {
         listaSeleccion_ = CrearCodComList(t_.VarSeleccion);
         if (!listaSeleccion_) return false;
         seleccion_ = std::make_unique<TClasificadorCodigos>(t_.VarSeleccion, *listaSeleccion_, false);
@@ -352,7 +353,7 @@ void TPasadaTabulacion::EvaluarTramo() {
 
 bool TPasadaTabulacion::Filtrar(int registro) {
     if (t_.CodSeleccion == -1) {
-        if (RegistrosCombinacionGrupos()) return true;
+        if (!t_.RegistrosDados && RegistrosCombinacionGrupos()) return true;
         estudio_.FijarRegistroActual(registro);
         return RegistroEnCombinacionGrupos();
     }
@@ -525,9 +526,9 @@ bool TPasadaTabulacion::Progreso(std::int64_t visitados, std::int64_t total) {
 // read together, then each record is added.
 bool TPasadaTabulacion::Ejecutar() {
     const int n = estudio_.NumRegistros();
-    const std::vector<int>* lista = nullptr;
-    if (t_.CodSeleccion == -1) lista = RegistrosCombinacionGrupos();
-    else if (t_.VarSeleccion != -1) lista = RegistrosCapa(t_.VarSeleccion, t_.CodSeleccion);
+    const std::vector<int>* lista = t_.RegistrosDados;
+    if (!lista && t_.CodSeleccion == -1) lista = RegistrosCombinacionGrupos();
+    else if (!lista && t_.VarSeleccion != -1) lista = RegistrosCapa(t_.VarSeleccion, t_.CodSeleccion);
     const std::int64_t total =
         lista ? static_cast<std::int64_t>(lista->size()) : static_cast<std::int64_t>(estudio_.NumRegistrosSeleccionados());
     if (t_.MostrarProgreso) TformBarPro::IniciarCancelable("Tabulando", static_cast<int>(total / 2));
@@ -558,6 +559,19 @@ bool TPasadaTabulacion::Ejecutar() {
     CopiarTotalesDesdeMargen();
     CopiarEquivalentes();
     return true;
+}
+
+void TPasadaTabulacion::Reiniciar() {
+    m_ = t_.Matriz->Datos();
+    for (std::size_t i = 0; i < col_.size(); ++i) {
+        col_[i].origen = &t_.BloquesCol[i];
+        col_[i].alguno = false;
+    }
+    for (std::size_t i = 0; i < fil_.size(); ++i) {
+        fil_[i].origen = &t_.BloquesFil[i];
+        fil_[i].alguno = false;
+    }
+    if (t_.HayEstadisticos) compensacion_.assign(static_cast<std::size_t>(t_.Matriz->Tamano()), 0.0);
 }
 
 void TPasadaTabulacion::CopiarEquivalentes() {

@@ -1,0 +1,74 @@
+#pragma once
+// The group tabulation: a general table whose unit is a group of records
+// (a household, an order) rather than a record. The records that share a
+// value of the grouping variable form a group; each group is tabulated on
+// its own, turned into a table of one observation of its weight and added
+// into the result. Numeric entries may first be summarised inside each group
+// (their Tipo: 0 sum, 1 mean, 2 maximum, 3 minimum), and the table's
+// statistics are then computed over the groups.
+//
+// The records are ordered by group once and every group's records are given
+// to the pass directly: the study's selection is never changed. The blocks
+// and cells are built once for the later groups, whose matrix is zeroed and
+// filled again by the same pass.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tabulation/Tabulacion.h"
+#include "tabulation/TabulacionGrpGrupos.h"
+
+// How the group's table becomes one observation.
+struct TMetodosGrupo {
+    // "Estadísticos": true for "Método 1" (each crossing keeps its own
+    // group value), false for "Método 2" (the group's value in the margin).
+    bool Estadisticos1 = true;
+    // "Frecuencias": true for "Método 1" (a group counts where some record
+    // does), false for "Método 2" (where some record has the column and some
+    // record the row).
+    bool Frecuencias1 = true;
+};
+
+class TTabulacionGrp : public TTabulacion {
+public:
+    // The caller sets ModoTabulacion first. True: the result is complete.
+    // False with Resultado set: the outcome was reported or the user
+    // declined. False without it: memory ran out (the caller reports it).
+    // The study, its selection included, is unchanged either way.
+    bool DefinirGrupos(const TListaTabula& columnas, const TListaTabula& filas, TMetodosGrupo metodos,
+                       const std::string& condicionGrupo, const std::string& variableGrupo, bool ordenVariableBase,
+                       int seleccionVariable, int seleccionCodigo);
+
+    // ---- the steps, on a group's table T, the result R and the template P
+    // Group g's records, count and weight.
+    void SeleccionarGrupo(int g);
+    // The group condition holds on some record of the group.
+    bool GrupoCumpleSeleccion() const;
+    void TransformarGrupo(TTabulacion& t, TMetodosGrupo metodos) const;
+    static void AcumularGrupo(TTabulacion& r, const TTabulacion& t, const TTabulacion& p);
+    // Before the transform a code-base cell addresses its own slot; after
+    // the merge it addresses its code cell again.
+    static void MoverCeldasBasesCodigos(TTabulacion& t, bool antes);
+    static void RestaurarTipos(TTabulacion& r, const TTabulacion& p);
+    void CalcularEstadisticosTotales();
+
+    std::int32_t VarGrupo = -1;
+    std::int32_t NumRegistrosGrupo = 0;
+    double PesoGrupo = 1.0;
+
+private:
+    // A new table of the result's kind for one group.
+    std::unique_ptr<TTabulacion> TablaGrupo(bool tipoForzado) const;
+    bool PrepararCondicion(const std::string& condicionGrupo);
+    void FijarTiposIntra(const TListaTabula& columnas, const TListaTabula& filas);
+    void Cerrar(const std::string& variableGrupo);
+
+    TGruposRegistros grupos_;
+    // Per record of the study: the group condition holds there.
+    std::vector<std::uint8_t> cumpleCondicion_;
+    bool conCondicion_ = false;
+    std::vector<int> registrosGrupo_;
+    // The group's table before the frequencies' second method changes it.
+    mutable std::vector<double> copia_;
+};

@@ -1,0 +1,317 @@
+// The steps of the group tabulation on the tables: a group's table turned
+// into one observation of the group's weight, the merge into the result by
+// the kinds of the template, the code-base slots, the kinds given back and
+// the statistics over the groups.
+#include <algorithm>
+
+#include "tabulation/PasadaTabulacion.h"
+#include "tabulation/TabulacionGrp.h"
+
+namespace {
+
+bool EsEstadistico(const TDefCabTab& c, std::uint8_t tipo) { return c.Clase == kClaseEstadistico && c.Tipo == tipo; }
+
+// Code cells and the counting kinds.
+bool EsRecuento(const TDefCabTab& c) {
+    return c.Clase == kClaseCodigo || EsEstadistico(c, kCeldaTotal) || EsEstadistico(c, kCeldaBaseEstadisticos) ||
+           EsEstadistico(c, kCeldaTotalNoPonderado) || EsEstadistico(c, kCeldaBaseCodigo);
+}
+
+int IndiceMatriz(const TDefCabTab& c) {
+    return EsEstadistico(c, kCeldaBaseCodigo) ? c.IndicePropio : c.Indice;
+}
+
+// The first shown statistic cell of the block that does not count; it holds
+// the group's value of the block.
+const TDefCabTab* CeldaValorGrupo(const TDefCabTabVar& b) {
+    for (const TDefCabTab& c : b.Celdas)
+        if (c.Clase == kClaseEstadistico && c.Visible && !EsRecuento(c)) return &c;
+    return nullptr;
+}
+
+class Vista {
+public:
+    explicit Vista(TTabulacion& t) : m_(t.Matriz->Datos()), columnas_(t.NumColumnas) {}
+    double& operator()(int c, int r) const { return m_[static_cast<std::ptrdiff_t>(c) + static_cast<std::ptrdiff_t>(r) * columnas_]; }
+
+private:
+    double* m_;
+    int columnas_;
+};
+
+// The group as one observation of value e and weight w in a hidden
+// accumulator; false for the other cells.
+bool Acumulador(const TDefCabTab& c, double f, double w, double& x) {
+    if (c.Clase != kClaseEstadistico || c.Visible) return false;
+    switch (c.Tipo) {
+        case kCeldaSuma: x = f; return true;
+        case kCeldaSumaCuadrados: x = f * f / w; return true;
+        case kCeldaDobleSuma: x = 2.0 * f; return true;
+        default: return false;
+    }
+}
+
+struct Transformacion {
+    TTabulacion& t;
+    Vista m;
+    double w;
+    TMetodosGrupo metodos;
+
+    void Frecuencias(const std::vector<double>& antes) {
+        const auto leer = [&](int c, int r) { return antes[static_cast<std::size_t>(c + r * t.NumColumnas)]; };
+        for (const TDefCabTabVar& bc : t.BloquesCol) {
+            for (const TDefCabTab& cc : bc.Celdas) {
+                if (!EsRecuento(cc)) continue;
+                const int c = IndiceMatriz(cc);
+                for (const TDefCabTabVar& bf : t.BloquesFil) {
+                    for (const TDefCabTab& cf : bf.Celdas) {
+                        if (!EsRecuento(cf)) continue;
+                        const int r = IndiceMatriz(cf);
+                        const double unidad = EsEstadistico(cf, kCeldaTotalNoPonderado) ? 1.0 : w;
+                        if (metodos.Frecuencias1) {
+                            if (m(c, r) != 0.0) m(c, r) = unidad;
+                        } else {
+                            const bool enColumna = leer(c, IndiceMatriz(bf.Celdas[0])) != 0.0;
+                            const bool enFila = leer(IndiceMatriz(bc.Celdas[0]), r) != 0.0;
+                            m(c, r) = enColumna && enFila ? unidad : 0.0;
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    void Margenes() {
+        const auto fijar = [&](int c, int r, double v) {
+            if (m(c, r) != 0.0) m(c, r) = v;
+        };
+        for (const TDefCabTabVar& b : t.BloquesCol)
+            for (const TDefCabTab& c : b.Celdas)
+                if (EsRecuento(c)) {
+                    fijar(IndiceMatriz(c), 0, w);
+                    fijar(IndiceMatriz(c), 1, 1.0);
+                }
+        for (const TDefCabTabVar& b : t.BloquesFil)
+            for (const TDefCabTab& c : b.Celdas)
+                if (EsRecuento(c)) {
+                    fijar(0, IndiceMatriz(c), w);
+                    fijar(1, IndiceMatriz(c), 1.0);
+                }
+        fijar(0, 0, w);
+        fijar(1, 1, 1.0);
+    }
+
+    // The cells of block b crossed with the other side's cell at index
+    // otro; en(celda) gives the matrix element of a cell of b.
+    template <class En>
+    void Bloque(const TDefCabTabVar& b, double e, bool otroCodigo, En en) {
+        const double f = e * w;
+        for (const TDefCabTab& c : b.Celdas) {
+            double& v = en(IndiceMatriz(c));
+            double x = 0.0;
+            if (Acumulador(c, f, w, x)) {
+                if (Valido(v) && v != 0.0) v = x;
+            } else if (!metodos.Estadisticos1 && otroCodigo && c.Clase == kClaseEstadistico && c.Visible &&
+                       !EsRecuento(c) && Valido(v)) {
+                v = f;
+            }
+        }
+    }
+
+    void EstadisticosFilas() {
+        for (const TDefCabTabVar& bc : t.BloquesCol) {
+            for (const TDefCabTab& cc : bc.Celdas) {
+                const int c = IndiceMatriz(cc);
+                const bool codigo = cc.Clase == kClaseCodigo;
+                if (codigo && m(c, 0) == 0.0) continue;
+                for (const TDefCabTabVar& bf : t.BloquesFil) {
+                    const TDefCabTab* g = CeldaValorGrupo(bf);
+                    if (!g) continue;
+                    const double e = metodos.Estadisticos1 ? m(c, IndiceMatriz(*g)) : m(0, IndiceMatriz(*g));
+                    if (!Valido(e)) continue;
+                    Bloque(bf, e, codigo, [&](int r) -> double& { return m(c, r); });
+                }
+            }
+        }
+    }
+
+    void EstadisticosColumnas() {
+        for (const TDefCabTabVar& bf : t.BloquesFil) {
+            for (const TDefCabTab& cf : bf.Celdas) {
+                const int r = IndiceMatriz(cf);
+                const bool codigo = cf.Clase == kClaseCodigo;
+                if (codigo && m(0, r) == 0.0) continue;
+                for (const TDefCabTabVar& bc : t.BloquesCol) {
+                    const TDefCabTab* g = CeldaValorGrupo(bc);
+                    if (!g) continue;
+                    const double e = metodos.Estadisticos1 ? m(IndiceMatriz(*g), r)
+                                                           : m(IndiceMatriz(*g), IndiceMatriz(bf.Celdas[0]));
+                    if (!Valido(e)) continue;
+                    Bloque(bc, e, codigo, [&](int c) -> double& { return m(c, r); });
+                }
+            }
+        }
+    }
+
+    void MargenesEstadisticos() {
+        for (const TDefCabTabVar& bf : t.BloquesFil) {
+            const TDefCabTab* g = CeldaValorGrupo(bf);
+            const double e = g ? m(0, IndiceMatriz(*g)) : kValorAusente;
+            if (!Valido(e)) continue;
+            for (const TDefCabTab& c : bf.Celdas) {
+                double x = 0.0;
+                if (Acumulador(c, e * w, w, x)) m(0, IndiceMatriz(c)) = x;
+            }
+        }
+        for (const TDefCabTabVar& bc : t.BloquesCol) {
+            const TDefCabTab* g = CeldaValorGrupo(bc);
+            const double e = g ? m(IndiceMatriz(*g), 0) : kValorAusente;
+            if (!Valido(e)) continue;
+            for (const TDefCabTab& c : bc.Celdas) {
+                double x = 0.0;
+                if (Acumulador(c, e * w, w, x)) m(IndiceMatriz(c), 0) = x;
+            }
+        }
+    }
+};
+
+enum class Regla { Ninguna, Sumar, Maximo, Minimo };
+
+Regla ReglaCelda(const TDefCabTab& c) {
+    if (c.Clase == kClaseCodigo) return Regla::Sumar;
+    switch (c.Tipo) {
+        case kCeldaTotal:
+        case kCeldaSuma:
+        case kCeldaMedia:
+        case kCeldaBaseEstadisticos:
+        case kCeldaSumaCuadrados:
+        case kCeldaDobleSuma:
+        case kCeldaTotalNoPonderado:
+        case kCeldaCalculada:
+        case kCeldaBaseCodigo: return Regla::Sumar;
+        case kCeldaMaximo: return Regla::Maximo;
+        case kCeldaMinimo: return Regla::Minimo;
+        default: return Regla::Ninguna;
+    }
+}
+
+// A column cell of maximum or minimum decides the crossing; else the row cell.
+Regla ReglaCruce(const TDefCabTab& columna, const TDefCabTab& fila) {
+    const Regla c = ReglaCelda(columna);
+    return c == Regla::Maximo || c == Regla::Minimo ? c : ReglaCelda(fila);
+}
+
+void Fusionar(double& r, double t, Regla regla) {
+    switch (regla) {
+        case Regla::Sumar:
+            if (Valido(t) && t != 0.0) r = (Valido(r) ? r : 0.0) + t;
+            return;
+        case Regla::Maximo:
+        case Regla::Minimo:
+            if (!Valido(t)) return;
+            r = !Valido(r) ? t : (regla == Regla::Maximo ? std::max(r, t) : std::min(r, t));
+            return;
+        case Regla::Ninguna: return;
+    }
+}
+
+bool MismaForma(const std::vector<TDefCabTabVar>& a, const std::vector<TDefCabTabVar>& b) {
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (a[i].Celdas.size() != b[i].Celdas.size()) return false;
+    return true;
+}
+
+}  // namespace
+
+void TTabulacionGrp::TransformarGrupo(TTabulacion& t, TMetodosGrupo metodos) const {
+    if (!t.Matriz) return;
+    Transformacion x{t, Vista(t), PesoGrupo, metodos};
+    if (!metodos.Frecuencias1) copia_.assign(t.Matriz->Datos(), t.Matriz->Datos() + t.Matriz->Tamano());
+    x.Frecuencias(copia_);
+    x.Margenes();
+    if (!t.HayEstadisticos) return;
+    x.EstadisticosFilas();
+    x.EstadisticosColumnas();
+    x.MargenesEstadisticos();
+}
+
+void TTabulacionGrp::AcumularGrupo(TTabulacion& r, const TTabulacion& t, const TTabulacion& p) {
+    if (!r.Matriz || !t.Matriz || r.NumColumnas != t.NumColumnas || r.NumFilas != t.NumFilas ||
+        !MismaForma(r.BloquesCol, t.BloquesCol) || !MismaForma(r.BloquesFil, t.BloquesFil) ||
+        !MismaForma(r.BloquesCol, p.BloquesCol) || !MismaForma(r.BloquesFil, p.BloquesFil))
+        return;
+    const Vista mr(r);
+    const Vista mt(const_cast<TTabulacion&>(t));
+    for (std::size_t bc = 0; bc < r.BloquesCol.size(); ++bc) {
+        for (std::size_t i = 0; i < r.BloquesCol[bc].Celdas.size(); ++i) {
+            TDefCabTab& celda = r.BloquesCol[bc].Celdas[i];
+            celda.Marca = celda.Marca || t.BloquesCol[bc].Celdas[i].Marca;
+            const TDefCabTab& cp = p.BloquesCol[bc].Celdas[i];
+            const int c = IndiceMatriz(celda);
+            for (std::size_t bf = 0; bf < r.BloquesFil.size(); ++bf)
+                for (std::size_t j = 0; j < r.BloquesFil[bf].Celdas.size(); ++j) {
+                    const int f = IndiceMatriz(r.BloquesFil[bf].Celdas[j]);
+                    Fusionar(mr(c, f), mt(c, f), ReglaCruce(cp, p.BloquesFil[bf].Celdas[j]));
+                }
+            Fusionar(mr(c, 0), mt(c, 0), ReglaCelda(cp));
+            Fusionar(mr(c, 1), mt(c, 1), ReglaCelda(cp));
+        }
+    }
+    for (std::size_t bf = 0; bf < r.BloquesFil.size(); ++bf) {
+        for (std::size_t j = 0; j < r.BloquesFil[bf].Celdas.size(); ++j) {
+            TDefCabTab& celda = r.BloquesFil[bf].Celdas[j];
+            celda.Marca = celda.Marca || t.BloquesFil[bf].Celdas[j].Marca;
+            const Regla regla = ReglaCelda(p.BloquesFil[bf].Celdas[j]);
+            Fusionar(mr(0, IndiceMatriz(celda)), mt(0, IndiceMatriz(celda)), regla);
+            Fusionar(mr(1, IndiceMatriz(celda)), mt(1, IndiceMatriz(celda)), regla);
+        }
+    }
+    for (const int k : {0, 1}) {
+        const double v = mt(k, k);
+        if (Valido(v)) mr(k, k) = (Valido(mr(k, k)) ? mr(k, k) : 0.0) + v;
+    }
+}
+
+void TTabulacionGrp::MoverCeldasBasesCodigos(TTabulacion& t, bool antes) {
+    if (!t.HayBasesCodigos) return;
+    for (std::vector<TDefCabTabVar>* lado : {&t.BloquesCol, &t.BloquesFil}) {
+        for (TDefCabTabVar& b : *lado) {
+            int codigo = -1;
+            for (TDefCabTab& c : b.Celdas) {
+                if (c.Clase == kClaseCodigo) codigo = c.Indice;
+                if (!EsEstadistico(c, kCeldaBaseCodigo)) continue;
+                if (antes) c.Indice = c.IndicePropio;
+                else if (codigo >= 0) c.Indice = codigo;
+            }
+        }
+    }
+}
+
+void TTabulacionGrp::RestaurarTipos(TTabulacion& r, const TTabulacion& p) {
+    const auto restaurar = [](std::vector<TDefCabTabVar>& destino, const std::vector<TDefCabTabVar>& origen) {
+        for (std::size_t b = 0; b < destino.size() && b < origen.size(); ++b)
+            for (std::size_t i = 0; i < destino[b].Celdas.size() && i < origen[b].Celdas.size(); ++i) {
+                TDefCabTab& c = destino[b].Celdas[i];
+                if (c.Clase == kClaseEstadistico && c.Visible) c.Tipo = origen[b].Celdas[i].Tipo;
+            }
+    };
+    restaurar(r.BloquesCol, p.BloquesCol);
+    restaurar(r.BloquesFil, p.BloquesFil);
+}
+
+// The result's statistics from the merged accumulators; a value that cannot
+// be computed stops that step and leaves the rest as merged.
+void TTabulacionGrp::CalcularEstadisticosTotales() {
+    PendientesFil.clear();
+    PendientesCol.clear();
+    const auto paso = [](auto&& hacer) {
+        try {
+            hacer();
+        } catch (const std::exception&) {
+        }
+    };
+    paso([&] { EstadisticosCruces(); });
+    paso([&] { EstadisticosMargenes(); });
+    paso([&] { ReintentarPendientes(); });
+}
