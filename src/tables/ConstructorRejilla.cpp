@@ -11,9 +11,6 @@
 
 namespace {
 
-constexpr int kMargenAncho = 4;
-constexpr int kMargenAlto = 4;
-
 std::string Rango(const TVarTab* r, int rango) {
     if (!r || rango < 0 || rango >= static_cast<int>(r->Rangos.size())) return {};
     return r->Rangos[static_cast<std::size_t>(rango)];
@@ -44,7 +41,7 @@ RejillaTabla ConstructorRejilla::Construir(const MedidorTexto& medidor) {
     r.disposicion = std::move(d_);
     r.ColumnasLetra = c_.columnasLetra;
     r.FilasLetra = c_.filasLetra;
-    Medir(r.rejilla, medidor);
+    MedirRejilla(r.rejilla, medidor, c_.opciones.tamFuente);
     return r;
 }
 
@@ -122,27 +119,6 @@ void ConstructorRejilla::SaltosEnCabeceras() {
             const std::string& t = lienzo_.Texto(col, f);
             if (t.find('^') != std::string::npos) lienzo_.Poner(col, f, CircunflejosASaltos(t));
         }
-}
-
-void ConstructorRejilla::Medir(RejillaTexto& r, const MedidorTexto& medidor) const {
-    CacheAnchos anchos(medidor);
-    r.anchos.assign(static_cast<std::size_t>(r.Columnas()), 0);
-    r.altos.assign(static_cast<std::size_t>(r.Filas()), 0);
-    r.altoDefecto = medidor.AltoLinea() + kMargenAlto;
-    r.tamFuente = c_.opciones.tamFuente;
-    for (int f = 0; f < r.Filas(); ++f) {
-        int lineasFila = 1;
-        for (int col = 0; col < r.Columnas(); ++col) {
-            const std::string& t = r.Celda(col, f);
-            if (t.empty()) continue;
-            const std::vector<std::string> lineas = LineasCelda(ContenidoCelda(t));
-            int& ancho = r.anchos[static_cast<std::size_t>(col)];
-            for (const std::string& l : lineas) ancho = std::max(ancho, anchos.Ancho(l) + kMargenAncho);
-            lineasFila = std::max(lineasFila, static_cast<int>(lineas.size()));
-        }
-        r.altos[static_cast<std::size_t>(f)] = lineasFila * medidor.AltoLinea() + kMargenAlto;
-    }
-    for (int& a : r.anchos) a = std::max(a, r.anchoDefecto / 2);
 }
 
 void ConstructorRejilla::EtiquetasDeBloque(const TDefCabTabVar&) { etiquetas_ = c_.vista.etiquetas; }

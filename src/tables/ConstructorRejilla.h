@@ -40,7 +40,6 @@ private:
     void CabecerasMarginales(int& columnas);
     void EsquinaMedidas();
     void SaltosEnCabeceras();
-    void Medir(RejillaTexto& r, const MedidorTexto& medidor) const;
 
     // Banner pieces.
     bool CeldaMostradaBanner(const TDefCabTabVar& b, std::size_t i) const;

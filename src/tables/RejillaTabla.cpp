@@ -2,6 +2,17 @@
 
 #include <algorithm>
 
+#include "model/TextoRejilla.h"
+#include "tables/CeldaTabla.h"
+#include "tables/MedidorTexto.h"
+
+namespace {
+
+constexpr int kMargenAncho = 4;
+constexpr int kMargenAlto = 4;
+
+}  // namespace
+
 ListasImpresion DisposicionTabla::Listas() const {
     ListasImpresion l;
     l.filasExpandidas = FilGrupoCab;
@@ -58,4 +69,25 @@ RejillaTexto LienzoRejilla::Rejilla(int columnas, int filas, int columnasFijas, 
             if (!fila[static_cast<std::size_t>(c)].empty()) r.PonerCelda(c, f, std::move(fila[static_cast<std::size_t>(c)]));
     }
     return r;
+}
+
+void MedirRejilla(RejillaTexto& r, const MedidorTexto& medidor, int tamFuente) {
+    CacheAnchos anchos(medidor);
+    r.anchos.assign(static_cast<std::size_t>(r.Columnas()), 0);
+    r.altos.assign(static_cast<std::size_t>(r.Filas()), 0);
+    r.altoDefecto = medidor.AltoLinea() + kMargenAlto;
+    r.tamFuente = tamFuente;
+    for (int f = 0; f < r.Filas(); ++f) {
+        int lineasFila = 1;
+        for (int col = 0; col < r.Columnas(); ++col) {
+            const std::string& t = r.Celda(col, f);
+            if (t.empty()) continue;
+            const std::vector<std::string> lineas = LineasCelda(ContenidoCelda(t));
+            int& ancho = r.anchos[static_cast<std::size_t>(col)];
+            for (const std::string& l : lineas) ancho = std::max(ancho, anchos.Ancho(l) + kMargenAncho);
+            lineasFila = std::max(lineasFila, static_cast<int>(lineas.size()));
+        }
+        r.altos[static_cast<std::size_t>(f)] = lineasFila * medidor.AltoLinea() + kMargenAlto;
+    }
+    for (int& a : r.anchos) a = std::max(a, r.anchoDefecto / 2);
 }

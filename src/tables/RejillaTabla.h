@@ -38,6 +38,11 @@ struct RejillaTabla {
 // golden form of the tests.
 std::string VolcadoRejilla(const RejillaTexto& rejilla);
 
+class MedidorTexto;
+// The width of every column and the height of every row from the lines of
+// their texts (without prefixes), as every table window fits its grid.
+void MedirRejilla(RejillaTexto& rejilla, const MedidorTexto& medidor, int tamFuente);
+
 // A grid written cell by cell, growing as cells are written.
 class LienzoRejilla {
 public:

@@ -98,6 +98,8 @@ public:
     TOpcionesTablaBasica& Opciones() { return opciones_; }
     const TSeleccionTabla& Seleccion() const { return seleccion_; }
     std::uint8_t FlagsCelda() const { return flagsCelda_; }
+    // The window switches the chi-square bit.
+    void FijarFlagsCelda(std::uint8_t flags) { flagsCelda_ = flags; }
     const std::string& TextoFiltro() const { return textoFiltro_; }
     const std::string& TituloTabla() const { return titulo_; }
 

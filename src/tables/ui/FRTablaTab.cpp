@@ -29,50 +29,13 @@
 #include "tables/ui/FRGesTabla.h"
 #include "tables/ui/FRTextoCel.h"
 #include "tables/ui/ModeloTabla.h"
+#include "tables/ui/PanelRejillaTabla.h"
 #include "tabulation/Tabulacion.h"
 
 namespace {
 
-constexpr int kAltoMemo = 34;
 constexpr int kTipoEstadisticos = 3;
 const QColor kColorFijo(0x6C, 0x90, 0xBD);  // the form's fixed colour 12423532
-
-class MedidorQt : public MedidorTexto {
-public:
-    explicit MedidorQt(const QFont& fuente) : metricas_(Negrita(fuente)) {}
-    int Ancho(std::string_view linea) const override {
-        return metricas_.horizontalAdvance(QString::fromUtf8(linea.data(), static_cast<qsizetype>(linea.size())));
-    }
-    int AltoLinea() const override { return metricas_.height(); }
-
-private:
-    static QFont Negrita(QFont f) {
-        f.setBold(true);
-        return f;
-    }
-    QFontMetrics metricas_;
-};
-
-QPlainTextEdit* Memo(QWidget* padre) {
-    auto* m = new QPlainTextEdit(padre);
-    m->setReadOnly(true);
-    m->setFixedHeight(kAltoMemo);
-    m->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    return m;
-}
-
-Qt::Alignment Alineacion(int a) {
-    if (a == 1) return Qt::AlignHCenter;
-    return a == 2 ? Qt::AlignRight : Qt::AlignLeft;
-}
-
-void PonerMemo(QPlainTextEdit* memo, const QStringList& lineas, int alineacion) {
-    memo->setPlainText(lineas.join(QLatin1Char('\n')));
-    QTextOption o = memo->document()->defaultTextOption();
-    o.setAlignment(Alineacion(alineacion));
-    memo->document()->setDefaultTextOption(o);
-    memo->setVisible(!memo->toPlainText().isEmpty());
-}
 
 }  // namespace
 
@@ -81,14 +44,14 @@ TformTablaTab::TformTablaTab(TTabulacion* tabla, QWidget* parent)
     setObjectName(QStringLiteral("TformTablaTab"));
     tabla_->Retener();
     if (vista_.esTipo4) tabla_->ModoTabulacion = static_cast<std::uint8_t>((tabla_->ModoTabulacion & 0x80) | kTipoEstadisticos);
-    memoCab_ = Memo(this);
+    memoCab_ = MemoTabla(this);
     memoCab_->setObjectName(QStringLiteral("MemoCabTab"));
     modelo_ = new ModeloTabla(this);
     grid_ = new TRejillaVirtual(this);
     grid_->setObjectName(QStringLiteral("gridTabla"));
     grid_->SetColorFijo(kColorFijo);
     grid_->installEventFilter(this);
-    memoPie_ = Memo(this);
+    memoPie_ = MemoTabla(this);
     memoPie_->setObjectName(QStringLiteral("MemoPieTab"));
     checkPor_ = new QCheckBox(Tr(QStringLiteral("Calcular porcentajes")), this);
     checkPor_->setObjectName(QStringLiteral("CheckPor"));
@@ -132,13 +95,7 @@ QString TformTablaTab::TituloVentana() const {
     return Tr(QStringLiteral("Tabla")) + QLatin1Char(' ') + QString::fromStdString(tabla_->Titulo) + QLatin1Char(' ');
 }
 
-QFont TformTablaTab::FuenteRejilla() const {
-    QFont fuente = grid_->font();
-    const TPropietats& o = EstudioActual().Opciones;
-    if (!o.FontNom.empty()) fuente.setFamily(QString::fromStdString(o.FontNom));
-    fuente.setPointSize(o.FontTam > 0 ? o.FontTam : OpcionesRejilla().tamFuente);
-    return fuente;
-}
+QFont TformTablaTab::FuenteRejilla() const { return FuenteTablas(grid_->font()); }
 
 void TformTablaTab::LlenarRejilla() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -167,10 +124,10 @@ void TformTablaTab::LlenarMemos() {
     if (!tabla_->LineaCab2.empty()) cabecera << QString::fromStdString(tabla_->LineaCab2);
     if (!tabla_->LineaCab1.empty()) cabecera << QString::fromStdString(tabla_->LineaCab1);
     if (!tabla_->Cabecera.empty()) cabecera << QString::fromStdString(tabla_->Cabecera);
-    PonerMemo(memoCab_, cabecera, tabla_->AlinCabecera);
+    PonerMemoTabla(memoCab_, cabecera, tabla_->AlinCabecera);
     QStringList pie;
     if (!tabla_->Pie.empty()) pie << QString::fromStdString(tabla_->Pie);
-    PonerMemo(memoPie_, pie, tabla_->AlinPie);
+    PonerMemoTabla(memoPie_, pie, tabla_->AlinPie);
 }
 
 void TformTablaTab::CheckPorClick() { LlenarRejilla(); }
@@ -254,19 +211,9 @@ void TformTablaTab::btnGesTabClick() {
 bool TformTablaTab::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto == grid_ && evento->type() == QEvent::KeyPress) {
         auto* tecla = static_cast<QKeyEvent*>(evento);
-        if (tecla->modifiers() & Qt::ControlModifier) {
-            const int f = grid_->FilaActual();
-            const int c = grid_->ColumnaActual();
-            switch (tecla->key()) {
-                case Qt::Key_Left: grid_->SetCeldaActual(f, grid_->ColumnasFijas()); return true;
-                case Qt::Key_Right: grid_->SetCeldaActual(f, grid_->Columnas() - 1); return true;
-                case Qt::Key_Up: grid_->SetCeldaActual(grid_->FilasFijas(), c); return true;
-                case Qt::Key_Down: grid_->SetCeldaActual(grid_->Filas() - 1, c); return true;
-                case Qt::Key_C: CopiarSeleccion(); return true;
-                case Qt::Key_A: SeleccionarTodo(); return true;
-                default: break;
-            }
-        }
+        if ((tecla->modifiers() & Qt::ControlModifier) &&
+            TeclaControlTabla(*grid_, tecla->key(), [this] { CopiarSeleccion(); }, [this] { SeleccionarTodo(); }))
+            return true;
     }
     return QWidget::eventFilter(objeto, evento);
 }

@@ -1,0 +1,53 @@
+// Opens the windows of the basic tabulation's tables: a finished basic,
+// marginal, scales or t contrast table handed to the shell opens its window
+// in the main window, which numbers it and closes it.
+#include <QPointer>
+
+#include "shell/ui/ExtensionesPrincipal.h"
+#include "shell/ui/FRPrinc.h"
+#include "shell/ui/VentanasResultado.h"
+#include "tables/ui/FRTablaBas.h"
+#include "tables/ui/FRTablaBasMar.h"
+#include "tables/ui/FRTablaConTStu.h"
+#include "tables/ui/FRTablaEscalas.h"
+#include "tabulation/TablaBasica.h"
+#include "tabulation/TablaContrasteT.h"
+#include "tabulation/TablaMarginal.h"
+
+namespace {
+
+QPointer<TFormPrinc>& Principal() {
+    static QPointer<TFormPrinc> principal;
+    return principal;
+}
+
+template <class Ventana>
+bool Agregar(Ventana* ventana) {
+    Principal()->AgregarVentanaResultado(ventana, ventana->TituloVentana());
+    return true;
+}
+
+template <class Tabla, class Ventana>
+bool Abrir(TResultadoVentana& resultado) {
+    auto* tabla = dynamic_cast<Tabla*>(&resultado);
+    return tabla && Principal() && Agregar(new Ventana(tabla));
+}
+
+bool AbrirMarginal(TResultadoVentana& resultado) {
+    auto* tabla = dynamic_cast<TTabBasMar*>(&resultado);
+    return tabla && !tabla->Escalas && Abrir<TTabBasMar, TformTablaBasMar>(resultado);
+}
+
+// As the saved tables open: with the t page.
+bool AbrirEscalas(TResultadoVentana& resultado) {
+    auto* tabla = dynamic_cast<TTabBasMar*>(&resultado);
+    return tabla && tabla->Escalas && Principal() && Agregar(new TformTablaEscalas(tabla, true));
+}
+
+const RegistroExtensionPrincipal kPrincipal({.creada = [](TFormPrinc& p) { Principal() = &p; }});
+const RegistroVentanaResultado kBasica("TformTablaBas", Abrir<TTabBas, TformTablaBas>);
+const RegistroVentanaResultado kMarginal("TformTablaBasMar", AbrirMarginal);
+const RegistroVentanaResultado kEscalas("TformTablaEscalas", AbrirEscalas);
+const RegistroVentanaResultado kContraste("TformTablaConTStu", Abrir<TTabConTStu, TformTablaConTStu>);
+
+}  // namespace

@@ -1,0 +1,42 @@
+#pragma once
+// The marginal table window: the frequency distribution of each variable
+// with its percentages and text bars, built once when the window is made
+// (tables/RejillaMarginalBasica.h). The window holds the table through its
+// use count.
+#include <QWidget>
+
+#include "output/ImpresionRejillas.h"
+#include "output/ui/VentanaImprimible.h"
+#include "tables/RejillaTabla.h"
+
+class PanelRejillaTabla;
+class TRejillaVirtual;
+class TTabBasMar;
+
+class TformTablaBasMar : public QWidget, public VentanaImprimible {
+    Q_OBJECT
+public:
+    explicit TformTablaBasMar(TTabBasMar* tabla, QWidget* parent = nullptr);
+    ~TformTablaBasMar() override;
+
+    TTabBasMar& Tabla() const { return *tabla_; }
+    const RejillaTabla& Construida() const { return construida_; }
+    TRejillaVirtual* gridTabla() const;
+    QString TituloVentana() const;
+    // Copies write the bars in plain characters.
+    void CopiarSeleccion();
+    void SeleccionarTodo();
+    std::string TextoCopiaEspecial() const;
+
+    void Imprimir(bool& preguntar) override;
+    void VistaPrevia() override;
+    void EnviarAResultados() override;
+
+private:
+    PeticionImpresion Peticion() const;
+    void btnGuardarClick();
+
+    TTabBasMar* tabla_;
+    RejillaTabla construida_;
+    PanelRejillaTabla* panel_;
+};
