@@ -88,6 +88,17 @@ TablaCeldasNueva ConvertirCeldasNueva(const TDefinicionTabulacion& definicion) {
     return t;
 }
 
+TListaCeldasTabula EntradasCeldasClasica(const TDefinicionTabulacion& definicion) {
+    TListaCeldasTabula celdas;
+    for (const TEntradaCeldaTabula& c : definicion.Celdas) {
+        TIntegerList entrada;
+        entrada.Anadir(c.Variable);
+        for (int codigo : c.Estadisticos.Items()) entrada.Anadir(codigo);
+        celdas.push_back(std::move(entrada));
+    }
+    return celdas;
+}
+
 bool TAceptacionTabula::Comprobar(const TListaTabula& columnas, const TListaTabula& filas) const {
     if (tipoAceptar_ == kTabulaEstadisticosCeldas && columnas.empty()) {
         MostrarError(Traducir("Debe definir variables en columnas"), kTituloTabulacionGeneral);
@@ -183,8 +194,26 @@ void TAceptacionTabula::FijarTextosEstudio() const {
     o.AliPieTab = static_cast<std::uint8_t>(definicion_.AlinPie);
 }
 
+void TAceptacionTabula::UnaTablaCeldas(const TListaTabula& columnas, const TListaTabula& filas,
+                                       int seleccionVariable, int seleccionCodigo) {
+    auto tabla = std::make_unique<TTabulaEstCel>();
+    if (!tabla->Calcular(columnas, filas, celdas_, seleccionVariable, seleccionCodigo, true)) {
+        MostrarError(Traducir(kTextoErrorTabulacion), kTituloTabulacionGeneral);
+        return;
+    }
+    ++tablas_;
+    if (DestinoCeldas)
+        DestinoCeldas(std::move(tabla));
+    else
+        tabla.release()->Mostrar(false);
+}
+
 bool TAceptacionTabula::UnaTabla(const TListaTabula& columnas, const TListaTabula& filas,
                                  const std::vector<TBaseDada>& dadas, int seleccionVariable, int seleccionCodigo) {
+    if (!celdas_.empty()) {
+        UnaTablaCeldas(columnas, filas, seleccionVariable, seleccionCodigo);
+        return true;
+    }
     auto tabla = std::make_unique<TTabulacion>();
     tabla->ModoTabulacion = static_cast<std::uint8_t>(tipoAceptar_);
     tabla->BasesDadas = dadas;
@@ -207,28 +236,10 @@ bool TAceptacionTabula::Tabular(const TListaTabula& columnas, const TListaTabula
     if (tipoAceptar_ != kTabulaEstadisticosCeldas) definicion_.Recordar();
     const TIntegerList expresiones = Expresiones(columnas, filas, definicion_.Celdas);
     if (expresiones.Count() > 0) CalcularExpresiones(expresiones, true);
-    if (GruposCalculoCom()) {
-        IniciarGruposCombinados();
-        for (int n = 0; n < NumeroCombinacionesGrupos(); ++n) {
-            SeleccionarCombinacionGrupos(n);
-            const bool seguir = UnaTabla(columnas, CopiarFilas(filas), dadas, -1, -1);
-            FinCombinacionGrupos();
-            if (!seguir) break;
-        }
-        LiberarGruposCombinados();
-    } else if (GruposCalculoUni()) {
-        bool seguir = true;
-        for (int v = 0; seguir && v < NumVariables(); ++v) {
-            const TVariable* var = Variable(v);
-            if (!var || !var->EnGrupoCalculo) continue;
-            IniciarCapas(v);
-            for (int m = 0; seguir && m < var->NumCodigos(); ++m)
-                seguir = UnaTabla(columnas, CopiarFilas(filas), dadas, v, m);
-            LiberarCapas();
-        }
-    } else {
-        UnaTabla(columnas, filas, dadas, -1, 0);
-    }
+    RepetirPorGruposCalculo([&](int variable, int codigo, bool repetida) {
+        return repetida ? UnaTabla(columnas, CopiarFilas(filas), dadas, variable, codigo)
+                        : UnaTabla(columnas, filas, dadas, variable, codigo);
+    });
     if (expresiones.Count() > 0) CalcularExpresiones(expresiones, false);
     return true;
 }
@@ -237,6 +248,7 @@ bool TAceptacionTabula::Aceptar() {
     CursorEsperaScoped espera;
     tipoAceptar_ = definicion_.Tipo;
     tablas_ = 0;
+    celdas_.clear();
     const std::string texto = definicion_.Texto();
     if (!Comprobar(definicion_.Columnas, definicion_.Filas)) return false;
     TListaTabula columnas = definicion_.Columnas;
@@ -244,9 +256,13 @@ bool TAceptacionTabula::Aceptar() {
     if (tipoAceptar_ == kTabulaEstadisticosCeldas) {
         if (!ComprobarCeldas()) return false;
         definicion_.Recordar();
-        TablaCeldasNueva nueva = ConvertirCeldasNueva(definicion_);
-        columnas = std::move(nueva.Columnas);
-        dadas = std::move(nueva.Bases);
+        if (definicion_.CeldasClasica) {
+            celdas_ = EntradasCeldasClasica(definicion_);
+        } else {
+            TablaCeldasNueva nueva = ConvertirCeldasNueva(definicion_);
+            columnas = std::move(nueva.Columnas);
+            dadas = std::move(nueva.Bases);
+        }
     }
     Codificar(columnas, definicion_.Filas);
     FijarTextosEstudio();

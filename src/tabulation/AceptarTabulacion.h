@@ -15,6 +15,8 @@
 // Where a table that was defined goes; by default TTabulacion::Mostrar, by
 // the study's table destination.
 using SalidaTabla = std::function<void(std::unique_ptr<TTabulacion>)>;
+// Where a "Clásica" cell table goes; by default TTabulaEstCel::Mostrar.
+using SalidaTablaCeldas = std::function<void(std::unique_ptr<TTabulaEstCel>)>;
 
 class TAceptacionTabula {
 public:
@@ -30,6 +32,7 @@ public:
     void Cerrar();
 
     SalidaTabla Destino;
+    SalidaTablaCeldas DestinoCeldas;
     // Tables defined by the last accept.
     int TablasDefinidas() const { return tablas_; }
 
@@ -43,10 +46,14 @@ private:
     // One table; false when the user cancelled.
     bool UnaTabla(const TListaTabula& columnas, const TListaTabula& filas, const std::vector<TBaseDada>& dadas,
                   int seleccionVariable, int seleccionCodigo);
+    void UnaTablaCeldas(const TListaTabula& columnas, const TListaTabula& filas, int seleccionVariable,
+                        int seleccionCodigo);
 
     TDefinicionTabulacion& definicion_;
     int tipoAceptar_ = 0;
     int tablas_ = 0;
+    // The cell entries of a "Clásica" run; empty otherwise.
+    TListaCeldasTabula celdas_;
     std::vector<std::string> codificadasUnitarias_;
     std::vector<std::string> codificadasRango_;
 };
@@ -59,3 +66,5 @@ struct TablaCeldasNueva {
     std::vector<TBaseDada> Bases;
 };
 TablaCeldasNueva ConvertirCeldasNueva(const TDefinicionTabulacion& definicion);
+// Cell tables ("Clásica"): the cell entries as [variable, statistic codes...].
+TListaCeldasTabula EntradasCeldasClasica(const TDefinicionTabulacion& definicion);

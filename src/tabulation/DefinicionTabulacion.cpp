@@ -3,15 +3,14 @@
 #include <algorithm>
 #include <array>
 
-#include "formula/Evaluador.h"
 #include "macros/FicheroParametrosDialogo.h"
-#include "model/Misc.h"
 #include "model/Variable.h"
 #include "shell/ShellServices.h"
 #include "shell/Traduccion.h"
 #include "study/EstudioActual.h"
 #include "tabulation/EstadisticosTabla.h"
 #include "tabulation/RepeticionTablas.h"
+#include "tabulation/SeccionesDefinicion.h"
 #include "tabulation/VariableTabla.h"
 
 namespace {
@@ -20,10 +19,9 @@ constexpr const char* kTextosTablas = "Textos tablas";
 constexpr const char* kVariablesColumnas = "Variables de columnas";
 constexpr const char* kVariablesFilas = "Variables de filas";
 constexpr const char* kVariablesCeldas = "Variables de celdas";
-constexpr const char* kLineaBaseTotal = " BASE TOTAL";
-constexpr const char* kSaltoPagina = "*SALTPAG";
-constexpr const char* kPrefijoEstadisticos = " E=";
-constexpr int kMaxCodigosLinea = 20;
+// The cell-table line of kind 4, between the row order and the texts.
+constexpr const char* kCeldasClasica = "Clásica";
+constexpr const char* kCeldasNueva = "Nueva";
 
 constexpr std::array<const char*, kNumModosTabulacion> kNombresAntiguos = {
     "Tab. marginal frecuencias", "Tab. marginal estadísticos", "Tab. frecuencias", "Tab. estadísticos",
@@ -37,43 +35,7 @@ std::string PalabraTipo(int tipo) {
 
 std::string NombreVariable(int indice) { return NombreVariableEstudio(indice); }
 
-int TipoDeVariable(int indice) {
-    const TVariable* v = VariableDelEstudio(indice);
-    return v ? TipoTabla(*v) : 0;
-}
-
 std::string Entero(int n) { return std::to_string(n); }
-
-void EscribirCodigos(EscritorParametros& e, const TIntegerList& codigos) {
-    std::string linea = kPrefijoEstadisticos;
-    for (int i = 0; i < codigos.Count(); ++i) {
-        if (i > 0) linea += TMisc::SeparadorLista();
-        linea += Entero(codigos.Elemento(i));
-    }
-    e.Linea(linea);
-}
-
-void EscribirEntradas(EscritorParametros& e, const TListaTabula& entradas) {
-    for (const TEntradaTabula& entrada : entradas) {
-        const TItemTabula& item = entrada.Item;
-        e.Linea(NombreVariable(item.Variable));
-        if (item.Estadisticos.Count() > 0) EscribirCodigos(e, item.Estadisticos);
-        for (int base : item.Bases.Items())
-            e.Linea(base == -1 ? std::string(kLineaBaseTotal) : " " + NombreBase(base));
-        if (item.Salto) e.Linea(kSaltoPagina);
-    }
-}
-
-// The codes of a statistics line, from its fourth character on.
-std::vector<int> CodigosDeLinea(const std::string& linea) {
-    std::vector<double> valores;
-    int pos = 4;
-    int cuenta = kMaxCodigosLinea;
-    TEvaluador::LeerListaEnteros(linea, pos, valores, cuenta);
-    std::vector<int> codigos;
-    for (double v : valores) codigos.push_back(static_cast<int>(v));
-    return codigos;
-}
 
 bool CodigoFilaColumnaValido(int codigo) {
     return (codigo >= kEntradaBase && codigo <= kEntradaFrecuencias) || codigo == kEntradaPorcSuma;
@@ -85,110 +47,14 @@ bool CodigoCeldaValido(int codigo) {
 
 bool TipoConEstadisticosEnTexto(int tipo) { return tipo == 1 || tipo == 3 || tipo == 4 || tipo == 13; }
 
-// Appends the codes of the line that the entry can take; a code no entry
-// takes is reported and left out.
-void AnadirCodigos(const std::string& linea, bool (*valido)(int), int variable, TIntegerList& destino,
-                   const std::string& titulo) {
-    for (int codigo : CodigosDeLinea(linea)) {
-        if (valido(codigo)) {
-            destino.Anadir(codigo);
-        } else {
-            MostrarMensaje(Traducir("El código de estadístico no es válido") + " " + Entero(codigo) + " " +
-                               NombreVariable(variable),
-                           titulo);
-        }
-    }
-}
-
-// One section of column or row entries, read up to the line that ends it.
-class LectorSeccion {
-public:
-    LectorSeccion(TListaTabula& lista, bool columnas, bool estadisticosActivos, const std::string& titulo)
-        : lista_(lista), columnas_(columnas), estadisticos_(estadisticosActivos), titulo_(titulo) {
-        for (const TEntradaTabula& e : lista_) previas_.push_back(e.Item.Variable);
-    }
-
-    void Linea(const std::string& linea) {
-        if (linea.empty()) return;
-        if (linea[0] == ' ') {
-            if (!pendiente_) return;
-            if (linea.rfind(kPrefijoEstadisticos, 0) == 0)
-                Estadisticos(linea);
-            else
-                Base(linea.substr(1));
-        } else if (linea[0] == '*') {
-            if (pendiente_) item_.Salto = true;
-        } else {
-            Variable(linea);
-        }
-    }
-
-    void Terminar() {
-        if (!pendiente_) return;
-        pendiente_ = false;
-        if (item_.Bases.Count() == 0) item_.Bases.Anadir(-1);
-        lista_.push_back({TextoEntradaTabula(item_, columnas_, false), item_});
-    }
-
-private:
-    void Variable(const std::string& linea) {
-        Terminar();
-        const int v = IndiceVariable(linea);
-        if (v < 0) {
-            MostrarMensaje(Traducir(columnas_ ? "No se encuentra la variable de columna"
-                                              : "No se encuentra la variable de fila") +
-                               " " + linea,
-                           titulo_);
-            return;
-        }
-        if (std::find(previas_.begin(), previas_.end(), v) != previas_.end()) return;
-        item_ = TItemTabula{};
-        item_.Variable = v;
-        pendiente_ = true;
-    }
-    void Base(const std::string& nombre) {
-        if (nombre == kNombreBaseTotal) {
-            item_.Bases.Anadir(-1);
-            return;
-        }
-        const int b = IndiceBase(nombre);
-        if (b < 0) {
-            MostrarError(Traducir("No se ha encontrado la base") + " " + nombre, titulo_);
-            return;
-        }
-        item_.Bases.Anadir(b);
-    }
-    void Estadisticos(const std::string& linea) {
-        if (!estadisticos_ || !TipoConEstadisticosEnTexto(TipoDeVariable(item_.Variable))) return;
-        AnadirCodigos(linea, CodigoFilaColumnaValido, item_.Variable, item_.Estadisticos, titulo_);
-    }
-
-    TListaTabula& lista_;
-    bool columnas_;
-    bool estadisticos_;
-    const std::string& titulo_;
-    std::vector<int> previas_;
-    TItemTabula item_;
-    bool pendiente_ = false;
-};
-
-bool AlgunaConEstadisticos(const TListaTabula& lista) {
-    return std::any_of(lista.begin(), lista.end(),
-                       [](const TEntradaTabula& e) { return e.Item.Estadisticos.Count() > 0; });
-}
-
-// Reads a section up to its closing line; false at the end of the file.
-bool LeerSeccion(LectorParametros& l, LectorSeccion& seccion, const char* fin) {
-    std::string linea;
-    while (l.LeerLineaNoVacia(linea)) {
-        if (linea == fin) {
-            seccion.Terminar();
-            return true;
-        }
-        seccion.Linea(linea);
-    }
-    seccion.Terminar();
-    return false;
+ReglasSeccion ReglasTabulacion(bool columnas, bool estadisticosActivos) {
+    ReglasSeccion r;
+    r.noEncontrada = columnas ? "No se encuentra la variable de columna" : "No se encuentra la variable de fila";
+    r.estadisticos = estadisticosActivos;
+    r.tipoConEstadisticos = TipoConEstadisticosEnTexto;
+    r.codigoValido = CodigoFilaColumnaValido;
+    r.rotulo = [columnas](const TItemTabula& item) { return TextoEntradaTabula(item, columnas, false); };
+    return r;
 }
 
 // The cell section, read to the end of the file.
@@ -205,8 +71,8 @@ void LeerCeldas(LectorParametros& l, std::vector<TEntradaCeldaTabula>& celdas, c
     while (l.LeerLineaNoVacia(linea)) {
         if (linea[0] == ' ') {
             if (hay && linea.rfind(kPrefijoEstadisticos, 0) == 0 &&
-                TipoConEstadisticosEnTexto(TipoDeVariable(pendiente.Variable)))
-                AnadirCodigos(linea, CodigoCeldaValido, pendiente.Variable, pendiente.Estadisticos, titulo);
+                TipoConEstadisticosEnTexto(TipoDeVariableEstudio(pendiente.Variable)))
+                AnadirCodigosDeLinea(linea, CodigoCeldaValido, pendiente.Variable, pendiente.Estadisticos, titulo);
             continue;
         }
         terminar();
@@ -312,6 +178,7 @@ EscritorParametros EscritorDe(const TDefinicionTabulacion& d) {
     e.Linea(PalabraTipo(d.Tipo));
     e.LineaVacia();
     e.Linea(d.OrdenVariableBase ? "0" : "1");
+    if (d.Tipo == kTabulaEstadisticosCeldas) e.Linea(d.CeldasClasica ? kCeldasClasica : kCeldasNueva);
     e.LineaVacia();
     e.Linea(kTextosTablas);
     e.Linea(Entero(static_cast<int>(d.Cabecera.size())));
@@ -322,10 +189,10 @@ EscritorParametros EscritorDe(const TDefinicionTabulacion& d) {
     e.Linea(Entero(d.AlinPie + 1));
     e.LineaVacia();
     e.Linea(kVariablesColumnas);
-    EscribirEntradas(e, d.Columnas);
+    EscribirEntradas(e, d.Columnas, true);
     e.LineaVacia();
     e.Linea(kVariablesFilas);
-    EscribirEntradas(e, d.Filas);
+    EscribirEntradas(e, d.Filas, true);
     e.LineaVacia();
     e.Linea(kVariablesCeldas);
     for (const TEntradaCeldaTabula& c : d.Celdas) {
@@ -383,6 +250,9 @@ bool TDefinicionTabulacion::Leer(LectorParametros& l, const std::string& fichero
         }
         OrdenVariableBase = orden == 0;
         while (l.LeerLineaNoVacia(linea) && linea != kTextosTablas) {
+            if (Tipo != kTabulaEstadisticosCeldas) continue;
+            if (linea == kCeldasClasica) CeldasClasica = true;
+            if (linea == kCeldasNueva) CeldasClasica = false;
         }
         if (linea != kTextosTablas) {
             MostrarError(rechazo, titulo);
@@ -410,14 +280,14 @@ bool TDefinicionTabulacion::Leer(LectorParametros& l, const std::string& fichero
         MostrarError(Traducir("No se encuentran las variables de columnas"), titulo);
         return false;
     }
-    LectorSeccion columnas(Columnas, true, EstColActivo, titulo);
+    LectorSeccion columnas(Columnas, ReglasTabulacion(true, EstColActivo), titulo);
     const bool finColumnas = LeerSeccion(l, columnas, kVariablesFilas);
     if (AlgunaConEstadisticos(Columnas)) EstFilActivo = EstCelActivo = false;
     if (!finColumnas) {
         MostrarError(Traducir("No se encuentran las variables de filas"), titulo);
         return false;
     }
-    LectorSeccion filas(Filas, false, EstFilActivo, titulo);
+    LectorSeccion filas(Filas, ReglasTabulacion(false, EstFilActivo), titulo);
     const bool finFilas = LeerSeccion(l, filas, kVariablesCeldas);
     if (AlgunaConEstadisticos(Filas)) EstColActivo = EstCelActivo = false;
     if (!finFilas) {

@@ -49,6 +49,9 @@ public:
     int Tipo;
     // "Variable-base" (else "Base-variable").
     bool OrdenVariableBase = true;
+    // Kind 4: "Clásica" computes a table of statistics in cells, "Nueva" a
+    // statistics table whose columns are the cell variables.
+    bool CeldasClasica = true;
     std::vector<std::string> Cabecera;
     std::vector<std::string> Pie;
     // 0 left, 1 centre, 2 right.

@@ -204,3 +204,29 @@ const std::vector<int>* RegistrosCapa(int variable, int codigo) {
 }
 
 void LiberarCapas() { EstadoCapas() = Capas{}; }
+
+void RepetirPorGruposCalculo(const TrabajoPorGrupos& trabajo) {
+    if (GruposCalculoCom()) {
+        IniciarGruposCombinados();
+        for (int n = 0; n < NumeroCombinacionesGrupos(); ++n) {
+            SeleccionarCombinacionGrupos(n);
+            const bool seguir = trabajo(-1, -1, true);
+            FinCombinacionGrupos();
+            if (!seguir) break;
+        }
+        LiberarGruposCombinados();
+        return;
+    }
+    if (!GruposCalculoUni()) {
+        trabajo(-1, 0, false);
+        return;
+    }
+    bool seguir = true;
+    for (int v = 0; seguir && v < NumVariables(); ++v) {
+        const TVariable* var = EstudioActual().Variable(v);
+        if (!var || !var->EnGrupoCalculo) continue;
+        IniciarCapas(v);
+        for (int m = 0; seguir && m < var->NumCodigos(); ++m) seguir = trabajo(v, m, true);
+        LiberarCapas();
+    }
+}

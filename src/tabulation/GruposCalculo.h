@@ -10,6 +10,7 @@
 // Layers (a selection variable and code) have the same service: after
 // IniciarCapas(variable) every code's records are listed once.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -52,3 +53,11 @@ bool IniciarCapas(int variable);
 // layers of that variable are listed.
 const std::vector<int>* RegistrosCapa(int variable, int codigo);
 void LiberarCapas();
+
+// Runs a job by the study's calculation-group modes: once per combination
+// (variable -1, code -1) with combined groups on; else once per code of
+// every calculation-group variable with unit groups on; else once (variable
+// -1, code 0). repetida is true in the two group modes. The job answers
+// false to stop the repetition.
+using TrabajoPorGrupos = std::function<bool(int variable, int codigo, bool repetida)>;
+void RepetirPorGruposCalculo(const TrabajoPorGrupos& trabajo);

@@ -8,8 +8,10 @@
 
 #include "../support/EstudioPrueba.h"
 #include "CarpetaPrueba.h"
+#include "ResumenEntradas.h"
 #include "macros/Historico.h"
 #include "macros/Macro.h"
+#include "platform/ByteStream.h"
 #include "platform/Files.h"
 #include "tabulation/AceptarTabulacion.h"
 #include "tabulation/DefinicionTabulacion.h"
@@ -58,18 +60,7 @@ protected:
         for (int s : est) c.Estadisticos.Anadir(s);
         return c;
     }
-    // Variable, bases, statistics and page break of each entry.
-    static std::string Resumen(const TListaTabula& lista) {
-        std::string s;
-        for (const TEntradaTabula& e : lista) {
-            s += std::to_string(e.Item.Variable) + "[";
-            for (int b : e.Item.Bases.Items()) s += std::to_string(b) + ",";
-            s += "][";
-            for (int c : e.Item.Estadisticos.Items()) s += std::to_string(c) + ",";
-            s += e.Item.Salto ? "]S " : "] ";
-        }
-        return s;
-    }
+    static std::string Resumen(const TListaTabula& lista) { return ResumenEntradas(lista); }
 
     CarpetaPrueba carpeta_;
     EstudioPrueba p_;
@@ -395,6 +386,7 @@ TEST_F(Tabula, TablesRepeatPerCombinationOrCodeWithRowsWithoutPageBreaks) {
 
 TEST_F(Tabula, NewCellTablesAreStatisticsTablesOverGivenBasesAndLeaveTheStudyAlone) {
     TDefinicionTabulacion d(kTabulaEstadisticosCeldas);
+    d.CeldasClasica = false;
     d.Columnas = {Entrada(sexo_)};
     d.Filas = {Entrada(zona_)};
     d.Celdas = {Celda(gasto_, {2, 13}), Celda(edad_, {2})};
@@ -417,6 +409,74 @@ TEST_F(Tabula, NewCellTablesAreStatisticsTablesOverGivenBasesAndLeaveTheStudyAlo
     EXPECT_EQ(NumBases(), bases);
     EXPECT_EQ(NumVariables(), variables);
     EXPECT_EQ(d.Celdas.size(), 2u) << "the dialog's lists stay as the user made them";
+}
+
+TEST_F(Tabula, ClassicCellTablesAreTheStatisticsInCellsTableOfTheEntries) {
+    TDefinicionTabulacion d(kTabulaEstadisticosCeldas);
+    EXPECT_TRUE(d.CeldasClasica) << "Clásica by default";
+    d.Columnas = {Entrada(sexo_)};
+    d.Filas = {Entrada(zona_), Entrada(sexo_, {hombres_})};
+    d.Celdas = {Celda(gasto_, {2, 9, 13}), Celda(edad_, {2, 9})};
+    const int bases = NumBases(), variables = NumVariables();
+    TAceptacionTabula a(d);
+    std::unique_ptr<TTabulaEstCel> clasica;
+    int generales = 0;
+    a.Destino = [&](std::unique_ptr<TTabulacion>) { ++generales; };
+    a.DestinoCeldas = [&](std::unique_ptr<TTabulaEstCel> t) { clasica = std::move(t); };
+    ASSERT_TRUE(a.Aceptar()) << ::testing::PrintToString(Avisos());
+    ASSERT_TRUE(clasica);
+    EXPECT_EQ(generales, 0);
+
+    TTabulaEstCel directa;
+    TListaCeldasTabula celdas(2);
+    for (int v : {gasto_, 2, 9, 13}) celdas[0].Anadir(v);
+    for (int v : {edad_, 2, 9}) celdas[1].Anadir(v);
+    ASSERT_TRUE(directa.Calcular(d.Columnas, d.Filas, celdas, -1, 0, true));
+    ByteWriter deAceptar, aMano;
+    clasica->EscribirCuerpo(deAceptar);
+    directa.EscribirCuerpo(aMano);
+    EXPECT_EQ(deAceptar.Take(), aMano.Take());
+    EXPECT_EQ(clasica->Titulo, directa.Titulo);
+    EXPECT_EQ(clasica->EstadisticoCel(0, 3), kEntradaTStudent + 256 * 1) << "the pair statistic is paired";
+    EXPECT_EQ(NumBases(), bases);
+    EXPECT_EQ(NumVariables(), variables);
+
+    p_.V(sexo_).EnGrupoCalculo = true;
+    FijarGruposCalculoUni(true);
+    std::vector<std::string> titulos;
+    a.DestinoCeldas = [&](std::unique_ptr<TTabulaEstCel> t) { titulos.push_back(t->Titulo); };
+    ASSERT_TRUE(a.Aceptar());
+    FijarGruposCalculoUni(false);
+    EXPECT_EQ(titulos, (std::vector<std::string>{"[SEXO=Hombre] Tab. SEXO x ZONA-SEXO",
+                                                 "[SEXO=Mujer] Tab. SEXO x ZONA-SEXO"}))
+        << "one table per code of the unit group";
+}
+
+TEST_F(Tabula, TheCellTableChoiceTravelsInTheTextOfKindFourOnly) {
+    TDefinicionTabulacion nueva(kTabulaEstadisticosCeldas);
+    nueva.CeldasClasica = false;
+    nueva.Columnas = {Entrada(sexo_)};
+    nueva.Filas = {Entrada(zona_)};
+    nueva.Celdas = {Celda(gasto_, {2})};
+    const std::string texto = nueva.Texto();
+    EXPECT_EQ(texto.rfind("Tabulación nueva\nestadísticos celdas\n\n0\nNueva\n\nTextos tablas\n", 0), 0u) << texto;
+    TDefinicionTabulacion leida(kTabulaEstadisticosCeldas);
+    ASSERT_TRUE(leida.LeerTextoDefinicion(texto, "t"));
+    EXPECT_FALSE(leida.CeldasClasica);
+    nueva.CeldasClasica = true;
+    ASSERT_TRUE(leida.LeerTextoDefinicion(nueva.Texto(), "t"));
+    EXPECT_TRUE(leida.CeldasClasica);
+
+    std::string sinLinea = texto;
+    sinLinea.erase(sinLinea.find("Nueva\n"), 6);
+    leida.CeldasClasica = false;
+    ASSERT_TRUE(leida.LeerTextoDefinicion(sinLinea, "t"));
+    EXPECT_FALSE(leida.CeldasClasica) << "a text without the line keeps the dialog's choice";
+    EXPECT_EQ(leida.Celdas.size(), 1u);
+
+    TDefinicionTabulacion general(kTabulaEstadisticos);
+    EXPECT_EQ(general.Texto().find("Clásica"), std::string::npos);
+    EXPECT_TRUE(Avisos().empty()) << ::testing::PrintToString(Avisos());
 }
 
 TEST_F(Tabula, OnlyADefinedTableIsRecordedAsAMacroStepAndAHistoryEntry) {

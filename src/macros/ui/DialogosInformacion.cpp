@@ -14,11 +14,19 @@ SelectorInformacion& Selector() {
     return selector;
 }
 
+SelectorVariasInformaciones& SelectorVarias() {
+    static SelectorVariasInformaciones selector;
+    return selector;
+}
+
+QString Titulo(bool guardar, const PeticionInformacion& p) {
+    return Tr(p.titulo.isEmpty() ? QString::fromUtf8(guardar ? kTituloGuardarInformacion : kTituloAbrirInformacion)
+                                 : p.titulo);
+}
+
 QString Pedir(QWidget* dialogo, bool guardar, const PeticionInformacion& p, const QString& propuesto) {
     if (Selector()) return Selector()(guardar, propuesto);
-    const QString titulo = Tr(p.titulo.isEmpty() ? QString::fromUtf8(guardar ? kTituloGuardarInformacion
-                                                                              : kTituloAbrirInformacion)
-                                                 : p.titulo);
+    const QString titulo = Titulo(guardar, p);
     return PedirFichero(dialogo, guardar ? ModoFichero::Guardar : ModoFichero::Abrir, titulo, propuesto,
                         FiltroDialogo(p.filtro), p.extension);
 }
@@ -26,6 +34,10 @@ QString Pedir(QWidget* dialogo, bool guardar, const PeticionInformacion& p, cons
 }  // namespace
 
 void FijarSelectorInformacion(SelectorInformacion selector) { Selector() = std::move(selector); }
+
+void FijarSelectorVariasInformaciones(SelectorVariasInformaciones selector) {
+    SelectorVarias() = std::move(selector);
+}
 
 QString PedirGuardarInformacion(QWidget* dialogo, const PeticionInformacion& peticion) {
     const std::string estudio = EntradaEstudioActual() ? EstudioActual().NombreFichero : std::string();
@@ -35,4 +47,9 @@ QString PedirGuardarInformacion(QWidget* dialogo, const PeticionInformacion& pet
 
 QString PedirAbrirInformacion(QWidget* dialogo, const PeticionInformacion& peticion) {
     return Pedir(dialogo, false, peticion, {});
+}
+
+QStringList PedirAbrirVariasInformaciones(QWidget* dialogo, const PeticionInformacion& peticion) {
+    if (SelectorVarias()) return SelectorVarias()();
+    return PedirFicheros(dialogo, Titulo(false, peticion), {}, FiltroDialogo(peticion.filtro));
 }

@@ -57,3 +57,10 @@ QString PedirFichero(QWidget* owner, ModoFichero modo, const QString& titulo, co
     if (dialogo->exec() != QDialog::Accepted || dialogo->selectedFiles().isEmpty()) return {};
     return dialogo->selectedFiles().front();
 }
+
+QStringList PedirFicheros(QWidget* owner, const QString& titulo, const QString& carpeta, const QString& filtro) {
+    const std::unique_ptr<QFileDialog> dialogo = NuevoDialogoFichero(owner, ModoFichero::Abrir, titulo, carpeta, filtro);
+    dialogo->setFileMode(QFileDialog::ExistingFiles);
+    if (dialogo->exec() != QDialog::Accepted) return {};
+    return dialogo->selectedFiles();
+}

@@ -3,6 +3,7 @@
 // speak the interface language with the rest of the program; big enough for
 // their columns to show whole on a 1366 x 768 screen.
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 class QFileDialog;
@@ -18,3 +19,6 @@ std::unique_ptr<QFileDialog> NuevoDialogoFichero(QWidget* owner, ModoFichero mod
 // Runs that dialog modally: the chosen file, or empty when cancelled.
 QString PedirFichero(QWidget* owner, ModoFichero modo, const QString& titulo, const QString& carpeta,
                      const QString& filtro, const QString& sufijo = {});
+// An open dialog that lets the user pick several existing files: the files
+// chosen, or none when cancelled.
+QStringList PedirFicheros(QWidget* owner, const QString& titulo, const QString& carpeta, const QString& filtro);

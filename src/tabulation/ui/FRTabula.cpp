@@ -14,6 +14,7 @@
 #include "shell/ui/Recursos.h"
 #include "shell/ui/Traductor.h"
 #include "study/EstudioActual.h"
+#include "study/Workspace.h"
 #include "tabulation/RepeticionTablas.h"
 #include "tabulation/ui/ArrastreListas.h"
 #include "tabulation/ui/ControlesTabla.h"
@@ -213,7 +214,6 @@ QWidget* TformTabula::MontarTextos() {
     auto* escala = new QVBoxLayout(RadioEsc);
     escala->addWidget(RadioNueva);
     escala->addWidget(RadioClasica);
-    RadioClasica->setEnabled(false);
     fila->addWidget(RadioEsc);
     return zona;
 }
@@ -274,7 +274,7 @@ void TformTabula::DesdeDefinicion() {
     AlinearMemo(MemoCabTab, definicion_.AlinCabecera);
     AlinearMemo(MemoPieTab, definicion_.AlinPie);
     (definicion_.OrdenVariableBase ? RadioVariableBase : RadioBaseVariable)->setChecked(true);
-    RadioNueva->setChecked(true);
+    (definicion_.CeldasClasica ? RadioClasica : RadioNueva)->setChecked(true);
     for (TImageListBox* l : {listboxCol, listboxFil, ListBoxCel}) MostrarEntradas(l);
     ActualizarBotonesEstadisticos();
 }
@@ -285,6 +285,7 @@ void TformTabula::HaciaDefinicion() {
     definicion_.AlinCabecera = Alineacion(RadioCab);
     definicion_.AlinPie = Alineacion(RadioPie);
     definicion_.OrdenVariableBase = RadioVariableBase->isChecked();
+    definicion_.CeldasClasica = RadioClasica->isChecked();
 }
 
 bool TformTabula::LeerDefinicion(const std::string& fichero) {
@@ -309,8 +310,17 @@ bool TformTabula::GuardarDefinicion(const std::string& fichero) {
 }
 
 void TformTabula::btnAbrirClick() {
-    const QString fichero = PedirAbrirInformacion(this);
-    if (!fichero.isEmpty()) LeerDefinicion(fichero.toStdString());
+    if (!CurrentWorkspace().ModoCentroCalculo) {
+        const QString fichero = PedirAbrirInformacion(this);
+        if (!fichero.isEmpty()) LeerDefinicion(fichero.toStdString());
+        return;
+    }
+    std::vector<std::string> ficheros;
+    for (const QString& f : PedirAbrirVariasInformaciones(this)) ficheros.push_back(f.toStdString());
+    if (ficheros.size() == 1)
+        LeerDefinicion(ficheros.front());
+    else if (!ficheros.empty())
+        LeerDefiniciones(ficheros);
 }
 
 void TformTabula::btnGuaTabClick() {
@@ -319,12 +329,7 @@ void TformTabula::btnGuaTabClick() {
 }
 
 void TformTabula::btnEnsProClick() {
-    std::vector<int> indices;
-    for (int i = 0; i < ListBoxVar->count(); ++i) {
-        const QListWidgetItem* item = ListBoxVar->item(i);
-        if (item->isSelected() && VariableDeItem(*item) >= 0) indices.push_back(VariableDeItem(*item));
-    }
-    TformProVar::Mostrar(this, EstudioActual(), indices);
+    TformProVar::Mostrar(this, EstudioActual(), VariablesSeleccionadas(*ListBoxVar));
 }
 
 void TformTabula::btnAyudaClick() { MostrarAyuda(kAyudaPrimerTipo + definicion_.Tipo); }

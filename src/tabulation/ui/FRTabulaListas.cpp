@@ -71,14 +71,7 @@ void TformTabula::btnBolasClick() { ListarVariables(kListaOrdenEstudio); }
 void TformTabula::btnBolasOrdenClick() { ListarVariables(kListaOrdenada); }
 void TformTabula::btnGruposClick() { ListarVariables(kListaGrupos); }
 
-void TformTabula::listboxVarClick() {
-    for (int i = 0; i < ListBoxVar->count(); ++i) {
-        QListWidgetItem* item = ListBoxVar->item(i);
-        const int numero = item->data(kRolSeleccion).toInt();
-        if (numero != 0 && !item->isSelected()) item->setData(kRolSeleccion, 0);
-        if (numero == 0 && item->isSelected()) item->setData(kRolSeleccion, contadorSeleccion_++);
-    }
-}
+void TformTabula::listboxVarClick() { NumerarSeleccion(*ListBoxVar, contadorSeleccion_); }
 
 void TformTabula::SeleccionarVariables(const std::vector<std::string>& nombres) {
     for (const std::string& n : nombres) {
@@ -136,17 +129,7 @@ void TformTabula::AnadirVariables(TImageListBox* lista) {
                            [v](const TEntradaTabula& e) { return e.Item.Variable == v; });
     };
     std::vector<int> nuevas;
-    while (!ListBoxVar->selectedItems().isEmpty()) {
-        QListWidgetItem* elegido = nullptr;
-        for (int i = 0; i < ListBoxVar->count(); ++i) {
-            QListWidgetItem* item = ListBoxVar->item(i);
-            if (item->isSelected() &&
-                (!elegido || item->data(kRolSeleccion).toInt() < elegido->data(kRolSeleccion).toInt()))
-                elegido = item;
-        }
-        const QSignalBlocker bloqueo(ListBoxVar);
-        elegido->setSelected(false);
-        elegido->setData(kRolSeleccion, 0);
+    while (QListWidgetItem* elegido = TomarPrimeraSeleccion(*ListBoxVar)) {
         const bool grupo = modoLista_ == kListaGrupos && VariableDeItem(*elegido) < 0;
         const std::vector<int> variables =
             grupo ? VariablesDeGrupo(GrupoDeItem(*elegido)) : std::vector<int>{VariableDeItem(*elegido)};

@@ -20,3 +20,35 @@ void LlenarListaVariablesTabulacion(TImageListBox& lista, const TTiposTabulacion
 
 int VariableDeItem(const QListWidgetItem& item) { return item.data(Qt::UserRole).toInt(); }
 int GrupoDeItem(const QListWidgetItem& item) { return item.data(kRolGrupo).toInt(); }
+
+void NumerarSeleccion(QListWidget& lista, int& contador) {
+    for (int i = 0; i < lista.count(); ++i) {
+        QListWidgetItem* item = lista.item(i);
+        const int numero = item->data(kRolSeleccion).toInt();
+        if (numero != 0 && !item->isSelected()) item->setData(kRolSeleccion, 0);
+        if (numero == 0 && item->isSelected()) item->setData(kRolSeleccion, contador++);
+    }
+}
+
+QListWidgetItem* TomarPrimeraSeleccion(QListWidget& lista) {
+    QListWidgetItem* elegido = nullptr;
+    for (int i = 0; i < lista.count(); ++i) {
+        QListWidgetItem* item = lista.item(i);
+        if (item->isSelected() && (!elegido || item->data(kRolSeleccion).toInt() < elegido->data(kRolSeleccion).toInt()))
+            elegido = item;
+    }
+    if (!elegido) return nullptr;
+    const QSignalBlocker bloqueo(&lista);
+    elegido->setSelected(false);
+    elegido->setData(kRolSeleccion, 0);
+    return elegido;
+}
+
+std::vector<int> VariablesSeleccionadas(const QListWidget& lista) {
+    std::vector<int> indices;
+    for (int i = 0; i < lista.count(); ++i) {
+        const QListWidgetItem* item = lista.item(i);
+        if (item->isSelected() && VariableDeItem(*item) >= 0) indices.push_back(VariableDeItem(*item));
+    }
+    return indices;
+}

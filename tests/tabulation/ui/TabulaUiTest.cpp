@@ -5,6 +5,8 @@
 // the macro interpreter and the history.
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -24,6 +26,7 @@
 #include "model/ui/ImageListBox.h"
 #include "platform/Files.h"
 #include "shell/ui/FRPrinc.h"
+#include "study/Workspace.h"
 #include "tabulation/VolcadoTabulacion.h"
 #include "tabulation/ui/FRAsoBas.h"
 #include "tabulation/ui/FRGrpCal.h"
@@ -70,6 +73,8 @@ protected:
     }
     void TearDown() override {
         FijarSelectorInformacion({});
+        FijarSelectorVariasInformaciones({});
+        CurrentWorkspace().ModoCentroCalculo = false;
         TMacro::DetenerGrabacion();
     }
     std::string Ruta(const std::string& nombre) const { return carpeta_.Ruta(nombre); }
@@ -192,6 +197,37 @@ TEST_F(TabulaUi, TheDefinitionIsSavedUnderTheStudyNameAndReopened) {
     EXPECT_FALSE(frecuencias.LeerDefinicion(Ruta("def.txt"))) << "a text of another kind";
 }
 
+TEST_F(TabulaUi, TheCalculationCentreOpensSeveralDefinitionsAtOnceAndMergesThem) {
+    TDefinicionTabulacion a(kTabulaEstadisticos), b(kTabulaEstadisticos);
+    a.Columnas = {p_.Entrada(sexo_)};
+    a.Filas = {p_.Entrada(zona_)};
+    b.Columnas = {p_.Entrada(zona_), p_.Entrada(sexo_)};
+    b.Filas = {p_.Entrada(edad_, {-1}, {2})};
+    b.Cabecera = {"De b"};
+    ASSERT_TRUE(a.GuardarDefinicion(Ruta("a.txt")));
+    ASSERT_TRUE(b.GuardarDefinicion(Ruta("b.txt")));
+    CurrentWorkspace().ModoCentroCalculo = true;
+    TformTabula d(nullptr, kTabulaEstadisticos);
+    AlAbrirModal([this](QWidget* w) {
+        auto* dialogo = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(dialogo, nullptr);
+        EXPECT_EQ(dialogo->fileMode(), QFileDialog::ExistingFiles);
+        dialogo->setDirectory(QString::fromStdString(carpeta_.Ruta("")));
+        dialogo->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("\"a.txt\" \"b.txt\""));
+        QMetaObject::invokeMethod(dialogo, "accept", Qt::DirectConnection);
+    });
+    d.findChild<QPushButton*>(QStringLiteral("btnAbrir"))->click();
+    EXPECT_EQ(Textos(d.listboxCol), (std::vector<std::string>{"SEXO", "ZONA"})) << "SEXO of b skipped";
+    EXPECT_EQ(Textos(d.listboxFil), (std::vector<std::string>{"ZONA", "EDAD  (Estad)"}));
+    EXPECT_EQ(d.MemoCabTab->toPlainText(), QStringLiteral("De b")) << "the texts of the last file";
+
+    FijarSelectorVariasInformaciones([this] { return QStringList{QString::fromStdString(Ruta("a.txt"))}; });
+    d.findChild<QPushButton*>(QStringLiteral("btnAbrir"))->click();
+    EXPECT_EQ(Textos(d.listboxCol), std::vector<std::string>{"SEXO"}) << "one file replaces the lists";
+    EXPECT_EQ(Textos(d.listboxFil), std::vector<std::string>{"ZONA"});
+    EXPECT_TRUE(p_.Shell().Avisos().empty());
+}
+
 TEST_F(TabulaUi, AStoppedAcceptLeavesTheDialogOpen) {
     TformTabula d(nullptr, kTabulaFrecuencias);
     Elegir(d, {"SEXO"});
@@ -212,6 +248,33 @@ TEST_F(TabulaUi, CellEntriesTakeTheirOwnStatistics) {
     EXPECT_EQ(Textos(d.ListBoxCel), std::vector<std::string>{"EDAD  (Estad)"});
     EXPECT_EQ(d.Definicion().Celdas[0].Estadisticos.Items(), std::vector<int>{2}) << "never Frecuencias in cells";
     EXPECT_FALSE(d.btnEstFil->isEnabled());
+}
+
+TEST_F(TabulaUi, CellTablesRunClassicByDefaultOrNewWhenChosen) {
+    TformTabula d(nullptr, kTabulaEstadisticosCeldas);
+    EXPECT_TRUE(d.RadioClasica->isEnabled());
+    EXPECT_TRUE(d.RadioClasica->isChecked());
+    Elegir(d, {"SEXO"});
+    d.btnVarCol->click();
+    Elegir(d, {"ZONA"});
+    d.btnVarFil->click();
+    Elegir(d, {"EDAD"});
+    d.btnVarCel->click();
+    ElegirEnSelector({2});
+    d.btnEstCelClick();
+    int celdas = 0, generales = 0;
+    d.Aceptacion().DestinoCeldas = [&](std::unique_ptr<TTabulaEstCel>) { ++celdas; };
+    d.Aceptacion().Destino = [&](std::unique_ptr<TTabulacion> t) {
+        EXPECT_EQ(t->ModoTabulacion, kTabulaEstadisticosCeldas);
+        ++generales;
+    };
+    d.btnAceptar->click();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ((std::pair{celdas, generales}), (std::pair{1, 0}));
+    d.RadioNueva->click();
+    d.btnAceptar->click();
+    EXPECT_EQ((std::pair{celdas, generales}), (std::pair{1, 1}));
+    EXPECT_NE(d.Definicion().Texto().find("\nNueva\n"), std::string::npos);
 }
 
 TEST_F(TabulaUi, TheBasePickerNeverLeavesTheChoiceEmpty) {

@@ -1,0 +1,70 @@
+#pragma once
+// The entry sections of the table dialogs' definition texts: a variable
+// name per entry, its " E=" line of statistic codes and its base lines.
+// Writing the entries, and reading a section up to the line that closes it,
+// where a variable or base the study lacks is named and skipped, a code no
+// entry takes is named and left out, and the rest is kept.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "tabulation/Tabulacion.h"
+
+class EscritorParametros;
+class LectorParametros;
+
+inline constexpr const char* kPrefijoEstadisticos = " E=";
+
+// Writes " E=" and the codes, separated by the list separator.
+void EscribirCodigos(EscritorParametros& e, const TIntegerList& codigos);
+// Each entry: its name, its " E=" line when it has codes, and, with
+// conBases, its base lines and page break.
+void EscribirEntradas(EscritorParametros& e, const TListaTabula& entradas, bool conBases);
+
+// The variable type of a study variable (0 when there is none).
+int TipoDeVariableEstudio(int indice);
+// Appends the codes of a " E=" line that valido takes; a code it refuses is
+// reported (naming the code and the variable) and left out.
+void AnadirCodigosDeLinea(const std::string& linea, bool (*valido)(int), int variable, TIntegerList& destino,
+                          const std::string& titulo);
+
+struct ReglasSeccion {
+    // The message for a name the study lacks, before the name.
+    const char* noEncontrada = "";
+    // " E=" lines are read (for the variable types tipoConEstadisticos takes).
+    bool estadisticos = true;
+    bool (*tipoConEstadisticos)(int tipo) = nullptr;
+    bool (*codigoValido)(int codigo) = nullptr;
+    // Other lines beginning with a blank name bases; else they are ignored.
+    bool bases = true;
+    // Lines beginning with "*" are page breaks; else they name variables.
+    bool saltos = true;
+    // The caption of an entry added.
+    std::function<std::string(const TItemTabula&)> rotulo;
+};
+
+// One section, line by line; an entry is added when the next name comes or
+// the section ends (base -1 when it read none). A variable the list held
+// before the section is skipped.
+class LectorSeccion {
+public:
+    LectorSeccion(TListaTabula& lista, ReglasSeccion reglas, const std::string& titulo);
+    void Linea(const std::string& linea);
+    void Terminar();
+
+private:
+    void Variable(const std::string& linea);
+    void Base(const std::string& nombre);
+
+    TListaTabula& lista_;
+    ReglasSeccion reglas_;
+    const std::string& titulo_;
+    std::vector<int> previas_;
+    TItemTabula item_;
+    bool pendiente_ = false;
+};
+
+// Reads the section up to the line fin (to the end of the text when fin is
+// null); false when the text ended first.
+bool LeerSeccion(LectorParametros& l, LectorSeccion& seccion, const char* fin);
+bool AlgunaConEstadisticos(const TListaTabula& lista);
