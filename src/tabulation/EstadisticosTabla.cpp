@@ -6,11 +6,11 @@
 
 namespace {
 
-constexpr std::array<const char*, kNumEstadisticosTabla> kLargos = {
+constexpr std::array<const char*, kNumCodigosEstadisticoTabla> kLargos = {
     "Base",  "Suma",  "Media",  "Máximo",  "Mínimo",  "Desviación típica", "% Varianza explicada",
     "Coeficiente variación", "Intervalo confianza", "T de Student", "Correlación", "Ratio"};
 
-constexpr std::array<const char*, kNumEstadisticosTabla> kCortos = {
+constexpr std::array<const char*, kNumCodigosEstadisticoTabla> kCortos = {
     "Base", "Suma", "Media", "Máximo", "Mínimo", "Des.Tip.", "% Varianza explicada",
     "Coeficiente variación", "Int.Con.", "T-Student", "Corr.", "Rat."};
 

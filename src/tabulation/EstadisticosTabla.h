@@ -22,7 +22,7 @@ enum CodigoEstadisticoTabla : std::int32_t {
     kEstTablaCorrelacion = 10,
     kEstTablaRatio = 11,
 };
-inline constexpr int kNumEstadisticosTabla = 12;
+inline constexpr int kNumCodigosEstadisticoTabla = 12;
 
 // Codes 0..11.
 void NombreEstadisticoTabla(int codigo, std::string& texto);

@@ -126,12 +126,12 @@ public:
     // A slot per row record: its base's, or -1 for a record on the total base.
     template <class Lista>
     std::vector<int> AnadirBasesDe(const Lista& filas) {
-        std::vector<int> slots;
+        std::vector<int> indices;
         for (int i = 0; i < filas.Count(); ++i) {
             const std::string& nombre = filas.Elemento(i).NombreBase;
-            slots.push_back(nombre.empty() ? -1 : AnadirBase(BaseDeRegistro(nombre)));
+            indices.push_back(nombre.empty() ? -1 : AnadirBase(BaseDeRegistro(nombre)));
         }
-        return slots;
+        return indices;
     }
     void Recorrer(const std::function<void(int registro, double peso)>& registro);
     // The "NoIncCer" setting read at construction.
