@@ -1,5 +1,6 @@
 #include "tables/ExportarTexto.h"
 
+#include <algorithm>
 #include <array>
 
 #include "model/StringUtils.h"
@@ -190,6 +191,64 @@ std::string NombreAsciiPorDefecto(const std::string& carpeta) {
         if (numero.size() < 3) numero.insert(0, 3 - numero.size(), '0');
         if (libre("Tabla_" + numero)) return "Tabla_" + numero;
     }
+}
+
+int& ModoExportacionVentanas() {
+    static int modo = 0;
+    return modo;
+}
+
+namespace {
+
+bool BaseLibre(const std::string& carpeta, const std::string& base) {
+    if (files::FileExists(carpeta + "/" + base + ".txt")) return false;
+    for (const Figura& f : kFiguras)
+        if (files::FileExists(carpeta + "/" + base + "_" + f.sufijo + ".txt")) return false;
+    return true;
+}
+
+// The caption after its "#", without the window number.
+std::string NombreDeTitulo(const std::string& titulo) {
+    const std::size_t almohadilla = titulo.find('#');
+    if (almohadilla == std::string::npos) return {};
+    std::string resto = titulo.substr(almohadilla + 1);
+    const std::size_t numero = resto.rfind(" - [");
+    if (numero != std::string::npos && !resto.empty() && resto.back() == ']') resto.erase(numero);
+    RecortarBlancos(resto);
+    return ComponenteFichero(resto);
+}
+
+}  // namespace
+
+std::vector<std::string> BasesExportacionVentanas(const std::string& carpeta, const std::vector<std::string>& titulos,
+                                                  int modo) {
+    std::vector<std::string> bases;
+    std::vector<std::string> tomadas;
+    int siguiente = 1;
+    std::string compartida;
+    const auto nueva = [&] {
+        for (;; ++siguiente) {
+            std::string numero = std::to_string(siguiente);
+            if (numero.size() < 3) numero.insert(0, 3 - numero.size(), '0');
+            const std::string base = "Tabla_" + numero;
+            if (BaseLibre(carpeta, base) && std::find(tomadas.begin(), tomadas.end(), base) == tomadas.end())
+                return base;
+        }
+    };
+    for (const std::string& titulo : titulos) {
+        std::string base = NombreDeTitulo(titulo);
+        if (base.empty()) {
+            if (!(modo & kExportarPorVentanas) && !compartida.empty()) {
+                base = compartida;
+            } else {
+                base = nueva();
+                compartida = base;
+            }
+        }
+        tomadas.push_back(base);
+        bases.push_back(base);
+    }
+    return bases;
 }
 
 std::string SinExtension(const std::string& fichero) {

@@ -6,6 +6,7 @@
 // failed export leaves the old file as it was; "appending" rewrites the old
 // text followed by the new.
 #include <string>
+#include <vector>
 
 #include "output/RejillaTexto.h"
 #include "tables/VistaTabla.h"
@@ -27,7 +28,21 @@ std::string ComponenteFichero(const std::string& titulo);
 
 // The export modes of "Exportar a Ascii": bit 1 one file per window, bit 2
 // one file per figure.
+inline constexpr int kExportarPorVentanas = 1;
 inline constexpr int kExportarPorFiguras = 2;
+inline constexpr int kExportacionCancelada = -1;
+// The mode of the last use of "Guardar tablas ....", program-wide: 0 until
+// it is first accepted, kExportacionCancelada after "Cancelar".
+int& ModoExportacionVentanas();
+
+// The base names of the text export of windows with these captions (the
+// main window's " - [n]" included) in the folder: the caption's text after
+// its "#" when that makes a file name; otherwise "Tabla_nnn", the first
+// number from 001 whose files (".txt" and the four figure files) do not
+// exist and that no window before took. Without kExportarPorVentanas the
+// windows without such a name share one.
+std::vector<std::string> BasesExportacionVentanas(const std::string& carpeta, const std::vector<std::string>& titulos,
+                                                  int modo);
 
 struct ResultadoExportacion {
     bool correcto = true;

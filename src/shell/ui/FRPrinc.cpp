@@ -19,6 +19,7 @@
 #include "shell/ShellServices.h"
 #include "shell/Traduccion.h"
 #include "shell/PropsSistema.h"
+#include "shell/ui/ComandosVentanaResultado.h"
 #include "shell/ui/ExtensionesPrincipal.h"
 #include "shell/ui/FRAcercaDe.h"
 #include "shell/ui/FRBarPro.h"
@@ -253,7 +254,9 @@ void TFormPrinc::Retraducir() {
 void TFormPrinc::omPropsEstClick() {
     timerAutoguardado_->stop();
     TFormPropsEst dialogo(this, *opciones_);
-    dialogo.exec();
+    // The result windows take the accepted look.
+    if (dialogo.exec() == QDialog::Accepted)
+        for (QMdiSubWindow* v : VentanasResultado()) AplicarFuenteVentana(v);
     ActivarAutoguardado();
 }
 

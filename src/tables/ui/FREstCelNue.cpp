@@ -11,11 +11,12 @@
 #include "macros/FicheroParametrosDialogo.h"
 #include "macros/PasosDialogo.h"
 #include "macros/ui/DialogoReproducibleQt.h"
-#include "macros/ui/DialogosInformacion.h"
 #include "shell/ShellServices.h"
 #include "shell/ui/Traductor.h"
 #include "study/EstudioActual.h"
 #include "study/ProgramSettings.h"
+#include "tables/ui/BotonesInformacion.h"
+#include "tables/ui/FRTestCol.h"
 
 namespace {
 
@@ -39,8 +40,9 @@ QGroupBox* Par(QWidget* padre, QRadioButton*& a, QRadioButton*& b, const char* t
 }  // namespace
 
 TFormEstCelNue::TFormEstCelNue(QWidget* owner, std::vector<int>* paresContra, std::vector<int>* paresPrueba,
-                               int, int, int reservaPrueba, int, bool pruebaT, bool indicadorJhi)
-    : QDialog(owner), contra_(paresContra), prueba_(paresPrueba),
+                               int numFilas, int numColumnas, int reservaPrueba, int, bool pruebaT,
+                               bool indicadorJhi)
+    : QDialog(owner), contra_(paresContra), prueba_(paresPrueba), numFilas_(numFilas), numColumnas_(numColumnas),
       ponderado_(VariablePonderacion() != -1) {
     setObjectName(QStringLiteral("TFormEstCelNue"));
     setWindowTitle(Tr(QString::fromUtf8(kTitulo)));
@@ -88,8 +90,10 @@ TFormEstCelNue::TFormEstCelNue(QWidget* owner, std::vector<int>* paresContra, st
     connect(test_, &QPushButton::clicked, this, &TFormEstCelNue::btnTestClick);
     connect(aceptar, &QPushButton::clicked, this, &TFormEstCelNue::btnAceptarClick);
     connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
-    connect(guardar, &QPushButton::clicked, this, &TFormEstCelNue::btnGuaTabClick);
-    connect(abrir, &QPushButton::clicked, this, &TFormEstCelNue::btnAbrirClick);
+    ConectarBotonesInformacion(
+        this, guardar, abrir,
+        [this](const std::string& f) { EscritorEstadisticosCelda(Estado()).Guardar(f, kTitulo, true); },
+        [this](const std::string& f) { AbrirInformacion(f); });
 
     columnas_->setChecked(true);
     dosColas_->setChecked(true);
@@ -162,11 +166,16 @@ void TFormEstCelNue::Cargar(const EstadisticosCelda& e) {
     }
 }
 
+// The pairs chosen in the pair dialog are the caller's from now on.
 void TFormEstCelNue::btnTestClick() {
     colVar_->setChecked(false);
     colTab_->setChecked(true);
-    if (prueba_) prueba_->clear();
-    if (contra_) contra_->clear();
+    if (!prueba_ || !contra_) return;
+    TIntegerList primeras, segundas;
+    TFormTestCol pares(this, segundas, primeras, filas_->isChecked() ? numFilas_ : numColumnas_);
+    pares.exec();
+    *prueba_ = primeras.Items();
+    *contra_ = segundas.Items();
 }
 
 void TFormEstCelNue::btnAceptarClick() {
@@ -193,17 +202,6 @@ bool TFormEstCelNue::AbrirInformacion(const std::string& fichero) {
     if (!LeerEstadisticosCelda(l, e, kTitulo)) return false;
     Cargar(e);
     return true;
-}
-
-void TFormEstCelNue::btnGuaTabClick() {
-    const QString fichero = PedirGuardarInformacion(this);
-    if (fichero.isEmpty()) return;
-    EscritorEstadisticosCelda(Estado()).Guardar(fichero.toStdString(), kTitulo, true);
-}
-
-void TFormEstCelNue::btnAbrirClick() {
-    const QString fichero = PedirAbrirInformacion(this);
-    if (!fichero.isEmpty()) AbrirInformacion(fichero.toStdString());
 }
 
 namespace {

@@ -33,6 +33,9 @@ public:
     void Cargar(const EstadisticosCelda& e);
     void btnAceptarClick();
     bool AbrirInformacion(const std::string& fichero);
+    // "Columna de tabla": the table scope, its pairs chosen anew in
+    // "Seleccionar columnas para la prueba t-Student" (rows or columns by the
+    // direction).
     void btnTestClick();
 
     QCheckBox* checkIndJhi() const { return indJhi_; }
@@ -48,11 +51,11 @@ public:
 private:
     void CheckIndStuClick();
     void NivelClick(std::size_t i);
-    void btnGuaTabClick();
-    void btnAbrirClick();
 
     std::vector<int>* contra_;
     std::vector<int>* prueba_;
+    int numFilas_;
+    int numColumnas_;
     bool ponderado_;
     QCheckBox* indJhi_;
     QCheckBox* indStu_;

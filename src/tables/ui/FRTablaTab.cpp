@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QFontMetrics>
 #include <QDir>
 #include <QFileInfo>
@@ -66,9 +65,22 @@ TformTablaTab::TformTablaTab(TTabulacion* tabla, QWidget* parent)
     btnGesTab_->setObjectName(QStringLiteral("btnGesTab"));
     btnGesTab_->setVisible(CurrentWorkspace().ModoInterno);
     connect(btnGesTab_, &QPushButton::clicked, this, &TformTablaTab::btnGesTabClick);
+    btnGuardar_ = new QPushButton(Tr(QStringLiteral("Guardar")), this);
+    btnGuardar_->setObjectName(QStringLiteral("btnGuardar"));
+    connect(btnGuardar_, &QPushButton::clicked, this, &TformTablaTab::btnGuardarClick);
+    btnCopEsp_ = new QPushButton(Tr(QStringLiteral("Copiar especial")), this);
+    btnCopEsp_->setObjectName(QStringLiteral("btnCopEsp"));
+    connect(btnCopEsp_, &QPushButton::clicked, this, &TformTablaTab::btnCopEspClick);
+    btnEstFrec_ = new QPushButton(Tr(QStringLiteral("Calcular estadísticos de frecuencias")), this);
+    btnEstFrec_->setObjectName(QStringLiteral("btnEstFrec"));
+    btnEstFrec_->setVisible(vista_.ventanaFrecuencias);
+    connect(btnEstFrec_, &QPushButton::clicked, this, &TformTablaTab::btnEstFrecClick);
     connect(grid_, &TRejillaVirtual::DobleClic, this, &TformTablaTab::gridTablaDblClick);
 
     auto* botones = new QHBoxLayout;
+    botones->addWidget(btnGuardar_);
+    botones->addWidget(btnCopEsp_);
+    botones->addWidget(btnEstFrec_);
     botones->addWidget(checkPor_);
     botones->addWidget(btnGuardarAscii_);
     botones->addWidget(btnGesTab_);
@@ -101,6 +113,7 @@ void TformTablaTab::LlenarRejilla() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const OpcionesRejilla opciones = OpcionesRejillaActuales(*tabla_);
     const QFont fuente = FuenteRejilla();
+    fuenteAplicada_ = fuente;
     vista_.calcularPorcentajes = checkPor_->isChecked();
     construida_ = ::LlenarRejilla(*tabla_, vista_, opciones, MedidorQt(fuente));
     modelo_->FijarFuente(fuente);
@@ -131,13 +144,6 @@ void TformTablaTab::LlenarMemos() {
 }
 
 void TformTablaTab::CheckPorClick() { LlenarRejilla(); }
-
-void TformTablaTab::SeleccionarTodo() { grid_->SeleccionarTodo(); }
-
-void TformTablaTab::CopiarSeleccion() {
-    const std::string texto = grid_->TextoSeleccion(grid_->FilasFijas(), grid_->ColumnasFijas());
-    if (QClipboard* c = QGuiApplication::clipboard()) c->setText(QString::fromStdString(texto));
-}
 
 bool TformTablaTab::Editable(int fila, int columna) const {
     const RejillaTexto& r = modelo_->Rejilla();

@@ -5,13 +5,16 @@
 // tables. The window holds the table through its use count and releases it
 // when destroyed. The grid is built by the engine (tables/ConstructorRejilla.h)
 // and only drawn here.
+#include <QFont>
 #include <QWidget>
 
 #include "output/ImpresionRejillas.h"
 #include "output/ImpresionTablas.h"
 #include "output/ui/VentanaImprimible.h"
+#include "shell/ui/ComandosVentanaResultado.h"
 #include "tables/RejillaTabla.h"
 #include "tables/VistaTabla.h"
+#include "tabulation/EstadisticosFrecuencia.h"
 
 class QCheckBox;
 class QPushButton;
@@ -20,7 +23,10 @@ class ModeloTabla;
 class TRejillaVirtual;
 class TTabulacion;
 
-class TformTablaTab : public QWidget, public VentanaImprimible {
+class TformTablaTab : public QWidget,
+                      public VentanaImprimible,
+                      public VentanaResultado,
+                      public VentanaEstadisticosFrecuencia {
     Q_OBJECT
 public:
     // Takes a use of the table; a table of kind 4 is shown as kind 3.
@@ -36,13 +42,42 @@ public:
     QCheckBox* CheckPor() const { return checkPor_; }
     QPushButton* btnGuardarASCII() const { return btnGuardarAscii_; }
     QPushButton* btnGesTab() const { return btnGesTab_; }
+    QPushButton* btnGuardar() const { return btnGuardar_; }
+    QPushButton* btnCopEsp() const { return btnCopEsp_; }
+    QPushButton* btnEstFrec() const { return btnEstFrec_; }
 
     // Rebuilds the grid from the table and the window's view.
     void LlenarRejilla();
     // "Tabla <title> " (the main window appends the number).
     QString TituloVentana() const;
+    // The window's operations (FRTablaTabOperaciones.cpp). The selected body
+    // cells to the clipboard; "Copiar especial" adds the headers.
     void CopiarSeleccion();
+    void btnCopEspClick();
     void SeleccionarTodo();
+    // "Guardar": the description, then the library file.
+    void btnGuardarClick();
+    // Appends the table to the library under the description; false after
+    // the library's message.
+    bool GuardarEnBiblioteca(const std::string& fichero, const std::string& descripcion);
+    // The study's grid font again; the grid is rebuilt when it changed.
+    void AplicarAspecto();
+    // The four figures under the base name, by the mode of "Exportar a Ascii".
+    void ExportarAscii(const std::string& base);
+    // "Calcular estadísticos de frecuencias": the figures and tests of the
+    // cells ("Estadísticos de frecuencias").
+    void btnEstFrecClick();
+    // The picker's bits (tabulation/EstadisticosFrecuencia.h), not the view's.
+    std::uint16_t EstadisticosCelda() const override;
+    std::uint16_t EstadisticosRecordados() const override;
+    bool CombinarEstadisticos() const override { return vista_.combinar; }
+    void FijarEstadisticosCelda(std::uint16_t conjunto, std::uint16_t recordado, bool combinar) override;
+    void ReconstruirRejilla() override { LlenarRejilla(); }
+    // "Estadísticos de celda" on the table's tests and pairs; true on OK.
+    bool PruebasSignificacion() override;
+    ClaseVentanaResultado ClaseResultado() const override { return ClaseVentanaResultado::Tabla; }
+    ComandosVentana ComandosResultado() const override;
+    void EjecutarComando(ComandoVentana comando, const std::string& fichero) override;
     // A heading cell that may be edited opens "Cambiar texto celda".
     void gridTablaDblClick(int fila, int columna);
     // Puts an edited text in the grid and refits its column and row; false
@@ -89,4 +124,8 @@ private:
     QCheckBox* checkPor_;
     QPushButton* btnGuardarAscii_;
     QPushButton* btnGesTab_;
+    QPushButton* btnGuardar_;
+    QPushButton* btnCopEsp_;
+    QPushButton* btnEstFrec_;
+    QFont fuenteAplicada_;
 };

@@ -55,6 +55,8 @@ TEST_F(EstCelNue, AcceptingWithOneLevelSaysSoAndStaysOpen) {
     ASSERT_FALSE(p_->Shell().Avisos().empty());
     EXPECT_EQ(p_->Shell().Avisos().back().texto, kTextoDosNiveles);
     d.Nivel(7)->setChecked(true);
+    // The pair dialog, left without pairs.
+    AlAbrirModal([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
     d.btnTestClick();
     d.btnAceptarClick();
     EXPECT_EQ(d.result(), QDialog::Accepted);

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "../AyudaRejilla.h"
+#include "PruebaTablas.h"
 #include "TablaDemo.h"
 #include "../../shell/ui/UiTestSupport.h"
 #include "VentanasPrueba.h"
@@ -30,32 +31,12 @@ const RegistroVentanaPrueba kTablaTab("TformTablaTab", [](ContextoVentana&) {
 const RegistroVentanaPrueba kTextoCel("TFormTextoCel", [](ContextoVentana&) {
     auto d = std::make_unique<TFormTextoCel>(); d->PonerTexto("NFTotal\rMuestra real"); return d; });
 
-class VentanaTabla : public ShellUiTest {
+class VentanaTabla : public PruebaTablas {
 protected:
-    void SetUp() override {
-        ShellUiTest::SetUp();
-        p_ = std::make_unique<EstudioPrueba>();
-        a_ = p_->Categorica("A", 2);
-        b_ = p_->Categorica("B", 3);
-        p_->Registros({{"1", "1"}, {"1", "2"}, {"2", "2"}, {"2", "3"}, {"2", "3"}, {"1", "1"}});
-    }
-    void TearDown() override {
-        p_.reset();
-        ShellUiTest::TearDown();
-    }
-    TTabulacion* Tabla() {
-        auto* t = new TTabulacion;
-        t->Definir({p_->Entrada(a_)}, {p_->Entrada(b_)}, -1, 0, false);
-        t->ModoTabulacion = 2;
-        t->Titulo = "Tab. A x B";
-        return t;
-    }
     static void Tecla(QWidget* w, int tecla, Qt::KeyboardModifiers m) {
         QKeyEvent e(QEvent::KeyPress, tecla, m);
         QApplication::sendEvent(w, &e);
     }
-    std::unique_ptr<EstudioPrueba> p_;
-    int a_ = 0, b_ = 0;
 };
 
 TEST_F(VentanaTabla, ShowsTheEngineGridWithItsLooks) {

@@ -1,0 +1,75 @@
+#include "tables/CopiaTabla.h"
+
+#include <algorithm>
+
+#include "platform/NumberFormat.h"
+#include "tables/CeldaTabla.h"
+
+namespace {
+
+constexpr char kFinLinea[] = "\r\n";
+
+void Reemplazar(std::string& texto, char de, char por) { std::replace(texto.begin(), texto.end(), de, por); }
+
+void Quitar(std::string& texto, char c) { texto.erase(std::remove(texto.begin(), texto.end(), c), texto.end()); }
+
+bool PrimeraLineaNumerica(const std::string& texto, char decimal) {
+    double valor = 0.0;
+    return numfmt::ParseNumber(std::string_view(texto).substr(0, texto.find('\r')), decimal, valor);
+}
+
+std::string CeldaEspecial(const std::string& celda, bool cabecera, char decimal) {
+    std::string texto = ContenidoCopiado(celda);
+    if (PrimeraLineaNumerica(texto, decimal))
+        Reemplazar(texto, '\r', ' ');
+    else
+        Quitar(texto, '\r');
+    if (cabecera) Quitar(texto, '\n');
+    return texto;
+}
+
+void LineaEspecial(std::string& salida, const RejillaTexto& r, const SeleccionRejilla& s, int fila, bool cabecera,
+                   char decimal) {
+    for (int c = 0; c < r.columnasFijas && c < r.Columnas(); ++c) {
+        std::string texto = ContenidoCopiado(r.Celda(c, fila));
+        Reemplazar(texto, '\r', ' ');
+        salida += texto + '\t';
+    }
+    for (int c = s.izquierda; c <= s.derecha; ++c) {
+        if (c > s.izquierda) salida += '\t';
+        salida += CeldaEspecial(r.Celda(c, fila), cabecera, decimal);
+    }
+    salida += kFinLinea;
+}
+
+// The selection inside the grid's body.
+SeleccionRejilla Acotada(const RejillaTexto& r, SeleccionRejilla s) {
+    s.izquierda = std::max(s.izquierda, r.columnasFijas);
+    s.arriba = std::max(s.arriba, r.filasFijas);
+    s.derecha = std::min(s.derecha, r.Columnas() - 1);
+    s.abajo = std::min(s.abajo, r.Filas() - 1);
+    return s;
+}
+
+}  // namespace
+
+std::string TextoCopiaSeleccion(const RejillaTexto& rejilla, const SeleccionRejilla& seleccion) {
+    const SeleccionRejilla s = Acotada(rejilla, seleccion);
+    std::string salida;
+    for (int f = s.arriba; f <= s.abajo; ++f) {
+        for (int c = s.izquierda; c <= s.derecha; ++c) {
+            if (c > s.izquierda) salida += '\t';
+            salida += ContenidoCopiado(rejilla.Celda(c, f));
+        }
+        salida += kFinLinea;
+    }
+    return salida;
+}
+
+std::string TextoCopiaEspecial(const RejillaTexto& rejilla, const SeleccionRejilla& seleccion, char decimal) {
+    const SeleccionRejilla s = Acotada(rejilla, seleccion);
+    std::string salida;
+    for (int f = 0; f < rejilla.filasFijas && f < rejilla.Filas(); ++f) LineaEspecial(salida, rejilla, s, f, true, decimal);
+    for (int f = s.arriba; f <= s.abajo; ++f) LineaEspecial(salida, rejilla, s, f, false, decimal);
+    return salida;
+}
