@@ -14,6 +14,7 @@
 #include "shell/ShellServices.h"
 #include "shell/ui/Traductor.h"
 #include "study/EstudioActual.h"
+#include "macros/ui/DialogosInformacion.h"
 #include "study/ProgramSettings.h"
 #include "tables/ui/BotonesInformacion.h"
 #include "tables/ui/FRTestCol.h"
@@ -70,30 +71,18 @@ TFormEstCelNue::TFormEstCelNue(QWidget* owner, std::vector<int>* paresContra, st
     capaAmbito->addWidget(colTab_);
     capaAmbito->addWidget(test_);
     capaAmbito->addStretch();
-    auto* abrir = new QPushButton(Tr(QStringLiteral("Abrir información")), this);
-    auto* guardar = new QPushButton(Tr(QStringLiteral("Guardar información")), this);
-    auto* aceptar = new QPushButton(Tr(QStringLiteral("&Aceptar")), this);
-    aceptar->setObjectName(QStringLiteral("btnAceptar"));
-    aceptar->setDefault(true);
-    auto* cancelar = new QPushButton(Tr(QStringLiteral("&Cancelar")), this);
-    auto* botones = new QHBoxLayout;
-    botones->addWidget(abrir);
-    botones->addWidget(guardar);
-    botones->addStretch();
-    botones->addWidget(aceptar);
-    botones->addWidget(cancelar);
+    const FilaBotonesInformacion botones = NuevaFilaBotonesInformacion(
+        this, kTituloGuardarInformacion,
+        [this](const std::string& f) { EscritorEstadisticosCelda(Estado()).Guardar(f, kTitulo, true); },
+        [this](const std::string& f) { AbrirInformacion(f); });
     auto* capas = new QVBoxLayout(this);
     for (QWidget* w : std::initializer_list<QWidget*>{indJhi_, indStu_, direccion_, colas_, grupoNiveles, base_, ambito})
         capas->addWidget(w);
-    capas->addLayout(botones);
+    capas->addLayout(botones.fila);
     connect(indStu_, &QCheckBox::toggled, this, &TFormEstCelNue::CheckIndStuClick);
     connect(test_, &QPushButton::clicked, this, &TFormEstCelNue::btnTestClick);
-    connect(aceptar, &QPushButton::clicked, this, &TFormEstCelNue::btnAceptarClick);
-    connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
-    ConectarBotonesInformacion(
-        this, guardar, abrir,
-        [this](const std::string& f) { EscritorEstadisticosCelda(Estado()).Guardar(f, kTitulo, true); },
-        [this](const std::string& f) { AbrirInformacion(f); });
+    connect(botones.aceptar, &QPushButton::clicked, this, &TFormEstCelNue::btnAceptarClick);
+    connect(botones.cancelar, &QPushButton::clicked, this, &QDialog::reject);
 
     columnas_->setChecked(true);
     dosColas_->setChecked(true);

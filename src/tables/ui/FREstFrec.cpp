@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "macros/PasosDialogo.h"
+#include "macros/ui/DialogosInformacion.h"
 #include "shell/ui/Traductor.h"
 #include "tables/ui/BotonesInformacion.h"
 
@@ -69,33 +70,22 @@ TFormEstFrec::TFormEstFrec(QWidget* owner, VentanaEstadisticosFrecuencia& ventan
     checkComb_ = new QCheckBox(Tr(QStringLiteral("Co&mbinar")), this);
     checkComb_->setObjectName(QStringLiteral("CheckComb"));
     marcas_ = NuevoBoton(this, "&Pruebas significación", "btnMarcas");
-    QPushButton* abrir = NuevoBoton(this, "Abrir información", "btnAbrir");
-    QPushButton* guardar = NuevoBoton(this, "Guardar información", "btnGuaTab");
-    guardar->setToolTip(Tr(QStringLiteral("Guardar definición de Estadísticos")));
-    QPushButton* aceptar = NuevoBoton(this, "&Aceptar", "btnAceptar");
-    aceptar->setDefault(true);
-    QPushButton* cancelar = NuevoBoton(this, "&Cancelar", "btnCancelar");
+    const FilaBotonesInformacion botones = NuevaFilaBotonesInformacion(
+        this, kTituloGuardarInformacion, [this](const std::string& f) { eleccion_.Guardar(f); },
+        [this](const std::string& f) { AbrirInformacion(f); });
+    botones.guardar->setToolTip(Tr(QStringLiteral("Guardar definición de Estadísticos")));
     connect(checkComb_, &QCheckBox::clicked, this, &TFormEstFrec::CheckCombClick);
     connect(marcas_, &QPushButton::clicked, this, &TFormEstFrec::btnMarcasClick);
-    ConectarBotonesInformacion(
-        this, guardar, abrir, [this](const std::string& f) { eleccion_.Guardar(f); },
-        [this](const std::string& f) { AbrirInformacion(f); });
-    connect(aceptar, &QPushButton::clicked, this, &TFormEstFrec::btnAceptarClick);
-    connect(cancelar, &QPushButton::clicked, this, &TFormEstFrec::btnCancelarClick);
+    connect(botones.aceptar, &QPushButton::clicked, this, &TFormEstFrec::btnAceptarClick);
+    connect(botones.cancelar, &QPushButton::clicked, this, &TFormEstFrec::btnCancelarClick);
     auto* opciones = new QHBoxLayout;
     opciones->addWidget(checkComb_);
     opciones->addStretch();
     opciones->addWidget(marcas_);
-    auto* botones = new QHBoxLayout;
-    botones->addWidget(abrir);
-    botones->addWidget(guardar);
-    botones->addStretch();
-    botones->addWidget(aceptar);
-    botones->addWidget(cancelar);
     auto* capas = new QVBoxLayout(this);
     capas->addLayout(rejilla);
     capas->addLayout(opciones);
-    capas->addLayout(botones);
+    capas->addLayout(botones.fila);
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
     MostrarEleccion();
 }

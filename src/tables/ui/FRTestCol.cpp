@@ -38,19 +38,14 @@ TFormTestCol::TFormTestCol(QWidget* owner, TIntegerList& segundas, TIntegerList&
     QPushButton* combinar = Boton(this, "&Combinar", "btnComb");
     QPushButton* eliminar = Boton(this, "&Eliminar", "BitBtn2");
     QPushButton* restablecer = Boton(this, "Restablecer", "btnRest");
-    QPushButton* guardar = Boton(this, "Guardar definición de tabla", "btnGuaTab");
-    QPushButton* abrir = Boton(this, "Abrir información", "btnAbrir");
-    QPushButton* aceptar = Boton(this, "&Aceptar", "btnAceptar");
-    aceptar->setDefault(true);
-    QPushButton* cancelar = Boton(this, "&Cancelar", "btnCancelar");
+    const FilaBotonesInformacion botones = NuevaFilaBotonesInformacion(
+        this, "Guardar definición de tabla", [this](const std::string& f) { pares_.Guardar(f); },
+        [this](const std::string& f) { AbrirInformacion(f); });
     connect(combinar, &QPushButton::clicked, this, &TFormTestCol::btnCombClick);
     connect(eliminar, &QPushButton::clicked, this, &TFormTestCol::BitBtn2Click);
     connect(restablecer, &QPushButton::clicked, this, &TFormTestCol::btnRestClick);
-    ConectarBotonesInformacion(
-        this, guardar, abrir, [this](const std::string& f) { pares_.Guardar(f); },
-        [this](const std::string& f) { AbrirInformacion(f); });
-    connect(aceptar, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
+    connect(botones.aceptar, &QPushButton::clicked, this, &QDialog::accept);
+    connect(botones.cancelar, &QPushButton::clicked, this, &QDialog::reject);
     auto* centro = new QVBoxLayout;
     centro->addStretch();
     centro->addWidget(combinar);
@@ -61,15 +56,9 @@ TFormTestCol::TFormTestCol(QWidget* owner, TIntegerList& segundas, TIntegerList&
     listas->addWidget(grupoColumnas);
     listas->addLayout(centro);
     listas->addWidget(grupoComb);
-    auto* botones = new QHBoxLayout;
-    botones->addWidget(abrir);
-    botones->addWidget(guardar);
-    botones->addStretch();
-    botones->addWidget(aceptar);
-    botones->addWidget(cancelar);
     auto* capas = new QVBoxLayout(this);
     capas->addLayout(listas);
-    capas->addLayout(botones);
+    capas->addLayout(botones.fila);
     for (int i = 0; i < columnas; ++i) columnas_->addItem(QString::fromStdString(EtiquetaColumna(i)));
     LlenarCombinaciones();
 }

@@ -20,6 +20,7 @@
 #include "shell/ui/ComandosVentanaResultado.h"
 #include "shell/ui/FRPrinc.h"
 #include "shell/ui/VentanasResultado.h"
+#include "study/EstudioActual.h"
 #include "tables/ExportarTexto.h"
 #include "tables/ui/FRDesTab.h"
 #include "tables/ui/FRExpVent.h"
@@ -86,6 +87,15 @@ TEST_F(OperacionesTabla, TheMainWindowsCopyTakesTheSelectedBodyCellsOnly) {
     const QString todo = QGuiApplication::clipboard()->text();
     EXPECT_FALSE(todo.contains(QStringLiteral("C1"))) << todo.toStdString();
     EXPECT_EQ(todo.count(QStringLiteral("\r\n")), 4) << todo.toStdString();
+}
+
+TEST_F(OperacionesTabla, TheStudysNewGridFontRebuildsTheGrid) {
+    TformTablaTab v(TablaConCabecera());
+    const int antes = v.Construida().rejilla.Ancho(0);
+    TPropietats& o = EstudioActual().Opciones;
+    o.FontTam = 3 * std::max(o.FontTam, 8);
+    AplicarFuenteVentana(&v);
+    EXPECT_GT(v.Construida().rejilla.Ancho(0), antes);
 }
 
 TEST_F(OperacionesTabla, SpecialCopyPutsTheHeadersBeforeTheSelection) {
