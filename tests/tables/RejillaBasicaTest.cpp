@@ -225,6 +225,11 @@ TEST_F(CombinadaBasica, PlacementsSignAndAbsentVersionsShapeTheCells) {
     // Without the sign the pieces lose their "%"; horizontal "%" alone gives no piece.
     g = ComponerCombinada(*t_, Por({{1, 0, 0}, {2, 1, 0}}, true)).rejilla;
     EXPECT_EQ(g.Celda(2, 4), "DF        67       100");
+    // A horizontal cell without base ("%" alone) gives no piece.
+    Hacer({a_}, {{b_, {-1}}, {b_, {p_.Base("NADIE", "A=9")}}});
+    g = ComponerCombinada(*t_, Por({{2, 0, 0}})).rejilla;
+    EXPECT_EQ(g.Celda(2, 10), "DF");
+    Hacer({a_}, {{b_, {-1}}});
     // No version: each covered cell is its prefix, the legend "NF".
     g = ComponerCombinada(*t_, Por({})).rejilla;
     EXPECT_EQ(g.Celda(2, 4), "DF");

@@ -160,6 +160,31 @@ TEST_F(VistasContrasteT, DependentMeansShowThePairsWithTheirOwnCount) {
     EXPECT_EQ(LlenarVistaContraste(*t_, CrucesContraste(*t_)[0], kVistaValores).rejilla.Filas(), 4);
 }
 
+// A column code without records is hidden: no column in the letters view,
+// an empty one in the t blocks (one block per shown code).
+TEST_F(VistasContrasteT, HiddenCodesLeaveNoColumnInTheLettersAndAnEmptyOneInTheTBlocks) {
+    p_.E().Opciones.EliColSenseInf = true;
+    const int g3 = p_.Categorica("G3", 3);
+    std::vector<std::string> v(10, "1");
+    v.insert(v.end(), 10, "3");
+    p_.Valores(g3, v);
+    for (int i = 0; i < p_.E().NumVariables(); ++i)
+        if (p_.V(i).Texto() == "*") p_.V(i).SetTexto("");
+    t_ = std::make_unique<TTabConTStu>();
+    ASSERT_TRUE(t_->Calcular({g3}, {{r_, {-1}}}, -1, 0, true, true));
+    const CruceContraste c = CrucesContraste(*t_)[0];
+    const RejillaTexto letras = LlenarVistaContraste(*t_, c, kVistaLetras90).rejilla;
+    EXPECT_EQ(letras.Columnas(), 3);
+    EXPECT_EQ(letras.Celda(1, 1) + "|" + letras.Celda(2, 1), "UDFC1|UDFC3");
+    const RejillaTexto t = LlenarVistaContraste(*t_, c, kVistaT).rejilla;
+    EXPECT_EQ(t.Columnas(), 4);
+    EXPECT_EQ(t.Filas(), 1 + 2 * 4);
+    EXPECT_EQ(t.Celda(3, 1), "UDKFC1/\rC3");
+    EXPECT_EQ(t.Celda(2, 1), "");
+    EXPECT_EQ(t.Celda(2, 2), "");
+    EXPECT_EQ(t.Celda(1, 5), "UDKFC3/\rC1");
+}
+
 TEST(NivelSignificacionT, TheHighestLevelReached) {
     EXPECT_EQ(NivelSignificacionT(3.0), "99%");
     EXPECT_EQ(NivelSignificacionT(2.0), "95%");
