@@ -11,8 +11,18 @@
 
 #include "tabulation/TablaGeneralComun.h"
 
-class TTabGenEstCel : public TTablaGeneralComun<TVarColTab, TVarFilTab> {
+class TTabGenEstCel : public TTablaGeneralComun<TVarColTab, TVarFilTab>, public TResultadoVentana {
 public:
+    std::string ClaseVentana() const override { return "TformTablaGenEstCel"; }
+    std::string TituloResultado() const override { return Titulo; }
+    void Retener() override { ++NumUsos; }
+    // Frees a table made with new once no window holds it.
+    void Soltar() override;
+    // The output step of a table made with new, which the caller gives up:
+    // its window, the library of the options' destination file, or freed
+    // (see SalidaTabla).
+    void Mostrar(bool forzarVentana);
+
     // False when memory runs out or the sums would pass the limit (checked
     // before anything is allocated), with no lists and sums.
     bool Calcular(const std::vector<int>& columnas, std::vector<TItemTabula> filas,

@@ -10,8 +10,18 @@
 
 #include "tabulation/TablaGeneralComun.h"
 
-class TTabGenEstCol : public TTablaGeneralCeldas<TVarTabGen, TVarFilTab> {
+class TTabGenEstCol : public TTablaGeneralCeldas<TVarTabGen, TVarFilTab>, public TResultadoVentana {
 public:
+    std::string ClaseVentana() const override { return "TformTablaGenEstCol"; }
+    std::string TituloResultado() const override { return Titulo; }
+    void Retener() override { ++NumUsos; }
+    // Frees a table made with new once no window holds it.
+    void Soltar() override;
+    // The output step of a table made with new, which the caller gives up:
+    // its window, the library of the options' destination file, or freed
+    // (see SalidaTabla).
+    void Mostrar(bool forzarVentana);
+
     // Column entries: a variable and its statistic codes; row entries with
     // their bases (consumed). False when memory runs out or the sums would
     // pass the limit, with no lists and sums.

@@ -11,8 +11,18 @@
 
 #include "tabulation/TablaGeneralComun.h"
 
-class TTabGenEstFil : public TTablaGeneralCeldas<TVarColTab, TVarFilTabGen> {
+class TTabGenEstFil : public TTablaGeneralCeldas<TVarColTab, TVarFilTabGen>, public TResultadoVentana {
 public:
+    std::string ClaseVentana() const override { return "TformTablaGenEstFil"; }
+    std::string TituloResultado() const override { return Titulo; }
+    void Retener() override { ++NumUsos; }
+    // Frees a table made with new once no window holds it.
+    void Soltar() override;
+    // The output step of a table made with new, which the caller gives up:
+    // its window, the library of the options' destination file, or freed
+    // (see SalidaTabla).
+    void Mostrar(bool forzarVentana);
+
     // Builds the table; opciones, when given, replace the study's table
     // options (callers that need other exclusions pass them here). False when
     // memory runs out or the sums would pass the limit, with no lists and sums.

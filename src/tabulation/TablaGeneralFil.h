@@ -10,8 +10,18 @@
 
 #include "tabulation/TablaGeneralComun.h"
 
-class TTabGenFil : public TFilasTablaGeneral<TVarFilTabGen> {
+class TTabGenFil : public TFilasTablaGeneral<TVarFilTabGen>, public TResultadoVentana {
 public:
+    std::string ClaseVentana() const override { return "TformTablaGenFil"; }
+    std::string TituloResultado() const override { return Titulo; }
+    void Retener() override { ++NumUsos; }
+    // Frees a table made with new once no window holds it.
+    void Soltar() override;
+    // The output step of a table made with new, which the caller gives up:
+    // its window, the library of the options' destination file, or freed
+    // (see SalidaTabla).
+    void Mostrar(bool forzarVentana);
+
     // Builds the table from the row entries (their base lists are consumed)
     // for the layer given; false when memory runs out, with no lists and sums.
     bool Calcular(std::vector<TItemTabula> filas, std::int32_t varSeleccion, std::int32_t codSeleccion);

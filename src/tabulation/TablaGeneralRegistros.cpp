@@ -505,3 +505,31 @@ bool CargarTablaGeneral(ByteReader& r, const std::string& titulo, TTabGenFil& t)
 bool CargarTablaGeneral(ByteReader& r, const std::string& titulo, TTabGenEstFil& t) { return Leer(r, titulo, t); }
 bool CargarTablaGeneral(ByteReader& r, const std::string& titulo, TTabGenEstCol& t) { return Leer(r, titulo, t); }
 bool CargarTablaGeneral(ByteReader& r, const std::string& titulo, TTabGenEstCel& t) { return Leer(r, titulo, t); }
+
+namespace {
+
+template <class Tabla>
+void SoltarTabla(Tabla* t) {
+    if (--t->NumUsos <= 0) delete t;
+}
+
+template <class Tabla>
+void MostrarTabla(Tabla* t, bool forzarVentana) {
+    SalidaTabla(
+        *t, forzarVentana,
+        [t](const std::string& fichero) { return GuardarTablaGeneral(fichero, t->Titulo, *t); },
+        [t] {
+            if (t->NumUsos <= 0) delete t;
+        });
+}
+
+}  // namespace
+
+void TTabGenFil::Soltar() { SoltarTabla(this); }
+void TTabGenEstFil::Soltar() { SoltarTabla(this); }
+void TTabGenEstCol::Soltar() { SoltarTabla(this); }
+void TTabGenEstCel::Soltar() { SoltarTabla(this); }
+void TTabGenFil::Mostrar(bool forzarVentana) { MostrarTabla(this, forzarVentana); }
+void TTabGenEstFil::Mostrar(bool forzarVentana) { MostrarTabla(this, forzarVentana); }
+void TTabGenEstCol::Mostrar(bool forzarVentana) { MostrarTabla(this, forzarVentana); }
+void TTabGenEstCel::Mostrar(bool forzarVentana) { MostrarTabla(this, forzarVentana); }

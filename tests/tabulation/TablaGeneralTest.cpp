@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "../support/EstudioPrueba.h"
+#include "../support/ItemTabula.h"
 #include "model/SpecialValues.h"
 #include "study/ProgramSettings.h"
 #include "tabulation/EstadisticosTabla.h"
@@ -15,14 +16,6 @@
 #include "tabulation/TablaGeneralFil.h"
 
 namespace {
-
-TItemTabula Item(int variable, std::initializer_list<int> bases, std::initializer_list<int> estadisticos = {}) {
-    TItemTabula i;
-    i.Variable = variable;
-    for (int b : bases) i.Bases.Anadir(b);
-    for (int s : estadisticos) i.Estadisticos.Anadir(s);
-    return i;
-}
 
 std::vector<std::int32_t> Lista(const TIntegerList& l) { return l.Items(); }
 

@@ -21,6 +21,7 @@ int ModeloTabla::columnCount(const QModelIndex& parent) const { return parent.is
 
 QString ModeloTabla::Contenido(int fila, int columna) const {
     const std::string_view contenido = ContenidoCelda(rejilla_.Celda(columna, fila));
+    if (vaciarMarcas_ && (contenido == "%" || contenido == "±")) return {};
     if (contenido == "%" && columna >= rejilla_.columnasFijas && fila > rejilla_.filasFijas) return {};
     QString t = QString::fromUtf8(contenido.data(), static_cast<qsizetype>(contenido.size()));
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));

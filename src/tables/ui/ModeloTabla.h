@@ -20,18 +20,22 @@ public:
     void PonerCelda(int fila, int columna, std::string texto);
     void FijarFuente(const QFont& fuente) { fuente_ = fuente; }
     void FijarColorFijo(const QColor& color) { colorFijo_ = color; }
+    // A content of exactly "%" or "±" is drawn empty wherever it stands.
+    void FijarVaciarMarcasSueltas(bool vaciar) { vaciarMarcas_ = vaciar; }
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& indice, int rol) const override;
 
-    // The content drawn: empty for a lone "%" in the body below its first row.
+    // The content drawn: empty for a lone "%" in the body below its first row
+    // (or a lone "%" or "±" anywhere when so set).
     QString Contenido(int fila, int columna) const;
 
 private:
     RejillaTexto rejilla_;
     QFont fuente_;
     QColor colorFijo_;
+    bool vaciarMarcas_ = false;
 };
 
 // The colour value of a style prefix as a QColor.

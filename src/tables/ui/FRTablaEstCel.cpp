@@ -1,0 +1,184 @@
+#include "tables/ui/FRTablaEstCel.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QHBoxLayout>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+#include "model/ui/RejillaVirtual.h"
+#include "output/ui/ImprimirRejilla.h"
+#include "shell/ShellServices.h"
+#include "shell/ui/DialogoFichero.h"
+#include "shell/ui/Traductor.h"
+#include "tables/CeldaTabla.h"
+#include "tables/EdicionCelda.h"
+#include "tables/RejillaEstCeldas.h"
+#include "tables/RejillaGeneral.h"
+#include "tables/ui/FRTextoCel.h"
+#include "tabulation/TabulacionEstCeldas.h"
+
+namespace {
+
+constexpr int kAltoMemo = 34;
+constexpr int kAyudaEstCeldas = 1005;
+
+QPlainTextEdit* Memo(QWidget* padre, const char* nombre) {
+    auto* m = new QPlainTextEdit(padre);
+    m->setObjectName(QString::fromLatin1(nombre));
+    m->setReadOnly(true);
+    m->setFixedHeight(kAltoMemo);
+    return m;
+}
+
+void PonerMemo(QPlainTextEdit* memo, const QStringList& lineas, int alineacion) {
+    memo->setPlainText(lineas.join(QLatin1Char('\n')));
+    QTextOption o = memo->document()->defaultTextOption();
+    o.setAlignment(alineacion == 1 ? Qt::AlignHCenter : (alineacion == 2 ? Qt::AlignRight : Qt::AlignLeft));
+    memo->document()->setDefaultTextOption(o);
+    memo->setVisible(!memo->toPlainText().isEmpty());
+}
+
+}  // namespace
+
+TFormImpTabEstCel::TFormImpTabEstCel(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("TFormImpTabEstCel"));
+    setWindowTitle(Tr(QStringLiteral("Imprimir tabulación")));
+    auto* capas = new QVBoxLayout(this);
+    const char* const nombres[] = {"CheckFrec", "CheckPorVer", "CheckPorHor", "CheckPorTot"};
+    const char* const textos[] = {"Estadísticos", "% Verticales", "% Horizontales", "% Totales"};
+    for (std::size_t i = 0; i < casillas_.size(); ++i) {
+        casillas_[i] = new QCheckBox(Tr(QString::fromUtf8(textos[i])), this);
+        casillas_[i]->setObjectName(QString::fromLatin1(nombres[i]));
+        capas->addWidget(casillas_[i]);
+    }
+    casillas_[0]->setChecked(true);
+    auto* botones = new QDialogButtonBox(this);
+    QPushButton* aceptar = botones->addButton(Tr(QStringLiteral("&Aceptar")), QDialogButtonBox::AcceptRole);
+    aceptar->setObjectName(QStringLiteral("btnAceptar"));
+    aceptar->setDefault(true);
+    botones->addButton(Tr(QStringLiteral("&Cancelar")), QDialogButtonBox::RejectRole)
+        ->setObjectName(QStringLiteral("btnCancelar"));
+    connect(botones, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    capas->addWidget(botones);
+}
+
+std::array<bool, 4> TFormImpTabEstCel::Vistas() const {
+    std::array<bool, 4> v{};
+    for (std::size_t i = 0; i < v.size(); ++i) v[i] = casillas_[i]->isChecked();
+    return v;
+}
+
+TformTablaEstCel::TformTablaEstCel(TTabulaEstCel* tabla, QWidget* parent)
+    : VentanaEstadisticosCeldas(*tabla, "TformTablaEstCel", parent), tabla_(tabla) {
+    memoCab_ = Memo(this, "MemoCabTab");
+    memoPie_ = Memo(this, "MemoPieTab");
+    Capas()->insertWidget(0, memoCab_);
+    Capas()->insertWidget(2, memoPie_);
+    BotonesFinales();
+    connect(Boton("btnGraEst", "Guardar tabla frecuencias como estudio", "Estudio"), &QPushButton::clicked, this,
+            &TformTablaEstCel::btnGraEstClick);
+    connect(Boton("btnAyuda", "Ayuda"), &QPushButton::clicked, this, [] { MostrarAyuda(kAyudaEstCeldas); });
+    connect(gridTabla(), &TRejillaVirtual::DobleClic, this, &TformTablaEstCel::gridTablaDblClick);
+    AnadirCombo();
+    LlenarMemos();
+    Iniciar(ItemsEstadisticosCelda(*tabla_), tabla_->ConPorcentajes);
+}
+
+RejillaTabla TformTablaEstCel::Construir(const MedidorTexto& medidor, int tamFuente) {
+    return RejillaTablaEstCel(*tabla_, medidor, tamFuente);
+}
+
+std::string TformTablaEstCel::Titulo() const { return tabla_->Titulo; }
+
+bool TformTablaEstCel::Guardar(const std::string& fichero, const std::string& descripcion) {
+    return tabla_->Guardar(fichero, descripcion);
+}
+
+bool TformTablaEstCel::CambiarVista(int vista) {
+    return CambiarVistaEstCeldas(*tabla_, tabla_->ConPorcentajes, static_cast<std::uint8_t>(vista));
+}
+
+bool TformTablaEstCel::ElegirItem(int item) { return ElegirItemEstCeldas(*tabla_, item); }
+
+int TformTablaEstCel::VistaActual() const { return tabla_->ModoPorcentaje; }
+
+void TformTablaEstCel::LlenarMemos() {
+    QStringList cabecera;
+    if (!tabla_->TextoSeleccion.empty()) cabecera << QString::fromStdString(tabla_->TextoSeleccion);
+    if (!tabla_->TextoCapa.empty()) cabecera << QString::fromStdString(tabla_->TextoCapa);
+    if (!tabla_->Cabecera.empty()) cabecera << QString::fromStdString(tabla_->Cabecera);
+    PonerMemo(memoCab_, cabecera, tabla_->AlinCabecera);
+    QStringList pie;
+    if (!tabla_->Pie.empty()) pie << QString::fromStdString(tabla_->Pie);
+    PonerMemo(memoPie_, pie, tabla_->AlinPie);
+}
+
+std::optional<TextosPagina> TformTablaEstCel::Pagina() const {
+    TextosPagina p;
+    p.cabecera = memoCab_->toPlainText().toStdString();
+    p.alineacionCabecera = tabla_->AlinCabecera;
+    p.pie = memoPie_->toPlainText().toStdString();
+    p.alineacionPie = tabla_->AlinPie;
+    return p;
+}
+
+std::vector<VersionTabla> TformTablaEstCel::Pedir() {
+    TFormImpTabEstCel dialogo(this);
+    if (dialogo.exec() != QDialog::Accepted) return {};
+    return VersionesDe(dialogo.Vistas());
+}
+
+void TformTablaEstCel::Imprimir(bool&) {
+    for (const VersionTabla& v : Pedir()) ImprimirGrid(this, v.tabla.rejilla, Peticion(v.titulo, v.tabla.disposicion));
+}
+
+void TformTablaEstCel::EnviarAResultados() {
+    for (const VersionTabla& v : Pedir())
+        EnviarGridAResultados(v.tabla.rejilla, Peticion(v.titulo, v.tabla.disposicion));
+}
+
+void TformTablaEstCel::ExportarAscii(const std::string& base, int modo) {
+    const ResultadoExportacion r = ExportarEstCeldas(*tabla_, base, modo, memoCab_->toPlainText().toStdString(),
+                                                     memoPie_->toPlainText().toStdString());
+    if (!r.correcto) MostrarError(r.error, Tr(QStringLiteral("Exportar a Ascii")).toStdString());
+}
+
+bool TformTablaEstCel::GuardarComoEstudio(const std::string& fichero) {
+    return GuardarEstCeldasComoEstudio(*tabla_, fichero, comboEst()->currentText().toStdString());
+}
+
+void TformTablaEstCel::btnGraEstClick() {
+    const QString fichero = PedirFichero(this, ModoFichero::Guardar, Tr(QStringLiteral("Guardar Como")), {},
+                                         Tr(QStringLiteral("Estudios Quorva Tolmire (*.qtv)")), QStringLiteral("qtv"));
+    if (!fichero.isEmpty()) GuardarComoEstudio(fichero.toStdString());
+}
+
+void TformTablaEstCel::gridTablaDblClick(int fila, int columna) {
+    const RejillaTexto& r = Construida().rejilla;
+    if (fila >= r.filasFijas && columna >= r.columnasFijas) return;
+    TFormTextoCel dialogo(this);
+    dialogo.PonerTexto(r.Celda(columna, fila));
+    if (dialogo.exec() == QDialog::Accepted) AplicarEdicion(fila, columna, dialogo.TextoCelda());
+}
+
+bool TformTablaEstCel::AplicarEdicion(int fila, int columna, const std::string& texto) {
+    const RejillaTexto& r = Construida().rejilla;
+    if (fila >= r.filasFijas && columna >= r.columnasFijas) return false;
+    return CambiarCelda(fila, columna, texto);
+}
+
+ComandosVentana TformTablaEstCel::ComandosResultado() const {
+    return VentanaEstadisticosCeldas::ComandosResultado() | Comandos({ComandoVentana::ExportarTexto});
+}
+
+void TformTablaEstCel::EjecutarComando(ComandoVentana comando, const std::string& fichero) {
+    if (comando == ComandoVentana::ExportarTexto)
+        ExportarAscii(SinExtension(fichero), 0);
+    else
+        VentanaEstadisticosCeldas::EjecutarComando(comando, fichero);
+}
