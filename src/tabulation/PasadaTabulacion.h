@@ -41,6 +41,10 @@ private:
     std::size_t n_ = 0;
 };
 
+// Counting tables add run by run (the default) or record by record; the
+// tests hold the two ways to the same sums.
+void FijarRecuentoPorTramos(bool porTramos);
+
 class TPasadaTabulacion {
 public:
     explicit TPasadaTabulacion(TTabulacion& tabla);
@@ -110,6 +114,14 @@ public:
         std::uint32_t inicio = 0;
         std::array<std::uint16_t, kListasRecuento> cuentas{};
     };
+    // A stub list over a run: its kind, each record's pattern and the
+    // block's padded patterns.
+    struct ListaFilas {
+        ListaRecuento lista;
+        const int* patrones;
+        const int* plantilla;
+        std::size_t ancho;
+    };
 
     struct Bloque {
         TDefCabTabVar* origen = nullptr;
@@ -163,6 +175,13 @@ public:
         std::vector<PatronRecuento> patronesRecuento;
         std::vector<int> poolRecuentos;
         PatronRecuento patronRegistro;  // for a reader that does not number its values
+        // Counting by runs: each list's widest pattern, and per pattern (after
+        // an empty one for records out of the block) its indices padded to it
+        // and how many it holds.
+        std::array<std::size_t, kListasRecuento> anchos{};
+        std::array<std::vector<int>, kListasRecuento> plantillas;
+        std::vector<std::size_t> llenas;
+        std::vector<int> filaDeHueco;  // -1 while not known; the value's row (0 out) for a base block
         // The reader's run (set per run).
         const int* huecos = nullptr;
         const std::span<const std::int32_t>* espacios = nullptr;
@@ -197,6 +216,18 @@ private:
     const PatronRecuento* PatronRecuentoDe(Bloque& b, int k, bool banner);
     const PatronRecuento* PatronRecuentoRapido(Bloque& b, int k, bool banner);
     void RegistroRecuentos(int k);
+    // The run of a counting table at once; false when it goes record by
+    // record (a value without its number, or lists too uneven to lay out).
+    bool RecuentosTramo();
+    void PesosTramo(std::size_t n);
+    int FilaPlantilla(Bloque& b, int k, bool banner);
+    bool PatronesTramo(std::size_t n);
+    void Plantillas(Bloque& b, bool banner);
+    void DisponerBanner(std::size_t n);
+    void DisponerStub(std::size_t n);
+    void SumarTramo(std::size_t n);
+    void ATrabajo();
+    void DesdeTrabajo();
     void Registro(int k);
     double Peso(int lector, int k) const;
     void Cruces();
@@ -257,6 +288,25 @@ private:
     TListaAciertos noPonderadosBanner_;
     std::vector<OtroBanner> otrosBanner_;
     double pesoTabla_ = 1.0;
+    // Counting by runs: a copy of the matrix one column and one row wider;
+    // the last ones take what a record adds to cells it misses, so that each
+    // block's lists have one width over the run.
+    std::vector<double> trabajo_;
+    bool enTrabajo_ = false;
+    std::vector<double> pesoTablaTramo_;
+    std::vector<double> pesoTramo_;
+    std::vector<double> inversaTramo_;
+    std::vector<std::uint8_t> cuentaTramo_;
+    std::vector<std::uint8_t> dentroTramo_;  // per base and record: it counts there
+    std::vector<int> patronTramo_;  // per block (banner, then stub) and record: its row in the block's patterns
+    // Per record, the banner's row (DisponerBanner) and the columns whose margins take the weight.
+    std::size_t anchoPonderadas_ = 0;
+    std::size_t anchoNoPonderadas_ = 0;
+    std::size_t anchoColumnas_ = 0;
+    std::size_t anchoMargenes_ = 0;
+    std::vector<int> columnasTramo_;
+    std::vector<int> margenesTramo_;
+    std::vector<ListaFilas> listasFilas_;
     // Conditions of the bases and code-bases, evaluated over runs of records.
     struct Condicion {
         bool siempre = false;

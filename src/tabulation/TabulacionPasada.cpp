@@ -545,10 +545,14 @@ bool TPasadaTabulacion::Ejecutar() {
         }
         if (lote_.empty()) continue;
         EvaluarTramo();
-        for (int k = 0; k < static_cast<int>(lote_.size()); ++k) soloRecuentos_ ? RegistroRecuentos(k) : Registro(k);
+        if (!soloRecuentos_ || !RecuentosTramo()) {
+            DesdeTrabajo();
+            for (int k = 0; k < static_cast<int>(lote_.size()); ++k) soloRecuentos_ ? RegistroRecuentos(k) : Registro(k);
+        }
         visitados += static_cast<std::int64_t>(lote_.size());
         completa = Progreso(visitados, total);
     }
+    DesdeTrabajo();
     estudio_.FijarRegistroActual(registroActual);
     if (t_.MostrarProgreso) TformBarPro::Terminar();
     if (!completa) return false;

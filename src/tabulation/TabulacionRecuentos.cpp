@@ -5,6 +5,8 @@
 // a record costs a look-up per block and the additions themselves. The result
 // is the general pass's, cell by cell.
 #include <algorithm>
+#include <limits>
+#include <utility>
 
 #include "tabulation/PasadaTabulacion.h"
 
@@ -172,4 +174,345 @@ void TPasadaTabulacion::RegistroRecuentos(int k) {
         for (int n = p->cuentas[kFilasDesdeMargen]; n > 0; --n) fila(*indices++, 0.0, w, w, false);
         for (int n = p->cuentas[kFilasNoPonderadas]; n > 0; --n) fila(*indices++, 1.0, 1.0, 1.0, true);
     }
+}
+
+// A run at once: first each record's weights and each block's pattern, then
+// each record's banner columns laid out in one row of one width over the run
+// (each block's lists padded to their widest with the copy's last column),
+// then the additions record by record. Every cell of the matrix belongs to
+// one list of one block or to the table's totals and takes at most one
+// amount per record: each cell takes the same amounts in the same order as
+// record by record, so the sums are the same to the last bit.
+namespace {
+
+bool recuentoPorTramos = true;
+
+using Bloque = TPasadaTabulacion::Bloque;
+using Lista = TPasadaTabulacion::ListaRecuento;
+
+constexpr std::array<std::size_t, 4> kListasFilas{Lista::kFilasCodigo, Lista::kFilasTotal, Lista::kFilasDesdeMargen,
+                                                  Lista::kFilasNoPonderadas};
+
+// What a run adds, record by record (TPasadaTabulacion::SumarTramo).
+struct SumaTramo {
+    double* t;
+    std::ptrdiff_t paso;
+    std::size_t n;
+    const double* pesosTabla;
+    const double* pesos;
+    const double* inversas;
+    // The banner row of each record: weighted columns, 0, unweighted ones, 1.
+    const int* columnas;
+    std::size_t anchoPonderadas;
+    std::size_t anchoNoPonderadas;
+    const int* margenes;
+    std::size_t anchoMargenes;
+    const TPasadaTabulacion::ListaFilas* listas;
+    std::size_t numListas;
+};
+
+constexpr std::size_t kAnchoVariable = std::numeric_limits<std::size_t>::max();
+
+// f[c] += a over n columns: kN of them when it is known here (the loop then
+// unrolls), else the n given.
+template <std::size_t kN>
+inline void Anadir(double* f, const int* c, std::size_t n, double a) {
+    const std::size_t cuantas = kN == kAnchoVariable ? n : kN;
+    for (std::size_t i = 0; i < cuantas; ++i) f[c[i]] += a;
+}
+
+// kW and kU: the widths of the banner row's weighted and unweighted parts
+// when known here. A code row weighs its weighted columns and margin, a
+// total row all but its unweighted margin, a total copied from the margins
+// adds only to its margins and unweighted columns, an unweighted row adds 1.
+template <std::size_t kW, std::size_t kU>
+void SumarRegistros(const SumaTramo& x) {
+    using Lista = TPasadaTabulacion::ListaRecuento;
+    const std::size_t nW = kW == kAnchoVariable ? x.anchoPonderadas : kW;
+    const std::size_t nU = kU == kAnchoVariable ? x.anchoNoPonderadas : kU;
+    const std::size_t ancho = nW + nU + 2;
+    double* t = x.t;
+    for (std::size_t k = 0; k < x.n; ++k) {
+        const double w = x.pesos[k];
+        const int* p = x.columnas + k * ancho;
+        const int* u = p + nW + 1;
+        t[0] += x.pesosTabla[k];
+        t[x.paso + 1] += 1.0;
+        for (std::size_t j = 0; j < nU; ++j) {
+            t[u[j]] += 1.0;
+            t[x.paso + u[j]] += x.inversas[k];
+        }
+        const int* g = x.margenes + k * x.anchoMargenes;
+        for (std::size_t j = 0; j < x.anchoMargenes; ++j) {
+            t[g[j]] += w;
+            t[x.paso + g[j]] += 1.0;
+        }
+        for (std::size_t i = 0; i < x.numListas; ++i) {
+            const TPasadaTabulacion::ListaFilas& l = x.listas[i];
+            const int* filas = l.plantilla + static_cast<std::size_t>(l.patrones[k]) * l.ancho;
+            for (std::size_t j = 0; j < l.ancho; ++j) {
+                double* f = t + filas[j];
+                switch (l.lista) {
+                    case Lista::kFilasCodigo:
+                        Anadir<kW>(f, p, nW, w);
+                        Anadir<kU>(f, u, nU, 1.0);
+                        f[0] += w;
+                        break;
+                    case Lista::kFilasTotal:
+                        Anadir<kW>(f, p, nW, w);
+                        Anadir<kU>(f, u, nU, w);
+                        f[0] += w;
+                        break;
+                    case Lista::kFilasDesdeMargen:
+                        Anadir<kU>(f, u, nU, w);
+                        f[0] += w;
+                        break;
+                    default:
+                        Anadir<kW>(f, p, nW, 1.0);
+                        Anadir<kU>(f, u, nU, 1.0);
+                        f[0] += 1.0;
+                        break;
+                }
+                f[1] += 1.0;
+            }
+        }
+    }
+}
+
+using Sumador = void (*)(const SumaTramo&);
+
+// The kernels for banner rows of up to 12 weighted and one unweighted column.
+template <std::size_t... kW>
+constexpr std::array<std::array<Sumador, 2>, sizeof...(kW)> Sumadores(std::index_sequence<kW...>) {
+    return {{{&SumarRegistros<kW, 0>, &SumarRegistros<kW, 1>}...}};
+}
+constexpr auto kSumadores = Sumadores(std::make_index_sequence<13>());
+
+// Rows of one pattern of width ancho from a block's padded patterns.
+template <typename T>
+void CopiarPatron(const int* plantilla, int patron, std::size_t ancho, T* destino) {
+    const int* o = plantilla + static_cast<std::size_t>(patron) * ancho;
+    for (std::size_t j = 0; j < ancho; ++j) destino[j] = o[j];
+}
+
+}  // namespace
+
+void FijarRecuentoPorTramos(bool porTramos) { recuentoPorTramos = porTramos; }
+
+void TPasadaTabulacion::ATrabajo() {
+    if (enTrabajo_) return;
+    const auto paso = static_cast<std::size_t>(columnas_) + 1;
+    const auto filas = static_cast<std::size_t>(t_.NumFilas);
+    trabajo_.assign((filas + 1) * paso, 0.0);
+    for (std::size_t r = 0; r < filas; ++r)
+        std::copy_n(m_ + r * static_cast<std::size_t>(columnas_), columnas_,
+                    trabajo_.begin() + static_cast<std::ptrdiff_t>(r * paso));
+    enTrabajo_ = true;
+}
+
+void TPasadaTabulacion::DesdeTrabajo() {
+    if (!enTrabajo_) return;
+    const auto paso = static_cast<std::size_t>(columnas_) + 1;
+    for (std::size_t r = 0; r < static_cast<std::size_t>(t_.NumFilas); ++r)
+        std::copy_n(trabajo_.begin() + static_cast<std::ptrdiff_t>(r * paso), columnas_,
+                    m_ + r * static_cast<std::size_t>(columnas_));
+    enTrabajo_ = false;
+}
+
+bool TPasadaTabulacion::RecuentosTramo() {
+    if (!recuentoPorTramos || !loteNumerado_) return false;
+    const auto paso = static_cast<std::int64_t>(columnas_) + 1;
+    if ((static_cast<std::int64_t>(t_.NumFilas) + 1) * paso > std::numeric_limits<int>::max()) return false;
+    for (const std::vector<Bloque>* lado : {&col_, &fil_})
+        for (const Bloque& b : *lado)
+            if (b.lector >= 0 && !b.huecos) return false;
+    const std::size_t n = lote_.size();
+    PesosTramo(n);
+    if (!PatronesTramo(n)) return false;
+    DisponerBanner(n);
+    DisponerStub(n);
+    ATrabajo();
+    SumarTramo(n);
+    return true;
+}
+
+// The table's weight, the blocks' one and its inverse; a record with a zero
+// or invalid weight adds to the table's totals alone.
+void TPasadaTabulacion::PesosTramo(std::size_t n) {
+    pesoTablaTramo_.resize(n);
+    pesoTramo_.resize(n);
+    inversaTramo_.resize(n);
+    cuentaTramo_.resize(n);
+    const Bloque& modelo = col_.empty() ? fil_.front() : col_.front();
+    const double* pesosTabla = lectorTabla_ >= 0 ? pesos_[static_cast<std::size_t>(lectorTabla_)].data() : nullptr;
+    const double* pesosBloques = t_.ModoGrupos || modelo.almohadilla || modelo.lectorPeso < 0
+                                     ? nullptr
+                                     : pesos_[static_cast<std::size_t>(modelo.lectorPeso)].data();
+    const bool unos = t_.ModoGrupos || modelo.almohadilla;
+    const auto peso = [](const double* pesos, std::size_t k) { return Valido(pesos[k]) ? pesos[k] : 1.0; };
+    for (std::size_t k = 0; k < n; ++k) {
+        const double tabla = pesosTabla ? peso(pesosTabla, k) : 1.0;
+        const double w = unos ? 1.0 : (pesosBloques ? peso(pesosBloques, k) : tabla);
+        const bool cuenta = w != 0.0 && Valido(w);
+        pesoTablaTramo_[k] = tabla;
+        pesoTramo_[k] = cuenta ? w : 0.0;
+        inversaTramo_[k] = cuenta ? 1.0 / w : 0.0;
+        cuentaTramo_[k] = cuenta ? 1 : 0;
+    }
+}
+
+// The record's row in the block's padded patterns (0 when it is out), for a
+// value met for the first time.
+int TPasadaTabulacion::FilaPlantilla(Bloque& b, int k, bool banner) {
+    enBase_[static_cast<std::size_t>(b.base)] = 1;
+    const PatronRecuento* p = PatronRecuentoDe(b, k, banner);
+    const int fila = p ? static_cast<int>(p - b.patronesRecuento.data()) + 1 : 0;
+    if (b.huecos && b.huecos[k] < 0) return fila;
+    const auto h = b.huecos ? static_cast<std::size_t>(b.huecos[k]) : 0;
+    if (b.filaDeHueco.size() <= h) b.filaDeHueco.resize(h + 1, -1);
+    b.filaDeHueco[h] = fila;
+    return fila;
+}
+
+// Block by block, each record's row in the block's padded patterns, from
+// whether the record counts in the block's base; false when padding would
+// leave more than half the places of a side empty, which costs more than
+// the way record by record.
+bool TPasadaTabulacion::PatronesTramo(std::size_t n) {
+    dentroTramo_.resize(bases_.size() * n);
+    for (std::size_t i = 0; i < bases_.size(); ++i) {
+        const Condicion& base = bases_[i];
+        std::uint8_t* dentro = dentroTramo_.data() + i * n;
+        for (std::size_t k = 0; k < n; ++k)
+            dentro[k] = cuentaTramo_[k] && (base.siempre || base.cumple[static_cast<std::size_t>(lote_[k] - desdeTramo_)]);
+    }
+    patronTramo_.resize((col_.size() + fil_.size()) * n);
+    int* destino = patronTramo_.data();
+    bool compacto = true;
+    for (std::vector<Bloque>* lado : {&col_, &fil_}) {
+        const bool banner = lado == &col_;
+        std::size_t llenas = 0;
+        std::size_t plazas = 0;
+        for (Bloque& b : *lado) {
+            const std::uint8_t* dentro = dentroTramo_.data() + static_cast<std::size_t>(b.base) * n;
+            for (std::size_t k = 0; k < n;) {
+                const int* filas = b.filaDeHueco.data();
+                const std::size_t conocidas = b.filaDeHueco.size();
+                for (; k < n; ++k) {
+                    const auto h = b.huecos ? static_cast<std::size_t>(b.huecos[k]) : 0;
+                    const int fila = h < conocidas ? filas[h] : -1;
+                    if (fila < 0 && dentro[k]) break;
+                    destino[k] = dentro[k] ? fila : 0;
+                }
+                if (k < n) {
+                    destino[k] = FilaPlantilla(b, static_cast<int>(k), banner);
+                    ++k;
+                }
+            }
+            Plantillas(b, banner);
+            int mayor = 0;
+            for (std::size_t k = 0; k < n; ++k) {
+                llenas += b.llenas[static_cast<std::size_t>(destino[k])];
+                mayor = std::max(mayor, destino[k]);
+            }
+            for (std::size_t a : b.anchos) plazas += a * n;
+            b.alguno = b.alguno || mayor > 0;
+            destino += n;
+        }
+        compacto = compacto && plazas <= 2 * llenas;
+    }
+    return compacto;
+}
+
+// Each list's indices per pattern, padded to the list's widest pattern with
+// the copy's last column (banner) or row (stub), after an empty first
+// pattern for the records out of the block; rebuilt when patterns are added.
+void TPasadaTabulacion::Plantillas(Bloque& b, bool banner) {
+    const std::size_t patrones = b.patronesRecuento.size();
+    if (b.llenas.size() == patrones + 1) return;
+    const int paso = columnas_ + 1;
+    const int vacio = banner ? columnas_ : t_.NumFilas * paso;
+    for (std::size_t l = 0; l < kListasRecuento; ++l) {
+        std::size_t ancho = 0;
+        for (const PatronRecuento& p : b.patronesRecuento)
+            if (!p.fuera) ancho = std::max<std::size_t>(ancho, p.cuentas[l]);
+        b.anchos[l] = ancho;
+        b.plantillas[l].assign((patrones + 1) * ancho, vacio);
+    }
+    b.llenas.assign(patrones + 1, 0);
+    for (std::size_t i = 0; i < patrones; ++i) {
+        const PatronRecuento& p = b.patronesRecuento[i];
+        if (p.fuera) continue;
+        const int* indices = b.poolRecuentos.data() + p.inicio;
+        for (std::size_t l = 0; l < kListasRecuento; ++l) {
+            int* d = b.plantillas[l].data() + (i + 1) * b.anchos[l];
+            for (std::size_t j = 0; j < p.cuentas[l]; ++j) d[j] = banner ? indices[j] : indices[j] * paso;
+            indices += p.cuentas[l];
+            b.llenas[i + 1] += p.cuentas[l];
+        }
+    }
+}
+
+// Each record's banner row: the weighted columns of every block, the
+// weighted margin (0), the unweighted columns, the unweighted margin (1);
+// and apart the columns whose margins take the weight.
+void TPasadaTabulacion::DisponerBanner(std::size_t n) {
+    anchoPonderadas_ = 0;
+    anchoNoPonderadas_ = 0;
+    anchoMargenes_ = 0;
+    for (const Bloque& b : col_) {
+        anchoPonderadas_ += b.anchos[kColumnasPonderadas];
+        anchoNoPonderadas_ += b.anchos[kColumnasNoPonderadas];
+        anchoMargenes_ += b.anchos[kMargenesPonderados];
+    }
+    anchoColumnas_ = anchoPonderadas_ + anchoNoPonderadas_ + 2;
+    columnasTramo_.resize(n * anchoColumnas_);
+    margenesTramo_.resize(n * anchoMargenes_);
+    for (std::size_t k = 0; k < n; ++k) {
+        int* fila = columnasTramo_.data() + k * anchoColumnas_;
+        fila[anchoPonderadas_] = 0;
+        fila[anchoColumnas_ - 1] = 1;
+    }
+    const auto colocar = [&](std::size_t l, int* destino, std::size_t paso) {
+        const int* patrones = patronTramo_.data();
+        for (const Bloque& b : col_) {
+            const std::size_t ancho = b.anchos[l];
+            const int* plantilla = b.plantillas[l].data();
+            int* d = destino;
+            if (ancho == 1) {
+                for (std::size_t k = 0; k < n; ++k, d += paso) *d = plantilla[patrones[k]];
+            } else if (ancho > 1) {
+                for (std::size_t k = 0; k < n; ++k, d += paso) CopiarPatron(plantilla, patrones[k], ancho, d);
+            }
+            destino += ancho;
+            patrones += n;
+        }
+    };
+    colocar(kColumnasPonderadas, columnasTramo_.data(), anchoColumnas_);
+    colocar(kColumnasNoPonderadas, columnasTramo_.data() + anchoPonderadas_ + 1, anchoColumnas_);
+    colocar(kMargenesPonderados, margenesTramo_.data(), anchoMargenes_);
+}
+
+// The stub's lists with their kind and rows.
+void TPasadaTabulacion::DisponerStub(std::size_t n) {
+    listasFilas_.clear();
+    const int* patrones = patronTramo_.data() + col_.size() * n;
+    for (const Bloque& b : fil_) {
+        for (const std::size_t l : kListasFilas)
+            if (b.anchos[l] > 0) listasFilas_.push_back({static_cast<ListaRecuento>(l), patrones, b.plantillas[l].data(), b.anchos[l]});
+        patrones += n;
+    }
+}
+
+void TPasadaTabulacion::SumarTramo(std::size_t n) {
+    const SumaTramo x{trabajo_.data(),         static_cast<std::ptrdiff_t>(columnas_) + 1,
+                      n,                       pesoTablaTramo_.data(),
+                      pesoTramo_.data(),       inversaTramo_.data(),
+                      columnasTramo_.data(),   anchoPonderadas_,
+                      anchoNoPonderadas_,      margenesTramo_.data(),
+                      anchoMargenes_,          listasFilas_.data(),
+                      listasFilas_.size()};
+    if (anchoPonderadas_ < kSumadores.size() && anchoNoPonderadas_ < 2)
+        return kSumadores[anchoPonderadas_][anchoNoPonderadas_](x);
+    SumarRegistros<kAnchoVariable, kAnchoVariable>(x);
 }

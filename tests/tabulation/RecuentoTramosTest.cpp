@@ -1,0 +1,120 @@
+// Counting tables add a run of records at once; the sums must be those of the
+// way record by record to the last bit. A generated study of three runs and
+// a bit, with inexact, zero, negative and missing weights, special answers,
+// multiple responses with repeated and compound codes, a base that only
+// records of the first run meet (the later runs go record by record) and a
+// column that stops short of the last records, tabulated both ways.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <random>
+
+#include "../support/EstudioPrueba.h"
+#include "tabulation/PasadaTabulacion.h"
+#include "tabulation/VolcadoTabulacion.h"
+
+namespace {
+
+constexpr int kRegistros = 1300;
+// C holds values for the records before this one only.
+constexpr int kConC = 1100;
+
+struct Caso {
+    const char* nombre;
+    bool ponderada;
+    // Variable names; "name@" adds a block on the base of the first run, "name!"
+    // asks for the maximum and minimum.
+    std::vector<std::string> banner;
+    std::vector<std::string> stub;
+    bool fueraBase = false;  // A's "Ns" and blank answers fall outside its base
+};
+
+void PrintTo(const Caso& c, std::ostream* os) { *os << c.nombre; }
+
+class RecuentoTramos : public ::testing::TestWithParam<Caso> {
+protected:
+    void SetUp() override {
+        a_ = p_.Categorica("A", 4);
+        b_ = p_.Categorica("B", 3);
+        m_ = p_.Variable("M", 2, {{"uno", "1"}, {"dos", "2"}, {"uno o tres", "1;3"}, {"cuatro", "4"}});
+        c_ = p_.Categorica("C", 5);
+        x_ = p_.Variable("X", 3);
+        w_ = p_.Variable("W", 3);
+        std::mt19937 azar(18);
+        const auto entre = [&](int desde, int hasta) { return std::uniform_int_distribution<int>(desde, hasta)(azar); };
+        const char* especiales[] = {"", "-", "+", "&"};
+        for (int r = 0; r < kRegistros; ++r) {
+            p_.E().AnadirRegistro(false);
+            const int caso = entre(0, 19);
+            p_.E().EscribirValor(r, a_, caso < 3 ? especiales[caso] : std::to_string(entre(1, 4)));
+            p_.E().EscribirValor(r, b_, std::to_string(entre(1, 3)));
+            std::string respuestas;
+            for (int n = entre(0, 3); n > 0; --n) respuestas += (respuestas.empty() ? "" : ";") + std::to_string(entre(1, 5));
+            p_.E().EscribirValor(r, m_, respuestas);
+            if (r < kConC) p_.E().EscribirValor(r, c_, std::to_string(entre(1, 5)));
+            p_.E().EscribirValor(r, x_, std::to_string(entre(0, r < 512 ? 40 : 30)));
+            const int peso = entre(0, 39);
+            std::string w = "0," + std::to_string(5000 + entre(0, 9999));
+            if (peso == 0) w = "0";
+            else if (peso == 1) w = "";
+            else if (peso == 2) w = "-0,75";
+            p_.E().EscribirValor(r, w_, w);
+        }
+        p_.E().RecontarSeleccionados();
+        base_ = p_.Base("Pocos", "X>30");
+    }
+    void TearDown() override { FijarRecuentoPorTramos(true); }
+
+    TListaTabula Entradas(const std::vector<std::string>& nombres) {
+        TListaTabula lista;
+        for (const std::string& n : nombres) {
+            const int v = p_.E().IndiceVariable(n.substr(0, 1));
+            if (n.ends_with('@')) lista.push_back(p_.Entrada(v, {-1, base_}));
+            else if (n.ends_with('!')) lista.push_back(p_.Entrada(v, {-1}, {kEntradaMaximo, kEntradaMinimo}));
+            else lista.push_back(p_.Entrada(v));
+        }
+        return lista;
+    }
+
+    // The table's matrix and its text, one way or the other.
+    std::pair<std::vector<double>, std::string> Tabular(const Caso& caso, bool porTramos) {
+        FijarRecuentoPorTramos(porTramos);
+        TTabulacion t;
+        EXPECT_TRUE(t.Definir(Entradas(caso.banner), Entradas(caso.stub), -1, 0, false)) << caso.nombre;
+        if (!t.Matriz) return {};
+        const double* m = t.Matriz->Datos();
+        return {std::vector<double>(m, m + t.Matriz->Tamano()), VolcadoTabulacion(t)};
+    }
+
+    EstudioPrueba p_;
+    int a_ = 0, b_ = 0, m_ = 0, c_ = 0, x_ = 0, w_ = 0, base_ = 0;
+};
+
+TEST_P(RecuentoTramos, RunsAddAsRecordByRecordToTheLastBit) {
+    const Caso& caso = GetParam();
+    if (caso.ponderada) p_.Ponderar(w_);
+    p_.V(a_).NsFueraBase = caso.fueraBase;
+    p_.V(a_).NoDefFueraBase = caso.fueraBase;
+    const auto [porTramos, texto] = Tabular(caso, true);
+    const auto [porRegistros, esperado] = Tabular(caso, false);
+    ASSERT_FALSE(porTramos.empty());
+    ASSERT_EQ(porTramos.size(), porRegistros.size());
+    EXPECT_GT(porTramos[0], 0.0);
+    EXPECT_EQ(std::memcmp(porTramos.data(), porRegistros.data(), porTramos.size() * sizeof(double)), 0);
+    EXPECT_EQ(texto, esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, RecuentoTramos,
+    ::testing::Values(Caso{"Weighted", true, {"A", "B"}, {"B", "A"}},
+                      Caso{"Unweighted", false, {"A", "B"}, {"B", "A"}},
+                      Caso{"MultipleBannerAndStub", true, {"M", "A"}, {"M", "B"}},
+                      Caso{"BasesOfTheFirstRunAlone", true, {"A@"}, {"B@", "A@"}},
+                      Caso{"BasesOfFewRecords", true, {"A@", "B"}, {"B@", "A"}},
+                      Caso{"SpecialAnswersOutsideTheBase", true, {"A", "B"}, {"A", "B"}, true},
+                      Caso{"AColumnStoppingShort", true, {"C", "A"}, {"B", "C"}},
+                      Caso{"BannerOnly", true, {"A", "M"}, {}},
+                      Caso{"ExtremesTakeTheGeneralWay", true, {"A"}, {"X!"}}),
+    [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nombre); });
+
+}  // namespace
