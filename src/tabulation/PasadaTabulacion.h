@@ -114,15 +114,6 @@ public:
         std::uint32_t inicio = 0;
         std::array<std::uint16_t, kListasRecuento> cuentas{};
     };
-    // A stub list over a run: its kind, each record's pattern and the
-    // block's padded patterns.
-    struct ListaFilas {
-        ListaRecuento lista;
-        const int* patrones;
-        const int* plantilla;
-        std::size_t ancho;
-    };
-
     struct Bloque {
         TDefCabTabVar* origen = nullptr;
         int base = 0;  // position in the table's Bases
@@ -306,7 +297,10 @@ private:
     std::size_t anchoMargenes_ = 0;
     std::vector<int> columnasTramo_;
     std::vector<int> margenesTramo_;
-    std::vector<ListaFilas> listasFilas_;
+    // Per kind of stub row (code, total, total from the margins, unweighted),
+    // each record's rows (DisponerStub).
+    std::array<std::size_t, 4> anchoFilas_{};
+    std::array<std::vector<int>, 4> filasTramo_;
     // Conditions of the bases and code-bases, evaluated over runs of records.
     struct Condicion {
         bool siempre = false;

@@ -6,6 +6,7 @@
 // is the general pass's, cell by cell.
 #include <algorithm>
 #include <limits>
+#include <span>
 #include <utility>
 
 #include "tabulation/PasadaTabulacion.h"
@@ -207,8 +208,10 @@ struct SumaTramo {
     std::size_t anchoNoPonderadas;
     const int* margenes;
     std::size_t anchoMargenes;
-    const TPasadaTabulacion::ListaFilas* listas;
-    std::size_t numListas;
+    // Per kind of stub row (code, total, total from the margins, unweighted),
+    // each record's rows as offsets in the copy.
+    std::array<const int*, 4> filas;
+    std::array<std::size_t, 4> anchoFilas;
 };
 
 constexpr std::size_t kAnchoVariable = std::numeric_limits<std::size_t>::max();
@@ -227,7 +230,6 @@ inline void Anadir(double* f, const int* c, std::size_t n, double a) {
 // adds only to its margins and unweighted columns, an unweighted row adds 1.
 template <std::size_t kW, std::size_t kU>
 void SumarRegistros(const SumaTramo& x) {
-    using Lista = TPasadaTabulacion::ListaRecuento;
     const std::size_t nW = kW == kAnchoVariable ? x.anchoPonderadas : kW;
     const std::size_t nU = kU == kAnchoVariable ? x.anchoNoPonderadas : kU;
     const std::size_t ancho = nW + nU + 2;
@@ -247,34 +249,35 @@ void SumarRegistros(const SumaTramo& x) {
             t[g[j]] += w;
             t[x.paso + g[j]] += 1.0;
         }
-        for (std::size_t i = 0; i < x.numListas; ++i) {
-            const TPasadaTabulacion::ListaFilas& l = x.listas[i];
-            const int* filas = l.plantilla + static_cast<std::size_t>(l.patrones[k]) * l.ancho;
-            for (std::size_t j = 0; j < l.ancho; ++j) {
-                double* f = t + filas[j];
-                switch (l.lista) {
-                    case Lista::kFilasCodigo:
-                        Anadir<kW>(f, p, nW, w);
-                        Anadir<kU>(f, u, nU, 1.0);
-                        f[0] += w;
-                        break;
-                    case Lista::kFilasTotal:
-                        Anadir<kW>(f, p, nW, w);
-                        Anadir<kU>(f, u, nU, w);
-                        f[0] += w;
-                        break;
-                    case Lista::kFilasDesdeMargen:
-                        Anadir<kU>(f, u, nU, w);
-                        f[0] += w;
-                        break;
-                    default:
-                        Anadir<kW>(f, p, nW, 1.0);
-                        Anadir<kU>(f, u, nU, 1.0);
-                        f[0] += 1.0;
-                        break;
-                }
-                f[1] += 1.0;
-            }
+        const auto filas = [&](std::size_t tipo) {
+            return std::span<const int>(x.filas[tipo] + k * x.anchoFilas[tipo], x.anchoFilas[tipo]);
+        };
+        for (int r : filas(0)) {
+            double* f = t + r;
+            Anadir<kW>(f, p, nW, w);
+            Anadir<kU>(f, u, nU, 1.0);
+            f[0] += w;
+            f[1] += 1.0;
+        }
+        for (int r : filas(1)) {
+            double* f = t + r;
+            Anadir<kW>(f, p, nW, w);
+            Anadir<kU>(f, u, nU, w);
+            f[0] += w;
+            f[1] += 1.0;
+        }
+        for (int r : filas(2)) {
+            double* f = t + r;
+            Anadir<kU>(f, u, nU, w);
+            f[0] += w;
+            f[1] += 1.0;
+        }
+        for (int r : filas(3)) {
+            double* f = t + r;
+            Anadir<kW>(f, p, nW, 1.0);
+            Anadir<kU>(f, u, nU, 1.0);
+            f[0] += 1.0;
+            f[1] += 1.0;
         }
     }
 }
@@ -293,6 +296,19 @@ template <typename T>
 void CopiarPatron(const int* plantilla, int patron, std::size_t ancho, T* destino) {
     const int* o = plantilla + static_cast<std::size_t>(patron) * ancho;
     for (std::size_t j = 0; j < ancho; ++j) destino[j] = o[j];
+}
+
+// The block's list l of each record's pattern into the record's row of the
+// destination (paso wide).
+void ColocarPatrones(const Bloque& b, std::size_t l, const int* patrones, std::size_t n, int* destino,
+                     std::size_t paso) {
+    const std::size_t ancho = b.anchos[l];
+    const int* plantilla = b.plantillas[l].data();
+    if (ancho == 1) {
+        for (std::size_t k = 0; k < n; ++k, destino += paso) *destino = plantilla[patrones[k]];
+    } else if (ancho > 1) {
+        for (std::size_t k = 0; k < n; ++k, destino += paso) CopiarPatron(plantilla, patrones[k], ancho, destino);
+    }
 }
 
 }  // namespace
@@ -395,25 +411,27 @@ bool TPasadaTabulacion::PatronesTramo(std::size_t n) {
         std::size_t plazas = 0;
         for (Bloque& b : *lado) {
             const std::uint8_t* dentro = dentroTramo_.data() + static_cast<std::size_t>(b.base) * n;
+            Plantillas(b, banner);
+            int mayor = 0;
             for (std::size_t k = 0; k < n;) {
                 const int* filas = b.filaDeHueco.data();
                 const std::size_t conocidas = b.filaDeHueco.size();
+                const std::size_t* llenasDe = b.llenas.data();
                 for (; k < n; ++k) {
                     const auto h = b.huecos ? static_cast<std::size_t>(b.huecos[k]) : 0;
-                    const int fila = h < conocidas ? filas[h] : -1;
+                    int fila = h < conocidas ? filas[h] : -1;
                     if (fila < 0 && dentro[k]) break;
-                    destino[k] = dentro[k] ? fila : 0;
+                    fila = dentro[k] ? fila : 0;
+                    destino[k] = fila;
+                    llenas += llenasDe[fila];
+                    mayor = std::max(mayor, fila);
                 }
-                if (k < n) {
-                    destino[k] = FilaPlantilla(b, static_cast<int>(k), banner);
-                    ++k;
-                }
-            }
-            Plantillas(b, banner);
-            int mayor = 0;
-            for (std::size_t k = 0; k < n; ++k) {
-                llenas += b.llenas[static_cast<std::size_t>(destino[k])];
-                mayor = std::max(mayor, destino[k]);
+                if (k == n) break;
+                const int fila = FilaPlantilla(b, static_cast<int>(k), banner);
+                Plantillas(b, banner);
+                destino[k++] = fila;
+                llenas += b.llenas[static_cast<std::size_t>(fila)];
+                mayor = std::max(mayor, fila);
             }
             for (std::size_t a : b.anchos) plazas += a * n;
             b.alguno = b.alguno || mayor > 0;
@@ -476,15 +494,8 @@ void TPasadaTabulacion::DisponerBanner(std::size_t n) {
     const auto colocar = [&](std::size_t l, int* destino, std::size_t paso) {
         const int* patrones = patronTramo_.data();
         for (const Bloque& b : col_) {
-            const std::size_t ancho = b.anchos[l];
-            const int* plantilla = b.plantillas[l].data();
-            int* d = destino;
-            if (ancho == 1) {
-                for (std::size_t k = 0; k < n; ++k, d += paso) *d = plantilla[patrones[k]];
-            } else if (ancho > 1) {
-                for (std::size_t k = 0; k < n; ++k, d += paso) CopiarPatron(plantilla, patrones[k], ancho, d);
-            }
-            destino += ancho;
+            ColocarPatrones(b, l, patrones, n, destino, paso);
+            destino += b.anchos[l];
             patrones += n;
         }
     };
@@ -493,14 +504,21 @@ void TPasadaTabulacion::DisponerBanner(std::size_t n) {
     colocar(kMargenesPonderados, margenesTramo_.data(), anchoMargenes_);
 }
 
-// The stub's lists with their kind and rows.
+// Each record's stub rows by kind, block after block.
 void TPasadaTabulacion::DisponerStub(std::size_t n) {
-    listasFilas_.clear();
-    const int* patrones = patronTramo_.data() + col_.size() * n;
-    for (const Bloque& b : fil_) {
-        for (const std::size_t l : kListasFilas)
-            if (b.anchos[l] > 0) listasFilas_.push_back({static_cast<ListaRecuento>(l), patrones, b.plantillas[l].data(), b.anchos[l]});
-        patrones += n;
+    for (std::size_t i = 0; i < kListasFilas.size(); ++i) {
+        const std::size_t l = kListasFilas[i];
+        std::size_t paso = 0;
+        for (const Bloque& b : fil_) paso += b.anchos[l];
+        anchoFilas_[i] = paso;
+        filasTramo_[i].resize(n * paso);
+        int* destino = filasTramo_[i].data();
+        const int* patrones = patronTramo_.data() + col_.size() * n;
+        for (const Bloque& b : fil_) {
+            ColocarPatrones(b, l, patrones, n, destino, paso);
+            destino += b.anchos[l];
+            patrones += n;
+        }
     }
 }
 
@@ -510,8 +528,9 @@ void TPasadaTabulacion::SumarTramo(std::size_t n) {
                       pesoTramo_.data(),       inversaTramo_.data(),
                       columnasTramo_.data(),   anchoPonderadas_,
                       anchoNoPonderadas_,      margenesTramo_.data(),
-                      anchoMargenes_,          listasFilas_.data(),
-                      listasFilas_.size()};
+                      anchoMargenes_,
+                      {filasTramo_[0].data(), filasTramo_[1].data(), filasTramo_[2].data(), filasTramo_[3].data()},
+                      anchoFilas_};
     if (anchoPonderadas_ < kSumadores.size() && anchoNoPonderadas_ < 2)
         return kSumadores[anchoPonderadas_][anchoNoPonderadas_](x);
     SumarRegistros<kAnchoVariable, kAnchoVariable>(x);
