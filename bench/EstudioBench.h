@@ -32,12 +32,16 @@ public:
     EstudioBench(const EstudioBench&) = delete;
     EstudioBench& operator=(const EstudioBench&) = delete;
 
-    // A categorical variable with codes 1..codigos ("C1".."Cn") drawn at random.
-    static int Categorica(const std::string& nombre, int codigos, int registros, std::mt19937& azar) {
+    const std::string& Carpeta() const { return carpeta_; }
+
+    // A categorical variable with codes 1..codigos (labelled etiqueta and the
+    // number: "C1".."Cn") drawn at random.
+    static int Categorica(const std::string& nombre, int codigos, int registros, std::mt19937& azar,
+                          const std::string& etiqueta = "C") {
         std::uniform_int_distribution<int> codigo(1, codigos);
         const int i = CrearVariable(nombre, 1);
         auto& var = dynamic_cast<TVariableCatNom&>(*VariablePorIndice(i)->Objeto);
-        for (int c = 1; c <= codigos; ++c) var.AnadirCodigo("C" + std::to_string(c), std::to_string(c));
+        for (int c = 1; c <= codigos; ++c) var.AnadirCodigo(etiqueta + std::to_string(c), std::to_string(c));
         for (int r = 0; r < registros; ++r) var.PonerValor(r, codigo(azar));
         return i;
     }

@@ -48,24 +48,34 @@ inline double Mediana(std::vector<double> v) {
     return n % 2 == 1 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2.0;
 }
 
+// The times of the engine's passes and of the reference's, taken in turns.
+struct Turnos {
+    std::vector<double> cpuMotor, realMotor, cpuReferencia, realReferencia;
+};
+
+// The engine's pass and the reference's in turn, veces times each.
+inline void Alternar(int veces, const Pasada& motor, const Pasada& referencia, Turnos& t) {
+    for (int i = 0; i < veces; ++i) {
+        const Tiempo a = Medir(motor);
+        const Tiempo b = Medir(referencia);
+        t.cpuMotor.push_back(a.cpu);
+        t.realMotor.push_back(a.real);
+        t.cpuReferencia.push_back(b.cpu);
+        t.realReferencia.push_back(b.real);
+    }
+}
+
 // The medians of the engine's pass and of the reference, and their ratios.
 inline void Comparar(benchmark::State& state, const Pasada& motor, const Pasada& referencia) {
-    std::vector<double> cpuMotor, realMotor, cpuReferencia, realReferencia;
+    Turnos t;
     for (auto _ : state) {
-        for (int i = 0; i < kVeces; ++i) {
-            const Tiempo a = Medir(motor);
-            const Tiempo b = Medir(referencia);
-            cpuMotor.push_back(a.cpu);
-            realMotor.push_back(a.real);
-            cpuReferencia.push_back(b.cpu);
-            realReferencia.push_back(b.real);
-        }
-        state.SetIterationTime(Mediana(realMotor));
+        Alternar(kVeces, motor, referencia, t);
+        state.SetIterationTime(Mediana(t.realMotor));
     }
-    state.counters["motor_ms"] = Mediana(cpuMotor) * 1000.0;
-    state.counters["referencia_ms"] = Mediana(cpuReferencia) * 1000.0;
-    state.counters["ratio"] = Mediana(cpuMotor) / Mediana(cpuReferencia);
-    state.counters["ratio_real"] = Mediana(realMotor) / Mediana(realReferencia);
+    state.counters["motor_ms"] = Mediana(t.cpuMotor) * 1000.0;
+    state.counters["referencia_ms"] = Mediana(t.cpuReferencia) * 1000.0;
+    state.counters["ratio"] = Mediana(t.cpuMotor) / Mediana(t.cpuReferencia);
+    state.counters["ratio_real"] = Mediana(t.realMotor) / Mediana(t.realReferencia);
 }
 
 // The median of the engine's pass against a bound in milliseconds; "ratio" is

@@ -3,20 +3,15 @@
 // reading it back. The counter "ms" is the time of one save and one read;
 // "limite_ms" the bound it must stay under.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <chrono>
 #include <filesystem>
-#include <memory>
 #include <random>
 #include <string>
 
-#include "formula/CompiladorCompartido.h"
-#include "model/VariableEntera.h"
+#include "EstudioBench.h"
 #include "platform/ByteStream.h"
 #include "shell/ShellServices.h"
-#include "study/EstudioActual.h"
-#include "study/ProgramSettings.h"
 #include "tabulation/BibliotecaTablas.h"
 #include "tabulation/Tabulacion.h"
 
@@ -27,24 +22,12 @@ constexpr int kPreguntas = 10;
 constexpr int kCodigos = 10;
 constexpr double kLimiteMs = 50.0;
 
-class Estudio {
+class Estudio : public EstudioBench {
 public:
-    Estudio() {
-        char plantilla[] = "/tmp/bench-biblioteca-XXXXXX";
-        carpeta_ = mkdtemp(plantilla);
-        ajustes_ = std::make_unique<ScopedSettingsFolder>(carpeta_);
-        CrearEstudio();
-        InstalarCompiladorCompartido();
+    Estudio() : EstudioBench("biblioteca") {
         std::mt19937 azar(2026);
-        std::uniform_int_distribution<int> codigo(1, kCodigos);
-        for (int v = 0; v < kPreguntas; ++v) {
-            const int i = CrearVariable("Q" + std::to_string(v + 1), 1);
-            auto& var = dynamic_cast<TVariableCatNom&>(*VariablePorIndice(i)->Objeto);
-            for (int c = 1; c <= kCodigos; ++c) var.AnadirCodigo("C" + std::to_string(c), std::to_string(c));
-            for (int r = 0; r < kRegistros; ++r) var.PonerValor(r, codigo(azar));
-        }
-        for (int r = 0; r < kRegistros; ++r) EstudioActual().MarcarSeleccionado(r, true);
-        EstudioActual().RecontarSeleccionados();
+        for (int v = 0; v < kPreguntas; ++v) Categorica("Q" + std::to_string(v + 1), kCodigos, kRegistros, azar);
+        SeleccionarTodos(kRegistros);
         TListaTabula columnas;
         TListaTabula filas;
         for (int v = 0; v < kPreguntas; ++v) {
@@ -58,17 +41,10 @@ public:
         tabla_.MostrarProgreso = false;
         tabla_.Definir(columnas, filas, -1, 0, false);
     }
-    ~Estudio() {
-        LiberarEstudios();
-        ajustes_.reset();
-        std::filesystem::remove_all(carpeta_);
-    }
     const TTabulacion& Tabla() const { return tabla_; }
-    std::string Fichero() const { return carpeta_ + "/tablas.tab"; }
+    std::string Fichero() const { return Carpeta() + "/tablas.tab"; }
 
 private:
-    std::string carpeta_;
-    std::unique_ptr<ScopedSettingsFolder> ajustes_;
     TTabulacion tabla_;
 };
 

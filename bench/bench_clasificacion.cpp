@@ -2,23 +2,19 @@
 // codes, against a hand-written loop over the same columns doing the same
 // work. BM_Razon reports the ratio of the two as the counter "ratio".
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <array>
-#include <chrono>
 #include <cstdint>
-#include <filesystem>
-#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "EstudioBench.h"
+#include "Medianas.h"
 #include "model/CodComList.h"
 #include "model/CodigoList.h"
 #include "model/SpecialValues.h"
 #include "model/VariableEntera.h"
-#include "study/EstudioActual.h"
-#include "study/ProgramSettings.h"
 
 namespace {
 
@@ -30,12 +26,9 @@ using Cuentas = std::array<std::int64_t, kMaxClases>;
 
 // The generated study: codes 1 to 8, 9_10 and the overlapping 5_12; values
 // 1 to 12 with some "+", "&", "-" and blanks.
-class Estudio {
+class Estudio : public EstudioBench {
 public:
-    Estudio() {
-        char plantilla[] = "/tmp/bench-clasificacion-XXXXXX";
-        carpeta_ = mkdtemp(plantilla);
-        ajustes_ = std::make_unique<ScopedSettingsFolder>(carpeta_);
+    Estudio() : EstudioBench("clasificacion") {
         std::mt19937 azar(12345);
         std::uniform_int_distribution<int> valor(-4, 12);
         for (int v = 0; v < kVariables; ++v) {
@@ -50,15 +43,6 @@ public:
             }
         }
     }
-    ~Estudio() {
-        LiberarEstudios();
-        ajustes_.reset();
-        std::filesystem::remove_all(carpeta_);
-    }
-
-private:
-    std::string carpeta_;
-    std::unique_ptr<ScopedSettingsFolder> ajustes_;
 };
 
 Estudio& Datos() {
@@ -134,22 +118,16 @@ void BM_BucleManual(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kRegistros * kVariables);
 }
 
-double Segundos(std::int64_t (*pasada)(), std::int64_t& resultado) {
-    const auto inicio = std::chrono::steady_clock::now();
-    resultado = pasada();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
-}
-
 void BM_Razon(benchmark::State& state) {
     Datos();
     double razon = 0.0;
     for (auto _ : state) {
         std::int64_t a = 0;
         std::int64_t b = 0;
-        const double motor = Segundos(Clasificacion, a);
-        const double manual = Segundos(BucleManual, b);
+        medianas::Turnos t;
+        medianas::Alternar(1, {nullptr, [&] { a = Clasificacion(); }}, {nullptr, [&] { b = BucleManual(); }}, t);
         if (a != b) state.SkipWithError("the two passes counted differently");
-        razon = motor / manual;
+        razon = t.realMotor[0] / t.realReferencia[0];
     }
     state.counters["ratio"] = razon;
 }

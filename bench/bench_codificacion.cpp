@@ -3,23 +3,19 @@
 // typed column doing the same work. BM_Razon* report the ratio of the
 // medians as the counters "ratio" (CPU) and "ratio_real".
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <map>
-#include <memory>
 #include <random>
 #include <string>
 #include <unordered_set>
 #include <vector>
 
+#include "EstudioBench.h"
 #include "Medianas.h"
 #include "model/SpecialValues.h"
 #include "model/TypeCodes.h"
 #include "model/VariableReal.h"
-#include "study/EstudioActual.h"
-#include "study/ProgramSettings.h"
 #include "variables/CodAut.h"
 
 namespace {
@@ -28,12 +24,9 @@ constexpr int kRegistros = 1000000;
 constexpr int kIntervalos = 10;
 
 // One numeric metric variable: whole values 1 to 500 with some blanks.
-class Estudio {
+class Estudio : public EstudioBench {
 public:
-    Estudio() {
-        char plantilla[] = "/tmp/bench-codificacion-XXXXXX";
-        carpeta_ = mkdtemp(plantilla);
-        ajustes_ = std::make_unique<ScopedSettingsFolder>(carpeta_);
+    Estudio() : EstudioBench("codificacion") {
         indice_ = CrearVariable("X", 3);
         auto& var = dynamic_cast<TVariableReal&>(*VariablePorIndice(indice_)->Objeto);
         std::mt19937 azar(2718);
@@ -46,19 +39,12 @@ public:
         var.EscribirValores(0, valores);
         EstudioActual().Seleccionar("", "");
     }
-    ~Estudio() {
-        LiberarEstudios();
-        ajustes_.reset();
-        std::filesystem::remove_all(carpeta_);
-    }
     int Indice() const { return indice_; }
     const TVariableReal& Variable() const {
         return dynamic_cast<const TVariableReal&>(*VariablePorIndice(indice_)->Objeto);
     }
 
 private:
-    std::string carpeta_;
-    std::unique_ptr<ScopedSettingsFolder> ajustes_;
     int indice_ = -1;
 };
 

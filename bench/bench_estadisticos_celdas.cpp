@@ -3,22 +3,16 @@
 // the same sums into the same cells over the same typed columns. BM_Razon
 // reports the ratio of the two as the counter "ratio" (bound: 4).
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <array>
-#include <chrono>
 #include <cmath>
-#include <filesystem>
-#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "formula/CompiladorCompartido.h"
-#include "model/VariableEntera.h"
+#include "EstudioBench.h"
+#include "Medianas.h"
 #include "model/VariablesGeneradas.h"
-#include "study/EstudioActual.h"
-#include "study/ProgramSettings.h"
 #include "tabulation/TabulacionEstCeldas.h"
 
 namespace {
@@ -29,40 +23,19 @@ constexpr int kCeldas = 2;
 constexpr int kLargo = 5 * kCeldas + 4;
 
 // Q1 and Q2 with codes 1..10, V1 and V2 numeric.
-class Estudio {
+class Estudio : public EstudioBench {
 public:
-    Estudio() {
-        char plantilla[] = "/tmp/bench-estceldas-XXXXXX";
-        carpeta_ = mkdtemp(plantilla);
-        ajustes_ = std::make_unique<ScopedSettingsFolder>(carpeta_);
-        CrearEstudio();
-        InstalarCompiladorCompartido();
+    Estudio() : EstudioBench("estceldas") {
         std::mt19937 azar(2026);
-        std::uniform_int_distribution<int> codigo(1, kCodigos);
+        for (const char* nombre : {"Q1", "Q2"}) Categorica(nombre, kCodigos, kRegistros, azar);
         std::uniform_real_distribution<double> valor(0.0, 1000.0);
-        for (const char* nombre : {"Q1", "Q2"}) {
-            const int i = CrearVariable(nombre, 1);
-            auto& var = dynamic_cast<TVariableCatNom&>(*VariablePorIndice(i)->Objeto);
-            for (int c = 1; c <= kCodigos; ++c) var.AnadirCodigo("C" + std::to_string(c), std::to_string(c));
-            for (int r = 0; r < kRegistros; ++r) var.PonerValor(r, codigo(azar));
-        }
         for (const char* nombre : {"V1", "V2"}) {
             const int i = CrearVariable(nombre, 3);
             auto& var = dynamic_cast<TVariableNumMet&>(*VariablePorIndice(i)->Objeto);
             for (int r = 0; r < kRegistros; ++r) var.EscribirValor(r, std::round(valor(azar) * 100.0) / 100.0);
         }
-        for (int r = 0; r < kRegistros; ++r) EstudioActual().MarcarSeleccionado(r, true);
-        EstudioActual().RecontarSeleccionados();
+        SeleccionarTodos(kRegistros);
     }
-    ~Estudio() {
-        LiberarEstudios();
-        ajustes_.reset();
-        std::filesystem::remove_all(carpeta_);
-    }
-
-private:
-    std::string carpeta_;
-    std::unique_ptr<ScopedSettingsFolder> ajustes_;
 };
 
 Estudio& Datos() {
@@ -129,13 +102,6 @@ double BucleManual() {
     return m[0] / m[1];
 }
 
-template <class F>
-double Segundos(F f, double& resultado) {
-    const auto inicio = std::chrono::steady_clock::now();
-    resultado = f();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
-}
-
 void BM_EstadisticosCeldas(benchmark::State& state) {
     Datos();
     for (auto _ : state) benchmark::DoNotOptimize(Tabla());
@@ -150,14 +116,16 @@ void BM_BucleManualCeldas(benchmark::State& state) {
 
 void BM_RazonCeldas(benchmark::State& state) {
     Datos();
+    double motor = 0.0;
+    double aMano = 0.0;
     double razon = 0.0;
     for (auto _ : state) {
-        double motor = 0.0, aMano = 0.0;
-        const double tMotor = Segundos(Tabla, motor);
-        const double tMano = Segundos(BucleManual, aMano);
+        medianas::Turnos t;
+        medianas::Alternar(1, {nullptr, [&] { motor = Tabla(); }}, {nullptr, [&] { aMano = BucleManual(); }}, t);
         if (motor < 0.0) state.SkipWithError("the table was not built");
-        razon = tMotor / tMano;
+        razon = t.realMotor[0] / t.realReferencia[0];
     }
+    benchmark::DoNotOptimize(aMano);
     state.counters["ratio"] = razon;
 }
 

@@ -4,18 +4,12 @@
 // bound is 20 ms a build. The records only fill the matrix; the build reads
 // the matrix and the headers alone.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
-#include <memory>
 #include <random>
 #include <string>
 
-#include "formula/CompiladorCompartido.h"
-#include "model/VariableEntera.h"
+#include "EstudioBench.h"
 #include "model/VariablesGeneradas.h"
-#include "study/EstudioActual.h"
-#include "study/ProgramSettings.h"
 #include "tables/ConstructorRejilla.h"
 #include "tables/MedidorTexto.h"
 #include "tabulation/Tabulacion.h"
@@ -26,28 +20,17 @@ constexpr int kRegistros = 20000;
 constexpr int kPreguntas = 10;
 constexpr int kCodigos = 10;
 
-class Tabla {
+class Tabla : public EstudioBench {
 public:
-    Tabla() {
-        char plantilla[] = "/tmp/bench-rejilla-tabla-XXXXXX";
-        carpeta_ = mkdtemp(plantilla);
-        ajustes_ = std::make_unique<ScopedSettingsFolder>(carpeta_);
-        CrearEstudio();
-        InstalarCompiladorCompartido();
+    Tabla() : EstudioBench("rejilla-tabla") {
         std::mt19937 azar(2026);
-        std::uniform_int_distribution<int> codigo(1, kCodigos);
-        for (int v = 0; v < kPreguntas; ++v) {
-            const int i = CrearVariable("Q" + std::to_string(v + 1), 1);
-            auto& var = dynamic_cast<TVariableCatNom&>(*VariablePorIndice(i)->Objeto);
-            for (int c = 1; c <= kCodigos; ++c) var.AnadirCodigo("Código " + std::to_string(c), std::to_string(c));
-            for (int r = 0; r < kRegistros; ++r) var.PonerValor(r, codigo(azar));
-        }
+        for (int v = 0; v < kPreguntas; ++v)
+            Categorica("Q" + std::to_string(v + 1), kCodigos, kRegistros, azar, "Código ");
         const int w = CrearVariable("W", 3);
         auto& pesos = dynamic_cast<TVariableNumMet&>(*VariablePorIndice(w)->Objeto);
         std::uniform_real_distribution<double> peso(0.5, 1.5);
         for (int r = 0; r < kRegistros; ++r) pesos.EscribirValor(r, peso(azar));
-        for (int r = 0; r < kRegistros; ++r) EstudioActual().MarcarSeleccionado(r, true);
-        EstudioActual().RecontarSeleccionados();
+        SeleccionarTodos(kRegistros);
         FijarVariablePonderacion(w);
         TListaTabula columnas;
         TListaTabula filas;
@@ -62,16 +45,7 @@ public:
         tabla.Definir(columnas, filas, -1, 0, false);
         tabla.ModoTabulacion = 2;
     }
-    ~Tabla() {
-        LiberarEstudios();
-        ajustes_.reset();
-        std::filesystem::remove_all(carpeta_);
-    }
     TTabulacion tabla;
-
-private:
-    std::string carpeta_;
-    std::unique_ptr<ScopedSettingsFolder> ajustes_;
 };
 
 Tabla& Datos() {

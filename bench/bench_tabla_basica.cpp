@@ -5,20 +5,14 @@
 // column, the column totals, and per block and column value its base, valid
 // and crossing cells. BM_RazonTablaBasica reports the medians and "ratio".
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <array>
-#include <filesystem>
-#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "EstudioBench.h"
 #include "Medianas.h"
-#include "formula/CompiladorCompartido.h"
-#include "model/VariableEntera.h"
-#include "study/EstudioActual.h"
-#include "study/ProgramSettings.h"
 #include "tabulation/TablaBasica.h"
 
 namespace {
@@ -29,35 +23,14 @@ constexpr int kColumnas = 3;
 constexpr int kCodigosFila = 5;
 constexpr int kCodigosColumna = 4;
 
-class Estudio {
+class Estudio : public EstudioBench {
 public:
-    Estudio() {
-        char plantilla[] = "/tmp/bench-tabla-basica-XXXXXX";
-        carpeta_ = mkdtemp(plantilla);
-        ajustes_ = std::make_unique<ScopedSettingsFolder>(carpeta_);
-        CrearEstudio();
-        InstalarCompiladorCompartido();
+    Estudio() : EstudioBench("tabla-basica") {
         std::mt19937 azar(2126);
-        for (int v = 0; v < kColumnas + kFilas; ++v) {
-            const int codigos = v < kColumnas ? kCodigosColumna : kCodigosFila;
-            std::uniform_int_distribution<int> codigo(1, codigos);
-            const int i = CrearVariable("V" + std::to_string(v + 1), 1);
-            auto& var = dynamic_cast<TVariableCatNom&>(*VariablePorIndice(i)->Objeto);
-            for (int c = 1; c <= codigos; ++c) var.AnadirCodigo("C" + std::to_string(c), std::to_string(c));
-            for (int r = 0; r < kRegistros; ++r) var.PonerValor(r, codigo(azar));
-        }
-        for (int r = 0; r < kRegistros; ++r) EstudioActual().MarcarSeleccionado(r, true);
-        EstudioActual().RecontarSeleccionados();
+        for (int v = 0; v < kColumnas + kFilas; ++v)
+            Categorica("V" + std::to_string(v + 1), v < kColumnas ? kCodigosColumna : kCodigosFila, kRegistros, azar);
+        SeleccionarTodos(kRegistros);
     }
-    ~Estudio() {
-        LiberarEstudios();
-        ajustes_.reset();
-        std::filesystem::remove_all(carpeta_);
-    }
-
-private:
-    std::string carpeta_;
-    std::unique_ptr<ScopedSettingsFolder> ajustes_;
 };
 
 Estudio& Datos() {

@@ -6,24 +6,18 @@
 // "ratio", the medians as "engine_ms" and "hand_ms", and the table's memory
 // (matrix and cells) as "bytes".
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
 #include <algorithm>
 #include <array>
-#include <chrono>
 #include <cstdint>
-#include <filesystem>
-#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
-#include "formula/CompiladorCompartido.h"
-#include "model/VariableEntera.h"
+#include "EstudioBench.h"
+#include "Medianas.h"
 #include "model/VariableMultiple.h"
 #include "model/VariablesGeneradas.h"
-#include "study/EstudioActual.h"
-#include "study/ProgramSettings.h"
 #include "tabulation/Tabulacion.h"
 
 namespace {
@@ -35,23 +29,13 @@ constexpr int kMultiple = kPreguntas;
 constexpr int kPeso = kPreguntas + 1;
 
 // Q1..Q10 with codes 1..10, M with three answers of 1..10, W a weight.
-class Estudio {
+class Estudio : public EstudioBench {
 public:
-    Estudio() {
-        char plantilla[] = "/tmp/bench-tabulacion-XXXXXX";
-        carpeta_ = mkdtemp(plantilla);
-        ajustes_ = std::make_unique<ScopedSettingsFolder>(carpeta_);
-        CrearEstudio();
-        InstalarCompiladorCompartido();
+    Estudio() : EstudioBench("tabulacion") {
         std::mt19937 azar(2026);
+        for (int v = 0; v < kPreguntas; ++v) Categorica("Q" + std::to_string(v + 1), kCodigos, kRegistros, azar);
         std::uniform_int_distribution<int> codigo(1, kCodigos);
         std::uniform_real_distribution<double> peso(0.5, 1.5);
-        for (int v = 0; v < kPreguntas; ++v) {
-            const int i = CrearVariable("Q" + std::to_string(v + 1), 1);
-            auto& var = dynamic_cast<TVariableCatNom&>(*VariablePorIndice(i)->Objeto);
-            for (int c = 1; c <= kCodigos; ++c) var.AnadirCodigo("C" + std::to_string(c), std::to_string(c));
-            for (int r = 0; r < kRegistros; ++r) var.PonerValor(r, codigo(azar));
-        }
         const int m = CrearVariable("M", 2);
         auto& multiple = dynamic_cast<TVariableMultiple&>(*VariablePorIndice(m)->Objeto);
         for (int c = 1; c <= kCodigos; ++c) multiple.AnadirCodigo("C" + std::to_string(c), std::to_string(c));
@@ -64,19 +48,9 @@ public:
         const int w = CrearVariable("W", 3);
         auto& pesos = dynamic_cast<TVariableNumMet&>(*VariablePorIndice(w)->Objeto);
         for (int r = 0; r < kRegistros; ++r) pesos.EscribirValor(r, std::round(peso(azar) * 10000.0) / 10000.0);
-        for (int r = 0; r < kRegistros; ++r) EstudioActual().MarcarSeleccionado(r, true);
-        EstudioActual().RecontarSeleccionados();
+        SeleccionarTodos(kRegistros);
         FijarVariablePonderacion(w);
     }
-    ~Estudio() {
-        LiberarEstudios();
-        ajustes_.reset();
-        std::filesystem::remove_all(carpeta_);
-    }
-
-private:
-    std::string carpeta_;
-    std::unique_ptr<ScopedSettingsFolder> ajustes_;
 };
 
 Estudio& Datos() {
@@ -152,12 +126,6 @@ std::int64_t BucleManual(bool conMultiple) {
     return static_cast<std::int64_t>(total);
 }
 
-double Segundos(std::int64_t (*pasada)(bool), bool conMultiple, std::int64_t& resultado) {
-    const auto inicio = std::chrono::steady_clock::now();
-    resultado = pasada(conMultiple);
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
-}
-
 void BM_Tabulacion(benchmark::State& state) {
     Datos();
     for (auto _ : state) benchmark::DoNotOptimize(Tabla(state.range(0) != 0));
@@ -170,31 +138,25 @@ void BM_BucleManual(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kRegistros);
 }
 
-double Mediana(std::vector<double> x) {
-    std::sort(x.begin(), x.end());
-    return x[x.size() / 2];
-}
-
 // The engine and the hand-written loop taken in turns, seven times each per
 // iteration, so that both see the same load of the machine: the ratio of
-// their medians, and the medians themselves in milliseconds.
+// their medians, and the medians themselves in milliseconds (elapsed time).
 void BM_Razon(benchmark::State& state) {
     Datos();
     const bool conMultiple = state.range(0) != 0;
-    std::vector<double> motor;
-    std::vector<double> aMano;
+    medianas::Turnos t;
     std::int64_t bytes = 0;
+    std::int64_t manual = 0;
+    const medianas::Pasada motor{nullptr, [&] { bytes = Tabla(conMultiple); }};
+    const medianas::Pasada aMano{nullptr, [&] { manual = BucleManual(conMultiple); }};
     for (auto _ : state) {
-        for (int vez = 0; vez < 7; ++vez) {
-            std::int64_t manual = 0;
-            motor.push_back(Segundos(Tabla, conMultiple, bytes));
-            aMano.push_back(Segundos(BucleManual, conMultiple, manual));
-            if (bytes < 0) state.SkipWithError("the table was not built");
-        }
+        medianas::Alternar(7, motor, aMano, t);
+        if (bytes < 0) state.SkipWithError("the table was not built");
     }
-    state.counters["ratio"] = Mediana(motor) / Mediana(aMano);
-    state.counters["engine_ms"] = Mediana(motor) * 1000.0;
-    state.counters["hand_ms"] = Mediana(aMano) * 1000.0;
+    benchmark::DoNotOptimize(manual);
+    state.counters["ratio"] = medianas::Mediana(t.realMotor) / medianas::Mediana(t.realReferencia);
+    state.counters["engine_ms"] = medianas::Mediana(t.realMotor) * 1000.0;
+    state.counters["hand_ms"] = medianas::Mediana(t.realReferencia) * 1000.0;
     state.counters["bytes"] = static_cast<double>(bytes);
 }
 
