@@ -1,6 +1,8 @@
 #include "tables/CopiaTabla.h"
 
 #include <algorithm>
+#include <string_view>
+#include <vector>
 
 #include "platform/NumberFormat.h"
 #include "tables/CeldaTabla.h"
@@ -72,4 +74,39 @@ std::string TextoCopiaEspecial(const RejillaTexto& rejilla, const SeleccionRejil
     for (int f = 0; f < rejilla.filasFijas && f < rejilla.Filas(); ++f) LineaEspecial(salida, rejilla, s, f, true, decimal);
     for (int f = s.arriba; f <= s.abajo; ++f) LineaEspecial(salida, rejilla, s, f, false, decimal);
     return salida;
+}
+
+namespace {
+
+std::string CeldaResultados(const std::string& celda) {
+    std::string texto;
+    const std::string_view contenido = ContenidoCelda(celda);
+    for (std::size_t i = 0; i < contenido.size(); ++i) {
+        const char c = contenido[i];
+        if (c == '\r' && i + 1 < contenido.size() && contenido[i + 1] == '\n') ++i;
+        texto += c == '\r' || c == '\n' ? ' ' : c;
+    }
+    return texto;
+}
+
+}  // namespace
+
+RejillaTexto RejillaSeleccion(const RejillaTexto& rejilla, const SeleccionRejilla& seleccion) {
+    const SeleccionRejilla s = Acotada(rejilla, seleccion);
+    std::vector<int> columnas, filas;
+    for (int c = 0; c < rejilla.columnasFijas && c < rejilla.Columnas(); ++c) columnas.push_back(c);
+    for (int c = s.izquierda; c <= s.derecha; ++c) columnas.push_back(c);
+    for (int f = 0; f < rejilla.filasFijas && f < rejilla.Filas(); ++f) filas.push_back(f);
+    for (int f = s.arriba; f <= s.abajo; ++f) filas.push_back(f);
+    RejillaTexto r(static_cast<int>(columnas.size()), static_cast<int>(filas.size()),
+                   std::min(rejilla.columnasFijas, rejilla.Columnas()), std::min(rejilla.filasFijas, rejilla.Filas()));
+    r.anchoDefecto = rejilla.anchoDefecto;
+    r.altoDefecto = rejilla.altoDefecto;
+    r.fuente = rejilla.fuente;
+    for (std::size_t c = 0; c < columnas.size(); ++c) {
+        r.anchos.push_back(rejilla.Ancho(columnas[c]));
+        for (std::size_t f = 0; f < filas.size(); ++f)
+            r.PonerCelda(static_cast<int>(c), static_cast<int>(f), CeldaResultados(rejilla.Celda(columnas[c], filas[f])));
+    }
+    return r;
 }

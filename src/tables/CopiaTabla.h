@@ -16,3 +16,8 @@ std::string TextoCopiaSeleccion(const RejillaTexto& rejilla, const SeleccionReji
 // whose first line reads as a number (decimal separator given) has its CRs
 // turned into blanks, any other loses them; header rows also lose their LFs.
 std::string TextoCopiaEspecial(const RejillaTexto& rejilla, const SeleccionRejilla& seleccion, char decimal);
+
+// What "Pasar a la página de resultados" sends: the fixed rows and columns
+// with the selected body block, every cell after its style prefix and each
+// CR LF pair (or lone CR or LF) made one blank. Widths follow the columns taken.
+RejillaTexto RejillaSeleccion(const RejillaTexto& rejilla, const SeleccionRejilla& seleccion);

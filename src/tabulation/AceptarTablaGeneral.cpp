@@ -101,19 +101,6 @@ std::string MensajeMemoria(ClaseTablaGeneral clase, bool repetida) {
     return {};
 }
 
-template <class T>
-void Salida(std::unique_ptr<T> tabla, const char* clase) {
-    auto* resultado = new TResultadoTablaGeneral<T>(std::move(tabla), clase);
-    SalidaTabla(
-        *resultado, false,
-        [resultado](const std::string& fichero) {
-            return GuardarTablaGeneral(fichero, resultado->Tabla().Titulo, resultado->Tabla());
-        },
-        [resultado] {
-            if (resultado->NumUsos() <= 0) delete resultado;
-        });
-}
-
 // Builds one table of the kind and hands it on; false when the memory could
 // not be had.
 template <class T, class Calculo>
@@ -129,10 +116,10 @@ bool Entregar(const std::function<void(std::unique_ptr<T>)>& destino, const Calc
 
 }  // namespace
 
-void MostrarTablaGeneral(std::unique_ptr<TTabGenFil> tabla) { Salida(std::move(tabla), "TformTablaGenFil"); }
-void MostrarTablaGeneral(std::unique_ptr<TTabGenEstFil> tabla) { Salida(std::move(tabla), "TformTablaGenEstFil"); }
-void MostrarTablaGeneral(std::unique_ptr<TTabGenEstCol> tabla) { Salida(std::move(tabla), "TformTablaGenEstCol"); }
-void MostrarTablaGeneral(std::unique_ptr<TTabGenEstCel> tabla) { Salida(std::move(tabla), "TformTablaGenEstCel"); }
+void MostrarTablaGeneral(std::unique_ptr<TTabGenFil> tabla) { tabla.release()->Mostrar(false); }
+void MostrarTablaGeneral(std::unique_ptr<TTabGenEstFil> tabla) { tabla.release()->Mostrar(false); }
+void MostrarTablaGeneral(std::unique_ptr<TTabGenEstCol> tabla) { tabla.release()->Mostrar(false); }
+void MostrarTablaGeneral(std::unique_ptr<TTabGenEstCel> tabla) { tabla.release()->Mostrar(false); }
 
 ClaseTablaGeneral ClaseDeDefinicion(const TDefinicionTablaGeneral& d) {
     if (!d.Celdas.empty()) return ClaseTablaGeneral::EstadisticosCeldas;

@@ -60,30 +60,11 @@ private:
     std::vector<std::string> codificadas_;
 };
 
-// The study's table destination for a general table: its window, or its
-// record appended to the destination library; otherwise it is dropped.
+// The study's table destination for a general table (its Mostrar): its
+// window, or its record appended to the destination library; otherwise it
+// is dropped.
 void MostrarTablaGeneral(std::unique_ptr<TTabGenFil> tabla);
 void MostrarTablaGeneral(std::unique_ptr<TTabGenEstFil> tabla);
 void MostrarTablaGeneral(std::unique_ptr<TTabGenEstCol> tabla);
 void MostrarTablaGeneral(std::unique_ptr<TTabGenEstCel> tabla);
 
-// A general table as a result that a window holds: the window class of its
-// kind ("TformTablaGenFil", ...); freed when the last holder lets it go.
-template <class T>
-class TResultadoTablaGeneral : public TResultadoVentana {
-public:
-    TResultadoTablaGeneral(std::unique_ptr<T> tabla, std::string clase)
-        : tabla_(std::move(tabla)), clase_(std::move(clase)) {}
-    std::string ClaseVentana() const override { return clase_; }
-    std::string TituloResultado() const override { return tabla_->Titulo; }
-    void Retener() override { ++tabla_->NumUsos; }
-    void Soltar() override {
-        if (--tabla_->NumUsos <= 0) delete this;
-    }
-    int NumUsos() const { return tabla_->NumUsos; }
-    T& Tabla() { return *tabla_; }
-
-private:
-    std::unique_ptr<T> tabla_;
-    std::string clase_;
-};

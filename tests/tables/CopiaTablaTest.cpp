@@ -56,6 +56,29 @@ TEST(CopiaTabla, ANumberIsReadWithTheRegionalDecimalSeparator) {
     EXPECT_EQ(TextoCopiaEspecial(r, {1, 1, 1, 1}, '.'), "\t\r\n\t12,510%\r\n");
 }
 
+TEST(CopiaTabla, TheResultsGridIsTheHeadersWithTheSelectedBlockWithoutPrefixesOrLineBreaks) {
+    RejillaTexto origen = Rejilla();
+    origen.anchos = {50, 60, 70};
+    const RejillaTexto r = RejillaSeleccion(origen, {2, 3, 2, 3});
+    ASSERT_EQ(r.Columnas(), 2);
+    ASSERT_EQ(r.Filas(), 3);
+    EXPECT_EQ(r.columnasFijas, 1);
+    EXPECT_EQ(r.filasFijas, 2);
+    EXPECT_EQ(r.anchos, (std::vector<int>{50, 70}));
+    EXPECT_EQ(r.Celda(0, 0), "Sexo Total");
+    EXPECT_EQ(r.Celda(1, 0), "Hombre Mujer");
+    EXPECT_EQ(r.Celda(1, 1), "(B)");
+    EXPECT_EQ(r.Celda(0, 2), "Total Fumadores");
+    EXPECT_EQ(r.Celda(1, 2), std::string(1200, 'x'));
+    // CR LF is one blank; a selection reaching into the headers is cut to the body.
+    RejillaTexto saltos(2, 2, 1, 1);
+    saltos.PonerCelda(1, 1, "DF3\r\n5\n6");
+    const RejillaTexto s = RejillaSeleccion(saltos, {0, 0, 1, 1});
+    ASSERT_EQ(s.Columnas(), 2);
+    ASSERT_EQ(s.Filas(), 2);
+    EXPECT_EQ(s.Celda(1, 1), "3 5 6");
+}
+
 class BasesExportacion : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -431,6 +431,8 @@ TEST_F(TablaGeneralDialogo, TablesGoToTheirWindowOrTheDestinationLibrary) {
     ASSERT_EQ(p_.Shell().Ventanas().size(), 1u);
     EXPECT_EQ(p_.Shell().Ventanas()[0].clase, "TformTablaGenFil");
     EXPECT_EQ(p_.Shell().Ventanas()[0].titulo.rfind("Tab. X-Z", 0), 0u);
+    // The window's opener takes the table itself.
+    EXPECT_NE(dynamic_cast<TTabGenFil*>(p_.Shell().Ventanas()[0].resultado), nullptr);
     p_.Shell().Limpiar();
 }
 

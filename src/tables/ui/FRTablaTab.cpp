@@ -71,6 +71,10 @@ TformTablaTab::TformTablaTab(TTabulacion* tabla, QWidget* parent)
     btnCopEsp_ = new QPushButton(Tr(QStringLiteral("Copiar especial")), this);
     btnCopEsp_->setObjectName(QStringLiteral("btnCopEsp"));
     connect(btnCopEsp_, &QPushButton::clicked, this, &TformTablaTab::btnCopEspClick);
+    btnInforme_ = new QPushButton(Tr(QStringLiteral("Resultados")), this);
+    btnInforme_->setObjectName(QStringLiteral("btnInforme"));
+    btnInforme_->setToolTip(Tr(QStringLiteral("Pasar a la página de resultados")));
+    connect(btnInforme_, &QPushButton::clicked, this, &TformTablaTab::btnInformeClick);
     btnEstFrec_ = new QPushButton(Tr(QStringLiteral("Calcular estadísticos de frecuencias")), this);
     btnEstFrec_->setObjectName(QStringLiteral("btnEstFrec"));
     btnEstFrec_->setVisible(vista_.ventanaFrecuencias);
@@ -80,6 +84,7 @@ TformTablaTab::TformTablaTab(TTabulacion* tabla, QWidget* parent)
     auto* botones = new QHBoxLayout;
     botones->addWidget(btnGuardar_);
     botones->addWidget(btnCopEsp_);
+    botones->addWidget(btnInforme_);
     botones->addWidget(btnEstFrec_);
     botones->addWidget(checkPor_);
     botones->addWidget(btnGuardarAscii_);

@@ -45,6 +45,7 @@ public:
     QPushButton* btnGuardar() const { return btnGuardar_; }
     QPushButton* btnCopEsp() const { return btnCopEsp_; }
     QPushButton* btnEstFrec() const { return btnEstFrec_; }
+    QPushButton* btnInforme() const { return btnInforme_; }
 
     // Rebuilds the grid from the table and the window's view.
     void LlenarRejilla();
@@ -54,6 +55,8 @@ public:
     // cells to the clipboard; "Copiar especial" adds the headers.
     void CopiarSeleccion();
     void btnCopEspClick();
+    // The fixed rows and columns with the selected block to the results page.
+    void btnInformeClick();
     void SeleccionarTodo();
     // "Guardar": the description, then the library file.
     void btnGuardarClick();
@@ -126,6 +129,7 @@ private:
     QPushButton* btnGesTab_;
     QPushButton* btnGuardar_;
     QPushButton* btnCopEsp_;
+    QPushButton* btnInforme_;
     QPushButton* btnEstFrec_;
     QFont fuenteAplicada_;
 };

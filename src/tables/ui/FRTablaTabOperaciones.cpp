@@ -8,6 +8,10 @@
 #include <QPlainTextEdit>
 
 #include "model/ui/RejillaVirtual.h"
+#include "output/DocumentoResultados.h"
+#include "output/ui/FRGenRes.h"
+#include "shell/PropsSistema.h"
+#include "shell/Traduccion.h"
 #include "shell/ShellServices.h"
 #include "shell/ui/DialogoFichero.h"
 #include "shell/ui/Traductor.h"
@@ -35,6 +39,24 @@ void TformTablaTab::CopiarSeleccion() { AlPortapapeles(TextoCopiaSeleccion(model
 
 void TformTablaTab::btnCopEspClick() {
     AlPortapapeles(TextoCopiaEspecial(modelo_->Rejilla(), grid_->Seleccion(), CurrentWorkspace().Regional.decimal));
+}
+
+void TformTablaTab::btnInformeClick() {
+    const SeleccionRejilla s = grid_->Seleccion();
+    if (s.izquierda == s.derecha && s.arriba == s.abajo) {
+        MostrarMensaje(Traducir("No hay ninguna selección"), windowTitle().left(40).toStdString());
+        return;
+    }
+    DocumentoResultados& resultados = Resultados();
+    resultados.AbrirBloque(1);
+    {
+        TFormGenRes espera(this);
+        espera.MostrarCargando(QString::number(LeerOpcionesSistema().modoEditResult));
+        espera.show();
+        const std::string titulo = tabla_->Titulo;
+        resultados.AgregarTabla(RejillaSeleccion(modelo_->Rejilla(), s), titulo, true, titulo);
+    }
+    resultados.CerrarBloque();
 }
 
 void TformTablaTab::btnGuardarClick() {

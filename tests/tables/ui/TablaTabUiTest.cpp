@@ -7,6 +7,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTextEdit>
 #include <gtest/gtest.h>
 
@@ -19,6 +20,7 @@
 #include "output/DocumentoResultados.h"
 #include "platform/Files.h"
 #include "shell/ui/FRPrinc.h"
+#include "tables/CeldaTabla.h"
 #include "shell/ui/VentanasResultado.h"
 #include "tables/ui/FRTablaTab.h"
 #include "tables/ui/FRTextoCel.h"
@@ -163,6 +165,28 @@ TEST_F(VentanaTabla, TheResultsPageTakesTheGridAsShown) {
     const std::string nuevo = Resultados().Texto().substr(antes);
     EXPECT_NE(nuevo.find("Jóvenes"), std::string::npos) << nuevo;
     EXPECT_NE(nuevo.find("Tab. A x B"), std::string::npos) << nuevo;
+}
+
+TEST_F(VentanaTabla, TheResultsButtonSendsTheSelectedBlockWithItsHeaders) {
+    TformTablaTab v(Tabla());
+    const std::size_t antes = Resultados().Texto().size();
+    v.gridTabla()->SetSeleccion({2, 4, 2, 4});
+    v.btnInforme()->click();
+    EXPECT_EQ(Resultados().Texto().size(), antes) << "one cell is no selection";
+    ASSERT_EQ(p_->Shell().Avisos().size(), 1u);
+    EXPECT_EQ(p_->Shell().Avisos()[0].texto, "No hay ninguna selección");
+
+    const RejillaTexto& rejilla = v.Construida().rejilla;
+    v.gridTabla()->SetSeleccion({2, 4, 3, 4});
+    v.btnInforme()->click();
+    const std::string nuevo = Resultados().Texto().substr(antes);
+    EXPECT_NE(nuevo.find("Tab. A x B"), std::string::npos) << nuevo;
+    const std::string fila4 = std::string(ContenidoCelda(rejilla.Celda(0, 4)));
+    ASSERT_FALSE(fila4.empty());
+    EXPECT_NE(nuevo.find(fila4), std::string::npos) << nuevo;
+    std::size_t filas = 0;
+    for (std::size_t p = nuevo.find("<TR"); p != std::string::npos; p = nuevo.find("<TR", p + 1)) ++filas;
+    EXPECT_EQ(filas, static_cast<std::size_t>(rejilla.filasFijas) + 1) << "the headers and the one selected row\n" << nuevo;
 }
 
 TEST_F(VentanaTabla, APrintVersionPutsTheViewAndTheTestsBack) {
