@@ -149,6 +149,9 @@ public:
     bool MostrarProgreso = true;
     std::int32_t NumColumnas = 0;
     std::int32_t NumFilas = 0;
+    // Group tabulation: the records (selected ones) the pass visits in place
+    // of the selection; the layer and calculation-group filters still apply.
+    const std::vector<int>* RegistrosDados = nullptr;
 
 private:
     bool CrearRegistros(const TListaTabula& entradas, TVarFilTabList& registros, int espacio, std::int32_t& posicion);

@@ -129,7 +129,7 @@ void TPasadaEstCeldas::Preparar() {
     delta_.assign(static_cast<std::size_t>(n_ * t_.LargoVector()), 0.0);
     valor_.assign(static_cast<std::size_t>(n_), 0.0);
     valido_.assign(static_cast<std::size_t>(n_), 0);
-    if (t_.VarSeleccion >= 0 && !RegistrosCapa(t_.VarSeleccion, t_.CodSeleccion)) {
+    if (t_.VarSeleccion >= 0 && (t_.RegistrosDados || !RegistrosCapa(t_.VarSeleccion, t_.CodSeleccion))) {
         listaCapa_ = CrearCodComList(t_.VarSeleccion);
         if (listaCapa_) capa_ = std::make_unique<TClasificadorCodigos>(t_.VarSeleccion, *listaCapa_, false);
     }
@@ -137,7 +137,7 @@ void TPasadaEstCeldas::Preparar() {
 
 bool TPasadaEstCeldas::Filtrar(int registro) {
     if (t_.VarSeleccion < 0) {
-        if (t_.CodSeleccion != -1 || RegistrosCombinacionGrupos()) return true;
+        if (t_.CodSeleccion != -1 || (!t_.RegistrosDados && RegistrosCombinacionGrupos())) return true;
         e_.FijarRegistroActual(registro);
         return RegistroEnCombinacionGrupos();
     }
@@ -149,9 +149,9 @@ bool TPasadaEstCeldas::Filtrar(int registro) {
 
 void TPasadaEstCeldas::Ejecutar() {
     Preparar();
-    const std::vector<int>* lista = nullptr;
-    if (t_.VarSeleccion >= 0) lista = RegistrosCapa(t_.VarSeleccion, t_.CodSeleccion);
-    else if (t_.CodSeleccion == -1) lista = RegistrosCombinacionGrupos();
+    const std::vector<int>* lista = t_.RegistrosDados;
+    if (!lista && t_.VarSeleccion >= 0) lista = RegistrosCapa(t_.VarSeleccion, t_.CodSeleccion);
+    else if (!lista && t_.CodSeleccion == -1) lista = RegistrosCombinacionGrupos();
     const int n = e_.NumRegistros();
     if (t_.MostrarProgreso) TformBarPro::Iniciar("Tabulación general: Est. en celdas", e_.NumRegistrosSeleccionados());
     const int actual = e_.RegistroActual();

@@ -2,16 +2,13 @@
 
 #include <memory>
 
-#include "formula/Evaluador.h"
 #include "shell/ShellServices.h"
 #include "shell/Traduccion.h"
 #include "study/Estudi.h"
 #include "study/EstudioActual.h"
-#include "tabulation/PasadaTabulacion.h"
 
 namespace {
 
-constexpr const char* kSinGrupos = "No hay grupos con elementos";
 constexpr const char* kTituloGrupos = "Tab. grupos";
 
 }  // namespace
@@ -27,34 +24,13 @@ std::unique_ptr<TTabulacion> TTabulacionGrp::TablaGrupo(bool tipoForzado) const 
     return t;
 }
 
-// A condition that does not compile holds nowhere, so every group is left out.
-bool TTabulacionGrp::PrepararCondicion(const std::string& condicionGrupo) {
-    conCondicion_ = !condicionGrupo.empty();
-    cumpleCondicion_.clear();
-    if (!conCondicion_) return true;
-    TEstudi& e = EstudioActual();
-    TIntegerList calculadas;
-    CalcularNombradas(e, condicionGrupo, calculadas);
-    TEvaluador evaluador(&e);
-    const bool hecha = evaluador.EvaluarCondicionRegistros(condicionGrupo, 0, e.NumRegistros(), cumpleCondicion_);
-    if (calculadas.Count() > 0) e.CalcularExpresiones(calculadas, false);
-    if (!hecha) cumpleCondicion_.clear();
-    return hecha;
-}
-
 void TTabulacionGrp::SeleccionarGrupo(int g) {
-    const auto desde = grupos_.Orden.begin() + grupos_.Inicio[static_cast<std::size_t>(g)];
-    registrosGrupo_.assign(desde, desde + grupos_.NumRegistrosGrupo(g));
-    NumRegistrosGrupo = grupos_.NumRegistrosGrupo(g);
+    RegistrosDeGrupo(grupos_, g, registrosGrupo_);
+    NumRegistrosGrupo = static_cast<std::int32_t>(registrosGrupo_.size());
     PesoGrupo = ::PesoGrupo(EstudioActual(), grupos_, g);
 }
 
-bool TTabulacionGrp::GrupoCumpleSeleccion() const {
-    for (int r : registrosGrupo_)
-        if (static_cast<std::size_t>(r) < cumpleCondicion_.size() && cumpleCondicion_[static_cast<std::size_t>(r)])
-            return true;
-    return false;
-}
+bool TTabulacionGrp::GrupoCumpleSeleccion() const { return condicion_.Cumple(registrosGrupo_); }
 
 void TTabulacionGrp::FijarTiposIntra(const TListaTabula& columnas, const TListaTabula& filas) {
     const auto conIntra = [](const TListaTabula& l) {
@@ -75,7 +51,7 @@ bool TTabulacionGrp::DefinirGrupos(const TListaTabula& columnas, const TListaTab
     TEstudi& estudio = EstudioActual();
     VarGrupo = IndiceVariable(variableGrupo);
     if (VarGrupo < 0) {
-        MostrarMensaje(kSinGrupos, kTituloGrupos);
+        MostrarMensaje(kSinGruposConElementos, kTituloGrupos);
         Resultado = true;
         return false;
     }
@@ -86,7 +62,9 @@ bool TTabulacionGrp::DefinirGrupos(const TListaTabula& columnas, const TListaTab
     TipoEstadistico = kSinTipoForzado;
     ModoGrupos = true;
     MostrarProgreso = false;
-    PrepararCondicion(condicionGrupo);
+    condicion_.Preparar(condicionGrupo);
+    planTransformacion_ = {};
+    planFusion_ = {};
     const std::vector<int> ninguno;
     std::unique_ptr<TTabulacion> plantilla = TablaGrupo(false);
     plantilla->RegistrosDados = &ninguno;
@@ -100,7 +78,7 @@ bool TTabulacionGrp::DefinirGrupos(const TListaTabula& columnas, const TListaTab
         PesoGrupo = 1.0;
         SeleccionarGrupo(k);
         TformBarPro::Avanzar();
-        if (NumRegistrosGrupo == 0 || PesoGrupo == 0.0 || (conCondicion_ && !GrupoCumpleSeleccion())) continue;
+        if (NumRegistrosGrupo == 0 || PesoGrupo == 0.0 || !GrupoCumpleSeleccion()) continue;
         if (primero) {
             TipoForzado = true;
             RegistrosDados = &registrosGrupo_;
@@ -136,7 +114,7 @@ bool TTabulacionGrp::DefinirGrupos(const TListaTabula& columnas, const TListaTab
         TformBarPro::Terminar();
         Matriz.reset();
         Resultado = true;
-        MostrarMensaje(kSinGrupos, kTituloGrupos);
+        MostrarMensaje(kSinGruposConElementos, kTituloGrupos);
         return false;
     }
     MoverCeldasBasesCodigos(*this, false);

@@ -30,6 +30,19 @@ struct TMetodosGrupo {
     bool Frecuencias1 = true;
 };
 
+// What the transform (frequencies by the first method and margins) or the
+// merge does to each matrix element of a table, worked out once from its
+// blocks and cells and used for every group.
+struct TPlanGrupo {
+    const TTabulacion* Tabla = nullptr;
+    // The transform: the elements that become the group's weight where not
+    // 0, and those that become 1.
+    std::vector<int> APeso;
+    std::vector<int> AUno;
+    // The merge: each element with its rule.
+    std::vector<std::pair<int, std::uint8_t>> Fusion;
+};
+
 class TTabulacionGrp : public TTabulacion {
 public:
     // The caller sets ModoTabulacion first. True: the result is complete.
@@ -46,7 +59,7 @@ public:
     // The group condition holds on some record of the group.
     bool GrupoCumpleSeleccion() const;
     void TransformarGrupo(TTabulacion& t, TMetodosGrupo metodos) const;
-    static void AcumularGrupo(TTabulacion& r, const TTabulacion& t, const TTabulacion& p);
+    void AcumularGrupo(TTabulacion& r, const TTabulacion& t, const TTabulacion& p) const;
     // Before the transform a code-base cell addresses its own slot; after
     // the merge it addresses its code cell again.
     static void MoverCeldasBasesCodigos(TTabulacion& t, bool antes);
@@ -60,15 +73,14 @@ public:
 private:
     // A new table of the result's kind for one group.
     std::unique_ptr<TTabulacion> TablaGrupo(bool tipoForzado) const;
-    bool PrepararCondicion(const std::string& condicionGrupo);
     void FijarTiposIntra(const TListaTabula& columnas, const TListaTabula& filas);
     void Cerrar(const std::string& variableGrupo);
 
     TGruposRegistros grupos_;
-    // Per record of the study: the group condition holds there.
-    std::vector<std::uint8_t> cumpleCondicion_;
-    bool conCondicion_ = false;
+    TCondicionGrupo condicion_;
     std::vector<int> registrosGrupo_;
     // The group's table before the frequencies' second method changes it.
     mutable std::vector<double> copia_;
+    mutable TPlanGrupo planTransformacion_;
+    mutable TPlanGrupo planFusion_;
 };

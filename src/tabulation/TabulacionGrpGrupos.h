@@ -5,6 +5,7 @@
 // visited directly. Beside it, the snapshot that keeps the study's record
 // selection (every flag, the count, the condition and description) and puts
 // it back exactly on every way out.
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -28,13 +29,32 @@ enum class BusquedaGrupos { Hallados, SinGrupos, Rechazada };
 // Finds the groups of the selected records by the grouping variable's value
 // (without surrounding blanks; "+", "&", "-" and blank give no group), with
 // the progress display "Buscando grupos". No group: the message "No hay
-// grupos con elementos" (caption "Tab. grupos"). More groups than 0.8 per
+// grupos con elementos" (caption titulo). More groups than 0.8 per
 // selected record: the user is asked whether to go on.
-BusquedaGrupos BuscarGrupos(TEstudi& estudio, int variable, TGruposRegistros& grupos);
+BusquedaGrupos BuscarGrupos(TEstudi& estudio, int variable, TGruposRegistros& grupos,
+                            const std::string& titulo = "Tab. grupos");
 
 // The weight of a group: the weighting variable's value at its first record,
 // 1 when the study is not weighted or that value is not valid.
 double PesoGrupo(const TEstudi& estudio, const TGruposRegistros& grupos, int g);
+
+inline constexpr const char* kSinGruposConElementos = "No hay grupos con elementos";
+
+// Group g's records, in record order.
+void RegistrosDeGrupo(const TGruposRegistros& grupos, int g, std::vector<int>& registros);
+
+// The group condition, evaluated once over the study's records: a group
+// holds it when one of its records does. Without a condition every group
+// holds it; a condition that does not compile holds nowhere.
+class TCondicionGrupo {
+public:
+    void Preparar(const std::string& condicion);
+    bool Cumple(const std::vector<int>& registros) const;
+
+private:
+    bool conCondicion_ = false;
+    std::vector<std::uint8_t> cumple_;
+};
 
 class TInstantaneaSeleccion {
 public:

@@ -57,7 +57,9 @@ struct Transformacion {
     double w;
     TMetodosGrupo metodos;
 
-    void Frecuencias(const std::vector<double>& antes) {
+    // The second method: the group counts in a crossing where some record
+    // has the column and some record the row (antes: the table before).
+    void FrecuenciasCruzadas(const std::vector<double>& antes) {
         const auto leer = [&](int c, int r) { return antes[static_cast<std::size_t>(c + r * t.NumColumnas)]; };
         for (const TDefCabTabVar& bc : t.BloquesCol) {
             for (const TDefCabTab& cc : bc.Celdas) {
@@ -68,13 +70,9 @@ struct Transformacion {
                         if (!EsRecuento(cf)) continue;
                         const int r = IndiceMatriz(cf);
                         const double unidad = EsEstadistico(cf, kCeldaTotalNoPonderado) ? 1.0 : w;
-                        if (metodos.Frecuencias1) {
-                            if (m(c, r) != 0.0) m(c, r) = unidad;
-                        } else {
-                            const bool enColumna = leer(c, IndiceMatriz(bf.Celdas[0])) != 0.0;
-                            const bool enFila = leer(IndiceMatriz(bc.Celdas[0]), r) != 0.0;
-                            m(c, r) = enColumna && enFila ? unidad : 0.0;
-                        }
+                        const bool enColumna = leer(c, IndiceMatriz(bf.Celdas[0])) != 0.0;
+                        const bool enFila = leer(IndiceMatriz(bc.Celdas[0]), r) != 0.0;
+                        m(c, r) = enColumna && enFila ? unidad : 0.0;
                     }
                 }
             }
@@ -175,7 +173,7 @@ struct Transformacion {
     }
 };
 
-enum class Regla { Ninguna, Sumar, Maximo, Minimo };
+enum class Regla : std::uint8_t { Ninguna, Sumar, Maximo, Minimo, Total };
 
 Regla ReglaCelda(const TDefCabTab& c) {
     if (c.Clase == kClaseCodigo) return Regla::Sumar;
@@ -211,8 +209,74 @@ void Fusionar(double& r, double t, Regla regla) {
             if (!Valido(t)) return;
             r = !Valido(r) ? t : (regla == Regla::Maximo ? std::max(r, t) : std::min(r, t));
             return;
+        case Regla::Total:
+            if (Valido(t)) r = (Valido(r) ? r : 0.0) + t;
+            return;
         case Regla::Ninguna: return;
     }
+}
+
+// The count cells crossed and in the margins: to the weight, or to 1 in an
+// unweighted total row and the unweighted margins.
+void PlanTransformacion(const TTabulacion& t, TPlanGrupo& plan) {
+    plan = {};
+    plan.Tabla = &t;
+    const int nc = t.NumColumnas;
+    for (const TDefCabTabVar& bc : t.BloquesCol)
+        for (const TDefCabTab& cc : bc.Celdas) {
+            if (!EsRecuento(cc)) continue;
+            const int c = IndiceMatriz(cc);
+            for (const TDefCabTabVar& bf : t.BloquesFil)
+                for (const TDefCabTab& cf : bf.Celdas)
+                    if (EsRecuento(cf))
+                        (EsEstadistico(cf, kCeldaTotalNoPonderado) ? plan.AUno : plan.APeso)
+                            .push_back(c + IndiceMatriz(cf) * nc);
+            plan.APeso.push_back(c);
+            plan.AUno.push_back(c + nc);
+        }
+    for (const TDefCabTabVar& bf : t.BloquesFil)
+        for (const TDefCabTab& cf : bf.Celdas)
+            if (EsRecuento(cf)) {
+                plan.APeso.push_back(IndiceMatriz(cf) * nc);
+                plan.AUno.push_back(1 + IndiceMatriz(cf) * nc);
+            }
+    plan.APeso.push_back(0);
+    plan.AUno.push_back(1 + nc);
+}
+
+void PlanFusion(const TTabulacion& r, const TTabulacion& p, TPlanGrupo& plan) {
+    plan = {};
+    plan.Tabla = &r;
+    const int nc = r.NumColumnas;
+    const auto anadir = [&](int indice, Regla regla) {
+        if (regla != Regla::Ninguna) plan.Fusion.emplace_back(indice, static_cast<std::uint8_t>(regla));
+    };
+    for (std::size_t bc = 0; bc < r.BloquesCol.size(); ++bc)
+        for (std::size_t i = 0; i < r.BloquesCol[bc].Celdas.size(); ++i) {
+            const TDefCabTab& cp = p.BloquesCol[bc].Celdas[i];
+            const int c = IndiceMatriz(r.BloquesCol[bc].Celdas[i]);
+            for (std::size_t bf = 0; bf < r.BloquesFil.size(); ++bf)
+                for (std::size_t j = 0; j < r.BloquesFil[bf].Celdas.size(); ++j)
+                    anadir(c + IndiceMatriz(r.BloquesFil[bf].Celdas[j]) * nc,
+                           ReglaCruce(cp, p.BloquesFil[bf].Celdas[j]));
+            anadir(c, ReglaCelda(cp));
+            anadir(c + nc, ReglaCelda(cp));
+        }
+    for (std::size_t bf = 0; bf < r.BloquesFil.size(); ++bf)
+        for (std::size_t j = 0; j < r.BloquesFil[bf].Celdas.size(); ++j) {
+            const int f = IndiceMatriz(r.BloquesFil[bf].Celdas[j]) * nc;
+            const Regla regla = ReglaCelda(p.BloquesFil[bf].Celdas[j]);
+            anadir(f, regla);
+            anadir(1 + f, regla);
+        }
+    anadir(0, Regla::Total);
+    anadir(1 + nc, Regla::Total);
+}
+
+void OrMarcas(std::vector<TDefCabTabVar>& r, const std::vector<TDefCabTabVar>& t) {
+    for (std::size_t b = 0; b < r.size(); ++b)
+        for (std::size_t i = 0; i < r[b].Celdas.size(); ++i)
+            if (t[b].Celdas[i].Marca) r[b].Celdas[i].Marca = true;
 }
 
 bool MismaForma(const std::vector<TDefCabTabVar>& a, const std::vector<TDefCabTabVar>& b) {
@@ -227,50 +291,35 @@ bool MismaForma(const std::vector<TDefCabTabVar>& a, const std::vector<TDefCabTa
 void TTabulacionGrp::TransformarGrupo(TTabulacion& t, TMetodosGrupo metodos) const {
     if (!t.Matriz) return;
     Transformacion x{t, Vista(t), PesoGrupo, metodos};
-    if (!metodos.Frecuencias1) copia_.assign(t.Matriz->Datos(), t.Matriz->Datos() + t.Matriz->Tamano());
-    x.Frecuencias(copia_);
-    x.Margenes();
+    if (metodos.Frecuencias1) {
+        if (planTransformacion_.Tabla != &t) PlanTransformacion(t, planTransformacion_);
+        double* m = t.Matriz->Datos();
+        for (int i : planTransformacion_.APeso)
+            if (m[i] != 0.0) m[i] = PesoGrupo;
+        for (int i : planTransformacion_.AUno)
+            if (m[i] != 0.0) m[i] = 1.0;
+    } else {
+        copia_.assign(t.Matriz->Datos(), t.Matriz->Datos() + t.Matriz->Tamano());
+        x.FrecuenciasCruzadas(copia_);
+        x.Margenes();
+    }
     if (!t.HayEstadisticos) return;
     x.EstadisticosFilas();
     x.EstadisticosColumnas();
     x.MargenesEstadisticos();
 }
 
-void TTabulacionGrp::AcumularGrupo(TTabulacion& r, const TTabulacion& t, const TTabulacion& p) {
+void TTabulacionGrp::AcumularGrupo(TTabulacion& r, const TTabulacion& t, const TTabulacion& p) const {
     if (!r.Matriz || !t.Matriz || r.NumColumnas != t.NumColumnas || r.NumFilas != t.NumFilas ||
         !MismaForma(r.BloquesCol, t.BloquesCol) || !MismaForma(r.BloquesFil, t.BloquesFil) ||
         !MismaForma(r.BloquesCol, p.BloquesCol) || !MismaForma(r.BloquesFil, p.BloquesFil))
         return;
-    const Vista mr(r);
-    const Vista mt(const_cast<TTabulacion&>(t));
-    for (std::size_t bc = 0; bc < r.BloquesCol.size(); ++bc) {
-        for (std::size_t i = 0; i < r.BloquesCol[bc].Celdas.size(); ++i) {
-            TDefCabTab& celda = r.BloquesCol[bc].Celdas[i];
-            celda.Marca = celda.Marca || t.BloquesCol[bc].Celdas[i].Marca;
-            const TDefCabTab& cp = p.BloquesCol[bc].Celdas[i];
-            const int c = IndiceMatriz(celda);
-            for (std::size_t bf = 0; bf < r.BloquesFil.size(); ++bf)
-                for (std::size_t j = 0; j < r.BloquesFil[bf].Celdas.size(); ++j) {
-                    const int f = IndiceMatriz(r.BloquesFil[bf].Celdas[j]);
-                    Fusionar(mr(c, f), mt(c, f), ReglaCruce(cp, p.BloquesFil[bf].Celdas[j]));
-                }
-            Fusionar(mr(c, 0), mt(c, 0), ReglaCelda(cp));
-            Fusionar(mr(c, 1), mt(c, 1), ReglaCelda(cp));
-        }
-    }
-    for (std::size_t bf = 0; bf < r.BloquesFil.size(); ++bf) {
-        for (std::size_t j = 0; j < r.BloquesFil[bf].Celdas.size(); ++j) {
-            TDefCabTab& celda = r.BloquesFil[bf].Celdas[j];
-            celda.Marca = celda.Marca || t.BloquesFil[bf].Celdas[j].Marca;
-            const Regla regla = ReglaCelda(p.BloquesFil[bf].Celdas[j]);
-            Fusionar(mr(0, IndiceMatriz(celda)), mt(0, IndiceMatriz(celda)), regla);
-            Fusionar(mr(1, IndiceMatriz(celda)), mt(1, IndiceMatriz(celda)), regla);
-        }
-    }
-    for (const int k : {0, 1}) {
-        const double v = mt(k, k);
-        if (Valido(v)) mr(k, k) = (Valido(mr(k, k)) ? mr(k, k) : 0.0) + v;
-    }
+    if (planFusion_.Tabla != &r) PlanFusion(r, p, planFusion_);
+    double* mr = r.Matriz->Datos();
+    const double* mt = t.Matriz->Datos();
+    for (const auto& [i, regla] : planFusion_.Fusion) Fusionar(mr[i], mt[i], static_cast<Regla>(regla));
+    OrMarcas(r.BloquesCol, t.BloquesCol);
+    OrMarcas(r.BloquesFil, t.BloquesFil);
 }
 
 void TTabulacionGrp::MoverCeldasBasesCodigos(TTabulacion& t, bool antes) {
