@@ -35,12 +35,11 @@ struct TMetodosGrupo {
 // blocks and cells and used for every group.
 struct TPlanGrupo {
     const TTabulacion* Tabla = nullptr;
-    // The transform: the elements that become the group's weight where not
-    // 0, and those that become 1.
-    std::vector<int> APeso;
-    std::vector<int> AUno;
-    // The merge: each element with its rule.
-    std::vector<std::pair<int, std::uint8_t>> Fusion;
+    // Per matrix element. The transform: 1 when it becomes the group's
+    // weight where not 0, 2 when it becomes 1, 0 when it stays. The merge:
+    // its rule.
+    std::vector<std::uint8_t> Unidad;
+    std::vector<std::uint8_t> Reglas;
 };
 
 class TTabulacionGrp : public TTabulacion {

@@ -222,35 +222,34 @@ void PlanTransformacion(const TTabulacion& t, TPlanGrupo& plan) {
     plan = {};
     plan.Tabla = &t;
     const int nc = t.NumColumnas;
+    plan.Unidad.assign(static_cast<std::size_t>(t.Matriz->Tamano()), 0);
+    const auto fijar = [&](int indice, std::uint8_t unidad) { plan.Unidad[static_cast<std::size_t>(indice)] = unidad; };
     for (const TDefCabTabVar& bc : t.BloquesCol)
         for (const TDefCabTab& cc : bc.Celdas) {
             if (!EsRecuento(cc)) continue;
             const int c = IndiceMatriz(cc);
             for (const TDefCabTabVar& bf : t.BloquesFil)
                 for (const TDefCabTab& cf : bf.Celdas)
-                    if (EsRecuento(cf))
-                        (EsEstadistico(cf, kCeldaTotalNoPonderado) ? plan.AUno : plan.APeso)
-                            .push_back(c + IndiceMatriz(cf) * nc);
-            plan.APeso.push_back(c);
-            plan.AUno.push_back(c + nc);
+                    if (EsRecuento(cf)) fijar(c + IndiceMatriz(cf) * nc, EsEstadistico(cf, kCeldaTotalNoPonderado) ? 2 : 1);
+            fijar(c, 1);
+            fijar(c + nc, 2);
         }
     for (const TDefCabTabVar& bf : t.BloquesFil)
         for (const TDefCabTab& cf : bf.Celdas)
             if (EsRecuento(cf)) {
-                plan.APeso.push_back(IndiceMatriz(cf) * nc);
-                plan.AUno.push_back(1 + IndiceMatriz(cf) * nc);
+                fijar(IndiceMatriz(cf) * nc, 1);
+                fijar(1 + IndiceMatriz(cf) * nc, 2);
             }
-    plan.APeso.push_back(0);
-    plan.AUno.push_back(1 + nc);
+    fijar(0, 1);
+    fijar(1 + nc, 2);
 }
 
 void PlanFusion(const TTabulacion& r, const TTabulacion& p, TPlanGrupo& plan) {
     plan = {};
     plan.Tabla = &r;
     const int nc = r.NumColumnas;
-    const auto anadir = [&](int indice, Regla regla) {
-        if (regla != Regla::Ninguna) plan.Fusion.emplace_back(indice, static_cast<std::uint8_t>(regla));
-    };
+    plan.Reglas.assign(static_cast<std::size_t>(r.Matriz->Tamano()), static_cast<std::uint8_t>(Regla::Ninguna));
+    const auto anadir = [&](int indice, Regla regla) { plan.Reglas[static_cast<std::size_t>(indice)] = static_cast<std::uint8_t>(regla); };
     for (std::size_t bc = 0; bc < r.BloquesCol.size(); ++bc)
         for (std::size_t i = 0; i < r.BloquesCol[bc].Celdas.size(); ++i) {
             const TDefCabTab& cp = p.BloquesCol[bc].Celdas[i];
@@ -294,10 +293,10 @@ void TTabulacionGrp::TransformarGrupo(TTabulacion& t, TMetodosGrupo metodos) con
     if (metodos.Frecuencias1) {
         if (planTransformacion_.Tabla != &t) PlanTransformacion(t, planTransformacion_);
         double* m = t.Matriz->Datos();
-        for (int i : planTransformacion_.APeso)
-            if (m[i] != 0.0) m[i] = PesoGrupo;
-        for (int i : planTransformacion_.AUno)
-            if (m[i] != 0.0) m[i] = 1.0;
+        const std::uint8_t* unidad = planTransformacion_.Unidad.data();
+        const std::size_t n = planTransformacion_.Unidad.size();
+        for (std::size_t i = 0; i < n; ++i)
+            if (m[i] != 0.0 && unidad[i] != 0) m[i] = unidad[i] == 1 ? PesoGrupo : 1.0;
     } else {
         copia_.assign(t.Matriz->Datos(), t.Matriz->Datos() + t.Matriz->Tamano());
         x.FrecuenciasCruzadas(copia_);
@@ -317,7 +316,14 @@ void TTabulacionGrp::AcumularGrupo(TTabulacion& r, const TTabulacion& t, const T
     if (planFusion_.Tabla != &r) PlanFusion(r, p, planFusion_);
     double* mr = r.Matriz->Datos();
     const double* mt = t.Matriz->Datos();
-    for (const auto& [i, regla] : planFusion_.Fusion) Fusionar(mr[i], mt[i], static_cast<Regla>(regla));
+    const std::uint8_t* reglas = planFusion_.Reglas.data();
+    const std::size_t n = planFusion_.Reglas.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const auto regla = static_cast<Regla>(reglas[i]);
+        // Most elements of a group's table are 0, which adds nothing.
+        if (mt[i] == 0.0 && (regla == Regla::Sumar || regla == Regla::Ninguna)) continue;
+        Fusionar(mr[i], mt[i], regla);
+    }
     OrMarcas(r.BloquesCol, t.BloquesCol);
     OrMarcas(r.BloquesFil, t.BloquesFil);
 }
