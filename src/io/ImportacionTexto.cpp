@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "io/ColumnaNumerica.h"
 #include "model/Variable.h"
 #include "platform/Cp1252.h"
 #include "platform/NumberFormat.h"
@@ -12,11 +13,12 @@
 
 namespace {
 
-constexpr int kBloqueRegistros = 1 << 16;
+constexpr int kBloqueRegistros = 1 << 12;
 constexpr std::int32_t kLongitudAlfanumerica = 2048;
 constexpr int kTipoAlfanumerico = 5;
+constexpr int kTipoNumerico = 3;
 
-bool MarcaQueConserva(const std::string& campo) { return campo == "-" || campo == "&"; }
+bool MarcaQueConserva(std::string_view campo) { return campo == "-" || campo == "&"; }
 
 // Line numbers of the data, from the first data line to the end of the file.
 int NumRegistrosDatos(const OpcionesTexto& o, const FicheroTexto& f) {
@@ -27,9 +29,10 @@ std::vector<GuiaTipo> GuiarTipos(const OpcionesTexto& o, const FicheroTexto& f, 
     const PartidorLinea partidor(o);
     std::vector<GuiaTipo> guias(static_cast<std::size_t>(columnas));
     for (int n = o.primeraLinea; n <= f.NumLineas(); ++n) {
-        partidor.Recorrer(f.Linea(n), columnas, [&](int k, const std::string& campo) {
-            if (campo.empty() || campo == ".") return;
-            guias[static_cast<std::size_t>(k)].Ver(campo, ClasificarValor(campo, o.decimal, o.lista));
+        partidor.RecorrerVistas(f.Linea(n), columnas, [&](int k, std::string_view campo) {
+            GuiaTipo& guia = guias[static_cast<std::size_t>(k)];
+            if (campo.empty() || campo == "." || guia.Decidida()) return;
+            guia.Ver(campo, ClasificarValor(campo, o.decimal, o.lista));
         });
     }
     return guias;
@@ -62,25 +65,39 @@ bool CrearVariables(TEstudi& e, const MuestraTexto& m, const PartidorLinea& part
     return true;
 }
 
-// The fields of the data lines, a block of records at a time, column by column.
-void EscribirRegistros(TEstudi& e, const OpcionesTexto& o, const FicheroTexto& f, int columnas, int primero) {
+// The fields of the data lines, a block of records at a time, column by
+// column: numeric columns read their plain numbers, the others go as texts.
+void EscribirRegistros(TEstudi& e, const OpcionesTexto& o, const FicheroTexto& f, const std::vector<GuiaTipo>& guias,
+                       int primero) {
     const PartidorLinea partidor(o);
+    const int columnas = static_cast<int>(guias.size());
     const int total = NumRegistrosDatos(o, f);
     TformBarPro::Iniciar("Cargando datos de importación", total);
     TformBarPro::MostrarSubmensaje("Registros leidos");
-    std::vector<std::vector<std::string>> bloque(static_cast<std::size_t>(columnas));
+    std::vector<bool> numerica(guias.size());
+    for (std::size_t k = 0; k < guias.size(); ++k) numerica[k] = guias[k].Tipo() == kTipoNumerico;
+    std::vector<std::vector<std::string>> textos(guias.size());
+    std::vector<ColumnaNumerica> numeros(guias.size(), ColumnaNumerica(o.decimal, o.lista));
     for (int desde = 0; desde < total; desde += kBloqueRegistros) {
         const int n = std::min(kBloqueRegistros, total - desde);
-        for (auto& columna : bloque) columna.assign(static_cast<std::size_t>(n), std::string());
+        for (std::size_t k = 0; k < guias.size(); ++k) {
+            if (numerica[k]) numeros[k].Iniciar(n);
+            else textos[k].assign(static_cast<std::size_t>(n), std::string());
+        }
         for (int i = 0; i < n; ++i) {
-            partidor.Recorrer(f.Linea(o.primeraLinea + desde + i), columnas, [&](int k, std::string campo) {
-                if (campo == ".") return;
-                bloque[static_cast<std::size_t>(k)][static_cast<std::size_t>(i)] =
-                    AjustarSeparadores(std::move(campo), o.decimal, o.lista);
+            partidor.RecorrerVistas(f.Linea(o.primeraLinea + desde + i), columnas, [&](int k, std::string_view campo) {
+                const auto c = static_cast<std::size_t>(k);
+                if (numerica[c]) numeros[c].Poner(i, campo);
+                else if (campo != ".")
+                    textos[c][static_cast<std::size_t>(i)] = AjustarSeparadores(std::string(campo), o.decimal, o.lista);
             });
             TformBarPro::Avanzar();
         }
-        for (int k = 0; k < columnas; ++k) e.EscribirTextos(k, primero + desde, bloque[static_cast<std::size_t>(k)]);
+        for (int k = 0; k < columnas; ++k) {
+            const auto c = static_cast<std::size_t>(k);
+            if (numerica[c]) numeros[c].Escribir(e, k, primero + desde);
+            else e.EscribirTextos(k, primero + desde, textos[c]);
+        }
     }
     TformBarPro::Terminar();
 }
@@ -129,7 +146,7 @@ std::vector<std::vector<std::string>> VistaPrevia(const OpcionesTexto& o, const 
     return filas;
 }
 
-void GuiaTipo::Ver(const std::string& campo, ClaseValor clase) {
+void GuiaTipo::Ver(std::string_view campo, ClaseValor clase) {
     if (decidido_) return;
     const int c = static_cast<int>(clase);
     if (tipo_ == 0) {
@@ -174,14 +191,15 @@ bool ImportarTexto(TEstudi& e, const OpcionesTexto& o) {
                      kTituloImportacionTexto);
         return false;
     }
-    if (!CrearVariables(e, m, partidor, GuiarTipos(o, f, columnas))) return false;
+    const std::vector<GuiaTipo> guias = GuiarTipos(o, f, columnas);
+    if (!CrearVariables(e, m, partidor, guias)) return false;
     const int registros = NumRegistrosDatos(o, f);
     const int primero = registros > 0 ? e.AnadirRegistros(registros) : 0;
     if (primero < 0) {
         MostrarError("No se pueden crear más registros de datos", kTituloImportacionTexto);
         return false;
     }
-    EscribirRegistros(e, o, f, columnas, primero);
+    EscribirRegistros(e, o, f, guias, primero);
     e.Seleccionar("", "");
     return true;
 }

@@ -5,6 +5,7 @@
 // per line from the first data line on. Headless: the dialog, the SPSS listing
 // road and the tests call it alike.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "io/FicheroTexto.h"
@@ -47,7 +48,9 @@ std::vector<std::vector<std::string>> VistaPrevia(const OpcionesTexto& o, const 
 class GuiaTipo {
 public:
     // A non-empty field and its class.
-    void Ver(const std::string& campo, ClaseValor clase);
+    void Ver(std::string_view campo, ClaseValor clase);
+    // True once the column is alphanumeric, whatever comes after.
+    bool Decidida() const { return decidido_; }
     // The type number: 3, 2, 6, 7, or 5 (also for a column of empty fields).
     int Tipo() const;
 

@@ -1,6 +1,7 @@
 #include "io/OpcionesTexto.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 
 #include "formula/Evaluador.h"
@@ -12,6 +13,8 @@ constexpr int kMaxPrimeraLinea = 999;
 constexpr int kMaxTamFijo = 2048;
 constexpr int kMaxCodigosLista = 1 << 20;
 constexpr int kMaxCodigosAjuste = 76;
+// Fewer than 2^53: such a mantissa is held exactly as a double.
+constexpr int kMaxDigitosSimples = 15;
 
 bool Blanco(char c) { return static_cast<unsigned char>(c) < 33; }
 
@@ -58,7 +61,7 @@ CampoOpciones ValidarOpcionesTexto(const OpcionesTexto& o, std::string& mensaje)
     return CampoOpciones::Ninguno;
 }
 
-std::string LimpiarCampo(std::string_view campo, char comillas) {
+std::string_view LimpiarCampo(std::string_view campo, char comillas, std::string& escrito) {
     std::size_t inicio = 0;
     std::size_t fin = campo.size();
     while (inicio < fin && Blanco(campo[inicio])) ++inicio;
@@ -67,20 +70,36 @@ std::string LimpiarCampo(std::string_view campo, char comillas) {
     char comilla = 0;
     if (Envuelto(s, '"')) comilla = '"';
     else if (comillas == '\'' && Envuelto(s, '\'')) comilla = '\'';
-    if (comilla == 0) return std::string(s);
+    if (comilla == 0) return s;
     s = s.substr(1, s.size() - 2);
-    std::string limpio;
-    limpio.reserve(s.size());
+    if (s.find(comilla) == std::string_view::npos) return s;
+    escrito.clear();
+    escrito.reserve(s.size());
     for (std::size_t i = 0; i < s.size(); ++i) {
-        limpio += s[i];
+        escrito += s[i];
         if (s[i] == comilla && i + 1 < s.size() && s[i + 1] == comilla) ++i;
     }
-    return limpio;
+    return escrito;
+}
+
+std::string LimpiarCampo(std::string_view campo, char comillas) {
+    std::string escrito;
+    return std::string(LimpiarCampo(campo, comillas, escrito));
 }
 
 std::size_t PartidorLinea::FinCampo(std::string_view linea, std::size_t desde) const {
     const std::string& sep = o_.separador;
+    const char comillas = o_.comillas;
     bool dentro = false;
+    if (sep.size() == 1) {
+        const char s = sep[0];
+        for (std::size_t i = desde; i < linea.size(); ++i) {
+            const char c = linea[i];
+            if (comillas != 0 && c == comillas) dentro = !dentro;
+            else if (c == s && !dentro) return i;
+        }
+        return linea.size();
+    }
     for (std::size_t i = desde; i < linea.size(); ++i) {
         const char c = linea[i];
         if (o_.comillas != 0 && c == o_.comillas) {
@@ -111,8 +130,56 @@ int PartidorLinea::NumeroColumnas(std::string_view linea) const {
     return columnas;
 }
 
+namespace {
+
+// The digits of a plain number as a whole number and its count of decimals.
+struct Simple {
+    std::uint64_t mantisa = 0;
+    int decimales = 0;
+    bool negativo = false;
+};
+
+bool LeerSimple(std::string_view campo, char decimal, Simple& n) {
+    if (decimal == '-' || (decimal >= '0' && decimal <= '9')) return false;
+    n.negativo = !campo.empty() && campo.front() == '-';
+    std::uint64_t mantisa = 0;
+    int digitos = 0;
+    int decimales = -1;
+    for (std::size_t i = n.negativo ? 1 : 0; i < campo.size(); ++i) {
+        const char c = campo[i];
+        if (c >= '0' && c <= '9') {
+            if (++digitos > kMaxDigitosSimples) return false;
+            mantisa = mantisa * 10 + static_cast<std::uint64_t>(c - '0');
+            if (decimales >= 0) ++decimales;
+        } else if (c == decimal && decimales < 0 && digitos > 0 && i + 1 < campo.size()) {
+            decimales = 0;
+        } else {
+            return false;
+        }
+    }
+    n.mantisa = mantisa;
+    n.decimales = std::max(decimales, 0);
+    return digitos > 0;
+}
+
+}  // namespace
+
+bool NumeroSimple(std::string_view campo, char decimal, double& valor) {
+    // Each power is exact, so one division rounds as reading the text does.
+    static constexpr double kPotencias[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6, 1e7,
+                                            1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    Simple n;
+    if (!LeerSimple(campo, decimal, n)) return false;
+    double x = static_cast<double>(n.mantisa);
+    if (n.decimales > 0) x /= kPotencias[n.decimales];
+    valor = n.negativo ? -x : x;
+    return true;
+}
+
 ClaseValor ClasificarValor(std::string_view v, char decimal, char lista) {
-    if (v.empty() || v == "&" || v == "-" || v == "+" || TodoNumero(v, decimal)) return ClaseValor::Numerico;
+    Simple simple;
+    if (v.empty() || v == "&" || v == "-" || v == "+" || LeerSimple(v, decimal, simple) || TodoNumero(v, decimal))
+        return ClaseValor::Numerico;
     int pos = 1;
     std::vector<double> valores;
     int cuenta = kMaxCodigosLista;

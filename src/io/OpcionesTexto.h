@@ -43,10 +43,16 @@ public:
     // Calls f(k, field) for each field of the line while k < maximo.
     template <typename F>
     void Recorrer(std::string_view linea, int maximo, F&& f) const;
+    // Recorrer with each field as a view, valid only during its call.
+    template <typename F>
+    void RecorrerVistas(std::string_view linea, int maximo, F&& f) const;
     // The number of columns the first sample line gives.
     int NumeroColumnas(std::string_view linea) const;
 
 private:
+    // Calls f(k, raw field) for each field of the line while k < maximo.
+    template <typename F>
+    void Cortar(std::string_view linea, int maximo, F&& f) const;
     std::size_t FinCampo(std::string_view linea, std::size_t desde) const;
     std::size_t LongitudSeparador() const { return o_.separador.empty() ? 1 : o_.separador.size(); }
     const OpcionesTexto& o_;
@@ -54,6 +60,9 @@ private:
 
 // Trims, removes wrapping quotes and reads doubled ones inside.
 std::string LimpiarCampo(std::string_view campo, char comillas);
+// The same without a copy: a view into the field, or into escrito when
+// doubled quotes had to be read.
+std::string_view LimpiarCampo(std::string_view campo, char comillas, std::string& escrito);
 
 // Classes of a value, as the type numbers they lead to.
 enum class ClaseValor { Numerico = 3, Multiple = 2, Fecha = 6, Hora = 7, Alfanumerico = 5 };
@@ -61,12 +70,18 @@ enum class ClaseValor { Numerico = 3, Multiple = 2, Fecha = 6, Hora = 7, Alfanum
 // The class of a trimmed value under the decimal and list separators given.
 ClaseValor ClasificarValor(std::string_view valor, char decimal, char lista);
 
+// A plain number: an optional minus, then up to 15 digits with at most one
+// decimal separator between two of them. Its value is the one the program's
+// number reading gives the same text; false for any other field, and for a
+// separator that is a digit or the minus.
+bool NumeroSimple(std::string_view campo, char decimal, double& valor);
+
 // The decimal or list separator of the field as the regional profile writes it
 // when the field begins with a number or a list written with the dialog's.
 std::string AjustarSeparadores(std::string campo, char decimal, char lista);
 
 template <typename F>
-void PartidorLinea::Recorrer(std::string_view linea, int maximo, F&& f) const {
+void PartidorLinea::Cortar(std::string_view linea, int maximo, F&& f) const {
     if (o_.tamanoFijo) {
         std::size_t pos = 0;
         for (int k = 0; k < maximo && pos < linea.size(); ++k) {
@@ -75,14 +90,25 @@ void PartidorLinea::Recorrer(std::string_view linea, int maximo, F&& f) const {
                 ++pos;
                 while (pos < linea.size() && (static_cast<unsigned char>(linea[pos]) & 0xC0) == 0x80) ++pos;
             }
-            f(k, LimpiarCampo(linea.substr(inicio, pos - inicio), o_.comillas));
+            f(k, linea.substr(inicio, pos - inicio));
         }
         return;
     }
     std::size_t pos = 0;
     for (int k = 0; k < maximo && pos < linea.size(); ++k) {
         const std::size_t fin = FinCampo(linea, pos);
-        f(k, LimpiarCampo(linea.substr(pos, fin - pos), o_.comillas));
+        f(k, linea.substr(pos, fin - pos));
         pos = fin + LongitudSeparador();
     }
+}
+
+template <typename F>
+void PartidorLinea::Recorrer(std::string_view linea, int maximo, F&& f) const {
+    Cortar(linea, maximo, [&](int k, std::string_view campo) { f(k, LimpiarCampo(campo, o_.comillas)); });
+}
+
+template <typename F>
+void PartidorLinea::RecorrerVistas(std::string_view linea, int maximo, F&& f) const {
+    std::string escrito;
+    Cortar(linea, maximo, [&](int k, std::string_view campo) { f(k, LimpiarCampo(campo, o_.comillas, escrito)); });
 }

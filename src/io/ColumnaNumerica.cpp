@@ -1,0 +1,58 @@
+#include "io/ColumnaNumerica.h"
+
+#include <algorithm>
+#include <span>
+
+#include "io/OpcionesTexto.h"
+#include "model/SpecialValues.h"
+#include "model/Variable.h"
+#include "study/Estudi.h"
+#include "study/Workspace.h"
+
+namespace {
+
+bool DigitoOMenos(char c) { return c == '-' || (c >= '0' && c <= '9'); }
+
+}  // namespace
+
+// A plain number holds no list separator, and its decimal separator turns into
+// the regional one: the text the study reads is the field itself but for that.
+ColumnaNumerica::ColumnaNumerica(char decimal, char lista)
+    : decimal_(decimal),
+      lista_(lista),
+      rapida_(!DigitoOMenos(decimal) && !DigitoOMenos(lista) && lista != decimal &&
+              !DigitoOMenos(CurrentWorkspace().Regional.decimal)) {}
+
+void ColumnaNumerica::Iniciar(int n) {
+    valores_.assign(static_cast<std::size_t>(n), kMarcaVacio);
+    textos_.clear();
+    caracteres_ = 0;
+}
+
+void ColumnaNumerica::Poner(int i, std::string_view campo) {
+    if (campo.empty() || campo == ".") return;
+    double x = 0.0;
+    if (rapida_ && NumeroSimple(campo, decimal_, x)) {
+        valores_[static_cast<std::size_t>(i)] = x;
+        // At most 17 characters: a width the column always takes.
+        caracteres_ = std::max(caracteres_, static_cast<int>(campo.size()));
+        return;
+    }
+    textos_.emplace_back(i, AjustarSeparadores(std::string(campo), decimal_, lista_));
+}
+
+void ColumnaNumerica::Escribir(TEstudi& e, int variable, int desde) const {
+    const std::span<const double> valores(valores_);
+    std::size_t inicio = 0;
+    const auto numerosHasta = [&](std::size_t fin) {
+        if (fin > inicio) e.EscribirNumeros(variable, desde + static_cast<int>(inicio), valores.subspan(inicio, fin - inicio));
+    };
+    for (const auto& [i, texto] : textos_) {
+        const auto k = static_cast<std::size_t>(i);
+        numerosHasta(k);
+        e.EscribirTextos(variable, desde + i, std::span<const std::string>(&texto, 1));
+        inicio = k + 1;
+    }
+    numerosHasta(valores.size());
+    if (TVariable* v = e.Variable(variable)) v->AjustarAnchoColumna(caracteres_);
+}
