@@ -60,7 +60,9 @@ std::string DefinicionCodigo(const VariableSav& v, int tipo, const EtiquetaValor
     return numfmt::FloatToStr(e.numero, CurrentWorkspace().Regional.decimal);
 }
 
-void EscribirColumna(TEstudi& e, int indice, const VariableSav& v, int& noCaben) {
+// The column's values go to the variable; a numeric column is turned into the
+// study's marks where it stands, with no copy.
+void EscribirColumna(TEstudi& e, int indice, VariableSav& v, int& noCaben) {
     const int tipo = e.Variable(indice)->TipoVisual();
     if (v.esTexto) {
         std::vector<std::string> textos;
@@ -84,10 +86,9 @@ void EscribirColumna(TEstudi& e, int indice, const VariableSav& v, int& noCaben)
         }
         e.EscribirCodigos(indice, 0, codigos);
     } else {
-        std::vector<double> numeros(v.numeros);
-        for (double& x : numeros)
+        for (double& x : v.numeros)
             if (!std::isfinite(x)) x = kMarcaVacio;
-        e.EscribirNumeros(indice, 0, numeros);
+        e.EscribirNumeros(indice, 0, v.numeros);
     }
 }
 
@@ -178,7 +179,10 @@ bool ImportarEstudioSPSS(TEstudi& e, const std::string& fichero) {
         return false;
     }
     int noCaben = 0;
-    for (std::size_t k = 0; k < datos.variables.size(); ++k) EscribirColumna(e, indices[k], datos.variables[k], noCaben);
+    for (std::size_t k = 0; k < datos.variables.size(); ++k) {
+        EscribirColumna(e, indices[k], datos.variables[k], noCaben);
+        datos.variables[k] = VariableSav{};
+    }
     if (noCaben > 0)
         MostrarError(Traducir("Hay valores que no caben en el tipo de su variable") + ": " + numfmt::IntToStr(noCaben),
                      kTituloAbrirSPSS);
