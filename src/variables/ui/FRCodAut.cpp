@@ -50,8 +50,6 @@ QString FiltroQt(const char* filtro) {
 
 TformCodAut::TformCodAut(QWidget* owner) : TDialogo(owner, QString::fromUtf8(kNombre), TCodAut::kContextoAyuda) {
     setWindowTitle(QString::fromUtf8(TCodAut::kTitulo));
-    BloquearEstructura();
-    bloqueada_ = true;
     auto* columna = new QVBoxLayout(this);
     columna->addWidget(PanelListas(), 1);
     columna->addWidget(PanelParametros());
@@ -63,13 +61,8 @@ TformCodAut::TformCodAut(QWidget* owner) : TDialogo(owner, QString::fromUtf8(kNo
     TraducirFormulario(this);
 }
 
-TformCodAut::~TformCodAut() {
-    if (bloqueada_) DesbloquearEstructura();
-}
-
 void TformCodAut::done(int resultado) {
-    if (bloqueada_) DesbloquearEstructura();
-    bloqueada_ = false;
+    bloqueo_.Soltar();
     TDialogo::done(resultado);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "shell/ui/Dialogo.h"
+#include "variables/ui/BloqueoEstructura.h"
 #include "variables/CodAut.h"
 
 class QButtonGroup;
@@ -21,7 +22,6 @@ class TformCodAut : public TDialogo {
     Q_OBJECT
 public:
     explicit TformCodAut(QWidget* owner);
-    ~TformCodAut() override;
 
     TCodAut& Modelo() { return modelo_; }
     template <class W>
@@ -54,7 +54,7 @@ private:
 
     TCodAut modelo_;
     bool mostrando_ = false;
-    bool bloqueada_ = false;
+    TBloqueoEstructura bloqueo_;
     TImageListBox* listboxVar_ = nullptr;
     TImageListBox* listboxCod_ = nullptr;
     QButtonGroup* formas_ = nullptr;

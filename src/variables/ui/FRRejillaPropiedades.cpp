@@ -49,8 +49,6 @@ void Celda(QTableWidget* t, int fila, int columna, const std::string& texto) {
 TDialogoRejillaPropiedades::TDialogoRejillaPropiedades(QWidget* owner, ClaseRejilla clase, const char* nombre)
     : TDialogo(owner, QString::fromUtf8(nombre), TAsignacionPropiedades::kContextoAyuda), modelo_(clase) {
     setWindowTitle(QString::fromUtf8(modelo_.Titulo()));
-    BloquearEstructura();
-    bloqueada_ = true;
     modelo_.FijarRefresco([this] { RefrescarPrincipal(this); });
     auto* fila = new QHBoxLayout;
     fila->addWidget(PanelListas());
@@ -64,13 +62,8 @@ TDialogoRejillaPropiedades::TDialogoRejillaPropiedades(QWidget* owner, ClaseReji
     TraducirFormulario(this);
 }
 
-TDialogoRejillaPropiedades::~TDialogoRejillaPropiedades() {
-    if (bloqueada_) DesbloquearEstructura();
-}
-
 void TDialogoRejillaPropiedades::done(int resultado) {
-    if (bloqueada_) DesbloquearEstructura();
-    bloqueada_ = false;
+    bloqueo_.Soltar();
     TDialogo::done(resultado);
 }
 

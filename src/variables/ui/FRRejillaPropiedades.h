@@ -7,6 +7,7 @@
 #include <string>
 
 #include "shell/ui/Dialogo.h"
+#include "variables/ui/BloqueoEstructura.h"
 #include "variables/MacroVar.h"
 
 class QLineEdit;
@@ -42,7 +43,7 @@ public:
 
 protected:
     TDialogoRejillaPropiedades(QWidget* owner, ClaseRejilla clase, const char* nombre);
-    ~TDialogoRejillaPropiedades() override;
+    ~TDialogoRejillaPropiedades() override = default;
     void done(int resultado) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
@@ -58,7 +59,7 @@ private:
     void LeerComodines();
 
     TAsignacionPropiedades modelo_;
-    bool bloqueada_ = false;
+    TBloqueoEstructura bloqueo_;
     bool mostrando_ = false;
     TImageListBox* listboxVar_ = nullptr;
     QListWidget* listBoxBases_ = nullptr;
