@@ -118,7 +118,7 @@ const RegistroComandoMenu kExcelASinonimo({.menu = QStringLiteral("C.C."),
                                            .texto = QStringLiteral("Excel a Sinónimo"),
                                            .nombre = QStringLiteral("omExcelASinonimo"),
                                            .accion = omExcelASinonimoClick,
-                                           .habilitado = [](const TFormPrinc&) {
+                                           .visible = [](const TFormPrinc&) {
                                                return CurrentWorkspace().ModoCentroCalculo;
                                            }});
 

@@ -16,8 +16,8 @@ const std::vector<QString>& MenusPrincipales() {
         QStringLiteral("&Archivo"),       QStringLiteral("&Edición"),   QStringLiteral("&Variables"),
         QStringLiteral("&Datos"),         QStringLiteral("&Transformación"), QStringLiteral("&Reestructuración"),
         QStringLiteral("Ta&bulación"),    QStringLiteral("A&nálisis"),  QStringLiteral("&Gráficos"),
-        QStringLiteral("G.&I.S."),        QStringLiteral("&Opciones"),  QStringLiteral("&Ventanas"),
-        QStringLiteral("Ay&uda")};
+        QStringLiteral("G.&I.S."),        QStringLiteral("C.C."),       QStringLiteral("&Opciones"),
+        QStringLiteral("&Ventanas"),      QStringLiteral("Ay&uda")};
     return menus;
 }
 

@@ -21,6 +21,8 @@ struct ComandoMenu {
     std::function<void(TFormPrinc&)> accion{};
     // Whether the row is enabled when its menu opens; always when empty.
     std::function<bool(const TFormPrinc&)> habilitado{};
+    // Whether the row is shown when its menu opens; always when empty.
+    std::function<bool(const TFormPrinc&)> visible{};
     // Given, the row is ticked when its menu opens and this answers true.
     std::function<bool(const TFormPrinc&)> marcado{};
     bool separadorAntes = false;

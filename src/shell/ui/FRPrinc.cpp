@@ -148,6 +148,7 @@ void TFormPrinc::CrearMenus() {
     barra->addAction(propsEst);
     barra->addAction(contenido);
     InstalarComandosRegistrados(barra);
+    MostrarMenusDeModo();
 }
 
 void TFormPrinc::ConstruirMenuIdioma() {
@@ -213,6 +214,7 @@ void TFormPrinc::TimerInicioTimer() {
     ws.ModoCentroCalculo = lineaComandos_.centroCalculo;
     ws.ModoInterno = lineaComandos_.interno;
     opciones_->AplicarBloqueos = ws.ModoCentroCalculo ? 1 : 0;
+    MostrarMenusDeModo();
     if (!lineaComandos_.estudio.empty()) AbrirEstudioFichero(QString::fromStdString(lineaComandos_.estudio));
     AvisarLineaComandos(*this, lineaComandos_);
 }

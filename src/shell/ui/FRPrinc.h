@@ -158,6 +158,8 @@ protected:
 private:
     void CrearMenus();
     void CrearMenusPrincipales();
+    // The menus that only some modes show, shown or hidden for the modes now on.
+    void MostrarMenusDeModo();
     void InstalarComandosRegistrados(QToolBar* barra);
     void CrearArboles();
     void CrearBarraEstado();

@@ -10,6 +10,7 @@
 #include "shell/ShellServices.h"
 #include "shell/ui/ComandosMenu.h"
 #include "shell/ui/FRPrinc.h"
+#include "study/Workspace.h"
 
 namespace {
 
@@ -84,6 +85,11 @@ void TFormPrinc::InstalarComandosRegistrados(QToolBar* barra) {
                 connect(destino, &QMenu::aboutToShow, accion,
                         [this, accion, habilitado] { accion->setEnabled(habilitado(*this)); });
             }
+            if (c->visible) {
+                const auto visible = c->visible;
+                connect(destino, &QMenu::aboutToShow, accion,
+                        [this, accion, visible] { accion->setVisible(visible(*this)); });
+            }
             if (c->marcado) {
                 const auto marcado = c->marcado;
                 accion->setCheckable(true);
@@ -93,4 +99,10 @@ void TFormPrinc::InstalarComandosRegistrados(QToolBar* barra) {
             if (c->botonHerramientas) barra->addAction(accion);
         }
     }
+}
+
+// "C.C." shows in the calculation-centre mode and in the internal mode.
+void TFormPrinc::MostrarMenusDeModo() {
+    const Workspace& ws = CurrentWorkspace();
+    if (QMenu* cc = Menu(QStringLiteral("C.C."))) cc->menuAction()->setVisible(ws.ModoCentroCalculo || ws.ModoInterno);
 }
