@@ -9,6 +9,7 @@
 #include "../../shell/ui/UiTestSupport.h"
 #include "shell/RecordingShell.h"
 #include "shell/ui/FRPrinc.h"
+#include "study/Workspace.h"
 
 namespace {
 
@@ -39,6 +40,8 @@ TEST_F(MenuCentroCalculoUi, TheCalculationCentreMenuShowsInItsModesWithExcelToSy
     };
     for (const Caso& c : casos) {
         const QString caso = c.argumentos.join(' ');
+        CurrentWorkspace().ModoCentroCalculo = false;
+        CurrentWorkspace().ModoInterno = false;
         TFormPrinc principal;
         QMenu* cc = principal.Menu(QStringLiteral("C.C."));
         ASSERT_NE(cc, nullptr);
