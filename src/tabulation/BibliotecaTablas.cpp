@@ -205,9 +205,11 @@ TBibliotecaTablas::Estado TBibliotecaTablas::Abrir(const std::string& fichero) {
     fichero_ = fichero;
     registros_.clear();
     bytes_.clear();
+    esBiblioteca_ = false;
     if (!files::ReadWholeFile(fichero, bytes_)) return Estado::NoSePuedeAbrir;
     bool completo = true;
-    if (!Enmarcar(bytes_, registros_, completo) || !completo) return Estado::FormatoIncorrecto;
+    esBiblioteca_ = Enmarcar(bytes_, registros_, completo);
+    if (!esBiblioteca_ || !completo) return Estado::FormatoIncorrecto;
     return Estado::Correcta;
 }
 

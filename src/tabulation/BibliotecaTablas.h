@@ -89,6 +89,8 @@ public:
     bool AbrirAvisando(const std::string& fichero);
 
     const std::string& Fichero() const { return fichero_; }
+    // The file starts as a library does (its string and a count).
+    bool EsBiblioteca() const { return esBiblioteca_; }
     int NumTablas() const { return static_cast<int>(registros_.size()); }
     const TRegistroBiblioteca& Registro(int i) const { return registros_.at(static_cast<std::size_t>(i)); }
     // The list's line: title, a tab and the kind name (for kinds 8 and 9 the
@@ -101,6 +103,7 @@ private:
     std::string fichero_;
     std::string bytes_;
     std::vector<TRegistroBiblioteca> registros_;
+    bool esBiblioteca_ = false;
 };
 
 // A string of a record's body: a length byte and at most 255 characters

@@ -86,12 +86,14 @@ void TFormPrinc::EstudioCambiado() {
 }
 
 bool TFormPrinc::AbrirEstudioFichero(const QString& nombre) {
+    const TipoFichero* tipo = TipoFicheroDe(nombre, false);
+    if (tipo && tipo->junto) return tipo->abrir(*this, nombre);
     TEstudi& e = EstudioActual();
     if (!ConfirmarCierre(e, kTituloCerrarEstudio, [this] { return GuardarEstudioActual(); })) return false;
     const std::string anterior = EstudioSinTitulo(e) ? std::string() : e.NombreFichero;
     AplicarModoBloqueos(e);
     // Another program's file comes in through its kind and leaves no study file behind.
-    if (const TipoFichero* tipo = TipoFicheroDe(nombre, false)) {
+    if (tipo) {
         if (!tipo->abrir(*this, nombre)) return false;
         if (!anterior.empty()) std::remove(NombreCompanero(anterior, kExtAutoguardado).c_str());
         EstudioCambiado();

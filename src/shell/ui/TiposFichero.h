@@ -20,6 +20,8 @@ struct TipoFichero {
     int posicion = 0;           // entries are sorted by it
     // Brings the file in as the current study; true when it was replaced.
     std::function<bool(TFormPrinc&, const QString&)> abrir{};
+    // The file opens beside the current study, which stays open and current.
+    bool junto = false;
     // Writes the current study to the file in this kind; true when written.
     std::function<bool(TFormPrinc&, const QString&)> exportar{};
     int id = 0;  // set when registered

@@ -26,6 +26,7 @@
 #include "tables/ExportarTexto.h"
 #include "tables/MedidorTexto.h"
 #include "tables/ui/FRGesTabla.h"
+#include "tables/ui/FRSelTotalFicTabla.h"
 #include "tables/ui/FRTextoCel.h"
 #include "tables/ui/ModeloTabla.h"
 #include "tables/ui/PanelRejillaTabla.h"
@@ -89,6 +90,7 @@ TformTablaTab::TformTablaTab(TTabulacion* tabla, QWidget* parent)
     botones->addWidget(checkPor_);
     botones->addWidget(btnGuardarAscii_);
     botones->addWidget(btnGesTab_);
+    botones->addWidget(CrearBotonesEstudioTabla(this, *tabla_));
     botones->addStretch();
     auto* capas = new QVBoxLayout(this);
     capas->setContentsMargins(0, 0, 0, 0);
