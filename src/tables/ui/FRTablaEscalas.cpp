@@ -1,5 +1,7 @@
 #include "tables/ui/FRTablaEscalas.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGridLayout>
@@ -176,8 +178,8 @@ void TformTablaEscalas::btnCopEspClick() {
     const SeleccionRejilla s = p->Grid()->Seleccion();
     const std::string texto = CopiaEspecial(p->Rejilla(), s.arriba, s.abajo, s.izquierda, s.derecha,
                                             [](std::string t, ParteCopia) {
-                                                const std::size_t salto = t.find('\r');
-                                                if (salto != std::string::npos) t[salto] = ' ';
+                                                const auto salto = std::find(t.begin(), t.end(), '\r');
+                                                if (salto != t.end()) *salto = ' ';
                                                 return t;
                                             });
     if (QClipboard* c = QGuiApplication::clipboard()) c->setText(QString::fromStdString(texto));
