@@ -179,10 +179,11 @@ ResultadoExportacion ExportarFiguras(TTabulacion& tabla, const VistaTabla& vista
     return EscribirExportacion(base + ".txt", juntas, anadir);
 }
 
-std::string NombreAsciiPorDefecto(const std::string& carpeta) {
+std::string NombreAsciiPorDefecto(const std::string& carpeta, int figuras) {
     const auto libre = [&](const std::string& nombre) {
-        for (const Figura& f : kFiguras)
-            if (files::FileExists(carpeta + "/" + nombre + "_" + f.sufijo + ".txt")) return false;
+        for (int f = 0; f < figuras && f < static_cast<int>(kFiguras.size()); ++f)
+            if (files::FileExists(carpeta + "/" + nombre + "_" + kFiguras[static_cast<std::size_t>(f)].sufijo + ".txt"))
+                return false;
         return true;
     };
     if (libre("Tabla_001")) return "Tabla_001";

@@ -59,8 +59,9 @@ ResultadoExportacion ExportarFiguras(TTabulacion& tabla, const VistaTabla& vista
 // Writes the text to the file, after its old text when anadir.
 ResultadoExportacion EscribirExportacion(const std::string& fichero, const std::string& texto, bool anadir);
 // The default name of "Guardar ASCII" in the folder: "Tabla_001", or the
-// first "Tabla_nnn" from 002 for which none of its four figure files exists.
-std::string NombreAsciiPorDefecto(const std::string& carpeta);
+// first "Tabla_nnn" from 002 for which none of its figure files exists (the
+// first figuras of "_abs", "_ver", "_hor", "_tot").
+std::string NombreAsciiPorDefecto(const std::string& carpeta, int figuras = 4);
 // "Guardar ASCII" to the chosen file: a ".txt" name writes the four figure
 // files of the name without extension, ".inf" the Ovidan table with the
 // separator, any other name the grid as the window shows it.

@@ -193,8 +193,9 @@ bool MostrarCuadroResumenEscalas(std::unique_ptr<TTabulacion> tabla) {
 }
 
 ResultadoExportacion GuardarAsciiResumen(TCuadroResumen& cuadro, const RejillaTexto& mostrada,
-                                         const std::string& fichero, bool anadir) {
+                                         const std::string& fichero, bool anadir, const std::string& separador) {
     const std::string base = SinExtension(fichero);
+    if (base + ".inf" == fichero) return EscribirExportacion(fichero, TablaInf(cuadro.Tabla(), separador), anadir);
     if (base + ".txt" != fichero) return EscribirExportacion(fichero, TextoRejillaExportada(mostrada), anadir);
     for (const auto& [vista, sufijo] : {std::pair{VistaResumen::Frecuencias, "_abs.txt"},
                                         std::pair{VistaResumen::Verticales, "_ver.txt"}}) {
@@ -204,3 +205,5 @@ ResultadoExportacion GuardarAsciiResumen(TCuadroResumen& cuadro, const RejillaTe
     }
     return {};
 }
+
+std::string NombreAsciiResumen(const std::string& carpeta) { return NombreAsciiPorDefecto(carpeta, 2); }

@@ -52,6 +52,9 @@ bool MostrarCuadroResumenEscalas(std::unique_ptr<TTabulacion> tabla);
 
 // "Guardar ASCII" of the summary: a ".txt" name writes the counts to the name
 // without extension + "_abs.txt" and the vertical percentages to + "_ver.txt";
-// any other name the grid as the window shows it.
+// ".inf" the Ovidan table of the summary's table with the separator; any
+// other name the grid as the window shows it.
 ResultadoExportacion GuardarAsciiResumen(TCuadroResumen& cuadro, const RejillaTexto& mostrada,
-                                         const std::string& fichero, bool anadir);
+                                         const std::string& fichero, bool anadir, const std::string& separador);
+// Its default name in the folder: the first "Tabla_nnn" without either file.
+std::string NombreAsciiResumen(const std::string& carpeta);

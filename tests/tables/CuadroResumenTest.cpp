@@ -1,11 +1,17 @@
 // The summary table: placing blocks with and without the grouping factor,
 // deleting cells, the checks, the settings text both ways (and the texts it
-// refuses), and the summary grid of the worked examples.
+// refuses), the summary grid of the worked examples and its text files.
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <unistd.h>
 
 #include "../support/EstudioPrueba.h"
 #include "AyudaRejilla.h"
 #include "macros/FicheroParametrosDialogo.h"
+#include "tables/ExportarTexto.h"
 #include "tables/RejillaResumen.h"
 
 namespace {
@@ -194,6 +200,60 @@ TEST_F(Resumen, TheSummaryGridLaysTheSectionsOutAndAlignsFurtherColumnsByDefinit
     const RejillaTabla v = LlenarRejillaResumen(*t, d, VistaResumen::Verticales);
     EXPECT_EQ(v.rejilla.celdas.Celda(0, 0), "NDF%Verticales");
     EXPECT_EQ(v.rejilla.celdas.Celda(1, 1).rfind("KDF", 0), 0u);
+}
+
+// "Guardar ASCII": two figure files for ".txt", the Ovidan table of the
+// summary's table for ".inf", the grid as shown otherwise; the default name
+// looks only at the two figure files.
+TEST_F(Resumen, SaveAsciiWritesTheFiguresTheInfTableOrTheShownGrid) {
+    p_.Registros({{"1", "2"}, {"2", "2"}, {"2", "3"}});
+    p_.V(v_[0]).SetTexto("Uno");
+    p_.V(v_[1]).SetTexto("Dos");
+    TDefinicionResumen d;
+    d.PonerCelda(1, 0, "UNO");
+    d.PonerCelda(0, 1, "ALFA");
+    ASSERT_TRUE(d.AnadirBloque({v_[0], v_[1]}, 0));
+    auto t = d.Definir();
+    ASSERT_NE(t, nullptr);
+    d.EliminarCeldas(1, 2, 1, 2);
+    TCuadroResumen* cuadro = new TCuadroResumen(std::move(t), d.Recortada());
+    cuadro->Retener();
+    const std::string carpeta =
+        (std::filesystem::temp_directory_path() / ("resumen-ascii-" + std::to_string(::getpid()))).string();
+    std::filesystem::create_directories(carpeta);
+    const auto leer = [](const std::string& f) {
+        std::ifstream e(f);
+        std::stringstream s;
+        s << e.rdbuf();
+        return s.str();
+    };
+    RejillaTexto mostrada(2, 1, 1, 1);
+    mostrada.PonerCelda(0, 0, "NDFEditada");
+
+    ASSERT_TRUE(GuardarAsciiResumen(*cuadro, mostrada, carpeta + "/r.txt", false, ";").correcto);
+    EXPECT_FALSE(std::filesystem::exists(carpeta + "/r.txt"));
+    EXPECT_EQ(leer(carpeta + "/r_abs.txt"), TextoRejillaExportada(cuadro->Construir(VistaResumen::Frecuencias).rejilla));
+    EXPECT_EQ(leer(carpeta + "/r_ver.txt"), TextoRejillaExportada(cuadro->Construir(VistaResumen::Verticales).rejilla));
+    EXPECT_NE(leer(carpeta + "/r_abs.txt").find("C2\t2\t\n"), std::string::npos) << leer(carpeta + "/r_abs.txt");
+
+    // The table's two variables, also the one taken out of the definition.
+    ASSERT_TRUE(GuardarAsciiResumen(*cuadro, mostrada, carpeta + "/r.inf", false, "|").correcto);
+    const std::string inf = leer(carpeta + "/r.inf");
+    EXPECT_EQ(inf, TablaInf(cuadro->Tabla(), "|"));
+    EXPECT_EQ(inf.rfind("Pregunta|Categoría|Total|", 0), 0u);
+    EXPECT_NE(inf.find("\nUno|C2|2|"), std::string::npos) << inf;
+    EXPECT_NE(inf.find("\nDos|C3|1|"), std::string::npos) << inf;
+
+    ASSERT_TRUE(GuardarAsciiResumen(*cuadro, mostrada, carpeta + "/r.dat", false, ";").correcto);
+    EXPECT_EQ(leer(carpeta + "/r.dat"), "Editada\t\t\n\t\t\n");
+
+    EXPECT_EQ(NombreAsciiResumen(carpeta), "Tabla_001");
+    std::ofstream(carpeta + "/Tabla_001_hor.txt") << "x";
+    EXPECT_EQ(NombreAsciiResumen(carpeta), "Tabla_001");
+    std::ofstream(carpeta + "/Tabla_001_ver.txt") << "x";
+    EXPECT_EQ(NombreAsciiResumen(carpeta), "Tabla_002");
+    std::filesystem::remove_all(carpeta);
+    cuadro->Soltar();
 }
 
 }  // namespace

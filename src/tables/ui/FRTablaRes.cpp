@@ -3,8 +3,9 @@
 #include <QApplication>
 #include <QPointer>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QDir>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -14,13 +15,14 @@
 #include "output/ui/FRVisPreGrid.h"
 #include "output/ui/ImprimirRejilla.h"
 #include "shell/ShellServices.h"
-#include "shell/ui/DialogoFichero.h"
 #include "shell/ui/ExtensionesPrincipal.h"
 #include "shell/ui/FRPrinc.h"
 #include "shell/ui/Traductor.h"
 #include "shell/ui/VentanasResultado.h"
 #include "study/EstudioActual.h"
 #include "study/Workspace.h"
+#include "tables/CopiaTabla.h"
+#include "tables/ui/DialogoGuardarAscii.h"
 #include "tables/ui/FRGesTabla.h"
 #include "tables/ui/FRSelTotalFicTabla.h"
 #include "tables/ui/PanelRejillaTabla.h"
@@ -50,6 +52,8 @@ TFormTablaRes::TFormTablaRes(TCuadroResumen* cuadro, QWidget* parent) : QWidget(
     checkver_->setObjectName(QStringLiteral("Checkver"));
     connect(checkver_, &QCheckBox::toggled, this, &TFormTablaRes::CheckverClick);
     QPushButton* visPre = BotonTabla(this, "SpeedButton1", "Vista previa e imprimir", "Vista previa e imprimir");
+    QPushButton* guardar = BotonTabla(this, "btnGuardar", "Guardar", "Guardar");
+    QPushButton* copEsp = BotonTabla(this, "btnCopEsp", "Copiar especial", "Copiar especial");
     QPushButton* informe =
         BotonTabla(this, "btnInforme", "Pasar a la página de resultados", "Pasar a la página de resultados");
     btnAscii_ = BotonTabla(this, "btnGuardarASCII", "Guardar ASCII", "Guardar ASCII");
@@ -57,6 +61,8 @@ TFormTablaRes::TFormTablaRes(TCuadroResumen* cuadro, QWidget* parent) : QWidget(
     QPushButton* ficTabla = BotonTabla(this, "sbFicTabla", "Fichero tabla", "Seleccionar datos fichero tabla");
     QPushButton* gesTab = BotonTabla(this, "btnGesTab", "Gestión de la tabla", "Gestión de la tabla");
     connect(visPre, &QPushButton::clicked, this, &TFormTablaRes::btnVisPreClick);
+    connect(guardar, &QPushButton::clicked, this, &TFormTablaRes::btnGuardarClick);
+    connect(copEsp, &QPushButton::clicked, this, &TFormTablaRes::btnCopEspClick);
     connect(informe, &QPushButton::clicked, this, &TFormTablaRes::EnviarAResultados);
     connect(btnAscii_, &QPushButton::clicked, this, &TFormTablaRes::btnGuardarASCIIClick);
     connect(ficTabla, &QPushButton::clicked, this, [this] {
@@ -66,7 +72,7 @@ TFormTablaRes::TFormTablaRes(TCuadroResumen* cuadro, QWidget* parent) : QWidget(
     connect(gesTab, &QPushButton::clicked, this, &TFormTablaRes::btnGesTabClick);
 
     auto* botones = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{visPre, informe, checkver_, btnAscii_, ficTabla, gesTab})
+    for (QWidget* w : std::initializer_list<QWidget*>{visPre, guardar, copEsp, informe, checkver_, btnAscii_, ficTabla, gesTab})
         botones->addWidget(w);
     botones->addStretch();
     auto* capas = new QVBoxLayout(this);
@@ -99,6 +105,21 @@ void TFormTablaRes::LlenarRejilla() {
 }
 
 void TFormTablaRes::CopiarSeleccion() { panel_->CopiarSeleccion(); }
+
+TRejillaVirtual* TFormTablaRes::gridTabla() const { return panel_->Grid(); }
+
+void TFormTablaRes::btnCopEspClick() {
+    const std::string texto =
+        TextoCopiaEspecial(construida_.rejilla, panel_->Grid()->Seleccion(), CurrentWorkspace().Regional.decimal);
+    if (QClipboard* c = QGuiApplication::clipboard()) c->setText(QString::fromStdString(texto));
+}
+
+void TFormTablaRes::btnGuardarClick() {
+    panel_->Grid()->setFocus();
+    std::string fichero, descripcion;
+    if (PedirGuardarTabla(this, cuadro_->Tabla().Titulo, fichero, descripcion))
+        cuadro_->Tabla().Guardar(fichero, descripcion);
+}
 
 void TFormTablaRes::SeleccionarTodo() { panel_->SeleccionarTodo(); }
 
@@ -135,22 +156,15 @@ void TFormTablaRes::btnGesTabClick() {
     if (dialogo.exec() == QDialog::Accepted) LlenarRejilla();
 }
 
-void TFormTablaRes::GuardarAsciiEn(const std::string& fichero, bool anadir) {
-    const ResultadoExportacion r = GuardarAsciiResumen(*cuadro_, construida_.rejilla, fichero, anadir);
+void TFormTablaRes::GuardarAsciiEn(const std::string& fichero, bool anadir, const std::string& separador) {
+    const ResultadoExportacion r = GuardarAsciiResumen(*cuadro_, construida_.rejilla, fichero, anadir, separador);
     if (!r.correcto) MostrarError(r.error, "Guardar ASCII");
 }
 
 void TFormTablaRes::btnGuardarASCIIClick() {
-    const QString filtro = Tr(QStringLiteral("Fichero ASCII (*.txt)")) + QStringLiteral(";;") +
-                           Tr(QStringLiteral("Archivo de texto (*.dat)")) + QStringLiteral(";;") +
-                           Tr(QStringLiteral("Todos los archivos (*.*)"));
-    const QString fichero = PedirFichero(this, ModoFichero::Guardar, Tr(QStringLiteral("Guardar ASCII")),
-                                         QDir::currentPath() + QStringLiteral("/Tabla_001"), filtro, "txt");
-    if (fichero.isEmpty()) return;
-    const bool anadir =
-        QFileInfo::exists(fichero) &&
-        Preguntar("El fichero ya existe \n¿Desea añadir los datos al fichero existente?", "Añadir") == kRespuestaSi;
-    GuardarAsciiEn(fichero.toStdString(), anadir);
+    DestinoAscii destino;
+    if (PedirGuardarAscii(this, NombreAsciiResumen(QDir::currentPath().toStdString()), destino))
+        GuardarAsciiEn(destino.fichero, destino.anadir, destino.separador);
 }
 
 namespace {

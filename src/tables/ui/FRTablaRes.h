@@ -13,6 +13,7 @@ class QCheckBox;
 class QPlainTextEdit;
 class QPushButton;
 class PanelRejillaTabla;
+class TRejillaVirtual;
 
 class TFormTablaRes : public QWidget {
     Q_OBJECT
@@ -28,13 +29,18 @@ public:
     void btnVisPreClick();
     void EnviarAResultados();
     void btnGesTabClick();
-    void GuardarAsciiEn(const std::string& fichero, bool anadir);
+    // "Copiar especial": the column headers, then the selected rows with their headers.
+    void btnCopEspClick();
+    // "Guardar": the description, then the table library the table is added to.
+    void btnGuardarClick();
+    void GuardarAsciiEn(const std::string& fichero, bool anadir, const std::string& separador);
     QString TituloVentana() const;
 
     const RejillaTabla& Construida() const { return construida_; }
     VistaResumen Vista() const { return vista_; }
     QCheckBox* Checkver() const { return checkver_; }
     QPushButton* btnGuardarASCII() const { return btnAscii_; }
+    TRejillaVirtual* gridTabla() const;
 
 private:
     PeticionImpresion Peticion() const;

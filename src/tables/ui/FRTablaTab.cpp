@@ -4,11 +4,8 @@
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QDir>
-#include <QFileInfo>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -16,7 +13,6 @@
 #include "model/TextoRejilla.h"
 #include "model/ui/RejillaVirtual.h"
 #include "shell/ShellServices.h"
-#include "shell/ui/DialogoFichero.h"
 #include "shell/ui/Traductor.h"
 #include "study/EstudioActual.h"
 #include "study/Workspace.h"
@@ -25,6 +21,7 @@
 #include "tables/EdicionCelda.h"
 #include "tables/ExportarTexto.h"
 #include "tables/MedidorTexto.h"
+#include "tables/ui/DialogoGuardarAscii.h"
 #include "tables/ui/FRGesTabla.h"
 #include "tables/ui/FRSelTotalFicTabla.h"
 #include "tables/ui/FRTextoCel.h"
@@ -193,27 +190,9 @@ void TformTablaTab::GuardarAsciiEn(const std::string& fichero, bool anadir, cons
 }
 
 void TformTablaTab::btnGuardarASCIIClick() {
-    const QString propuesto = QString::fromStdString(NombreAsciiPorDefecto(QDir::currentPath().toStdString()));
-    const QString filtro = Tr(QStringLiteral("Fichero ASCII (*.txt)")) + QStringLiteral(";;") +
-                           Tr(QStringLiteral("Archivo de texto (*.dat)")) + QStringLiteral(";;") +
-                           Tr(QStringLiteral("Archivo de texto para Ovidan (*.inf)")) + QStringLiteral(";;") +
-                           Tr(QStringLiteral("Todos los archivos (*.*)"));
-    const QString fichero =
-        PedirFichero(this, ModoFichero::Guardar, Tr(QStringLiteral("Guardar ASCII")), propuesto, filtro, "txt");
-    if (fichero.isEmpty()) return;
-    const std::string nombre = fichero.toStdString();
-    bool anadir = false;
-    if (QFileInfo::exists(fichero))
-        anadir = Preguntar("El fichero ya existe \n¿Desea añadir los datos al fichero existente?", "Añadir") == 6;
-    std::string separador = ";";
-    if (SinExtension(nombre) + ".inf" == nombre) {
-        bool aceptado = false;
-        const QString s = QInputDialog::getText(this, Tr(QStringLiteral("Caracter de separación")),
-                                                Tr(QStringLiteral("Caracter")), QLineEdit::Normal,
-                                                QStringLiteral(";"), &aceptado);
-        if (aceptado && !s.isEmpty()) separador = s.toStdString();
-    }
-    GuardarAsciiEn(nombre, anadir, separador);
+    DestinoAscii destino;
+    if (PedirGuardarAscii(this, NombreAsciiPorDefecto(QDir::currentPath().toStdString()), destino))
+        GuardarAsciiEn(destino.fichero, destino.anadir, destino.separador);
 }
 
 void TformTablaTab::btnGesTabClick() {

@@ -13,16 +13,14 @@
 #include "shell/PropsSistema.h"
 #include "shell/Traduccion.h"
 #include "shell/ShellServices.h"
-#include "shell/ui/DialogoFichero.h"
-#include "shell/ui/Traductor.h"
 #include "study/Workspace.h"
 #include "tables/CopiaTabla.h"
 #include "tables/ExportarTexto.h"
-#include "tables/ui/FRDesTab.h"
 #include "tables/ui/FREstCelNue.h"
 #include "tables/ui/FREstFrec.h"
 #include "tables/ui/FRTablaTab.h"
 #include "tables/ui/ModeloTabla.h"
+#include "tables/ui/PanelRejillaTabla.h"
 #include "tabulation/Tabulacion.h"
 
 namespace {
@@ -61,14 +59,8 @@ void TformTablaTab::btnInformeClick() {
 
 void TformTablaTab::btnGuardarClick() {
     grid_->setFocus();
-    TformDesTab descripcion(this);
-    descripcion.PonerDescripcion(tabla_->Titulo);
-    if (descripcion.exec() != QDialog::Accepted) return;
-    const QString fichero =
-        PedirFichero(this, ModoFichero::Guardar, Tr(QStringLiteral("Guardar tabla...")), QString(),
-                     Tr(QStringLiteral("Tablas Quorva Tolmire")) + QStringLiteral(" (*.tab)"), QStringLiteral("tab"));
-    if (fichero.isEmpty()) return;
-    GuardarEnBiblioteca(fichero.toStdString(), descripcion.Descripcion());
+    std::string fichero, descripcion;
+    if (PedirGuardarTabla(this, tabla_->Titulo, fichero, descripcion)) GuardarEnBiblioteca(fichero, descripcion);
 }
 
 bool TformTablaTab::GuardarEnBiblioteca(const std::string& fichero, const std::string& descripcion) {

@@ -2,7 +2,6 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -16,6 +15,7 @@
 #include "tables/CeldaTabla.h"
 #include "tables/RejillaTabla.h"
 #include "tables/VistaTabla.h"
+#include "tables/ui/FRDesTab.h"
 #include "tables/ui/ModeloTabla.h"
 
 namespace {
@@ -83,15 +83,14 @@ void PonerMemoTabla(QPlainTextEdit* memo, const QStringList& lineas, int alineac
 }
 
 bool PedirGuardarTabla(QWidget* padre, const std::string& titulo, std::string& fichero, std::string& descripcion) {
-    bool aceptado = false;
-    const QString d = QInputDialog::getText(padre, Tr(QStringLiteral("Guardar tabla")), Tr(QStringLiteral("Descripción")),
-                                            QLineEdit::Normal, QString::fromStdString(titulo), &aceptado);
-    if (!aceptado) return false;
+    TformDesTab dialogo(padre);
+    dialogo.PonerDescripcion(titulo);
+    if (dialogo.exec() != QDialog::Accepted) return false;
     const QString f = PedirFichero(padre, ModoFichero::Guardar, Tr(QStringLiteral("Guardar tabla...")), {},
                                    Tr(QStringLiteral("Tablas Quorva Tolmire (*.tab)")), "tab");
     if (f.isEmpty()) return false;
     fichero = f.toStdString();
-    descripcion = d.toStdString();
+    descripcion = dialogo.Descripcion();
     return true;
 }
 

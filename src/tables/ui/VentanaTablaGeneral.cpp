@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHBoxLayout>
-#include <QInputDialog>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -12,11 +11,11 @@
 #include "output/ui/FRVisPreGrid.h"
 #include "output/ui/ImprimirRejilla.h"
 #include "shell/ShellServices.h"
-#include "shell/ui/DialogoFichero.h"
 #include "shell/ui/Traductor.h"
 #include "study/EstudioActual.h"
 #include "tables/MedidorTexto.h"
 #include "tables/ui/ModeloTabla.h"
+#include "tables/ui/PanelRejillaTabla.h"
 #include "tables/ui/RejillaTablaQt.h"
 
 namespace {
@@ -154,15 +153,8 @@ void VentanaTablaGeneral::GuardarEnBiblioteca(const std::string& fichero, const 
 }
 
 void VentanaTablaGeneral::btnGuardarClick() {
-    bool aceptado = false;
-    const QString descripcion =
-        QInputDialog::getText(this, Tr(QStringLiteral("Guardar tabla...")), Tr(QStringLiteral("Descripción")),
-                              QLineEdit::Normal, QString::fromStdString(Titulo()), &aceptado);
-    if (!aceptado) return;
-    const QString fichero =
-        PedirFichero(this, ModoFichero::Guardar, Tr(QStringLiteral("Guardar tabla...")), {},
-                     Tr(QStringLiteral("Tablas Quorva Tolmire")) + QStringLiteral(" (*.tab)"), QStringLiteral("tab"));
-    if (!fichero.isEmpty()) GuardarEnBiblioteca(fichero.toStdString(), descripcion.toStdString());
+    std::string fichero, descripcion;
+    if (PedirGuardarTabla(this, Titulo(), fichero, descripcion)) GuardarEnBiblioteca(fichero, descripcion);
 }
 
 PeticionImpresion VentanaTablaGeneral::Peticion(const std::string& titulo, const DisposicionTabla& disposicion) const {
