@@ -6,6 +6,7 @@
 #include "model/CodComList.h"
 #include "shell/Traduccion.h"
 #include "tables/CeldaTabla.h"
+#include "tables/FilasEstCeldas.h"
 #include "tables/MedidorTexto.h"
 #include "tables/RejillaGeneral.h"
 #include "tabulation/EstadisticosTabla.h"
@@ -15,26 +16,32 @@ namespace {
 
 constexpr int kEspeciales = kEspecialesEstCeldas;
 
-struct Columna {
-    int variable = 0;
-    int posicion = 0;  // 0..3 special items, 4 + k code k
-};
+constexpr EstilosEstCeldas kEstilos{.codigo = "F", .total = "N", .base = "KN", .columnaTotal = "N",
+                                    .especiales = kEspeciales, .especial = TextoEspecialEstCeldas};
 
 class ConstructorTabulaEstCel {
 public:
     explicit ConstructorTabulaEstCel(const TTabulaEstCel& t)
-        : t_(t), o_(OpcionesDeEstCeldas(t)), w_(o_, false, "Creando tabla general de est. en celdas", t.NumVarFil()) {}
+        : t_(t),
+          o_(OpcionesDeEstCeldas(t)),
+          w_(o_, false, "Creando tabla general de est. en celdas", t.NumVarFil()),
+          filas_(w_, t, kEstilos) {}
 
     RejillaTabla Construir(const MedidorTexto& medidor, int tamFuente) {
-        conTotal_ = !t_.EliColTot;
-        int columna = conTotal_ ? 2 : 1;
+        const bool conTotal = !t_.EliColTot;
+        int columna = conTotal ? 2 : 1;
         for (int c = 0; c < t_.NumVarCol(); ++c) Columnas(c, columna);
-        if (conTotal_) w_.Poner(1, 1, "DNF" + Traducir("Total"));
+        if (conTotal) w_.Poner(1, 1, "DNF" + Traducir("Total"));
         w_.FijarFila(2);
-        if (!t_.EliFilTot) FilaValor("NF" + Traducir("Total"), 0, "N");
-        for (int r = 0; r < t_.NumVarFil(); ++r) Variable(r);
+        filas_.FijarColumnas(conTotal, std::move(columnas_));
+        if (!t_.EliFilTot) filas_.FilaTotal();
+        for (int r = 0; r < t_.NumVarFil(); ++r) {
+            filas_.Variable(r);
+            if (t_.SaltoFil(r)) saltosFil_.push_back(w_.Fila());
+            w_.Paso();
+        }
         RejillaTabla g =
-            w_.Terminar(columna, conTotal_ ? 2 : 1, t_.EliFilTot ? 2 : 3, t_.AnchoColumna(), medidor, tamFuente);
+            w_.Terminar(columna, conTotal ? 2 : 1, t_.EliFilTot ? 2 : 3, t_.AnchoColumna(), medidor, tamFuente);
         g.disposicion.ColSaltoPagina = std::move(saltosCol_);
         g.disposicion.FilSaltoPagina = std::move(saltosFil_);
         return g;
@@ -57,50 +64,11 @@ private:
         if (t_.SaltoCol(c)) saltosCol_.push_back(columna);
     }
 
-    void Variable(int r) {
-        const int g = t_.PrimeraFilaVarFil(r);
-        const int e = t_.VarCelActual;
-        vertical_ = -1;
-        const std::string filtro = t_.FiltroVarFil(r);
-        if (w_.CabeceraBase(filtro)) FilaValor(EscritorGeneral::StubBase(filtro), filtro.empty() ? 0 : g, "KN");
-        w_.IniciarGrupo();
-        w_.FilaEtiqueta(t_.TextoVarFil(r));
-        w_.FilaNombre(t_.NombreVarFil(r));
-        vertical_ = g + 1;
-        for (int k = 0; k < t_.NumCodigosVarFil(r); ++k)
-            if (t_.MostrarFila(r, kEspeciales + k, e))
-                FilaValor("F" + t_.EtiquetaCodigoFil(r, k), g + 2 + kEspeciales + k, "");
-        for (int i = 0; i < kEspeciales; ++i)
-            if (t_.MostrarFila(r, i, e)) FilaValor("F" + TextoEspecialEstCeldas(i), g + 2 + i, "");
-        if (t_.SaltoFil(r)) saltosFil_.push_back(w_.Fila());
-        w_.Paso();
-    }
-
-    // A row of matrix row m with the row style: the total and base rows
-    // show the statistic itself in the vertical view.
-    void FilaValor(const std::string& etiqueta, int m, const std::string& estilo) {
-        w_.PonerStub(w_.Fila(), etiqueta, EscritorGeneral::Stub::Otra);
-        const int vertical = estilo.empty() ? vertical_ : -1;
-        const std::string df = t_.EstadisticoActual == kEstTablaIntervalo ? "DF±" : "DF";
-        const auto s = [this](int columna, int fila) {
-            return t_.Estadistico(columna, fila, t_.EstadisticoActual, t_.VarCelActual);
-        };
-        if (conTotal_) w_.Poner(1, w_.Fila(), "N" + df + ValorEnVista(w_, t_.ModoPorcentaje, 0, m, true, vertical, s));
-        int columna = conTotal_ ? 2 : 1;
-        for (const Columna& x : columnas_) {
-            const int mc = t_.PrimeraColumnaVarCol(x.variable) + x.posicion;
-            w_.Poner(columna++, w_.Fila(),
-                     estilo + df + ValorEnVista(w_, t_.ModoPorcentaje, mc, m, false, vertical, s));
-        }
-        w_.Siguiente();
-    }
-
     const TTabulaEstCel& t_;
     TOpcionesTablaGeneral o_;
     EscritorGeneral w_;
-    bool conTotal_ = true;
-    int vertical_ = -1;
-    std::vector<Columna> columnas_;
+    FilasEstCeldas<TTabulaEstCel> filas_;
+    std::vector<ColumnaCodigo> columnas_;
     std::vector<int> saltosCol_;
     std::vector<int> saltosFil_;
 };

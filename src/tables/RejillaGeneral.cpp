@@ -7,6 +7,7 @@
 #include "model/StringUtils.h"
 #include "shell/ShellServices.h"
 #include "shell/Traduccion.h"
+#include "tables/FilasEstCeldas.h"
 #include "tables/MedidorTexto.h"
 #include "tabulation/EstadisticosTabla.h"
 #include "tabulation/TablaGeneralEstCel.h"
@@ -222,11 +223,6 @@ RejillaTabla RejillaTablaGenFil(const TTabGenFil& t, const MedidorTexto& medidor
 
 namespace {
 
-struct ColumnaCodigo {
-    int variable = 0;
-    int posicion = 0;  // 0..2 special items, 3 + k code k
-};
-
 // The code columns and then the special-item columns shown of each column
 // variable, with the variable's name in row 0 and the columns' texts in row 1.
 template <class Tabla, class Mostrada>
@@ -441,67 +437,29 @@ private:
 
 // ---- statistics in cells
 
-class ConstructorEstCel {
-public:
-    explicit ConstructorEstCel(const TTabGenEstCel& t)
-        : t_(t), w_(t.Opciones, false, "Creando tabla general de est. en celdas", t.NumVarFil()) {}
+constexpr EstilosEstCeldas kEstilosEstCel{.codigo = "UF", .total = "TA00000N", .base = "TA00000N",
+                                          .columnaTotal = "TA00000N", .especiales = kClasePrimerCodigo,
+                                          .especial = TextoEspecialGeneral};
 
-    RejillaTabla Construir(const MedidorTexto& medidor, int tamFuente) {
-        const TOpcionesTablaGeneral& o = t_.Opciones;
-        conTotal_ = !o.EliColTot;
-        int siguiente = 0;
-        columnas_ = ColumnasCodificadas(
-            w_, t_, conTotal_ ? 2 : 1, [this](int j, int s) { return t_.MostrarColumna(j, s, t_.VarCelActual); },
-            siguiente);
-        if (conTotal_) w_.Poner(1, 1, "DNF" + Traducir("Total"));
-        w_.FijarFila(2);
-        if (!o.EliFilTot) FilaValor("NF" + Traducir("Total"), 0, "TA00000N");
-        for (int i = 0; i < t_.NumVarFil(); ++i) Variable(i);
-        return w_.Terminar(siguiente, conTotal_ ? 2 : 1, o.EliFilTot ? 2 : 3, t_.AnchoColumna(), medidor, tamFuente);
+RejillaTabla ConstruirEstCel(const TTabGenEstCel& t, const MedidorTexto& medidor, int tamFuente) {
+    const TOpcionesTablaGeneral& o = t.Opciones;
+    EscritorGeneral w(o, false, "Creando tabla general de est. en celdas", t.NumVarFil());
+    FilasEstCeldas<TTabGenEstCel> filas(w, t, kEstilosEstCel);
+    const bool conTotal = !o.EliColTot;
+    int siguiente = 0;
+    filas.FijarColumnas(conTotal, ColumnasCodificadas(
+                                      w, t, conTotal ? 2 : 1,
+                                      [&t](int j, int s) { return t.MostrarColumna(j, s, t.VarCelActual); },
+                                      siguiente));
+    if (conTotal) w.Poner(1, 1, "DNF" + Traducir("Total"));
+    w.FijarFila(2);
+    if (!o.EliFilTot) filas.FilaTotal();
+    for (int i = 0; i < t.NumVarFil(); ++i) {
+        filas.Variable(i);
+        w.Paso();
     }
-
-private:
-    void Variable(int i) {
-        const int f = t_.PrimeraFilaVarFil(i);
-        const int e = t_.VarCelActual;
-        vertical_ = kSinBase;
-        const std::string base = t_.FiltroVarFil(i);
-        if (w_.CabeceraBase(base)) FilaValor(EscritorGeneral::StubBase(base), base.empty() ? 0 : f, "TA00000N");
-        w_.IniciarGrupo();
-        w_.FilaEtiqueta(t_.TextoVarFil(i));
-        w_.FilaNombre(t_.NombreVarFil(i));
-        vertical_ = f + 1;
-        for (int k = 0; k < t_.NumCodigosVarFil(i); ++k)
-            if (t_.MostrarFila(i, kClasePrimerCodigo + k, e))
-                FilaValor("UF" + t_.EtiquetaCodigoFil(i, k), f + 2 + kClasePrimerCodigo + k, "");
-        for (int s = 0; s < kClasePrimerCodigo; ++s)
-            if (t_.MostrarFila(i, s, e)) FilaValor("UF" + TextoEspecialGeneral(s), f + 2 + s, "");
-        w_.Paso();
-    }
-
-    std::string Valor(int m, int r, bool total) const {
-        return ValorEnVista(w_, t_.ModoPorcentaje, m, r, total, vertical_, [this](int columna, int fila) {
-            return t_.Estadistico(columna, fila, t_.EstadisticoActual, t_.VarCelActual);
-        });
-    }
-
-    void FilaValor(const std::string& stub, int r, const std::string& prefijo) {
-        w_.PonerStub(w_.Fila(), stub, EscritorGeneral::Stub::Otra);
-        const std::string df = t_.EstadisticoActual == kEstTablaIntervalo ? "DF±" : "DF";
-        if (conTotal_) w_.Poner(1, w_.Fila(), "TA00000N" + df + Valor(0, r, true));
-        int columna = conTotal_ ? 2 : 1;
-        for (const ColumnaCodigo& x : columnas_)
-            w_.Poner(columna++, w_.Fila(),
-                     prefijo + df + Valor(t_.PrimeraColumnaVarCol(x.variable) + x.posicion, r, false));
-        w_.Siguiente();
-    }
-
-    const TTabGenEstCel& t_;
-    EscritorGeneral w_;
-    bool conTotal_ = true;
-    int vertical_ = kSinBase;
-    std::vector<ColumnaCodigo> columnas_;
-};
+    return w.Terminar(siguiente, conTotal ? 2 : 1, o.EliFilTot ? 2 : 3, t.AnchoColumna(), medidor, tamFuente);
+}
 
 }  // namespace
 
@@ -511,5 +469,5 @@ RejillaTabla RejillaTablaGenEstCol(const TTabGenEstCol& t, bool porcentajes, con
 }
 
 RejillaTabla RejillaTablaGenEstCel(const TTabGenEstCel& t, const MedidorTexto& medidor, int tamFuente) {
-    return ConstructorEstCel(t).Construir(medidor, tamFuente);
+    return ConstruirEstCel(t, medidor, tamFuente);
 }
