@@ -406,9 +406,11 @@ std::int64_t ValoresTablaGeneral(std::initializer_list<std::int64_t> factores) {
     return total;
 }
 
+namespace {
+
+// Appends the rows a record falls in for one row record.
 void FilasDeRegistro(const TVarFilTab& fila, bool primera, bool dentro, const TOpcionesTablaGeneral& o,
                      std::vector<int>& filas) {
-    filas.clear();
     if (dentro) {
         bool excluida = false;
         for (std::int32_t s : ClasesRegistro(fila.Variable, fila.Clasificacion.get())) {
@@ -419,6 +421,24 @@ void FilasDeRegistro(const TVarFilTab& fila, bool primera, bool dentro, const TO
         filas.push_back(fila.Posicion);
     }
     if (primera) filas.push_back(0);
+}
+
+}  // namespace
+
+void RecorrerFilasCodificadas(TPasadaGeneral& pasada, const TVarFilTabList& filas, const std::vector<int>& variables,
+                              const TOpcionesTablaGeneral& o, const VisitaFilasCodificadas& visita) {
+    const std::vector<int> bases = pasada.AnadirBasesDe(filas);
+    TValoresGenerales valores;
+    std::vector<int> lista;
+    pasada.Recorrer([&](int registro, double w) {
+        LeerValoresGenerales(variables, valores);
+        lista.clear();
+        for (int i = 0; i < filas.Count(); ++i) {
+            const int b = bases[static_cast<std::size_t>(i)];
+            FilasDeRegistro(filas.Elemento(i), i == 0, b < 0 || pasada.EnBase(b, registro), o, lista);
+        }
+        visita(w, valores, lista);
+    });
 }
 
 std::vector<int> CrearFilasEstadisticas(std::vector<TItemTabula>& entradas, TVarFilTabGenList& filas) {

@@ -195,11 +195,24 @@ void CrearVariablesEstadisticas(const std::vector<TItemTabula>& entradas, TVarTa
 // The classes of the current record's value of a variable.
 std::vector<std::int32_t> ClasesRegistro(int variable, const TCodComList* lista);
 
-// The matrix rows a record falls in for a coded row record: inside its base
-// its classes' rows, its total row (unless the value's class is excluded) and
+// The pass of the kinds with coded rows. For each record: the values of the
+// statistic variables read, then visita(w, valores, filas) with the matrix
+// rows it falls in over all the row records: inside a record's base its
+// classes' rows, its total row (unless the value's class is excluded) and
 // its base row; for the first row record, inside or not, the grand total row.
-void FilasDeRegistro(const TVarFilTab& fila, bool primera, bool dentro, const TOpcionesTablaGeneral& o,
-                     std::vector<int>& filas);
+using VisitaFilasCodificadas =
+    std::function<void(double w, const TValoresGenerales& valores, const std::vector<int>& filas)>;
+void RecorrerFilasCodificadas(TPasadaGeneral& pasada, const TVarFilTabList& filas, const std::vector<int>& variables,
+                              const TOpcionesTablaGeneral& o, const VisitaFilasCodificadas& visita);
+
+// Accumulates the record into the vectors of one place, vector(e) that of
+// statistic variable e, for each variable whose value is valid (pairs
+// without zero as AcumularGeneral's paresSinCero).
+template <class Vector>
+void AcumularValidos(int n, double w, const TValoresGenerales& valores, bool sinCero, Vector vector) {
+    for (int e = 0; e < n; ++e)
+        if (valores.Valido[static_cast<std::size_t>(e)]) AcumularGeneral(vector(e), e, n, w, valores, sinCero, true);
+}
 
 // The most doubles the sums of one general table may take (1 GiB); a table
 // asking more is refused before anything is allocated.

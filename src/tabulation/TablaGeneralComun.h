@@ -20,6 +20,17 @@ struct TDatosTablaGeneral {
     std::string Titulo;
 };
 
+// The end of a calculation once the layout stands: the options, the pass
+// over the records, then the selection text and the title.
+template <class Tabla, class Pasada>
+bool CompletarTablaGeneral(Tabla& t, const TOpcionesTablaGeneral& opciones, Pasada pasada) {
+    t.Opciones = opciones;
+    pasada();
+    t.TextoSeleccion = TextoSeleccionActual();
+    t.Titulo = t.ComponerTitulo();
+    return true;
+}
+
 template <class Fila>
 class TFilasTablaGeneral : public TDatosTablaGeneral {
 public:

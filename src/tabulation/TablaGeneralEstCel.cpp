@@ -41,29 +41,24 @@ bool TTabGenEstCel::Calcular(const std::vector<int>& columnas, std::vector<TItem
             for (int c = 0; c < Columnas; ++c)
                 for (int e = 0; e < m; ++e) IniciarVectorGeneral(VectorMut(c, r, e), m);
     } catch (const std::bad_alloc&) {
-        VarsCol.Vaciar();
-        VarsFil.Vaciar();
-        VarsCel.Vaciar();
-        Sumas.clear();
+        Vaciar();
         return false;
     }
-    Opciones = TomarOpcionesGenerales();
-    Tabular();
-    TextoSeleccion = TextoSeleccionActual();
-    Titulo = ComponerTitulo();
-    return true;
+    return CompletarTablaGeneral(*this, TomarOpcionesGenerales(), [this] { Tabular(); });
+}
+
+void TTabGenEstCel::Vaciar() {
+    VarsCol.Vaciar();
+    VarsFil.Vaciar();
+    VarsCel.Vaciar();
+    Sumas.clear();
 }
 
 void TTabGenEstCel::Tabular() {
     TPasadaGeneral pasada(Capa, "Tabulación general: Est. en celdas", MostrarProgreso);
     const int n = VarsCel.Count();
-    const std::vector<int> variables = VariablesDe(VarsCel);
-    const std::vector<int> bases = pasada.AnadirBasesDe(VarsFil);
-    TValoresGenerales valores;
-    std::vector<int> filas;
     std::vector<int> cols;
-    pasada.Recorrer([&](int registro, double w) {
-        LeerValoresGenerales(variables, valores);
+    const auto visita = [&](double w, const TValoresGenerales& valores, const std::vector<int>& filas) {
         cols.clear();
         for (int j = 0; j < VarsCol.Count(); ++j) {
             if (j == 0) cols.push_back(0);
@@ -72,16 +67,11 @@ void TTabGenEstCel::Tabular() {
                 if (!ClaseExcluida(Opciones, s)) cols.push_back(col.Posicion + s);
         }
         if (VarsCol.Count() == 0) cols.push_back(0);
-        for (int i = 0; i < VarsFil.Count(); ++i) {
-            const int b = bases[static_cast<std::size_t>(i)];
-            FilasDeRegistro(VarsFil.Elemento(i), i == 0, b < 0 || pasada.EnBase(b, registro), Opciones, filas);
-            for (int r : filas)
-                for (int c : cols)
-                    for (int e = 0; e < n; ++e)
-                        if (valores.Valido[static_cast<std::size_t>(e)])
-                            AcumularGeneral(VectorMut(c, r, e), e, n, w, valores, pasada.SinCero(), true);
-        }
-    });
+        for (int r : filas)
+            for (int c : cols)
+                AcumularValidos(n, w, valores, pasada.SinCero(), [&](int e) { return VectorMut(c, r, e); });
+    };
+    RecorrerFilasCodificadas(pasada, VarsFil, VariablesDe(VarsCel), Opciones, visita);
 }
 
 double TTabGenEstCel::Estadistico(int c, int r, std::int32_t entrada, int e) const {

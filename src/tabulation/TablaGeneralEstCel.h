@@ -29,6 +29,10 @@ public:
                   const std::vector<TItemTabula>& celdas, std::int32_t varSeleccion, std::int32_t codSeleccion,
                   bool calPor);
 
+    // The table without its lists and sums: a calculation that ran out of
+    // memory, a library body refused.
+    void Vaciar();
+
     int NumVarCel() const { return VarsCel.Count(); }
     std::string NombreVarCel(int e) const { return NombreSinDolar(VarsCel.Elemento(e).Nombre); }
     int NumEstadisticosCel(int e) const { return VarsCel.Elemento(e).Estadisticos.Count(); }

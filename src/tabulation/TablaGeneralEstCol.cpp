@@ -25,40 +25,28 @@ bool TTabGenEstCol::Calcular(const std::vector<TItemTabula>& columnas, std::vect
             }
         }
     } catch (const std::bad_alloc&) {
-        VarsCol.Vaciar();
-        VarsFil.Vaciar();
-        Matriz.clear();
+        Vaciar();
         return false;
     }
-    Opciones = TomarOpcionesGenerales();
-    Tabular();
-    TextoSeleccion = TextoSeleccionActual();
-    Titulo = ComponerTitulo();
-    return true;
+    return CompletarTablaGeneral(*this, TomarOpcionesGenerales(), [this] { Tabular(); });
+}
+
+void TTabGenEstCol::Vaciar() {
+    VarsCol.Vaciar();
+    VarsFil.Vaciar();
+    Matriz.clear();
 }
 
 void TTabGenEstCol::Tabular() {
     TPasadaGeneral pasada(Capa, "Tabulación general: Est. en columnas", true);
     const int n = VarsCol.Count();
-    const std::vector<int> variables = VariablesDe(VarsCol);
-    const std::vector<int> bases = pasada.AnadirBasesDe(VarsFil);
-    TValoresGenerales valores;
-    std::vector<int> filas;
-    pasada.Recorrer([&](int registro, double w) {
-        LeerValoresGenerales(variables, valores);
-        for (int i = 0; i < VarsFil.Count(); ++i) {
-            const int b = bases[static_cast<std::size_t>(i)];
-            const bool dentro = b < 0 || pasada.EnBase(b, registro);
-            if (!dentro && i != 0) continue;
-            FilasDeRegistro(VarsFil.Elemento(i), i == 0, dentro, Opciones, filas);
-            for (int r : filas) {
-                CeldaMut(0, r)[0] += w;
-                for (int e = 0; e < n; ++e)
-                    if (valores.Valido[static_cast<std::size_t>(e)])
-                        AcumularGeneral(CeldaMut(e + 1, r).data(), e, n, w, valores, pasada.SinCero(), true);
-            }
+    const auto visita = [&](double w, const TValoresGenerales& valores, const std::vector<int>& filas) {
+        for (int r : filas) {
+            CeldaMut(0, r)[0] += w;
+            AcumularValidos(n, w, valores, pasada.SinCero(), [&](int e) { return CeldaMut(e + 1, r).data(); });
         }
-    });
+    };
+    RecorrerFilasCodificadas(pasada, VarsFil, VariablesDe(VarsCol), Opciones, visita);
 }
 
 double TTabGenEstCol::ValorElemento(int c, int r, int elemento) const {

@@ -37,6 +37,9 @@ public:
     int NumFilasVisibles(int i) const;
     int AnchoColumna() const;
     std::string ComponerTitulo();
+    // The table without its lists and sums: a calculation that ran out of
+    // memory, a library body refused.
+    void Vaciar();
 
     void Tabular();
 };

@@ -31,16 +31,17 @@ bool TTabGenEstFil::Calcular(const std::vector<int>& columnas, std::vector<TItem
         }
         ExpandirPareados(listas);
     } catch (const std::bad_alloc&) {
-        VarsCol.Vaciar();
-        VarsFil.Vaciar();
-        Matriz.clear();
+        Vaciar();
         return false;
     }
-    Opciones = opciones ? *opciones : TomarOpcionesGenerales();
-    Tabular(variables);
-    TextoSeleccion = TextoSeleccionActual();
-    Titulo = ComponerTitulo();
-    return true;
+    return CompletarTablaGeneral(*this, opciones ? *opciones : TomarOpcionesGenerales(),
+                                 [&] { Tabular(variables); });
+}
+
+void TTabGenEstFil::Vaciar() {
+    VarsCol.Vaciar();
+    VarsFil.Vaciar();
+    Matriz.clear();
 }
 
 void TTabGenEstFil::Contar(std::vector<double>& cuenta, double w,

@@ -36,6 +36,9 @@ public:
     int NumColumnasVisibles(int j) const;
     int AnchoColumna() const;
     std::string ComponerTitulo();
+    // The table without its lists and sums: a calculation that ran out of
+    // memory, a library body refused.
+    void Vaciar();
 
     int Columna(int j, int s) const { return j < 0 ? 0 : VarsCol.Elemento(j).Posicion + s; }
     void Contar(std::vector<double>& cuenta, double w, const std::vector<std::vector<std::int32_t>>& clases) const;

@@ -16,16 +16,16 @@ bool TTabGenFil::Calcular(std::vector<TItemTabula> filas, std::int32_t varSelecc
         Matriz.assign(static_cast<std::size_t>(Columnas) * static_cast<std::size_t>(Filas), 0.0);
         for (int e = 0; e < n; ++e) IniciarVectorGeneral(Fila(2 * e + 1), n);
     } catch (const std::bad_alloc&) {
-        VarsFil.Vaciar();
-        Matriz.clear();
+        Vaciar();
         return false;
     }
     Total = 0.0;
-    Opciones = TomarOpcionesGenerales();
-    Tabular(variables);
-    TextoSeleccion = TextoSeleccionActual();
-    Titulo = ComponerTitulo();
-    return true;
+    return CompletarTablaGeneral(*this, TomarOpcionesGenerales(), [&] { Tabular(variables); });
+}
+
+void TTabGenFil::Vaciar() {
+    VarsFil.Vaciar();
+    Matriz.clear();
 }
 
 void TTabGenFil::Tabular(const std::vector<int>& variables) {

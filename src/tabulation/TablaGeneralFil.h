@@ -34,6 +34,9 @@ public:
     std::vector<std::int32_t> EstadisticosPareados() const;
     int AnchoColumna() const;
     std::string ComponerTitulo();
+    // The table without its lists and sums: a calculation that ran out of
+    // memory, a library body refused.
+    void Vaciar();
 
     std::vector<double> Matriz;
     double Total = 0.0;
