@@ -77,9 +77,33 @@ bool Capa(ByteReader& r, TCapaGeneral& c) {
            Cadena(r, c.TextoCodSeleccion);
 }
 
+// One field of a body, written or read: the closing fields below list
+// each kind's fields once for the writer and the reader.
+bool Campo(ByteWriter& w, std::int32_t x) {
+    w.WriteI32(x);
+    return true;
+}
+bool Campo(ByteReader& r, std::int32_t& x) { return r.ReadI32(x); }
+bool Campo(ByteWriter& w, bool b) {
+    w.WriteBool(b);
+    return true;
+}
+bool Campo(ByteReader& r, bool& b) { return r.ReadBool(b); }
+bool Campo(ByteWriter& w, double x) {
+    w.WriteDouble(x);
+    return true;
+}
+bool Campo(ByteReader& r, double& x) { return r.ReadDouble(x); }
+bool Campo(ByteWriter& w, const std::string& s) {
+    Cadena(w, s);
+    return true;
+}
+bool Campo(ByteReader& r, std::string& s) { return Cadena(r, s); }
+
 template <std::size_t N>
-void Marcas(ByteWriter& w, const std::array<const bool*, N>& marcas) {
+bool Marcas(ByteWriter& w, const std::array<const bool*, N>& marcas) {
     for (const bool* b : marcas) w.WriteBool(*b);
+    return true;
 }
 
 template <std::size_t N>
@@ -123,6 +147,26 @@ auto MarcasEstCol(Tabla& t) {
                       &o.BCNoDefForaBas, &o.EliFilSenseInf, &o.EliFilSenseInfEsp, &o.MosFilNc, &o.MosFilFilt,
                       &o.MosFilNoDef, &o.EliNomVar, &o.EliTexExt, &o.EliFilTot, &o.EliColTot, &o.EliInfBas,
                       &t.CalPor};
+}
+
+// The fields that close each kind's body, in their stored order: the table
+// is const for the writer.
+template <class Flujo, class Tabla>
+bool CierreFil(Flujo& f, Tabla& t) {
+    return Campo(f, t.Opciones.DecEst) && Marcas(f, MarcasFil(t)) && Campo(f, t.Total) && Campo(f, t.TextoSeleccion);
+}
+
+template <class Flujo, class Tabla>
+bool CierreEstCel(Flujo& f, Tabla& t) {
+    return Marcas(f, MarcasEstCel(t)) && Campo(f, t.Opciones.DecEst) && Campo(f, t.Opciones.DecPor) &&
+           Campo(f, t.CalPor) && Campo(f, t.TextoSeleccion);
+}
+
+// Statistics in rows and in columns: the decimals, then the kind's flags.
+template <class Flujo, class Tabla, class Lista>
+bool CierreDecimalesMarcas(Flujo& f, Tabla& t, const Lista& marcas) {
+    return Campo(f, t.Opciones.DecEst) && Campo(f, t.Opciones.DecPor) && Marcas(f, marcas) &&
+           Campo(f, t.TextoSeleccion);
 }
 
 // C x R doubles of a matrix whose dimensions must be the expected ones.
@@ -240,16 +284,16 @@ bool Celdas(ByteReader& r, std::int32_t columnas, std::int32_t filas, Largo larg
 }
 
 // Reads a body with `leer`; a body that does not read, or does not fit in
-// memory, leaves the table's lists and sums empty through `vaciar`.
-template <class Tabla, class Vaciar>
-bool LeerOVaciar(ByteReader& r, Tabla& t, bool (*leer)(ByteReader&, Tabla&), Vaciar vaciar) {
+// memory, leaves the table without its lists and sums.
+template <class Tabla>
+bool LeerOVaciar(ByteReader& r, Tabla& t, bool (*leer)(ByteReader&, Tabla&)) {
     bool bien = false;
     try {
         bien = leer(r, t);
     } catch (const std::bad_alloc&) {
         bien = false;
     }
-    if (!bien) vaciar(t);
+    if (!bien) t.Vaciar();
     return bien;
 }
 
@@ -261,11 +305,7 @@ void EscribirCuerpo(ByteWriter& w, const TTabGenFil& t) {
     w.WriteI32(t.Columnas);
     w.WriteI32(t.Filas);
     w.WriteDoubles(t.Matriz.data(), t.Matriz.size());
-    const TOpcionesTablaGeneral& o = t.Opciones;
-    w.WriteI32(o.DecEst);
-    Marcas(w, MarcasFil(t));
-    w.WriteDouble(t.Total);
-    Cadena(w, t.TextoSeleccion);
+    CierreFil(w, t);
 }
 
 namespace {
@@ -276,19 +316,13 @@ bool LeerCuerpoFil(ByteReader& r, TTabGenFil& t) {
     if (!Dimensiones(r, LongitudVectorGeneral(n), 2 * n, t.Columnas, t.Filas)) return false;
     if (!r.ReadDoubles(t.Matriz, static_cast<std::size_t>(t.Columnas) * static_cast<std::size_t>(t.Filas)))
         return false;
-    TOpcionesTablaGeneral& o = t.Opciones;
-    return r.ReadI32(o.DecEst) &&
-           Marcas(r, MarcasFil(t)) &&
-           r.ReadDouble(t.Total) && Cadena(r, t.TextoSeleccion);
+    return CierreFil(r, t);
 }
 
 }  // namespace
 
 bool LeerCuerpo(ByteReader& r, TTabGenFil& t) {
-    return LeerOVaciar(r, t, LeerCuerpoFil, [](TTabGenFil& tabla) {
-        tabla.VarsFil.Vaciar();
-        tabla.Matriz.clear();
-    });
+    return LeerOVaciar(r, t, LeerCuerpoFil);
 }
 
 void EscribirCuerpo(ByteWriter& w, const TTabGenEstCel& t) {
@@ -306,12 +340,7 @@ void EscribirCuerpo(ByteWriter& w, const TTabGenEstCel& t) {
                 w.WriteI32(LongitudVectorGeneral(n));
                 w.WriteDoubles(t.Vector(c, r, e), static_cast<std::size_t>(LongitudVectorGeneral(n)));
             }
-    const TOpcionesTablaGeneral& o = t.Opciones;
-    Marcas(w, MarcasEstCel(t));
-    w.WriteI32(o.DecEst);
-    w.WriteI32(o.DecPor);
-    w.WriteBool(t.CalPor);
-    Cadena(w, t.TextoSeleccion);
+    CierreEstCel(w, t);
 }
 
 namespace {
@@ -374,20 +403,13 @@ bool LeerCuerpoCel(ByteReader& r, TTabGenEstCel& t) {
         if (!r.ReadDoubles(v, static_cast<std::size_t>(l))) return false;
         t.Sumas.insert(t.Sumas.end(), v.begin(), v.end());
     }
-    TOpcionesTablaGeneral& o = t.Opciones;
-    return Marcas(r, MarcasEstCel(t)) &&
-           r.ReadI32(o.DecEst) && r.ReadI32(o.DecPor) && r.ReadBool(t.CalPor) && Cadena(r, t.TextoSeleccion);
+    return CierreEstCel(r, t);
 }
 
 }  // namespace
 
 bool LeerCuerpo(ByteReader& r, TTabGenEstCel& t) {
-    return LeerOVaciar(r, t, LeerCuerpoCel, [](TTabGenEstCel& tabla) {
-        tabla.VarsCol.Vaciar();
-        tabla.VarsFil.Vaciar();
-        tabla.VarsCel.Vaciar();
-        tabla.Sumas.clear();
-    });
+    return LeerOVaciar(r, t, LeerCuerpoCel);
 }
 
 void EscribirCuerpo(ByteWriter& w, const TTabGenEstFil& t) {
@@ -397,11 +419,7 @@ void EscribirCuerpo(ByteWriter& w, const TTabGenEstFil& t) {
     w.WriteI32(t.Columnas);
     w.WriteI32(t.Filas);
     Celdas(w, t.Matriz);
-    const TOpcionesTablaGeneral& o = t.Opciones;
-    w.WriteI32(o.DecEst);
-    w.WriteI32(o.DecPor);
-    Marcas(w, MarcasEstFil(t));
-    Cadena(w, t.TextoSeleccion);
+    CierreDecimalesMarcas(w, t, MarcasEstFil(t));
 }
 
 namespace {
@@ -417,20 +435,13 @@ bool LeerCuerpoEstFil(ByteReader& r, TTabGenEstFil& t) {
         return LongitudVectorGeneral(n);
     };
     if (!Celdas(r, t.Columnas, t.Filas, largo, t.Matriz)) return false;
-    TOpcionesTablaGeneral& o = t.Opciones;
-    return r.ReadI32(o.DecEst) && r.ReadI32(o.DecPor) &&
-           Marcas(r, MarcasEstFil(t)) &&
-           Cadena(r, t.TextoSeleccion);
+    return CierreDecimalesMarcas(r, t, MarcasEstFil(t));
 }
 
 }  // namespace
 
 bool LeerCuerpo(ByteReader& r, TTabGenEstFil& t) {
-    return LeerOVaciar(r, t, LeerCuerpoEstFil, [](TTabGenEstFil& tabla) {
-        tabla.VarsCol.Vaciar();
-        tabla.VarsFil.Vaciar();
-        tabla.Matriz.clear();
-    });
+    return LeerOVaciar(r, t, LeerCuerpoEstFil);
 }
 
 void EscribirCuerpo(ByteWriter& w, const TTabGenEstCol& t) {
@@ -440,11 +451,7 @@ void EscribirCuerpo(ByteWriter& w, const TTabGenEstCol& t) {
     w.WriteI32(t.Columnas);
     w.WriteI32(t.Filas);
     Celdas(w, t.Matriz);
-    const TOpcionesTablaGeneral& o = t.Opciones;
-    w.WriteI32(o.DecEst);
-    w.WriteI32(o.DecPor);
-    Marcas(w, MarcasEstCol(t));
-    Cadena(w, t.TextoSeleccion);
+    CierreDecimalesMarcas(w, t, MarcasEstCol(t));
 }
 
 namespace {
@@ -457,20 +464,13 @@ bool LeerCuerpoEstCol(ByteReader& r, TTabGenEstCol& t) {
     if (t.Columnas != n + 1 || t.Filas != filas) return r.Fail();
     const auto largo = [&](std::int32_t c, std::int32_t) { return c == 0 ? 1 : LongitudVectorGeneral(n); };
     if (!Celdas(r, t.Columnas, t.Filas, largo, t.Matriz)) return false;
-    TOpcionesTablaGeneral& o = t.Opciones;
-    return r.ReadI32(o.DecEst) && r.ReadI32(o.DecPor) &&
-           Marcas(r, MarcasEstCol(t)) &&
-           Cadena(r, t.TextoSeleccion);
+    return CierreDecimalesMarcas(r, t, MarcasEstCol(t));
 }
 
 }  // namespace
 
 bool LeerCuerpo(ByteReader& r, TTabGenEstCol& t) {
-    return LeerOVaciar(r, t, LeerCuerpoEstCol, [](TTabGenEstCol& tabla) {
-        tabla.VarsCol.Vaciar();
-        tabla.VarsFil.Vaciar();
-        tabla.Matriz.clear();
-    });
+    return LeerOVaciar(r, t, LeerCuerpoEstCol);
 }
 
 namespace {

@@ -26,6 +26,39 @@ std::string Cuerpo(const Tabla& t) {
     return w.Bytes();
 }
 
+// The fields that close a body, in the order one kind stores them.
+enum class Campo { DecEst, DecPor, Marcas, CalPor, Total, Seleccion };
+using MarcaOpcion = bool TOpcionesTablaGeneral::*;
+
+// Sets the closing fields of the table (decimals 2 and 5, every third flag
+// true, CalPor false, total 17.5, a selection text) and writes them here
+// field by field in the order given: the bytes the body must end with.
+template <class Tabla>
+std::string Cierre(Tabla& t, std::initializer_list<Campo> orden, std::initializer_list<MarcaOpcion> marcas) {
+    TOpcionesTablaGeneral& o = t.Opciones;
+    ByteWriter w;
+    for (Campo c : orden) switch (c) {
+            case Campo::DecEst: w.WriteI32(o.DecEst = 2); break;
+            case Campo::DecPor: w.WriteI32(o.DecPor = 5); break;
+            case Campo::Marcas: {
+                int k = 0;
+                for (MarcaOpcion m : marcas) w.WriteBool(o.*m = k++ % 3 == 0);
+                break;
+            }
+            case Campo::CalPor:
+                if constexpr (requires { t.CalPor; }) w.WriteBool(t.CalPor = false);
+                break;
+            case Campo::Total:
+                if constexpr (requires { t.Total; }) w.WriteDouble(t.Total = 17.5);
+                break;
+            case Campo::Seleccion:
+                t.TextoSeleccion = "EDAD>30";
+                w.WriteShortText(t.TextoSeleccion);
+                break;
+        }
+    return w.Bytes();
+}
+
 class RegistrosGeneralesTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -121,6 +154,43 @@ TEST_F(RegistrosGeneralesTest, StatisticsInRowsAndColumnsReadBackAsWritten) {
     EXPECT_EQ(Cuerpo(c), columnas);
     EXPECT_EQ(c.EstadisticoCol(0, 2), 267);
     EXPECT_EQ(c.Estadistico(1, 0, 267), estCol_.Estadistico(1, 0, 267));
+}
+
+// The settings that close each kind's body keep the library's stored order.
+TEST_F(RegistrosGeneralesTest, BodiesEndWithTheirSettingsInTheStoredOrder) {
+    using O = TOpcionesTablaGeneral;
+    using C = Campo;
+    // The body ends with those bytes and reads back into the same body.
+    const auto termina = []<class Tabla>(const Tabla& t, const std::string& fin) {
+        const std::string cuerpo = Cuerpo(t);
+        Tabla leida;
+        ByteReader r(cuerpo);
+        return cuerpo.size() >= fin.size() && cuerpo.compare(cuerpo.size() - fin.size(), fin.size(), fin) == 0 &&
+               LeerCuerpo(r, leida) && r.AtEnd() && Cuerpo(leida) == cuerpo;
+    };
+    const std::string fil =
+        Cierre(fil_, {C::DecEst, C::Marcas, C::Total, C::Seleccion},
+               {&O::AliTextCero, &O::ConPun, &O::AliTextDos, &O::EliTexExt, &O::EliInfBas, &O::EliColTot, &O::EliFilTot});
+    EXPECT_TRUE(termina(fil_, fil)) << "descriptives";
+    const std::string cel = Cierre(
+        cel_, {C::Marcas, C::DecEst, C::DecPor, C::CalPor, C::Seleccion},
+        {&O::BCNcForaBas, &O::BCGuioForaBas, &O::BCNoDefForaBas, &O::AliTextCero, &O::ConPun, &O::AliTextDos,
+         &O::EliColSenseInf, &O::EliFilSenseInf, &O::EliColSenseInfEsp, &O::EliFilSenseInfEsp, &O::EliNomVar,
+         &O::EliTexExt, &O::EliFilTot, &O::EliColTot, &O::EliInfBas, &O::MosColNc, &O::MosColFilt, &O::MosColNoDefs,
+         &O::MosFilNc, &O::MosFilFilt, &O::MosFilNoDef});
+    EXPECT_TRUE(termina(cel_, cel)) << "statistics in cells";
+    const std::string filas = Cierre(
+        estFil_, {C::DecEst, C::DecPor, C::Marcas, C::CalPor, C::Seleccion},
+        {&O::BCNcForaBas, &O::BCGuioForaBas, &O::BCNoDefForaBas, &O::AliTextCero, &O::ConPun, &O::AliTextDos,
+         &O::EliColSenseInf, &O::EliColSenseInfEsp, &O::EliNomVar, &O::EliTexExt, &O::MosColNc, &O::MosColFilt,
+         &O::MosColNoDefs, &O::EliFilTot, &O::EliInfBas, &O::EliColTot});
+    EXPECT_TRUE(termina(estFil_, filas)) << "statistics in rows";
+    const std::string columnas = Cierre(
+        estCol_, {C::DecEst, C::DecPor, C::Marcas, C::CalPor, C::Seleccion},
+        {&O::AliTextCero, &O::ConPun, &O::AliTextDos, &O::BCNcForaBas, &O::BCGuioForaBas, &O::BCNoDefForaBas,
+         &O::EliFilSenseInf, &O::EliFilSenseInfEsp, &O::MosFilNc, &O::MosFilFilt, &O::MosFilNoDef, &O::EliNomVar,
+         &O::EliTexExt, &O::EliFilTot, &O::EliColTot, &O::EliInfBas});
+    EXPECT_TRUE(termina(estCol_, columnas)) << "statistics in columns";
 }
 
 TEST_F(RegistrosGeneralesTest, TablesGoToTheLibraryAndComeBackUnderTheirTitles) {
