@@ -1,8 +1,10 @@
 #include "variables/ui/ControlesDialogo.h"
 
 #include <QCheckBox>
+#include <QDialog>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
@@ -10,6 +12,7 @@
 
 #include "macros/ui/DialogoReproducibleQt.h"
 #include "model/ui/ImageListBox.h"
+#include "shell/ShellServices.h"
 #include "shell/ui/FRPrinc.h"
 #include "study/EstudioActual.h"
 #include "variables/ui/ImagenesTipos.h"
@@ -27,6 +30,32 @@ QGroupBox* Grupo(const char* nombre, const char* titulo, QWidget* padre) {
     auto* g = new QGroupBox(QString::fromUtf8(titulo), padre);
     g->setObjectName(QString::fromUtf8(nombre));
     return g;
+}
+
+QWidget* PanelBotonesModelo(QDialog* dialogo, const std::vector<BotonPanel>& propios, const AccionesPanelBotones& a) {
+    auto* panel = new QWidget(dialogo);
+    auto* fila = new QHBoxLayout(panel);
+    fila->setContentsMargins(0, 0, 0, 0);
+    std::vector<BotonPanel> botones = propios;
+    botones.push_back({"btnGuardar", "Guardar información", a.guardar});
+    botones.push_back({"btnAbrir", "Abrir información", a.abrir});
+    botones.push_back({"btnRest", "Restablecer", a.restablecer});
+    botones.push_back({"btnEnsPro", "Enseña propiedades", a.propiedades});
+    for (const BotonPanel& b : botones) {
+        QPushButton* boton = Boton(b.nombre, b.texto, panel);
+        QObject::connect(boton, &QPushButton::clicked, dialogo, b.accion);
+        fila->addWidget(boton);
+    }
+    fila->addStretch();
+    QPushButton* ayuda = Boton("btnAyuda", "Ayuda", panel);
+    QPushButton* aceptar = Boton("btnAceptar", "&Aceptar", panel);
+    QPushButton* cancelar = Boton("btnCancelar", "&Cancelar", panel);
+    if (a.aceptarPorDefecto) aceptar->setDefault(true);
+    QObject::connect(ayuda, &QPushButton::clicked, dialogo, [contexto = a.contextoAyuda] { MostrarAyuda(contexto); });
+    QObject::connect(aceptar, &QPushButton::clicked, dialogo, a.aceptar);
+    QObject::connect(cancelar, &QPushButton::clicked, dialogo, &QDialog::reject);
+    for (QPushButton* b : {ayuda, aceptar, cancelar}) fila->addWidget(b);
+    return panel;
 }
 
 QLabel* Etiqueta(const char* texto, QWidget* padre) { return new QLabel(QString::fromUtf8(texto), padre); }

@@ -11,6 +11,7 @@
 #include "variables/PropsVarCampos.h"
 
 class QCheckBox;
+class QDialog;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -31,6 +32,23 @@ void ColorBoton(QPushButton* boton, bool rojo);
 void MostrarMarca(QCheckBox* caja, Marca marca);
 // The mark after a click: checked or not, the grayed state gone.
 Marca MarcaPulsada(QCheckBox* caja);
+
+// The bottom row of the dialogs over a model with a settings text: the
+// dialog's own buttons, "Guardar información", "Abrir información",
+// "Restablecer" and "Enseña propiedades" on the left; "Ayuda" (the help of
+// the context), "&Aceptar" (the default button when aceptarPorDefecto) and
+// "&Cancelar" (reject) on the right.
+struct BotonPanel {
+    const char* nombre;
+    const char* texto;
+    std::function<void()> accion;
+};
+struct AccionesPanelBotones {
+    std::function<void()> guardar, abrir, restablecer, propiedades, aceptar;
+    int contextoAyuda = 0;
+    bool aceptarPorDefecto = false;
+};
+QWidget* PanelBotonesModelo(QDialog* dialogo, const std::vector<BotonPanel>& propios, const AccionesPanelBotones& a);
 
 // The two groups of the tabulation page that the properties dialogs share:
 // "Mostrar" (columns and rows of the special answers, "Agrupar especiales")

@@ -182,32 +182,14 @@ QWidget* TformCodAut::PanelParametros() {
 }
 
 QWidget* TformCodAut::PanelBotones() {
-    auto* panel = new QWidget(this);
-    auto* fila = new QHBoxLayout(panel);
-    fila->setContentsMargins(0, 0, 0, 0);
-    const struct {
-        const char* nombre;
-        const char* texto;
-        void (TformCodAut::*accion)();
-    } botones[] = {{"btnGuardar", "Guardar información", &TformCodAut::btnGuardarClick},
-                   {"btnAbrir", "Abrir información", &TformCodAut::btnAbrirClick},
-                   {"btnRest", "Restablecer", &TformCodAut::btnRestClick},
-                   {"btnEnsPro", "Enseña propiedades", &TformCodAut::btnEnsProClick}};
-    for (const auto& b : botones) {
-        QPushButton* boton = Boton(b.nombre, b.texto, panel);
-        connect(boton, &QPushButton::clicked, this, b.accion);
-        fila->addWidget(boton);
-    }
-    fila->addStretch();
-    QPushButton* ayuda = Boton("btnAyuda", "Ayuda", panel);
-    QPushButton* aceptar = Boton("btnAceptar", "&Aceptar", panel);
-    QPushButton* cancelar = Boton("btnCancelar", "&Cancelar", panel);
-    aceptar->setDefault(true);
-    connect(ayuda, &QPushButton::clicked, this, [] { MostrarAyuda(TCodAut::kContextoAyuda); });
-    connect(aceptar, &QPushButton::clicked, this, &TformCodAut::btnAceptarClick);
-    connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
-    for (QPushButton* b : {ayuda, aceptar, cancelar}) fila->addWidget(b);
-    return panel;
+    return PanelBotonesModelo(this, {},
+                              {.guardar = [this] { btnGuardarClick(); },
+                               .abrir = [this] { btnAbrirClick(); },
+                               .restablecer = [this] { btnRestClick(); },
+                               .propiedades = [this] { btnEnsProClick(); },
+                               .aceptar = [this] { btnAceptarClick(); },
+                               .contextoAyuda = TCodAut::kContextoAyuda,
+                               .aceptarPorDefecto = true});
 }
 
 // ---- the model and the controls

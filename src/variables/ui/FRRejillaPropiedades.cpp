@@ -138,34 +138,16 @@ QWidget* TDialogoRejillaPropiedades::PanelRejilla() {
 }
 
 QWidget* TDialogoRejillaPropiedades::PanelBotones() {
-    auto* panel = new QWidget(this);
-    auto* fila = new QHBoxLayout(panel);
-    fila->setContentsMargins(0, 0, 0, 0);
-    const struct {
-        const char* nombre;
-        const char* texto;
-        void (TDialogoRejillaPropiedades::*accion)();
-    } botones[] = {{"btnBorCod", "Borrar códigos", &TDialogoRejillaPropiedades::btnBorCodClick},
-                   {"btnCopiar", "Copiar", &TDialogoRejillaPropiedades::btnCopiarClick},
-                   {"btnPegar", "Pegar", &TDialogoRejillaPropiedades::btnPegarClick},
-                   {"btnGuardar", "Guardar información", &TDialogoRejillaPropiedades::btnGuardarClick},
-                   {"btnAbrir", "Abrir información", &TDialogoRejillaPropiedades::btnAbrirClick},
-                   {"btnRest", "Restablecer", &TDialogoRejillaPropiedades::btnRestClick},
-                   {"btnEnsPro", "Enseña propiedades", &TDialogoRejillaPropiedades::btnEnsProClick}};
-    for (const auto& b : botones) {
-        QPushButton* boton = Boton(b.nombre, b.texto, panel);
-        connect(boton, &QPushButton::clicked, this, b.accion);
-        fila->addWidget(boton);
-    }
-    fila->addStretch();
-    QPushButton* ayuda = Boton("btnAyuda", "Ayuda", panel);
-    QPushButton* aceptar = Boton("btnAceptar", "&Aceptar", panel);
-    QPushButton* cancelar = Boton("btnCancelar", "&Cancelar", panel);
-    connect(ayuda, &QPushButton::clicked, this, [] { MostrarAyuda(TAsignacionPropiedades::kContextoAyuda); });
-    connect(aceptar, &QPushButton::clicked, this, &TDialogoRejillaPropiedades::btnAceptarClick);
-    connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
-    for (QPushButton* b : {ayuda, aceptar, cancelar}) fila->addWidget(b);
-    return panel;
+    return PanelBotonesModelo(this,
+                              {{"btnBorCod", "Borrar códigos", [this] { btnBorCodClick(); }},
+                               {"btnCopiar", "Copiar", [this] { btnCopiarClick(); }},
+                               {"btnPegar", "Pegar", [this] { btnPegarClick(); }}},
+                              {.guardar = [this] { btnGuardarClick(); },
+                               .abrir = [this] { btnAbrirClick(); },
+                               .restablecer = [this] { btnRestClick(); },
+                               .propiedades = [this] { btnEnsProClick(); },
+                               .aceptar = [this] { btnAceptarClick(); },
+                               .contextoAyuda = TAsignacionPropiedades::kContextoAyuda});
 }
 
 // ---- the model and the grids
