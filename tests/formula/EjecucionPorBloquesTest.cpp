@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/EntornoEstudios.h"
 #include "formula/CompiladorCompartido.h"
 #include "formula/EjeCodComp.h"
 #include "model/SpecialValues.h"
@@ -83,26 +84,7 @@ Resultado Ejecutar(const std::string& programa, int modo, bool bloques) {
     return r;
 }
 
-class EjecucionPorBloquesTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        char plantilla[] = "/tmp/bloques-XXXXXX";
-        ASSERT_NE(mkdtemp(plantilla), nullptr);
-        carpeta_ = plantilla;
-        ajustes_ = std::make_unique<ScopedSettingsFolder>(carpeta_);
-    }
-    void TearDown() override {
-        LiberarEstudios();
-        ajustes_.reset();
-        std::filesystem::remove_all(carpeta_);
-    }
-
-    ScopedWorkspace ws_;
-    RecordingShell shell_;
-    ScopedShell scopedShell_{shell_};
-    std::string carpeta_;
-    std::unique_ptr<ScopedSettingsFolder> ajustes_;
-};
+class EjecucionPorBloquesTest : public EntornoEstudiosTest {};
 
 TEST_F(EjecucionPorBloquesTest, EveryProgramGivesWhatItGivesRecordByRecord) {
     struct Caso {

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "../support/EntornoEstudios.h"
 #include "formula/Evaluador.h"
 #include "model/VariableValores.h"
 #include "shell/RecordingShell.h"
@@ -23,20 +24,8 @@ using Definiciones = std::vector<std::pair<std::string, std::string>>;
 
 // A current study in a workspace, shell and settings folder of its own; the
 // regional profile is the Spanish one ("," decimal, ";" list, "/" dates, d/m/y).
-class CodComListTest : public ::testing::Test {
+class CodComListTest : public EntornoEstudiosTest {
 protected:
-    void SetUp() override {
-        char plantilla[] = "/tmp/codcomlist-XXXXXX";
-        ASSERT_NE(mkdtemp(plantilla), nullptr);
-        carpeta_ = plantilla;
-        ajustes_ = std::make_unique<ScopedSettingsFolder>(carpeta_);
-    }
-    void TearDown() override {
-        LiberarEstudios();
-        ajustes_.reset();
-        std::filesystem::remove_all(carpeta_);
-    }
-
     static TVariable& V(int indice) { return *VariablePorIndice(indice)->Objeto; }
 
     static int Variable(const std::string& nombre, int tipo, const Definiciones& codigos) {
@@ -69,12 +58,6 @@ protected:
             }
         }
     }
-
-    ScopedWorkspace ws_;
-    RecordingShell shell_;
-    ScopedShell scopedShell_{shell_};
-    std::string carpeta_;
-    std::unique_ptr<ScopedSettingsFolder> ajustes_;
 };
 
 struct CasoClasificacion {

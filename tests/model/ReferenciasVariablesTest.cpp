@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/EntornoEstudios.h"
 #include "shell/RecordingShell.h"
 #include "study/EstudioActual.h"
 #include "study/ProgramSettings.h"
@@ -15,28 +16,14 @@
 namespace {
 
 // A current study with EDAD (0), EDAD2 (1), SEXO (2) and ZONA (3).
-class ReferenciasVariablesTest : public ::testing::Test {
+class ReferenciasVariablesTest : public EntornoEstudiosTest {
 protected:
     void SetUp() override {
-        char plantilla[] = "/tmp/referencias-XXXXXX";
-        ASSERT_NE(mkdtemp(plantilla), nullptr);
-        carpeta_ = plantilla;
-        ajustes_ = std::make_unique<ScopedSettingsFolder>(carpeta_);
+        ASSERT_NO_FATAL_FAILURE(EntornoEstudiosTest::SetUp());
         for (const char* nombre : {"EDAD", "EDAD2", "SEXO", "ZONA"}) ASSERT_GE(CrearVariable(nombre, 1), 0);
-    }
-    void TearDown() override {
-        LiberarEstudios();
-        ajustes_.reset();
-        std::filesystem::remove_all(carpeta_);
     }
 
     static std::vector<std::int32_t> Referidas(int variable) { return VariablesReferidas(variable)->Items(); }
-
-    ScopedWorkspace ws_;
-    RecordingShell shell_;
-    ScopedShell scopedShell_{shell_};
-    std::string carpeta_;
-    std::unique_ptr<ScopedSettingsFolder> ajustes_;
 };
 
 TEST_F(ReferenciasVariablesTest, ANameCountsOnlyAsAWholeToken) {

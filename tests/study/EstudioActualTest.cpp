@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/EntornoEstudios.h"
 #include "shell/RecordingShell.h"
 #include "study/ProgramSettings.h"
 
@@ -23,26 +24,7 @@ private:
     std::vector<TEstudi*>& destino_;
 };
 
-class EstudioActualTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        char plantilla[] = "/tmp/estudioactual-XXXXXX";
-        ASSERT_NE(mkdtemp(plantilla), nullptr);
-        carpeta_ = plantilla;
-        ajustes_ = std::make_unique<ScopedSettingsFolder>(carpeta_);
-    }
-    void TearDown() override {
-        LiberarEstudios();
-        ajustes_.reset();
-        std::filesystem::remove_all(carpeta_);
-    }
-
-    ScopedWorkspace ws_;
-    RecordingShell shell_;
-    ScopedShell scopedShell_{shell_};
-    std::string carpeta_;
-    std::unique_ptr<ScopedSettingsFolder> ajustes_;
-};
+class EstudioActualTest : public EntornoEstudiosTest {};
 
 TEST_F(EstudioActualTest, StartingMakesOneCurrentStudy) {
     IniciarEstudios();
