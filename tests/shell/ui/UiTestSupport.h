@@ -3,7 +3,9 @@
 // fresh workspace and a temporary folder, and answering modal boxes.
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTimer>
 #include <filesystem>
 #include <functional>
@@ -39,16 +41,38 @@ protected:
     std::unique_ptr<ScopedWorkspace> workspace_;
 };
 
-// Runs accion on the modal window that opens next, once the event loop is in it.
+// The failures the running test has recorded so far.
+inline int FallosDelTest() {
+    const ::testing::TestInfo* prueba = ::testing::UnitTest::GetInstance()->current_test_info();
+    if (!prueba) return 0;
+    int fallos = 0;
+    for (int i = 0; i < prueba->result()->total_part_count(); ++i)
+        fallos += prueba->result()->GetTestPartResult(i).failed() ? 1 : 0;
+    return fallos;
+}
+
+// Runs accion on the modal window that opens next, once the event loop is in
+// it. When the action fails (an ASSERT returns from it) and leaves the window
+// open, the window is closed with a failure that names it, so that the test
+// goes on to report instead of waiting in the window's event loop forever.
 inline void AlAbrirModal(std::function<void(QWidget*)> accion) {
     auto* timer = new QTimer;
     timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout, [timer, accion] {
-        if (QWidget* modal = QApplication::activeModalWidget()) {
-            timer->stop();
-            timer->deleteLater();
-            accion(modal);
-        }
+        QWidget* activa = QApplication::activeModalWidget();
+        if (!activa) return;
+        timer->stop();
+        timer->deleteLater();
+        const int antes = FallosDelTest();
+        QPointer<QWidget> modal(activa);
+        accion(modal);
+        if (!modal || FallosDelTest() == antes || QApplication::activeModalWidget() != modal) return;
+        ADD_FAILURE() << "the modal " << modal->metaObject()->className() << " \"" << modal->objectName().toStdString()
+                      << "\" was closed after its action failed";
+        if (auto* dialogo = qobject_cast<QDialog*>(modal.data()))
+            dialogo->reject();
+        else
+            modal->close();
     });
     timer->start();
 }

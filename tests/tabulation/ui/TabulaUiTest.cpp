@@ -56,7 +56,9 @@ void ElegirEnSelector(std::vector<int> filas, const char* boton = "btnAceptar") 
             ASSERT_LT(f, lista->count()) << w->objectName().toStdString();
             lista->item(f)->setSelected(true);
         }
-        w->findChild<QPushButton*>(QString::fromUtf8(boton))->click();
+        auto* pulsar = w->findChild<QPushButton*>(QString::fromUtf8(boton));
+        ASSERT_NE(pulsar, nullptr) << boton;
+        pulsar->click();
     });
 }
 
