@@ -20,26 +20,13 @@ bool PrimeraLineaNumerica(const std::string& texto, char decimal) {
     return numfmt::ParseNumber(std::string_view(texto).substr(0, texto.find('\r')), decimal, valor);
 }
 
-std::string CeldaEspecial(const std::string& celda, bool cabecera, char decimal) {
-    std::string texto = ContenidoCopiado(celda);
-    if (PrimeraLineaNumerica(texto, decimal))
-        Reemplazar(texto, '\r', ' ');
-    else
-        Quitar(texto, '\r');
-    if (cabecera) Quitar(texto, '\n');
-    return texto;
-}
-
-void LineaEspecial(std::string& salida, const RejillaTexto& r, const SeleccionRejilla& s, int fila, bool cabecera,
-                   char decimal) {
-    for (int c = 0; c < r.columnasFijas && c < r.Columnas(); ++c) {
-        std::string texto = ContenidoCopiado(r.Celda(c, fila));
-        Reemplazar(texto, '\r', ' ');
-        salida += texto + '\t';
-    }
+void Linea(std::string& salida, const RejillaTexto& r, const SeleccionRejilla& s, int fila, bool fija,
+           const ReglaCopia& regla) {
+    for (int c = 0; c < r.columnasFijas && c < r.Columnas(); ++c)
+        salida += regla(ContenidoCopiado(r.Celda(c, fila)), fija ? ParteCopia::Esquina : ParteCopia::CeldaFija) + '\t';
     for (int c = s.izquierda; c <= s.derecha; ++c) {
         if (c > s.izquierda) salida += '\t';
-        salida += CeldaEspecial(r.Celda(c, fila), cabecera, decimal);
+        salida += regla(ContenidoCopiado(r.Celda(c, fila)), fija ? ParteCopia::FilaFija : ParteCopia::Seleccion);
     }
     salida += kFinLinea;
 }
@@ -68,12 +55,27 @@ std::string TextoCopiaSeleccion(const RejillaTexto& rejilla, const SeleccionReji
     return salida;
 }
 
-std::string TextoCopiaEspecial(const RejillaTexto& rejilla, const SeleccionRejilla& seleccion, char decimal) {
+std::string CopiaEspecial(const RejillaTexto& rejilla, const SeleccionRejilla& seleccion, const ReglaCopia& regla) {
     const SeleccionRejilla s = Acotada(rejilla, seleccion);
     std::string salida;
-    for (int f = 0; f < rejilla.filasFijas && f < rejilla.Filas(); ++f) LineaEspecial(salida, rejilla, s, f, true, decimal);
-    for (int f = s.arriba; f <= s.abajo; ++f) LineaEspecial(salida, rejilla, s, f, false, decimal);
+    for (int f = 0; f < rejilla.filasFijas && f < rejilla.Filas(); ++f) Linea(salida, rejilla, s, f, true, regla);
+    for (int f = s.arriba; f <= s.abajo; ++f) Linea(salida, rejilla, s, f, false, regla);
     return salida;
+}
+
+ReglaCopia ReglaCopiaNumeros(char decimal) {
+    return [decimal](std::string texto, ParteCopia parte) {
+        if (parte == ParteCopia::Esquina || parte == ParteCopia::CeldaFija) {
+            Reemplazar(texto, '\r', ' ');
+            return texto;
+        }
+        if (PrimeraLineaNumerica(texto, decimal))
+            Reemplazar(texto, '\r', ' ');
+        else
+            Quitar(texto, '\r');
+        if (parte == ParteCopia::FilaFija) Quitar(texto, '\n');
+        return texto;
+    };
 }
 
 namespace {

@@ -43,17 +43,33 @@ TEST(CopiaTabla, SpecialCopyJoinsNumberLinesWithABlankAndWordLinesWithNothing) {
         "\t(A)\t(B)\r\n"
         "Fumadores sí\t12 10%\tFrecuencia\r\n"
         "Total Fumadores\t3\n5\t" + std::string(1000, 'x') + "\r\n";
-    EXPECT_EQ(TextoCopiaEspecial(Rejilla(), Todo(), ','), esperado);
+    EXPECT_EQ(CopiaEspecial(Rejilla(), Todo(), ReglaCopiaNumeros(',')), esperado);
     // Only the selected columns follow the fixed ones.
-    EXPECT_EQ(TextoCopiaEspecial(Rejilla(), {2, 3, 2, 3}, ','),
+    EXPECT_EQ(CopiaEspecial(Rejilla(), {2, 3, 2, 3}, ReglaCopiaNumeros(',')),
               "Sexo Total\tHombreMujer\r\n\t(B)\r\nTotal Fumadores\t" + std::string(1000, 'x') + "\r\n");
+}
+
+// Each window's rule sees which part of the grid a cell is in.
+TEST(CopiaTabla, SpecialCopyTellsTheRuleEachCellsPart) {
+    const auto partes = [](std::string, ParteCopia parte) {
+        switch (parte) {
+            case ParteCopia::Esquina: return std::string("E");
+            case ParteCopia::FilaFija: return std::string("F");
+            case ParteCopia::CeldaFija: return std::string("C");
+            case ParteCopia::Seleccion: return std::string("S");
+        }
+        return std::string();
+    };
+    EXPECT_EQ(CopiaEspecial(Rejilla(), {2, 3, 2, 3}, partes), "E\tF\r\nE\tF\r\nC\tS\r\n");
+    // A selection reaching into the headers is cut to the body.
+    EXPECT_EQ(CopiaEspecial(Rejilla(), {0, 0, 1, 2}, partes), "E\tF\r\nE\tF\r\nC\tS\r\n");
 }
 
 TEST(CopiaTabla, ANumberIsReadWithTheRegionalDecimalSeparator) {
     RejillaTexto r(2, 2, 1, 1);
     r.PonerCelda(1, 1, "DF12,5\r10%");
-    EXPECT_EQ(TextoCopiaEspecial(r, {1, 1, 1, 1}, ','), "\t\r\n\t12,5 10%\r\n");
-    EXPECT_EQ(TextoCopiaEspecial(r, {1, 1, 1, 1}, '.'), "\t\r\n\t12,510%\r\n");
+    EXPECT_EQ(CopiaEspecial(r, {1, 1, 1, 1}, ReglaCopiaNumeros(',')), "\t\r\n\t12,5 10%\r\n");
+    EXPECT_EQ(CopiaEspecial(r, {1, 1, 1, 1}, ReglaCopiaNumeros('.')), "\t\r\n\t12,510%\r\n");
 }
 
 TEST(CopiaTabla, TheResultsGridIsTheHeadersWithTheSelectedBlockWithoutPrefixesOrLineBreaks) {

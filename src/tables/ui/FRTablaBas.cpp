@@ -14,7 +14,7 @@
 #include "output/ui/ImprimirRejilla.h"
 #include "shell/ui/Traductor.h"
 #include "tables/CombinadaBasica.h"
-#include "tables/CopiaEspecial.h"
+#include "tables/CopiaTabla.h"
 #include "tables/RejillaBasica.h"
 #include "tables/ui/PanelRejillaTabla.h"
 #include "study/ProgramSettings.h"
@@ -163,11 +163,12 @@ void TformTablaBas::CopiarSeleccion() { panel_->CopiarSeleccion(); }
 void TformTablaBas::SeleccionarTodo() { panel_->SeleccionarTodo(); }
 
 std::string TformTablaBas::TextoCopiaEspecial() const {
-    const SeleccionRejilla s = panel_->Grid()->Seleccion();
-    return CopiaEspecial(construida_.rejilla, s.arriba, s.abajo, s.izquierda, s.derecha,
+    return CopiaEspecial(construida_.rejilla, panel_->Grid()->Seleccion(),
                          [](std::string t, ParteCopia parte) {
-                             if (parte == ParteCopia::FilaFija) BorrarCaracter(t, U'\r');
-                             else if (parte == ParteCopia::CeldaFija) CambiarCaracter(t, U'\r', U' ');
+                             if (parte == ParteCopia::FilaFija || parte == ParteCopia::Esquina)
+                                 BorrarCaracter(t, U'\r');
+                             else if (parte == ParteCopia::CeldaFija)
+                                 CambiarCaracter(t, U'\r', U' ');
                              return t;
                          });
 }

@@ -13,7 +13,7 @@
 #include "output/ui/ImprimirRejilla.h"
 #include "shell/Traduccion.h"
 #include "shell/ui/Traductor.h"
-#include "tables/CopiaEspecial.h"
+#include "tables/CopiaTabla.h"
 #include "tables/RejillaMarginalBasica.h"
 #include "tables/ui/PanelRejillaTabla.h"
 #include "tabulation/TablaMarginal.h"
@@ -60,8 +60,7 @@ void TformTablaBasMar::CopiarSeleccion() { panel_->CopiarSeleccion(kBarraPantall
 void TformTablaBasMar::SeleccionarTodo() { panel_->SeleccionarTodo(); }
 
 std::string TformTablaBasMar::TextoCopiaEspecial() const {
-    const SeleccionRejilla s = panel_->Grid()->Seleccion();
-    return CopiaEspecial(construida_.rejilla, s.arriba, s.abajo, s.izquierda, s.derecha, [](std::string t, ParteCopia) {
+    return CopiaEspecial(construida_.rejilla, panel_->Grid()->Seleccion(), [](std::string t, ParteCopia) {
         ReemplazarTexto(t, kBarraPantalla, std::string(1, kBarraTexto));
         return t;
     });

@@ -12,7 +12,7 @@
 #include "output/ui/FRVisPreGrid.h"
 #include "output/ui/ImprimirRejilla.h"
 #include "shell/ui/Traductor.h"
-#include "tables/CopiaEspecial.h"
+#include "tables/CopiaTabla.h"
 #include "tables/ui/FRTextoCel.h"
 #include "tables/ui/PanelRejillaTabla.h"
 #include "tabulation/TablaContrasteT.h"
@@ -41,8 +41,7 @@ TformTablaConTStu::TformTablaConTStu(TTabConTStu* tabla, QWidget* parent)
         unir(botones_[static_cast<std::size_t>(v)], [this, v] { CambiarVista(v); });
     }
     unir(BotonTabla(this, "btnCopEsp", "Copiar especial", "Copiar especial"), [this] {
-        const SeleccionRejilla s = panel_->Grid()->Seleccion();
-        const std::string texto = CopiaEspecial(construida_.rejilla, s.arriba, s.abajo, s.izquierda, s.derecha,
+        const std::string texto = CopiaEspecial(construida_.rejilla, panel_->Grid()->Seleccion(),
                                                 [](std::string t, ParteCopia) { return t; });
         if (QClipboard* c = QGuiApplication::clipboard()) c->setText(QString::fromStdString(texto));
     });

@@ -24,7 +24,7 @@
 #include "study/EstudioActual.h"
 #include "study/ProgramSettings.h"
 #include "study/Propietats.h"
-#include "tables/CopiaEspecial.h"
+#include "tables/CopiaTabla.h"
 #include "tables/ui/PanelRejillaTabla.h"
 #include "tabulation/TablaMarginal.h"
 
@@ -175,8 +175,7 @@ void TformTablaEscalas::SeleccionarTodo() { paneles_[static_cast<std::size_t>(Ac
 
 void TformTablaEscalas::btnCopEspClick() {
     PanelRejillaTabla* p = paneles_[static_cast<std::size_t>(Activa())];
-    const SeleccionRejilla s = p->Grid()->Seleccion();
-    const std::string texto = CopiaEspecial(p->Rejilla(), s.arriba, s.abajo, s.izquierda, s.derecha,
+    const std::string texto = CopiaEspecial(p->Rejilla(), p->Grid()->Seleccion(),
                                             [](std::string t, ParteCopia) {
                                                 const auto salto = std::find(t.begin(), t.end(), '\r');
                                                 if (salto != t.end()) *salto = ' ';

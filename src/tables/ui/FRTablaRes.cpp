@@ -109,8 +109,8 @@ void TFormTablaRes::CopiarSeleccion() { panel_->CopiarSeleccion(); }
 TRejillaVirtual* TFormTablaRes::gridTabla() const { return panel_->Grid(); }
 
 void TFormTablaRes::btnCopEspClick() {
-    const std::string texto =
-        TextoCopiaEspecial(construida_.rejilla, panel_->Grid()->Seleccion(), CurrentWorkspace().Regional.decimal);
+    const std::string texto = CopiaEspecial(construida_.rejilla, panel_->Grid()->Seleccion(),
+                                            ReglaCopiaNumeros(CurrentWorkspace().Regional.decimal));
     if (QClipboard* c = QGuiApplication::clipboard()) c->setText(QString::fromStdString(texto));
 }
 

@@ -36,7 +36,8 @@ void TformTablaTab::SeleccionarTodo() { grid_->SeleccionarTodo(); }
 void TformTablaTab::CopiarSeleccion() { AlPortapapeles(TextoCopiaSeleccion(modelo_->Rejilla(), grid_->Seleccion())); }
 
 void TformTablaTab::btnCopEspClick() {
-    AlPortapapeles(TextoCopiaEspecial(modelo_->Rejilla(), grid_->Seleccion(), CurrentWorkspace().Regional.decimal));
+    AlPortapapeles(
+        CopiaEspecial(modelo_->Rejilla(), grid_->Seleccion(), ReglaCopiaNumeros(CurrentWorkspace().Regional.decimal)));
 }
 
 void TformTablaTab::btnInformeClick() {
