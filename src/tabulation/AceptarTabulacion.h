@@ -14,9 +14,9 @@
 
 // Where a table that was defined goes; by default TTabulacion::Mostrar, by
 // the study's table destination.
-using SalidaTabla = std::function<void(std::unique_ptr<TTabulacion>)>;
+using EntregaTabla = std::function<void(std::unique_ptr<TTabulacion>)>;
 // Where a "Clásica" cell table goes; by default TTabulaEstCel::Mostrar.
-using SalidaTablaCeldas = std::function<void(std::unique_ptr<TTabulaEstCel>)>;
+using EntregaTablaCeldas = std::function<void(std::unique_ptr<TTabulaEstCel>)>;
 
 class TAceptacionTabula {
 public:
@@ -31,8 +31,8 @@ public:
     // Removes the codes that every accept gave; once.
     void Cerrar();
 
-    SalidaTabla Destino;
-    SalidaTablaCeldas DestinoCeldas;
+    EntregaTabla Destino;
+    EntregaTablaCeldas DestinoCeldas;
     // Tables defined by the last accept.
     int TablasDefinidas() const { return tablas_; }
 

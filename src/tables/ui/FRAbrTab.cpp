@@ -38,7 +38,7 @@ QPushButton* Boton(QWidget* padre, const char* nombre, const char* texto, const 
 }  // namespace
 
 TformAbrTab::TformAbrTab(TFormPrinc* principal, bool tablas, const std::string& fichero)
-    : QDialog(principal), principal_(principal), fichero_(fichero), navegador_(std::make_unique<TNavegadorTablas>()) {
+    : QDialog(principal), principal_(principal), fichero_(fichero) {
     (void)tablas;
     setObjectName(QStringLiteral("TformAbrTab"));
     setWindowTitle(Caption());
@@ -80,8 +80,6 @@ TformAbrTab::TformAbrTab(TFormPrinc* principal, bool tablas, const std::string& 
     capas->addWidget(botones);
 }
 
-TformAbrTab::~TformAbrTab() = default;
-
 void TformAbrTab::showEvent(QShowEvent* evento) {
     QDialog::showEvent(evento);
     if (listada_) return;
@@ -92,15 +90,15 @@ void TformAbrTab::showEvent(QShowEvent* evento) {
 bool TformAbrTab::FormShow() {
     setWindowTitle(Caption());
     lista_->clear();
-    if (!navegador_->Listar(fichero_)) return false;
+    if (!navegador_.Listar(fichero_)) return false;
     setWindowTitle(Caption() + QString::fromStdString(fichero_));
     Llenar();
     return true;
 }
 
 void TformAbrTab::Llenar() {
-    for (int i = 0; i < navegador_->NumTablas(); ++i) {
-        const QString linea = QString::fromStdString(navegador_->Linea(i));
+    for (int i = 0; i < navegador_.NumTablas(); ++i) {
+        const QString linea = QString::fromStdString(navegador_.Linea(i));
         const qsizetype tab = linea.indexOf(QLatin1Char('\t'));
         auto* item = new QTreeWidgetItem(lista_, {linea.left(tab), linea.mid(tab + 1)});
         item->setData(0, Qt::UserRole, i);
@@ -118,7 +116,7 @@ std::vector<int> TformAbrTab::Elegidas() {
 void TformAbrTab::btnAceptarClick() {
     const std::vector<int> elegidas = Elegidas();
     if (elegidas.empty()) return;
-    for (const int i : elegidas) navegador_->AbrirTabla(i);
+    for (const int i : elegidas) navegador_.AbrirTabla(i);
     accept();
 }
 
@@ -131,7 +129,7 @@ void TformAbrTab::btnBorrarClick() {
     if (elegidas.empty()) return;
     if (Preguntar(Traducir(kTextoBorrarSeleccionadas), kTituloBorrarTablas) != kRespuestaSi) return;
     bool fichero = false;
-    const bool ok = navegador_->Borrar(elegidas, fichero);
+    const bool ok = navegador_.Borrar(elegidas, fichero);
     if (fichero) {
         reject();
         return;
@@ -144,13 +142,13 @@ void TformAbrTab::btnBorrarClick() {
 void TformAbrTab::ImprimirTabla(int i, bool& preguntar) {
     QMdiArea* area = principal_ ? principal_->AreaDocumentos() : nullptr;
     const qsizetype antes = area ? area->subWindowList().size() : 0;
-    if (navegador_->AbrirTabla(i) != AperturaTabla::Mostrada || !area) return;
+    if (navegador_.AbrirTabla(i) != AperturaTabla::Mostrada || !area) return;
     const QList<QMdiSubWindow*> ventanas = area->subWindowList(QMdiArea::CreationOrder);
     if (ventanas.size() <= antes) return;
     QMdiSubWindow* ventana = ventanas.back();
     ventana->showMinimized();
     if (auto* imprimible = dynamic_cast<VentanaImprimible*>(ventana->widget())) {
-        const std::uint8_t tipo = navegador_->Registro(i).Tipo;
+        const std::uint8_t tipo = navegador_.Registro(i).Tipo;
         if (tipo == kTablaTabulacion) {
             imprimible->Imprimir(preguntar);
         } else if (tipo == kTablaBasica) {

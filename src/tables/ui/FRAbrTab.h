@@ -2,12 +2,11 @@
 // "Abrir tablas": the tables of a table library with their descriptions and
 // kinds; the chosen ones open in their windows, print, or leave the file.
 #include <QDialog>
-#include <memory>
 #include <string>
 #include <vector>
 
-class QPushButton;
-class TNavegadorTablas;
+#include "tables/AbrirTablas.h"
+
 class QTreeWidget;
 class TFormPrinc;
 
@@ -16,7 +15,6 @@ class TformAbrTab : public QDialog {
 public:
     // tablas: the file is a table library (the browser's only mode in use).
     TformAbrTab(TFormPrinc* principal, bool tablas, const std::string& fichero);
-    ~TformAbrTab() override;
 
     // Lists the library; false when it could not, and the dialog then closes.
     bool FormShow();
@@ -26,7 +24,7 @@ public:
     void btnImprimirClick();
 
     QTreeWidget* ListboxTablas() const { return lista_; }
-    const TNavegadorTablas& Navegador() const { return *navegador_; }
+    const TNavegadorTablas& Navegador() const { return navegador_; }
 
 protected:
     void showEvent(QShowEvent* evento) override;
@@ -39,7 +37,7 @@ private:
 
     TFormPrinc* principal_;
     std::string fichero_;
-    std::unique_ptr<TNavegadorTablas> navegador_;
+    TNavegadorTablas navegador_;
     QTreeWidget* lista_;
     bool listada_ = false;
 };
