@@ -181,8 +181,9 @@ void TPasadaTabulacion::RegistroRecuentos(int k) {
 // each record's banner columns laid out in one row of one width over the run
 // (each block's lists padded to their widest with the copy's last column),
 // then the additions record by record. Every cell of the matrix belongs to
-// one list of one block or to the table's totals and takes at most one
-// amount per record: each cell takes the same amounts in the same order as
+// one list of one block or to the table's totals and takes one amount per
+// record, or the same amount once per repetition when a multiple response
+// repeats a code: each cell takes the same amounts in the same order as
 // record by record, so the sums are the same to the last bit.
 namespace {
 
