@@ -37,21 +37,16 @@ std::string Recortar(const std::string& s) {
     return s.substr(inicio, s.find_last_not_of(' ') - inicio + 1);
 }
 
-std::string Unir(const std::vector<std::string>& lineas) {
-    std::string texto;
-    for (std::size_t i = 0; i < lineas.size(); ++i) texto += (i > 0 ? "\n" : "") + lineas[i];
-    return texto;
-}
+}  // namespace
 
-// The rows for one table of a repeated run: page breaks off.
-TListaTabula CopiarFilas(const TListaTabula& filas) {
+TListaTabula CopiarFilasTabula(const TListaTabula& filas) {
     TListaTabula copia = filas;
     for (TEntradaTabula& e : copia) e.Item.Salto = false;
     return copia;
 }
 
-TIntegerList Expresiones(const TListaTabula& columnas, const TListaTabula& filas,
-                         const std::vector<TEntradaCeldaTabula>& celdas) {
+TIntegerList ExpresionesTabula(const TListaTabula& columnas, const TListaTabula& filas,
+                               const std::vector<TEntradaCeldaTabula>& celdas) {
     TIntegerList lista;
     auto anadir = [&](int v) {
         if (Tipo(v) == 13 && lista.Posicion(v) < 0) lista.Anadir(v);
@@ -62,12 +57,10 @@ TIntegerList Expresiones(const TListaTabula& columnas, const TListaTabula& filas
     return lista;
 }
 
-}  // namespace
-
-TablaCeldasNueva ConvertirCeldasNueva(const TDefinicionTabulacion& definicion) {
+TablaCeldasNueva ConvertirCeldasNueva(const TListaTabula& columnas, const std::vector<TEntradaCeldaTabula>& celdas) {
     TablaCeldasNueva t;
     t.Bases.push_back({" TOTAL", ""});
-    for (const TEntradaTabula& col : definicion.Columnas) {
+    for (const TEntradaTabula& col : columnas) {
         const TVariable* v = Variable(col.Item.Variable);
         if (!v) continue;
         const std::string nombre = NombreEnCondicion(v->Nombre());
@@ -75,7 +68,7 @@ TablaCeldasNueva ConvertirCeldasNueva(const TDefinicionTabulacion& definicion) {
             t.Bases.push_back({Recortar(nombre + " " + v->EtiquetaCodigo(c)),
                                Recortar(nombre + "=(" + v->DefinicionCodigo(c) + ")")});
     }
-    for (const TEntradaCeldaTabula& celda : definicion.Celdas) {
+    for (const TEntradaCeldaTabula& celda : celdas) {
         TEntradaTabula e;
         e.Item.Variable = celda.Variable;
         if (const TVariable* v = Variable(celda.Variable))
@@ -99,8 +92,8 @@ TListaCeldasTabula EntradasCeldasClasica(const TDefinicionTabulacion& definicion
     return celdas;
 }
 
-bool TAceptacionTabula::Comprobar(const TListaTabula& columnas, const TListaTabula& filas) const {
-    if (tipoAceptar_ == kTabulaEstadisticosCeldas && columnas.empty()) {
+bool ComprobarListasTabula(int tipo, const TListaTabula& columnas, const TListaTabula& filas) {
+    if (tipo == kTabulaEstadisticosCeldas && columnas.empty()) {
         MostrarError(Traducir("Debe definir variables en columnas"), kTituloTabulacionGeneral);
         return false;
     }
@@ -108,54 +101,59 @@ bool TAceptacionTabula::Comprobar(const TListaTabula& columnas, const TListaTabu
         MostrarError(Traducir("Debe definir variables en filas"), kTituloTabulacionGeneral);
         return false;
     }
-    if (NumRegistrosSeleccionados() == 0) {
-        MostrarError(Traducir("No hay registros de datos seleccionados.") + " " +
-                         Traducir("Debe cambiar la selección de datos para tabular"),
-                     kTituloTabulacionGeneral);
-        return false;
-    }
+    return true;
+}
+
+bool ComprobarSeleccionTabula() {
+    if (NumRegistrosSeleccionados() > 0) return true;
+    MostrarError(Traducir("No hay registros de datos seleccionados.") + " " +
+                     Traducir("Debe cambiar la selección de datos para tabular"),
+                 kTituloTabulacionGeneral);
+    return false;
+}
+
+bool ComprobarCodificadasTabula(const TListaTabula& columnas, const TListaTabula& filas, const std::string& titulo) {
     for (const TListaTabula* lista : {&columnas, &filas})
         for (const TEntradaTabula& e : *lista) {
             const TVariable* v = Variable(e.Item.Variable);
             if (v && v->NumCodigos() == 0 && v->NoProcesarNoCod) {
                 MostrarError(Traducir("La variable") + " \"" + v->Nombre() + "\" " + Traducir("no está codificada"),
-                             definicion_.Titulo());
+                             titulo);
                 return false;
             }
         }
     return true;
 }
 
-bool TAceptacionTabula::ComprobarCeldas() const {
-    if (definicion_.Celdas.empty()) {
-        MostrarError(Traducir("No hay variables en celdas"), definicion_.Titulo());
+bool ComprobarCeldasTabula(const std::vector<TEntradaCeldaTabula>& celdas, const std::string& titulo) {
+    if (celdas.empty()) {
+        MostrarError(Traducir("No hay variables en celdas"), titulo);
         return false;
     }
-    for (const TEntradaCeldaTabula& c : definicion_.Celdas)
+    for (const TEntradaCeldaTabula& c : celdas)
         if (c.Estadisticos.Count() == 0) {
             MostrarError(Traducir("La variable") + " " + TextoEntradaCelda(c) + " " + Traducir("de celda") + "\r" +
                              Traducir("no tiene estadísticos asociados"),
-                         definicion_.Titulo());
+                         titulo);
             return false;
         }
     return true;
 }
 
-bool TAceptacionTabula::ComprobarPares() const {
+bool ComprobarParesTabula(const std::vector<TEntradaCeldaTabula>& celdas, const std::string& titulo) {
     auto cuenta = [&](int codigo) {
         int n = 0;
-        for (const TEntradaCeldaTabula& c : definicion_.Celdas)
+        for (const TEntradaCeldaTabula& c : celdas)
             n += static_cast<int>(std::count(c.Estadisticos.Items().begin(), c.Estadisticos.Items().end(), codigo));
         return n;
     };
     if (cuenta(kEntradaTStudent) == 1) {
-        MostrarError(Traducir("El estadístico de la T de Student debe aplicarse al menos a dos variables"),
-                     definicion_.Titulo());
+        MostrarError(Traducir("El estadístico de la T de Student debe aplicarse al menos a dos variables"), titulo);
         return false;
     }
     if (cuenta(kEntradaCorrelacion) == 1) {
         MostrarError(Traducir("El estadístico del Coeficiente de Correlación debe aplicarse al menos a dos variables"),
-                     definicion_.Titulo());
+                     titulo);
         return false;
     }
     if (cuenta(kEntradaRatio) == 1) {
@@ -166,7 +164,8 @@ bool TAceptacionTabula::ComprobarPares() const {
     return true;
 }
 
-void TAceptacionTabula::Codificar(const TListaTabula& columnas, const TListaTabula& filas) {
+void TCodificacionTemporal::Codificar(const TListaTabula& columnas, const TListaTabula& filas,
+                                      bool (*conCasosValidos)(int tipo)) {
     std::vector<std::string> unitarias;
     const std::string etiqueta = EstudioActual().Opciones.TextCasosVal;
     for (const TListaTabula* lista : {&columnas, &filas})
@@ -174,24 +173,27 @@ void TAceptacionTabula::Codificar(const TListaTabula& columnas, const TListaTabu
             const TIntegerList& est = e.Item.Estadisticos;
             TVariable* v = Variable(e.Item.Variable);
             if (!v || v->NumCodigos() > 0 || (est.Count() > 0 && est.Posicion(kEntradaFrecuencias) < 0)) continue;
-            const int tipo = TipoTabla(*v);
             if (v->CalFrecNoCod) {
                 AnadirUnaVez(unitarias, v->Nombre());
-            } else if (v->CalEstNoCod && (tipo == 3 || tipo == 4 || tipo == 13)) {
-                if (AnadirCodigoCasosValidos(e.Item.Variable, etiqueta)) AnadirUnaVez(codificadasRango_, v->Nombre());
+            } else if (v->CalEstNoCod && conCasosValidos(TipoTabla(*v))) {
+                if (AnadirCodigoCasosValidos(e.Item.Variable, etiqueta)) AnadirUnaVez(rango_, v->Nombre());
             }
         }
     if (unitarias.empty()) return;
     CodificacionUnitaria(unitarias);
-    for (const std::string& n : unitarias) AnadirUnaVez(codificadasUnitarias_, n);
+    for (const std::string& n : unitarias) AnadirUnaVez(unitarias_, n);
 }
 
-void TAceptacionTabula::FijarTextosEstudio() const {
-    TPropietats& o = EstudioActual().Opciones;
-    o.CabTab = Unir(definicion_.Cabecera);
-    o.AliCabTab = static_cast<std::uint8_t>(definicion_.AlinCabecera);
-    o.PieTab = Unir(definicion_.Pie);
-    o.AliPieTab = static_cast<std::uint8_t>(definicion_.AlinPie);
+void TCodificacionTemporal::Quitar() {
+    if (!unitarias_.empty()) QuitarCodificacionUnitaria(unitarias_);
+    if (!rango_.empty()) QuitarCodificacionUnitaria(rango_);
+    unitarias_.clear();
+    rango_.clear();
+}
+
+bool TAceptacionTabula::Comprobar(const TListaTabula& columnas, const TListaTabula& filas) const {
+    return ComprobarListasTabula(tipoAceptar_, columnas, filas) && ComprobarSeleccionTabula() &&
+           ComprobarCodificadasTabula(columnas, filas, definicion_.Titulo());
 }
 
 void TAceptacionTabula::UnaTablaCeldas(const TListaTabula& columnas, const TListaTabula& filas,
@@ -202,10 +204,7 @@ void TAceptacionTabula::UnaTablaCeldas(const TListaTabula& columnas, const TList
         return;
     }
     ++tablas_;
-    if (DestinoCeldas)
-        DestinoCeldas(std::move(tabla));
-    else
-        tabla.release()->Mostrar(false);
+    EntregarTabla(std::move(tabla), DestinoCeldas);
 }
 
 bool TAceptacionTabula::UnaTabla(const TListaTabula& columnas, const TListaTabula& filas,
@@ -219,10 +218,7 @@ bool TAceptacionTabula::UnaTabla(const TListaTabula& columnas, const TListaTabul
     tabla->BasesDadas = dadas;
     if (tabla->Definir(columnas, filas, seleccionVariable, seleccionCodigo, definicion_.OrdenVariableBase)) {
         ++tablas_;
-        if (Destino)
-            Destino(std::move(tabla));
-        else
-            tabla.release()->Mostrar(false);
+        EntregarTabla(std::move(tabla), Destino);
         return true;
     }
     if (tabla->Cancelada) return false;
@@ -232,12 +228,12 @@ bool TAceptacionTabula::UnaTabla(const TListaTabula& columnas, const TListaTabul
 
 bool TAceptacionTabula::Tabular(const TListaTabula& columnas, const TListaTabula& filas,
                                 const std::vector<TBaseDada>& dadas) {
-    if (!ComprobarPares()) return false;
+    if (!ComprobarParesTabula(definicion_.Celdas, definicion_.Titulo())) return false;
     if (tipoAceptar_ != kTabulaEstadisticosCeldas) definicion_.Recordar();
-    const TIntegerList expresiones = Expresiones(columnas, filas, definicion_.Celdas);
+    const TIntegerList expresiones = ExpresionesTabula(columnas, filas, definicion_.Celdas);
     if (expresiones.Count() > 0) CalcularExpresiones(expresiones, true);
     RepetirPorGruposCalculo([&](int variable, int codigo, bool repetida) {
-        return repetida ? UnaTabla(columnas, CopiarFilas(filas), dadas, variable, codigo)
+        return repetida ? UnaTabla(columnas, CopiarFilasTabula(filas), dadas, variable, codigo)
                         : UnaTabla(columnas, filas, dadas, variable, codigo);
     });
     if (expresiones.Count() > 0) CalcularExpresiones(expresiones, false);
@@ -254,29 +250,22 @@ bool TAceptacionTabula::Aceptar() {
     TListaTabula columnas = definicion_.Columnas;
     std::vector<TBaseDada> dadas;
     if (tipoAceptar_ == kTabulaEstadisticosCeldas) {
-        if (!ComprobarCeldas()) return false;
+        if (!ComprobarCeldasTabula(definicion_.Celdas, definicion_.Titulo())) return false;
         definicion_.Recordar();
         if (definicion_.CeldasClasica) {
             celdas_ = EntradasCeldasClasica(definicion_);
         } else {
-            TablaCeldasNueva nueva = ConvertirCeldasNueva(definicion_);
+            TablaCeldasNueva nueva = ConvertirCeldasNueva(definicion_.Columnas, definicion_.Celdas);
             columnas = std::move(nueva.Columnas);
             dadas = std::move(nueva.Bases);
         }
     }
-    Codificar(columnas, definicion_.Filas);
-    FijarTextosEstudio();
+    codificacion_.Codificar(columnas, definicion_.Filas, [](int tipo) { return tipo == 3 || tipo == 4 || tipo == 13; });
+    definicion_.FijarTextosEstudio();
     if (!Tabular(columnas, definicion_.Filas, dadas)) return false;
     if (tablas_ > 0) {
         GrabarPasoDialogo(texto, kPalabraMacro);
         AgregarAccionDialogo(kCodigoHistorico + tipoAceptar_, definicion_.Titulo(), texto);
     }
     return true;
-}
-
-void TAceptacionTabula::Cerrar() {
-    if (!codificadasUnitarias_.empty()) QuitarCodificacionUnitaria(codificadasUnitarias_);
-    if (!codificadasRango_.empty()) QuitarCodificacionUnitaria(codificadasRango_);
-    codificadasUnitarias_.clear();
-    codificadasRango_.clear();
 }

@@ -11,9 +11,6 @@
 
 namespace {
 
-constexpr const char* kVariablesColumnas = "Variables de columnas";
-constexpr const char* kVariablesFilas = "Variables de filas";
-constexpr const char* kVariablesCeldas = "Variables de celdas";
 
 bool TipoConEstadisticos(int tipo) { return tipo == 3 || tipo == 13; }
 // The picker's item numbers.
@@ -214,14 +211,7 @@ bool TDefinicionTablaGeneral::Repetir(LadoTablaGeneral lado) {
 namespace {
 EscritorParametros EscritorDe(const TDefinicionTablaGeneral& d) {
     EscritorParametros e(kTituloTablaGeneral);
-    e.LineaVacia();
-    e.Linea(kVariablesColumnas);
-    EscribirEntradas(e, d.Columnas, false);
-    e.LineaVacia();
-    e.Linea(kVariablesFilas);
-    EscribirEntradas(e, d.Filas, true);
-    e.LineaVacia();
-    e.Linea(kVariablesCeldas);
+    EscribirColumnasYFilas(e, d.Columnas, false, d.Filas);
     EscribirEntradas(e, d.Celdas, false);
     return e;
 }
@@ -234,15 +224,13 @@ bool TDefinicionTablaGeneral::GuardarDefinicion(const std::string& fichero) cons
 }
 
 bool TDefinicionTablaGeneral::LeerDefinicion(const std::string& fichero) {
-    LectorParametros l;
-    if (!l.Abrir(fichero, kTituloTablaGeneral)) return false;
-    return Leer(l, fichero);
+    return LeerFicheroDefinicion(fichero, kTituloTablaGeneral,
+                                 [this](LectorParametros& l, const std::string& f) { return Leer(l, f); });
 }
 
 bool TDefinicionTablaGeneral::LeerTextoDefinicion(const std::string& texto, const std::string& nombre) {
-    LectorParametros l;
-    l.AbrirTexto(texto, nombre);
-    return Leer(l, nombre);
+    return LeerTextoComoDefinicion(texto, nombre,
+                                 [this](LectorParametros& l, const std::string& f) { return Leer(l, f); });
 }
 
 bool TDefinicionTablaGeneral::Leer(LectorParametros& l, const std::string& fichero) {

@@ -15,10 +15,6 @@
 
 namespace {
 
-constexpr const char* kTextosTablas = "Textos tablas";
-constexpr const char* kVariablesColumnas = "Variables de columnas";
-constexpr const char* kVariablesFilas = "Variables de filas";
-constexpr const char* kVariablesCeldas = "Variables de celdas";
 // The cell-table line of kind 4, between the row order and the texts.
 constexpr const char* kCeldasClasica = "Clásica";
 constexpr const char* kCeldasNueva = "Nueva";
@@ -34,8 +30,6 @@ std::string PalabraTipo(int tipo) {
 }
 
 std::string NombreVariable(int indice) { return NombreVariableEstudio(indice); }
-
-std::string Entero(int n) { return std::to_string(n); }
 
 bool CodigoFilaColumnaValido(int codigo) {
     return (codigo >= kEntradaBase && codigo <= kEntradaFrecuencias) || codigo == kEntradaPorcSuma;
@@ -122,6 +116,22 @@ std::string TextoEntradaCelda(const TEntradaCeldaTabula& entrada) {
     return texto;
 }
 
+bool AdmiteEstadisticos(int variable, const std::string& texto, bool ordinales, const std::string& titulo,
+                        const std::string& tituloOtro) {
+    const TVariable* v = VariableDelEstudio(variable);
+    const int tipo = v ? TipoTabla(*v) : 0;
+    if (tipo == 3 || tipo == 13 || (ordinales && (tipo == 6 || tipo == 7))) return true;
+    if (tipo == 1 && v->TieneValoresNumericos()) return true;
+    const std::string inicio = Traducir("No se puede aplicar estadísticos sobre la") + " " + Traducir("Variable") +
+                               " \"" + texto + "\" ";
+    if (tipo == 1)
+        MostrarError(inicio + Traducir("por ser de tipo Categoría y no tener Marcas de Clase."), titulo);
+    else
+        MostrarError(inicio + Traducir("por no") + " " + Traducir("ser Numérica Métrica o Expresión aritmética"),
+                     tituloOtro);
+    return false;
+}
+
 void TDefinicionTabulacion::Restablecer() {
     if (!ReinicioPermitido) return;
     Columnas.clear();
@@ -150,29 +160,6 @@ void TDefinicionTabulacion::ActualizarTextos() {
 }
 
 namespace {
-std::vector<std::string> LineasTexto(const std::string& texto) {
-    std::vector<std::string> lineas;
-    if (texto.empty()) return lineas;
-    std::size_t inicio = 0;
-    while (true) {
-        const std::size_t fin = texto.find('\n', inicio);
-        lineas.push_back(texto.substr(inicio, fin == std::string::npos ? std::string::npos : fin - inicio));
-        if (fin == std::string::npos) break;
-        inicio = fin + 1;
-    }
-    return lineas;
-}
-}  // namespace
-
-void TDefinicionTabulacion::TextosDelEstudio() {
-    const TPropietats& o = EstudioActual().Opciones;
-    Cabecera = LineasTexto(o.CabTab);
-    Pie = LineasTexto(o.PieTab);
-    AlinCabecera = std::min<int>(o.AliCabTab, 2);
-    AlinPie = std::min<int>(o.AliPieTab, 2);
-}
-
-namespace {
 EscritorParametros EscritorDe(const TDefinicionTabulacion& d) {
     EscritorParametros e(kCabeceraTabulacion);
     e.Linea(PalabraTipo(d.Tipo));
@@ -181,20 +168,8 @@ EscritorParametros EscritorDe(const TDefinicionTabulacion& d) {
     if (d.Tipo == kTabulaEstadisticosCeldas) e.Linea(d.CeldasClasica ? kCeldasClasica : kCeldasNueva);
     e.LineaVacia();
     e.Linea(kTextosTablas);
-    e.Linea(Entero(static_cast<int>(d.Cabecera.size())));
-    for (const std::string& l : d.Cabecera) e.Linea(l);
-    e.Linea(Entero(d.AlinCabecera + 1));
-    e.Linea(Entero(static_cast<int>(d.Pie.size())));
-    for (const std::string& l : d.Pie) e.Linea(l);
-    e.Linea(Entero(d.AlinPie + 1));
-    e.LineaVacia();
-    e.Linea(kVariablesColumnas);
-    EscribirEntradas(e, d.Columnas, true);
-    e.LineaVacia();
-    e.Linea(kVariablesFilas);
-    EscribirEntradas(e, d.Filas, true);
-    e.LineaVacia();
-    e.Linea(kVariablesCeldas);
+    d.EscribirTextos(e);
+    EscribirColumnasYFilas(e, d.Columnas, true, d.Filas);
     for (const TEntradaCeldaTabula& c : d.Celdas) {
         e.Linea(NombreVariable(c.Variable));
         EscribirCodigos(e, c.Estadisticos);
@@ -210,15 +185,13 @@ bool TDefinicionTabulacion::GuardarDefinicion(const std::string& fichero) const 
 }
 
 bool TDefinicionTabulacion::LeerDefinicion(const std::string& fichero) {
-    LectorParametros l;
-    if (!l.Abrir(fichero, Titulo())) return false;
-    return Leer(l, fichero);
+    return LeerFicheroDefinicion(fichero, Titulo(),
+                                 [this](LectorParametros& l, const std::string& f) { return Leer(l, f); });
 }
 
 bool TDefinicionTabulacion::LeerTextoDefinicion(const std::string& texto, const std::string& nombre) {
-    LectorParametros l;
-    l.AbrirTexto(texto, nombre);
-    return Leer(l, nombre);
+    return LeerTextoComoDefinicion(texto, nombre,
+                                 [this](LectorParametros& l, const std::string& f) { return Leer(l, f); });
 }
 
 bool TDefinicionTabulacion::LeerDefiniciones(const std::vector<std::string>& ficheros) {
@@ -259,20 +232,7 @@ bool TDefinicionTabulacion::Leer(LectorParametros& l, const std::string& fichero
             return false;
         }
     }
-    auto leerTexto = [&](std::vector<std::string>& lineas, int& alineacion) {
-        int n = 0;
-        if (!l.LeerLinea(linea) || !LeerEnteroDeLinea(linea, n) || n < 0) return false;
-        lineas.clear();
-        for (int i = 0; i < n; ++i) {
-            if (!l.LeerLinea(linea)) return false;
-            lineas.push_back(linea);
-        }
-        if (!l.LeerLinea(linea)) return false;
-        while (!linea.empty() && static_cast<unsigned char>(linea.back()) < 33) linea.pop_back();
-        alineacion = linea == "1" ? 0 : linea == "2" ? 1 : 2;
-        return true;
-    };
-    if (!leerTexto(Cabecera, AlinCabecera) || !leerTexto(Pie, AlinPie)) {
+    if (!LeerTextos(l)) {
         MostrarError(rechazo, titulo);
         return false;
     }

@@ -11,6 +11,7 @@
 #include "model/Lists.h"
 #include "tabulation/Tabulacion.h"
 #include "tabulation/TabulacionEstCeldas.h"
+#include "tabulation/TextosTablaDialogo.h"
 
 class LectorParametros;
 
@@ -42,7 +43,13 @@ int TipoTabulacionDeTexto(const std::string& texto);
 std::string TextoEntradaTabula(const TItemTabula& item, bool columna, bool conSalto);
 std::string TextoEntradaCelda(const TEntradaCeldaTabula& entrada);
 
-class TDefinicionTabulacion {
+// Whether the variable takes statistics: types 3 and 13, 6 and 7 with
+// ordinales, 1 with class marks. Otherwise the message naming texto (for a
+// category without marks under titulo, else under tituloOtro) and false.
+bool AdmiteEstadisticos(int variable, const std::string& texto, bool ordinales, const std::string& titulo,
+                        const std::string& tituloOtro);
+
+class TDefinicionTabulacion : public TTextosTablaDialogo {
 public:
     explicit TDefinicionTabulacion(int tipo) : Tipo(tipo) {}
 
@@ -52,11 +59,6 @@ public:
     // Kind 4: "Clásica" computes a table of statistics in cells, "Nueva" a
     // statistics table whose columns are the cell variables.
     bool CeldasClasica = true;
-    std::vector<std::string> Cabecera;
-    std::vector<std::string> Pie;
-    // 0 left, 1 centre, 2 right.
-    int AlinCabecera = 0;
-    int AlinPie = 2;
     TListaTabula Columnas;
     TListaTabula Filas;
     std::vector<TEntradaCeldaTabula> Celdas;
@@ -75,8 +77,6 @@ public:
     void Restablecer();
     // Rewrites the captions of the column and row entries, page breaks shown.
     void ActualizarTextos();
-    // The header and footer of the study's table options.
-    void TextosDelEstudio();
 
     // The definition text.
     std::string Texto() const;

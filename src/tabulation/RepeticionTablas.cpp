@@ -84,10 +84,16 @@ void Recorrer(std::vector<std::string>& guardada, const TEstudi& e, bool soloNom
 
 }  // namespace
 
+const char* NombreIntra(int tipo) {
+    static constexpr const char* kNombres[] = {"Suma", "Media", "Máximo", "Mínimo"};
+    return tipo >= 0 && tipo < 4 ? kNombres[tipo] : nullptr;
+}
+
 std::string RotuloEntradaTabula(const std::string& nombre, const TItemTabula& item, bool banner) {
     std::string texto = nombre;
     if (!SoloTotal(item.Bases)) texto += Marca(banner ? "Filtro" : "Base");
     if (item.Estadisticos.Count() > 0) texto += Marca("Estad");
+    if (const char* intra = NombreIntra(item.Tipo)) texto += Marca(intra);
     if (item.Salto) texto += Marca("Salto");
     return texto;
 }

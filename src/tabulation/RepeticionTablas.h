@@ -30,8 +30,12 @@ using TListaEnterosTabla = std::vector<TEntradaListaTabla>;
 
 // The caption of a tabulation entry: the name, "  (Filtro)" (banner) or
 // "  (Base)" (stub) unless its bases are the single -1, "  (Estad)" with
-// statistics and "  (Salto)" with a page break.
+// statistics, the within-group statistic ("  (Suma)", "  (Media)",
+// "  (Máximo)", "  (Mínimo)" for Tipo 0 to 3) and "  (Salto)" with a page
+// break.
 std::string RotuloEntradaTabula(const std::string& nombre, const TItemTabula& item, bool banner);
+// "Suma", "Media", "Máximo", "Mínimo" for 0 to 3; null otherwise.
+const char* NombreIntra(int tipo);
 // A cell entry's caption: the name, "  (Estad)" when it has codes.
 std::string RotuloEntradaCelda(const std::string& nombre, const TIntegerList& lista);
 // A basic row's caption: the name, "  (B)" unless its bases are the single -1.

@@ -44,11 +44,35 @@ void EscribirEntradas(EscritorParametros& e, const TListaTabula& entradas, bool 
         const TItemTabula& item = entrada.Item;
         e.Linea(NombreVariableEstudio(item.Variable));
         if (item.Estadisticos.Count() > 0) EscribirCodigos(e, item.Estadisticos);
+        EscribirIntra(e, item.Tipo);
         if (!conBases) continue;
         for (int base : item.Bases.Items())
             e.Linea(base == -1 ? std::string(kLineaBaseTotal) : " " + NombreBase(base));
         if (item.Salto) e.Linea(kSaltoPagina);
     }
+}
+
+void EscribirColumnasYFilas(EscritorParametros& e, const TListaTabula& columnas, bool basesColumnas,
+                            const TListaTabula& filas) {
+    e.LineaVacia();
+    e.Linea(kVariablesColumnas);
+    EscribirEntradas(e, columnas, basesColumnas);
+    e.LineaVacia();
+    e.Linea(kVariablesFilas);
+    EscribirEntradas(e, filas, true);
+    e.LineaVacia();
+    e.Linea(kVariablesCeldas);
+}
+
+bool LeerFicheroDefinicion(const std::string& fichero, const std::string& titulo, const LectorDefinicion& leer) {
+    LectorParametros l;
+    return l.Abrir(fichero, titulo) && leer(l, fichero);
+}
+
+bool LeerTextoComoDefinicion(const std::string& texto, const std::string& nombre, const LectorDefinicion& leer) {
+    LectorParametros l;
+    l.AbrirTexto(texto, nombre);
+    return leer(l, nombre);
 }
 
 int TipoDeVariableEstudio(int indice) {
@@ -69,6 +93,16 @@ void AnadirCodigosDeLinea(const std::string& linea, bool (*valido)(int), int var
     }
 }
 
+void EscribirIntra(EscritorParametros& e, int tipo) {
+    if (tipo >= 0) e.Linea(kPrefijoIntra + std::to_string(tipo));
+}
+
+int IntraDeLinea(const std::string& linea) {
+    int tipo = -1;
+    if (!LeerEnteroDeLinea(std::string_view(linea).substr(3), tipo) || tipo < 0 || tipo > 3) return -1;
+    return tipo;
+}
+
 LectorSeccion::LectorSeccion(TListaTabula& lista, ReglasSeccion reglas, const std::string& titulo)
     : lista_(lista), reglas_(std::move(reglas)), titulo_(titulo) {
     for (const TEntradaTabula& e : lista_) previas_.push_back(e.Item.Variable);
@@ -81,6 +115,8 @@ void LectorSeccion::Linea(const std::string& linea) {
         if (linea.rfind(kPrefijoEstadisticos, 0) == 0) {
             if (reglas_.estadisticos && reglas_.tipoConEstadisticos(TipoDeVariableEstudio(item_.Variable)))
                 AnadirCodigosDeLinea(linea, reglas_.codigoValido, item_.Variable, item_.Estadisticos, titulo_);
+        } else if (reglas_.intra && linea.rfind(kPrefijoIntra, 0) == 0) {
+            item_.Tipo = IntraDeLinea(linea);
         } else if (reglas_.bases) {
             Base(linea.substr(1));
         }

@@ -14,12 +14,30 @@ class EscritorParametros;
 class LectorParametros;
 
 inline constexpr const char* kPrefijoEstadisticos = " E=";
+inline constexpr const char* kVariablesColumnas = "Variables de columnas";
+inline constexpr const char* kVariablesFilas = "Variables de filas";
+inline constexpr const char* kVariablesCeldas = "Variables de celdas";
+// The within-group statistic of an entry of the group tabulation (0 to 3).
+inline constexpr const char* kPrefijoIntra = " I=";
 
 // Writes " E=" and the codes, separated by the list separator.
 void EscribirCodigos(EscritorParametros& e, const TIntegerList& codigos);
-// Each entry: its name, its " E=" line when it has codes, and, with
-// conBases, its base lines and page break.
+// Each entry: its name, its " E=" line when it has codes, its " I=" line
+// when it has a within-group statistic, and, with conBases, its base lines
+// and page break.
 void EscribirEntradas(EscritorParametros& e, const TListaTabula& entradas, bool conBases);
+
+// The column and row sections, each after an empty line, then an empty
+// line and the title of the cell section, whose entries the caller writes.
+void EscribirColumnasYFilas(EscritorParametros& e, const TListaTabula& columnas, bool basesColumnas,
+                            const TListaTabula& filas);
+
+// A definition read from a file (false when it cannot be opened, said under
+// titulo) or from a text in memory, by leer, which names the source in its
+// messages.
+using LectorDefinicion = std::function<bool(LectorParametros& l, const std::string& nombre)>;
+bool LeerFicheroDefinicion(const std::string& fichero, const std::string& titulo, const LectorDefinicion& leer);
+bool LeerTextoComoDefinicion(const std::string& texto, const std::string& nombre, const LectorDefinicion& leer);
 
 // The variable type of a study variable (0 when there is none).
 int TipoDeVariableEstudio(int indice);
@@ -27,6 +45,10 @@ int TipoDeVariableEstudio(int indice);
 // reported (naming the code and the variable) and left out.
 void AnadirCodigosDeLinea(const std::string& linea, bool (*valido)(int), int variable, TIntegerList& destino,
                           const std::string& titulo);
+// Writes the " I=" line of a within-group statistic (none for -1).
+void EscribirIntra(EscritorParametros& e, int tipo);
+// The within-group statistic of an " I=" line; -1 when it holds none of 0 to 3.
+int IntraDeLinea(const std::string& linea);
 
 struct ReglasSeccion {
     // The message for a name the study lacks, before the name.
@@ -39,13 +61,16 @@ struct ReglasSeccion {
     bool bases = true;
     // Lines beginning with "*" are page breaks; else they name variables.
     bool saltos = true;
+    // " I=" lines give the entry its within-group statistic; else they are
+    // read as any other line beginning with a blank.
+    bool intra = false;
     // The caption of an entry added.
     std::function<std::string(const TItemTabula&)> rotulo;
 };
 
 // One section, line by line; an entry is added when the next name comes or
 // the section ends (base -1 when it read none). A variable the list held
-// before the section is skipped.
+// before the section is skipped; one named twice in it gives two entries.
 class LectorSeccion {
 public:
     LectorSeccion(TListaTabula& lista, ReglasSeccion reglas, const std::string& titulo);

@@ -150,20 +150,3 @@ bool TCondicionGrupo::Cumple(const std::vector<int>& registros) const {
         if (static_cast<std::size_t>(r) < cumple_.size() && cumple_[static_cast<std::size_t>(r)]) return true;
     return false;
 }
-
-TInstantaneaSeleccion::TInstantaneaSeleccion(TEstudi& estudio)
-    : estudio_(estudio),
-      condicion_(estudio.CondicionSeleccion),
-      descripcion_(estudio.DescripcionSeleccion),
-      actual_(estudio.RegistroActual()) {
-    marcas_.resize(static_cast<std::size_t>(estudio.NumRegistros()));
-    for (int r = 0; r < estudio.NumRegistros(); ++r) marcas_[static_cast<std::size_t>(r)] = estudio.RegistroSeleccionado(r);
-}
-
-TInstantaneaSeleccion::~TInstantaneaSeleccion() {
-    for (std::size_t r = 0; r < marcas_.size(); ++r) estudio_.MarcarSeleccionado(static_cast<int>(r), marcas_[r]);
-    estudio_.RecontarSeleccionados();
-    estudio_.CondicionSeleccion = condicion_;
-    estudio_.DescripcionSeleccion = descripcion_;
-    estudio_.FijarRegistroActual(actual_);
-}

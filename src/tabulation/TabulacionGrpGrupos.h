@@ -2,9 +2,7 @@
 // The groups of a group tabulation: the selected records that share a value
 // of the grouping variable form one group, numbered in the order of their
 // texts. The records are ordered by group once, so each group's records are
-// visited directly. Beside it, the snapshot that keeps the study's record
-// selection (every flag, the count, the condition and description) and puts
-// it back exactly on every way out.
+// visited directly.
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -54,19 +52,4 @@ public:
 private:
     bool conCondicion_ = false;
     std::vector<std::uint8_t> cumple_;
-};
-
-class TInstantaneaSeleccion {
-public:
-    explicit TInstantaneaSeleccion(TEstudi& estudio);
-    ~TInstantaneaSeleccion();
-    TInstantaneaSeleccion(const TInstantaneaSeleccion&) = delete;
-    TInstantaneaSeleccion& operator=(const TInstantaneaSeleccion&) = delete;
-
-private:
-    TEstudi& estudio_;
-    std::vector<bool> marcas_;
-    std::string condicion_;
-    std::string descripcion_;
-    int actual_;
 };

@@ -391,7 +391,7 @@ TEST_F(Tabula, NewCellTablesAreStatisticsTablesOverGivenBasesAndLeaveTheStudyAlo
     d.Filas = {Entrada(zona_)};
     d.Celdas = {Celda(gasto_, {2, 13}), Celda(edad_, {2})};
     const int bases = NumBases(), variables = NumVariables();
-    TablaCeldasNueva n = ConvertirCeldasNueva(d);
+    TablaCeldasNueva n = ConvertirCeldasNueva(d.Columnas, d.Celdas);
     ASSERT_EQ(n.Bases.size(), 3u);
     EXPECT_EQ(n.Bases[1].Nombre, "SEXO Hombre");
     EXPECT_EQ(n.Bases[2].Condicion, "SEXO=(2)");

@@ -1,4 +1,4 @@
-// The groups of a group tabulation and the snapshot of the record selection.
+// The groups of a group tabulation: their search, order and messages.
 #include <gtest/gtest.h>
 
 #include "../support/EstudioPrueba.h"
@@ -55,29 +55,6 @@ TEST_F(GruposTest, NoGroupsAndManyGroupsAreReported) {
     p_.Shell().AgregarRespuesta(kRespuestaSi);
     EXPECT_EQ(BuscarGrupos(p_.E(), hogar_, g), BusquedaGrupos::Hallados);
     EXPECT_EQ(g.NumGrupos(), 5);
-}
-
-// A selection made record by record has no condition that would bring it
-// back: the snapshot puts back every flag.
-TEST_F(GruposTest, TheSelectionComesBackFlagForFlag) {
-    p_.Registros({{"1", "1"}, {"1", "1"}, {"2", "1"}, {"3", "1"}, {"3", "1"}});
-    p_.E().Seleccionar("PESO=1", "todos");
-    p_.E().MarcarSeleccionado(1, false);
-    p_.E().MarcarSeleccionado(3, false);
-    p_.E().RecontarSeleccionados();
-    p_.E().FijarRegistroActual(4);
-    {
-        TInstantaneaSeleccion instantanea(p_.E());
-        p_.E().DeseleccionarTodos();
-        p_.E().MarcarSeleccionado(3, true);
-        p_.E().Seleccionar("PESO=2", "");
-        p_.E().FijarRegistroActual(0);
-    }
-    for (int r = 0; r < 5; ++r) EXPECT_EQ(p_.E().RegistroSeleccionado(r), r != 1 && r != 3) << r;
-    EXPECT_EQ(p_.E().NumRegistrosSeleccionados(), 3);
-    EXPECT_EQ(p_.E().CondicionSeleccion, "PESO=1");
-    EXPECT_EQ(p_.E().DescripcionSeleccion, "todos");
-    EXPECT_EQ(p_.E().RegistroActual(), 4);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The main window's tabulation rows, and the tabulation and calculation
-// groups dialogs as the macro interpreter and the history replay them.
+// The main window's tabulation rows, and the tabulation, group tabulation
+// and calculation groups dialogs as the macro interpreter and the history
+// replay them.
 #include <QLabel>
 #include <memory>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "tabulation/EstadisticosTabla.h"
 #include "tabulation/ui/FRGrpCal.h"
 #include "tabulation/ui/FRTabula.h"
+#include "tabulation/ui/FRTabulaGrp.h"
 
 namespace {
 
@@ -23,13 +25,17 @@ constexpr int kCodigoTabula = 38;
 
 bool Libre(const TFormPrinc&) { return EntradaEstudioActual() && !ProgramaOcupado(); }
 
-void AbrirTabula(TFormPrinc& principal, int tipo) {
+// Kinds 2 and 3 open only with selected records.
+template <class Dialogo>
+void AbrirDialogo(TFormPrinc& principal, int tipo) {
     if (!Libre(principal)) return;
     if ((tipo == kTabulaFrecuencias || tipo == kTabulaEstadisticos) && NumRegistrosSeleccionados() == 0) return;
     FijarProgramaOcupado(true);
-    TformTabula dialogo(&principal, tipo);
+    Dialogo dialogo(&principal, tipo);
     dialogo.exec();
 }
+
+void AbrirTabula(TFormPrinc& principal, int tipo) { AbrirDialogo<TformTabula>(principal, tipo); }
 
 void PreguntarPrueba(TFormPrinc& principal, const char* titulo) {
     const std::string texto = Traducir("Para realizar este análisis debe utilizar la opción de tabulación de frecuencias.") +
@@ -76,6 +82,22 @@ const RegistroComandoMenu kEstCel({.menu = kMenu, .posicion = 14, .texto = QStri
                                    .nombre = QStringLiteral("omTabEstCel"),
                                    .accion = [](TFormPrinc& p) { AbrirTabula(p, kTabulaEstadisticosCeldas); },
                                    .habilitado = Libre});
+// The submenu "Tabulación &grupos": the group tabulation's five kinds.
+const QString kSubmenuGrupos = QStringLiteral("Tabulación &grupos");
+ComandoMenu FilaGrupos(int tipo, const char* texto, const char* nombre) {
+    return {.menu = kMenu, .submenu = kSubmenuGrupos, .posicion = 20 + tipo, .texto = QString::fromUtf8(texto),
+            .nombre = QString::fromUtf8(nombre),
+            .accion = [tipo](TFormPrinc& p) { AbrirDialogo<TformTabulaGrp>(p, tipo); }, .habilitado = Libre};
+}
+const RegistroComandoMenu kGrpMarFrec(FilaGrupos(kTabulaMarginalFrecuencias, "&Marginales de frecuencias",
+                                                 "Marginalesdefrecuencias1"));
+const RegistroComandoMenu kGrpMarEst(FilaGrupos(kTabulaMarginalEstadisticos, "Ma&rginales de estadísticos",
+                                                "Marginalesdeestadsticos1"));
+const RegistroComandoMenu kGrpFrec(FilaGrupos(kTabulaFrecuencias, "&Frecuencias", "Frecuencias1"));
+const RegistroComandoMenu kGrpEst(FilaGrupos(kTabulaEstadisticos, "&Estadísticos", "Estadsticos1"));
+const RegistroComandoMenu kGrpEstCel(FilaGrupos(kTabulaEstadisticosCeldas, "Estadísticos de &celda",
+                                                "Estadsticosdecelda1"));
+
 const RegistroComandoMenu kGruCal({.menu = kMenu, .posicion = 60, .texto = QStringLiteral("Gru&pos de cálculo"),
                                    .nombre = QStringLiteral("omGruCal"), .accion = AbrirGruposCalculo,
                                    .habilitado = Libre, .separadorAntes = true});
@@ -112,6 +134,22 @@ const RegistroDialogoMacro kMacroTabula(
          {.crear = [](const ContextoDialogo& c) { return std::make_unique<TformTabula>(PropietarioReproduccion(), c.clase); }}),
      .clase = kTabulaMarginalFrecuencias,
      .otrosCodigos = {{kCodigoTabula + 1, 1}, {kCodigoTabula + 2, 2}, {kCodigoTabula + 3, 3}, {kCodigoTabula + 4, 4}},
+     .claseDelTexto = TipoDelTexto});
+
+const RegistroDialogoMacro kMacroTabulaGrp(
+    {.cabecera = kCabeceraTabulacionGrp,
+     .palabra = kPalabraMacroTabulaGrp,
+     .codigo = kCodigoHistoricoTabulaGrp,
+     .crear = Reproducible<TformTabulaGrp>({.crear =
+                                                [](const ContextoDialogo& c) {
+                                                    return std::make_unique<TformTabulaGrp>(PropietarioReproduccion(),
+                                                                                            c.clase);
+                                                }}),
+     .clase = kTabulaMarginalFrecuencias,
+     .otrosCodigos = {{kCodigoHistoricoTabulaGrp + 1, 1},
+                      {kCodigoHistoricoTabulaGrp + 2, 2},
+                      {kCodigoHistoricoTabulaGrp + 3, 3},
+                      {kCodigoHistoricoTabulaGrp + 4, 4}},
      .claseDelTexto = TipoDelTexto});
 
 const RegistroDialogoMacro kMacroGrupos(

@@ -20,7 +20,6 @@
 #include "shell/ui/Traductor.h"
 #include "study/EstudioActual.h"
 #include "tabulation/VariableTabla.h"
-#include "tabulation/ui/ArrastreListas.h"
 #include "tabulation/ui/ControlesTabla.h"
 #include "tabulation/ui/FRAsoBas.h"
 #include "tabulation/ui/LlenarListaVariables.h"
@@ -33,11 +32,6 @@ const char kNombre[] = "TformTabGen";
 constexpr int kAyuda = 1000;
 constexpr int kArribaSelectorCeldas = 44;
 constexpr int kMargenSuperior = 8;
-
-int Imagen(int v) {
-    const TVariable* var = VariableDelEstudio(v);
-    return var ? ImagenTipoVariable(var->TipoVisual()) : -1;
-}
 
 TFormPrinc* Principal(QWidget* desde) {
     for (QWidget* w = desde; w; w = w->parentWidget())
@@ -107,75 +101,42 @@ void TformTabGen::Montar() {
     for (QPushButton* b : {btnSelDat, btnGrpCal, btnActPon, btnTipo, btnEnsPro}) herramientas->addWidget(b);
     herramientas->addStretch();
     columna->addLayout(herramientas);
-    auto* botones = new QHBoxLayout;
-    btnAceptar = BotonTabla(QStringLiteral("&Aceptar"), "btnAceptar", this);
-    btnCancelar = BotonTabla(QStringLiteral("&Cancelar"), "btnCancelar", this);
-    btnAceptar->setDefault(true);
-    for (QPushButton* b : {btnAyuda, btnGuaTab, btnAbrir, btnRest}) botones->addWidget(b);
-    botones->addStretch();
-    botones->addWidget(btnAceptar);
-    botones->addWidget(btnCancelar);
-    columna->addLayout(botones);
+    columna->addLayout(FilaAceptarTabla(this, {btnAyuda, btnGuaTab, btnAbrir, btnRest}, btnAceptar, btnCancelar));
 }
 
 QWidget* TformTabGen::MontarListas() {
-    auto* zona = new QWidget(this);
-    auto* rejilla = new QGridLayout(zona);
-    rejilla->setContentsMargins(0, 0, 0, 0);
-    auto* panelVar = new QGroupBox(QStringLiteral("Variables"), zona);
-    panelVar->setObjectName(QStringLiteral("panelVar"));
-    listboxVar = ListaVariablesTabla("listboxVar", panelVar);
-    (new QVBoxLayout(panelVar))->addWidget(listboxVar);
-    rejilla->addWidget(panelVar, 0, 0, 3, 1);
+    static constexpr LadoPanelTabla kPaneles[3] = {{"Columnas", "panelCol", "listboxCol", "btnVarCol", "btnColVar"},
+                                                   {"Filas", "panelFil", "listboxFil", "btnVarFil", "btnFilVar"},
+                                                   {"Celdas", "panelCel", "listboxCel", "btnVarCel", "btnCelVar"}};
     struct Lado {
-        const char* titulo;
-        const char* panel;
-        const char* lista;
-        const char* entrar;
-        const char* salir;
         const char* estadisticos;
         const char* nombreEstadisticos;
         const char* repetir;
         const char* pistaRepetir;
     };
     static constexpr Lado kLados[3] = {
-        {"Columnas", "panelCol", "listboxCol", "btnVarCol", "btnColVar", "Estadísticos en columnas ", "btnEstCol",
-         "btnRepCol", "Repite las columnas anteriores"},
-        {"Filas", "panelFil", "listboxFil", "btnVarFil", "btnFilVar", "Estadísticos en filas", "btnEstFil",
-         "btnRepFil", "Repite las filas anteriores"},
-        {"Celdas", "panelCel", "listboxCel", "btnVarCel", "btnCelVar", "Estadísticos en celdas", "btnEstCel",
-         "btnRepCel", "Repite las celdas anteriores"}};
+        {"Estadísticos en columnas ", "btnEstCol", "btnRepCol", "Repite las columnas anteriores"},
+        {"Estadísticos en filas", "btnEstFil", "btnRepFil", "Repite las filas anteriores"},
+        {"Estadísticos en celdas", "btnEstCel", "btnRepCel", "Repite las celdas anteriores"}};
+    paneles_ = MontarPanelesTabla(this, "listboxVar", kPaneles);
+    listboxVar = paneles_.ListaVar;
     for (int i = 0; i < 3; ++i) {
         const Lado& l = kLados[i];
-        BotonesEntrar[i] = BotonTabla(QStringLiteral(">"), l.entrar, zona);
-        BotonesSalir[i] = BotonTabla(QStringLiteral("<"), l.salir, zona);
-        auto* flechas = new QVBoxLayout;
-        flechas->addStretch();
-        for (QPushButton* b : {BotonesEntrar[i], BotonesSalir[i]}) {
-            b->setProperty("sinTraducir", true);
-            flechas->addWidget(b);
-        }
-        flechas->addStretch();
-        rejilla->addLayout(flechas, i, 1);
-        Paneles[i] = new QGroupBox(QString::fromUtf8(l.titulo), zona);
-        Paneles[i]->setObjectName(QString::fromUtf8(l.panel));
-        Listas[i] = ListaVariablesTabla(l.lista, Paneles[i]);
+        BotonesEntrar[i] = paneles_.Entrar[i];
+        BotonesSalir[i] = paneles_.Salir[i];
+        Paneles[i] = paneles_.Paneles[i];
+        Listas[i] = paneles_.Listas[i];
         BotonesEstadisticos[i] = BotonTabla(QString::fromUtf8(l.estadisticos), l.nombreEstadisticos, Paneles[i]);
         BotonesRepetir[i] = BotonTabla(QStringLiteral("Repetir"), l.repetir, Paneles[i], l.pistaRepetir);
-        auto* fila = new QHBoxLayout(Paneles[i]);
-        fila->addWidget(Listas[i], 1);
-        auto* acciones = new QVBoxLayout;
-        acciones->addWidget(BotonesEstadisticos[i]);
+        paneles_.Botones[i]->addWidget(BotonesEstadisticos[i]);
         if (i == kLadoFilas) {
             btnBasFil = BotonTabla(QStringLiteral("Asociar bases a variables"), "btnBasFil", Paneles[i]);
-            acciones->addWidget(btnBasFil);
+            paneles_.Botones[i]->addWidget(btnBasFil);
         }
-        acciones->addWidget(BotonesRepetir[i]);
-        acciones->addStretch();
-        fila->addLayout(acciones);
-        rejilla->addWidget(Paneles[i], i, 2);
+        paneles_.Botones[i]->addWidget(BotonesRepetir[i]);
     }
-    return zona;
+    TerminarPaneles(paneles_);
+    return paneles_.Zona;
 }
 
 void TformTabGen::Conectar() {
@@ -197,12 +158,7 @@ void TformTabGen::Conectar() {
     connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
     connect(listboxVar, &QListWidget::itemSelectionChanged, this, &TformTabGen::listboxVarClick);
     connect(checkCalPor, &QCheckBox::toggled, this, [this](bool marcado) { definicion_.CalPor = marcado; });
-    new ArrastreListas(
-        this, {listboxVar, Listas[0], Listas[1], Listas[2]},
-        [this](const QListWidget* origen, const QListWidget* destino) {
-            return destino == listboxVar ? origen != listboxVar : origen == listboxVar;
-        },
-        [this](QListWidget* origen, QListWidget* destino) { SoltarEn(origen, destino); });
+    ArrastrarEntreListas(this, paneles_, [this](QListWidget* origen, QListWidget* destino) { SoltarEn(origen, destino); });
 }
 
 // Centred across the screen, near its top.
@@ -223,26 +179,7 @@ void TformTabGen::Mostrar() {
     checkCalPor->setChecked(definicion_.CalPor);
 }
 
-void TformTabGen::MostrarLista(LadoTablaGeneral lado) {
-    TImageListBox* lista = Listas[lado];
-    lista->clear();
-    lista->BorrarImagenes();
-    for (const TEntradaTabula& e : definicion_.Lista(lado)) {
-        lista->addItem(QString::fromStdString(e.Texto));
-        lista->AsignarImagen(lista->count() - 1, Imagen(e.Item.Variable));
-    }
-}
-
-std::vector<int> TformTabGen::Seleccionadas(LadoTablaGeneral lado) const {
-    std::vector<int> filas;
-    for (int i = 0; i < Listas[lado]->count(); ++i)
-        if (Listas[lado]->item(i)->isSelected()) filas.push_back(i);
-    return filas;
-}
-
-QPoint TformTabGen::JuntoA(QWidget* panel, int arriba) const {
-    return panel->mapToGlobal(QPoint(panel->width(), -arriba));
-}
+void TformTabGen::MostrarLista(LadoTablaGeneral lado) { MostrarEntradasTabla(*Listas[lado], definicion_.Lista(lado)); }
 
 void TformTabGen::listboxVarClick() { NumerarSeleccion(*listboxVar, contadorSeleccion_); }
 
@@ -257,30 +194,30 @@ void TformTabGen::Anadir(LadoTablaGeneral lado) {
 }
 
 void TformTabGen::Quitar(LadoTablaGeneral lado) {
-    const std::vector<int> filas = Seleccionadas(lado);
+    const std::vector<int> filas = FilasSeleccionadas(*Listas[lado]);
     if (filas.empty()) return;
     definicion_.Quitar(lado, filas);
     Mostrar();
 }
 
 void TformTabGen::Estadisticos(LadoTablaGeneral lado) {
-    const std::vector<int> filas = Seleccionadas(lado);
+    const std::vector<int> filas = FilasSeleccionadas(*Listas[lado]);
     if (filas.empty()) return;
     TIntegerList codigos;
     if (!definicion_.EstadisticosDe(lado, filas, codigos)) return;
     TformAsoEst selector(this, codigos);
-    selector.move(JuntoA(Paneles[lado], lado == kLadoCeldas ? kArribaSelectorCeldas : 0));
+    selector.move(EsquinaPanel(*Paneles[lado], lado == kLadoCeldas ? kArribaSelectorCeldas : 0));
     if (selector.exec() != 1) return;
     definicion_.AsignarEstadisticos(lado, filas, codigos);
     Mostrar();
 }
 
 void TformTabGen::btnBasFilClick() {
-    const std::vector<int> filas = Seleccionadas(kLadoFilas);
+    const std::vector<int> filas = FilasSeleccionadas(*Listas[kLadoFilas]);
     if (filas.empty()) return;
     TIntegerList bases = definicion_.BasesDe(filas);
     TformAsoBas selector(this, bases);
-    selector.move(JuntoA(Paneles[kLadoFilas], 0));
+    selector.move(EsquinaPanel(*Paneles[kLadoFilas]));
     if (selector.exec() != 1) return;
     definicion_.AsignarBases(filas, bases);
     MostrarLista(kLadoFilas);

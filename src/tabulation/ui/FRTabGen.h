@@ -10,6 +10,7 @@
 #include "shell/ui/Dialogo.h"
 #include "tabulation/AceptarTablaGeneral.h"
 #include "tabulation/DefinicionTablaGeneral.h"
+#include "tabulation/ui/MontajeTabla.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -84,13 +85,12 @@ private:
     void Colocar();
     void Mostrar();
     void MostrarLista(LadoTablaGeneral lado);
-    std::vector<int> Seleccionadas(LadoTablaGeneral lado) const;
     void Anadir(LadoTablaGeneral lado);
     void Quitar(LadoTablaGeneral lado);
     void Estadisticos(LadoTablaGeneral lado);
     void Repetir(LadoTablaGeneral lado);
-    QPoint JuntoA(QWidget* panel, int arriba) const;
 
+    PanelesTabla paneles_;
     TDefinicionTablaGeneral definicion_;
     TAceptacionTablaGeneral aceptacion_{definicion_};
     int contadorSeleccion_ = 1;

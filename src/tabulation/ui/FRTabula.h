@@ -12,6 +12,7 @@
 #include "shell/ui/Dialogo.h"
 #include "tabulation/AceptarTabulacion.h"
 #include "tabulation/DefinicionTabulacion.h"
+#include "tabulation/ui/MontajeTabla.h"
 
 class QGroupBox;
 class QListWidget;
@@ -119,8 +120,6 @@ private:
     void DesdeDefinicion();
     void HaciaDefinicion();
     void MostrarEntradas(TImageListBox* lista);
-    std::vector<int> Seleccionadas(const QListWidget* lista) const;
-    void Seleccionar(QListWidget* lista, const std::vector<int>& filas);
     void ActualizarBotonesEstadisticos();
     void AnadirVariables(TImageListBox* lista);
     void QuitarEntradas(TImageListBox* lista);
@@ -130,8 +129,10 @@ private:
     void Repetir(TImageListBox* lista, bool conEstadisticos, QPushButton* propio, bool& otroA, bool& otroB,
                  const std::function<void()>& rellenar);
     void ListarVariables(int modo);
-    QPoint JuntoA(QWidget* panel, int arriba) const;
 
+    PanelesTabla paneles_;
+    ModosListaTabla modos_;
+    TextosTablaControles textos_;
     TDefinicionTabulacion definicion_;
     TAceptacionTabula aceptacion_{definicion_};
     int modoLista_ = 0;

@@ -36,35 +36,13 @@ void Unir(TIntegerList& destino, const TIntegerList& origen) {
         if (destino.Posicion(x) < 0) destino.Anadir(x);
 }
 
-// Types that take statistics: 3, 13, 6 and 7 (not in cells), 1 with class marks.
-bool ComprobarTipoEstadisticos(int variable, const std::string& texto, bool celdas, const std::string& titulo,
-                               const std::string& tituloPrimero) {
-    const TVariable* v = Variable(variable);
-    const int tipo = v ? TipoTabla(*v) : 0;
-    if (tipo == 3 || tipo == 13 || (!celdas && (tipo == 6 || tipo == 7))) return true;
-    if (tipo == 1 && v->TieneValoresNumericos()) return true;
-    const std::string inicio = Traducir("No se puede aplicar estadísticos sobre la") + " " + Traducir("Variable") +
-                               " \"" + texto + "\" ";
-    if (tipo == 1)
-        MostrarError(inicio + Traducir("por ser de tipo Categoría y no tener Marcas de Clase."), titulo);
-    else
-        MostrarError(inicio + Traducir("por no") + " " + Traducir("ser Numérica Métrica o Expresión aritmética"),
-                     tituloPrimero);
-    return false;
-}
-
 }  // namespace
 
 // ---- the variables list
 
 void TformTabula::ListarVariables(int modo) {
     modoLista_ = modo;
-    const TTiposTabulacion tipos = TiposTabulacion(1, modo == kListaOrdenEstudio ? 15 : 14);
-    LlenarListaVariablesTabulacion(*ListBoxVar, tipos, modo);
-    const bool hayGrupos = EstudioActual().Grupos.NumGrupos() > 0;
-    btnBolas->setEnabled(modo != kListaOrdenEstudio);
-    btnBolasOrden->setEnabled(modo != kListaOrdenada);
-    btnGrupos->setEnabled(modo != kListaGrupos && hayGrupos);
+    ListarVariablesTabla(*ListBoxVar, modos_, modo, true);
 }
 
 void TformTabula::btnBolasClick() { ListarVariables(kListaOrdenEstudio); }
@@ -83,30 +61,16 @@ void TformTabula::SeleccionarVariables(const std::vector<std::string>& nombres) 
 // ---- entries shown
 
 void TformTabula::MostrarEntradas(TImageListBox* lista) {
-    lista->clear();
-    lista->BorrarImagenes();
-    auto anadir = [&](const std::string& texto, int variable) {
-        lista->addItem(QString::fromStdString(texto));
-        lista->AsignarImagen(lista->count() - 1, Imagen(variable));
-    };
-    if (lista == ListBoxCel) {
-        for (const TEntradaCeldaTabula& c : definicion_.Celdas) anadir(TextoEntradaCelda(c), c.Variable);
+    if (lista != ListBoxCel) {
+        MostrarEntradasTabla(*lista, lista == listboxCol ? definicion_.Columnas : definicion_.Filas);
         return;
     }
-    for (const TEntradaTabula& e : lista == listboxCol ? definicion_.Columnas : definicion_.Filas)
-        anadir(e.Texto, e.Item.Variable);
-}
-
-std::vector<int> TformTabula::Seleccionadas(const QListWidget* lista) const {
-    std::vector<int> filas;
-    for (int i = 0; i < lista->count(); ++i)
-        if (lista->item(i)->isSelected()) filas.push_back(i);
-    return filas;
-}
-
-void TformTabula::Seleccionar(QListWidget* lista, const std::vector<int>& filas) {
-    for (int f : filas)
-        if (f >= 0 && f < lista->count()) lista->item(f)->setSelected(true);
+    lista->clear();
+    lista->BorrarImagenes();
+    for (const TEntradaCeldaTabula& c : definicion_.Celdas) {
+        lista->addItem(QString::fromStdString(TextoEntradaCelda(c)));
+        lista->AsignarImagen(lista->count() - 1, Imagen(c.Variable));
+    }
 }
 
 void TformTabula::ActualizarBotonesEstadisticos() {
@@ -156,11 +120,11 @@ void TformTabula::AnadirVariables(TImageListBox* lista) {
     }
     definicion_.ActualizarTextos();
     MostrarEntradas(lista);
-    Seleccionar(lista, nuevas);
+    SeleccionarFilas(*lista, nuevas);
 }
 
 void TformTabula::QuitarEntradas(TImageListBox* lista) {
-    const std::vector<int> filas = Seleccionadas(lista);
+    const std::vector<int> filas = FilasSeleccionadas(*lista);
     if (filas.empty()) return;
     bool conEstadisticos = false;
     auto quitar = [&](auto& vector, auto tieneEstadisticos) {
@@ -189,19 +153,15 @@ void TformTabula::QuitarEntradas(TImageListBox* lista) {
 
 // ---- bases, statistics and page breaks
 
-QPoint TformTabula::JuntoA(QWidget* panel, int arriba) const {
-    return panel->mapToGlobal(QPoint(panel->width(), -arriba));
-}
-
 void TformTabula::Bases(bool columnas) {
     TImageListBox* lista = columnas ? listboxCol : listboxFil;
     TListaTabula& entradas = columnas ? definicion_.Columnas : definicion_.Filas;
-    const std::vector<int> filas = Seleccionadas(lista);
+    const std::vector<int> filas = FilasSeleccionadas(*lista);
     if (filas.empty()) return;
     TIntegerList bases;
     for (int f : filas) Unir(bases, entradas[static_cast<std::size_t>(f)].Item.Bases);
     TformAsoBas selector(this, bases);
-    selector.move(JuntoA(columnas ? panelCol : panelFil, 0));
+    selector.move(EsquinaPanel(columnas ? *panelCol : *panelFil));
     if (selector.exec() != 1) return;
     for (int f : filas) entradas[static_cast<std::size_t>(f)].Item.Bases = bases;
     definicion_.ActualizarTextos();
@@ -211,12 +171,12 @@ void TformTabula::Bases(bool columnas) {
 void TformTabula::Estadisticos(bool columnas) {
     TImageListBox* lista = columnas ? listboxCol : listboxFil;
     TListaTabula& entradas = columnas ? definicion_.Columnas : definicion_.Filas;
-    const std::vector<int> filas = Seleccionadas(lista);
+    const std::vector<int> filas = FilasSeleccionadas(*lista);
     if (filas.empty()) return;
     const std::string titulo = definicion_.Titulo();
     for (int f : filas) {
         const TEntradaTabula& e = entradas[static_cast<std::size_t>(f)];
-        if (!ComprobarTipoEstadisticos(e.Item.Variable, e.Texto, false, titulo,
+        if (!AdmiteEstadisticos(e.Item.Variable, e.Texto, true, titulo,
                                        columnas ? titulo : std::string(kTituloTabulacionGeneral)))
             return;
     }
@@ -227,7 +187,7 @@ void TformTabula::Estadisticos(bool columnas) {
             if (elegidos.Posicion(item) < 0) elegidos.Anadir(item);
         }
     TformAsoEst selector(this, elegidos);
-    selector.move(JuntoA(columnas ? panelCol : panelFil, 0));
+    selector.move(EsquinaPanel(columnas ? *panelCol : *panelFil));
     if (selector.exec() != 1) return;
     TIntegerList codigos;
     for (int item : elegidos.Items()) codigos.Anadir(item == kCodigoPorcSumaSelector ? kEntradaPorcSuma : item);
@@ -243,18 +203,18 @@ void TformTabula::Estadisticos(bool columnas) {
 }
 
 void TformTabula::btnEstCelClick() {
-    const std::vector<int> filas = Seleccionadas(ListBoxCel);
+    const std::vector<int> filas = FilasSeleccionadas(*ListBoxCel);
     if (filas.empty()) return;
     for (int f : filas) {
         const TEntradaCeldaTabula& c = definicion_.Celdas[static_cast<std::size_t>(f)];
-        if (!ComprobarTipoEstadisticos(c.Variable, TextoEntradaCelda(c), true, definicion_.Titulo(),
+        if (!AdmiteEstadisticos(c.Variable, TextoEntradaCelda(c), false, definicion_.Titulo(),
                                        kTituloTabulacionGeneral))
             return;
     }
     TIntegerList elegidos;
     for (int f : filas) Unir(elegidos, definicion_.Celdas[static_cast<std::size_t>(f)].Estadisticos);
     TformAsoEst selector(this, elegidos);
-    selector.move(JuntoA(panelCel, kArribaSelectorCeldas));
+    selector.move(EsquinaPanel(*panelCel, kArribaSelectorCeldas));
     if (selector.exec() != 1) return;
     TIntegerList codigos;
     for (int item : elegidos.Items())
@@ -268,7 +228,7 @@ void TformTabula::btnEstCelClick() {
 void TformTabula::Saltos(bool columnas) {
     TImageListBox* lista = columnas ? listboxCol : listboxFil;
     TListaTabula& entradas = columnas ? definicion_.Columnas : definicion_.Filas;
-    for (int f : Seleccionadas(lista)) {
+    for (int f : FilasSeleccionadas(*lista)) {
         bool& salto = entradas[static_cast<std::size_t>(f)].Item.Salto;
         salto = !salto;
     }

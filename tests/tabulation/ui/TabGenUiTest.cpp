@@ -13,6 +13,7 @@
 #include "../../shell/ui/UiTestSupport.h"
 #include "../../support/EstudioPrueba.h"
 #include "../CarpetaPrueba.h"
+#include "ElegirEnSelector.h"
 #include "VentanasPrueba.h"
 #include "macros/ui/DialogosInformacion.h"
 #include "model/ui/ImageListBox.h"
@@ -23,16 +24,6 @@
 namespace {
 
 const RegistroVentanaPrueba kTabGen("TformTabGen", [](ContextoVentana& c) { return std::make_unique<TformTabGen>(&c.Principal()); });
-
-void ElegirEnSelector(std::vector<int> filas) {
-    AlAbrirModal([filas](QWidget* w) {
-        auto* lista = w->findChild<QListWidget*>();
-        ASSERT_NE(lista, nullptr);
-        lista->clearSelection();
-        for (int f : filas) lista->item(f)->setSelected(true);
-        w->findChild<QPushButton*>(QStringLiteral("btnAceptar"))->click();
-    });
-}
 
 class TabGenUi : public ::testing::Test {
 protected:

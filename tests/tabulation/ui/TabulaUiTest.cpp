@@ -17,6 +17,7 @@
 #include "../../shell/ui/UiTestSupport.h"
 #include "../../support/EstudioPrueba.h"
 #include "../CarpetaPrueba.h"
+#include "ElegirEnSelector.h"
 #include "VentanasPrueba.h"
 #include "macros/EjecutarMacro.h"
 #include "macros/Historico.h"
@@ -45,22 +46,6 @@ TIntegerList& ListaPrueba() {
 }
 const RegistroVentanaPrueba kAsoBas("TformAsoBas", [](ContextoVentana& c) { return std::make_unique<TformAsoBas>(&c.Principal(), ListaPrueba()); });
 const RegistroVentanaPrueba kAsoEst("TformAsoEst", [](ContextoVentana& c) { return std::make_unique<TformAsoEst>(&c.Principal(), ListaPrueba()); });
-
-// Picks in the picker's list the items of those rows, then presses the button.
-void ElegirEnSelector(std::vector<int> filas, const char* boton = "btnAceptar") {
-    AlAbrirModal([filas, boton](QWidget* w) {
-        auto* lista = w->findChild<QListWidget*>();
-        ASSERT_NE(lista, nullptr) << w->metaObject()->className();
-        lista->clearSelection();
-        for (int f : filas) {
-            ASSERT_LT(f, lista->count()) << w->objectName().toStdString();
-            lista->item(f)->setSelected(true);
-        }
-        auto* pulsar = w->findChild<QPushButton*>(QString::fromUtf8(boton));
-        ASSERT_NE(pulsar, nullptr) << boton;
-        pulsar->click();
-    });
-}
 
 class TabulaUi : public ::testing::Test {
 protected:
