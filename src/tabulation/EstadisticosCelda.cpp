@@ -2,6 +2,7 @@
 #include "tabulation/EstadisticosCelda.h"
 
 #include <charconv>
+#include <utility>
 
 #include "study/ProgramSettings.h"
 #include "tabulation/TablaBasica.h"
@@ -23,7 +24,34 @@ int Posicion(const std::string& clave) {
 
 std::string Clave(int estadistico, char eje) { return std::string("Pos") + kNombres[static_cast<std::size_t>(estadistico)] + eje; }
 
+FuncionEstadisticosCelda& PedirInstalado() {
+    static FuncionEstadisticosCelda funcion;
+    return funcion;
+}
+
+FuncionAplicarEstadisticosCelda& AplicarInstalado() {
+    static FuncionAplicarEstadisticosCelda funcion;
+    return funcion;
+}
+
 }  // namespace
+
+FuncionEstadisticosCelda InstalarPedirEstadisticosCelda(FuncionEstadisticosCelda funcion) {
+    return std::exchange(PedirInstalado(), std::move(funcion));
+}
+
+FuncionAplicarEstadisticosCelda InstalarAplicarEstadisticosCelda(FuncionAplicarEstadisticosCelda funcion) {
+    return std::exchange(AplicarInstalado(), std::move(funcion));
+}
+
+bool PedirEstadisticosCelda() {
+    const FuncionEstadisticosCelda& f = PedirInstalado();
+    return f && f();
+}
+
+void AplicarEstadisticosCelda() {
+    if (const FuncionAplicarEstadisticosCelda& f = AplicarInstalado()) f();
+}
 
 const char* NombreEstadisticoCelda(int estadistico) {
     return estadistico >= 0 && estadistico < kNumEstadisticosCelda ? kNombres[static_cast<std::size_t>(estadistico)] : "";

@@ -5,6 +5,7 @@
 // The dialogs that edit them only show and ask; the layout's rules live here.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -55,6 +56,19 @@ std::uint8_t FlagsEstadisticosCelda();
 // The summary of the switches the basic table dialog shows ("Absolutos, %
 // Verticales, ...").
 std::string ResumenEstadisticosCelda();
+
+// The two hooks around "Estadísticos de celda" for windows that cannot reach
+// its dialog: the dialog's source installs the function that shows it (true
+// when accepted; false when cancelled or while none is installed), and the
+// basic table windows the one that applies new settings to every open window
+// of theirs, which the dialog runs on each acceptance. Each Instalar answers
+// the function installed before; an empty function uninstalls.
+using FuncionEstadisticosCelda = std::function<bool()>;
+using FuncionAplicarEstadisticosCelda = std::function<void()>;
+FuncionEstadisticosCelda InstalarPedirEstadisticosCelda(FuncionEstadisticosCelda funcion);
+FuncionAplicarEstadisticosCelda InstalarAplicarEstadisticosCelda(FuncionAplicarEstadisticosCelda funcion);
+bool PedirEstadisticosCelda();
+void AplicarEstadisticosCelda();
 
 // The ten association statistics, in the order their sections are written.
 struct TEstadisticoTabla {

@@ -1,5 +1,6 @@
 #include "tables/ui/FRTablaBas.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -18,6 +19,7 @@
 #include "tables/RejillaBasica.h"
 #include "tables/ui/PanelRejillaTabla.h"
 #include "study/ProgramSettings.h"
+#include "tabulation/EstadisticosCelda.h"
 #include "tabulation/TablaBasica.h"
 
 namespace {
@@ -25,7 +27,18 @@ namespace {
 constexpr int kNumVersiones = 4;
 constexpr int kBotonCombinada = 4;
 
+// "Estadísticos de celda" accepted anywhere reaches every open basic table window.
+const bool kAplicarInstalado = [] {
+    InstalarAplicarEstadisticosCelda(AplicarOpcionesCeldaBas);
+    return true;
+}();
+
 }  // namespace
+
+void AplicarOpcionesCeldaBas() {
+    for (QWidget* w : QApplication::allWidgets())
+        if (auto* v = qobject_cast<TformTablaBas*>(w)) v->AplicarOpcionesCelda();
+}
 
 EleccionTablasImprimir& TablasImprimirRecordadas() {
     static EleccionTablasImprimir e;
@@ -90,6 +103,7 @@ TformTablaBas::TformTablaBas(TTabBas* tabla, QWidget* parent) : QWidget(parent),
     unir(BotonTabla(this, "btnGuardar", "Guardar", "Guardar"), [this] { btnGuardarClick(); });
     unir(BotonTabla(this, "btnCopEsp", "Copiar especial", "Copiar especial"), [this] { btnCopEspClick(); });
     unir(BotonTabla(this, "btnInforme", "Resultados", "Pasar a la página de resultados"), [this] { btnInformeClick(); });
+    unir(BotonTabla(this, "btnEstCel", "Estadísticos de celda", "Estadísticos de celda"), [] { PedirEstadisticosCelda(); });
     static const char* const kNombres[] = {"btnFre", "btnPorVer", "btnPorHor", "btnPorTot", "btnTodo"};
     static const char* const kTextos[] = {"&ABS", "&VER", "&HOR", "&TOT", "&Combinados"};
     static const char* const kAyudas[] = {"Absolutos", "Porcentajes verticales", "Porcentajes horizontales",

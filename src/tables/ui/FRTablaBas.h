@@ -38,6 +38,10 @@ private:
     std::array<QCheckBox*, 5> casillas_{};
 };
 
+// After "Estadísticos de celda" was accepted: AplicarOpcionesCelda of every
+// open basic table window.
+void AplicarOpcionesCeldaBas();
+
 class TformTablaBas : public QWidget, public VentanaImprimible {
     Q_OBJECT
 public:

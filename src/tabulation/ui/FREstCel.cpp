@@ -1,6 +1,7 @@
 #include "tabulation/ui/FREstCel.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -153,6 +154,7 @@ void TformEstCel::btnAceptarClick() {
         return;
     }
     accept();
+    AplicarEstadisticosCelda();
 }
 
 TformEstTab::TformEstTab(QWidget* owner) : TDialogo(owner, QStringLiteral("TformEstTab"), kAyudaTabla) {
@@ -195,6 +197,15 @@ void TformEstTab::btnAceptarClick() {
 }
 
 namespace {
+
+// The table windows ask for the dialog through the engine's hook, over the active window.
+const bool kPedirInstalado = [] {
+    InstalarPedirEstadisticosCelda([] {
+        TformEstCel d(QApplication::activeWindow());
+        return d.exec() == QDialog::Accepted;
+    });
+    return true;
+}();
 
 const RegistroComandoMenu kMenuAsociacion({.menu = QStringLiteral("Ta&bulación"), .posicion = 130,
                                            .texto = QStringLiteral("&Pruebas de asociación"),

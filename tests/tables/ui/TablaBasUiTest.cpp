@@ -23,6 +23,8 @@
 #include "tables/RejillaMarginalBasica.h"
 #include "tables/ui/FRTablaBas.h"
 #include "tables/ui/FRTablaBasMar.h"
+#include "tabulation/EstadisticosCelda.h"
+#include "tabulation/ui/FREstCel.h"
 #include "tabulation/TablaBasica.h"
 #include "tabulation/TablaMarginal.h"
 
@@ -119,6 +121,53 @@ TEST_F(VentanasBasicas, NewCellSettingsSwitchTheChiSquareMarksOfTheVerticalVersi
     EscribirIniBool("EstCel", "IndJhi", false);
     v.AplicarOpcionesCelda();
     EXPECT_EQ(t->FlagsCelda() & kCeldaIndJhi, 0);
+}
+
+// The window reaches the cell-statistics dialog through the engine's hook;
+// its acceptance reaches every open basic window, a cancel none.
+TEST_F(VentanasBasicas, TheCellStatisticsButtonAppliesTheAcceptedDialogToEveryBasicWindow) {
+    const int x = p_->Categorica("X", 2);
+    const int y = p_->Categorica("Y2", 2);
+    p_->V(x).SetTexto("");
+    p_->V(y).SetTexto("");
+    std::vector<std::string> xs(10, "1"), ys(10, "1");
+    xs.insert(xs.end(), 10, "2");
+    ys.insert(ys.end(), 10, "2");
+    p_->Valores(x, xs);
+    p_->Valores(y, ys);
+    EscribirIniCadena("EstCel", "PosABSx", "0");
+    EscribirIniCadena("EstCel", "PosABSy", "0");
+    const auto cruce = [&] {
+        auto* t = new TTabBas;
+        EXPECT_TRUE(t->Calcular({x}, {{y, {-1}}}, -1, 0, kCeldaPorVer));
+        return t;
+    };
+    TformTablaBas v(cruce());
+    TformTablaBas w(cruce());
+    ASSERT_EQ(v.Construida().rejilla.Celda(2, 4), "DF100%");
+    auto* boton = v.findChild<QPushButton*>(QStringLiteral("btnEstCel"));
+    ASSERT_NE(boton, nullptr);
+    AlAbrirModal([](QWidget* d) {
+        ASSERT_NE(qobject_cast<TformEstCel*>(d), nullptr);
+        qobject_cast<QDialog*>(d)->reject();
+    });
+    boton->click();
+    EXPECT_EQ(v.Construida().rejilla.Celda(2, 4), "DF100%");
+    AlAbrirModal([](QWidget* d) {
+        auto* dialogo = qobject_cast<TformEstCel*>(d);
+        ASSERT_NE(dialogo, nullptr);
+        dialogo->checkIndJhi()->setChecked(true);
+        dialogo->findChild<QPushButton*>(QStringLiteral("btnAceptar"))->click();
+    });
+    boton->click();
+    for (TformTablaBas* ventana : {&v, &w}) {
+        EXPECT_NE(ventana->Tabla().FlagsCelda() & kCeldaIndJhi, 0);
+        EXPECT_EQ(ventana->Construida().rejilla.Celda(2, 4), "DF*100%");
+        EXPECT_EQ(ventana->gridTabla()->Modelo()->index(4, 2).data().toString(), QStringLiteral("*100%"));
+    }
+    const FuncionEstadisticosCelda instalada = InstalarPedirEstadisticosCelda({});
+    EXPECT_FALSE(PedirEstadisticosCelda());
+    InstalarPedirEstadisticosCelda(instalada);
 }
 
 TEST_F(VentanasBasicas, APrintWithNothingChosenLeavesTheAbsolutesShown) {
