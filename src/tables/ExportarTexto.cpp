@@ -134,6 +134,25 @@ std::string TextoRejillaExportada(const RejillaTexto& r) {
     return s;
 }
 
+std::string TextoRejillaSinSaltos(const RejillaTexto& rejilla) {
+    RejillaTexto r = rejilla;
+    for (int f = 0; f < r.Filas(); ++f)
+        for (int c = 0; c < r.Columnas(); ++c) {
+            std::string t = r.Celda(c, f);
+            if (t.find('\r') == std::string::npos) continue;
+            if (f >= r.filasFijas && c < r.columnasFijas)
+                std::replace(t.begin(), t.end(), '\r', ' ');
+            else
+                t.erase(std::remove(t.begin(), t.end(), '\r'), t.end());
+            r.PonerCelda(c, f, std::move(t));
+        }
+    return TextoRejillaExportada(r);
+}
+
+std::string FicheroExportacionOtros(const std::string& base, int modo) {
+    return base + ((modo & kExportarPorFiguras) ? "_otros.txt" : ".txt");
+}
+
 std::string TablaInf(TTabulacion& tabla, const std::string& separador) {
     return EscritorInf(tabla, separador.empty() ? std::string(";") : separador).Texto();
 }

@@ -18,6 +18,11 @@ class TTabulacion;
 // last column one empty field more; header cells also lose their LF.
 std::string TextoRejillaExportada(const RejillaTexto& rejilla);
 
+// The same for the windows whose cells break lines: in the header rows every
+// line break (CR) is deleted; in the body it becomes a blank in the fixed
+// columns and is deleted in the others.
+std::string TextoRejillaSinSaltos(const RejillaTexto& rejilla);
+
 // The ".inf" table with the separator (";" when empty). A separator, CR, LF
 // or TAB inside a field becomes a blank; every line loses its last character.
 std::string TablaInf(TTabulacion& tabla, const std::string& separador);
@@ -43,6 +48,10 @@ int& ModoExportacionVentanas();
 // windows without such a name share one.
 std::vector<std::string> BasesExportacionVentanas(const std::string& carpeta, const std::vector<std::string>& titulos,
                                                   int modo);
+
+// The one file of a window that writes all its grids together: base +
+// ".txt", or + "_otros.txt" when the mode asks for a file per figure.
+std::string FicheroExportacionOtros(const std::string& base, int modo);
 
 struct ResultadoExportacion {
     bool correcto = true;

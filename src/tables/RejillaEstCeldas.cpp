@@ -102,21 +102,6 @@ RejillaTabla RejillaTablaEstCel(const TTabulaEstCel& t, const MedidorTexto& medi
     return ConstructorTabulaEstCel(t).Construir(medidor, tamFuente);
 }
 
-std::string TextoRejillaEstCeldas(const RejillaTexto& rejilla) {
-    RejillaTexto r = rejilla;
-    for (int f = 0; f < r.Filas(); ++f)
-        for (int c = 0; c < r.Columnas(); ++c) {
-            std::string t = r.Celda(c, f);
-            if (t.find('\r') == std::string::npos) continue;
-            if (f >= r.filasFijas && c < r.columnasFijas)
-                std::replace(t.begin(), t.end(), '\r', ' ');
-            else
-                t.erase(std::remove(t.begin(), t.end(), '\r'), t.end());
-            r.PonerCelda(c, f, std::move(t));
-        }
-    return TextoRejillaExportada(r);
-}
-
 ResultadoExportacion ExportarEstCeldas(TTabulaEstCel& t, const std::string& base, int modo, const std::string& cabecera,
                                        const std::string& pie) {
     const std::uint8_t vista = t.ModoPorcentaje;
@@ -138,7 +123,7 @@ ResultadoExportacion ExportarEstCeldas(TTabulaEstCel& t, const std::string& base
                 std::string& texto = ficheros[fichero];
                 texto +=
                     cabecera + "\n" + items[static_cast<std::size_t>(item)] + " " + Traducir(kTitulosVista[m]) + "\n";
-                texto += TextoRejillaEstCeldas(RejillaTablaEstCel(t, medidor, 10).rejilla);
+                texto += TextoRejillaSinSaltos(RejillaTablaEstCel(t, medidor, 10).rejilla);
                 texto += pie + "\n\n";
             }
     t.ModoPorcentaje = vista;

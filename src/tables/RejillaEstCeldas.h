@@ -23,11 +23,6 @@ TOpcionesTablaGeneral OpcionesDeEstCeldas(const TTabulaEstCel& t);
 // The table's view, current cell variable and statistic.
 RejillaTabla RejillaTablaEstCel(const TTabulaEstCel& t, const MedidorTexto& medidor, int tamFuente);
 
-// The grid's rows as the text export writes them: in the fixed rows the
-// CRs deleted; in the other rows CRs of the fixed columns become blanks and
-// those of the values are deleted.
-std::string TextoRejillaEstCeldas(const RejillaTexto& rejilla);
-
 // Every cell variable, every statistic and every view, in that order, each
 // as the header line, the part title, the grid rows, the footer line and an
 // empty line; into base + "_abs.txt", "_ver.txt", "_hor.txt", "_tot.txt"

@@ -10,6 +10,7 @@
 #include "study/EstudioActual.h"
 #include "study/ProgramSettings.h"
 #include "study/Propietats.h"
+#include "tables/ExportarTexto.h"
 #include "tabulation/TablaMarginal.h"
 
 namespace {
@@ -269,6 +270,14 @@ std::string TextoVariableEscala(const std::string& texto) {
         }
     return cp1252::Left(texto, kCorteTexto) + "\r" +
            cp1252::Left(std::string_view(texto).substr(cp1252::Left(texto, kCorteTexto).size()), kMaxRestoTexto);
+}
+
+std::string TextoExportacionEscalas(const RejillasEscalas& r) {
+    static const char* const kNombres[] = {"Escalas", "Porcentajes", "Abs + Porcentajes", "Hor + Psi2"};
+    std::string texto;
+    for (int i = 0; i < kNumRejillasEscala; ++i)
+        texto += std::string(kNombres[i]) + "\n" + TextoRejillaSinSaltos(r.rejillas[static_cast<std::size_t>(i)]) + "\n";
+    return texto;
 }
 
 std::string CabeceraEscalas(const TTabBasMar& t, const std::string& cabeceraEstudio) {

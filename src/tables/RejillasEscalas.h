@@ -68,6 +68,10 @@ struct RejillasEscalas {
 };
 
 RejillasEscalas LlenarRejillasEscalas(const TTabBasMar& tabla, const OpcionesEscalas& o, const OpcionesTStudent& t);
+// "Exportar a Ascii" of the window: "Escalas", the absolutes, an empty line,
+// "Porcentajes", ..., "Abs + Porcentajes", ..., "Hor + Psi2" and the t grid
+// (written whether or not its page is shown), each grid without line breaks.
+std::string TextoExportacionEscalas(const RejillasEscalas& r);
 // A variable's text in column 0: beyond 25 characters one line break at the
 // rightmost blank of characters 6..25, else after character 25 (at most 250 after it).
 std::string TextoVariableEscala(const std::string& texto);

@@ -8,6 +8,7 @@
 #include "model/StringUtils.h"
 #include "model/TypeCodes.h"
 #include "shell/Traduccion.h"
+#include "tables/ExportarTexto.h"
 #include "tables/RejillaBasica.h"
 #include "tabulation/TablaContrasteT.h"
 
@@ -435,6 +436,13 @@ std::string TituloVistaContraste(const TTabConTStu& t, const CruceContraste& cru
     if (vista <= kVistaLetras99) s += " " + Traducir("al") + kNiveles[vista];
     else if (vista == kVistaValores) s += " " + Traducir("Por. Ver.");
     return s + ParteSeleccionTitulo(t.Seleccion(), t.TextoFiltro());
+}
+
+std::string TextoExportacionContraste(const TTabConTStu& t, int vista) {
+    std::string texto;
+    for (const CruceContraste& c : CrucesContraste(t))
+        texto += t.TituloTabla() + "\n" + TextoRejillaSinSaltos(LlenarVistaContraste(t, c, vista).rejilla) + "\n";
+    return texto;
 }
 
 std::string TituloPreviaContraste(const TTabConTStu& t, const CruceContraste& cruce, int vista) {

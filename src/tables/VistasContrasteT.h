@@ -37,6 +37,9 @@ std::string NivelSignificacionT(double t);
 
 // The grid of the cross in the view, with its layout lists.
 RejillaTabla LlenarVistaContraste(const TTabConTStu& tabla, const CruceContraste& cruce, int vista);
+// "Exportar a Ascii" of the window: every cross in the view, each as the
+// table's title, the grid without line breaks and an empty line.
+std::string TextoExportacionContraste(const TTabConTStu& tabla, int vista);
 // The print title of a view: "Contraste T-Student" + the cross + the level or
 // "Por. Ver." + the selection part.
 std::string TituloVistaContraste(const TTabConTStu& tabla, const CruceContraste& cruce, int vista);

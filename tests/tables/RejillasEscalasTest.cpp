@@ -173,4 +173,40 @@ TEST(TextoVariableEscala, LongTextsBreakOnceAtABlankOrAfterTheTwentyFifthCharact
     EXPECT_EQ(TextoVariableEscala("Abcd efghijklmnopqrstuvwxyz"), "Abcd efghijklmnopqrstuvwx\ryz");
 }
 
+// "Exportar a Ascii" writes the four grids under their names: header line
+// breaks deleted, in the body a blank in the stub and deleted in the values.
+TEST_F(RejillasEscalasTest, TheTextExportWritesTheFourGridsWithoutLineBreaks) {
+    const int e1 = p_.Variable("E1", 3, {{"Nada", "1"}, {"Algo", "2"}});
+    p_.Valores(e1, {"1", "2", "2", "2"});
+    p_.V(e1).SetTexto("Satisfacción con el precio del producto");
+    Hacer({e1});
+    EXPECT_EQ(TextoExportacionEscalas(Rejillas()),
+              "Escalas\n"
+              "Absolutos\t\tNada\tAlgo\tMedia\tDesv\t\n"
+              "Satisfacción con el precio del producto\tE1\t1\t3\t1,75\t0,50\t\n"
+              "Gran Media\t1,75\t\t\t\t\t\n"
+              "Media total\t1,75\t\t\t\t\t\n"
+              "\t\t\t\t\t\t\n"
+              "\n"
+              "Porcentajes\n"
+              "Porcentajes\t\tNada\tAlgo\tMedia\tDesv\t\n"
+              "Satisfacción con el precio del producto\tE1\t25%\t75%\t1,75\t0,50\t\n"
+              "\t\t\t\t\t\t\n"
+              "\n"
+              "Abs + Porcentajes\n"
+              "Absolutos y porcentajes\t\tNada\tAlgo\tMedia\tDesv\t\n"
+              "Satisfacción con el precio del producto\tE1\t125%\t375%\t1,75\t0,50\t\n"
+              "Gran Media\t1,75\t\t\t\t\t\n"
+              "Media total\t1,75\t\t\t\t\t\n"
+              "\t\t\t\t\t\t\n"
+              "\n"
+              "Hor + Psi2\n"
+              " Horizontales y t-Student\t\tNada(A)\tAlgo(B)\tMedia\tDesv\t\n"
+              "Satisfacción con el precio del producto\tE1\t125%\t375%\t1,75\t0,50\t\n"
+              "Gran Media\t1,75\t\t\t\t\t\n"
+              "Media total\t1,75\t\t\t\t\t\n"
+              "\t\t\t\t\t\t\n"
+              "\n");
+}
+
 }  // namespace

@@ -194,4 +194,21 @@ TEST(NivelSignificacionT, TheHighestLevelReached) {
     EXPECT_DOUBLE_EQ(CriticoVista(kVistaT), 0.0);
 }
 
+// "Exportar a Ascii": every cross in the shown view under the table's title;
+// a line break becomes a blank in the stub and goes from the other cells.
+TEST_F(VistasContrasteT, TheTextExportWritesEveryCrossInTheShownView) {
+    Hacer({{r_, {-1}}, {r_, {-1}}}, true, true);
+    ASSERT_EQ(CrucesContraste(*t_).size(), 2U);
+    const std::string cruce = "Con. T Stu G x R-R\n"
+                              "\tG\t\t\n"
+                              "\tC1\tC2\t\n"
+                              "R\t\t\t\n"
+                              "C1\t80%C2 (99%)\t20%\t\n"
+                              "C2\t20%\t80%C1 (99%)\t\n"
+                              "C3\t0%\t0%\t\n"
+                              "\t\t\t\n"
+                              "\n";
+    EXPECT_EQ(TextoExportacionContraste(*t_, kVistaLetras90), cruce + cruce);
+}
+
 }  // namespace

@@ -11,8 +11,11 @@
 #include "output/DocumentoResultados.h"
 #include "output/ui/FRVisPreGrid.h"
 #include "output/ui/ImprimirRejilla.h"
+#include "shell/ShellServices.h"
+#include "shell/Traduccion.h"
 #include "shell/ui/Traductor.h"
 #include "tables/CopiaTabla.h"
+#include "tables/ExportarTexto.h"
 #include "tables/ui/FRTextoCel.h"
 #include "tables/ui/PanelRejillaTabla.h"
 #include "tabulation/TablaContrasteT.h"
@@ -115,6 +118,25 @@ bool TformTablaConTStu::AplicarEdicion(int fila, int columna, const std::string&
 void TformTablaConTStu::CopiarSeleccion() { panel_->CopiarSeleccion(); }
 
 void TformTablaConTStu::SeleccionarTodo() { panel_->SeleccionarTodo(); }
+
+void TformTablaConTStu::ExportarAscii(const std::string& base, int modo) {
+    const ResultadoExportacion r =
+        EscribirExportacion(FicheroExportacionOtros(base, modo), TextoExportacionContraste(*tabla_, vista_), true);
+    if (!r.correcto) MostrarError(r.error, Traducir("Exportar a Ascii"));
+}
+
+ComandosVentana TformTablaConTStu::ComandosResultado() const {
+    return Comandos({ComandoVentana::Copiar, ComandoVentana::SeleccionarTodo, ComandoVentana::ExportarTexto});
+}
+
+void TformTablaConTStu::EjecutarComando(ComandoVentana comando, const std::string& fichero) {
+    switch (comando) {
+        case ComandoVentana::Copiar: CopiarSeleccion(); break;
+        case ComandoVentana::SeleccionarTodo: SeleccionarTodo(); break;
+        case ComandoVentana::ExportarTexto: ExportarAscii(fichero, ModoExportacionVentanas()); break;
+        default: break;
+    }
+}
 
 PeticionImpresion TformTablaConTStu::Peticion(const RejillaTabla& r, const std::string& titulo) const {
     PeticionImpresion p;

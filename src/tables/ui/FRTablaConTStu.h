@@ -12,6 +12,7 @@
 
 #include "output/ImpresionRejillas.h"
 #include "output/ui/VentanaImprimible.h"
+#include "shell/ui/ComandosVentanaResultado.h"
 #include "tables/RejillaTabla.h"
 #include "tables/VistasContrasteT.h"
 
@@ -21,7 +22,7 @@ class PanelRejillaTabla;
 class TRejillaVirtual;
 class TTabConTStu;
 
-class TformTablaConTStu : public QWidget, public VentanaImprimible {
+class TformTablaConTStu : public QWidget, public VentanaResultado, public VentanaImprimible {
     Q_OBJECT
 public:
     explicit TformTablaConTStu(TTabConTStu* tabla, QWidget* parent = nullptr);
@@ -43,12 +44,19 @@ public:
     bool AplicarEdicion(int fila, int columna, const std::string& texto);
     void CopiarSeleccion();
     void SeleccionarTodo();
+    // Every cross in the shown view into the base name's ".txt" (or
+    // "_otros.txt" by the mode), appended.
+    void ExportarAscii(const std::string& base, int modo);
 
     // Every cross in every view, each to the output; the view and cross come back.
     void RecorrerVistas(const std::function<void(const RejillaTabla&, const std::string&)>& salida);
     void Imprimir(bool& preguntar) override;
     void VistaPrevia() override;
     void EnviarAResultados() override;
+
+    ClaseVentanaResultado ClaseResultado() const override { return ClaseVentanaResultado::Tabla; }
+    ComandosVentana ComandosResultado() const override;
+    void EjecutarComando(ComandoVentana comando, const std::string& fichero) override;
 
 private:
     void Construir();

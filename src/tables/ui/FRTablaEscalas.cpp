@@ -25,6 +25,7 @@
 #include "study/ProgramSettings.h"
 #include "study/Propietats.h"
 #include "tables/CopiaTabla.h"
+#include "tables/ExportarTexto.h"
 #include "tables/ui/PanelRejillaTabla.h"
 #include "tabulation/TablaMarginal.h"
 
@@ -172,6 +173,25 @@ int TformTablaEscalas::Activa() const { return std::max(0, paginas_->currentInde
 void TformTablaEscalas::CopiarSeleccion() { paneles_[static_cast<std::size_t>(Activa())]->CopiarSeleccion(); }
 
 void TformTablaEscalas::SeleccionarTodo() { paneles_[static_cast<std::size_t>(Activa())]->SeleccionarTodo(); }
+
+void TformTablaEscalas::ExportarAscii(const std::string& base, int modo) {
+    const ResultadoExportacion r =
+        EscribirExportacion(FicheroExportacionOtros(base, modo), TextoExportacionEscalas(construidas_), true);
+    if (!r.correcto) MostrarError(r.error, Traducir("Exportar a Ascii"));
+}
+
+ComandosVentana TformTablaEscalas::ComandosResultado() const {
+    return Comandos({ComandoVentana::Copiar, ComandoVentana::SeleccionarTodo, ComandoVentana::ExportarTexto});
+}
+
+void TformTablaEscalas::EjecutarComando(ComandoVentana comando, const std::string& fichero) {
+    switch (comando) {
+        case ComandoVentana::Copiar: CopiarSeleccion(); break;
+        case ComandoVentana::SeleccionarTodo: SeleccionarTodo(); break;
+        case ComandoVentana::ExportarTexto: ExportarAscii(fichero, ModoExportacionVentanas()); break;
+        default: break;
+    }
+}
 
 void TformTablaEscalas::btnCopEspClick() {
     PanelRejillaTabla* p = paneles_[static_cast<std::size_t>(Activa())];

@@ -10,6 +10,7 @@
 
 #include "output/ImpresionRejillas.h"
 #include "output/ui/VentanaImprimible.h"
+#include "shell/ui/ComandosVentanaResultado.h"
 #include "shell/ui/Dialogo.h"
 #include "tables/RejillasEscalas.h"
 
@@ -39,7 +40,7 @@ private:
     std::array<QCheckBox*, kNumNivelesT> niveles_{};
 };
 
-class TformTablaEscalas : public QWidget, public VentanaImprimible {
+class TformTablaEscalas : public QWidget, public VentanaResultado, public VentanaImprimible {
     Q_OBJECT
 public:
     TformTablaEscalas(TTabBasMar* tabla, bool verTStudent, QWidget* parent = nullptr);
@@ -59,10 +60,16 @@ public:
     void AplicarTStudent();
     void CopiarSeleccion();
     void SeleccionarTodo();
+    // The four grids into the base name's ".txt" (or "_otros.txt" by the mode), appended.
+    void ExportarAscii(const std::string& base, int modo);
 
     void Imprimir(bool& preguntar) override;
     void VistaPrevia() override;
     void EnviarAResultados() override;
+
+    ClaseVentanaResultado ClaseResultado() const override { return ClaseVentanaResultado::Tabla; }
+    ComandosVentana ComandosResultado() const override;
+    void EjecutarComando(ComandoVentana comando, const std::string& fichero) override;
 
 private:
     PeticionImpresion Peticion(int rejilla, const std::string& titulo) const;

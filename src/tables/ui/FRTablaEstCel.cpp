@@ -178,7 +178,7 @@ ComandosVentana TformTablaEstCel::ComandosResultado() const {
 
 void TformTablaEstCel::EjecutarComando(ComandoVentana comando, const std::string& fichero) {
     if (comando == ComandoVentana::ExportarTexto)
-        ExportarAscii(SinExtension(fichero), 0);
+        ExportarAscii(fichero, ModoExportacionVentanas());
     else
         VentanaEstadisticosCeldas::EjecutarComando(comando, fichero);
 }

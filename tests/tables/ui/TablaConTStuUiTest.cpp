@@ -11,8 +11,11 @@
 #include "../../support/EstudioPrueba.h"
 #include "VentanasPrueba.h"
 #include "model/ui/RejillaVirtual.h"
+#include "platform/Files.h"
+#include "shell/ui/ComandosVentanaResultado.h"
 #include "shell/ui/FRPrinc.h"
 #include "shell/ui/VentanasResultado.h"
+#include "tables/ExportarTexto.h"
 #include "tables/ui/FRTablaConTStu.h"
 #include "tabulation/TablaContrasteT.h"
 
@@ -98,6 +101,26 @@ TEST_F(VentanaContraste, AFinishedContrastTableOpensInTheMainWindow) {
     for (QMdiSubWindow* w : principal.AreaDocumentos()->subWindowList())
         if (qobject_cast<TformTablaConTStu*>(w->widget())) ++ventanas;
     EXPECT_EQ(ventanas, 1);
+}
+
+// The main window's "Exportar a Ascii": every cross in the shown view, the
+// window left on its view and cross.
+TEST_F(VentanaContraste, TheTextExportWritesEveryCrossInTheShownView) {
+    TTabConTStu* t = Tabla();
+    TformTablaConTStu v(t);
+    v.BotonVista(kVistaLetras95)->click();
+    v.comboCruce()->setCurrentIndex(1);
+    const std::string base = dir_ + "/contraste";
+    ModoExportacionVentanas() = kExportarPorFiguras;
+    ExportarVentanaTexto(&v, base);
+    ModoExportacionVentanas() = 0;
+    std::string escrito;
+    ASSERT_TRUE(files::ReadWholeFile(base + "_otros.txt", escrito));
+    EXPECT_EQ(escrito, TextoExportacionContraste(*t, kVistaLetras95));
+    EXPECT_EQ(escrito.rfind(t->TituloTabla() + "\n", 0), 0U) << escrito;
+    EXPECT_EQ(v.Vista(), kVistaLetras95);
+    EXPECT_EQ(v.comboCruce()->currentIndex(), 1);
+    EXPECT_FALSE(files::FileExists(base + ".txt"));
 }
 
 }  // namespace

@@ -13,9 +13,12 @@
 #include "../../support/EstudioPrueba.h"
 #include "VentanasPrueba.h"
 #include "model/ui/RejillaVirtual.h"
+#include "platform/Files.h"
+#include "shell/ui/ComandosVentanaResultado.h"
 #include "shell/ui/FRPrinc.h"
 #include "shell/ui/VentanasResultado.h"
 #include "study/ProgramSettings.h"
+#include "tables/ExportarTexto.h"
 #include "tables/ui/FRTablaEscalas.h"
 #include "tables/ui/PanelRejillaTabla.h"
 #include "tabulation/TablaMarginal.h"
@@ -112,6 +115,26 @@ TEST_F(VentanaEscalas, AFinishedScalesTableOpensInTheMainWindow) {
             EXPECT_TRUE(e->VerTStudent());
         }
     EXPECT_EQ(ventanas, 1);
+}
+
+// The main window's "Exportar a Ascii" reaches the window: its four grids are
+// appended to the base's ".txt", or to "_otros.txt" for a file per figure.
+TEST_F(VentanaEscalas, TheTextExportAppendsTheFourGridsToOneFile) {
+    TformTablaEscalas v(Tabla(), false);
+    const std::string base = dir_ + "/escalas";
+    ASSERT_TRUE(files::WriteFileAtomically(base + ".txt", "antes\n", nullptr));
+    ModoExportacionVentanas() = 0;
+    ExportarVentanaTexto(&v, base);
+    const std::string texto = TextoExportacionEscalas(v.Construidas());
+    std::string escrito;
+    ASSERT_TRUE(files::ReadWholeFile(base + ".txt", escrito));
+    EXPECT_EQ(escrito, "antes\n" + texto);
+    EXPECT_NE(texto.find("\nHor + Psi2\n"), std::string::npos) << "the hidden t page is written too";
+    ModoExportacionVentanas() = kExportarPorFiguras | kExportarPorVentanas;
+    ExportarVentanaTexto(&v, base);
+    ASSERT_TRUE(files::ReadWholeFile(base + "_otros.txt", escrito));
+    EXPECT_EQ(escrito, texto);
+    ModoExportacionVentanas() = 0;
 }
 
 }  // namespace
