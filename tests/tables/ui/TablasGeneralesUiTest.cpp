@@ -4,6 +4,8 @@
 // statistic does not admit, and opens from the show routine of its table.
 #include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
@@ -15,13 +17,16 @@
 #include "../../support/ItemTabula.h"
 #include "VentanasPrueba.h"
 #include "model/ui/RejillaVirtual.h"
+#include "platform/Files.h"
 #include "shell/ui/FRPrinc.h"
 #include "shell/ui/VentanasResultado.h"
 #include "tables/MedidorTexto.h"
 #include "tables/RejillaEstCeldas.h"
 #include "tables/RejillaGeneral.h"
+#include "tables/ui/FRDesTab.h"
 #include "tables/ui/FRTablaEstCel.h"
 #include "tables/ui/FRTablaGen.h"
+#include "tabulation/BibliotecaTablas.h"
 #include "tabulation/EstadisticosTabla.h"
 #include "tabulation/TablaGeneralEstCel.h"
 #include "tabulation/TablaGeneralEstCol.h"
@@ -127,6 +132,36 @@ TEST_F(VentanasGenerales, StatisticsInRowsSwitchViewsAndPrintBoth) {
     EXPECT_EQ(VolcadoRejilla(v.Construida().rejilla),
               VolcadoRejilla(RejillaTablaGenEstFil(*t, true, MedidorFijo(), 11).rejilla));
     EXPECT_EQ(v.TituloVentana(), QStringLiteral("Tabla Tab. G x X "));
+}
+
+// The library save asks the description in "Guardar tabla" (the title
+// proposed), then the file; a cancelled description saves nothing.
+TEST_F(VentanasGenerales, SavingToALibraryAsksTheDescriptionThenTheFile) {
+    TformTablaGenEstFil v(GenEstFil(d_));
+    auto* guardar = v.findChild<QPushButton*>(QStringLiteral("btnGuardar"));
+    ASSERT_NE(guardar, nullptr);
+    const std::string fichero = dir_ + "/tablas.tab";
+    AlAbrirModal([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+    guardar->click();
+    EXPECT_FALSE(files::FileExists(fichero));
+    AlAbrirModal([fichero](QWidget* w) {
+        auto* d = qobject_cast<TformDesTab*>(w);
+        ASSERT_NE(d, nullptr);
+        EXPECT_EQ(d->Descripcion(), "Tab. G x X");
+        d->editDes()->setText(QStringLiteral("Medias por grupo"));
+        AlAbrirModal([fichero](QWidget* f) {
+            auto* dialogo = qobject_cast<QFileDialog*>(f);
+            ASSERT_NE(dialogo, nullptr);
+            dialogo->selectFile(QString::fromStdString(fichero));
+            static_cast<QDialog*>(dialogo)->accept();
+        });
+        d->accept();
+    });
+    guardar->click();
+    TBibliotecaTablas biblioteca;
+    ASSERT_EQ(biblioteca.Abrir(fichero), TBibliotecaTablas::Estado::Correcta);
+    ASSERT_EQ(biblioteca.NumTablas(), 1);
+    EXPECT_EQ(biblioteca.Registro(0).Titulo, "Medias por grupo");
 }
 
 TEST_F(VentanasGenerales, StatisticsInRowsWithoutPercentagesHasOneView) {
