@@ -19,28 +19,12 @@
 #include "tables/RejillaEstCeldas.h"
 #include "tables/RejillaGeneral.h"
 #include "tables/ui/FRTextoCel.h"
+#include "tables/ui/PanelRejillaTabla.h"
 #include "tabulation/TabulacionEstCeldas.h"
 
 namespace {
 
-constexpr int kAltoMemo = 34;
 constexpr int kAyudaEstCeldas = 1005;
-
-QPlainTextEdit* Memo(QWidget* padre, const char* nombre) {
-    auto* m = new QPlainTextEdit(padre);
-    m->setObjectName(QString::fromLatin1(nombre));
-    m->setReadOnly(true);
-    m->setFixedHeight(kAltoMemo);
-    return m;
-}
-
-void PonerMemo(QPlainTextEdit* memo, const QStringList& lineas, int alineacion) {
-    memo->setPlainText(lineas.join(QLatin1Char('\n')));
-    QTextOption o = memo->document()->defaultTextOption();
-    o.setAlignment(alineacion == 1 ? Qt::AlignHCenter : (alineacion == 2 ? Qt::AlignRight : Qt::AlignLeft));
-    memo->document()->setDefaultTextOption(o);
-    memo->setVisible(!memo->toPlainText().isEmpty());
-}
 
 }  // namespace
 
@@ -75,8 +59,10 @@ std::array<bool, 4> TFormImpTabEstCel::Vistas() const {
 
 TformTablaEstCel::TformTablaEstCel(TTabulaEstCel* tabla, QWidget* parent)
     : VentanaEstadisticosCeldas(*tabla, "TformTablaEstCel", parent), tabla_(tabla) {
-    memoCab_ = Memo(this, "MemoCabTab");
-    memoPie_ = Memo(this, "MemoPieTab");
+    memoCab_ = MemoTabla(this);
+    memoCab_->setObjectName(QStringLiteral("MemoCabTab"));
+    memoPie_ = MemoTabla(this);
+    memoPie_->setObjectName(QStringLiteral("MemoPieTab"));
     Capas()->insertWidget(0, memoCab_);
     Capas()->insertWidget(2, memoPie_);
     BotonesFinales();
@@ -112,10 +98,10 @@ void TformTablaEstCel::LlenarMemos() {
     if (!tabla_->TextoSeleccion.empty()) cabecera << QString::fromStdString(tabla_->TextoSeleccion);
     if (!tabla_->TextoCapa.empty()) cabecera << QString::fromStdString(tabla_->TextoCapa);
     if (!tabla_->Cabecera.empty()) cabecera << QString::fromStdString(tabla_->Cabecera);
-    PonerMemo(memoCab_, cabecera, tabla_->AlinCabecera);
+    PonerMemoTabla(memoCab_, cabecera, tabla_->AlinCabecera);
     QStringList pie;
     if (!tabla_->Pie.empty()) pie << QString::fromStdString(tabla_->Pie);
-    PonerMemo(memoPie_, pie, tabla_->AlinPie);
+    PonerMemoTabla(memoPie_, pie, tabla_->AlinPie);
 }
 
 std::optional<TextosPagina> TformTablaEstCel::Pagina() const {

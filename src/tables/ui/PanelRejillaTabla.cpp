@@ -50,13 +50,6 @@ QFont FuenteTablas(const QFont& base) {
     return fuente;
 }
 
-QPushButton* BotonTabla(QWidget* padre, const char* nombre, const char* texto, const char* ayuda) {
-    auto* b = new QPushButton(Tr(QString::fromUtf8(texto)), padre);
-    b->setObjectName(QString::fromLatin1(nombre));
-    if (ayuda) b->setToolTip(Tr(QString::fromUtf8(ayuda)));
-    return b;
-}
-
 void MarcarBotonVista(QPushButton* b, bool activo) {
     QFont f = b->font();
     f.setBold(true);

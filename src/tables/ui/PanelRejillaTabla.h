@@ -12,6 +12,7 @@
 #include <string>
 
 #include "output/RejillaTexto.h"
+#include "shell/ui/Botones.h"
 #include "tables/MedidorTexto.h"
 
 class QPlainTextEdit;
@@ -42,8 +43,6 @@ bool TeclaControlTabla(TRejillaVirtual& grid, int tecla, const std::function<voi
 QPlainTextEdit* MemoTabla(QWidget* padre);
 // Its lines with the alignment (0 left, 1 centre, 2 right).
 void PonerMemoTabla(QPlainTextEdit* memo, const QStringList& lineas, int alineacion);
-// A button of a table window's bar, with its hint.
-QPushButton* BotonTabla(QWidget* padre, const char* nombre, const char* texto, const char* ayuda);
 // A view button's bold caption: red while its view is shown, else black.
 void MarcarBotonVista(QPushButton* boton, bool activo);
 // The description (the title proposed) and the library file of a table to

@@ -16,7 +16,6 @@
 #include "tables/MedidorTexto.h"
 #include "tables/ui/ModeloTabla.h"
 #include "tables/ui/PanelRejillaTabla.h"
-#include "tables/ui/RejillaTablaQt.h"
 
 namespace {
 
@@ -58,10 +57,7 @@ VentanaTablaGeneral::~VentanaTablaGeneral() {
 }
 
 QPushButton* VentanaTablaGeneral::Boton(const char* nombre, const char* hint, const char* caption) {
-    auto* b = new QPushButton(this);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setToolTip(Tr(QString::fromUtf8(hint)));
-    b->setText(Tr(QString::fromUtf8(caption ? caption : hint)));
+    QPushButton* b = BotonTabla(this, nombre, caption ? caption : hint, hint);
     b->setMinimumSize(kLadoBoton, kLadoBoton);
     b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     panel_->addWidget(b);
@@ -105,7 +101,7 @@ RejillaTabla VentanaTablaGeneral::ConstruirOculta() { return Construir(MedidorFi
 void VentanaTablaGeneral::LlenarRejilla() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QFont fuente = FuenteRejilla();
-    construida_ = Construir(MedidorFuenteQt(fuente), kTamFuente);
+    construida_ = Construir(MedidorQt(fuente), kTamFuente);
     modelo_->FijarFuente(fuente);
     modelo_->FijarColorFijo(kColorFijo);
     const RejillaTexto& r = construida_.rejilla;
@@ -201,8 +197,11 @@ void VentanaTablaGeneral::EjecutarComando(ComandoVentana comando, const std::str
 }
 
 bool VentanaTablaGeneral::eventFilter(QObject* objeto, QEvent* evento) {
-    if (objeto == grid_ && evento->type() == QEvent::KeyPress &&
-        MoverConControl(*grid_, *static_cast<QKeyEvent*>(evento)))
-        return true;
+    if (objeto == grid_ && evento->type() == QEvent::KeyPress) {
+        auto* tecla = static_cast<QKeyEvent*>(evento);
+        if ((tecla->modifiers() & Qt::ControlModifier) &&
+            TeclaControlTabla(*grid_, tecla->key(), [this] { CopiarSeleccion(); }, [this] { SeleccionarTodo(); }))
+            return true;
+    }
     return QWidget::eventFilter(objeto, evento);
 }

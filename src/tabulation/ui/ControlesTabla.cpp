@@ -5,13 +5,6 @@
 #include "model/ui/ImageListBox.h"
 #include "variables/ui/ImagenesTipos.h"
 
-QPushButton* BotonTabla(const QString& texto, const char* nombre, QWidget* padre, const char* pista) {
-    auto* b = new QPushButton(texto, padre);
-    b->setObjectName(QString::fromUtf8(nombre));
-    if (pista) b->setToolTip(QString::fromUtf8(pista));
-    return b;
-}
-
 TImageListBox* ListaVariablesTabla(const char* nombre, QWidget* padre) {
     auto* l = new TImageListBox(padre);
     l->setObjectName(QString::fromUtf8(nombre));
