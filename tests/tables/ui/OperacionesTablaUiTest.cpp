@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -119,12 +118,7 @@ TEST_F(OperacionesTabla, SavingToANewLibraryCreatesItWithTheDescription) {
         EXPECT_EQ(d->Descripcion(), "Tab. A x B");
         EXPECT_EQ(d->editDes()->maxLength(), 60);
         d->editDes()->setText(QStringLiteral("Sexo por edad"));
-        AlAbrirModal([fichero](QWidget* f) {
-            auto* dialogo = qobject_cast<QFileDialog*>(f);
-            ASSERT_NE(dialogo, nullptr);
-            dialogo->selectFile(QString::fromStdString(fichero));
-            static_cast<QDialog*>(dialogo)->accept();
-        });
+        ElegirEnDialogoFichero(fichero);
         d->accept();
     });
     v.btnGuardar()->click();

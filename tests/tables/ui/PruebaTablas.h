@@ -1,11 +1,24 @@
 #pragma once
 // The fixture of the table window tests: a study of its own with two coded
-// variables, A (2 codes) and B (3 codes), six records, and their cross table.
+// variables, A (2 codes) and B (3 codes), six records, and their cross table;
+// and the answer of the file dialog that a save opens.
+#include <QFileDialog>
 #include <memory>
+#include <string>
 
 #include "../../shell/ui/UiTestSupport.h"
 #include "../../support/EstudioPrueba.h"
 #include "tabulation/Tabulacion.h"
+
+// Chooses the file in the file dialog that opens next and accepts it.
+inline void ElegirEnDialogoFichero(const std::string& fichero) {
+    AlAbrirModal([fichero](QWidget* w) {
+        auto* dialogo = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(dialogo, nullptr);
+        dialogo->selectFile(QString::fromStdString(fichero));
+        static_cast<QDialog*>(dialogo)->accept();
+    });
+}
 
 class PruebaTablas : public ShellUiTest {
 protected:

@@ -4,7 +4,6 @@
 // statistic does not admit, and opens from the show routine of its table.
 #include <QApplication>
 #include <QComboBox>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -15,6 +14,7 @@
 #include "../../shell/ui/UiTestSupport.h"
 #include "../../support/EstudioPrueba.h"
 #include "../../support/ItemTabula.h"
+#include "PruebaTablas.h"
 #include "VentanasPrueba.h"
 #include "model/ui/RejillaVirtual.h"
 #include "platform/Files.h"
@@ -149,12 +149,7 @@ TEST_F(VentanasGenerales, SavingToALibraryAsksTheDescriptionThenTheFile) {
         ASSERT_NE(d, nullptr);
         EXPECT_EQ(d->Descripcion(), "Tab. G x X");
         d->editDes()->setText(QStringLiteral("Medias por grupo"));
-        AlAbrirModal([fichero](QWidget* f) {
-            auto* dialogo = qobject_cast<QFileDialog*>(f);
-            ASSERT_NE(dialogo, nullptr);
-            dialogo->selectFile(QString::fromStdString(fichero));
-            static_cast<QDialog*>(dialogo)->accept();
-        });
+        ElegirEnDialogoFichero(fichero);
         d->accept();
     });
     guardar->click();
