@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDialog>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
@@ -30,6 +31,15 @@ QHBoxLayout* BarraAceptar(QWidget* padre, std::initializer_list<QPushButton*> an
     barra->addWidget(BotonDialogo("&Cancelar", "btnCancelar", padre));
     barra->addWidget(BotonDialogo("Ayuda", "btnAyuda", padre));
     return barra;
+}
+
+void ConectarBarraAceptar(QDialog* dialogo, const std::function<void()>& aceptar, const std::function<void()>& ayuda) {
+    const auto boton = [dialogo](const char* nombre) {
+        return dialogo->findChild<QPushButton*>(QString::fromUtf8(nombre));
+    };
+    QObject::connect(boton("btnAceptar"), &QPushButton::clicked, dialogo, aceptar);
+    QObject::connect(boton("btnCancelar"), &QPushButton::clicked, dialogo, &QDialog::reject);
+    if (ayuda) QObject::connect(boton("btnAyuda"), &QPushButton::clicked, dialogo, ayuda);
 }
 
 void CopiarTexto(const std::string& texto) { QApplication::clipboard()->setText(QString::fromStdString(texto)); }

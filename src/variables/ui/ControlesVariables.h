@@ -4,6 +4,7 @@
 // grid, the clipboard, the calculator over a grid's editor and the
 // three-button question of the rule and range dialogs.
 #include <QString>
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "variables/ui/RejillaEdicion.h"
 
 class QBoxLayout;
+class QDialog;
 class QHBoxLayout;
 class QListWidget;
 class QPushButton;
@@ -23,6 +25,10 @@ class QWidget;
 QPushButton* BotonDialogo(const char* texto, const char* nombre, QWidget* padre, bool deBarra = false);
 // "&Aceptar" (default), "&Cancelar" and "Ayuda", right-aligned, after the given buttons.
 QHBoxLayout* BarraAceptar(QWidget* padre, std::initializer_list<QPushButton*> antes = {});
+// The bar's "&Aceptar" to aceptar, "&Cancelar" to the dialog's reject and,
+// when given, "Ayuda" to ayuda.
+void ConectarBarraAceptar(QDialog* dialogo, const std::function<void()>& aceptar,
+                          const std::function<void()>& ayuda = {});
 
 void CopiarTexto(const std::string& texto);
 std::string TextoCopiado();

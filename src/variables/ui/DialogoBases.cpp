@@ -40,11 +40,7 @@ TDialogoBases::TDialogoBases(QWidget* owner, TDefinicionBases::Clase clase, cons
     connect(btnCalc_, &QPushButton::clicked, this, &TDialogoBases::btnCalcClick);
     connect(borrar, &QPushButton::clicked, this, &TDialogoBases::btnBorrarClick);
     connect(btnCodComp_, &QPushButton::clicked, this, &TDialogoBases::btnCodCompClick);
-    connect(findChild<QPushButton*>(QStringLiteral("btnAceptar")), &QPushButton::clicked, this,
-            &TDialogoBases::btnAceptarClick);
-    connect(findChild<QPushButton*>(QStringLiteral("btnCancelar")), &QPushButton::clicked, this, &QDialog::reject);
-    connect(findChild<QPushButton*>(QStringLiteral("btnAyuda")), &QPushButton::clicked, this,
-            [this] { MostrarAyuda(modelo_.ContextoAyuda()); });
+    ConectarBarraAceptar(this, [this] { btnAceptarClick(); }, [this] { MostrarAyuda(modelo_.ContextoAyuda()); });
     connect(grid_, &TRejillaEdicion::editorAbierto, this, [this](int c) { btnCalc_->setEnabled(c == 1); });
     connect(grid_, &TRejillaEdicion::editorCerrado, this, [this] { btnCalc_->setEnabled(false); });
     connect(grid_, &TRejillaEdicion::copiar, this, &TDialogoBases::btnCopiarClick);

@@ -62,9 +62,7 @@ TFormCodVis::TFormCodVis(QWidget* owner, std::vector<int> lista)
     connect(incluirTodos_, &QPushButton::clicked, this, &TFormCodVis::IncAllBtnClick);
     connect(excluir_, &QPushButton::clicked, this, &TFormCodVis::ExcludeBtnClick);
     connect(excluirTodos_, &QPushButton::clicked, this, &TFormCodVis::ExAllBtnClick);
-    connect(findChild<QPushButton*>(QStringLiteral("btnAceptar")), &QPushButton::clicked, this,
-            &TFormCodVis::btnAceptarClick);
-    connect(findChild<QPushButton*>(QStringLiteral("btnCancelar")), &QPushButton::clicked, this, &QDialog::reject);
+    ConectarBarraAceptar(this, [this] { btnAceptarClick(); });
     resize(480, 320);
     RestaurarGeometria(this, QString::fromUtf8(kNombre));
     TraducirFormulario(this);

@@ -39,8 +39,7 @@ TFormCritOrdCod::TFormCritOrdCod(QWidget* owner)
     findChild<QPushButton*>(QStringLiteral("btnAyuda"))->hide();
     connect(cmb0_, &QComboBox::activated, this, [this](int i) { cmb1_->setCurrentIndex(1 - i); });
     connect(cmb1_, &QComboBox::activated, this, [this](int i) { cmb0_->setCurrentIndex(1 - i); });
-    connect(findChild<QPushButton*>(QStringLiteral("btnAceptar")), &QPushButton::clicked, this, &QDialog::accept);
-    connect(findChild<QPushButton*>(QStringLiteral("btnCancelar")), &QPushButton::clicked, this, &QDialog::reject);
+    ConectarBarraAceptar(this, [this] { accept(); });
     TraducirFormulario(this);
 }
 

@@ -116,11 +116,7 @@ void TFormDefBases::Construir() {
     connect(radioSel_, &QButtonGroup::idClicked, this, &TFormDefBases::Opciones);
     connect(grid_, &TRejillaEdicion::editorAbierto, this, [this](int c) { btnCalc_->setEnabled(c == 2); });
     connect(grid_, &TRejillaEdicion::editorCerrado, this, [this] { btnCalc_->setEnabled(false); });
-    connect(findChild<QPushButton*>(QStringLiteral("btnAceptar")), &QPushButton::clicked, this,
-            &TFormDefBases::btnAceptarClick);
-    connect(findChild<QPushButton*>(QStringLiteral("btnCancelar")), &QPushButton::clicked, this, &QDialog::reject);
-    connect(findChild<QPushButton*>(QStringLiteral("btnAyuda")), &QPushButton::clicked, this,
-            [] { MostrarAyuda(TDefBases::kContextoAyuda); });
+    ConectarBarraAceptar(this, [this] { btnAceptarClick(); }, [] { MostrarAyuda(TDefBases::kContextoAyuda); });
 }
 
 void TFormDefBases::Opciones() { checkCodigo_->setVisible(radioSel_->checkedId() == TDefBases::CombinadasCodigo); }

@@ -58,9 +58,7 @@ TFormDefContras::TFormDefContras(QWidget* owner, std::vector<int> lista)
         else
             btnModConClick();
     });
-    connect(findChild<QPushButton*>(QStringLiteral("btnAceptar")), &QPushButton::clicked, this,
-            &TFormDefContras::btnAcceptarClick);
-    connect(findChild<QPushButton*>(QStringLiteral("btnCancelar")), &QPushButton::clicked, this, &QDialog::reject);
+    ConectarBarraAceptar(this, [this] { btnAcceptarClick(); });
     resize(640, 340);
     RestaurarGeometria(this, QString::fromUtf8(kNombre));
     TraducirFormulario(this);

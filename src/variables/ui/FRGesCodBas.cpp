@@ -68,9 +68,7 @@ TFormGesCodBas::TFormGesCodBas(QWidget* owner, std::vector<int> lista)
     columna->addLayout(BarraAceptar(this));
     findChild<QPushButton*>(QStringLiteral("btnAyuda"))->hide();
     connect(grid_, &QTableWidget::cellDoubleClicked, this, [this] { btnModConClick(); });
-    connect(findChild<QPushButton*>(QStringLiteral("btnAceptar")), &QPushButton::clicked, this,
-            &TFormGesCodBas::btnAcceptarClick);
-    connect(findChild<QPushButton*>(QStringLiteral("btnCancelar")), &QPushButton::clicked, this, &QDialog::reject);
+    ConectarBarraAceptar(this, [this] { btnAcceptarClick(); });
     resize(760, 420);
     RestaurarGeometria(this, QString::fromUtf8(kNombre));
     TraducirFormulario(this);

@@ -38,11 +38,7 @@ TFormGrpCod::TFormGrpCod(QWidget* owner, int variable)
     connect(nuevoGrupo, &QPushButton::clicked, arbol_, &TArbolCodigos::NuevoGrupo);
     connect(borrar, &QPushButton::clicked, arbol_, &TArbolCodigos::BorrarSeleccionado);
     connect(nuevoCodigo, &QPushButton::clicked, this, &TFormGrpCod::btnNuevoCodClick);
-    connect(findChild<QPushButton*>(QStringLiteral("btnAceptar")), &QPushButton::clicked, this,
-            &TFormGrpCod::btnAceptarClick);
-    connect(findChild<QPushButton*>(QStringLiteral("btnCancelar")), &QPushButton::clicked, this, &QDialog::reject);
-    connect(findChild<QPushButton*>(QStringLiteral("btnAyuda")), &QPushButton::clicked, this,
-            [] { MostrarAyuda(kContextoAyuda); });
+    ConectarBarraAceptar(this, [this] { btnAceptarClick(); }, [] { MostrarAyuda(kContextoAyuda); });
     resize(560, 420);
     RestaurarGeometria(this, QString::fromUtf8(kNombre));
     TraducirFormulario(this);

@@ -59,11 +59,7 @@ TformGrpVar::TformGrpVar(QWidget* owner)
     connect(grid_, &TRejillaEdicion::copiar, this, &TformGrpVar::btnCopiarClick);
     connect(grid_, &TRejillaEdicion::pegar, this, &TformGrpVar::botoApegarClick);
     connect(grid_, &TRejillaEdicion::escape, this, &QDialog::reject);
-    connect(findChild<QPushButton*>(QStringLiteral("btnAceptar")), &QPushButton::clicked, this,
-            &TformGrpVar::btnAceptarClick);
-    connect(findChild<QPushButton*>(QStringLiteral("btnCancelar")), &QPushButton::clicked, this, &QDialog::reject);
-    connect(findChild<QPushButton*>(QStringLiteral("btnAyuda")), &QPushButton::clicked, this,
-            [] { MostrarAyuda(TGrpVar::kContextoAyuda); });
+    ConectarBarraAceptar(this, [this] { btnAceptarClick(); }, [] { MostrarAyuda(TGrpVar::kContextoAyuda); });
     resize(620, 360);
     RestaurarGeometria(this, QString::fromUtf8(kNombre));
     TraducirFormulario(this);

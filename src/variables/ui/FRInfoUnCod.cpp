@@ -42,9 +42,7 @@ TFormInfoUnCod::TFormInfoUnCod(QWidget* owner, int tipoDato, const std::string& 
     columna->addLayout(campos);
     columna->addLayout(BarraAceptar(this));
     findChild<QPushButton*>(QStringLiteral("btnAyuda"))->hide();
-    connect(findChild<QPushButton*>(QStringLiteral("btnAceptar")), &QPushButton::clicked, this,
-            &TFormInfoUnCod::btnAceptarClick);
-    connect(findChild<QPushButton*>(QStringLiteral("btnCancelar")), &QPushButton::clicked, this, &QDialog::reject);
+    ConectarBarraAceptar(this, [this] { btnAceptarClick(); });
     resize(420, categorica ? 200 : 177);
     TraducirFormulario(this);
 }

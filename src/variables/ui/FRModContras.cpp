@@ -32,9 +32,7 @@ TFormModContras::TFormModContras(QWidget* owner, const TDefContras& comprobador,
     columna->addLayout(campos);
     columna->addLayout(BarraAceptar(this));
     findChild<QPushButton*>(QStringLiteral("btnAyuda"))->hide();
-    connect(findChild<QPushButton*>(QStringLiteral("btnAceptar")), &QPushButton::clicked, this,
-            &TFormModContras::btnAcceptarClick);
-    connect(findChild<QPushButton*>(QStringLiteral("btnCancelar")), &QPushButton::clicked, this, &QDialog::reject);
+    ConectarBarraAceptar(this, [this] { btnAcceptarClick(); });
     resize(420, 160);
     TraducirFormulario(this);
 }

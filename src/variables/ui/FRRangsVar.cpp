@@ -47,11 +47,7 @@ TFormRangsVar::TFormRangsVar(QWidget* owner, std::vector<int> lista)
     connect(grid_, &TRejillaEdicion::copiar, this, &TFormRangsVar::btnCopiarClick);
     connect(grid_, &TRejillaEdicion::pegar, this, &TFormRangsVar::btnPegarClick);
     connect(grid_, &TRejillaEdicion::escape, this, &QDialog::reject);
-    connect(findChild<QPushButton*>(QStringLiteral("btnAceptar")), &QPushButton::clicked, this,
-            &TFormRangsVar::btnAceptarClick);
-    connect(findChild<QPushButton*>(QStringLiteral("btnCancelar")), &QPushButton::clicked, this, &QDialog::reject);
-    connect(findChild<QPushButton*>(QStringLiteral("btnAyuda")), &QPushButton::clicked, this,
-            [] { MostrarAyuda(TRangsVar::kContextoAyuda); });
+    ConectarBarraAceptar(this, [this] { btnAceptarClick(); }, [] { MostrarAyuda(TRangsVar::kContextoAyuda); });
     grid_->Editor()->installEventFilter(this);
     resize(540, 340);
     RestaurarGeometria(this, QString::fromUtf8(kNombre));

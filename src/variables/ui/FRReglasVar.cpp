@@ -86,11 +86,7 @@ TDialogoReglas::TDialogoReglas(QWidget* owner, Clase clase, std::vector<int> lis
     });
     connect(grid_, &TRejillaEdicion::editorCerrado, this, [this] { btnCalc_->setEnabled(false); });
     connect(cmbTipoCon_, &QComboBox::activated, this, [this] { GuardarTipo(false); });
-    connect(findChild<QPushButton*>(QStringLiteral("btnAceptar")), &QPushButton::clicked, this,
-            &TDialogoReglas::btnAceptarClick);
-    connect(findChild<QPushButton*>(QStringLiteral("btnCancelar")), &QPushButton::clicked, this, &QDialog::reject);
-    connect(findChild<QPushButton*>(QStringLiteral("btnAyuda")), &QPushButton::clicked, this,
-            [this] { MostrarAyuda(modelo_.ContextoAyuda()); });
+    ConectarBarraAceptar(this, [this] { btnAceptarClick(); }, [this] { MostrarAyuda(modelo_.ContextoAyuda()); });
     resize(620, 360);
     RestaurarGeometria(this, nombre);
     TraducirFormulario(this);

@@ -82,11 +82,7 @@ TFormSelBases::TFormSelBases(QWidget* owner, std::vector<int> lista)
     connect(llevarUn_, &QPushButton::clicked, this, &TFormSelBases::botoLlevarUnClick);
     connect(llevarTots_, &QPushButton::clicked, this, &TFormSelBases::ExcAllBtnClick);
     connect(anadir, &QPushButton::clicked, this, &TFormSelBases::botoAfegirClick);
-    connect(findChild<QPushButton*>(QStringLiteral("btnAceptar")), &QPushButton::clicked, this,
-            &TFormSelBases::btnAceptarClick);
-    connect(findChild<QPushButton*>(QStringLiteral("btnCancelar")), &QPushButton::clicked, this, &QDialog::reject);
-    connect(findChild<QPushButton*>(QStringLiteral("btnAyuda")), &QPushButton::clicked, this,
-            [] { MostrarAyuda(TSelBases::kContextoAyuda); });
+    ConectarBarraAceptar(this, [this] { btnAceptarClick(); }, [] { MostrarAyuda(TSelBases::kContextoAyuda); });
     resize(560, 340);
     RestaurarGeometria(this, QString::fromUtf8(kNombre));
     TraducirFormulario(this);

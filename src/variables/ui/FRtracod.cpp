@@ -80,9 +80,7 @@ TFormtracod::TFormtracod(QWidget* owner, const std::string& variable)
         connect(caja, &QCheckBox::toggled, this, [this, o = opcion](bool marcado) { Marcar(o, marcado); });
     connect(abrir, &QPushButton::clicked, this, &TFormtracod::btnAbrirClick);
     connect(guardar, &QPushButton::clicked, this, &TFormtracod::btnGuaTabTraClick);
-    connect(findChild<QPushButton*>(QStringLiteral("btnAceptar")), &QPushButton::clicked, this,
-            &TFormtracod::btnAceptarClick);
-    connect(findChild<QPushButton*>(QStringLiteral("btnCancelar")), &QPushButton::clicked, this, &QDialog::reject);
+    ConectarBarraAceptar(this, [this] { btnAceptarClick(); });
     TraducirFormulario(this);
     Mostrar();
 }
