@@ -192,6 +192,8 @@ private:
     bool PrepararCondiciones();
     void EvaluarTramo();
     bool Filtrar(int registro);
+    // The run is a few of the given records, added record by record.
+    bool Corto() const;
     // k is the record's place in the run.
     void LeerBloques(std::vector<Bloque>& bloques, int k, bool banner);
     void LeerBloque(Bloque& b, int k, bool banner);
@@ -316,6 +318,7 @@ private:
     std::unique_ptr<TClasificadorCodigos> seleccion_;
     std::vector<int> totalesCol_;
     std::vector<int> totalesFil_;
+    std::vector<std::uint8_t> columnaNoPonderada_;  // per matrix column: the banner's unweighted total
     std::vector<std::pair<int, int>> copiasCol_;
     std::vector<std::pair<int, int>> copiasFil_;
     std::vector<double> compensacion_;

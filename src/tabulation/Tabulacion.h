@@ -284,7 +284,8 @@ public:
     // Group mode: the pass of the table already built visits these records
     // again, into the zeroed matrix, and the closing steps follow. False
     // (matrix freed) when there is no such pass or a closing step failed.
-    bool RepetirPasada(const std::vector<int>& registros);
+    // enCeros: the caller has left every element at 0 already.
+    bool RepetirPasada(const std::vector<int>& registros, bool enCeros = false);
     // Frees the pass kept for RepetirPasada.
     void SoltarPasada();
     void OcultarVacias();

@@ -109,10 +109,10 @@ void TTabulacion::Tabular() {
     if (!hechos) Matriz.reset();
 }
 
-bool TTabulacion::RepetirPasada(const std::vector<int>& registros) {
+bool TTabulacion::RepetirPasada(const std::vector<int>& registros, bool enCeros) {
     if (!Matriz || !pasadaRepetible_) return false;
     RegistrosDados = &registros;
-    std::fill_n(Matriz->Datos(), Matriz->Tamano(), 0.0);
+    if (!enCeros) std::fill_n(Matriz->Datos(), Matriz->Tamano(), 0.0);
     PendientesFil.clear();
     PendientesCol.clear();
     if (HayMaxMin) SembrarExtremos();

@@ -73,6 +73,8 @@ bool TTabulacionGrp::DefinirGrupos(const TListaTabula& columnas, const TListaTab
     TformBarPro::Iniciar(Traducir("Tabulación de") + " " + std::to_string(g) + " " + Traducir("grupos"), g);
     bool primero = true;
     bool fallo = false;
+    // The work table's matrix was left all zeros by the last group.
+    bool enCeros = false;
     std::unique_ptr<TTabulacion> trabajo;
     for (int k = 0; k < g && !fallo; ++k) {
         PesoGrupo = 1.0;
@@ -97,9 +99,11 @@ bool TTabulacionGrp::DefinirGrupos(const TListaTabula& columnas, const TListaTab
             fallo = !trabajo->Definir(columnas, filas, seleccionVariable, seleccionCodigo, ordenVariableBase);
             if (!fallo) MoverCeldasBasesCodigos(*trabajo, true);
         } else {
-            fallo = !trabajo->RepetirPasada(registrosGrupo_);
+            fallo = !trabajo->RepetirPasada(registrosGrupo_, enCeros);
         }
         if (fallo) break;
+        enCeros = TransformarYAcumular(*this, *trabajo, *plantilla, metodos);
+        if (enCeros) continue;
         TransformarGrupo(*trabajo, metodos);
         AcumularGrupo(*this, *trabajo, *plantilla);
     }

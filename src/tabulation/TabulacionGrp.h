@@ -40,7 +40,14 @@ struct TPlanGrupo {
     // its rule.
     std::vector<std::uint8_t> Unidad;
     std::vector<std::uint8_t> Reglas;
+    // The merge: the elements whose rule acts on a 0 too.
+    std::vector<int> AunEnCero;
 };
+
+// The transform and merge of a group go over the elements that are not 0
+// where that applies (the default) or always over every element; the tests
+// hold the two ways to the same table.
+void FijarFusionDispersa(bool dispersa);
 
 class TTabulacionGrp : public TTabulacion {
 public:
@@ -59,6 +66,11 @@ public:
     bool GrupoCumpleSeleccion() const;
     void TransformarGrupo(TTabulacion& t, TMetodosGrupo metodos) const;
     void AcumularGrupo(TTabulacion& r, const TTabulacion& t, const TTabulacion& p) const;
+    // The transform and the merge in one step over the elements of T that
+    // are not 0, which are then set to 0: T's matrix is left all zeros. True
+    // when that applies (frequencies by the first method, no statistics);
+    // false with nothing done.
+    bool TransformarYAcumular(TTabulacion& r, TTabulacion& t, const TTabulacion& p, TMetodosGrupo metodos) const;
     // Before the transform a code-base cell addresses its own slot; after
     // the merge it addresses its code cell again.
     static void MoverCeldasBasesCodigos(TTabulacion& t, bool antes);
@@ -82,4 +94,6 @@ private:
     mutable std::vector<double> copia_;
     mutable TPlanGrupo planTransformacion_;
     mutable TPlanGrupo planFusion_;
+    // The indices of T's elements that are not 0.
+    mutable std::vector<int> noCeros_;
 };

@@ -3,6 +3,7 @@
 // the kinds of the template, the code-base slots, the kinds given back and
 // the statistics over the groups.
 #include <algorithm>
+#include <bit>
 
 #include "tabulation/PasadaTabulacion.h"
 #include "tabulation/TabulacionGrp.h"
@@ -270,6 +271,10 @@ void PlanFusion(const TTabulacion& r, const TTabulacion& p, TPlanGrupo& plan) {
         }
     anadir(0, Regla::Total);
     anadir(1 + nc, Regla::Total);
+    for (std::size_t i = 0; i < plan.Reglas.size(); ++i) {
+        const auto regla = static_cast<Regla>(plan.Reglas[i]);
+        if (regla != Regla::Sumar && regla != Regla::Ninguna) plan.AunEnCero.push_back(static_cast<int>(i));
+    }
 }
 
 void OrMarcas(std::vector<TDefCabTabVar>& r, const std::vector<TDefCabTabVar>& t) {
@@ -308,11 +313,57 @@ void TTabulacionGrp::TransformarGrupo(TTabulacion& t, TMetodosGrupo metodos) con
     x.MargenesEstadisticos();
 }
 
+namespace {
+
+bool fusionDispersa = true;
+
+bool Fusionables(const TTabulacion& r, const TTabulacion& t, const TTabulacion& p) {
+    return r.Matriz && t.Matriz && r.NumColumnas == t.NumColumnas && r.NumFilas == t.NumFilas &&
+           MismaForma(r.BloquesCol, t.BloquesCol) && MismaForma(r.BloquesFil, t.BloquesFil) &&
+           MismaForma(r.BloquesCol, p.BloquesCol) && MismaForma(r.BloquesFil, p.BloquesFil);
+}
+
+}  // namespace
+
+void FijarFusionDispersa(bool dispersa) { fusionDispersa = dispersa; }
+
+bool TTabulacionGrp::TransformarYAcumular(TTabulacion& r, TTabulacion& t, const TTabulacion& p,
+                                          TMetodosGrupo metodos) const {
+    if (!fusionDispersa || !metodos.Frecuencias1 || t.HayEstadisticos || !Fusionables(r, t, p)) return false;
+    if (planTransformacion_.Tabla != &t) PlanTransformacion(t, planTransformacion_);
+    if (planFusion_.Tabla != &r) PlanFusion(r, p, planFusion_);
+    const auto n = static_cast<std::size_t>(t.Matriz->Tamano());
+    if (planTransformacion_.Unidad.size() != n || planFusion_.Reglas.size() != n) return false;
+    double* mr = r.Matriz->Datos();
+    double* mt = t.Matriz->Datos();
+    const std::uint8_t* unidad = planTransformacion_.Unidad.data();
+    const std::uint8_t* reglas = planFusion_.Reglas.data();
+    // The rules that act on a 0 take the zeros here; a 0 adds nothing elsewhere.
+    for (int i : planFusion_.AunEnCero)
+        if (mt[i] == 0.0) Fusionar(mr[i], mt[i], static_cast<Regla>(reglas[i]));
+    // The elements other than +0 (a -0 is only set back to +0).
+    noCeros_.resize(n + 1);
+    int* indices = noCeros_.data();
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        indices[k] = static_cast<int>(i);
+        k += std::bit_cast<std::uint64_t>(mt[i]) != 0 ? 1 : 0;
+    }
+    for (std::size_t j = 0; j < k; ++j) {
+        const auto i = static_cast<std::size_t>(indices[j]);
+        if (mt[i] != 0.0) {
+            const double v = unidad[i] == 0 ? mt[i] : (unidad[i] == 1 ? PesoGrupo : 1.0);
+            Fusionar(mr[i], v, static_cast<Regla>(reglas[i]));
+        }
+        mt[i] = 0.0;
+    }
+    OrMarcas(r.BloquesCol, t.BloquesCol);
+    OrMarcas(r.BloquesFil, t.BloquesFil);
+    return true;
+}
+
 void TTabulacionGrp::AcumularGrupo(TTabulacion& r, const TTabulacion& t, const TTabulacion& p) const {
-    if (!r.Matriz || !t.Matriz || r.NumColumnas != t.NumColumnas || r.NumFilas != t.NumFilas ||
-        !MismaForma(r.BloquesCol, t.BloquesCol) || !MismaForma(r.BloquesFil, t.BloquesFil) ||
-        !MismaForma(r.BloquesCol, p.BloquesCol) || !MismaForma(r.BloquesFil, p.BloquesFil))
-        return;
+    if (!Fusionables(r, t, p)) return;
     if (planFusion_.Tabla != &r) PlanFusion(r, p, planFusion_);
     double* mr = r.Matriz->Datos();
     const double* mt = t.Matriz->Datos();

@@ -21,6 +21,9 @@ namespace {
 
 // Records per run whose bases and values are read together.
 constexpr std::size_t kRegistrosPorLote = 512;
+// A counting run of fewer given records (a group's) goes record by record:
+// laying it out costs more than it saves.
+constexpr std::size_t kRegistrosTramoCorto = 16;
 constexpr auto kIntervaloAvisos = std::chrono::milliseconds(100);
 
 bool EsDerivada(std::uint8_t tipo) {
@@ -277,10 +280,7 @@ void TPasadaTabulacion::MarcarTotalesDesdeMargen() {
 // The stub's totals take the banner's column margins except under unweighted
 // totals; then the banner's totals take the stub's row margins.
 void TPasadaTabulacion::CopiarTotalesDesdeMargen() {
-    std::vector<bool> noPonderada(static_cast<std::size_t>(columnas_), false);
-    for (const Bloque& col : col_)
-        for (const Celda& c : col.celdas)
-            if (c.papel == Papel::NoPonderado) noPonderada[static_cast<std::size_t>(c.indice)] = true;
+    const std::vector<std::uint8_t>& noPonderada = columnaNoPonderada_;
     const bool conCompensacion = !compensacion_.empty();
     const auto copiar = [&](std::size_t origen, std::size_t destino) {
         m_[destino] = m_[origen];
@@ -309,6 +309,10 @@ bool TPasadaTabulacion::Preparar() {
     MarcarEquivalentes(col_, true);
     MarcarEquivalentes(fil_, false);
     MarcarTotalesDesdeMargen();
+    columnaNoPonderada_.assign(static_cast<std::size_t>(columnas_), 0);
+    for (const Bloque& col : col_)
+        for (const Celda& c : col.celdas)
+            if (c.papel == Papel::NoPonderado) columnaNoPonderada_[static_cast<std::size_t>(c.indice)] = 1;
     std::size_t celdasBanner = 0;
     for (const Bloque& b : col_) celdasBanner += b.celdas.size();
     recuentosBanner_.Reservar(celdasBanner);
@@ -350,6 +354,8 @@ void TPasadaTabulacion::EvaluarTramo() {
         }
     }
 }
+
+bool TPasadaTabulacion::Corto() const { return t_.RegistrosDados && lote_.size() < kRegistrosTramoCorto; }
 
 bool TPasadaTabulacion::Filtrar(int registro) {
     if (t_.CodSeleccion == -1) {
@@ -531,8 +537,10 @@ bool TPasadaTabulacion::Ejecutar() {
     else if (!lista && t_.VarSeleccion != -1) lista = RegistrosCapa(t_.VarSeleccion, t_.CodSeleccion);
     const std::int64_t total =
         lista ? static_cast<std::int64_t>(lista->size()) : static_cast<std::int64_t>(estudio_.NumRegistrosSeleccionados());
-    if (t_.MostrarProgreso) TformBarPro::IniciarCancelable("Tabulando", static_cast<int>(total / 2));
-    ultimoAviso_ = std::chrono::steady_clock::now();
+    if (t_.MostrarProgreso) {
+        TformBarPro::IniciarCancelable("Tabulando", static_cast<int>(total / 2));
+        ultimoAviso_ = std::chrono::steady_clock::now();
+    }
     const int registroActual = estudio_.RegistroActual();
     std::int64_t visitados = 0;
     bool completa = true;
@@ -545,7 +553,7 @@ bool TPasadaTabulacion::Ejecutar() {
         }
         if (lote_.empty()) continue;
         EvaluarTramo();
-        if (!soloRecuentos_ || !RecuentosTramo()) {
+        if (!soloRecuentos_ || Corto() || !RecuentosTramo()) {
             DesdeTrabajo();
             for (int k = 0; k < static_cast<int>(lote_.size()); ++k) soloRecuentos_ ? RegistroRecuentos(k) : Registro(k);
         }

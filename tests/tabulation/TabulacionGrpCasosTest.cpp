@@ -1,0 +1,175 @@
+// The group tabulation's quick ways against its plain ones on a generated
+// study of households: the group texts of stored numbers against the texts
+// the study shows, and the transform and merge over the elements that are
+// not 0 against the one over every element, to the last bit, for both
+// frequency methods, weights, multiple responses, bases and statistics
+// within and between groups. Most households have a few members, some more
+// than a run of the pass goes record by record for.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <random>
+
+#include "../support/EstudioPrueba.h"
+#include "model/VariableValores.h"
+#include "tabulation/TabulacionGrp.h"
+#include "tabulation/VolcadoTabulacion.h"
+
+namespace {
+
+constexpr int kRegistros = 700;
+
+struct Caso {
+    const char* nombre;
+    bool ponderada;
+    TMetodosGrupo metodos;
+    // Variable names; "name@" adds a block on the base "Pocos", "name~" asks
+    // for the mean and maximum between groups of the members' mean.
+    std::vector<std::string> banner;
+    std::vector<std::string> stub;
+    std::string condicion = {};
+};
+
+void PrintTo(const Caso& c, std::ostream* os) { *os << c.nombre; }
+
+class TabulacionGrpCasos : public ::testing::TestWithParam<Caso> {
+protected:
+    void SetUp() override {
+        hogar_ = p_.Variable("HOGAR", 3);
+        a_ = p_.Categorica("A", 4);
+        b_ = p_.Categorica("B", 3);
+        m_ = p_.Variable("M", 2, {{"uno", "1"}, {"dos", "2"}, {"uno o tres", "1;3"}, {"cuatro", "4"}});
+        x_ = p_.Variable("X", 3);
+        w_ = p_.Variable("W", 3);
+        std::mt19937 azar(22);
+        const auto entre = [&](int desde, int hasta) { return std::uniform_int_distribution<int>(desde, hasta)(azar); };
+        const char* especiales[] = {"", "-", "+", "&"};
+        for (int r = 0; r < kRegistros; ++r) {
+            p_.E().AnadirRegistro(false);
+            // Households 0 .. 3 take about a fifth of the records each; the
+            // others a few records.
+            const int hogar = entre(0, 9) < 2 ? entre(0, 3) : entre(4, 200);
+            p_.E().EscribirValor(r, hogar_, hogar == 7 ? "" : std::to_string(hogar));
+            const int caso = entre(0, 19);
+            p_.E().EscribirValor(r, a_, caso < 3 ? especiales[caso] : std::to_string(entre(1, 4)));
+            p_.E().EscribirValor(r, b_, std::to_string(entre(1, 3)));
+            std::string respuestas;
+            for (int n = entre(0, 3); n > 0; --n)
+                respuestas += (respuestas.empty() ? "" : ";") + std::to_string(entre(1, 5));
+            p_.E().EscribirValor(r, m_, respuestas);
+            p_.E().EscribirValor(r, x_, entre(0, 9) == 0 ? "" : std::to_string(entre(0, 40)) + ",25");
+            const int peso = entre(0, 29);
+            std::string w = "0," + std::to_string(5000 + entre(0, 9999));
+            if (peso == 0) w = "0";
+            else if (peso == 1) w = "";
+            p_.E().EscribirValor(r, w_, w);
+        }
+        p_.E().RecontarSeleccionados();
+        base_ = p_.Base("Pocos", "X>20");
+    }
+    void TearDown() override { FijarFusionDispersa(true); }
+
+    TListaTabula Entradas(const std::vector<std::string>& nombres) {
+        TListaTabula lista;
+        for (const std::string& n : nombres) {
+            const int v = p_.E().IndiceVariable(n.substr(0, 1));
+            if (n.ends_with('@')) {
+                lista.push_back(p_.Entrada(v, {-1, base_}));
+            } else if (n.ends_with('~')) {
+                TEntradaTabula e = p_.Entrada(v, {-1}, {kEntradaMedia, kEntradaMaximo});
+                e.Item.Tipo = 1;
+                lista.push_back(e);
+            } else {
+                lista.push_back(p_.Entrada(v));
+            }
+        }
+        return lista;
+    }
+
+    // The table's matrix and its text, one way or the other.
+    std::pair<std::vector<double>, std::string> Tabular(const Caso& caso, bool dispersa) {
+        FijarFusionDispersa(dispersa);
+        TTabulacionGrp t;
+        EXPECT_TRUE(t.DefinirGrupos(Entradas(caso.banner), Entradas(caso.stub), caso.metodos, caso.condicion, "HOGAR",
+                                    false, -1, 0))
+            << caso.nombre;
+        if (!t.Matriz) return {};
+        const double* m = t.Matriz->Datos();
+        return {std::vector<double>(m, m + t.Matriz->Tamano()), VolcadoTabulacion(t)};
+    }
+
+    EstudioPrueba p_;
+    int hogar_ = 0, a_ = 0, b_ = 0, m_ = 0, x_ = 0, w_ = 0, base_ = 0;
+};
+
+TEST_P(TabulacionGrpCasos, TheQuickMergeGivesTheFullMergesTableToTheLastBit) {
+    const Caso& caso = GetParam();
+    if (caso.ponderada) p_.Ponderar(w_);
+    const auto [dispersa, texto] = Tabular(caso, true);
+    const auto [completa, esperado] = Tabular(caso, false);
+    ASSERT_FALSE(completa.empty());
+    ASSERT_EQ(dispersa.size(), completa.size());
+    EXPECT_EQ(std::memcmp(dispersa.data(), completa.data(), completa.size() * sizeof(double)), 0);
+    EXPECT_EQ(texto, esperado);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, TabulacionGrpCasos,
+    ::testing::Values(Caso{"Counts", false, {true, true}, {"A"}, {"B"}},
+                      Caso{"Weighted", true, {true, true}, {"A"}, {"B"}},
+                      Caso{"SecondFrequencyMethod", true, {true, false}, {"A"}, {"B"}},
+                      Caso{"MultipleResponses", true, {true, true}, {"M", "A"}, {"M", "B"}},
+                      Caso{"Bases", true, {true, true}, {"A@"}, {"B", "M@"}},
+                      Caso{"GroupCondition", true, {true, true}, {"A"}, {"B"}, "X>30"},
+                      Caso{"StatisticsFirstMethod", true, {true, true}, {"A"}, {"X~", "B"}},
+                      Caso{"StatisticsSecondMethod", true, {false, true}, {"A", "M"}, {"X~"}},
+                      Caso{"StatisticsInColumns", false, {true, false}, {"X~"}, {"B"}}),
+    [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nombre); });
+
+// A number's group is the text the study shows for it: whole numbers under
+// any count of decimals, fractions that show as a whole number (joining its
+// group), negatives, zero of either sign and numbers too large for plain
+// digits; every group keeps its records in record order.
+TEST(TabulacionGrpTextos, TheGroupsOfNumbersAreTheirShownTexts) {
+    for (int decimales : {0, 2}) {
+        SCOPED_TRACE(decimales);
+        EstudioPrueba p;
+        const int v = p.Variable("HOGAR", 3);
+        p.V(v).SetDecimales(decimales);
+        p.Valores(v, {"12", "-3", "2,5", "0", "3", "-0", "1E15", "12", "", "123456789012345", "-3", "2,50001"});
+        auto& valores = dynamic_cast<TVariableValores<double>&>(p.V(v));
+        valores.EscribirValor(5, -0.0);
+        std::map<std::string, std::vector<int>> esperados;
+        for (int r = 0; r < p.E().NumRegistros(); ++r) {
+            const std::string texto = p.E().LeerValor(r, v);
+            if (!texto.empty()) esperados[texto].push_back(r);
+        }
+        TGruposRegistros g;
+        ASSERT_EQ(BuscarGrupos(p.E(), v, g), BusquedaGrupos::Hallados);
+        ASSERT_EQ(g.NumGrupos(), static_cast<int>(esperados.size()));
+        for (int k = 0; k < g.NumGrupos(); ++k) {
+            SCOPED_TRACE(g.Textos[static_cast<std::size_t>(k)]);
+            ASSERT_TRUE(esperados.count(g.Textos[static_cast<std::size_t>(k)]));
+            const std::vector<int> registros(g.Orden.begin() + g.Inicio[static_cast<std::size_t>(k)],
+                                             g.Orden.begin() + g.Inicio[static_cast<std::size_t>(k) + 1]);
+            EXPECT_EQ(registros, esperados[g.Textos[static_cast<std::size_t>(k)]]);
+        }
+        EXPECT_TRUE(std::is_sorted(g.Textos.begin(), g.Textos.end())) << "plain characters sort by their bytes";
+    }
+}
+
+// Integer variables group by their values' texts as well, codes and special
+// answers included.
+TEST(TabulacionGrpTextos, TheGroupsOfAnIntegerVariableAreItsShownTexts) {
+    EstudioPrueba p;
+    const int v = p.Categorica("HOGAR", 3);
+    p.Valores(v, {"2", "1", "+", "2", "", "3", "1"});
+    TGruposRegistros g;
+    ASSERT_EQ(BuscarGrupos(p.E(), v, g), BusquedaGrupos::Hallados);
+    EXPECT_EQ(g.Textos, (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(std::vector<int>(g.Orden.begin(), g.Orden.end()), (std::vector<int>{1, 6, 0, 3, 5}));
+}
+
+}  // namespace
