@@ -1,6 +1,7 @@
 #include "tabulation/TabulacionGrpGrupos.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -83,18 +84,23 @@ public:
             reales_ = dynamic_cast<const TVariableValores<double>*>(v);
         else
             enteros_ = dynamic_cast<const TVariableValores<std::int32_t>*>(v);
+        textos_.reserve(static_cast<std::size_t>(std::min(estudio.NumRegistrosSeleccionados(), 1 << 20)));
         if (reales_ && reales_->SinEquivalentes()) {
             if (const auto* r = dynamic_cast<const TVariableReal*>(reales_)) digitos_ = EnterosEnDigitos(r->FormatoVisual());
         }
+        if (reales_ || enteros_) PrepararTabla();
     }
     int Ranura(int registro) {
         if (reales_) {
             const double x = reales_->Valor(registro);
+            std::int64_t k = 0;
+            if (Entero(x, k) && EnTabla(k)) return DeEntero(k, registro, x);
             const double clave = Valido(x) && x == 0.0 ? 0.0 : x;
             return DeValor(std::bit_cast<std::uint64_t>(clave), registro, x);
         }
         if (enteros_) {
             const std::int32_t x = enteros_->Valor(registro);
+            if (x >= 0 && EnTabla(x)) return DeEntero(x, registro, kValorAusente);
             return DeValor(static_cast<std::uint32_t>(x), registro, kValorAusente);
         }
         return DeTexto(estudio_.LeerValor(registro, variable_));
@@ -102,6 +108,40 @@ public:
     std::vector<std::string>& Textos() { return textos_; }
 
 private:
+    static bool Entero(double x, std::int64_t& k) {
+        if (!Valido(x) || std::abs(x) >= 1.0E15 || std::trunc(x) != x) return false;
+        k = static_cast<std::int64_t>(x);
+        return true;
+    }
+    // The whole numbers of the study (codes of an integer variable) within
+    // a range not much wider than its records are numbered by a table
+    // indexed from the least.
+    void PrepararTabla() {
+        const int registros = estudio_.NumRegistros();
+        std::int64_t menor = 0;
+        std::int64_t mayor = -1;
+        for (int r = 0; r < registros; ++r) {
+            std::int64_t k = 0;
+            if (reales_ ? !Entero(reales_->Valor(r), k) : (k = enteros_->Valor(r)) < 0) continue;
+            if (mayor < menor) menor = mayor = k;
+            menor = std::min(menor, k);
+            mayor = std::max(mayor, k);
+        }
+        if (mayor < menor || mayor - menor >= 2 * static_cast<std::int64_t>(registros) + 1024) return;
+        menor_ = menor;
+        porEntero_.assign(static_cast<std::size_t>(mayor - menor + 1), -1);
+    }
+    bool EnTabla(std::int64_t k) const {
+        return k >= menor_ && static_cast<std::uint64_t>(k - menor_) < porEntero_.size();
+    }
+    int DeEntero(std::int64_t k, int registro, double x) {
+        int& n = porEntero_[static_cast<std::size_t>(k - menor_)];
+        if (n < 0) {
+            n = static_cast<int>(textos_.size());
+            textos_.push_back(Texto(registro, x));
+        }
+        return n;
+    }
     int DeValor(std::uint64_t clave, int registro, double x) {
         const int n = porValor_.Numero(clave, static_cast<int>(textos_.size()));
         if (n == static_cast<int>(textos_.size())) textos_.push_back(Texto(registro, x));
@@ -130,6 +170,8 @@ private:
     const TVariableValores<double>* reales_ = nullptr;
     const TVariableValores<std::int32_t>* enteros_ = nullptr;
     bool digitos_ = false;
+    std::int64_t menor_ = 0;
+    std::vector<int> porEntero_;
     NumerosPorValor porValor_;
     std::unordered_map<std::string, int> porTexto_;
     std::vector<std::string> textos_;
@@ -143,47 +185,67 @@ std::vector<int> Agrupar(std::vector<std::string>& textos, std::vector<std::stri
     struct Clave {
         std::uint64_t alta = 0;
         std::uint64_t baja = 0;
-        std::string bytes;
+        int ranura = 0;
     };
-    std::vector<Clave> claves(textos.size());
-    std::vector<int> orden;
-    orden.reserve(textos.size());
+    // The texts that are not plain characters, in the code page.
+    std::unordered_map<int, std::string> codificados;
+    std::vector<Clave> claves;
+    claves.reserve(textos.size());
     for (std::size_t i = 0; i < textos.size(); ++i) {
-        if (SinGrupo(textos[i])) continue;
-        Clave& c = claves[i];
-        const bool ascii = std::all_of(textos[i].begin(), textos[i].end(),
-                                       [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
-        if (!ascii) c.bytes = cp1252::Encode(textos[i]);
-        const std::string& b = ascii ? textos[i] : c.bytes;
+        const std::string& t = textos[i];
+        if (SinGrupo(t)) continue;
+        const bool ascii =
+            std::all_of(t.begin(), t.end(), [](char ch) { return static_cast<unsigned char>(ch) < 0x80; });
+        const std::string& b = ascii ? t : (codificados[static_cast<int>(i)] = cp1252::Encode(t));
         unsigned char prefijo[16] = {};
         std::memcpy(prefijo, b.data(), std::min<std::size_t>(16, b.size()));
+        Clave c;
         for (int k = 0; k < 8; ++k) {
             c.alta = c.alta << 8 | prefijo[k];
             c.baja = c.baja << 8 | prefijo[8 + k];
         }
-        orden.push_back(static_cast<int>(i));
+        c.ranura = static_cast<int>(i);
+        claves.push_back(c);
     }
     const auto bytes = [&](int i) -> const std::string& {
-        const Clave& c = claves[static_cast<std::size_t>(i)];
-        return c.bytes.empty() ? textos[static_cast<std::size_t>(i)] : c.bytes;
+        const auto it = codificados.find(i);
+        return it == codificados.end() ? textos[static_cast<std::size_t>(i)] : it->second;
     };
-    std::sort(orden.begin(), orden.end(), [&](int a, int b) {
-        const Clave& x = claves[static_cast<std::size_t>(a)];
-        const Clave& y = claves[static_cast<std::size_t>(b)];
-        if (x.alta != y.alta) return x.alta < y.alta;
+    // By the first 8 bytes a byte at a time from the last (a byte all share
+    // is passed over), then each run alike in them by the full comparison.
+    std::vector<Clave> otras(claves.size());
+    for (int byte = 0; byte < 8; ++byte) {
+        const int d = 8 * byte;
+        std::array<std::size_t, 257> desde{};
+        for (const Clave& c : claves) ++desde[((c.alta >> d) & 0xFF) + 1];
+        if (std::find(desde.begin(), desde.end(), claves.size()) != desde.end()) continue;
+        for (std::size_t b = 1; b < desde.size(); ++b) desde[b] += desde[b - 1];
+        for (const Clave& c : claves) otras[desde[(c.alta >> d) & 0xFF]++] = c;
+        claves.swap(otras);
+    }
+    const auto menor = [&](const Clave& x, const Clave& y) {
         if (x.baja != y.baja) return x.baja < y.baja;
-        const int c = bytes(a).compare(bytes(b));
+        const int c = bytes(x.ranura).compare(bytes(y.ranura));
         if (c != 0) return c < 0;
-        const std::string& ta = textos[static_cast<std::size_t>(a)];
-        const std::string& tb = textos[static_cast<std::size_t>(b)];
+        const std::string& ta = textos[static_cast<std::size_t>(x.ranura)];
+        const std::string& tb = textos[static_cast<std::size_t>(y.ranura)];
         const int t = cp1252::Compare(ta, tb);
         return t != 0 ? t < 0 : ta < tb;
-    });
+    };
+    for (auto tramo = claves.begin(); tramo != claves.end();) {
+        const auto fin = std::find_if(tramo, claves.end(), [&](const Clave& c) { return c.alta != tramo->alta; });
+        if (fin - tramo > 1) std::sort(tramo, fin, menor);
+        tramo = fin;
+    }
     std::vector<int> grupo(textos.size(), -1);
     grupos.clear();
-    for (std::size_t k = 0; k < orden.size(); ++k) {
-        const auto i = static_cast<std::size_t>(orden[k]);
-        if (k == 0 || textos[i] != grupos.back()) grupos.push_back(std::move(textos[i]));
+    grupos.reserve(claves.size());
+    for (std::size_t k = 0; k < claves.size(); ++k) {
+        const Clave& c = claves[k];
+        const auto i = static_cast<std::size_t>(c.ranura);
+        const bool otro = k == 0 || c.alta != claves[k - 1].alta || c.baja != claves[k - 1].baja ||
+                          textos[i] != grupos.back();
+        if (otro) grupos.push_back(std::move(textos[i]));
         grupo[i] = static_cast<int>(grupos.size()) - 1;
     }
     return grupo;

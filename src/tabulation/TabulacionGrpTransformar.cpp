@@ -341,21 +341,35 @@ bool TTabulacionGrp::TransformarYAcumular(TTabulacion& r, TTabulacion& t, const 
     // The rules that act on a 0 take the zeros here; a 0 adds nothing elsewhere.
     for (int i : planFusion_.AunEnCero)
         if (mt[i] == 0.0) Fusionar(mr[i], mt[i], static_cast<Regla>(reglas[i]));
-    // The elements other than +0 (a -0 is only set back to +0).
+    // The elements other than +0 (a -0 is only set back to +0), past the
+    // many rows that hold none.
     noCeros_.resize(n + 1);
     int* indices = noCeros_.data();
     std::size_t k = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        indices[k] = static_cast<int>(i);
-        k += std::bit_cast<std::uint64_t>(mt[i]) != 0 ? 1 : 0;
+    const auto columnas = static_cast<std::size_t>(t.NumColumnas);
+    for (std::size_t desde = 0; desde < n; desde += columnas) {
+        const double* fila = mt + desde;
+        std::uint64_t alguno = 0;
+        for (std::size_t c = 0; c < columnas; ++c) alguno |= std::bit_cast<std::uint64_t>(fila[c]);
+        if (alguno == 0) continue;
+        for (std::size_t c = 0; c < columnas; ++c) {
+            indices[k] = static_cast<int>(desde + c);
+            k += std::bit_cast<std::uint64_t>(fila[c]) != 0 ? 1 : 0;
+        }
     }
+    const double w = PesoGrupo;
     for (std::size_t j = 0; j < k; ++j) {
         const auto i = static_cast<std::size_t>(indices[j]);
-        if (mt[i] != 0.0) {
-            const double v = unidad[i] == 0 ? mt[i] : (unidad[i] == 1 ? PesoGrupo : 1.0);
-            Fusionar(mr[i], v, static_cast<Regla>(reglas[i]));
-        }
+        const double x = mt[i];
         mt[i] = 0.0;
+        if (x == 0.0) continue;
+        // The transform: x stays, or becomes the weight or 1.
+        const double unidades[3] = {x, w, 1.0};
+        const double v = unidades[unidad[i]];
+        const auto regla = static_cast<Regla>(reglas[i]);
+        // Most are counts, summed as Fusionar does.
+        if (regla != Regla::Sumar) Fusionar(mr[i], v, regla);
+        else if (Valido(v)) mr[i] = (Valido(mr[i]) ? mr[i] : 0.0) + v;
     }
     OrMarcas(r.BloquesCol, t.BloquesCol);
     OrMarcas(r.BloquesFil, t.BloquesFil);
