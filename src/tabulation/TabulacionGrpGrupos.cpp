@@ -107,6 +107,37 @@ public:
     }
     std::vector<std::string>& Textos() { return textos_; }
 
+    // Every slot is a whole number from 0 up in plain digits: the texts'
+    // order is that of the numbers' digits, walked without sorting (0, 1,
+    // 10, 100, ..., 101, ..., 11, ..., 2, ...). False when another slot is
+    // there.
+    bool OrdenarEnteros(std::vector<int>& grupo, std::vector<std::string>& grupos) {
+        if (!digitos_ || porEntero_.empty() || menor_ < 0 || deTabla_ != textos_.size()) return false;
+        const std::int64_t mayor = menor_ + static_cast<std::int64_t>(porEntero_.size()) - 1;
+        grupo.assign(textos_.size(), -1);
+        grupos.clear();
+        grupos.reserve(textos_.size());
+        const auto visitar = [&](std::int64_t x) {
+            if (x < menor_) return;
+            const int n = porEntero_[static_cast<std::size_t>(x - menor_)];
+            if (n < 0) return;
+            grupo[static_cast<std::size_t>(n)] = static_cast<int>(grupos.size());
+            grupos.push_back(std::move(textos_[static_cast<std::size_t>(n)]));
+        };
+        visitar(0);
+        std::int64_t x = 1;
+        for (std::int64_t i = 0; i < mayor; ++i) {
+            visitar(x);
+            if (x * 10 <= mayor) {
+                x *= 10;
+            } else {
+                while (x % 10 == 9 || x + 1 > mayor) x /= 10;
+                ++x;
+            }
+        }
+        return true;
+    }
+
 private:
     static bool Entero(double x, std::int64_t& k) {
         if (!Valido(x) || std::abs(x) >= 1.0E15 || std::trunc(x) != x) return false;
@@ -139,6 +170,7 @@ private:
         if (n < 0) {
             n = static_cast<int>(textos_.size());
             textos_.push_back(Texto(registro, x));
+            ++deTabla_;
         }
         return n;
     }
@@ -172,6 +204,7 @@ private:
     bool digitos_ = false;
     std::int64_t menor_ = 0;
     std::vector<int> porEntero_;
+    std::size_t deTabla_ = 0;  // the slots numbered by porEntero_
     NumerosPorValor porValor_;
     std::unordered_map<std::string, int> porTexto_;
     std::vector<std::string> textos_;
@@ -266,7 +299,8 @@ BusquedaGrupos BuscarGrupos(TEstudi& estudio, int variable, TGruposRegistros& gr
         registros.emplace_back(r, ranuras.Ranura(r));
     }
     grupos.NumSeleccionados = visitados;
-    const std::vector<int> grupo = Agrupar(ranuras.Textos(), grupos.Textos);
+    std::vector<int> grupo;
+    if (!ranuras.OrdenarEnteros(grupo, grupos.Textos)) grupo = Agrupar(ranuras.Textos(), grupos.Textos);
     grupos.Inicio.assign(grupos.Textos.size() + 1, 0);
     for (auto& [r, n] : registros) {
         n = grupo[static_cast<std::size_t>(n)];

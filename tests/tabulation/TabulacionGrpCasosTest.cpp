@@ -131,16 +131,28 @@ INSTANTIATE_TEST_SUITE_P(
 // A number's group is the text the study shows for it: whole numbers under
 // any count of decimals, fractions that show as a whole number (joining its
 // group), negatives, zero of either sign and numbers too large for plain
-// digits; every group keeps its records in record order.
+// digits; whole numbers from 0 up alone, in the order of their digits; every
+// group keeps its records in record order.
 TEST(TabulacionGrpTextos, TheGroupsOfNumbersAreTheirShownTexts) {
-    for (int decimales : {0, 2}) {
-        SCOPED_TRACE(decimales);
+    struct Caso {
+        int decimales;
+        std::vector<std::string> valores;
+    };
+    const std::vector<std::string> mezclados = {"12", "-3", "2,5", "0",  "3",  "-0",
+                                                "1E15", "12", "",  "123456789012345", "-3", "2,50001"};
+    const std::vector<std::string> enteros = {"12", "3",  "0",  "100", "13", "1",  "3",  "120", "2", "19", "-0",
+                                              "9",  "20", "10", "99",  "109", "12", "100", "0", "9",  "1", "2"};
+    const std::vector<std::string> desde27 = {"32", "27", "31", "45", "27", "40", "32", "27"};
+    for (const Caso& caso : {Caso{0, mezclados}, Caso{2, mezclados}, Caso{0, enteros}, Caso{2, enteros},
+                             Caso{2, desde27}}) {
+        SCOPED_TRACE(std::to_string(caso.decimales) + " decimals, " + caso.valores.front() + " ...");
         EstudioPrueba p;
         const int v = p.Variable("HOGAR", 3);
-        p.V(v).SetDecimales(decimales);
-        p.Valores(v, {"12", "-3", "2,5", "0", "3", "-0", "1E15", "12", "", "123456789012345", "-3", "2,50001"});
+        p.V(v).SetDecimales(caso.decimales);
+        p.Valores(v, caso.valores);
         auto& valores = dynamic_cast<TVariableValores<double>&>(p.V(v));
-        valores.EscribirValor(5, -0.0);
+        for (std::size_t r = 0; r < caso.valores.size(); ++r)
+            if (caso.valores[r] == "-0") valores.EscribirValor(static_cast<int>(r), -0.0);
         std::map<std::string, std::vector<int>> esperados;
         for (int r = 0; r < p.E().NumRegistros(); ++r) {
             const std::string texto = p.E().LeerValor(r, v);
@@ -150,11 +162,12 @@ TEST(TabulacionGrpTextos, TheGroupsOfNumbersAreTheirShownTexts) {
         ASSERT_EQ(BuscarGrupos(p.E(), v, g), BusquedaGrupos::Hallados);
         ASSERT_EQ(g.NumGrupos(), static_cast<int>(esperados.size()));
         for (int k = 0; k < g.NumGrupos(); ++k) {
-            SCOPED_TRACE(g.Textos[static_cast<std::size_t>(k)]);
-            ASSERT_TRUE(esperados.count(g.Textos[static_cast<std::size_t>(k)]));
+            const std::string& texto = g.Textos[static_cast<std::size_t>(k)];
+            SCOPED_TRACE(texto);
+            ASSERT_TRUE(esperados.count(texto));
             const std::vector<int> registros(g.Orden.begin() + g.Inicio[static_cast<std::size_t>(k)],
                                              g.Orden.begin() + g.Inicio[static_cast<std::size_t>(k) + 1]);
-            EXPECT_EQ(registros, esperados[g.Textos[static_cast<std::size_t>(k)]]);
+            EXPECT_EQ(registros, esperados[texto]);
         }
         EXPECT_TRUE(std::is_sorted(g.Textos.begin(), g.Textos.end())) << "plain characters sort by their bytes";
     }
