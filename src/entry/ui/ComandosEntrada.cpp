@@ -1,5 +1,6 @@
 // The rows of the data commands in the main window's menus: record selection,
-// going to a record, locking, double entry, the data listing and the data window.
+// going to a record, locking, double entry, the data listing and the data window;
+// and the selection dialog as the condition editor of other dialogs.
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
@@ -10,6 +11,7 @@
 #include "entry/ui/FRSelDat.h"
 #include "entry/ui/ModeloDatos.h"
 #include "shell/ui/ComandosMenu.h"
+#include "shell/ui/EditorSeleccion.h"
 #include "shell/ui/FRPrinc.h"
 #include "shell/ui/Traductor.h"
 #include "shell/ui/VentanasPermanentes.h"
@@ -43,6 +45,19 @@ void SeleccionDatos(TFormPrinc& principal) {
     if (dialogo.exec() == QDialog::Rejected) return;
     if (AplicarSeleccion(e, dialogo.Condicion(), dialogo.Descripcion())) ActualizarRejilla(true);
 }
+
+// A condition edited in the selection dialog for another dialog: only the text comes back.
+bool EditarCondicionSeleccion(QWidget* owner, std::string& condicion) {
+    TformSelDat dialogo(owner, std::string(), condicion);
+    if (dialogo.exec() == QDialog::Rejected) return false;
+    condicion = dialogo.Condicion();
+    return true;
+}
+
+const bool kEditorInstalado = [] {
+    InstalarEditarSeleccion(EditarCondicionSeleccion);
+    return true;
+}();
 
 void IrAlRegistro(TFormPrinc& principal) {
     TFormRejilla* rejilla = FormRejillaActual();

@@ -12,6 +12,7 @@
 #include "macros/ui/DialogosInformacion.h"
 #include "model/ui/ImageListBox.h"
 #include "shell/ShellServices.h"
+#include "shell/ui/EditorSeleccion.h"
 #include "shell/ui/Recursos.h"
 #include "shell/ui/Traductor.h"
 #include "study/EstudioActual.h"
@@ -121,8 +122,13 @@ QWidget* TformTabulaGrp::MontarGrupo() {
     EditSelGrp = new QLineEdit(zona);
     EditSelGrp->setObjectName(QStringLiteral("EditSelGrp"));
     EditSelGrp->setProperty("sinTraducir", true);
-    for (QWidget* w : std::initializer_list<QWidget*>{etiquetaVar, ComboVarGrp, etiquetaSel, EditSelGrp})
-        datos->addWidget(w);
+    btnCalc = BotonTabla(QStringLiteral("..."), "btnCalc", zona, "Selección de datos");
+    btnCalc->setEnabled(HayEditorSeleccion());
+    auto* seleccion = new QHBoxLayout;
+    seleccion->addWidget(EditSelGrp, 1);
+    seleccion->addWidget(btnCalc);
+    for (QWidget* w : std::initializer_list<QWidget*>{etiquetaVar, ComboVarGrp, etiquetaSel}) datos->addWidget(w);
+    datos->addLayout(seleccion);
     fila->addLayout(datos, 1);
     RadioMetEst = GrupoRadiosTabla("Estadísticos", "RadioMetEst", zona, {&Metodo1Est, &Metodo2Est}, {"Método 1", "Método 2"});
     RadioMetFrec = GrupoRadiosTabla("Frecuencias", "RadioMetFrec", zona, {&Metodo1Frec, &Metodo2Frec}, {"Método 1", "Método 2"});
@@ -171,7 +177,8 @@ void TformTabulaGrp::Conectar() {
     const std::pair<QPushButton*, void (TformTabulaGrp::*)()> acciones[] = {
         {btnRest, &TformTabulaGrp::btnRestClick},     {btnAbrir, &TformTabulaGrp::btnAbrirClick},
         {btnGuaTab, &TformTabulaGrp::btnGuaTabClick}, {btnEnsPro, &TformTabulaGrp::btnEnsProClick},
-        {btnAyuda, &TformTabulaGrp::btnAyudaClick},   {btnAceptar, &TformTabulaGrp::btnAceptarClick}};
+        {btnAyuda, &TformTabulaGrp::btnAyudaClick},   {btnAceptar, &TformTabulaGrp::btnAceptarClick},
+        {btnCalc, &TformTabulaGrp::btnCalcClick}};
     for (const auto& [boton, accion] : acciones) connect(boton, &QPushButton::clicked, this, accion);
     connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
     connect(ListBoxVar, &QListWidget::itemSelectionChanged, this, &TformTabulaGrp::listboxVarClick);
@@ -313,6 +320,11 @@ void TformTabulaGrp::btnEnsProClick() {
 }
 
 void TformTabulaGrp::btnAyudaClick() { MostrarAyuda(kAyudaPrimerTipo + definicion_.Tipo); }
+
+void TformTabulaGrp::btnCalcClick() {
+    std::string condicion = EditSelGrp->text().toStdString();
+    if (EditarSeleccion(this, condicion)) EditSelGrp->setText(QString::fromStdString(condicion));
+}
 
 void TformTabulaGrp::btnAceptarClick() {
     HaciaDefinicion();

@@ -52,6 +52,9 @@ public:
     void btnEnsProClick();
     void btnAyudaClick();
     void btnAceptarClick();
+    // The group condition edited in the record-selection dialog (disabled
+    // while no editor is installed).
+    void btnCalcClick();
     // A drag from one list ended on another: the arrow button between them.
     void SoltarEn(QListWidget* origen, QListWidget* destino);
 
@@ -67,6 +70,7 @@ public:
     QPushButton* BotonesSalto[2];
     QComboBox* ComboVarGrp;
     QLineEdit* EditSelGrp;
+    QPushButton* btnCalc;
     QGroupBox* RadioMetEst;
     QGroupBox* RadioMetFrec;
     QGroupBox* RadioIntra;

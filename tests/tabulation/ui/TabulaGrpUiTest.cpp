@@ -17,11 +17,13 @@
 #include "../CarpetaPrueba.h"
 #include "ElegirEnSelector.h"
 #include "VentanasPrueba.h"
+#include "entry/OrdenesDatos.h"
 #include "macros/EjecutarMacro.h"
 #include "macros/Historico.h"
 #include "macros/Macro.h"
 #include "macros/ReproducirHistorico.h"
 #include "model/ui/ImageListBox.h"
+#include "shell/ui/EditorSeleccion.h"
 #include "shell/ui/FRPrinc.h"
 #include "tabulation/TabulacionGrp.h"
 #include "tabulation/VolcadoTabulacion.h"
@@ -151,6 +153,46 @@ TEST_F(TabulaGrpUi, AWrongGroupConditionKeepsTheDialogOpenWithTheFocusOnIt) {
     EXPECT_EQ(p_.Shell().Avisos().back().texto, "La expresión lógica no es correcta");
     EXPECT_EQ(d.focusWidget(), d.EditSelGrp);
     EXPECT_EQ(d.Paneles.Listas[kGrpFilas]->count(), 1);
+}
+
+TEST_F(TabulaGrpUi, TheGroupConditionIsEditedInTheSelectionDialogWithoutChangingTheStudysSelection) {
+    ASSERT_TRUE(AplicarSeleccion(p_.E(), "A=1", "Uno"));
+    ASSERT_EQ(p_.E().NumRegistrosSeleccionados(), 4);
+    TformTabulaGrp d(nullptr, kTabulaFrecuencias);
+    ASSERT_TRUE(d.btnCalc->isEnabled());
+    d.EditSelGrp->setText(QStringLiteral("X>2"));
+    // Each case types a condition in the selection dialog and leaves it by one button.
+    struct Caso {
+        const char* tecleada;
+        const char* boton;
+        const char* queda;
+    };
+    for (const Caso& c : {Caso{"A=2", "&Aceptar", "A=2"}, Caso{"X>100", "&Cancelar", "A=2"}}) {
+        const QString antes = d.EditSelGrp->text();
+        bool abierto = false;
+        AlAbrirModal([&](QWidget* w) {
+            abierto = true;
+            EXPECT_EQ(w->windowTitle(), QStringLiteral("Selección de datos"));
+            auto* condicion = w->findChild<QLineEdit*>(QStringLiteral("editCondicion"));
+            auto* descripcion = w->findChild<QLineEdit*>(QStringLiteral("editDescripcion"));
+            ASSERT_TRUE(condicion && descripcion);
+            EXPECT_EQ(condicion->text(), antes) << "the edit's text";
+            EXPECT_EQ(descripcion->text(), QString()) << "no description";
+            condicion->setText(QString::fromUtf8(c.tecleada));
+            for (auto* b : w->findChildren<QPushButton*>())
+                if (b->text() == QString::fromUtf8(c.boton)) b->click();
+        });
+        d.btnCalc->click();
+        ASSERT_TRUE(abierto) << c.boton;
+        EXPECT_EQ(d.EditSelGrp->text(), QString::fromUtf8(c.queda)) << c.boton;
+        EXPECT_EQ(p_.E().CondicionSeleccion, "A=1") << c.boton;
+        EXPECT_EQ(p_.E().DescripcionSeleccion, "Uno") << c.boton;
+        EXPECT_EQ(p_.E().NumRegistrosSeleccionados(), 4) << c.boton;
+    }
+
+    FuncionEditarSeleccion instalado = InstalarEditarSeleccion({});
+    EXPECT_FALSE(TformTabulaGrp(nullptr, kTabulaFrecuencias).btnCalc->isEnabled()) << "no editor installed";
+    InstalarEditarSeleccion(std::move(instalado));
 }
 
 // The table made by hand comes back equal from the macro and from the
