@@ -208,29 +208,11 @@ bool TDefinicionTablaGeneral::Repetir(LadoTablaGeneral lado) {
     return true;
 }
 
-namespace {
-EscritorParametros EscritorDe(const TDefinicionTablaGeneral& d) {
+EscritorParametros TDefinicionTablaGeneral::Escritor() const {
     EscritorParametros e(kTituloTablaGeneral);
-    EscribirColumnasYFilas(e, d.Columnas, false, d.Filas);
-    EscribirEntradas(e, d.Celdas, false);
+    EscribirColumnasYFilas(e, Columnas, false, Filas);
+    EscribirEntradas(e, Celdas, false);
     return e;
-}
-}  // namespace
-
-std::string TDefinicionTablaGeneral::Texto() const { return EscritorDe(*this).Texto(); }
-
-bool TDefinicionTablaGeneral::GuardarDefinicion(const std::string& fichero) const {
-    return !EscritorDe(*this).Guardar(fichero, kTituloTablaGeneral).empty();
-}
-
-bool TDefinicionTablaGeneral::LeerDefinicion(const std::string& fichero) {
-    return LeerFicheroDefinicion(fichero, kTituloTablaGeneral,
-                                 [this](LectorParametros& l, const std::string& f) { return Leer(l, f); });
-}
-
-bool TDefinicionTablaGeneral::LeerTextoDefinicion(const std::string& texto, const std::string& nombre) {
-    return LeerTextoComoDefinicion(texto, nombre,
-                                 [this](LectorParametros& l, const std::string& f) { return Leer(l, f); });
 }
 
 bool TDefinicionTablaGeneral::Leer(LectorParametros& l, const std::string& fichero) {

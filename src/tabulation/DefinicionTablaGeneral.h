@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "model/Lists.h"
+#include "tabulation/SeccionesDefinicion.h"
 #include "tabulation/Tabulacion.h"
 
-class LectorParametros;
 
 inline constexpr const char* kTituloTablaGeneral = "Tabulación general";
 
@@ -22,7 +22,7 @@ enum LadoTablaGeneral : int { kLadoColumnas = 0, kLadoFilas = 1, kLadoCeldas = 2
 // the total base alone, "  (E)" with statistics.
 std::string RotuloEntradaGeneral(const TItemTabula& item, bool fila);
 
-class TDefinicionTablaGeneral {
+class TDefinicionTablaGeneral : public TextoDefinicion<TDefinicionTablaGeneral> {
 public:
     // Columns and cells use Variable and Estadisticos; rows also Bases.
     TListaTabula Columnas;
@@ -64,14 +64,11 @@ public:
     // poner variables con estadísticos".
     bool Repetir(LadoTablaGeneral lado);
 
-    std::string Texto() const;
-    // False after "No se puede crear el archivo".
-    bool GuardarDefinicion(const std::string& fichero) const;
-    // False after the message that stopped the reading; what was read stays.
-    bool LeerDefinicion(const std::string& fichero);
-    bool LeerTextoDefinicion(const std::string& texto, const std::string& nombre);
+    std::string Titulo() const { return kTituloTablaGeneral; }
 
 private:
+    friend class TextoDefinicion<TDefinicionTablaGeneral>;
+    EscritorParametros Escritor() const;
     void FijarLado(LadoTablaGeneral lado, bool conEstadisticos);
     bool Leer(LectorParametros& l, const std::string& fichero);
 };

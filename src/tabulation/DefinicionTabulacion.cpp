@@ -159,39 +159,21 @@ void TDefinicionTabulacion::ActualizarTextos() {
     for (TEntradaTabula& e : Filas) e.Texto = TextoEntradaTabula(e.Item, false, true);
 }
 
-namespace {
-EscritorParametros EscritorDe(const TDefinicionTabulacion& d) {
+EscritorParametros TDefinicionTabulacion::Escritor() const {
     EscritorParametros e(kCabeceraTabulacion);
-    e.Linea(PalabraTipo(d.Tipo));
+    e.Linea(PalabraTipo(Tipo));
     e.LineaVacia();
-    e.Linea(d.OrdenVariableBase ? "0" : "1");
-    if (d.Tipo == kTabulaEstadisticosCeldas) e.Linea(d.CeldasClasica ? kCeldasClasica : kCeldasNueva);
+    e.Linea(OrdenVariableBase ? "0" : "1");
+    if (Tipo == kTabulaEstadisticosCeldas) e.Linea(CeldasClasica ? kCeldasClasica : kCeldasNueva);
     e.LineaVacia();
     e.Linea(kTextosTablas);
-    d.EscribirTextos(e);
-    EscribirColumnasYFilas(e, d.Columnas, true, d.Filas);
-    for (const TEntradaCeldaTabula& c : d.Celdas) {
+    EscribirTextos(e);
+    EscribirColumnasYFilas(e, Columnas, true, Filas);
+    for (const TEntradaCeldaTabula& c : Celdas) {
         e.Linea(NombreVariable(c.Variable));
         EscribirCodigos(e, c.Estadisticos);
     }
     return e;
-}
-}  // namespace
-
-std::string TDefinicionTabulacion::Texto() const { return EscritorDe(*this).Texto(); }
-
-bool TDefinicionTabulacion::GuardarDefinicion(const std::string& fichero) const {
-    return !EscritorDe(*this).Guardar(fichero, Titulo()).empty();
-}
-
-bool TDefinicionTabulacion::LeerDefinicion(const std::string& fichero) {
-    return LeerFicheroDefinicion(fichero, Titulo(),
-                                 [this](LectorParametros& l, const std::string& f) { return Leer(l, f); });
-}
-
-bool TDefinicionTabulacion::LeerTextoDefinicion(const std::string& texto, const std::string& nombre) {
-    return LeerTextoComoDefinicion(texto, nombre,
-                                 [this](LectorParametros& l, const std::string& f) { return Leer(l, f); });
 }
 
 bool TDefinicionTabulacion::LeerDefiniciones(const std::vector<std::string>& ficheros) {

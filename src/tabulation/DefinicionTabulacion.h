@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "model/Lists.h"
+#include "tabulation/SeccionesDefinicion.h"
 #include "tabulation/Tabulacion.h"
 #include "tabulation/TabulacionEstCeldas.h"
 #include "tabulation/TextosTablaDialogo.h"
 
-class LectorParametros;
 
 inline constexpr const char* kCabeceraTabulacion = "Tabulación nueva";
 
@@ -49,7 +49,7 @@ std::string TextoEntradaCelda(const TEntradaCeldaTabula& entrada);
 bool AdmiteEstadisticos(int variable, const std::string& texto, bool ordinales, const std::string& titulo,
                         const std::string& tituloOtro);
 
-class TDefinicionTabulacion : public TTextosTablaDialogo {
+class TDefinicionTabulacion : public TTextosTablaDialogo, public TextoDefinicion<TDefinicionTabulacion> {
 public:
     explicit TDefinicionTabulacion(int tipo) : Tipo(tipo) {}
 
@@ -78,18 +78,12 @@ public:
     // Rewrites the captions of the column and row entries, page breaks shown.
     void ActualizarTextos();
 
-    // The definition text.
-    std::string Texto() const;
-    // Writes the text; false after "No se puede crear el archivo".
-    bool GuardarDefinicion(const std::string& fichero) const;
-    // Reads a text of this kind; false after the message that stopped it
-    // (what was read before the stop stays).
-    bool LeerDefinicion(const std::string& fichero);
-    bool LeerTextoDefinicion(const std::string& texto, const std::string& nombre);
     // Clears the lists once and adds every file's entries; a file that stops
     // leaves the others read. False when any file stopped.
     bool LeerDefiniciones(const std::vector<std::string>& ficheros);
 
 private:
+    friend class TextoDefinicion<TDefinicionTabulacion>;
+    EscritorParametros Escritor() const;
     bool Leer(LectorParametros& lector, const std::string& fichero);
 };

@@ -240,37 +240,19 @@ bool TDefinicionTabulacionGrp::Repetir(LadoTabulaGrp lado) {
     return true;
 }
 
-namespace {
-EscritorParametros EscritorDe(const TDefinicionTabulacionGrp& d) {
+EscritorParametros TDefinicionTabulacionGrp::Escritor() const {
     EscritorParametros e(kCabeceraTabulacionGrp);
-    e.Linea(PalabraTipo(d.Tipo));
+    e.Linea(PalabraTipo(Tipo));
     e.LineaVacia();
-    e.Linea(d.VariableGrupo);
-    e.Linea(d.SeleccionGrupo);
-    for (int n : {d.Intra, d.MetodoFrecuencias, d.MetodoEstadisticos}) e.Linea(std::to_string(n));
+    e.Linea(VariableGrupo);
+    e.Linea(SeleccionGrupo);
+    for (int n : {Intra, MetodoFrecuencias, MetodoEstadisticos}) e.Linea(std::to_string(n));
     e.LineaVacia();
     e.Linea(kTextosTablas);
-    d.EscribirTextos(e);
-    EscribirColumnasYFilas(e, d.Columnas, true, d.Filas);
-    EscribirEntradas(e, d.Celdas, false);
+    EscribirTextos(e);
+    EscribirColumnasYFilas(e, Columnas, true, Filas);
+    EscribirEntradas(e, Celdas, false);
     return e;
-}
-}  // namespace
-
-std::string TDefinicionTabulacionGrp::Texto() const { return EscritorDe(*this).Texto(); }
-
-bool TDefinicionTabulacionGrp::GuardarDefinicion(const std::string& fichero) const {
-    return !EscritorDe(*this).Guardar(fichero, Titulo()).empty();
-}
-
-bool TDefinicionTabulacionGrp::LeerDefinicion(const std::string& fichero) {
-    return LeerFicheroDefinicion(fichero, Titulo(),
-                                 [this](LectorParametros& l, const std::string& f) { return Leer(l, f); });
-}
-
-bool TDefinicionTabulacionGrp::LeerTextoDefinicion(const std::string& texto, const std::string& nombre) {
-    return LeerTextoComoDefinicion(texto, nombre,
-                                 [this](LectorParametros& l, const std::string& f) { return Leer(l, f); });
 }
 
 bool TDefinicionTabulacionGrp::Leer(LectorParametros& l, const std::string& fichero) {

@@ -17,7 +17,7 @@ inline constexpr const char* kCabeceraTabulacionGrp = "Tabulación grupos";
 
 enum LadoTabulaGrp : int { kGrpColumnas = 0, kGrpFilas = 1, kGrpCeldas = 2 };
 
-class TDefinicionTabulacionGrp : public TTextosTablaDialogo {
+class TDefinicionTabulacionGrp : public TTextosTablaDialogo, public TextoDefinicion<TDefinicionTabulacionGrp> {
 public:
     explicit TDefinicionTabulacionGrp(int tipo) : Tipo(tipo) {}
 
@@ -74,14 +74,9 @@ public:
     // Refills the list; false after "No se pueden poner variables con estadísticos".
     bool Repetir(LadoTabulaGrp lado);
 
-    std::string Texto() const;
-    // False after "No se puede crear el archivo".
-    bool GuardarDefinicion(const std::string& fichero) const;
-    // False after the message that stopped the reading; what was read stays.
-    bool LeerDefinicion(const std::string& fichero);
-    bool LeerTextoDefinicion(const std::string& texto, const std::string& nombre);
-
 private:
+    friend class TextoDefinicion<TDefinicionTabulacionGrp>;
+    EscritorParametros Escritor() const;
     // Statistics put on (or taken off) one list close (or open) the others.
     void FijarLado(LadoTabulaGrp lado, bool conEstadisticos);
     bool Leer(LectorParametros& l, const std::string& fichero);

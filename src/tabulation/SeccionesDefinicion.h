@@ -8,10 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "macros/FicheroParametrosDialogo.h"
 #include "tabulation/Tabulacion.h"
-
-class EscritorParametros;
-class LectorParametros;
 
 inline constexpr const char* kPrefijoEstadisticos = " E=";
 inline constexpr const char* kVariablesColumnas = "Variables de columnas";
@@ -38,6 +36,31 @@ void EscribirColumnasYFilas(EscritorParametros& e, const TListaTabula& columnas,
 using LectorDefinicion = std::function<bool(LectorParametros& l, const std::string& nombre)>;
 bool LeerFicheroDefinicion(const std::string& fichero, const std::string& titulo, const LectorDefinicion& leer);
 bool LeerTextoComoDefinicion(const std::string& texto, const std::string& nombre, const LectorDefinicion& leer);
+
+// The entry points of a definition text, for a class D that writes it
+// (Escritor), reads it (Leer) and names its messages (Titulo).
+template <class D>
+class TextoDefinicion {
+public:
+    // The definition text.
+    std::string Texto() const { return Propia().Escritor().Texto(); }
+    // Writes the text; false after "No se puede crear el archivo".
+    bool GuardarDefinicion(const std::string& fichero) const {
+        return !Propia().Escritor().Guardar(fichero, Propia().Titulo()).empty();
+    }
+    // Reads a text of this kind; false after the message that stopped it
+    // (what was read before the stop stays).
+    bool LeerDefinicion(const std::string& fichero) { return LeerFicheroDefinicion(fichero, Propia().Titulo(), Lector()); }
+    bool LeerTextoDefinicion(const std::string& texto, const std::string& nombre) {
+        return LeerTextoComoDefinicion(texto, nombre, Lector());
+    }
+
+private:
+    const D& Propia() const { return static_cast<const D&>(*this); }
+    LectorDefinicion Lector() {
+        return [this](LectorParametros& l, const std::string& f) { return static_cast<D&>(*this).Leer(l, f); };
+    }
+};
 
 // The variable type of a study variable (0 when there is none).
 int TipoDeVariableEstudio(int indice);
