@@ -269,10 +269,7 @@ bool TformTabGen::LeerDefinicion(const std::string& fichero) {
     return leido;
 }
 
-void TformTabGen::btnAbrirClick() {
-    const QString fichero = PedirAbrirInformacion(this);
-    if (!fichero.isEmpty()) LeerDefinicion(fichero.toStdString());
-}
+void TformTabGen::btnAbrirClick() { AbrirDefinicionEn(*this); }
 
 void TformTabGen::btnRestClick() {
     definicion_.Restablecer();

@@ -173,30 +173,18 @@ void TformTabula::HaciaDefinicion() {
 }
 
 bool TformTabula::LeerDefinicion(const std::string& fichero) {
-    HaciaDefinicion();
-    const bool leido = definicion_.LeerDefinicion(fichero);
-    definicion_.ActualizarTextos();
-    DesdeDefinicion();
-    return leido;
+    return DefinicionEnDialogo::Leer(*this, [&](TDefinicionTabulacion& d) { return d.LeerDefinicion(fichero); });
 }
 
 bool TformTabula::LeerDefiniciones(const std::vector<std::string>& ficheros) {
-    HaciaDefinicion();
-    const bool leidos = definicion_.LeerDefiniciones(ficheros);
-    definicion_.ActualizarTextos();
-    DesdeDefinicion();
-    return leidos;
+    return DefinicionEnDialogo::Leer(*this, [&](TDefinicionTabulacion& d) { return d.LeerDefiniciones(ficheros); });
 }
 
-bool TformTabula::GuardarDefinicion(const std::string& fichero) {
-    HaciaDefinicion();
-    return definicion_.GuardarDefinicion(fichero);
-}
+bool TformTabula::GuardarDefinicion(const std::string& fichero) { return DefinicionEnDialogo::Guardar(*this, fichero); }
 
 void TformTabula::btnAbrirClick() {
     if (!CurrentWorkspace().ModoCentroCalculo) {
-        const QString fichero = PedirAbrirInformacion(this);
-        if (!fichero.isEmpty()) LeerDefinicion(fichero.toStdString());
+        AbrirDefinicionEn(*this);
         return;
     }
     std::vector<std::string> ficheros;
@@ -207,10 +195,7 @@ void TformTabula::btnAbrirClick() {
         LeerDefiniciones(ficheros);
 }
 
-void TformTabula::btnGuaTabClick() {
-    const QString fichero = PedirGuardarInformacion(this, {.hastaPrimerPunto = true});
-    if (!fichero.isEmpty()) GuardarDefinicion(fichero.toStdString());
-}
+void TformTabula::btnGuaTabClick() { GuardarDefinicionDe(*this); }
 
 void TformTabula::btnEnsProClick() {
     TformProVar::Mostrar(this, EstudioActual(), VariablesSeleccionadas(*ListBoxVar));

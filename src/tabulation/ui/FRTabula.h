@@ -117,6 +117,7 @@ private:
     void OcultarPorTipo();
     void Conectar();
     // Dialog <-> definition.
+    friend struct DefinicionEnDialogo;
     void DesdeDefinicion();
     void HaciaDefinicion();
     void MostrarEntradas(TImageListBox* lista);

@@ -293,27 +293,14 @@ void TformTabulaGrp::btnRestClick() {
 }
 
 bool TformTabulaGrp::LeerDefinicion(const std::string& fichero) {
-    HaciaDefinicion();
-    const bool leido = definicion_.LeerDefinicion(fichero);
-    definicion_.ActualizarTextos();
-    DesdeDefinicion();
-    return leido;
+    return DefinicionEnDialogo::Leer(*this, [&](TDefinicionTabulacionGrp& d) { return d.LeerDefinicion(fichero); });
 }
 
-bool TformTabulaGrp::GuardarDefinicion(const std::string& fichero) {
-    HaciaDefinicion();
-    return definicion_.GuardarDefinicion(fichero);
-}
+bool TformTabulaGrp::GuardarDefinicion(const std::string& fichero) { return DefinicionEnDialogo::Guardar(*this, fichero); }
 
-void TformTabulaGrp::btnAbrirClick() {
-    const QString fichero = PedirAbrirInformacion(this);
-    if (!fichero.isEmpty()) LeerDefinicion(fichero.toStdString());
-}
+void TformTabulaGrp::btnAbrirClick() { AbrirDefinicionEn(*this); }
 
-void TformTabulaGrp::btnGuaTabClick() {
-    const QString fichero = PedirGuardarInformacion(this, {.hastaPrimerPunto = true});
-    if (!fichero.isEmpty()) GuardarDefinicion(fichero.toStdString());
-}
+void TformTabulaGrp::btnGuaTabClick() { GuardarDefinicionDe(*this); }
 
 void TformTabulaGrp::btnEnsProClick() {
     TformProVar::Mostrar(this, EstudioActual(), VariablesSeleccionadas(*ListBoxVar));

@@ -97,6 +97,7 @@ private:
     void OcultarPorTipo();
     void Conectar();
     // Dialog <-> definition.
+    friend struct DefinicionEnDialogo;
     void DesdeDefinicion();
     void HaciaDefinicion();
     void MostrarListas();

@@ -6,10 +6,13 @@
 // "&Cancelar"; the right-button drag between the variables and the three
 // lists; and the small helpers the dialogs use on those lists.
 #include <QPoint>
+#include <QString>
 #include <functional>
 #include <initializer_list>
+#include <string>
 #include <vector>
 
+#include "macros/ui/DialogosInformacion.h"
 #include "tabulation/Tabulacion.h"
 #include "tabulation/TextosTablaDialogo.h"
 
@@ -97,3 +100,38 @@ struct TextosTablaControles {
 TextosTablaControles MontarTextosTabla(QWidget* padre);
 void MostrarTextosTabla(const TextosTablaControles& c, const TTextosTablaDialogo& textos);
 void TomarTextosTabla(const TextosTablaControles& c, TTextosTablaDialogo& textos);
+
+// A definition file in a dialog whose HaciaDefinicion takes its settings
+// into Definicion() and whose DesdeDefinicion shows it.
+struct DefinicionEnDialogo {
+    // The settings taken, leer run on the definition, its captions rewritten
+    // and shown; what leer answers.
+    template <class Dialogo, class Lectura>
+    static bool Leer(Dialogo& d, Lectura leer) {
+        d.HaciaDefinicion();
+        const bool leido = leer(d.Definicion());
+        d.Definicion().ActualizarTextos();
+        d.DesdeDefinicion();
+        return leido;
+    }
+    template <class Dialogo>
+    static bool Guardar(Dialogo& d, const std::string& fichero) {
+        d.HaciaDefinicion();
+        return d.Definicion().GuardarDefinicion(fichero);
+    }
+};
+
+// "Abrir información": the file chosen goes to the dialog's LeerDefinicion.
+template <class Dialogo>
+void AbrirDefinicionEn(Dialogo& d) {
+    const QString fichero = PedirAbrirInformacion(&d);
+    if (!fichero.isEmpty()) d.LeerDefinicion(fichero.toStdString());
+}
+
+// "Guardar información" (the name proposed up to its first dot): the file
+// chosen goes to the dialog's GuardarDefinicion.
+template <class Dialogo>
+void GuardarDefinicionDe(Dialogo& d) {
+    const QString fichero = PedirGuardarInformacion(&d, {.hastaPrimerPunto = true});
+    if (!fichero.isEmpty()) d.GuardarDefinicion(fichero.toStdString());
+}
