@@ -2,23 +2,22 @@
 
 #include <utility>
 
+#include "platform/FuncionInstalada.h"
+
 namespace {
 
-FuncionCompilarCondicion& CompiladorInstalado() {
-    static FuncionCompilarCondicion funcion;
+FuncionInstalada<TCondicionCompilada(const std::string&)>& CompiladorInstalado() {
+    static FuncionInstalada<TCondicionCompilada(const std::string&)> funcion;
     return funcion;
 }
 
 }  // namespace
 
 FuncionCompilarCondicion InstalarCompiladorCondiciones(FuncionCompilarCondicion funcion) {
-    return std::exchange(CompiladorInstalado(), std::move(funcion));
+    return CompiladorInstalado().Instalar(std::move(funcion));
 }
 
-TCondicionCompilada CompilarCondicion(const std::string& condicion) {
-    const FuncionCompilarCondicion& funcion = CompiladorInstalado();
-    return funcion ? funcion(condicion) : TCondicionCompilada{};
-}
+TCondicionCompilada CompilarCondicion(const std::string& condicion) { return CompiladorInstalado()(condicion); }
 
 TCodigoVir::TCodigoVir(const std::string& etiqueta) : TCodigo(etiqueta) {}
 

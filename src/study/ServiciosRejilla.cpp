@@ -2,33 +2,30 @@
 
 #include <utility>
 
+#include "platform/FuncionInstalada.h"
+
 namespace {
 
-FuncionTextoLinea& TextoLineaInstalado() {
-    static FuncionTextoLinea funcion;
+FuncionInstalada<std::string(int)>& TextoLineaInstalado() {
+    static FuncionInstalada<std::string(int)> funcion;
     return funcion;
 }
 
-FuncionActualizarRejilla& ActualizarInstalado() {
-    static FuncionActualizarRejilla funcion;
+FuncionInstalada<void(bool)>& ActualizarInstalado() {
+    static FuncionInstalada<void(bool)> funcion;
     return funcion;
 }
 
 }  // namespace
 
 FuncionTextoLinea InstalarTextoLineaDeVariable(FuncionTextoLinea funcion) {
-    return std::exchange(TextoLineaInstalado(), std::move(funcion));
+    return TextoLineaInstalado().Instalar(std::move(funcion));
 }
 
 FuncionActualizarRejilla InstalarActualizarRejilla(FuncionActualizarRejilla funcion) {
-    return std::exchange(ActualizarInstalado(), std::move(funcion));
+    return ActualizarInstalado().Instalar(std::move(funcion));
 }
 
-std::string TextoLineaDeVariable(int variable) {
-    const FuncionTextoLinea& f = TextoLineaInstalado();
-    return f ? f(variable) : std::string();
-}
+std::string TextoLineaDeVariable(int variable) { return TextoLineaInstalado()(variable); }
 
-void ActualizarRejilla(bool remapear) {
-    if (const FuncionActualizarRejilla& f = ActualizarInstalado()) f(remapear);
-}
+void ActualizarRejilla(bool remapear) { ActualizarInstalado()(remapear); }

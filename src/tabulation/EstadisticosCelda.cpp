@@ -4,6 +4,7 @@
 #include <charconv>
 #include <utility>
 
+#include "platform/FuncionInstalada.h"
 #include "study/ProgramSettings.h"
 #include "tabulation/TablaBasica.h"
 
@@ -24,34 +25,29 @@ int Posicion(const std::string& clave) {
 
 std::string Clave(int estadistico, char eje) { return std::string("Pos") + kNombres[static_cast<std::size_t>(estadistico)] + eje; }
 
-FuncionEstadisticosCelda& PedirInstalado() {
-    static FuncionEstadisticosCelda funcion;
+FuncionInstalada<bool()>& PedirInstalado() {
+    static FuncionInstalada<bool()> funcion;
     return funcion;
 }
 
-FuncionAplicarEstadisticosCelda& AplicarInstalado() {
-    static FuncionAplicarEstadisticosCelda funcion;
+FuncionInstalada<void()>& AplicarInstalado() {
+    static FuncionInstalada<void()> funcion;
     return funcion;
 }
 
 }  // namespace
 
 FuncionEstadisticosCelda InstalarPedirEstadisticosCelda(FuncionEstadisticosCelda funcion) {
-    return std::exchange(PedirInstalado(), std::move(funcion));
+    return PedirInstalado().Instalar(std::move(funcion));
 }
 
 FuncionAplicarEstadisticosCelda InstalarAplicarEstadisticosCelda(FuncionAplicarEstadisticosCelda funcion) {
-    return std::exchange(AplicarInstalado(), std::move(funcion));
+    return AplicarInstalado().Instalar(std::move(funcion));
 }
 
-bool PedirEstadisticosCelda() {
-    const FuncionEstadisticosCelda& f = PedirInstalado();
-    return f && f();
-}
+bool PedirEstadisticosCelda() { return PedirInstalado()(); }
 
-void AplicarEstadisticosCelda() {
-    if (const FuncionAplicarEstadisticosCelda& f = AplicarInstalado()) f();
-}
+void AplicarEstadisticosCelda() { AplicarInstalado()(); }
 
 const char* NombreEstadisticoCelda(int estadistico) {
     return estadistico >= 0 && estadistico < kNumEstadisticosCelda ? kNombres[static_cast<std::size_t>(estadistico)] : "";

@@ -2,22 +2,21 @@
 
 #include <utility>
 
+#include "platform/FuncionInstalada.h"
+
 namespace {
 
-FuncionEditarSeleccion& Instalado() {
-    static FuncionEditarSeleccion funcion;
+FuncionInstalada<bool(QWidget*, std::string&)>& Instalado() {
+    static FuncionInstalada<bool(QWidget*, std::string&)> funcion;
     return funcion;
 }
 
 }  // namespace
 
 FuncionEditarSeleccion InstalarEditarSeleccion(FuncionEditarSeleccion funcion) {
-    return std::exchange(Instalado(), std::move(funcion));
+    return Instalado().Instalar(std::move(funcion));
 }
 
-bool HayEditorSeleccion() { return static_cast<bool>(Instalado()); }
+bool HayEditorSeleccion() { return Instalado().Hay(); }
 
-bool EditarSeleccion(QWidget* owner, std::string& condicion) {
-    const FuncionEditarSeleccion& f = Instalado();
-    return f && f(owner, condicion);
-}
+bool EditarSeleccion(QWidget* owner, std::string& condicion) { return Instalado()(owner, condicion); }
