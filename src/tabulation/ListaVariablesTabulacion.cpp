@@ -15,7 +15,7 @@ bool EnTipos(const TTiposTabulacion& tipos, int tipo) { return tipo >= 0 && tipo
 
 ElementoListaVariables ElementoVariable(int indice) {
     const TVariable& v = *VariablePorIndice(indice)->Objeto;
-    return {v.Nombre(), TipoLista(v) + kDesplazamientoImagenTipo, indice, -1};
+    return {v.Nombre(), TipoLista(v) + kDesplazamientoImagenTipo, indice, -1, v.Texto()};
 }
 
 }  // namespace
@@ -35,7 +35,7 @@ std::vector<ElementoListaVariables> ElementosListaVariables(const TTiposTabulaci
             bool alguna = false;
             for (int v = 0; v < NumVariables() && !alguna; ++v)
                 alguna = grupos.GrupoDeVariable(v) == g && EnTipos(tipos, tipoDe(v));
-            if (alguna) elementos.push_back({grupos.NombreGrupo(g), kImagenGrupo, -1, g});
+            if (alguna) elementos.push_back({grupos.NombreGrupo(g), kImagenGrupo, -1, g, grupos.NombreGrupo(g)});
         }
         for (int v = 0; v < NumVariables(); ++v)
             if (grupos.GrupoDeVariable(v) < 0 && EnTipos(tipos, tipoDe(v))) elementos.push_back(ElementoVariable(v));

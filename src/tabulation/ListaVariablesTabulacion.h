@@ -22,6 +22,8 @@ struct ElementoListaVariables {
     // The variable's index, or -1 for a group.
     int Variable = -1;
     int Grupo = -1;
+    // Shown while the pointer is over the item: the variable's long text, or the group's name.
+    std::string Pista;
 };
 
 // The items in the order the list shows them (mode 2 sorted by text).

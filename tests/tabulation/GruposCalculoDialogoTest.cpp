@@ -126,6 +126,10 @@ TEST_F(GruposDialogo, VariableListsByOrderAndByGroups) {
     EXPECT_EQ(textos(ElementosListaVariables(tipos, kListaGrupos)), "G1/24 A/8 C/8 SINCOD/10 ")
         << "a group whose variables are all of other types is not listed, nor are they";
     EXPECT_EQ(VariablesDeGrupo(1), std::vector<int>{texto});
+    p_.V(a_).SetTexto("Edad del entrevistado");
+    const std::vector<ElementoListaVariables> grupos = ElementosListaVariables(tipos, kListaGrupos);
+    EXPECT_EQ(grupos[0].Pista, "G1") << "a group item's hint is the group's name";
+    EXPECT_EQ(grupos[1].Pista, "Edad del entrevistado") << "a variable item's hint is its long text";
     EXPECT_FALSE(TiposTabulacion(0, 40).test(0) == false);
 }
 

@@ -14,6 +14,7 @@ void LlenarListaVariablesTabulacion(TImageListBox& lista, const TTiposTabulacion
         item->setData(Qt::UserRole, e.Variable);
         item->setData(kRolGrupo, e.Grupo);
         item->setData(kRolSeleccion, 0);
+        item->setToolTip(QString::fromStdString(e.Pista));
         lista.AsignarImagen(lista.count() - 1, e.Imagen);
     }
 }
