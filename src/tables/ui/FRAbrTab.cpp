@@ -15,6 +15,7 @@
 #include "output/ui/ImprimirRejilla.h"
 #include "output/ui/VentanaImprimible.h"
 #include "shell/Traduccion.h"
+#include "shell/ui/Botones.h"
 #include "shell/ui/FRPrinc.h"
 #include "shell/ui/TiposFichero.h"
 #include "shell/ui/Traductor.h"
@@ -65,15 +66,10 @@ TformAbrTab::TformAbrTab(TFormPrinc* principal, bool tablas, const std::string& 
     QPushButton* imprimir = Boton(this, "btnImprimir", "&Imprimir", "Imprimir tablas");
     botones->addButton(borrar, QDialogButtonBox::ActionRole);
     botones->addButton(imprimir, QDialogButtonBox::ActionRole);
-    QPushButton* aceptar = botones->addButton(Tr(QStringLiteral("&Aceptar")), QDialogButtonBox::AcceptRole);
-    aceptar->setObjectName(QStringLiteral("btnAceptar"));
-    aceptar->setDefault(true);
-    botones->addButton(Tr(QStringLiteral("&Cancelar")), QDialogButtonBox::RejectRole)
-        ->setObjectName(QStringLiteral("btnCancelar"));
+    AnadirAceptarCancelar(botones, this);
     connect(borrar, &QPushButton::clicked, this, &TformAbrTab::btnBorrarClick);
     connect(imprimir, &QPushButton::clicked, this, &TformAbrTab::btnImprimirClick);
     connect(botones, &QDialogButtonBox::accepted, this, &TformAbrTab::btnAceptarClick);
-    connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(lista_, &QTreeWidget::itemDoubleClicked, this, &TformAbrTab::listboxTablasDblClick);
     auto* capas = new QVBoxLayout(this);
     capas->addWidget(grupo);

@@ -14,6 +14,7 @@
 #include "macros/ui/DialogoReproducibleQt.h"
 #include "macros/ui/DialogosInformacion.h"
 #include "model/Variable.h"
+#include "shell/ui/Botones.h"
 #include "shell/ui/ComandosMenu.h"
 #include "shell/ui/FRPrinc.h"
 #include "shell/ui/Traductor.h"
@@ -115,16 +116,11 @@ TFormCuaResEsc::TFormCuaResEsc(QWidget* parent, int tipoTabla) : QDialog(parent)
     botones->addButton(rest, QDialogButtonBox::ResetRole);
     botones->addButton(abrir, QDialogButtonBox::ActionRole);
     botones->addButton(guardar, QDialogButtonBox::ActionRole);
-    QPushButton* aceptar = botones->addButton(Tr(QStringLiteral("&Aceptar")), QDialogButtonBox::AcceptRole);
-    aceptar->setObjectName(QStringLiteral("btnAceptar"));
-    aceptar->setDefault(true);
-    botones->addButton(Tr(QStringLiteral("&Cancelar")), QDialogButtonBox::RejectRole)
-        ->setObjectName(QStringLiteral("btnCancelar"));
+    AnadirAceptarCancelar(botones, this);
     connect(rest, &QPushButton::clicked, this, &TFormCuaResEsc::btnRestClick);
     connect(abrir, &QPushButton::clicked, this, &TFormCuaResEsc::btnAbrirClick);
     connect(guardar, &QPushButton::clicked, this, &TFormCuaResEsc::btnGuaTabClick);
     connect(botones, &QDialogButtonBox::accepted, this, &TFormCuaResEsc::btnAceptarClick);
-    connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* medio = new QVBoxLayout;
     medio->addStretch();

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "shell/ui/Botones.h"
 #include "shell/ui/Traductor.h"
 
 namespace {
@@ -22,13 +23,8 @@ TformDesTab::TformDesTab(QWidget* parent) : QDialog(parent) {
     editDes_->setMinimumWidth(360);
     etiqueta->setBuddy(editDes_);
     auto* botones = new QDialogButtonBox(this);
-    QPushButton* aceptar = botones->addButton(Tr(QStringLiteral("&Aceptar")), QDialogButtonBox::AcceptRole);
-    aceptar->setObjectName(QStringLiteral("btnAceptar"));
-    aceptar->setDefault(true);
-    botones->addButton(Tr(QStringLiteral("&Cancelar")), QDialogButtonBox::RejectRole)
-        ->setObjectName(QStringLiteral("btnCancelar"));
+    AnadirAceptarCancelar(botones, this);
     connect(botones, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* capas = new QVBoxLayout(this);
     capas->addWidget(etiqueta);
     capas->addWidget(editDes_);

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "shell/ui/Botones.h"
 #include "shell/ui/DialogoFichero.h"
 #include "shell/ui/Traductor.h"
 #include "study/EstudioActual.h"
@@ -67,13 +68,8 @@ TFormSelTotalFicTabla::TFormSelTotalFicTabla(TTabulacion& tabla, QWidget* parent
     capaGrupo->addWidget(rb1_);
 
     auto* botones = new QDialogButtonBox(this);
-    QPushButton* aceptar = botones->addButton(Tr(QStringLiteral("&Aceptar")), QDialogButtonBox::AcceptRole);
-    aceptar->setObjectName(QStringLiteral("btnAceptar"));
-    aceptar->setDefault(true);
-    botones->addButton(Tr(QStringLiteral("&Cancelar")), QDialogButtonBox::RejectRole)
-        ->setObjectName(QStringLiteral("btnCancelar"));
+    AnadirAceptarCancelar(botones, this);
     connect(botones, &QDialogButtonBox::accepted, this, &TFormSelTotalFicTabla::btnAceptarClick);
-    connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* rejilla = new QGridLayout;
     rejilla->addWidget(new QLabel(Tr(QStringLiteral("Fila 0")), this), 0, 0);

@@ -18,6 +18,7 @@
 #include "macros/ui/DialogoReproducibleQt.h"
 #include "macros/ui/DialogosInformacion.h"
 #include "model/Variable.h"
+#include "shell/ui/Botones.h"
 #include "shell/ui/ComandosMenu.h"
 #include "shell/ui/FRPrinc.h"
 #include "shell/ui/Traductor.h"
@@ -64,16 +65,11 @@ TFormTabRes::TFormTabRes(QWidget* parent) : QDialog(parent) {
     botones->addButton(guardar, QDialogButtonBox::ActionRole);
     botones->addButton(abrir, QDialogButtonBox::ActionRole);
     botones->addButton(restablecer, QDialogButtonBox::ResetRole);
-    QPushButton* aceptar = botones->addButton(Tr(QStringLiteral("&Aceptar")), QDialogButtonBox::AcceptRole);
-    aceptar->setObjectName(QStringLiteral("btnAceptar"));
-    aceptar->setDefault(true);
-    botones->addButton(Tr(QStringLiteral("&Cancelar")), QDialogButtonBox::RejectRole)
-        ->setObjectName(QStringLiteral("botoCancellar"));
+    AnadirAceptarCancelar(botones, this, "botoCancellar");
     connect(guardar, &QPushButton::clicked, this, &TFormTabRes::botoGuardarClick);
     connect(abrir, &QPushButton::clicked, this, &TFormTabRes::botoObrirClick);
     connect(restablecer, &QPushButton::clicked, this, &TFormTabRes::Reiniciar);
     connect(botones, &QDialogButtonBox::accepted, this, &TFormTabRes::btnAceptarClick);
-    connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
     auto* centro = new QHBoxLayout;
     centro->addWidget(panelVar);

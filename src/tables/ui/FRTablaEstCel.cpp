@@ -12,6 +12,7 @@
 #include "model/ui/RejillaVirtual.h"
 #include "output/ui/ImprimirRejilla.h"
 #include "shell/ShellServices.h"
+#include "shell/ui/Botones.h"
 #include "shell/ui/DialogoFichero.h"
 #include "shell/ui/Traductor.h"
 #include "tables/CeldaTabla.h"
@@ -41,13 +42,8 @@ TFormImpTabEstCel::TFormImpTabEstCel(QWidget* parent) : QDialog(parent) {
     }
     casillas_[0]->setChecked(true);
     auto* botones = new QDialogButtonBox(this);
-    QPushButton* aceptar = botones->addButton(Tr(QStringLiteral("&Aceptar")), QDialogButtonBox::AcceptRole);
-    aceptar->setObjectName(QStringLiteral("btnAceptar"));
-    aceptar->setDefault(true);
-    botones->addButton(Tr(QStringLiteral("&Cancelar")), QDialogButtonBox::RejectRole)
-        ->setObjectName(QStringLiteral("btnCancelar"));
+    AnadirAceptarCancelar(botones, this);
     connect(botones, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
     capas->addWidget(botones);
 }
 

@@ -5,6 +5,7 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
+#include "shell/ui/Botones.h"
 #include "shell/ui/Traductor.h"
 #include "study/EstudioActual.h"
 #include "tables/CeldaTabla.h"
@@ -19,13 +20,8 @@ TFormTextoCel::TFormTextoCel(QWidget* parent) : QDialog(parent) {
     memo_->setAcceptRichText(false);
     memo_->setMinimumSize(313, 89);
     auto* botones = new QDialogButtonBox(this);
-    QPushButton* aceptar = botones->addButton(Tr(QStringLiteral("&Aceptar")), QDialogButtonBox::AcceptRole);
-    aceptar->setObjectName(QStringLiteral("btnAceptar"));
-    aceptar->setDefault(true);
-    botones->addButton(Tr(QStringLiteral("&Cancelar")), QDialogButtonBox::RejectRole)
-        ->setObjectName(QStringLiteral("btnCancelar"));
+    AnadirAceptarCancelar(botones, this);
     connect(botones, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* capas = new QVBoxLayout(this);
     capas->addWidget(memo_);
     capas->addWidget(botones);
