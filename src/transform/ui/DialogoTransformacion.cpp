@@ -1,0 +1,126 @@
+#include "transform/ui/DialogoTransformacion.h"
+
+#include <QListWidget>
+
+#include "entry/ui/FRSelDat.h"
+#include "model/Variable.h"
+#include "model/ui/ImageListBox.h"
+#include "shell/ShellServices.h"
+#include "shell/Traduccion.h"
+#include "study/EstudioActual.h"
+#include "study/ServiciosRejilla.h"
+#include "tabulation/ui/ArrastreListas.h"
+#include "variables/ui/ControlesDialogo.h"
+#include "variables/ui/FRProVar.h"
+#include "variables/ui/ImagenesTipos.h"
+
+TDialogoTransformacion::TDialogoTransformacion(QWidget* owner, const TDescriptorDialogo& descriptor,
+                                               const QString& nombre, int contextoAyuda, Opciones opciones)
+    : TDialogo(owner, nombre, contextoAyuda),
+      descriptor_(descriptor),
+      guardia_(opciones.bloquear, opciones.ocupado, opciones.soltarOcupado),
+      contextoAyuda_(contextoAyuda) {
+    setWindowTitle(QString::fromStdString(Traducir(descriptor.titulo)));
+}
+
+void TDialogoTransformacion::btnAyudaClick() { MostrarAyuda(contextoAyuda_); }
+
+void TDialogoTransformacion::btnEnsProClick(const std::vector<int>& variables) {
+    if (!variables.empty()) TformProVar::Mostrar(this, EstudioActual(), variables);
+}
+
+bool TDialogoTransformacion::btnSelDatClick(const std::string& sinRegistros) {
+    TformSelDat seleccion(this, DescripcionSeleccion(), CondicionSeleccion());
+    if (seleccion.exec() == QDialog::Accepted) Seleccionar(seleccion.Condicion(), seleccion.Descripcion());
+    ActualizarRejilla(true);
+    if (NumRegistrosSeleccionados() > 0) return true;
+    MostrarError(sinRegistros, Traducir(descriptor_.titulo));
+    return false;
+}
+
+void TDialogoTransformacion::btnGuardarClick(const std::function<void(const std::string&)>& guardar,
+                                             const PeticionInformacion& peticion) {
+    const QString fichero = PedirGuardarInformacion(this, peticion);
+    if (!fichero.isEmpty()) guardar(fichero.toStdString());
+}
+
+void TDialogoTransformacion::btnAbrirClick(const std::function<void(const std::string&)>& abrir,
+                                           const PeticionInformacion& peticion) {
+    const QString fichero = PedirAbrirInformacion(this, peticion);
+    if (!fichero.isEmpty()) abrir(fichero.toStdString());
+}
+
+AccionesAceptacion TDialogoTransformacion::AccionesInterfaz() {
+    return {.ocultar = [this] { hide(); },
+            .refrescar =
+                [this](PasoAceptacion paso) {
+                    if (paso == PasoAceptacion::Rejilla) {
+                        ActualizarRejilla(true);
+                    } else {
+                        controles::RefrescarPrincipal(this);
+                    }
+                },
+            .modal = [this] { setResult(QDialog::Accepted); },
+            .cerrar = [this] { done(QDialog::Accepted); }};
+}
+
+void TDialogoTransformacion::done(int resultado) {
+    guardia_.Soltar();
+    TDialogo::done(resultado);
+}
+
+// ---- variable lists
+
+TImageListBox* ListaVariablesMarco(const char* nombre, QWidget* padre, bool multiple) {
+    return controles::ListaVariables(nombre, padre, multiple);
+}
+
+void LlenarListaVariablesMarco(TImageListBox& lista, const std::vector<int>& tipos, bool excluir) {
+    std::vector<int> indices;
+    for (int i = 0; i < NumVariables(); ++i) {
+        const int tipo = VariablePorIndice(i)->Objeto->TipoVisual();
+        const bool nombrado = std::find(tipos.begin(), tipos.end(), tipo) != tipos.end();
+        if (tipos.empty() || nombrado != excluir) indices.push_back(i);
+    }
+    controles::LlenarListaVariables(&lista, indices);
+}
+
+TElectorDosListas::TElectorDosListas(QObject* padre, TImageListBox& disponibles, TImageListBox& elegidas)
+    : disponibles_(disponibles), elegidas_(elegidas) {
+    new ArrastreListas(
+        padre, {&disponibles_, &elegidas_}, [](const QListWidget* origen, const QListWidget* destino) { return origen != destino; },
+        [this](QListWidget* origen, QListWidget*) {
+            if (origen == &disponibles_) {
+                Elegir();
+            } else {
+                Devolver();
+            }
+        });
+}
+
+void TElectorDosListas::Mover(TImageListBox& origen, TImageListBox& destino) {
+    for (int i = 0; i < origen.count();) {
+        if (!origen.item(i)->isSelected()) {
+            ++i;
+            continue;
+        }
+        const int imagen = origen.ImagenDeItem(i);
+        QListWidgetItem* item = origen.takeItem(i);
+        origen.BorrarImagen(i);
+        item->setSelected(false);
+        destino.addItem(item);
+        destino.AsignarImagen(destino.count() - 1, imagen);
+    }
+}
+
+void TElectorDosListas::DevolverTodas() {
+    elegidas_.clearSelection();
+    for (int i = 0; i < elegidas_.count(); ++i) elegidas_.item(i)->setSelected(true);
+    Devolver();
+}
+
+std::vector<int> TElectorDosListas::Elegidas() const {
+    std::vector<int> indices;
+    for (int i = 0; i < elegidas_.count(); ++i) indices.push_back(elegidas_.item(i)->data(Qt::UserRole).toInt());
+    return indices;
+}

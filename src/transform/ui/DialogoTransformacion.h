@@ -1,0 +1,86 @@
+#pragma once
+// The window side of the transformation dialogs' frame (transform/MarcoDialogo.h):
+// a dialog that holds the structure lock and the busy flag from its creation
+// to its close or its end, and the buttons every such dialog shares: help,
+// "Enseña propiedades" (TformProVar per chosen variable), "Seleccionar datos"
+// (TformSelDat) and the settings-file buttons. Its AccionesInterfaz are the
+// window's steps of the frame's accept: hide, refreshes, OK result, close.
+// A dialog derives from it, fills its engine settings and calls the engine's
+// accept with those steps:
+//
+//   TformCalVar::btnAceptarClick() { calvar_.Aceptar(AccionesInterfaz()); }
+#include <QString>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "macros/ui/DialogosInformacion.h"
+#include "shell/ui/Dialogo.h"
+#include "transform/MarcoDialogo.h"
+
+class QListWidget;
+class TImageListBox;
+
+class TDialogoTransformacion : public TDialogo {
+public:
+    struct Opciones {
+        bool bloquear = true;  // the structure lock while open
+        bool ocupado = false;  // the busy flag set at creation (shown without waiting)
+        bool soltarOcupado = true;  // the busy flag cleared at the end
+    };
+    TDialogoTransformacion(QWidget* owner, const TDescriptorDialogo& descriptor, const QString& nombre,
+                           int contextoAyuda, Opciones opciones);
+
+    const TDescriptorDialogo& Descriptor() const { return descriptor_; }
+
+    void btnAyudaClick();
+    // One read-only properties window after another for the variables, in order.
+    void btnEnsProClick(const std::vector<int>& variables);
+    // TformSelDat over the study's selection; its choice applied and the data
+    // grid refreshed. False, after sinRegistros under the caption, when no
+    // record is active afterwards.
+    bool btnSelDatClick(const std::string& sinRegistros);
+    // "Guardar información": the writer gets the chosen path.
+    void btnGuardarClick(const std::function<void(const std::string&)>& guardar,
+                         const PeticionInformacion& peticion = {});
+    // "Abrir información": the reader gets the chosen path.
+    void btnAbrirClick(const std::function<void(const std::string&)>& abrir, const PeticionInformacion& peticion = {});
+
+protected:
+    // Hide, refreshes, OK result and close, as the frame's accept asks them.
+    AccionesAceptacion AccionesInterfaz();
+    // Releases the lock and the busy flag once the dialog closes.
+    void done(int resultado) override;
+
+private:
+    const TDescriptorDialogo& descriptor_;
+    TGuardiaDialogo guardia_;
+    int contextoAyuda_;
+};
+
+// ---- the frame's variable lists
+
+// A list of the study's variables of the given display types (all when
+// empty) in study order, each with its type picture and its label as hint.
+TImageListBox* ListaVariablesMarco(const char* nombre, QWidget* padre, bool multiple);
+void LlenarListaVariablesMarco(TImageListBox& lista, const std::vector<int>& tipos, bool excluir = false);
+
+// The two-list chooser: moves the selected entries of one list, in list
+// order, to the end of the other with their index and picture; a drag with
+// the right button from one list onto the other does the same.
+class TElectorDosListas {
+public:
+    TElectorDosListas(QObject* padre, TImageListBox& disponibles, TImageListBox& elegidas);
+    void Elegir() { Mover(disponibles_, elegidas_); }
+    void Devolver() { Mover(elegidas_, disponibles_); }
+    // "Restablecer": every chosen entry back, first to last.
+    void DevolverTodas();
+    // The study indices of the chosen list, in its order.
+    std::vector<int> Elegidas() const;
+
+    static void Mover(TImageListBox& origen, TImageListBox& destino);
+
+private:
+    TImageListBox& disponibles_;
+    TImageListBox& elegidas_;
+};
