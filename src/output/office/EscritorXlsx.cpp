@@ -1,0 +1,159 @@
+#include "output/office/EscritorXlsx.h"
+
+#include <unistd.h>
+#include <xlsxwriter.h>
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdlib>
+#include <pugixml.hpp>
+
+#include "output/office/PaqueteOoxml.h"
+#include "platform/Files.h"
+#include "platform/NumberFormat.h"
+#include "platform/TempFolder.h"
+
+namespace {
+
+enum BitsFormato { kNegrita = 1, kDerecha = 2, kAjuste = 4 };
+
+constexpr double kAltoFila = 15;
+constexpr double kAnchoColumna = 8.43;
+
+int BitsCelda(const HojaExcel& h, int fila, int columna, const CeldaExcel& c) {
+    return (h.Negrita(fila, columna) ? kNegrita : 0) | (h.Derecha(columna) ? kDerecha : 0) |
+           (!c.esNumero && c.texto.find('\n') != std::string::npos ? kAjuste : 0);
+}
+
+std::size_t ColumnasConFormato(const HojaExcel& h) {
+    return std::max({h.columnasNegrita.size(), h.columnasDerecha.size(), h.anchos.size()});
+}
+
+std::size_t FilasConFormato(const HojaExcel& h) { return std::max(h.filasNegrita.size(), h.altos.size()); }
+
+double Alto(const HojaExcel& h, std::size_t fila) { return fila < h.altos.size() ? h.altos[fila] : 0; }
+double Ancho(const HojaExcel& h, std::size_t columna) { return columna < h.anchos.size() ? h.anchos[columna] : 0; }
+
+// The formats of one workbook, made when first used.
+class FormatosLibro {
+public:
+    explicit FormatosLibro(lxw_workbook* libro) : libro_(libro) {}
+    lxw_format* Formato(int bits) {
+        if (bits == 0) return nullptr;
+        lxw_format*& f = formatos_[static_cast<std::size_t>(bits)];
+        if (!f) {
+            f = workbook_add_format(libro_);
+            if (bits & kNegrita) format_set_bold(f);
+            if (bits & kDerecha) format_set_align(f, LXW_ALIGN_RIGHT);
+            if (bits & kAjuste) format_set_text_wrap(f);
+        }
+        return f;
+    }
+
+private:
+    lxw_workbook* libro_;
+    std::array<lxw_format*, 8> formatos_{};
+};
+
+lxw_error EscribirHoja(lxw_worksheet* ws, const HojaExcel& h, FormatosLibro& formatos) {
+    lxw_error e = LXW_NO_ERROR;
+    for (std::size_t c = 0; c < ColumnasConFormato(h) && !e; ++c) {
+        const int col = static_cast<int>(c) + 1;
+        const int bits = (h.Negrita(0, col) ? kNegrita : 0) | (h.Derecha(col) ? kDerecha : 0);
+        const double ancho = Ancho(h, c);
+        if (bits || ancho > 0)
+            e = worksheet_set_column(ws, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c),
+                                     ancho > 0 ? ancho : kAnchoColumna, formatos.Formato(bits));
+    }
+    for (std::size_t f = 0; f < FilasConFormato(h) && !e; ++f) {
+        const bool negrita = h.Negrita(static_cast<int>(f) + 1, 0);
+        const double alto = Alto(h, f);
+        if (negrita || alto > 0)
+            e = worksheet_set_row(ws, static_cast<lxw_row_t>(f), alto > 0 ? alto : kAltoFila,
+                                  formatos.Formato(negrita ? kNegrita : 0));
+    }
+    for (std::size_t f = 0; f < h.filas.size() && !e; ++f) {
+        const auto& fila = h.filas[f];
+        for (std::size_t c = 0; c < fila.size() && !e; ++c) {
+            const CeldaExcel& celda = fila[c];
+            if (celda.Vacia()) continue;
+            lxw_format* fmt = formatos.Formato(BitsCelda(h, static_cast<int>(f) + 1, static_cast<int>(c) + 1, celda));
+            const auto r = static_cast<lxw_row_t>(f);
+            const auto col = static_cast<lxw_col_t>(c);
+            e = celda.esNumero ? worksheet_write_number(ws, r, col, celda.numero, fmt)
+                               : worksheet_write_string(ws, r, col, celda.texto.c_str(), fmt);
+        }
+    }
+    for (const auto& imagen : h.imagenes) {
+        if (e) break;
+        e = worksheet_insert_image_buffer(ws, static_cast<lxw_row_t>(imagen.fila - 1), 0,
+                                          reinterpret_cast<const unsigned char*>(imagen.png.bytes.data()),
+                                          imagen.png.bytes.size());
+    }
+    const std::string cabecera = TextoCabeceraExcel(h.cabeceras);
+    if (!e && !cabecera.empty()) e = worksheet_set_header(ws, cabecera.c_str());
+    const std::string pie = TextoCabeceraExcel(h.pies);
+    if (!e && !pie.empty()) e = worksheet_set_footer(ws, pie.c_str());
+    if (h.filasCongeladas > 0 || h.columnasCongeladas > 0)
+        worksheet_freeze_panes(ws, static_cast<lxw_row_t>(h.filasCongeladas),
+                               static_cast<lxw_col_t>(h.columnasCongeladas));
+    return e;
+}
+
+// A new empty file in the system's temporary folder; its path, or "" when none.
+std::string FicheroTemporal() {
+    std::string plantilla = tempfolder::SystemTempPath() + "/celvane-xlsx-XXXXXX";
+    const int fd = mkstemp(plantilla.data());
+    if (fd < 0) return {};
+    close(fd);
+    return plantilla;
+}
+
+}  // namespace
+
+std::string TextoCabeceraExcel(const std::string (&textos)[3]) {
+    static constexpr const char* kCodigos[3] = {"&L", "&C", "&R"};
+    std::string s;
+    for (int i = 0; i < 3; ++i) {
+        if (textos[i].empty()) continue;
+        s += kCodigos[i];
+        for (const char c : textos[i]) s += c == '&' ? std::string("&&") : std::string(1, c);
+    }
+    return s;
+}
+
+bool EscribirXlsx(const std::vector<std::unique_ptr<HojaExcel>>& hojas, int actual, const std::string& ruta,
+                  std::string& motivo) {
+    const std::string temporal = FicheroTemporal();
+    if (temporal.empty()) {
+        motivo = "No se puede crear un fichero temporal: " + files::MotivoError(errno);
+        return false;
+    }
+    std::string carpeta = tempfolder::SystemTempPath();
+    lxw_workbook_options opciones{};
+    opciones.tmpdir = carpeta.data();
+    lxw_workbook* libro = workbook_new_opt(temporal.c_str(), &opciones);
+    lxw_error e = libro ? LXW_NO_ERROR : LXW_ERROR_MEMORY_MALLOC_FAILED;
+    if (libro) {
+        FormatosLibro formatos(libro);
+        for (std::size_t i = 0; i < hojas.size() && !e; ++i) {
+            lxw_worksheet* ws = workbook_add_worksheet(libro, hojas[i]->nombre.c_str());
+            if (!ws) {
+                e = LXW_ERROR_SHEETNAME_ALREADY_USED;
+                break;
+            }
+            e = EscribirHoja(ws, *hojas[i], formatos);
+            if (static_cast<int>(i) == actual) worksheet_activate(ws);
+        }
+        const lxw_error cierre = workbook_close(libro);
+        if (!e) e = cierre;
+    }
+    std::string bytes;
+    bool ok = !e && files::ReadWholeFile(temporal, bytes);
+    if (e) motivo = std::string("No se puede escribir el libro ") + ruta + ": " + lxw_strerror(e);
+    else if (!ok) motivo = "No se puede leer el fichero temporal " + temporal;
+    ok = ok && files::WriteFileAtomically(ruta, bytes, &motivo);
+    std::remove(temporal.c_str());
+    return ok;
+}

@@ -1,0 +1,441 @@
+#include "output/office/MsExcel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "io/LibroExcel.h"
+#include "model/StringUtils.h"
+#include "output/TextoHtml.h"
+#include "output/office/EscritorXlsx.h"
+#include "output/office/PaqueteOoxml.h"
+#include "platform/Cp1252.h"
+#include "platform/NumberFormat.h"
+#include "shell/ShellServices.h"
+#include "study/ProgramSettings.h"
+#include "study/Workspace.h"
+
+namespace {
+
+constexpr int kMaxFilas = 1048576;
+constexpr int kMaxColumnas = 16384;
+constexpr std::size_t kLargoHoja = 31;
+constexpr std::size_t kLargoCorto = 28;  // what a counted name keeps of its base
+constexpr double kAnchoMaximo = 255;
+
+bool Marca(const std::vector<std::uint8_t>& v, int i) {
+    return i >= 1 && static_cast<std::size_t>(i) <= v.size() && v[static_cast<std::size_t>(i) - 1];
+}
+
+void Marcar(std::vector<std::uint8_t>& v, int i) {
+    if (v.size() < static_cast<std::size_t>(i)) v.resize(static_cast<std::size_t>(i), 0);
+    v[static_cast<std::size_t>(i) - 1] = 1;
+}
+
+bool EsEnExcel(int fila, int columna) { return fila >= 1 && columna >= 1 && fila <= kMaxFilas && columna <= kMaxColumnas; }
+
+// The longest line of a cell text, in characters, as a column width.
+double AnchoTexto(std::string_view texto) {
+    std::size_t mayor = 0;
+    std::size_t inicio = 0;
+    while (inicio <= texto.size()) {
+        std::size_t fin = texto.find('\n', inicio);
+        if (fin == std::string_view::npos) fin = texto.size();
+        mayor = std::max(mayor, cp1252::Length(texto.substr(inicio, fin - inicio)));
+        inicio = fin + 1;
+    }
+    return std::min(kAnchoMaximo, static_cast<double>(mayor) * 1.1 + 2);
+}
+
+// The cell text as the grid writer puts it: trimmed, the decimal separator
+// as "." where numbers stand, line breaks as "ReempSalto" says.
+std::string TextoRejilla(std::string t, bool separador, char decimal, bool reempSalto) {
+    RecortarBlancos(t);
+    if (separador) std::replace(t.begin(), t.end(), decimal, '.');
+    if (reempSalto) {
+        std::replace(t.begin(), t.end(), '\n', ' ');
+        std::replace(t.begin(), t.end(), '\r', ' ');
+    } else {
+        std::replace(t.begin(), t.end(), '\r', '\n');
+    }
+    return t;
+}
+
+}  // namespace
+
+const CeldaExcel* HojaExcel::Celda(int fila, int columna) const {
+    if (fila < 1 || columna < 1 || static_cast<std::size_t>(fila) > filas.size()) return nullptr;
+    const auto& f = filas[static_cast<std::size_t>(fila) - 1];
+    if (static_cast<std::size_t>(columna) > f.size()) return nullptr;
+    return &f[static_cast<std::size_t>(columna) - 1];
+}
+
+void HojaExcel::PonerCelda(int fila, int columna, CeldaExcel celda) {
+    if (filas.size() < static_cast<std::size_t>(fila)) filas.resize(static_cast<std::size_t>(fila));
+    auto& f = filas[static_cast<std::size_t>(fila) - 1];
+    if (f.size() < static_cast<std::size_t>(columna)) f.resize(static_cast<std::size_t>(columna));
+    f[static_cast<std::size_t>(columna) - 1] = std::move(celda);
+}
+
+bool HojaExcel::Negrita(int fila, int columna) const { return Marca(filasNegrita, fila) || Marca(columnasNegrita, columna); }
+bool HojaExcel::Derecha(int columna) const { return Marca(columnasDerecha, columna); }
+
+std::string LetrasColumna(int columna) {
+    std::string letras;
+    for (int c = columna; c > 0; c = (c - 1) / 26) letras.insert(letras.begin(), static_cast<char>('A' + (c - 1) % 26));
+    return letras;
+}
+
+std::string NombreHojaValido(const std::string& titulo, const std::vector<std::string>& otros) {
+    std::string base;
+    for (const char c : cp1252::Left(LimpiarNombreOffice(titulo), 30))
+        if (std::string_view("[]:*?/\\").find(c) == std::string_view::npos && static_cast<unsigned char>(c) >= 32)
+            base += c;
+    while (!base.empty() && base.front() == '\'') base.erase(base.begin());
+    while (!base.empty() && base.back() == '\'') base.pop_back();
+    if (base.empty()) base = "Hoja";
+    const auto usado = [&otros](const std::string& n) {
+        return std::any_of(otros.begin(), otros.end(), [&n](const std::string& o) { return cp1252::EqualNoCase(o, n); });
+    };
+    std::string nombre = base;
+    for (std::size_t contador = otros.size() + 1; usado(nombre); ++contador) {
+        const std::string sufijo = numfmt::IntToStr(static_cast<std::int64_t>(contador));
+        nombre = cp1252::Left(base, std::min(kLargoCorto, kLargoHoja - sufijo.size())) + sufijo;
+        while (!nombre.empty() && nombre.front() == '\'') nombre.erase(nombre.begin());
+    }
+    return nombre;
+}
+
+CeldaExcel CeldaDeTexto(std::string texto, bool soloTexto) {
+    CeldaExcel c;
+    if (!soloTexto) {
+        std::string recortado = texto;
+        RecortarBlancos(recortado);
+        c.esNumero = !recortado.empty() && numfmt::ParseNumber(recortado, '.', c.numero) && std::isfinite(c.numero);
+    }
+    c.texto = std::move(texto);
+    return c;
+}
+
+TMsExcel::TMsExcel() = default;
+TMsExcel::~TMsExcel() = default;
+
+bool TMsExcel::Falla(std::string motivo) {
+    motivo_ = std::move(motivo);
+    return false;
+}
+
+bool TMsExcel::HayLibro() { return hoja_ || Falla("No hay ningún libro de Excel abierto"); }
+
+bool TMsExcel::HojaPropia() {
+    if (!HayLibro()) return false;
+    if (hoja_->origen >= 0) return Falla("La hoja " + hoja_->nombre + " del libro abierto no se puede cambiar");
+    return true;
+}
+
+bool TMsExcel::Mostrar() {
+    if (guardado_.empty()) return Falla("El libro no se ha guardado");
+    return AbrirDocumento(guardado_) || Falla("No se puede abrir " + guardado_);
+}
+
+void TMsExcel::Finalizar() {
+    hojas_.clear();
+    hoja_ = nullptr;
+    lector_.reset();
+    paquete_.reset();
+    abiertoDe_.clear();
+    soloLectura_ = false;
+    filaImagen_ = 0;
+    hojasCreadas_ = 0;
+}
+
+std::string TMsExcel::NombreLibreHoja() {
+    std::vector<std::string> nombres = ListarHojas();
+    for (;;) {
+        std::string nombre = "Hoja" + numfmt::IntToStr(++hojasCreadas_);
+        if (std::none_of(nombres.begin(), nombres.end(),
+                         [&nombre](const std::string& n) { return cp1252::EqualNoCase(n, nombre); }))
+            return nombre;
+    }
+}
+
+bool TMsExcel::CrearLibro() {
+    Finalizar();
+    motivo_.clear();
+    const std::string& plantilla = PlantillaExcel();
+    bool ok = true;
+    if (!plantilla.empty()) {
+        if (AbrirPaquete(plantilla)) {
+            abiertoDe_.clear();
+            nombre_.clear();
+            filaImagen_ = 0;
+            return true;
+        }
+        const std::string motivo = "La plantilla " + plantilla + " no es un libro de Excel: " + motivo_;
+        Finalizar();
+        motivo_ = motivo;
+        ok = false;
+    }
+    auto hoja = std::make_unique<HojaExcel>();
+    hoja->nombre = NombreLibreHoja();
+    hoja_ = hoja.get();
+    hojas_.push_back(std::move(hoja));
+    filaImagen_ = 0;
+    return ok;
+}
+
+void TMsExcel::NuevaHoja() {
+    auto hoja = std::make_unique<HojaExcel>();
+    hoja->nombre = NombreLibreHoja();
+    const int i = std::max(0, IndiceActual());
+    hoja_ = hoja.get();
+    hojas_.insert(hojas_.begin() + i, std::move(hoja));
+}
+
+int TMsExcel::IndiceActual() const {
+    for (std::size_t i = 0; i < hojas_.size(); ++i)
+        if (hojas_[i].get() == hoja_) return static_cast<int>(i);
+    return -1;
+}
+
+int TMsExcel::IndiceHoja(const std::string& nombre) const {
+    for (std::size_t i = 0; i < hojas_.size(); ++i)
+        if (cp1252::EqualNoCase(hojas_[i]->nombre, nombre)) return static_cast<int>(i);
+    return -1;
+}
+
+bool TMsExcel::NombrarHoja(const std::string& titulo) {
+    if (titulo.empty()) return true;
+    if (!HayLibro()) return false;
+    std::vector<std::string> otros;
+    for (const auto& h : hojas_)
+        if (h.get() != hoja_) otros.push_back(h->nombre);
+    hoja_->nombre = NombreHojaValido(titulo, otros);
+    return true;
+}
+
+void TMsExcel::PonerCabecera(const std::string& texto, int posicion) {
+    if (!texto.empty() && posicion >= 1 && posicion <= 3 && HojaPropia()) hoja_->cabeceras[posicion - 1] = texto;
+}
+
+void TMsExcel::PonerPie(const std::string& texto, int posicion) {
+    if (!texto.empty() && posicion >= 1 && posicion <= 3 && HojaPropia()) hoja_->pies[posicion - 1] = texto;
+}
+
+bool TMsExcel::PonerCelda(int fila, int columna, const std::string& texto) {
+    if (!HojaPropia()) return false;
+    if (!EsEnExcel(fila, columna)) return Falla("La celda está fuera de la hoja");
+    hoja_->PonerCelda(fila, columna, CeldaDeTexto(texto, false));
+    return true;
+}
+
+std::string TMsExcel::LeerCelda(int fila, int columna) {
+    if (!hoja_ || !EsEnExcel(fila, columna)) return {};
+    if (hoja_->origen < 0) {
+        const CeldaExcel* c = hoja_->Celda(fila, columna);
+        if (!c) return {};
+        return c->esNumero ? TextoNumeroExcel(c->numero) : c->texto;
+    }
+    RangoCeldas rango;
+    std::string motivo;
+    if (!lector_ || !lector_->LeerRango(hoja_->origen, columna, fila, columna, fila, rango, motivo)) {
+        motivo_ = motivo;
+        return {};
+    }
+    return rango.Celda(0, 0);
+}
+
+std::vector<std::string> TMsExcel::ListarHojas() const {
+    std::vector<std::string> nombres;
+    for (const auto& h : hojas_) nombres.push_back(h->nombre);
+    return nombres;
+}
+
+bool TMsExcel::SeleccionarHoja(const std::string& nombre) {
+    const int i = IndiceHoja(nombre);
+    if (i < 0) return Falla("No existe la hoja " + nombre);
+    hoja_ = hojas_[static_cast<std::size_t>(i)].get();
+    return true;
+}
+
+bool TMsExcel::MoverHoja(int a, int b) {
+    const int n = static_cast<int>(hojas_.size());
+    if (a < 1 || b < 1 || a > n || b > n) return Falla("No existe la hoja " + numfmt::IntToStr(a > n || a < 1 ? a : b));
+    if (a == b) return true;
+    auto hoja = std::move(hojas_[static_cast<std::size_t>(a) - 1]);
+    hojas_.erase(hojas_.begin() + (a - 1));
+    // After the removal the sheet b stands one place earlier when it followed a.
+    const int destino = b > a ? b - 1 : b;
+    hojas_.insert(hojas_.begin() + destino, std::move(hoja));
+    return true;
+}
+
+bool TMsExcel::BorrarHoja(const std::string& nombre) {
+    if (!SeleccionarHoja(nombre)) return false;
+    if (hojas_.size() == 1) return Falla("Un libro debe tener al menos una hoja");
+    const int i = IndiceActual();
+    hojas_.erase(hojas_.begin() + i);
+    hoja_ = hojas_[static_cast<std::size_t>(std::min<int>(i, static_cast<int>(hojas_.size()) - 1))].get();
+    return true;
+}
+
+bool TMsExcel::RenombrarHoja(const std::string& viejo, const std::string& nuevo) {
+    if (!SeleccionarHoja(viejo)) return false;
+    std::vector<std::string> otros;
+    for (const auto& h : hojas_)
+        if (h.get() != hoja_) otros.push_back(h->nombre);
+    const std::string valido = NombreHojaValido(nuevo, otros);
+    if (valido != nuevo) return Falla("El nombre de hoja " + nuevo + " no es válido o ya existe");
+    hoja_->nombre = nuevo;
+    return true;
+}
+
+bool TMsExcel::LeerBloque(int a, int b, int c, int d, RejillaTexto& rejilla) {
+    if (!HayLibro()) return false;
+    if (!EsEnExcel(b, a) || !EsEnExcel(d, c) || c < a || d < b) return Falla("El bloque está fuera de la hoja");
+    const int columnas = c - a + 1;
+    const int filas = d - b + 1;
+    if (std::int64_t{columnas} * filas > (std::int64_t{1} << 24)) return Falla("El bloque es demasiado grande");
+    rejilla.celdas = CeldasRejilla(columnas + 1, filas + 1);
+    for (int x = 0; x < columnas; ++x) rejilla.PonerCelda(x + 1, 0, LetrasColumna(a + x));
+    for (int y = 0; y < filas; ++y) rejilla.PonerCelda(0, y + 1, numfmt::IntToStr(b + y));
+    TformBarPro::Iniciar("Importando datos...", columnas);
+    bool ok = true;
+    if (hoja_->origen >= 0) {
+        RangoCeldas rango;
+        std::string motivo;
+        ok = lector_ && lector_->LeerRango(hoja_->origen, a, b, c, d, rango, motivo);
+        if (!ok) Falla(motivo);
+        for (int x = 0; ok && x < columnas; ++x) {
+            for (int y = 0; y < filas; ++y) rejilla.PonerCelda(x + 1, y + 1, rango.Celda(x, y));
+            TformBarPro::Avanzar();
+        }
+    } else {
+        for (int x = 0; x < columnas; ++x) {
+            for (int y = 0; y < filas; ++y) rejilla.PonerCelda(x + 1, y + 1, LeerCelda(b + y, a + x));
+            TformBarPro::Avanzar();
+        }
+    }
+    TformBarPro::Terminar();
+    return ok;
+}
+
+bool TMsExcel::EscribirRejilla(const RejillaTexto& rejilla, int desplazamientoFila) {
+    return EscribirRejillaEn(rejilla, desplazamientoFila, 0);
+}
+
+bool TMsExcel::EscribirRejillaEn(const RejillaTexto& g, int o, int p) {
+    if (!HojaPropia()) return false;
+    const int columnas = g.Columnas();
+    const int filas = g.Filas();
+    if (columnas <= 0 || filas <= 0) return true;
+    if (o < 0 || p < 0 || !EsEnExcel(o + filas, p + columnas)) return Falla("La tabla no cabe en la hoja");
+    const int fijasC = std::min(g.columnasFijas, columnas);
+    const int fijasF = std::min(g.filasFijas, filas);
+    HojaExcel& h = *hoja_;
+    TformBarPro::Iniciar("Exportando a Microsoft Excel", filas);
+    for (int i = 1; i <= fijasC; ++i) Marcar(h.columnasNegrita, p + i);
+    for (int j = 0; j < fijasF; ++j) Marcar(h.filasNegrita, o + j + 1);
+    const char decimal = CurrentWorkspace().Regional.decimal;
+    const bool reempSalto = LeerIniBool("Office", "ReempSalto");
+    std::vector<double> anchos(static_cast<std::size_t>(columnas), 0);
+    for (int r = 0; r < filas; ++r) {
+        for (int c = 0; c < columnas; ++c) {
+            std::string t = TextoRejilla(g.Celda(c, r), decimal != '.' && r > 1 && c > 0, decimal, reempSalto);
+            if (t.empty()) continue;
+            auto& ancho = anchos[static_cast<std::size_t>(c)];
+            ancho = std::max(ancho, AnchoTexto(t));
+            h.PonerCelda(r + o + 1, c + p + 1, CeldaDeTexto(std::move(t), r < fijasF || c < fijasC));
+        }
+        TformBarPro::Avanzar();
+    }
+    if (h.anchos.size() < static_cast<std::size_t>(p + columnas)) h.anchos.resize(static_cast<std::size_t>(p + columnas), 0);
+    for (int j = 1; j <= columnas; ++j) {
+        h.anchos[static_cast<std::size_t>(p + j - 1)] = anchos[static_cast<std::size_t>(j - 1)];
+        if (j > 1) Marcar(h.columnasDerecha, p + j);
+    }
+    h.filasCongeladas = fijasF + o;
+    h.columnasCongeladas = fijasC + p;
+    TformBarPro::Terminar();
+    return true;
+}
+
+bool TMsExcel::AnadirImagen(const std::string& fichero) {
+    if (!HojaPropia()) return false;
+    ImagenPng png;
+    if (!LeerFicheroPng(fichero, png, motivo_)) {
+        ++imagenesOmitidas_;
+        return false;
+    }
+    return PonerImagen(std::move(png));
+}
+
+bool TMsExcel::AnadirImagenPng(std::string bytes) {
+    if (!HojaPropia()) return false;
+    ImagenPng png;
+    if (!LeerImagenPng(std::move(bytes), png, motivo_)) {
+        ++imagenesOmitidas_;
+        return false;
+    }
+    return PonerImagen(std::move(png));
+}
+
+bool TMsExcel::PonerImagen(ImagenPng png) {
+    TformBarPro::Iniciar("Exportando imagen", 3);
+    ++filaImagen_;
+    TformBarPro::Avanzar();
+    HojaExcel& h = *hoja_;
+    const double alto = static_cast<int>(PuntosDePixeles(png.alto) + 5);
+    h.imagenes.push_back({filaImagen_, std::move(png)});
+    TformBarPro::Avanzar();
+    if (h.altos.size() < static_cast<std::size_t>(filaImagen_)) h.altos.resize(static_cast<std::size_t>(filaImagen_), 0);
+    h.altos[static_cast<std::size_t>(filaImagen_) - 1] = alto;
+    TformBarPro::Avanzar();
+    TformBarPro::Terminar();
+    return true;
+}
+
+bool TMsExcel::AbrirPaquete(const std::string& fichero) {
+    std::string motivo;
+    std::unique_ptr<LibroExcel> lector = LibroExcel::Abrir(fichero, motivo);
+    if (!lector) return Falla("Archivo incorrecto");
+    auto paquete = std::make_unique<PaqueteOoxml>();
+    const bool xlsx = paquete->Leer(fichero, motivo);
+    const std::vector<std::string> nombres = lector->Hojas();
+    if (nombres.empty()) return Falla("Archivo incorrecto");
+    Finalizar();
+    for (std::size_t i = 0; i < nombres.size(); ++i) {
+        auto hoja = std::make_unique<HojaExcel>();
+        hoja->nombre = nombres[i];
+        hoja->origen = static_cast<int>(i);
+        hojas_.push_back(std::move(hoja));
+    }
+    const int activa = std::clamp(lector->HojaActiva(), 0, static_cast<int>(hojas_.size()) - 1);
+    hoja_ = hojas_[static_cast<std::size_t>(activa)].get();
+    lector_ = std::move(lector);
+    if (xlsx) paquete_ = std::move(paquete);
+    soloLectura_ = !xlsx;
+    abiertoDe_ = fichero;
+    return true;
+}
+
+bool TMsExcel::AbrirFichero(const std::string& fichero) {
+    const std::string ruta = RutaOffice(fichero);
+    if (!AbrirPaquete(ruta)) return false;
+    nombre_ = fichero;
+    return true;
+}
+
+bool TMsExcel::GuardarLibro(const std::string& fichero) {
+    if (!HayLibro()) return false;
+    if (soloLectura_)
+        return Falla("El libro " + abiertoDe_ + " es un fichero .xls: se puede leer pero no escribir");
+    const std::string ruta = RutaConExtension(RutaOffice(fichero), ".xlsx");
+    std::string motivo;
+    const bool ok = paquete_ ? AnadirHojasXlsx(*paquete_, hojas_, IndiceActual(), ruta, motivo)
+                             : EscribirXlsx(hojas_, IndiceActual(), ruta, motivo);
+    if (!ok) return Falla(motivo);
+    guardado_ = ruta;
+    nombre_ = NombreBase(ruta);
+    return true;
+}

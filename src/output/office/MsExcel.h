@@ -1,0 +1,127 @@
+#pragma once
+// The Excel writer: a workbook built in memory and written as .xlsx by
+// libxlsxwriter on GuardarLibro. An existing workbook (AbrirFichero, or the
+// template of "Office" "Plantilla") is kept as its package: its sheets are
+// read, never changed, and the new sheets are appended by our own writer.
+// Rows and columns count from 1. Operations that can fail answer false and
+// leave the reason in Motivo(); what was written before stays.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "output/RejillaTexto.h"
+#include "output/office/OfficeComun.h"
+
+class LibroExcel;
+class PaqueteOoxml;
+
+// One cell written by the program: a text, or a number with its text.
+struct CeldaExcel {
+    std::string texto;
+    double numero = 0;
+    bool esNumero = false;
+    bool Vacia() const { return texto.empty(); }
+};
+
+// A sheet of the workbook. A sheet of the opened file keeps its place there
+// (origen) and is only read; a new one holds what was written into it.
+struct HojaExcel {
+    std::string nombre;
+    int origen = -1;
+    std::vector<std::vector<CeldaExcel>> filas;
+    std::vector<std::uint8_t> columnasNegrita, filasNegrita, columnasDerecha;
+    std::vector<double> anchos;   // characters; 0 keeps the default
+    std::vector<double> altos;    // points; 0 keeps the default
+    std::string cabeceras[3], pies[3];
+    int filasCongeladas = 0, columnasCongeladas = 0;
+    struct Imagen {
+        int fila = 0;
+        ImagenPng png;
+    };
+    std::vector<Imagen> imagenes;
+
+    const CeldaExcel* Celda(int fila, int columna) const;
+    void PonerCelda(int fila, int columna, CeldaExcel celda);
+    bool Negrita(int fila, int columna) const;
+    bool Derecha(int columna) const;
+};
+
+class TMsExcel {
+public:
+    TMsExcel();
+    ~TMsExcel();
+    TMsExcel(const TMsExcel&) = delete;
+    TMsExcel& operator=(const TMsExcel&) = delete;
+
+    // The writer is the program's own: always reached.
+    bool Iniciado() const { return true; }
+    bool EsVisible() const { return true; }
+    // Opens the saved workbook with the desktop's opener.
+    bool Mostrar();
+    // Drops the workbook.
+    void Finalizar();
+    void CerrarYSalir() { Finalizar(); }
+
+    // A new workbook of one sheet, or a copy of the template workbook (a template
+    // that cannot be read is reported in Motivo() and a plain workbook made).
+    bool CrearLibro();
+    void NuevaHoja();
+    bool NombrarHoja(const std::string& titulo);
+    void PonerCabecera(const std::string& texto, int posicion);
+    void PonerPie(const std::string& texto, int posicion);
+    void EscribirPieImagen(const std::string&) {}
+    bool PonerCelda(int fila, int columna, const std::string& texto);
+    std::string LeerCelda(int fila, int columna);
+    bool GuardarLibro(const std::string& fichero);
+    bool AbrirFichero(const std::string& fichero);
+    std::vector<std::string> ListarHojas() const;
+    bool SeleccionarHoja(const std::string& nombre);
+    bool MoverHoja(int a, int b);
+    bool BorrarHoja(const std::string& nombre);
+    bool RenombrarHoja(const std::string& viejo, const std::string& nuevo);
+    bool LeerBloque(int primeraColumna, int primeraFila, int ultimaColumna, int ultimaFila, RejillaTexto& rejilla);
+    bool EscribirRejilla(const RejillaTexto& rejilla, int desplazamientoFila);
+    bool EscribirRejillaEn(const RejillaTexto& rejilla, int desplazamientoFila, int desplazamientoColumna);
+    // A missing or unreadable picture is skipped and counted.
+    bool AnadirImagen(const std::string& fichero);
+    bool AnadirImagenPng(std::string bytes);
+
+    // The saved workbook's file name, or the one opened.
+    const std::string& Nombre() const { return nombre_; }
+    const std::string& Motivo() const { return motivo_; }
+    int ImagenesOmitidas() const { return imagenesOmitidas_; }
+    // The sheets in order; the current one.
+    const std::vector<std::unique_ptr<HojaExcel>>& Hojas() const { return hojas_; }
+    const HojaExcel* HojaActual() const { return hoja_; }
+
+private:
+    bool Falla(std::string motivo);
+    bool HayLibro();
+    bool HojaPropia();
+    int IndiceHoja(const std::string& nombre) const;
+    int IndiceActual() const;
+    std::string NombreLibreHoja();
+    bool PonerImagen(ImagenPng png);
+    bool AbrirPaquete(const std::string& fichero);
+
+    std::vector<std::unique_ptr<HojaExcel>> hojas_;
+    HojaExcel* hoja_ = nullptr;
+    std::unique_ptr<LibroExcel> lector_;
+    std::unique_ptr<PaqueteOoxml> paquete_;
+    std::string abiertoDe_;  // the file of the sheets kept; empty for a workbook of ours
+    bool soloLectura_ = false;
+    int filaImagen_ = 0;
+    int hojasCreadas_ = 0;
+    int imagenesOmitidas_ = 0;
+    std::string nombre_;
+    std::string guardado_;
+    std::string motivo_;
+};
+
+// A1 notation: the column letters of a column (1 is A, 27 is AA).
+std::string LetrasColumna(int columna);
+// A sheet name Excel accepts, unique among the names (ignoring case).
+std::string NombreHojaValido(const std::string& titulo, const std::vector<std::string>& otros);
+// The type a written text takes: a number when its whole trimmed text is one.
+CeldaExcel CeldaDeTexto(std::string texto, bool soloTexto);

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "OfficePrueba.h"
+#include "output/office/MsExcel.h"
+#include "output/office/MsWord.h"
+
+namespace {
+
+struct Caso {
+    std::string entrada;
+    std::string salida;
+};
+
+TEST(LimpiarNombreOffice, CleansTitlesInTheGivenOrder) {
+    const std::vector<Caso> casos = {
+        {"Tabla 1", "la_1"},
+        {"[P1] x = 3", "(P1)_x__3"},
+        {"  Edad. por: sexo/zona  ", "Edad_por_sexozona"},
+        {"\"Citado\"\t", "Citado"},
+        {"a\\b\x01" "c", "a_b_c"},
+        {std::string(250, 'x'), std::string(200, 'x')},
+        {"Año ñandú", "Año_ñandú"},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(LimpiarNombreOffice(c.entrada), c.salida) << c.entrada;
+}
+
+TEST(NombreHojaValido, GivesNamesExcelAcceptsAndNoTwoAlike) {
+    struct CasoHoja {
+        std::string titulo;
+        std::vector<std::string> otros;
+        std::string nombre;
+    };
+    const std::vector<CasoHoja> casos = {
+        {"Edad por sexo", {}, "Edad_por_sexo"},
+        {"Edad por sexo", {"Hoja1", "edad_por_sexo"}, "Edad_por_sexo3"},
+        {"Edad por sexo", {"Edad_por_sexo", "Edad_por_sexo3"}, "Edad_por_sexo4"},
+        {"¿Qué*?", {}, "¿Qué"},
+        {"'Cita'", {}, "Cita"},
+        {std::string(40, 'z'), {std::string(30, 'z'), "b"}, std::string(28, 'z') + "3"},
+        {"***", {}, "Hoja"},
+    };
+    for (const auto& c : casos) EXPECT_EQ(NombreHojaValido(c.titulo, c.otros), c.nombre) << c.titulo;
+}
+
+TEST(LetrasColumna, CountsAsExcelDoes) {
+    const std::vector<std::pair<int, std::string>> casos = {{1, "A"}, {26, "Z"}, {27, "AA"}, {52, "AZ"}, {703, "AAA"}};
+    for (const auto& [n, letras] : casos) EXPECT_EQ(LetrasColumna(n), letras);
+}
+
+TEST(TramosRejillaWord, RepeatsTheFixedColumnsInTablesOfFifteen) {
+    const auto tramos = TramosRejillaWord(31, 1);
+    ASSERT_EQ(tramos.size(), 3u);
+    EXPECT_EQ(tramos[0].size(), 15u);
+    EXPECT_EQ(tramos[1].size(), 15u);
+    EXPECT_EQ(tramos[2].size(), 3u);
+    EXPECT_EQ(tramos[1][0], 0);
+    EXPECT_EQ(tramos[1][1], 15);
+    EXPECT_EQ(tramos[2][2], 30);
+    // All fit, or the fixed columns leave no room: one table of every column.
+    EXPECT_EQ(TramosRejillaWord(15, 1).size(), 1u);
+    const auto anchas = TramosRejillaWord(40, 16);
+    ASSERT_EQ(anchas.size(), 1u);
+    EXPECT_EQ(anchas[0].size(), 40u);
+}
+
+TEST(RutaOffice, PutsTheOfficeFolderBeforeBareNames) {
+    AsignarCarpetaOffice("/datos/informes");
+    EXPECT_EQ(RutaOffice("tabla.xlsx"), "/datos/informes/tabla.xlsx");
+    EXPECT_EQ(RutaOffice("/otra/tabla.xlsx"), "/otra/tabla.xlsx");
+    AsignarCarpetaOffice("");
+    EXPECT_EQ(RutaOffice("tabla.xlsx"), "tabla.xlsx");
+    EXPECT_EQ(RutaConExtension("/a/Edad_1.xls", ".xlsx"), "/a/Edad_1.xlsx");
+    EXPECT_EQ(RutaConExtension("/a.b/Edad_1", ".docx"), "/a.b/Edad_1.docx");
+    EXPECT_EQ(RutaConExtension("/a/Edad.pptx", ".pptx"), "/a/Edad.pptx");
+}
+
+}  // namespace

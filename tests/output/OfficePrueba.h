@@ -1,0 +1,78 @@
+#pragma once
+// The set-up of the Office writer tests: a fresh workspace, a recording shell,
+// a private folder for the files, and the reader that prints what a written
+// file holds (LeerOffice.py, through python3).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "output/RejillaTexto.h"
+#include "output/office/OfficeComun.h"
+#include "platform/Files.h"
+#include "shell/RecordingShell.h"
+#include "study/Workspace.h"
+
+class OfficePrueba : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string plantilla = (std::filesystem::temp_directory_path() / "office-XXXXXX").string();
+        ASSERT_NE(::mkdtemp(plantilla.data()), nullptr);
+        carpeta_ = plantilla;
+        AsignarCarpetaOffice("");
+        AsignarPlantillaExcel("");
+    }
+    void TearDown() override {
+        AsignarCarpetaOffice("");
+        AsignarPlantillaExcel("");
+        std::filesystem::remove_all(carpeta_);
+    }
+    std::string Ruta(const std::string& nombre) const { return carpeta_ + "/" + nombre; }
+    static std::string Imagen() { return std::string(CELVANE_TEST_DATA_DIR) + "/imagen.png"; }
+
+    // What the reader prints of the file; the test is skipped when python3 or
+    // the reader's module is missing.
+    std::string Leer(const std::string& modo, const std::string& fichero) {
+        // Debian's interpreter, where its reader modules are installed.
+        const std::string python = files::FileExists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
+        const std::string orden = python + " '" + std::string(CELVANE_TEST_DATA_DIR) + "/LeerOffice.py' " + modo + " '" +
+                                  fichero + "' 2>&1";
+        std::string salida;
+        FILE* f = ::popen(orden.c_str(), "r");
+        if (!f) return salida;
+        char bloque[4096];
+        for (std::size_t n; (n = std::fread(bloque, 1, sizeof bloque, f)) > 0;) salida.append(bloque, n);
+        const int estado = ::pclose(f);
+        if (WIFEXITED(estado) && (WEXITSTATUS(estado) == 77 || WEXITSTATUS(estado) == 127)) {
+            omitido_ = salida.empty() ? "falta python3" : salida;
+            return {};
+        }
+        EXPECT_EQ(estado, 0) << salida;
+        return salida;
+    }
+    // True (and the test skipped) when the last Leer found no reader.
+    bool SinLector() const { return !omitido_.empty(); }
+    const std::string& Omitido() const { return omitido_; }
+
+    // A grid from rows of cell texts.
+    static RejillaTexto Rejilla(const std::vector<std::vector<std::string>>& filas, int fijasC, int fijasF) {
+        RejillaTexto g(static_cast<int>(filas.front().size()), static_cast<int>(filas.size()), fijasC, fijasF);
+        for (std::size_t f = 0; f < filas.size(); ++f)
+            for (std::size_t c = 0; c < filas[f].size(); ++c)
+                g.PonerCelda(static_cast<int>(c), static_cast<int>(f), filas[f][c]);
+        return g;
+    }
+
+    std::string carpeta_;
+    std::string omitido_;
+    ScopedWorkspace ws_;
+    RecordingShell shell_;
+    ScopedShell scoped_{shell_};
+};
+
+#define OMITIR_SIN_LECTOR()                         \
+    do {                                            \
+        if (SinLector()) GTEST_SKIP() << Omitido(); \
+    } while (0)
