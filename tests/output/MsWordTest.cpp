@@ -1,0 +1,104 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "OfficePrueba.h"
+#include "output/office/MsWord.h"
+
+namespace {
+
+using MsWordTest = OfficePrueba;
+
+TEST_F(MsWordTest, TextsHeadingsPagesAndAPictureInDocumentOrder) {
+    TMsWord w;
+    ASSERT_TRUE(w.CrearDocumento());
+    w.EscribirEncabezado("Edad por sexo");
+    w.EscribirParrafo("Base: total & más \u03A9");
+    w.EscribirParrafo("");
+    ASSERT_TRUE(w.NuevaPagina());
+    ASSERT_TRUE(w.AnadirImagen(Imagen()));
+    EXPECT_FALSE(w.AnadirImagen(Ruta("falta.png")));
+    EXPECT_EQ(w.ImagenesOmitidas(), 1);
+    ASSERT_TRUE(w.GuardarDocumento(Ruta("informe.doc")));
+    EXPECT_EQ(w.Nombre(), "informe.docx");
+    const std::string s = Leer("docx", Ruta("informe.docx"));
+    OMITIR_SIN_LECTOR();
+    EXPECT_EQ(s,
+              "fuente ['Tahoma'] ['18']\n"
+              "p Heading 1 'Edad por sexo' 13.0 \n"
+              "p Normal 'Base: total & más \u03A9' 9.0 \n"
+              "p Normal '' - \n"
+              "p Normal '\\n' - salto\n"
+              "tabla 1 1\n"
+              "  \n"
+              "p Normal '' - \n"
+              "imagenes 1\n");
+}
+
+TEST_F(MsWordTest, WideGridsAreCutIntoTablesThatRepeatTheFixedColumns) {
+    RejillaTexto g(31, 2, 1, 1);
+    g.PonerCelda(0, 0, "Fila\rtítulo");
+    g.PonerCelda(0, 1, "Sí¬No");
+    for (int c = 1; c < 31; ++c) {
+        g.PonerCelda(c, 0, "C" + std::to_string(c));
+        g.PonerCelda(c, 1, std::to_string(c) + "¬%");
+    }
+    TMsWord w;
+    ASSERT_TRUE(w.CrearDocumento());
+    ASSERT_TRUE(w.EscribirRejilla(g));
+    ASSERT_TRUE(w.EscribirRejilla(RejillaTexto(0, 4)));
+    ASSERT_TRUE(w.GuardarDocumento(Ruta("tablas.docx")));
+    const std::string s = Leer("docx", Ruta("tablas.docx"));
+    OMITIR_SIN_LECTOR();
+    std::string filas[3];
+    for (int t = 0; t < 3; ++t) {
+        std::string cab = "Fila título";
+        std::string datos = "Sí¶No";
+        for (int c = 1 + 14 * t; c <= std::min(30, 14 * (t + 1)); ++c) {
+            cab += " | C" + std::to_string(c);
+            datos += " | " + std::to_string(c) + "¶%";
+        }
+        filas[t] = "  " + cab + "\n  " + datos + "\n";
+    }
+    EXPECT_EQ(s, "fuente ['Tahoma'] ['18']\n"
+                 "p Normal '' - \n"
+                 "tabla 2 15\n" + filas[0] +
+                 "p Normal '' - \n"
+                 "tabla 2 15\n" + filas[1] +
+                 "p Normal '' - \n"
+                 "tabla 2 3\n" + filas[2] +
+                 "p Normal '' - \n"
+                 "imagenes 0\n");
+}
+
+TEST_F(MsWordTest, AnOpenedDocumentGetsTheNewTextBeforeItsSection) {
+    {
+        TMsWord w;
+        ASSERT_TRUE(w.CrearDocumento());
+        w.EscribirParrafo("Primero");
+        ASSERT_TRUE(w.GuardarDocumento(Ruta("base.docx")));
+    }
+    TMsWord w;
+    ASSERT_TRUE(w.AbrirFichero(Ruta("base.docx")));
+    w.EscribirParrafo("Segundo");
+    ASSERT_TRUE(w.AnadirImagen(Imagen()));
+    ASSERT_TRUE(w.GuardarDocumento(Ruta("base.docx")));
+    const std::string s = Leer("docx", Ruta("base.docx"));
+    OMITIR_SIN_LECTOR();
+    EXPECT_EQ(s,
+              "fuente ['Tahoma'] ['18']\n"
+              "p Normal 'Primero' 9.0 \n"
+              "p Normal 'Segundo' 9.0 \n"
+              "tabla 1 1\n"
+              "  \n"
+              "p Normal '' - \n"
+              "imagenes 1\n");
+    files::WriteFileAtomically(Ruta("roto.docx"), "no es un documento");
+    EXPECT_FALSE(w.AbrirFichero(Ruta("roto.docx")));
+    EXPECT_EQ(w.Motivo(), "Archivo incorrecto");
+    // The document held before stays.
+    EXPECT_TRUE(w.EscribirParrafo("Tercero"));
+    EXPECT_TRUE(w.GuardarDocumento(Ruta("otro.docx")));
+}
+
+}  // namespace
