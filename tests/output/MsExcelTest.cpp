@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -246,6 +247,33 @@ TEST_F(MsExcelTest, TheTemplateIsCopiedAndItsFileLeftAlone) {
               "congelada None\n"
               "A1 str 'Informe' - -\n"
               "imagenes 0\n");
+}
+
+TEST_F(MsExcelTest, AnOldWorkbookIsReadButNeverWritten) {
+    const char* python = "/usr/bin/python3";
+    if (std::system((std::string(python) + " -c 'import xlwt' 2>/dev/null").c_str()) != 0)
+        GTEST_SKIP() << "python3-xlwt is not installed: no .xls can be written for this test";
+    const std::string ruta = Ruta("viejo.xls");
+    const std::string orden = std::string(python) +
+                              " -c \"import sys, xlwt\nw = xlwt.Workbook()\ns = w.add_sheet('Datos')\n"
+                              "s.write(0, 0, 'edad'); s.write(1, 0, 30.5)\nw.add_sheet('Otra')\nw.save(sys.argv[1])\" " +
+                              ruta;
+    ASSERT_EQ(std::system(orden.c_str()), 0);
+    TMsExcel x;
+    ASSERT_TRUE(x.AbrirFichero(ruta));
+    EXPECT_EQ(x.ListarHojas(), (std::vector<std::string>{"Datos", "Otra"}));
+    EXPECT_EQ(x.LeerCelda(2, 1), "30,5");
+    RejillaTexto b;
+    ASSERT_TRUE(x.LeerBloque(1, 1, 2, 2, b));
+    EXPECT_EQ(b.Celda(1, 1), "edad");
+    x.NuevaHoja();
+    std::string antes;
+    files::ReadWholeFile(ruta, antes);
+    EXPECT_FALSE(x.GuardarLibro(ruta));
+    EXPECT_EQ(x.Motivo(), "El libro " + ruta + " es un fichero .xls: se puede leer pero no escribir");
+    std::string despues;
+    files::ReadWholeFile(ruta, despues);
+    EXPECT_EQ(antes, despues);
 }
 
 }  // namespace

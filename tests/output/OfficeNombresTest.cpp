@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,29 @@ TEST(RutaOffice, PutsTheOfficeFolderBeforeBareNames) {
     EXPECT_EQ(RutaConExtension("/a/Edad_1.xls", ".xlsx"), "/a/Edad_1.xlsx");
     EXPECT_EQ(RutaConExtension("/a.b/Edad_1", ".docx"), "/a.b/Edad_1.docx");
     EXPECT_EQ(RutaConExtension("/a/Edad.pptx", ".pptx"), "/a/Edad.pptx");
+}
+
+}  // namespace
+
+namespace {
+
+TEST(MostrarOffice, OpensTheSavedFileWithTheInstalledOpener) {
+    std::vector<std::string> abiertos;
+    const AbridorDocumentos antes = InstalarAbridorDocumentos([&abiertos](const std::string& ruta) {
+        abiertos.push_back(ruta);
+        return true;
+    });
+    const std::string carpeta = std::filesystem::temp_directory_path().string();
+    TMsWord w;
+    ASSERT_TRUE(w.CrearDocumento());
+    EXPECT_FALSE(w.Mostrar());
+    EXPECT_EQ(w.Motivo(), "El documento no se ha guardado");
+    ASSERT_TRUE(w.GuardarDocumento(carpeta + "/mostrar"));
+    EXPECT_TRUE(w.Mostrar());
+    EXPECT_EQ(abiertos, std::vector<std::string>{carpeta + "/mostrar.docx"});
+    InstalarAbridorDocumentos(antes);
+    EXPECT_FALSE(w.Mostrar());
+    std::filesystem::remove(carpeta + "/mostrar.docx");
 }
 
 }  // namespace

@@ -138,7 +138,7 @@ void Parrafos(std::string& s, const std::vector<std::string>& lineas, const std:
 double AnchoLinea(const std::vector<std::string>& lineas, int tam) {
     std::size_t mayor = 0;
     for (const auto& l : lineas) mayor = std::max(mayor, cp1252::Length(l));
-    return static_cast<double>(mayor) * tam * 0.6 + 14.4;
+    return static_cast<double>(mayor) * tam * 0.7 + 20;
 }
 
 double AltoLineas(std::size_t lineas, int tam) { return static_cast<double>(lineas) * tam * 1.2 + 7.2; }
