@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "io/ColumnaNumerica.h"
+#include "io/InformeImportacion.h"
 #include "model/Variable.h"
 #include "platform/Cp1252.h"
 #include "platform/NumberFormat.h"
@@ -25,17 +26,67 @@ int NumRegistrosDatos(const OpcionesTexto& o, const FicheroTexto& f) {
     return std::max(0, f.NumLineas() - o.primeraLinea + 1);
 }
 
-std::vector<GuiaTipo> GuiarTipos(const OpcionesTexto& o, const FicheroTexto& f, int columnas) {
+// What one pass over the data records finds: each column's type as its
+// values guess it, and how many columns each record gives.
+struct Examen {
+    std::vector<GuiaTipo> guias;
+    std::vector<int> columnas;
+};
+
+Examen Examinar(const OpcionesTexto& o, const FicheroTexto& f, int minimo) {
     const PartidorLinea partidor(o);
-    std::vector<GuiaTipo> guias(static_cast<std::size_t>(columnas));
+    Examen x;
+    x.guias.resize(static_cast<std::size_t>(minimo));
+    x.columnas.reserve(static_cast<std::size_t>(NumRegistrosDatos(o, f)));
     for (int n = o.primeraLinea; n <= f.NumLineas(); ++n) {
-        partidor.RecorrerVistas(f.Linea(n), columnas, [&](int k, std::string_view campo) {
-            GuiaTipo& guia = guias[static_cast<std::size_t>(k)];
+        const int columnas = partidor.RecorrerVistas(f.Linea(n), kMaxColumnasTexto + 1, [&](int k, std::string_view campo) {
+            if (static_cast<std::size_t>(k) >= x.guias.size()) x.guias.resize(static_cast<std::size_t>(k) + 1);
+            GuiaTipo& guia = x.guias[static_cast<std::size_t>(k)];
             if (campo.empty() || campo == "." || guia.Decidida()) return;
             guia.Ver(campo, ClasificarValor(campo, o.decimal, o.lista));
         });
+        x.columnas.push_back(columnas);
     }
-    return guias;
+    // A fixed-width line's last field may be cut short: it makes no column.
+    int columnas = minimo;
+    for (int c : x.columnas) columnas = std::max(columnas, c);
+    x.guias.resize(static_cast<std::size_t>(columnas));
+    return x;
+}
+
+// The records whose number of columns differs from the names line's, or from
+// the file's when it has none, each with its line in the file.
+std::vector<std::string> RegistrosIrregulares(const OpcionesTexto& o, const FicheroTexto& f, const Examen& x,
+                                              int referencia) {
+    std::vector<std::string> irregulares;
+    if (o.tamanoFijo) return irregulares;
+    for (std::size_t i = 0; i < x.columnas.size(); ++i) {
+        if (x.columnas[i] == referencia) continue;
+        const int linea = f.LineaEnFichero(o.primeraLinea + static_cast<int>(i));
+        irregulares.push_back(Traducir("línea") + " " + numfmt::IntToStr(linea) + ": " +
+                              numfmt::IntToStr(x.columnas[i]) + " " + Traducir("campos"));
+    }
+    return irregulares;
+}
+
+// A field of a text column as the variable takes it: separators adjusted,
+// line breaks as blanks and cut to the longest text the import keeps.
+std::string TextoDeCampo(std::string_view campo, const OpcionesTexto& o, int& cortados) {
+    std::string t = AjustarSeparadores(std::string(campo), o.decimal, o.lista);
+    if (t.find_first_of("\r\n") != std::string::npos) {
+        std::string unido;
+        for (std::size_t i = 0; i < t.size(); ++i) {
+            const bool salto = t[i] == '\r' || t[i] == '\n';
+            if (!salto) unido += t[i];
+            else if (unido.empty() || unido.back() != ' ') unido += ' ';
+        }
+        t = std::move(unido);
+    }
+    if (t.size() > kMaxTextoCampo && cp1252::Length(t) > kMaxTextoCampo) {
+        t = cp1252::Left(t, kMaxTextoCampo);
+        ++cortados;
+    }
+    return t;
 }
 
 // The variables, each converted at once to the type its column guessed.
@@ -67,8 +118,10 @@ bool CrearVariables(TEstudi& e, const MuestraTexto& m, const PartidorLinea& part
 
 // The fields of the data lines, a block of records at a time, column by
 // column: numeric columns read their plain numbers, the others go as texts.
-void EscribirRegistros(TEstudi& e, const OpcionesTexto& o, const FicheroTexto& f, const std::vector<GuiaTipo>& guias,
-                       int primero) {
+// Answers the number of text fields cut.
+int EscribirRegistros(TEstudi& e, const OpcionesTexto& o, const FicheroTexto& f, const std::vector<GuiaTipo>& guias,
+                      int primero) {
+    int cortados = 0;
     const PartidorLinea partidor(o);
     const int columnas = static_cast<int>(guias.size());
     const int total = NumRegistrosDatos(o, f);
@@ -89,7 +142,7 @@ void EscribirRegistros(TEstudi& e, const OpcionesTexto& o, const FicheroTexto& f
                 const auto c = static_cast<std::size_t>(k);
                 if (numerica[c]) numeros[c].Poner(i, campo);
                 else if (campo != ".")
-                    textos[c][static_cast<std::size_t>(i)] = AjustarSeparadores(std::string(campo), o.decimal, o.lista);
+                    textos[c][static_cast<std::size_t>(i)] = TextoDeCampo(campo, o, cortados);
             });
             TformBarPro::Avanzar();
         }
@@ -100,6 +153,25 @@ void EscribirRegistros(TEstudi& e, const OpcionesTexto& o, const FicheroTexto& f
         }
     }
     TformBarPro::Terminar();
+    return cortados;
+}
+
+// The closing message's lines: what the import did not take as the file had it.
+InformeImportacion Informe(const FicheroTexto& f, const std::vector<std::string>& irregulares, int cortados) {
+    InformeImportacion informe;
+    if (f.LineaNoUtf8() > 0)
+        informe.Anadir(Traducir("Leído como Windows-1252: no es UTF-8 válido desde la línea") + " " +
+                       numfmt::IntToStr(f.LineaNoUtf8()));
+    if (f.BytesNoUtf8() > 0)
+        informe.Anadir(Traducir("Bytes que no son UTF-8, leídos como Windows-1252") + ": " +
+                       numfmt::IntToStr(static_cast<std::int64_t>(f.BytesNoUtf8())));
+    if (f.Nulos() > 0)
+        informe.Anadir(Traducir("Bytes nulos quitados") + ": " + numfmt::IntToStr(static_cast<std::int64_t>(f.Nulos())));
+    informe.AnadirLista(Traducir("Registros con otro número de campos"), irregulares);
+    if (cortados > 0)
+        informe.Anadir(Traducir("Textos cortados a") + " " + numfmt::IntToStr(static_cast<std::int64_t>(kMaxTextoCampo)) +
+                       " " + Traducir("caracteres") + ": " + numfmt::IntToStr(cortados));
+    return informe;
 }
 
 }  // namespace
@@ -118,8 +190,7 @@ bool LeerMuestra(const OpcionesTexto& o, const FicheroTexto& f, MuestraTexto& m)
 
 std::vector<std::string> PrimerasLineas(const FicheroTexto& f) {
     std::vector<std::string> lineas;
-    for (int n = 1; n <= std::min(kLineasMuestra, f.NumLineas()); ++n)
-        lineas.push_back(cp1252::Left(f.Linea(n), kAnchoLineaMuestra));
+    for (std::string_view l : f.LineasFisicas(kLineasMuestra)) lineas.push_back(cp1252::Left(l, kAnchoLineaMuestra));
     return lineas;
 }
 
@@ -131,7 +202,9 @@ std::string NombreColumna(const std::vector<std::string>& nombres, int k) {
 
 std::vector<std::vector<std::string>> VistaPrevia(const OpcionesTexto& o, const MuestraTexto& m) {
     const PartidorLinea partidor(o);
-    const int columnas = m.lineas.empty() ? 0 : std::min(kColumnasVistaPrevia, partidor.NumeroColumnas(m.lineas[0]));
+    int columnas = m.lineas.empty() || !m.hayNombres ? 0 : partidor.NumeroColumnas(m.nombres);
+    for (const std::string& l : m.lineas) columnas = std::max(columnas, partidor.NumeroColumnas(l));
+    columnas = std::min(kColumnasVistaPrevia, columnas);
     std::vector<std::string> nombres;
     if (m.hayNombres) partidor.Partir(m.nombres, nombres);
     std::vector<std::vector<std::string>> filas(1, std::vector<std::string>(1));
@@ -173,7 +246,7 @@ bool ImportarTexto(TEstudi& e, const OpcionesTexto& o) {
         return false;
     }
     FicheroTexto f;
-    if (!f.Abrir(o.fichero, o.msdos, mensaje)) {
+    if (!f.Abrir(o.fichero, o, mensaje)) {
         MostrarError(mensaje, kTituloImportacionTexto);
         return false;
     }
@@ -184,22 +257,27 @@ bool ImportarTexto(TEstudi& e, const OpcionesTexto& o) {
         return false;
     }
     const PartidorLinea partidor(o);
-    const int columnas = partidor.NumeroColumnas(m.lineas.front());
-    if (columnas > kMaxColumnasTexto) {
+    const int columnasNombres = m.hayNombres ? partidor.NumeroColumnas(m.nombres) : 0;
+    const Examen x = Examinar(o, f, std::min(columnasNombres, kMaxColumnasTexto + 1));
+    if (static_cast<int>(x.guias.size()) > kMaxColumnasTexto) {
+        const auto demasiadas = std::find_if(x.columnas.begin(), x.columnas.end(), [](int c) { return c > kMaxColumnasTexto; });
+        const int linea = demasiadas == x.columnas.end() ? o.lineaNombres
+                                                         : f.LineaEnFichero(o.primeraLinea + static_cast<int>(demasiadas - x.columnas.begin()));
         MostrarError(Traducir("No se pueden crear todas las variables") + "\r" +
-                         UbicacionEnFichero(o.fichero, o.primeraLinea, kMaxColumnasTexto + 1),
+                         UbicacionEnFichero(o.fichero, linea, kMaxColumnasTexto + 1),
                      kTituloImportacionTexto);
         return false;
     }
-    const std::vector<GuiaTipo> guias = GuiarTipos(o, f, columnas);
-    if (!CrearVariables(e, m, partidor, guias)) return false;
+    if (!CrearVariables(e, m, partidor, x.guias)) return false;
     const int registros = NumRegistrosDatos(o, f);
     const int primero = registros > 0 ? e.AnadirRegistros(registros) : 0;
     if (primero < 0) {
         MostrarError("No se pueden crear más registros de datos", kTituloImportacionTexto);
         return false;
     }
-    EscribirRegistros(e, o, f, guias, primero);
+    const int cortados = EscribirRegistros(e, o, f, x.guias, primero);
+    const int referencia = m.hayNombres ? columnasNombres : static_cast<int>(x.guias.size());
+    Informe(f, RegistrosIrregulares(o, f, x, referencia), cortados).Mostrar(kTituloImportacionTexto);
     e.Seleccionar("", "");
     return true;
 }

@@ -1,9 +1,12 @@
 #pragma once
-// The text file import: one variable per column of the first sample line,
-// named from the names line or "VAR%d", its type guessed from every value of
-// the column (numeric, multiple, date, time or alphanumeric), then one record
-// per line from the first data line on. Headless: the dialog, the SPSS listing
-// road and the tests call it alike.
+// The text file import: one variable per column (as many as the names line
+// or the longest record gives), named from the names line or "VAR%d", its
+// type guessed from every value of the column (numeric, multiple, date, time
+// or alphanumeric), then one record per record of the file from the first
+// data line on. A closing message names what was not taken as it stood:
+// records of another number of fields, texts cut, NUL bytes, the encoding
+// when the file was not UTF-8. Headless: the dialog, the SPSS listing road and
+// the tests call it alike.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +20,8 @@ inline constexpr int kLineasMuestra = 100;
 inline constexpr std::size_t kAnchoLineaMuestra = 4000;
 // More columns than this are refused as variables that cannot be created.
 inline constexpr int kMaxColumnasTexto = 32767;
+// A longer text field is cut to this many characters, and counted.
+inline constexpr std::size_t kMaxTextoCampo = 32767;
 
 inline constexpr const char* kTituloImportacionTexto = "Importación de fichero de texto";
 inline constexpr const char* kTituloVerResultados = "Ver resultados";

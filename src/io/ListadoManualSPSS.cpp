@@ -51,7 +51,7 @@ bool AnadirDatos(TEstudi& estructura, const std::vector<std::string>& nombres, c
     if (!ImportarTexto(datos, o)) return false;
     FicheroTexto f;
     std::string mensaje;
-    if (!f.Abrir(ficheroDatos, false, mensaje)) {
+    if (!f.Abrir(ficheroDatos, o, mensaje)) {
         MostrarError(mensaje, kTituloDatosExternos);
         return false;
     }

@@ -42,7 +42,9 @@ std::string SinNbsp(std::string t) {
 bool LeerLineas(const std::string& fichero, std::vector<std::string>& lineas) {
     FicheroTexto f;
     std::string mensaje;
-    if (!f.Abrir(fichero, false, mensaje)) return false;
+    OpcionesTexto sinComillas;
+    sinComillas.comillas = '\0';
+    if (!f.Abrir(fichero, sinComillas, mensaje)) return false;
     lineas.clear();
     for (int n = 1; n <= f.NumLineas(); ++n) lineas.push_back(SinNbsp(std::string(f.Linea(n))));
     return true;

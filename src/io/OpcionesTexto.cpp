@@ -119,15 +119,7 @@ void PartidorLinea::Partir(std::string_view linea, std::vector<std::string>& cam
 }
 
 int PartidorLinea::NumeroColumnas(std::string_view linea) const {
-    if (o_.tamanoFijo) {
-        std::size_t caracteres = 0;
-        for (char c : linea) caracteres += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-        return o_.tamFijo > 0 ? static_cast<int>(caracteres / static_cast<std::size_t>(o_.tamFijo)) : 0;
-    }
-    int columnas = 1;
-    for (std::size_t pos = FinCampo(linea, 0); pos < linea.size(); pos = FinCampo(linea, pos + LongitudSeparador()))
-        ++columnas;
-    return columnas;
+    return Cortar(linea, std::numeric_limits<int>::max(), [](int, std::string_view) {});
 }
 
 namespace {

@@ -3,6 +3,7 @@
 // into fields under them, and the class of a field's value. A line is UTF-8
 // text (the file decoded once, from the DOS code page when asked); a fixed
 // width counts characters.
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,9 +11,14 @@
 // Where the problem of a refused set of options lies, for the dialog's focus.
 enum class CampoOpciones { Ninguno, PrimeraLinea, LineaNombres, Otro, TamanoFijo, Decimales };
 
+// How the bytes of a text are read: by default as UTF-8 when they are valid
+// UTF-8 and as Windows-1252 otherwise.
+enum class Codificacion { Automatica, Utf8, Windows1252, Dos };
+
 struct OpcionesTexto {
     std::string fichero;
-    bool msdos = false;
+    bool msdos = false;  // the DOS code page, whatever codificacion says
+    Codificacion codificacion = Codificacion::Automatica;
     int lineaNombres = 0;  // 0: no names line
     int primeraLinea = 1;
     char comillas = '"';   // '"', '\'' or 0 for none
@@ -41,18 +47,21 @@ public:
     // Every field of the line, in order.
     void Partir(std::string_view linea, std::vector<std::string>& campos) const;
     // Calls f(k, field) for each field of the line while k < maximo.
+    // Answers the number of columns the line gives (NumeroColumnas) when it
+    // gives fewer than maximo, else maximo.
     template <typename F>
-    void Recorrer(std::string_view linea, int maximo, F&& f) const;
+    int Recorrer(std::string_view linea, int maximo, F&& f) const;
     // Recorrer with each field as a view, valid only during its call.
     template <typename F>
-    void RecorrerVistas(std::string_view linea, int maximo, F&& f) const;
-    // The number of columns the first sample line gives.
+    int RecorrerVistas(std::string_view linea, int maximo, F&& f) const;
+    // The number of columns a line gives: its separators outside quotes plus
+    // one, or its characters divided by the fixed width.
     int NumeroColumnas(std::string_view linea) const;
 
 private:
     // Calls f(k, raw field) for each field of the line while k < maximo.
     template <typename F>
-    void Cortar(std::string_view linea, int maximo, F&& f) const;
+    int Cortar(std::string_view linea, int maximo, F&& f) const;
     std::size_t FinCampo(std::string_view linea, std::size_t desde) const;
     std::size_t LongitudSeparador() const { return o_.separador.empty() ? 1 : o_.separador.size(); }
     const OpcionesTexto& o_;
@@ -81,34 +90,41 @@ bool NumeroSimple(std::string_view campo, char decimal, double& valor);
 std::string AjustarSeparadores(std::string campo, char decimal, char lista);
 
 template <typename F>
-void PartidorLinea::Cortar(std::string_view linea, int maximo, F&& f) const {
+int PartidorLinea::Cortar(std::string_view linea, int maximo, F&& f) const {
     if (o_.tamanoFijo) {
         std::size_t pos = 0;
-        for (int k = 0; k < maximo && pos < linea.size(); ++k) {
+        int caracteres = 0;
+        int k = 0;
+        for (; k < maximo && pos < linea.size(); ++k) {
             const std::size_t inicio = pos;
             for (int n = 0; n < o_.tamFijo && pos < linea.size(); ++n) {
                 ++pos;
+                ++caracteres;
                 while (pos < linea.size() && (static_cast<unsigned char>(linea[pos]) & 0xC0) == 0x80) ++pos;
             }
             f(k, linea.substr(inicio, pos - inicio));
         }
-        return;
+        return k == maximo ? maximo : caracteres / std::max(o_.tamFijo, 1);
     }
     std::size_t pos = 0;
-    for (int k = 0; k < maximo && pos < linea.size(); ++k) {
+    int k = 0;
+    for (; k < maximo && pos < linea.size(); ++k) {
         const std::size_t fin = FinCampo(linea, pos);
         f(k, linea.substr(pos, fin - pos));
         pos = fin + LongitudSeparador();
     }
+    // A line that ends with a separator, or is empty, gives one more empty field.
+    return k == maximo ? maximo : k + (pos == linea.size() ? 1 : 0);
 }
 
 template <typename F>
-void PartidorLinea::Recorrer(std::string_view linea, int maximo, F&& f) const {
-    Cortar(linea, maximo, [&](int k, std::string_view campo) { f(k, LimpiarCampo(campo, o_.comillas)); });
+int PartidorLinea::Recorrer(std::string_view linea, int maximo, F&& f) const {
+    return Cortar(linea, maximo, [&](int k, std::string_view campo) { f(k, LimpiarCampo(campo, o_.comillas)); });
 }
 
 template <typename F>
-void PartidorLinea::RecorrerVistas(std::string_view linea, int maximo, F&& f) const {
+int PartidorLinea::RecorrerVistas(std::string_view linea, int maximo, F&& f) const {
     std::string escrito;
-    Cortar(linea, maximo, [&](int k, std::string_view campo) { f(k, LimpiarCampo(campo, o_.comillas, escrito)); });
+    return Cortar(linea, maximo,
+                  [&](int k, std::string_view campo) { f(k, LimpiarCampo(campo, o_.comillas, escrito)); });
 }

@@ -185,6 +185,107 @@ TEST_F(ImportacionTextoTest, AMissingFileIsNamed) {
     EXPECT_NE(Errores()[0].find(o.fichero), std::string::npos);
 }
 
+// The texts of the closing messages shown, in order.
+std::vector<std::string> Mensajes(const RecordingShell& shell) {
+    std::vector<std::string> t;
+    for (const AvisoGrabado& a : shell.Avisos())
+        if (a.tipo == TipoAviso::Informacion) t.push_back(a.texto);
+    return t;
+}
+
+TEST_F(ImportacionTextoTest, AQuotedLineBreakStaysInItsRecord) {
+    OpcionesTexto o = Separadas(",");
+    o.lineaNombres = 1;
+    o.primeraLinea = 2;
+    ASSERT_TRUE(Importar("ID,NOTA,EDAD\r\n1,\"first\r\nsecond\",30\r\n2,\"a \"\"b\"\"\n\nc\",40\n3,plain,50\n", o));
+    EXPECT_EQ(e_.NumRegistros(), 3);
+    EXPECT_EQ(Columna(e_, 0), (std::vector<std::string>{"1", "2", "3"}));
+    // The study keeps no double quote in a value.
+    EXPECT_EQ(Columna(e_, 1), (std::vector<std::string>{"first second", "a b c", "plain"}));
+    EXPECT_EQ(Columna(e_, 2), (std::vector<std::string>{"30", "40", "50"}));
+    EXPECT_TRUE(Mensajes(shell_).empty());
+}
+
+TEST_F(ImportacionTextoTest, AStrayQuoteInsideAFieldEndsNoRecord) {
+    ASSERT_TRUE(Importar("5\" screen;1\n7;2\n", Separadas(";")));
+    ASSERT_EQ(e_.NumRegistros(), 2);
+    EXPECT_EQ(e_.LeerValor(1, 0), "7");
+    EXPECT_EQ(e_.LeerValor(1, 1), "2");
+}
+
+TEST_F(ImportacionTextoTest, ColumnsComeFromTheNamesLineAndTheLongestRecord) {
+    struct Caso {
+        const char* nombre;
+        std::string texto;
+        int lineaNombres;
+        std::vector<std::string> nombres;
+        std::vector<std::string> ultima;  // the last column's values
+        std::string informe;
+    };
+    const std::vector<Caso> casos = {
+        {"a short first line", "1\n2;b;x\n3;c\n", 0, {"VAR1", "VAR2", "VAR3"}, {"", "x", ""},
+         "Registros con otro número de campos (2):\r  línea 1: 1 campos\r  línea 3: 2 campos"},
+        {"a names line longer than the data", "A;B;C\n1;2\n", 1, {"A", "B", "C"}, {""},
+         "Registros con otro número de campos (1):\r  línea 2: 2 campos"},
+        {"a record longer than the names", "A;B\n1;2\n1;2;3\n", 1, {"A", "B", "VAR3"}, {"", "3"},
+         "Registros con otro número de campos (1):\r  línea 3: 3 campos"},
+    };
+    for (const Caso& c : casos) {
+        shell_.Limpiar();
+        TEstudi e;
+        OpcionesTexto o = Separadas(";");
+        o.lineaNombres = c.lineaNombres;
+        o.primeraLinea = c.lineaNombres + 1;
+        o.fichero = Escribir("irregular.txt", c.texto);
+        ASSERT_TRUE(ImportarTexto(e, o)) << c.nombre;
+        EXPECT_EQ(Nombres(e), c.nombres) << c.nombre;
+        EXPECT_EQ(Columna(e, e.NumVariables() - 1), c.ultima) << c.nombre;
+        ASSERT_EQ(Mensajes(shell_).size(), 1u) << c.nombre;
+        EXPECT_EQ(Mensajes(shell_)[0], c.informe) << c.nombre;
+    }
+}
+
+TEST_F(ImportacionTextoTest, WhatTheStudyCannotHoldAsReadIsSaid) {
+    struct Caso {
+        const char* nombre;
+        std::string bytes;
+        Codificacion codificacion;
+        std::string valor;
+        std::string informe;
+    };
+    const std::vector<Caso> casos = {
+        {"one byte that is not UTF-8", "Zo\xC3\xAB\nJos\xE9\n", Codificacion::Automatica, "ZoÃ«",
+         "Leído como Windows-1252: no es UTF-8 válido desde la línea 2"},
+        {"UTF-8 taken by force", "Zo\xC3\xAB\nJos\xE9\n", Codificacion::Utf8, "Zoë",
+         "Bytes que no son UTF-8, leídos como Windows-1252: 1"},
+        {"Windows-1252 taken by force", "Zo\xC3\xAB\n", Codificacion::Windows1252, "ZoÃ«", ""},
+        {"a NUL byte in a text", std::string("Zo\0\xC3\xAB\n", 6), Codificacion::Automatica, "Zoë",
+         "Bytes nulos quitados: 1"},
+        {"a text over the limit", std::string(kMaxTextoCampo + 5, 'x') + "\n", Codificacion::Automatica,
+         std::string(kMaxTextoCampo, 'x'), "Textos cortados a 32767 caracteres: 1"},
+    };
+    for (const Caso& c : casos) {
+        shell_.Limpiar();
+        TEstudi e;
+        OpcionesTexto o = OpcionesTextoPorDefecto();
+        o.codificacion = c.codificacion;
+        o.fichero = Escribir("codificado.txt", c.bytes);
+        ASSERT_TRUE(ImportarTexto(e, o)) << c.nombre;
+        EXPECT_EQ(e.LeerValor(0, 0), c.valor) << c.nombre;
+        EXPECT_EQ(Mensajes(shell_), c.informe.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.informe})
+            << c.nombre;
+    }
+}
+
+TEST_F(ImportacionTextoTest, AQuoteNeverClosedIsRefusedWhereItOpened) {
+    OpcionesTexto o = Separadas(";");
+    EXPECT_FALSE(Importar("1;a\n2;\"b\n3;c\n", o));
+    ASSERT_EQ(Errores().size(), 1u);
+    EXPECT_EQ(Errores()[0].rfind("Las comillas abiertas no se cierran\rFichero: ", 0), 0u) << Errores()[0];
+    EXPECT_NE(Errores()[0].find("línea 2, columna 3"), std::string::npos) << Errores()[0];
+    EXPECT_EQ(e_.NumVariables(), 0);
+}
+
 // Truncated at every offset and with damaged bytes, a text imports or is
 // refused with one message; it never crashes.
 TEST_F(ImportacionTextoTest, DamagedTextsNeverBreakTheImport) {

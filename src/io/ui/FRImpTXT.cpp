@@ -165,7 +165,7 @@ OpcionesTexto TformImpTxt::Opciones() const {
 
 void TformImpTxt::CargarFichero() {
     std::string mensaje;
-    cargado_ = !fichero_.isEmpty() && texto_.Abrir(fichero_.toStdString(), c_.radioMSDOS->isChecked(), mensaje);
+    cargado_ = !fichero_.isEmpty() && texto_.Abrir(fichero_.toStdString(), Opciones(), mensaje);
     if (!fichero_.isEmpty() && !cargado_) MostrarError(mensaje, kTituloImportacionTexto);
     QStringList lineas;
     if (cargado_)
@@ -223,6 +223,9 @@ void TformImpTxt::OpcionCambiada() {
         if (qobject_cast<QRadioButton*>(sender())->isChecked()) CargarFichero();
         return;
     }
+    // Quotes and separators decide where a record ends.
+    std::string mensaje;
+    if (cargado_) texto_.Cortar(Opciones(), mensaje);
     ActualizarVistaPrevia();
 }
 
