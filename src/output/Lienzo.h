@@ -3,10 +3,12 @@
 // page, or a page box on the screen) and a print device with its page size.
 // Coordinates are canvas pixels; colours are the program's colour values.
 // The interface installs the Qt forms; tests use recording ones.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct RectanguloLienzo {
     int izquierda = 0;
@@ -33,6 +35,57 @@ public:
     virtual void Imagen(const RectanguloLienzo& r, const std::string& datos) = 0;
 };
 
+struct PuntoLienzo {
+    int x = 0;
+    int y = 0;
+};
+
+enum class TrazoLinea : std::uint8_t { Continuo, Rayas, Puntos, RayaPunto };
+
+// The outline of the shapes that follow; grosor 0 draws no outline.
+struct PlumaLienzo {
+    std::int32_t color = 0;
+    int grosor = 1;
+    TrazoLinea trazo = TrazoLinea::Continuo;
+};
+
+// The inside of the shapes: trama 0 a plain colour, 1 to kTramasLienzo a
+// hatch of that colour over the background; vacio draws no inside.
+struct RellenoLienzo {
+    std::int32_t color = 0xFFFFFF;
+    int trama = 0;
+    std::int32_t fondo = 0xFFFFFF;
+    bool vacio = false;
+};
+// 1 horizontal, 2 vertical, 3 rising, 4 falling, 5 cross, 6 diagonal cross,
+// 7 dense dots, 8 sparse dots.
+inline constexpr int kTramasLienzo = 8;
+
+// What the charts draw on besides the printing's canvas: shapes with a pen
+// and a fill, clipping, turned text and a mask of pixels.
+class LienzoGrafico : public LienzoImpresion {
+public:
+    // Dots per inch of the device, for line widths and marks.
+    virtual int Resolucion() const = 0;
+    // The height of a line of the current font.
+    virtual int AltoTexto() = 0;
+    virtual void Pluma(const PlumaLienzo& pluma) = 0;
+    virtual void Relleno(const RellenoLienzo& relleno) = 0;
+    virtual void Polilinea(const std::vector<PuntoLienzo>& puntos) = 0;
+    virtual void Poligono(const std::vector<PuntoLienzo>& puntos) = 0;
+    virtual void Caja(const RectanguloLienzo& r) = 0;
+    virtual void Elipse(const RectanguloLienzo& r) = 0;
+    // A pie slice of the ellipse in r; angles in degrees, counter-clockwise from 3 o'clock.
+    virtual void Sector(const RectanguloLienzo& r, double inicio, double barrido) = 0;
+    // Later drawing stays inside r until QuitarRecorte.
+    virtual void Recortar(const RectanguloLienzo& r) = 0;
+    virtual void QuitarRecorte() = 0;
+    // One line of text whose top-left corner is (x, y), turned by grados counter-clockwise.
+    virtual void TextoGirado(int x, int y, std::string_view texto, double grados) = 0;
+    // The pixels of r whose byte in mascara (row after row) is not 0, in one colour.
+    virtual void Pixeles(const RectanguloLienzo& r, const std::vector<std::uint8_t>& mascara, std::int32_t color) = 0;
+};
+
 class DispositivoImpresion {
 public:
     virtual ~DispositivoImpresion() = default;
@@ -53,6 +106,12 @@ public:
     // The printer's page number since Comenzar (1 for the first page).
     virtual int NumeroPagina() const = 0;
     virtual LienzoImpresion& Lienzo() = 0;
+};
+
+// A print device whose canvas also draws charts.
+class DispositivoGrafico : public DispositivoImpresion {
+public:
+    LienzoGrafico& Lienzo() override = 0;
 };
 
 // The size of a picture in pixels from its header; false when it is no

@@ -1,7 +1,10 @@
 #include "output/ui/LienzoQt.h"
 
 #include <QImage>
+#include <QPaintDevice>
+#include <QPolygon>
 #include <QPrinter>
+#include <cmath>
 
 #include "output/RejillaEspecial.h"
 #include "output/ui/ImpresoraQt.h"
@@ -84,6 +87,117 @@ int LienzoQt::AnchoTexto(std::string_view texto) { return pintor_->fontMetrics()
 void LienzoQt::Imagen(const RectanguloLienzo& r, const std::string& datos) {
     const QImage imagen = QImage::fromData(QByteArray::fromStdString(datos));
     if (!imagen.isNull()) pintor_->drawImage(Rect(r), imagen);
+}
+
+int LienzoQt::Resolucion() const { return pintor_->device() ? pintor_->device()->logicalDpiY() : 96; }
+
+int LienzoQt::AltoTexto() { return pintor_->fontMetrics().height(); }
+
+void LienzoQt::Pluma(const PlumaLienzo& pluma) {
+    if (pluma.grosor <= 0) {
+        pluma_ = QPen(Qt::NoPen);
+        return;
+    }
+    static constexpr Qt::PenStyle kTrazos[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine};
+    pluma_ = QPen(Color(pluma.color), pluma.grosor, kTrazos[static_cast<int>(pluma.trazo) & 3], Qt::FlatCap, Qt::MiterJoin);
+}
+
+void LienzoQt::Relleno(const RellenoLienzo& relleno) {
+    static constexpr Qt::BrushStyle kTramas[] = {Qt::SolidPattern,  Qt::HorPattern,      Qt::VerPattern,
+                                                 Qt::BDiagPattern,  Qt::FDiagPattern,    Qt::CrossPattern,
+                                                 Qt::DiagCrossPattern, Qt::Dense5Pattern, Qt::Dense7Pattern};
+    if (relleno.vacio) {
+        relleno_ = QBrush(Qt::NoBrush);
+        fondo_ = QColor();
+        return;
+    }
+    const int t = relleno.trama >= 0 && relleno.trama <= kTramasLienzo ? relleno.trama : 0;
+    relleno_ = QBrush(Color(relleno.color), kTramas[t]);
+    fondo_ = t == 0 ? QColor() : Color(relleno.fondo);
+}
+
+void LienzoQt::ConFormas(const std::function<void()>& dibujar) {
+    pintor_->save();
+    pintor_->setPen(pluma_);
+    pintor_->setBrush(relleno_);
+    if (fondo_.isValid()) {
+        pintor_->setBackgroundMode(Qt::OpaqueMode);
+        pintor_->setBackground(fondo_);
+    }
+    dibujar();
+    pintor_->restore();
+}
+
+namespace {
+
+QPolygon PoligonoQt(const std::vector<PuntoLienzo>& puntos) {
+    QPolygon p(static_cast<int>(puntos.size()));
+    for (std::size_t i = 0; i < puntos.size(); ++i) p.setPoint(static_cast<int>(i), puntos[i].x, puntos[i].y);
+    return p;
+}
+
+}  // namespace
+
+void LienzoQt::Polilinea(const std::vector<PuntoLienzo>& puntos) {
+    if (puntos.size() < 2) return;
+    pintor_->save();
+    pintor_->setPen(pluma_);
+    pintor_->setRenderHint(QPainter::Antialiasing, true);
+    pintor_->drawPolyline(PoligonoQt(puntos));
+    pintor_->restore();
+}
+
+void LienzoQt::Poligono(const std::vector<PuntoLienzo>& puntos) {
+    if (puntos.size() < 3) return;
+    ConFormas([&] { pintor_->drawPolygon(PoligonoQt(puntos)); });
+}
+
+void LienzoQt::Caja(const RectanguloLienzo& r) {
+    ConFormas([&] { pintor_->drawRect(Rect(r)); });
+}
+
+void LienzoQt::Elipse(const RectanguloLienzo& r) {
+    ConFormas([&] {
+        pintor_->setRenderHint(QPainter::Antialiasing, true);
+        pintor_->drawEllipse(Rect(r));
+    });
+}
+
+void LienzoQt::Sector(const RectanguloLienzo& r, double inicio, double barrido) {
+    ConFormas([&] {
+        pintor_->setRenderHint(QPainter::Antialiasing, true);
+        pintor_->drawPie(Rect(r), static_cast<int>(std::lround(inicio * 16)), static_cast<int>(std::lround(barrido * 16)));
+    });
+}
+
+void LienzoQt::Recortar(const RectanguloLienzo& r) {
+    pintor_->setClipRect(QRect(QPoint(r.izquierda, r.arriba), QPoint(r.derecha - 1, r.abajo - 1)));
+}
+
+void LienzoQt::QuitarRecorte() { pintor_->setClipping(false); }
+
+void LienzoQt::TextoGirado(int x, int y, std::string_view texto, double grados) {
+    pintor_->save();
+    pintor_->translate(x, y);
+    pintor_->rotate(-grados);
+    pintor_->drawText(QPoint(0, pintor_->fontMetrics().ascent()), Q(texto));
+    pintor_->restore();
+}
+
+void LienzoQt::Pixeles(const RectanguloLienzo& r, const std::vector<std::uint8_t>& mascara, std::int32_t color) {
+    const int ancho = r.derecha - r.izquierda;
+    const int alto = r.abajo - r.arriba;
+    if (ancho <= 0 || alto <= 0 || mascara.size() < static_cast<std::size_t>(ancho) * static_cast<std::size_t>(alto)) return;
+    QImage imagen(ancho, alto, QImage::Format_ARGB32);
+    imagen.fill(Qt::transparent);
+    const QRgb rgb = 0xFF000000u | ColorRgb(color);
+    for (int y = 0; y < alto; ++y) {
+        auto* fila = reinterpret_cast<QRgb*>(imagen.scanLine(y));
+        const std::uint8_t* m = mascara.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(ancho);
+        for (int x = 0; x < ancho; ++x)
+            if (m[x]) fila[x] = rgb;
+    }
+    pintor_->drawImage(QPoint(r.izquierda, r.arriba), imagen);
 }
 
 DispositivoQt::DispositivoQt(std::unique_ptr<QPrinter> impresora) : impresora_(std::move(impresora)) {}

@@ -1,16 +1,19 @@
 #pragma once
 // The printing's canvas and device on Qt: a QPainter canvas (a printer's
-// page, a PDF page or a preview's page box) and the printer as a print
-// device. Without a printer the page is 2362 x 3400 pixels at 300 dots per inch.
+// page, a PDF page, a preview's page box, a widget or an image, charts
+// included) and the printer as a print device. Without a printer the page is 2362 x 3400 pixels at 300 dots per inch.
+#include <QBrush>
 #include <QFont>
 #include <QPainter>
+#include <QPen>
+#include <functional>
 #include <memory>
 
 #include "output/Lienzo.h"
 
 class QPrinter;
 
-class LienzoQt : public LienzoImpresion {
+class LienzoQt : public LienzoGrafico {
 public:
     explicit LienzoQt(QPainter* pintor) : pintor_(pintor) {}
     void Fuente(const std::string& nombre, double puntos, std::uint8_t estilo, std::int32_t color) override;
@@ -21,10 +24,29 @@ public:
     void TextoEn(int x, int y, std::string_view texto) override;
     int AnchoTexto(std::string_view texto) override;
     void Imagen(const RectanguloLienzo& r, const std::string& datos) override;
+    int Resolucion() const override;
+    int AltoTexto() override;
+    void Pluma(const PlumaLienzo& pluma) override;
+    void Relleno(const RellenoLienzo& relleno) override;
+    void Polilinea(const std::vector<PuntoLienzo>& puntos) override;
+    void Poligono(const std::vector<PuntoLienzo>& puntos) override;
+    void Caja(const RectanguloLienzo& r) override;
+    void Elipse(const RectanguloLienzo& r) override;
+    void Sector(const RectanguloLienzo& r, double inicio, double barrido) override;
+    void Recortar(const RectanguloLienzo& r) override;
+    void QuitarRecorte() override;
+    void TextoGirado(int x, int y, std::string_view texto, double grados) override;
+    void Pixeles(const RectanguloLienzo& r, const std::vector<std::uint8_t>& mascara, std::int32_t color) override;
 
 private:
+    // The shape pen and brush in force while a shape is drawn; the text pen after.
+    void ConFormas(const std::function<void()>& dibujar);
+
     QPainter* pintor_;
     QColor color_;
+    QPen pluma_{Qt::black};
+    QBrush relleno_{Qt::white};
+    QColor fondo_;
     bool hayFuente_ = false;
     std::string nombre_;
     double puntos_ = 0;
@@ -32,7 +54,7 @@ private:
     std::int32_t colorValor_ = 0;
 };
 
-class DispositivoQt : public DispositivoImpresion {
+class DispositivoQt : public DispositivoGrafico {
 public:
     // Takes the printer over.
     explicit DispositivoQt(std::unique_ptr<QPrinter> impresora);
@@ -50,7 +72,7 @@ public:
     bool Terminar() override;
     void Abortar() override;
     int NumeroPagina() const override { return pagina_; }
-    LienzoImpresion& Lienzo() override { return lienzo_; }
+    LienzoQt& Lienzo() override { return lienzo_; }
 
 private:
     std::unique_ptr<QPrinter> impresora_;

@@ -1,0 +1,41 @@
+#pragma once
+// The program's look for every chart and its way onto paper: ConfigurarGrafico
+// gives a new chart the settings of section "VisGrafics" and the study's
+// margins, colours and title font; PintarGrafico draws it into a rectangle of
+// any chart canvas; ImprimirGrafico prints it alone on one page by the page
+// rule (scale = the page's long side / 3983 in portrait, its width in
+// landscape; margins in cm / 0.7 x 100 x scale, halves to even).
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "charts/TChartFXCS.h"
+#include "output/Lienzo.h"
+#include "platform/FuncionInstalada.h"
+
+class TPropietats;
+
+// The family code of a font name ("Times New Roman" 0x90000), 0 for a name
+// not in the table; names compare exactly.
+std::int32_t CodigoFamiliaFuente(const std::string& nombre);
+// The name of a family code, empty for 0 or a code not in the table.
+std::string NombreFamiliaFuente(std::int32_t codigo);
+// The legend position code of a setting text ("3" 515, "7" 7, "x" 256).
+std::int32_t CodigoPosicionLeyenda(const std::string& ajuste);
+
+// The page rule for a page of ancho x alto device units (landscape when wider than high).
+double EscalaPagina(int ancho, int alto);
+int MargenDispositivo(double cm, double escala);
+// The one-chart rectangle of the page under the study's margins.
+RectanguloLienzo RectanguloUnGrafico(int ancho, int alto, const TPropietats& opciones);
+
+void ConfigurarGrafico(TChartFXCS& grafico, bool todosEstilos, bool completo);
+void PintarGrafico(const TChartFXCS& grafico, LienzoGrafico& lienzo, const RectanguloLienzo& r);
+// False, after the "no printer" message, when there is no printer; false
+// too when the job cannot begin.
+bool ImprimirGrafico(const TChartFXCS& grafico, const std::string& titulo);
+
+// Installed by the interface: a device on the program's printer (null when
+// there is none) and the printer's name (empty when none is installed).
+FuncionInstalada<std::unique_ptr<DispositivoGrafico>()>& ImpresoraGraficos();
+FuncionInstalada<std::string()>& NombreImpresoraGraficos();
