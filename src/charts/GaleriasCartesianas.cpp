@@ -477,12 +477,12 @@ void DibujarCartesiano(const Contexto& c, const RectanguloLienzo& r) {
     if (g.Gallery == kGalPareto) return Pareto(c, pl);
     if (g.Gallery == kGalBursatil || g.Gallery == kGalCandelabro) return Bursatil(c, pl, g.Gallery == kGalCandelabro);
     if (g.Gallery == kGalBurbujas) return Burbujas(c, pl);
+    // Areas from the last series, so that the first stands in front.
+    for (int s = g.NSeries() - 1; s >= 0; --s)
+        if (EsArea(GaleriaDe(g, s))) Area(c, pl, s, GaleriaDe(g, s));
     std::vector<int> barras;
-    for (int s = 0; s < g.NSeries(); ++s) {
-        const int gal = GaleriaDe(g, s);
-        if (EsArea(gal)) Area(c, pl, s, gal);
-        else if (EsBarra(gal) && !pl.xNumerico) barras.push_back(s);
-    }
+    for (int s = 0; s < g.NSeries(); ++s)
+        if (EsBarra(GaleriaDe(g, s)) && !pl.xNumerico) barras.push_back(s);
     Barras(c, pl, barras);
     for (int s = 0; s < g.NSeries(); ++s) {
         const int gal = GaleriaDe(g, s);

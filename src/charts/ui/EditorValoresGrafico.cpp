@@ -2,11 +2,11 @@
 
 #include <QDialogButtonBox>
 #include <QHeaderView>
-#include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "platform/NumberFormat.h"
+#include "shell/ui/Botones.h"
 #include "shell/ui/Traductor.h"
 #include "study/Workspace.h"
 
@@ -41,10 +41,8 @@ EditorValoresGrafico::EditorValoresGrafico(const ChartModel& g, QWidget* padre) 
     esquina->setFlags(Qt::NoItemFlags);
     rejilla_->setItem(0, 0, esquina);
     auto* botones = new QDialogButtonBox(this);
-    botones->addButton(Tr(QStringLiteral("&Aceptar")), QDialogButtonBox::AcceptRole)->setObjectName(QStringLiteral("btnAceptar"));
-    botones->addButton(Tr(QStringLiteral("&Cancelar")), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("btnCancelar"));
+    AnadirAceptarCancelar(botones, this);
     connect(botones, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
     auto* capas = new QVBoxLayout(this);
     capas->addWidget(rejilla_);
     capas->addWidget(botones);
