@@ -1,9 +1,12 @@
 #pragma once
 // The study of an SPSS data file: one variable per SPSS variable, named after
-// it ("@" as "A"), labelled, typed by its format and measurement level, with
-// its width and decimals, its value labels as codes, system-missing values
-// blank and dates as the texts SPSS writes. The pieces that build a variable
-// serve the listing road too.
+// it ("@" as "A"), labelled, typed by its format and measurement level (but
+// numeric when a categorical one could not hold its values exactly), with its
+// width and decimals, its value labels as codes, user-missing values as the
+// marks "+", "&" and "-" (their labels naming the mark's rows), system-missing
+// values blank, dates as the texts SPSS writes, and the file's weight variable
+// as the study's. A closing message lists what was changed or not carried.
+// The pieces that build a variable serve the listing road too.
 #include <string>
 
 class TEstudi;
@@ -18,6 +21,10 @@ std::string NombreDeSPSS(const TEstudi& e, const std::string& nombre);
 // and decimals; its index, -1 when it cannot be created.
 int CrearVariableSPSS(TEstudi& e, const std::string& nombre, const std::string& etiqueta,
                       const std::string& formato, const std::string& medida);
+
+// The same with the type given.
+int CrearVariableSPSSDeTipo(TEstudi& e, const std::string& nombre, const std::string& etiqueta,
+                            const std::string& formato, int tipo);
 
 // Adds a code; a definition the variable refuses is reported once per
 // variable (avisado remembers it) and skipped.

@@ -8,6 +8,7 @@
 #include <limits>
 #include <memory>
 
+#include "io/EntradaPortable.h"
 #include "shell/ShellServices.h"
 
 namespace {
@@ -52,6 +53,20 @@ int AlLeerVariable(int, readstat_variable_t* variable, const char* etiquetas, vo
     v.medida = NombreMedida(readstat_variable_get_measure(variable));
     v.esTexto = readstat_variable_get_type_class(variable) == READSTAT_TYPE_CLASS_STRING;
     v.conjuntoEtiquetas = Texto(etiquetas);
+    const int ausentes = readstat_variable_get_missing_ranges_count(variable);
+    for (int i = 0; i < ausentes; ++i) {
+        const readstat_value_t bajo = readstat_variable_get_missing_range_lo(variable, i);
+        const readstat_value_t alto = readstat_variable_get_missing_range_hi(variable, i);
+        AusenteSav a;
+        a.esTexto = readstat_value_type_class(bajo) == READSTAT_TYPE_CLASS_STRING;
+        if (a.esTexto) {
+            a.texto = Texto(readstat_string_value(bajo));
+        } else {
+            a.bajo = readstat_double_value(bajo);
+            a.alto = readstat_double_value(alto);
+        }
+        v.ausentes.push_back(std::move(a));
+    }
     if (v.esTexto) v.textos.reserve(c.reserva);
     else v.numeros.reserve(c.reserva);
     c.datos.variables.push_back(std::move(v));
@@ -61,7 +76,8 @@ int AlLeerVariable(int, readstat_variable_t* variable, const char* etiquetas, vo
 int AlLeerEtiqueta(const char* conjunto, readstat_value_t valor, const char* etiqueta, void* ctx) {
     EtiquetaValorSav e;
     e.etiqueta = Texto(etiqueta);
-    if (readstat_value_type_class(valor) == READSTAT_TYPE_CLASS_STRING)
+    e.esTexto = readstat_value_type_class(valor) == READSTAT_TYPE_CLASS_STRING;
+    if (e.esTexto)
         e.texto = Texto(readstat_string_value(valor));
     else
         e.numero = readstat_value_is_system_missing(valor) ? std::numeric_limits<double>::quiet_NaN()
@@ -80,6 +96,11 @@ int AlLeerValor(int, readstat_variable_t* variable, readstat_value_t valor, void
     else
         v.numeros.push_back(readstat_value_is_system_missing(valor) ? std::numeric_limits<double>::quiet_NaN()
                                                                     : readstat_double_value(valor));
+    return READSTAT_HANDLER_OK;
+}
+
+int AlLeerPonderacion(readstat_variable_t* variable, void* ctx) {
+    Contexto(ctx).datos.ponderacion = readstat_variable_get_index(variable);
     return READSTAT_HANDLER_OK;
 }
 
@@ -114,11 +135,15 @@ bool LeerSav(const std::string& fichero, DatosSav& datos, std::string& motivo) {
     readstat_set_variable_handler(parser.get(), AlLeerVariable);
     readstat_set_value_label_handler(parser.get(), AlLeerEtiqueta);
     readstat_set_value_handler(parser.get(), AlLeerValor);
+    readstat_set_fweight_handler(parser.get(), AlLeerPonderacion);
     readstat_set_error_handler(parser.get(), AlFallar);
     readstat_set_progress_handler(parser.get(), AlAvanzar);
     TformBarPro::Iniciar("Abriendo archivo SPSS", 100);
-    const readstat_error_t r = EsSav(fichero) ? readstat_parse_sav(parser.get(), fichero.c_str(), &c)
-                                              : readstat_parse_por(parser.get(), fichero.c_str(), &c);
+    EntradaPortable portable;
+    const bool sav = EsSav(fichero);
+    if (!sav) portable.Instalar(parser.get());
+    const readstat_error_t r = sav ? readstat_parse_sav(parser.get(), fichero.c_str(), &c)
+                                   : readstat_parse_por(parser.get(), fichero.c_str(), &c);
     TformBarPro::Terminar();
     if (r != READSTAT_OK) {
         motivo = c.error.empty() ? readstat_error_message(r) : c.error;
@@ -137,5 +162,6 @@ bool LeerSav(const std::string& fichero, DatosSav& datos, std::string& motivo) {
         else v.numeros.resize(registros, std::numeric_limits<double>::quiet_NaN());
     }
     datos.registros = static_cast<int>(registros);
+    if (datos.ponderacion >= static_cast<int>(datos.variables.size())) datos.ponderacion = -1;
     return true;
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "IoTestSupport.h"
+#include "PsppTestSupport.h"
 #include "SavTestSupport.h"
 #include "io/FormatosSPSS.h"
 #include "model/Variable.h"
@@ -133,6 +134,84 @@ TEST_F(ImportacionSPSSTest, FilesThatAreNotSpssAreRefusedByName) {
         ASSERT_EQ(Errores().size(), 1u) << c.nombre;
         EXPECT_EQ(Errores()[0].rfind(c.mensaje, 0), 0u) << Errores()[0];
         EXPECT_NE(Errores()[0].find(f), std::string::npos) << c.nombre;
+    }
+}
+
+TEST_F(ImportacionSPSSTest, ValuesACategoryCannotHoldKeepTheirNumbers) {
+    const std::vector<VariableReceta> variables = {
+        {.nombre = "NEG", .formato = "F4.0", .etiquetas = {{-9, "No sabe"}, {1, "Uno"}}},
+        {.nombre = "DEC", .formato = "F4.1", .etiquetas = {{1.5, "Medio"}}},
+        {.nombre = "BIG", .formato = "F12.0"},
+        {.nombre = "COD", .formato = "F2.0", .etiquetas = {{1, "Sí"}, {2, "No"}}},
+    };
+    const std::vector<std::vector<Celda>> filas = {
+        {-1, 1.5, 3e9, 1}, {-2, -0.4, 1, 2}, {-3, 2, NAN, NAN}, {-4, NAN, 0.0, 1}, {-5, 0.0, 1, 2}, {-9, 7, 1, 1}};
+    const std::string f = Ruta("codigos.sav");
+    ASSERT_TRUE(EscribirSav(f, variables, filas));
+    ASSERT_TRUE(Importar(f));
+    EXPECT_EQ(Tipos(e_), (std::vector<int>{3, 3, 3, 1}));
+    EXPECT_EQ(Columna(e_, 0), (std::vector<std::string>{"-1", "-2", "-3", "-4", "-5", "-9"}));
+    EXPECT_EQ(Columna(e_, 1), (std::vector<std::string>{"1,5", "-0,4", "2", "", "0", "7"}));
+    EXPECT_EQ(Columna(e_, 2), (std::vector<std::string>{"3000000000", "1", "", "0", "1", "1"}));
+    EXPECT_EQ(Columna(e_, 3), (std::vector<std::string>{"1", "2", "", "1", "2", "1"}));
+    EXPECT_EQ(Codigos(e_, 0), (std::vector<std::string>{"No sabe=-9", "Uno=1"}));
+    EXPECT_EQ(Codigos(e_, 1), std::vector<std::string>{"Medio=1,5"});
+    EXPECT_TRUE(Errores().empty()) << Errores().front();
+    EXPECT_EQ(Mensajes(), std::vector<std::string>{"Variables numéricas por valores que no son códigos (negativos, no "
+                                                   "enteros o fuera de rango) (3):\r  NEG\r  DEC\r  BIG"});
+}
+
+TEST_F(ImportacionSPSSTest, MissingValuesBecomeMarksAndTheWeightComes) {
+    const std::vector<VariableReceta> variables = {
+        {.nombre = "P1", .formato = "F2.0", .etiquetas = {{1, "Sí"}, {2, "No"}, {8, "No sabe"}, {9, "No contesta"}},
+         .ausentes = {{8, 8}, {9, 9}}},
+        {.nombre = "INGRESOS", .formato = "F8.2", .medida = READSTAT_MEASURE_SCALE, .ausentes = {{90, 99}, {-1, -1}}},
+        {.nombre = "NOMBRE", .texto = true, .formato = "A8", .ausentesTexto = {"NA"}},
+        {.nombre = "PESO", .formato = "F8.3", .medida = READSTAT_MEASURE_SCALE, .pondera = true},
+    };
+    const std::vector<std::vector<Celda>> filas = {
+        {1, 100.5, "Ana", 1.5}, {8, 95, "NA", 0.5}, {9, -1, "Luis", 1}, {2, NAN, "", 2}};
+    const std::string f = Ruta("ausentes.sav");
+    ASSERT_TRUE(EscribirSav(f, variables, filas));
+    ASSERT_TRUE(Importar(f));
+    EXPECT_EQ(Columna(e_, 0), (std::vector<std::string>{"1", "+", "&", "2"}));
+    EXPECT_EQ(Codigos(e_, 0), (std::vector<std::string>{"Sí=1", "No=2"}));
+    EXPECT_EQ(e_.Variable(0)->TextoNs, "No sabe");
+    EXPECT_EQ(e_.Variable(0)->TextoNc, "No contesta");
+    EXPECT_EQ(Columna(e_, 1), (std::vector<std::string>{"100,5", "+", "&", ""}));
+    EXPECT_EQ(Columna(e_, 2), (std::vector<std::string>{"Ana", "NA", "Luis", ""}));
+    EXPECT_EQ(e_.Opciones.VarPon, 3);
+    EXPECT_TRUE(e_.Opciones.Pon);
+    EXPECT_EQ(Mensajes(), std::vector<std::string>{
+                              "Valores ausentes de usuario como respuestas especiales (4):\r  P1: 8 → +\r  P1: 9 → "
+                              "&\r  INGRESOS: 90 - 99 → +\r  INGRESOS: -1 → &\rValores ausentes de usuario que no se han "
+                              "podido conservar (1):\r  NOMBRE: \"NA\"\rVariable de ponderación: PESO"});
+}
+
+// Files that PSPP writes, system and portable, read alike.
+TEST_F(ImportacionSPSSTest, FilesWrittenByPsppAreRead) {
+    if (!HayPspp()) GTEST_SKIP() << "pspp is not installed";
+    const std::string sintaxis =
+        "DATA LIST LIST /ID (F3.0) NOTA (F4.1) P1 (F2.0) NOMBRE (A8) PESO (F5.2).\n"
+        "BEGIN DATA\n1 1.5 1 Ana 1.5\n2 -0.4 8 Luis 0.5\n3 2000000 9 Zoe 1\nEND DATA.\n"
+        "VARIABLE LEVEL ID NOTA P1 (NOMINAL) /PESO (SCALE).\n"
+        "VALUE LABELS P1 1 'Si' 8 'No sabe' 9 'No contesta'.\n"
+        "MISSING VALUES P1 (8, 9).\nWEIGHT BY PESO.\n"
+        "SAVE OUTFILE='pspp.sav'.\nEXPORT OUTFILE='pspp.por'.\n";
+    std::string listado;
+    ASSERT_TRUE(EjecutarPspp(carpeta_, sintaxis, listado)) << listado;
+    for (const char* nombre : {"pspp.sav", "pspp.por"}) {
+        shell_.Limpiar();
+        TEstudi e;
+        ASSERT_TRUE(ImportarEstudioSPSS(e, Ruta(nombre))) << nombre << " " << (Errores().empty() ? "" : Errores().back());
+        EXPECT_EQ(Nombres(e), (std::vector<std::string>{"ID", "NOTA", "P1", "NOMBRE", "PESO"})) << nombre;
+        EXPECT_EQ(Columna(e, 0), (std::vector<std::string>{"1", "2", "3"})) << nombre;
+        EXPECT_EQ(Columna(e, 1), (std::vector<std::string>{"1,5", "-0,4", "2000000"})) << nombre;
+        EXPECT_EQ(Columna(e, 2), (std::vector<std::string>{"1", "+", "&"})) << nombre;
+        EXPECT_EQ(Codigos(e, 2), std::vector<std::string>{"Si=1"}) << nombre;
+        EXPECT_EQ(Columna(e, 3), (std::vector<std::string>{"Ana", "Luis", "Zoe"})) << nombre;
+        EXPECT_EQ(Columna(e, 4), (std::vector<std::string>{"1,5", "0,5", "1"})) << nombre;
+        EXPECT_EQ(e.Opciones.VarPon, 4) << nombre;
     }
 }
 

@@ -185,14 +185,6 @@ TEST_F(ImportacionTextoTest, AMissingFileIsNamed) {
     EXPECT_NE(Errores()[0].find(o.fichero), std::string::npos);
 }
 
-// The texts of the closing messages shown, in order.
-std::vector<std::string> Mensajes(const RecordingShell& shell) {
-    std::vector<std::string> t;
-    for (const AvisoGrabado& a : shell.Avisos())
-        if (a.tipo == TipoAviso::Informacion) t.push_back(a.texto);
-    return t;
-}
-
 TEST_F(ImportacionTextoTest, AQuotedLineBreakStaysInItsRecord) {
     OpcionesTexto o = Separadas(",");
     o.lineaNombres = 1;
@@ -203,7 +195,7 @@ TEST_F(ImportacionTextoTest, AQuotedLineBreakStaysInItsRecord) {
     // The study keeps no double quote in a value.
     EXPECT_EQ(Columna(e_, 1), (std::vector<std::string>{"first second", "a b c", "plain"}));
     EXPECT_EQ(Columna(e_, 2), (std::vector<std::string>{"30", "40", "50"}));
-    EXPECT_TRUE(Mensajes(shell_).empty());
+    EXPECT_TRUE(Mensajes().empty());
 }
 
 TEST_F(ImportacionTextoTest, AStrayQuoteInsideAFieldEndsNoRecord) {
@@ -240,8 +232,8 @@ TEST_F(ImportacionTextoTest, ColumnsComeFromTheNamesLineAndTheLongestRecord) {
         ASSERT_TRUE(ImportarTexto(e, o)) << c.nombre;
         EXPECT_EQ(Nombres(e), c.nombres) << c.nombre;
         EXPECT_EQ(Columna(e, e.NumVariables() - 1), c.ultima) << c.nombre;
-        ASSERT_EQ(Mensajes(shell_).size(), 1u) << c.nombre;
-        EXPECT_EQ(Mensajes(shell_)[0], c.informe) << c.nombre;
+        ASSERT_EQ(Mensajes().size(), 1u) << c.nombre;
+        EXPECT_EQ(Mensajes()[0], c.informe) << c.nombre;
     }
 }
 
@@ -272,7 +264,7 @@ TEST_F(ImportacionTextoTest, WhatTheStudyCannotHoldAsReadIsSaid) {
         o.fichero = Escribir("codificado.txt", c.bytes);
         ASSERT_TRUE(ImportarTexto(e, o)) << c.nombre;
         EXPECT_EQ(e.LeerValor(0, 0), c.valor) << c.nombre;
-        EXPECT_EQ(Mensajes(shell_), c.informe.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.informe})
+        EXPECT_EQ(Mensajes(), c.informe.empty() ? std::vector<std::string>{} : std::vector<std::string>{c.informe})
             << c.nombre;
     }
 }

@@ -79,6 +79,14 @@ protected:
         return t;
     }
 
+    // The texts of the closing messages shown, in order.
+    std::vector<std::string> Mensajes() const {
+        std::vector<std::string> t;
+        for (const AvisoGrabado& a : shell_.Avisos())
+            if (a.tipo == TipoAviso::Informacion) t.push_back(a.texto);
+        return t;
+    }
+
     ScopedWorkspace ws_;
     RecordingShell shell_;
     ScopedShell scoped_{shell_};

@@ -1,6 +1,7 @@
 #pragma once
-// SPSS data files for the tests, written by ReadStat from a readable recipe:
-// variables with their format, level, label and value labels, and the rows.
+// SPSS data files for the tests, written by ReadStat (the library R's haven
+// writes them with) from a readable recipe: variables with their format,
+// level, label, value labels and missing values, the weight, and the rows.
 #include <readstat.h>
 
 #include <cmath>
@@ -17,6 +18,9 @@ struct VariableReceta {
     std::vector<std::pair<double, std::string>> etiquetas{};  // numeric value labels
     std::vector<std::pair<std::string, std::string>> etiquetasTexto{};
     int ancho = 8;  // of a string
+    std::vector<std::pair<double, double>> ausentes{};  // user-missing ranges; a value as lo == hi
+    std::vector<std::string> ausentesTexto{};
+    bool pondera = false;  // the file's weight variable
 };
 
 // A cell: a number (NaN for system-missing) or a text.
@@ -59,6 +63,12 @@ inline bool EscribirSav(const std::string& ruta, const std::vector<VariableRecet
                 readstat_label_string_value(ls, valor.c_str(), etiqueta.c_str());
             readstat_variable_set_label_set(rv, ls);
         }
+        for (const auto& [bajo, alto] : v.ausentes) {
+            if (bajo == alto) readstat_variable_add_missing_double_value(rv, bajo);
+            else readstat_variable_add_missing_double_range(rv, bajo, alto);
+        }
+        for (const std::string& t : v.ausentesTexto) readstat_variable_add_missing_string_value(rv, t.c_str());
+        if (v.pondera) readstat_writer_set_fweight_variable(w, rv);
         vars.push_back(rv);
     }
     const long n = static_cast<long>(filas.size());
