@@ -56,53 +56,51 @@ void XlsxPlano(const RejillaTexto& g, const std::string& ruta) {
     workbook_close(libro);
 }
 
-void BM_Xlsx2000x40(benchmark::State& state) {
+// A workspace, a shell, the grid and a folder for the files of one benchmark.
+struct Entorno {
+    Entorno() : carpeta(Carpeta()) {}
+    ~Entorno() { std::filesystem::remove_all(carpeta); }
     ScopedWorkspace ws;
     RecordingShell shell;
-    ScopedShell scoped(shell);
+    ScopedShell scoped{shell};
     const RejillaTexto g = Tabla();
-    const std::string carpeta = Carpeta();
+    const std::string carpeta;
+};
+
+void BM_Xlsx2000x40(benchmark::State& state) {
+    const Entorno e;
     const medianas::Pasada motor{{}, [&] {
         TMsExcel x;
         x.CrearLibro();
-        x.EscribirRejilla(g, 0);
-        if (!x.GuardarLibro(carpeta + "/motor.xlsx")) state.SkipWithError(x.Motivo().c_str());
+        x.EscribirRejilla(e.g, 0);
+        if (!x.GuardarLibro(e.carpeta + "/motor.xlsx")) state.SkipWithError(x.Motivo().c_str());
     }};
-    const medianas::Pasada plano{{}, [&] { XlsxPlano(g, carpeta + "/plano.xlsx"); }};
+    const medianas::Pasada plano{{}, [&] { XlsxPlano(e.g, e.carpeta + "/plano.xlsx"); }};
     medianas::Comparar(state, motor, plano);
-    std::filesystem::remove_all(carpeta);
 }
 
 void BM_Docx2000x40(benchmark::State& state) {
-    ScopedWorkspace ws;
-    RecordingShell shell;
-    ScopedShell scoped(shell);
-    const RejillaTexto g = Tabla();
-    const std::string carpeta = Carpeta();
-    const medianas::Pasada motor{{}, [&] {
-        TMsWord w;
-        w.CrearDocumento();
-        w.EscribirRejilla(g);
-        if (!w.GuardarDocumento(carpeta + "/motor.docx")) state.SkipWithError(w.Motivo().c_str());
-    }};
-    medianas::ContraLimite(state, motor, 1000);
-    std::filesystem::remove_all(carpeta);
+    const Entorno e;
+    medianas::ContraLimite(state, {{}, [&] {
+                                       TMsWord w;
+                                       w.CrearDocumento();
+                                       w.EscribirRejilla(e.g);
+                                       if (!w.GuardarDocumento(e.carpeta + "/motor.docx"))
+                                           state.SkipWithError(w.Motivo().c_str());
+                                   }},
+                           1000);
 }
 
 void BM_Pptx2000x40(benchmark::State& state) {
-    ScopedWorkspace ws;
-    RecordingShell shell;
-    ScopedShell scoped(shell);
-    const RejillaTexto g = Tabla();
-    const std::string carpeta = Carpeta();
-    const medianas::Pasada motor{{}, [&] {
-        TMSPPT p;
-        p.CrearPresentacion();
-        p.EscribirRejilla(g);
-        if (!p.GuardarPresentacion(carpeta + "/motor.pptx")) state.SkipWithError(p.Motivo().c_str());
-    }};
-    medianas::ContraLimite(state, motor, 1000);
-    std::filesystem::remove_all(carpeta);
+    const Entorno e;
+    medianas::ContraLimite(state, {{}, [&] {
+                                       TMSPPT p;
+                                       p.CrearPresentacion();
+                                       p.EscribirRejilla(e.g);
+                                       if (!p.GuardarPresentacion(e.carpeta + "/motor.pptx"))
+                                           state.SkipWithError(p.Motivo().c_str());
+                                   }},
+                           1000);
 }
 
 }  // namespace

@@ -15,16 +15,6 @@ namespace {
 
 class ConversionTest : public OfficePrueba {
 protected:
-    static std::string Salida(const std::string& orden, int* estado = nullptr) {
-        std::string s;
-        FILE* f = ::popen((orden + " 2>&1").c_str(), "r");
-        if (!f) return s;
-        char bloque[4096];
-        for (std::size_t n; (n = std::fread(bloque, 1, sizeof bloque, f)) > 0;) s.append(bloque, n);
-        const int e = ::pclose(f);
-        if (estado) *estado = e;
-        return s;
-    }
     static bool Hay(const std::string& programa) {
         int estado = 0;
         Salida("command -v " + programa, &estado);

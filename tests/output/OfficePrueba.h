@@ -32,19 +32,26 @@ protected:
     std::string Ruta(const std::string& nombre) const { return carpeta_ + "/" + nombre; }
     static std::string Imagen() { return std::string(CELVANE_TEST_DATA_DIR) + "/imagen.png"; }
 
+    // What a shell command prints, its errors included, and its exit status.
+    static std::string Salida(const std::string& orden, int* estado = nullptr) {
+        std::string s;
+        FILE* f = ::popen((orden + " 2>&1").c_str(), "r");
+        if (!f) return s;
+        char bloque[4096];
+        for (std::size_t n; (n = std::fread(bloque, 1, sizeof bloque, f)) > 0;) s.append(bloque, n);
+        const int e = ::pclose(f);
+        if (estado) *estado = e;
+        return s;
+    }
     // What the reader prints of the file; the test is skipped when python3 or
     // the reader's module is missing.
     std::string Leer(const std::string& modo, const std::string& fichero) {
         // Debian's interpreter, where its reader modules are installed.
         const std::string python = files::FileExists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
-        const std::string orden = python + " '" + std::string(CELVANE_TEST_DATA_DIR) + "/LeerOffice.py' " + modo + " '" +
-                                  fichero + "' 2>&1";
-        std::string salida;
-        FILE* f = ::popen(orden.c_str(), "r");
-        if (!f) return salida;
-        char bloque[4096];
-        for (std::size_t n; (n = std::fread(bloque, 1, sizeof bloque, f)) > 0;) salida.append(bloque, n);
-        const int estado = ::pclose(f);
+        int estado = 0;
+        std::string salida = Salida(python + " '" + std::string(CELVANE_TEST_DATA_DIR) + "/LeerOffice.py' " + modo +
+                                        " '" + fichero + "'",
+                                    &estado);
         if (WIFEXITED(estado) && (WEXITSTATUS(estado) == 77 || WEXITSTATUS(estado) == 127)) {
             omitido_ = salida.empty() ? "falta python3" : salida;
             return {};

@@ -6,7 +6,6 @@
 
 #include "io/LibroExcel.h"
 #include "model/StringUtils.h"
-#include "output/TextoHtml.h"
 #include "output/office/EscritorXlsx.h"
 #include "output/office/PaqueteOoxml.h"
 #include "platform/Cp1252.h"
@@ -120,22 +119,12 @@ CeldaExcel CeldaDeTexto(std::string texto, bool soloTexto) {
 TMsExcel::TMsExcel() = default;
 TMsExcel::~TMsExcel() = default;
 
-bool TMsExcel::Falla(std::string motivo) {
-    motivo_ = std::move(motivo);
-    return false;
-}
-
 bool TMsExcel::HayLibro() { return hoja_ || Falla("No hay ningún libro de Excel abierto"); }
 
 bool TMsExcel::HojaPropia() {
     if (!HayLibro()) return false;
     if (hoja_->origen >= 0) return Falla("La hoja " + hoja_->nombre + " del libro abierto no se puede cambiar");
     return true;
-}
-
-bool TMsExcel::Mostrar() {
-    if (guardado_.empty()) return Falla("El libro no se ha guardado");
-    return AbrirDocumento(guardado_) || Falla("No se puede abrir " + guardado_);
 }
 
 void TMsExcel::Finalizar() {
@@ -361,23 +350,13 @@ bool TMsExcel::EscribirRejillaEn(const RejillaTexto& g, int o, int p) {
 }
 
 bool TMsExcel::AnadirImagen(const std::string& fichero) {
-    if (!HojaPropia()) return false;
     ImagenPng png;
-    if (!LeerFicheroPng(fichero, png, motivo_)) {
-        ++imagenesOmitidas_;
-        return false;
-    }
-    return PonerImagen(std::move(png));
+    return HojaPropia() && TomarFicheroPng(fichero, png, motivo_, imagenesOmitidas_) && PonerImagen(std::move(png));
 }
 
 bool TMsExcel::AnadirImagenPng(std::string bytes) {
-    if (!HojaPropia()) return false;
     ImagenPng png;
-    if (!LeerImagenPng(std::move(bytes), png, motivo_)) {
-        ++imagenesOmitidas_;
-        return false;
-    }
-    return PonerImagen(std::move(png));
+    return HojaPropia() && TomarBytesPng(std::move(bytes), png, motivo_, imagenesOmitidas_) && PonerImagen(std::move(png));
 }
 
 bool TMsExcel::PonerImagen(ImagenPng png) {
@@ -435,7 +414,6 @@ bool TMsExcel::GuardarLibro(const std::string& fichero) {
     const bool ok = paquete_ ? AnadirHojasXlsx(*paquete_, hojas_, IndiceActual(), ruta, motivo)
                              : EscribirXlsx(hojas_, IndiceActual(), ruta, motivo);
     if (!ok) return Falla(motivo);
-    guardado_ = ruta;
-    nombre_ = NombreBase(ruta);
+    Guardado(ruta);
     return true;
 }

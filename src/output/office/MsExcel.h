@@ -47,18 +47,13 @@ struct HojaExcel {
     bool Derecha(int columna) const;
 };
 
-class TMsExcel {
+class TMsExcel : public EscritorOffice {
 public:
     TMsExcel();
     ~TMsExcel();
     TMsExcel(const TMsExcel&) = delete;
     TMsExcel& operator=(const TMsExcel&) = delete;
 
-    // The writer is the program's own: always reached.
-    bool Iniciado() const { return true; }
-    bool EsVisible() const { return true; }
-    // Opens the saved workbook with the desktop's opener.
-    bool Mostrar();
     // Drops the workbook.
     void Finalizar();
     void CerrarYSalir() { Finalizar(); }
@@ -87,16 +82,11 @@ public:
     bool AnadirImagen(const std::string& fichero);
     bool AnadirImagenPng(std::string bytes);
 
-    // The saved workbook's file name, or the one opened.
-    const std::string& Nombre() const { return nombre_; }
-    const std::string& Motivo() const { return motivo_; }
-    int ImagenesOmitidas() const { return imagenesOmitidas_; }
     // The sheets in order; the current one.
     const std::vector<std::unique_ptr<HojaExcel>>& Hojas() const { return hojas_; }
     const HojaExcel* HojaActual() const { return hoja_; }
 
 private:
-    bool Falla(std::string motivo);
     bool HayLibro();
     bool HojaPropia();
     int IndiceHoja(const std::string& nombre) const;
@@ -113,10 +103,6 @@ private:
     bool soloLectura_ = false;
     int filaImagen_ = 0;
     int hojasCreadas_ = 0;
-    int imagenesOmitidas_ = 0;
-    std::string nombre_;
-    std::string guardado_;
-    std::string motivo_;
 };
 
 // A1 notation: the column letters of a column (1 is A, 27 is AA).

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "model/StringUtils.h"
-#include "output/TextoHtml.h"
 #include "output/office/XmlOoxml.h"
 #include "platform/Cp1252.h"
 #include "platform/NumberFormat.h"
@@ -145,17 +144,7 @@ double AltoLineas(std::size_t lineas, int tam) { return static_cast<double>(line
 
 }  // namespace
 
-bool TMSPPT::Falla(std::string motivo) {
-    motivo_ = std::move(motivo);
-    return false;
-}
-
 bool TMSPPT::HayPresentacion() { return abierta_ || Falla("No hay ninguna presentación de PowerPoint abierta"); }
-
-bool TMSPPT::Mostrar() {
-    if (guardado_.empty()) return Falla("La presentación no se ha guardado");
-    return AbrirDocumento(guardado_) || Falla("No se puede abrir " + guardado_);
-}
 
 void TMSPPT::Finalizar() {
     abierta_ = false;
@@ -250,23 +239,13 @@ bool TMSPPT::EscribirPie(const std::string& texto) {
 bool TMSPPT::EscribirRotulo(const std::string& texto) { return CuadroTexto(texto, (tam_ + 4) * 2, true); }
 
 bool TMSPPT::AnadirImagen(const std::string& fichero) {
-    if (!HayPresentacion()) return false;
     ImagenPng png;
-    if (!LeerFicheroPng(fichero, png, motivo_)) {
-        ++imagenesOmitidas_;
-        return false;
-    }
-    return PonerImagen(std::move(png));
+    return HayPresentacion() && TomarFicheroPng(fichero, png, motivo_, imagenesOmitidas_) && PonerImagen(std::move(png));
 }
 
 bool TMSPPT::AnadirImagenPng(std::string bytes) {
-    if (!HayPresentacion()) return false;
     ImagenPng png;
-    if (!LeerImagenPng(std::move(bytes), png, motivo_)) {
-        ++imagenesOmitidas_;
-        return false;
-    }
-    return PonerImagen(std::move(png));
+    return HayPresentacion() && TomarBytesPng(std::move(bytes), png, motivo_, imagenesOmitidas_) && PonerImagen(std::move(png));
 }
 
 bool TMSPPT::PonerImagen(ImagenPng png) {
@@ -383,7 +362,6 @@ bool TMSPPT::GuardarPresentacion(const std::string& fichero) {
     PaqueteOoxml p = paquete_;
     std::string motivo;
     if (!Preparar(p, motivo) || !p.Guardar(ruta, motivo)) return Falla(motivo);
-    guardado_ = ruta;
-    nombre_ = NombreBase(ruta);
+    Guardado(ruta);
     return true;
 }

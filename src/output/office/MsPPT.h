@@ -12,12 +12,8 @@
 #include "output/office/OfficeComun.h"
 #include "output/office/PaqueteOoxml.h"
 
-class TMSPPT {
+class TMSPPT : public EscritorOffice {
 public:
-    // The writer is the program's own: always reached.
-    bool Iniciado() const { return true; }
-    bool EsVisible() const { return true; }
-    bool Mostrar();
     void Finalizar();
 
     bool CrearPresentacion();
@@ -35,9 +31,6 @@ public:
     // The grid as a table of the slide.
     bool EscribirRejilla(const RejillaTexto& rejilla);
 
-    const std::string& Nombre() const { return nombre_; }
-    const std::string& Motivo() const { return motivo_; }
-    int ImagenesOmitidas() const { return imagenesOmitidas_; }
     // The layout cursor, in points.
     double Izquierda() const { return izquierda_; }
     double Arriba() const { return arriba_; }
@@ -50,7 +43,6 @@ private:
         std::vector<std::string> imagenes;  // media part of each picture, by its id
         int siguienteId = 2;
     };
-    bool Falla(std::string motivo);
     bool HayPresentacion();
     bool CuadroTexto(const std::string& texto, int tam, bool negrita);
     bool PonerImagen(ImagenPng png);
@@ -68,8 +60,4 @@ private:
     double limite_ = 530;
     int tam_ = 7;
     std::string fuente_;
-    int imagenesOmitidas_ = 0;
-    std::string nombre_;
-    std::string guardado_;
-    std::string motivo_;
 };

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "output/TextoHtml.h"
 #include "output/office/XmlOoxml.h"
 #include "platform/NumberFormat.h"
 #include "shell/ShellServices.h"
@@ -149,17 +148,7 @@ std::vector<std::vector<int>> TramosRejillaWord(int columnas, int fijas) {
     return tramos;
 }
 
-bool TMsWord::Falla(std::string motivo) {
-    motivo_ = std::move(motivo);
-    return false;
-}
-
 bool TMsWord::HayDocumento() { return abierto_ || Falla("No hay ningún documento de Word abierto"); }
-
-bool TMsWord::Mostrar() {
-    if (guardado_.empty()) return Falla("El documento no se ha guardado");
-    return AbrirDocumento(guardado_) || Falla("No se puede abrir " + guardado_);
-}
 
 void TMsWord::Finalizar() {
     abierto_ = false;
@@ -250,23 +239,13 @@ bool TMsWord::EscribirRejilla(const RejillaTexto& g) {
 }
 
 bool TMsWord::AnadirImagen(const std::string& fichero) {
-    if (!HayDocumento()) return false;
     ImagenPng png;
-    if (!LeerFicheroPng(fichero, png, motivo_)) {
-        ++imagenesOmitidas_;
-        return false;
-    }
-    return PonerImagen(std::move(png));
+    return HayDocumento() && TomarFicheroPng(fichero, png, motivo_, imagenesOmitidas_) && PonerImagen(std::move(png));
 }
 
 bool TMsWord::AnadirImagenPng(std::string bytes) {
-    if (!HayDocumento()) return false;
     ImagenPng png;
-    if (!LeerImagenPng(std::move(bytes), png, motivo_)) {
-        ++imagenesOmitidas_;
-        return false;
-    }
-    return PonerImagen(std::move(png));
+    return HayDocumento() && TomarBytesPng(std::move(bytes), png, motivo_, imagenesOmitidas_) && PonerImagen(std::move(png));
 }
 
 bool TMsWord::PonerImagen(ImagenPng png) {
@@ -312,7 +291,6 @@ bool TMsWord::GuardarDocumento(const std::string& fichero) {
     p.Poner("word/document.xml", antes_ + cuerpo_ + despues_);
     std::string motivo;
     if (!p.Guardar(ruta, motivo)) return Falla(motivo);
-    guardado_ = ruta;
-    nombre_ = NombreBase(ruta);
+    Guardado(ruta);
     return true;
 }

@@ -9,12 +9,8 @@
 #include "output/office/OfficeComun.h"
 #include "output/office/PaqueteOoxml.h"
 
-class TMsWord {
+class TMsWord : public EscritorOffice {
 public:
-    // The writer is the program's own: always reached.
-    bool Iniciado() const { return true; }
-    bool EsVisible() const { return true; }
-    bool Mostrar();
     void Finalizar();
 
     bool CrearDocumento();
@@ -29,12 +25,8 @@ public:
     bool GuardarDocumento(const std::string& fichero);
     bool AbrirFichero(const std::string& fichero);
 
-    const std::string& Nombre() const { return nombre_; }
-    const std::string& Motivo() const { return motivo_; }
-    int ImagenesOmitidas() const { return imagenesOmitidas_; }
 
 private:
-    bool Falla(std::string motivo);
     bool HayDocumento();
     void Parrafos(const std::string& texto, int tam, const char* estilo);
     bool PonerImagen(ImagenPng png);
@@ -46,10 +38,6 @@ private:
     std::string despues_;  // the section properties and the rest of the part
     int tam_ = 7;
     int imagenes_ = 0;
-    int imagenesOmitidas_ = 0;
-    std::string nombre_;
-    std::string guardado_;
-    std::string motivo_;
 };
 
 // The columns of each Word table of a grid: the fixed ones first, then the

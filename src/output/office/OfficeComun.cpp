@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "model/StringUtils.h"
+#include "output/TextoHtml.h"
 #include "platform/Cp1252.h"
 #include "platform/Files.h"
 #include "platform/FuncionInstalada.h"
@@ -142,6 +143,18 @@ bool LeerFicheroPng(const std::string& fichero, ImagenPng& imagen, std::string& 
     return false;
 }
 
+bool TomarFicheroPng(const std::string& fichero, ImagenPng& imagen, std::string& motivo, int& omitidas) {
+    if (LeerFicheroPng(fichero, imagen, motivo)) return true;
+    ++omitidas;
+    return false;
+}
+
+bool TomarBytesPng(std::string bytes, ImagenPng& imagen, std::string& motivo, int& omitidas) {
+    if (LeerImagenPng(std::move(bytes), imagen, motivo)) return true;
+    ++omitidas;
+    return false;
+}
+
 FuenteOffice FuenteDefectoOffice() {
     FuenteOffice f{"Tahoma", 7};
     if (!EntradaEstudioActual()) return f;
@@ -149,4 +162,19 @@ FuenteOffice FuenteDefectoOffice() {
     if (!o.FontNom.empty()) f.nombre = o.FontNom;
     if (o.FontTam > 0) f.tam = o.FontTam;
     return f;
+}
+
+bool EscritorOffice::Mostrar() {
+    if (guardado_.empty()) return Falla("El documento no se ha guardado");
+    return AbrirDocumento(guardado_) || Falla("No se puede abrir " + guardado_);
+}
+
+bool EscritorOffice::Falla(std::string motivo) {
+    motivo_ = std::move(motivo);
+    return false;
+}
+
+void EscritorOffice::Guardado(const std::string& ruta) {
+    guardado_ = ruta;
+    nombre_ = NombreBase(ruta);
 }

@@ -49,6 +49,11 @@ bool LeerImagenPng(std::string bytes, ImagenPng& imagen, std::string& motivo);
 // The picture in a file; false with the reason (naming it) when it is missing or no PNG.
 bool LeerFicheroPng(const std::string& fichero, ImagenPng& imagen, std::string& motivo);
 
+// The picture to write from a file or from bytes; false with the reason, and
+// counted in omitidas, when it is missing or no PNG.
+bool TomarFicheroPng(const std::string& fichero, ImagenPng& imagen, std::string& motivo, int& omitidas);
+bool TomarBytesPng(std::string bytes, ImagenPng& imagen, std::string& motivo, int& omitidas);
+
 // Screen pixels (96 per inch) as points and as the packages' English Metric Units.
 inline double PuntosDePixeles(std::uint32_t pixeles) { return pixeles * 0.75; }
 inline std::int64_t EmuDePixeles(std::uint32_t pixeles) { return std::int64_t{pixeles} * 9525; }
@@ -60,3 +65,28 @@ struct FuenteOffice {
     int tam = 7;
 };
 FuenteOffice FuenteDefectoOffice();
+
+// What the three writers share: always reached (the writer is the program's
+// own), the reason of the last failure, the saved file and the pictures skipped.
+class EscritorOffice {
+public:
+    bool Iniciado() const { return true; }
+    bool EsVisible() const { return true; }
+    // Opens the saved file with the desktop's opener.
+    bool Mostrar();
+    // The saved file's name, or the one opened.
+    const std::string& Nombre() const { return nombre_; }
+    const std::string& Motivo() const { return motivo_; }
+    int ImagenesOmitidas() const { return imagenesOmitidas_; }
+
+protected:
+    bool Falla(std::string motivo);
+    void Guardado(const std::string& ruta);
+
+    std::string nombre_;
+    std::string motivo_;
+    int imagenesOmitidas_ = 0;
+
+private:
+    std::string guardado_;
+};
