@@ -154,13 +154,14 @@ bool TMsExcel::CrearLibro() {
     const std::string& plantilla = PlantillaExcel();
     bool ok = true;
     if (!plantilla.empty()) {
-        if (AbrirPaquete(plantilla)) {
+        if (AbrirPaquete(plantilla) && !soloLectura_) {
             abiertoDe_.clear();
             nombre_.clear();
             filaImagen_ = 0;
             return true;
         }
-        const std::string motivo = "La plantilla " + plantilla + " no es un libro de Excel: " + motivo_;
+        const std::string motivo =
+            "La plantilla " + plantilla + " no es un libro de Excel: " + (soloLectura_ ? "es un fichero .xls" : motivo_);
         Finalizar();
         motivo_ = motivo;
         ok = false;
