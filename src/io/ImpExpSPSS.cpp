@@ -17,6 +17,7 @@
 #include "shell/ShellServices.h"
 #include "shell/Traduccion.h"
 #include "study/Estudi.h"
+#include "study/Workspace.h"
 
 namespace {
 
@@ -59,11 +60,30 @@ char32_t Limpio(char32_t c) {
 
 std::string Numero(double x) { return numfmt::FloatToStr(numfmt::RoundHalfAway(x, 0)); }
 
-// The lower bound of a code's value as the value-label section writes it.
+// Days from SPSS's first day, 14 October 1582, to the OLE dates' day 0.
+constexpr double kDiasHastaOle = 115859.0;
+constexpr double kSegundosDia = 86400.0;
+
+// The lower bound of a code's value as the value-label section writes it: a
+// date or a time as the seconds SPSS holds it in.
 std::string ValorEtiqueta(const TVariable& v, double bajo) {
-    if (v.TipoDato() == kFecha) return FechaATexto(bajo);
-    if (v.TipoDato() == kHora) return HoraATexto(bajo);
+    if (v.TipoDato() == kFecha) return Numero((bajo + kDiasHastaOle) * kSegundosDia);
+    if (v.TipoDato() == kHora) return Numero((bajo - std::floor(bajo)) * kSegundosDia);
     return Numero(bajo);
+}
+
+// The input format a field is read with: numbers without implied decimals
+// (the data's decimal separator is explicit), dates as day, month and year.
+std::string FormatoLectura(const TVariable& v, bool dicotomia, int ancho) {
+    constexpr int kMaxAnchoNumero = 40;
+    if (dicotomia) return "F1.0";
+    switch (v.TipoDato()) {
+        case 1: case 3: case 4: case 9: case 10:
+            return "F" + numfmt::IntToStr(std::min(std::max(ancho, 1), kMaxAnchoNumero)) + ".0";
+        case kFecha: case 11: return "EDATE" + numfmt::IntToStr(std::max(ancho, 10));
+        case kHora: case 15: return "TIME" + numfmt::IntToStr(std::max(ancho, 8));
+        default: return "A" + numfmt::IntToStr(std::max(ancho, 1));
+    }
 }
 
 bool TieneCodigosTexto(const TVariable& v) { return v.TipoDato() == kAlfanumerico; }
@@ -211,7 +231,7 @@ void TImpExpSPSS::EtiquetasValores(std::vector<std::string>& l) const {
     for (const Campo& c : campos_) {
         if (c.codigo < 0) continue;
         hayDicotomias = true;
-        l.insert(l.end(), {"VALUE LABELS /", "  /" + c.nombre, "  0 '" + Citado(Traducir("No")) + "'",
+        l.insert(l.end(), {"VALUE LABELS", "  " + c.nombre, "  0 '" + Citado(Traducir("No")) + "'",
                            "  1 '" + Citado(Traducir("Sí")) + "'", ".", ""});
     }
     if (hayDicotomias) l.push_back("");
@@ -221,7 +241,7 @@ void TImpExpSPSS::EtiquetasValores(std::vector<std::string>& l) const {
     for (const Campo& c : campos_) {
         const TVariable& v = *estudio_.Variable(c.variable);
         if (c.codigo >= 0 || v.NumCodigos() == 0 || v.TieneRangosEnCodigos()) continue;
-        l.insert(l.end(), {"VALUE LABELS /", "  /" + c.nombre});
+        l.insert(l.end(), {"VALUE LABELS", "  " + c.nombre});
         for (int i = 0; i < v.NumCodigos(); ++i) {
             const std::string etiqueta = Citado(cp1252::Left(v.EtiquetaCodigo(i), kMaxEtiquetaValor));
             if (v.EtiquetaCodigo(i).empty()) continue;
@@ -268,7 +288,7 @@ void TImpExpSPSS::Recodificaciones(std::vector<std::string>& l) const {
             l.insert(l.end(), {"VARIABLE LABEL ",
                                "  " + recodificada + " '" + Citado(cp1252::Left(etiqueta, kMaxEtiquetaVariable)) + "'",
                                ".", ""});
-        l.insert(l.end(), {"VALUE LABELS /", "  /" + recodificada});
+        l.insert(l.end(), {"VALUE LABELS", "  " + recodificada});
         for (int i = 0; i < v.NumCodigos(); ++i)
             if (!v.EtiquetaCodigo(i).empty())
                 l.push_back("    " + numfmt::IntToStr(i + 1) + " '" +
@@ -277,10 +297,28 @@ void TImpExpSPSS::Recodificaciones(std::vector<std::string>& l) const {
     }
 }
 
+void TImpExpSPSS::LecturaDatos(std::vector<std::string>& l) const {
+    // The data carry the regional decimal separator; SPSS and PSPP read a point unless told.
+    if (CurrentWorkspace().Regional.decimal == ',') l.push_back("SET DECIMAL=COMMA.");
+    l.insert(l.end(), {"GET DATA /TYPE=TXT", "  /FILE='" + Citado(carpeta_ + ficheroDat_) + "'", "  /ENCODING='UTF8'",
+                       "  /ARRANGEMENT=DELIMITED", "  /DELCASE=LINE", "  /FIRSTCASE=2", "  /DELIMITERS=\"\\t\"",
+                       "  /VARIABLES="});
+    for (const Campo& c : campos_)
+        l.push_back("    " + c.nombre + " " + FormatoLectura(*estudio_.Variable(c.variable), c.codigo >= 0, c.ancho));
+    l.push_back(".");
+    for (const Campo& c : campos_) {
+        const TVariable& v = *estudio_.Variable(c.variable);
+        const int decimales = v.Decimales();
+        if (c.codigo >= 0 || (v.TipoDato() != 3 && v.TipoDato() != 4) || decimales <= 0) continue;
+        const int ancho = std::max(c.ancho, decimales + 2);
+        l.push_back("FORMATS " + c.nombre + " (F" + numfmt::IntToStr(ancho) + "." + numfmt::IntToStr(decimales) + ").");
+    }
+    l.insert(l.end(), {"EXECUTE.", ""});
+}
+
 std::vector<std::string> TImpExpSPSS::Sintaxis() const {
-    std::vector<std::string> l = {"  /*COMPRUEBE QUE LA RUTA ESPECIFICADA ES CORRECTA", "GET TRANSLATE",
-                                  "  FILE='" + Citado(carpeta_ + ficheroDat_) + "'", "  /TYPE=TAB /MAP /FIELDNAMES .",
-                                  ""};
+    std::vector<std::string> l = {"  /*COMPRUEBE QUE LA RUTA ESPECIFICADA ES CORRECTA*/"};
+    LecturaDatos(l);
     EtiquetasVariables(l);
     EtiquetasValores(l);
     Recodificaciones(l);

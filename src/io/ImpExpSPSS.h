@@ -1,8 +1,10 @@
 #pragma once
 // The study exported for SPSS as two files in the chosen folder: a data file
 // of tab-separated fields after a line of field names (".dat"), and the
-// syntax that reads it into SPSS and adds the variable labels, the value
-// labels and the recodings of range codes (".sps"). Expression and virtual
+// syntax that reads it (GET DATA with each field's format and the decimal
+// separator the data carry, so that SPSS and PSPP both run it as written)
+// and adds the variable labels, the value labels and the recodings of range
+// codes (".sps"). Expression and virtual
 // variables are left out; a multiple-response variable becomes one 0/1
 // field per code. Texts inside quotes double their "'".
 #include <string>
@@ -44,6 +46,8 @@ private:
     // The first pair AA, AB ... for which prefijo + pair is free.
     std::string Par(const std::string& prefijo) const;
     std::vector<std::string> Sintaxis() const;
+    // The data file read by GET DATA, each field with its input format.
+    void LecturaDatos(std::vector<std::string>& l) const;
     void EtiquetasVariables(std::vector<std::string>& l) const;
     void EtiquetasValores(std::vector<std::string>& l) const;
     void Recodificaciones(std::vector<std::string>& l) const;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "IoTestSupport.h"
+#include "PsppTestSupport.h"
 #include "io/ImportacionSPSS.h"
 #include "model/Variable.h"
 
@@ -59,22 +60,25 @@ TEST_F(ImpExpSPSSTest, TheSyntaxReadsTheDataAndLabelsEverything) {
     ASSERT_TRUE(Exportar(false));
     const std::string dat = carpeta_ + "/est.dat";
     EXPECT_EQ(Leer(Ruta("est.sps")),
-              "  /*COMPRUEBE QUE LA RUTA ESPECIFICADA ES CORRECTA\nGET TRANSLATE\n  FILE='" + dat +
-                  "'\n  /TYPE=TAB /MAP /FIELDNAMES .\n\n"
+              "  /*COMPRUEBE QUE LA RUTA ESPECIFICADA ES CORRECTA*/\nSET DECIMAL=COMMA.\n"
+                  "GET DATA /TYPE=TXT\n  /FILE='" + dat + "'\n  /ENCODING='UTF8'\n  /ARRANGEMENT=DELIMITED\n"
+                  "  /DELCASE=LINE\n  /FIRSTCASE=2\n  /DELIMITERS=\"\\t\"\n  /VARIABLES=\n    SEXO F1.0\n"
+                  "    EDAD F4.0\n    P5_1 F1.0\n    P5_2 F1.0\n    P5_3 F1.0\n    NOMBRE A11\n.\n"
+                  "FORMATS EDAD (F4.1).\nEXECUTE.\n\n"
                   "VARIABLE LABEL\n  SEXO 'Sexo del cliente''s'\n.\n\n"
                   "VARIABLE LABEL\n  EDAD 'Edad'\n.\n\n"
                   "VARIABLE LABEL\n  P5_1 'Marcas: Marca 1'\n.\n\n"
                   "VARIABLE LABEL\n  P5_2 'Marcas: Marca 2'\n.\n\n"
                   "VARIABLE LABEL\n  P5_3 'Marcas: Marca 3'\n.\n\n"
                   "VARIABLE LABEL\n  NOMBRE 'Opinión del cliente''s'\n.\n\n\n"
-                  "VALUE LABELS /\n  /P5_1\n  0 'No'\n  1 'Sí'\n.\n\n"
-                  "VALUE LABELS /\n  /P5_2\n  0 'No'\n  1 'Sí'\n.\n\n"
-                  "VALUE LABELS /\n  /P5_3\n  0 'No'\n  1 'Sí'\n.\n\n\n"
-                  "VALUE LABELS /\n  /SEXO\n  1 'Hombre'\n  2 'Mujer'\n.\n\n"
-                  "VALUE LABELS /\n  /NOMBRE\n  'Ana' 'La primera'\n.\n\n\n"
+                  "VALUE LABELS\n  P5_1\n  0 'No'\n  1 'Sí'\n.\n\n"
+                  "VALUE LABELS\n  P5_2\n  0 'No'\n  1 'Sí'\n.\n\n"
+                  "VALUE LABELS\n  P5_3\n  0 'No'\n  1 'Sí'\n.\n\n\n"
+                  "VALUE LABELS\n  SEXO\n  1 'Hombre'\n  2 'Mujer'\n.\n\n"
+                  "VALUE LABELS\n  NOMBRE\n  'Ana' 'La primera'\n.\n\n\n"
                   "\nRECODE\n  EDAD\n  (Lowest thru 10 = 1)\n  (11 thru Highest = 2)\n  INTO  @EDAD.\nEXECUTE.\n\n"
                   "VARIABLE LABEL \n  @EDAD 'Edad'\n.\n\n"
-                  "VALUE LABELS /\n  /@EDAD\n    1 'Bajo'\n    2 'Alto'\n.\n");
+                  "VALUE LABELS\n  @EDAD\n    1 'Bajo'\n    2 'Alto'\n.\n");
 }
 
 TEST_F(ImpExpSPSSTest, TheDataAreTabSeparatedInTheirWidths) {
@@ -137,49 +141,41 @@ TEST_F(ImpExpSPSSTest, QuotesInThePathAreDoubled) {
     std::filesystem::create_directories(carpeta);
     ASSERT_TRUE(Exportar(false, carpeta));
     const std::string sps = Leer(carpeta + "/est.sps");
-    EXPECT_NE(sps.find("  FILE='" + carpeta_ + "/d''Ana/est.dat'\n"), std::string::npos) << sps;
+    EXPECT_NE(sps.find("  /FILE='" + carpeta_ + "/d''Ana/est.dat'\n"), std::string::npos) << sps;
 }
 
-// PSPP runs the exported syntax (its own data command in place of GET
-// TRANSLATE, which it lacks, and VALUE LABELS without the leading slash),
-// saves a .sav, and the SPSS import reads back every variable, label, code and value.
+// PSPP runs the exported syntax as written, saves a .sav, and the SPSS import
+// reads back every variable, label, code and value.
 TEST_F(ImpExpSPSSTest, ThePsppRoundTripBringsEverythingBack) {
-    if (std::system("pspp --version > /dev/null 2>&1") != 0)
-        GTEST_SKIP() << "PSPP is not installed (Debian package pspp): the exported syntax cannot be run";
+    if (!HayPspp()) GTEST_SKIP() << "PSPP is not installed (Debian package pspp): the exported syntax cannot be run";
+    const int fecha = e_.CrearVariable("FECHA", 6);
+    e_.EscribirValor(0, fecha, "12/10/2020");
+    e_.EscribirValor(2, fecha, "01/02/1999");
     ASSERT_TRUE(Exportar(false));
-    std::istringstream sps(Leer(Ruta("est.sps")));
-    std::string dicho = "SET DECIMAL=COMMA.\n"
-                        "GET DATA /TYPE=TXT /FILE='" + carpeta_ + "/est.dat' /ARRANGEMENT=DELIMITED /DELCASE=LINE"
-                        " /FIRSTCASE=2 /DELIMITERS=\"\\t\"\n"
-                        "  /VARIABLES= SEXO F1.0 EDAD F8.1 P5_1 F1.0 P5_2 F1.0 P5_3 F1.0 NOMBRE A11.\n";
-    std::string linea;
-    for (int n = 1; std::getline(sps, linea); ++n) {
-        if (n >= 2 && n <= 4) continue;
-        if (linea == "VALUE LABELS /") linea = "VALUE LABELS";
-        if (linea.rfind("  /", 0) == 0 && linea.find('*') == std::string::npos) linea = "  " + linea.substr(3);
-        dicho += linea + "\n";
-    }
-    dicho += "SAVE OUTFILE='" + carpeta_ + "/vuelta.sav'.\n";
-    const std::string guion = Escribir("pspp.sps", dicho);
-    ASSERT_EQ(std::system(("pspp -o " + carpeta_ + "/pspp.txt " + guion + " > /dev/null 2>&1").c_str()), 0)
-        << Leer(carpeta_ + "/pspp.txt");
+    Escribir("guardar.sps", "SAVE OUTFILE='" + carpeta_ + "/vuelta.sav'.\n");
+    const std::string orden = "cd '" + carpeta_ + "' && pspp -o pspp.txt est.sps guardar.sps > /dev/null 2>&1";
+    ASSERT_EQ(std::system(orden.c_str()), 0) << Leer(carpeta_ + "/pspp.txt");
+    const std::string listado = Leer(carpeta_ + "/pspp.txt");
+    EXPECT_EQ(listado.find("rror"), std::string::npos) << listado;
+    EXPECT_EQ(listado.find("arning"), std::string::npos) << listado;
     TEstudi vuelta;
     ASSERT_TRUE(ImportarEstudioSPSS(vuelta, carpeta_ + "/vuelta.sav")) << (Errores().empty() ? "" : Errores().back());
     EXPECT_EQ(Nombres(vuelta),
-              (std::vector<std::string>{"SEXO", "EDAD", "P5_1", "P5_2", "P5_3", "NOMBRE", "AEDAD"}));
+              (std::vector<std::string>{"SEXO", "EDAD", "P5_1", "P5_2", "P5_3", "NOMBRE", "FECHA", "AEDAD"}));
     EXPECT_EQ(vuelta.Variable(0)->Texto(), "Sexo del cliente's");
     EXPECT_EQ(vuelta.Variable(2)->Texto(), "Marcas: Marca 1");
     EXPECT_EQ(vuelta.Variable(5)->Texto(), "Opinión del cliente's");
     EXPECT_EQ(Codigos(vuelta, 0), (std::vector<std::string>{"Hombre=1", "Mujer=2"}));
     EXPECT_EQ(Codigos(vuelta, 2), (std::vector<std::string>{"No=0", "Sí=1"}));
     EXPECT_EQ(Codigos(vuelta, 5), std::vector<std::string>{"La primera=\"Ana\""});
-    EXPECT_EQ(Codigos(vuelta, 6), (std::vector<std::string>{"Bajo=1", "Alto=2"}));
+    EXPECT_EQ(Codigos(vuelta, 7), (std::vector<std::string>{"Bajo=1", "Alto=2"}));
     EXPECT_EQ(Columna(vuelta, 0), (std::vector<std::string>{"1", "2", ""}));
     EXPECT_EQ(Columna(vuelta, 1), (std::vector<std::string>{"30,5", "8", ""}));
     EXPECT_EQ(Columna(vuelta, 2), (std::vector<std::string>{"1", "", "0"}));
     EXPECT_EQ(Columna(vuelta, 3), (std::vector<std::string>{"0", "", "1"}));
     EXPECT_EQ(Columna(vuelta, 5), (std::vector<std::string>{"Ana", "Luis Miguel", ""}));
-    EXPECT_EQ(Columna(vuelta, 6), (std::vector<std::string>{"2", "1", ""}));
+    EXPECT_EQ(Columna(vuelta, 6), (std::vector<std::string>{"12.10.2020", "", "01.02.1999"}));
+    EXPECT_EQ(Columna(vuelta, 7), (std::vector<std::string>{"2", "1", ""}));
 }
 
 }  // namespace
