@@ -159,14 +159,7 @@ int EscribirRegistros(TEstudi& e, const OpcionesTexto& o, const FicheroTexto& f,
 // The closing message's lines: what the import did not take as the file had it.
 InformeImportacion Informe(const FicheroTexto& f, const std::vector<std::string>& irregulares, int cortados) {
     InformeImportacion informe;
-    if (f.LineaNoUtf8() > 0)
-        informe.Anadir(Traducir("Leído como Windows-1252: no es UTF-8 válido desde la línea") + " " +
-                       numfmt::IntToStr(f.LineaNoUtf8()));
-    if (f.BytesNoUtf8() > 0)
-        informe.Anadir(Traducir("Bytes que no son UTF-8, leídos como Windows-1252") + ": " +
-                       numfmt::IntToStr(static_cast<std::int64_t>(f.BytesNoUtf8())));
-    if (f.Nulos() > 0)
-        informe.Anadir(Traducir("Bytes nulos quitados") + ": " + numfmt::IntToStr(static_cast<std::int64_t>(f.Nulos())));
+    if (f.LineaNoUtf8() > 0 || f.BytesNoUtf8() > 0 || f.Nulos() > 0) informe.Anadir(TextoCodificacion(f));
     informe.AnadirLista(Traducir("Registros con otro número de campos"), irregulares);
     if (cortados > 0)
         informe.Anadir(Traducir("Textos cortados a") + " " + numfmt::IntToStr(static_cast<std::int64_t>(kMaxTextoCampo)) +
@@ -192,6 +185,23 @@ std::vector<std::string> PrimerasLineas(const FicheroTexto& f) {
     std::vector<std::string> lineas;
     for (std::string_view l : f.LineasFisicas(kLineasMuestra)) lineas.push_back(cp1252::Left(l, kAnchoLineaMuestra));
     return lineas;
+}
+
+std::string TextoCodificacion(const FicheroTexto& f) {
+    std::string t = Traducir("Leído como") + " ";
+    switch (f.Tomada()) {
+        case Codificacion::Dos: t += "MS-DOS (850)"; break;
+        case Codificacion::Windows1252: t += "Windows-1252"; break;
+        default: t += "UTF-8"; break;
+    }
+    if (f.LineaNoUtf8() > 0)
+        t += ": " + Traducir("no es UTF-8 válido desde la línea") + " " + numfmt::IntToStr(f.LineaNoUtf8());
+    if (f.BytesNoUtf8() > 0)
+        t += "; " + Traducir("Bytes que no son UTF-8, leídos como Windows-1252") + ": " +
+             numfmt::IntToStr(static_cast<std::int64_t>(f.BytesNoUtf8()));
+    if (f.Nulos() > 0)
+        t += "; " + Traducir("Bytes nulos quitados") + ": " + numfmt::IntToStr(static_cast<std::int64_t>(f.Nulos()));
+    return t;
 }
 
 std::string NombreColumna(const std::vector<std::string>& nombres, int k) {

@@ -40,6 +40,10 @@ bool LeerMuestra(const OpcionesTexto& o, const FicheroTexto& f, MuestraTexto& mu
 // The first 100 lines of the file, each cut to 4000 characters.
 std::vector<std::string> PrimerasLineas(const FicheroTexto& f);
 
+// What the preview says of how the file was read: the encoding taken, why
+// when it is not UTF-8 by default, and the NUL bytes dropped.
+std::string TextoCodificacion(const FicheroTexto& f);
+
 // The name of column k (from 0) as the import gives it, upper case.
 std::string NombreColumna(const std::vector<std::string>& nombres, int k);
 

@@ -249,10 +249,10 @@ TEST_F(ImportacionTextoTest, WhatTheStudyCannotHoldAsReadIsSaid) {
         {"one byte that is not UTF-8", "Zo\xC3\xAB\nJos\xE9\n", Codificacion::Automatica, "ZoÃ«",
          "Leído como Windows-1252: no es UTF-8 válido desde la línea 2"},
         {"UTF-8 taken by force", "Zo\xC3\xAB\nJos\xE9\n", Codificacion::Utf8, "Zoë",
-         "Bytes que no son UTF-8, leídos como Windows-1252: 1"},
+         "Leído como UTF-8; Bytes que no son UTF-8, leídos como Windows-1252: 1"},
         {"Windows-1252 taken by force", "Zo\xC3\xAB\n", Codificacion::Windows1252, "ZoÃ«", ""},
         {"a NUL byte in a text", std::string("Zo\0\xC3\xAB\n", 6), Codificacion::Automatica, "Zoë",
-         "Bytes nulos quitados: 1"},
+         "Leído como UTF-8; Bytes nulos quitados: 1"},
         {"a text over the limit", std::string(kMaxTextoCampo + 5, 'x') + "\n", Codificacion::Automatica,
          std::string(kMaxTextoCampo, 'x'), "Textos cortados a 32767 caracteres: 1"},
     };

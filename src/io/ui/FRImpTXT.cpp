@@ -1,5 +1,6 @@
 #include "io/ui/FRImpTXT.h"
 
+#include <QComboBox>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -61,6 +62,14 @@ TformImpTxt::TformImpTxt(QWidget* owner, bool refrescar, const QString& fichero)
     caret->addWidget(new QLabel(QStringLiteral("Línea:"), muestra));
     caret->addWidget(panelLin_);
     caret->addStretch();
+    caret->addWidget(new QLabel(QStringLiteral("Codificación:"), muestra));
+    cmbCodificacion_ = new QComboBox(muestra);
+    cmbCodificacion_->setObjectName(QStringLiteral("cmbCodificacion"));
+    cmbCodificacion_->addItems({QStringLiteral("Automática"), QStringLiteral("UTF-8"), QStringLiteral("Windows-1252")});
+    caret->addWidget(cmbCodificacion_);
+    lblCodificacion_ = new QLabel(muestra);
+    lblCodificacion_->setObjectName(QStringLiteral("lblCodificacion"));
+    caret->addWidget(lblCodificacion_);
     enMuestra->addLayout(caret);
     auto* resultado =
         new QGroupBox(QStringLiteral("Resultado de la importación - Muestra de los 100 primeros registros"), this);
@@ -144,6 +153,7 @@ void TformImpTxt::Conectar() {
     connect(edListas_, &QLineEdit::textEdited, this, [this](const QString& t) {
         if (!t.isEmpty() && t != QStringLiteral(",") && t != QStringLiteral(";")) edListas_->setText(QStringLiteral(";"));
     });
+    connect(cmbCodificacion_, &QComboBox::currentIndexChanged, this, [this] { CargarFichero(); });
     connect(edDecimales_, &QLineEdit::editingFinished, this, &TformImpTxt::edDecimalesExit);
     connect(edListas_, &QLineEdit::editingFinished, this, &TformImpTxt::edListasExit);
 }
@@ -152,6 +162,7 @@ OpcionesTexto TformImpTxt::Opciones() const {
     OpcionesTexto o;
     o.fichero = fichero_.toStdString();
     o.msdos = c_.radioMSDOS->isChecked();
+    o.codificacion = static_cast<Codificacion>(std::max(0, cmbCodificacion_->currentIndex()));
     o.lineaNombres = Numero(editLinNomVar_);
     o.primeraLinea = Numero(editPriLin_);
     o.comillas = c_.Comillas();
@@ -170,6 +181,8 @@ void TformImpTxt::CargarFichero() {
     QStringList lineas;
     if (cargado_)
         for (const std::string& l : PrimerasLineas(texto_)) lineas << QString::fromStdString(l);
+    lblCodificacion_->setText(cargado_ ? QString::fromStdString(TextoCodificacion(texto_)) : QString());
+    cmbCodificacion_->setEnabled(!c_.radioMSDOS->isChecked());
     memoTexImp_->setPlainText(lineas.join(u'\n'));
     ActualizarVistaPrevia();
 }

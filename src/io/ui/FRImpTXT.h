@@ -10,6 +10,7 @@
 #include "io/ui/ControlesTexto.h"
 #include "shell/ui/Dialogo.h"
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -57,6 +58,9 @@ public:
     TStringGrid* gridResImp() const { return gridResImp_; }
     QLabel* panelCol() const { return panelCol_; }
     QLabel* panelLin() const { return panelLin_; }
+    // The encoding to read the file in, and what was taken.
+    QComboBox* cmbCodificacion() const { return cmbCodificacion_; }
+    QLabel* lblCodificacion() const { return lblCodificacion_; }
     QPushButton* btnAceptar() const { return btnAceptar_; }
 
 protected:
@@ -86,6 +90,8 @@ private:
     TStringGrid* gridResImp_;
     QLabel* panelCol_;
     QLabel* panelLin_;
+    QComboBox* cmbCodificacion_;
+    QLabel* lblCodificacion_;
     QPushButton* btnRest_;
     QPushButton* btnAceptar_;
     QPushButton* btnCancelar_;

@@ -1,4 +1,6 @@
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -56,6 +58,22 @@ TEST_F(TextoUi, TheImportDialogShowsTheFileAndPreviewsTheSplit) {
     d.radioPunCom()->setChecked(true);
     EXPECT_EQ(Fila(*d.gridResImp(), 0), (std::vector<std::string>{"", "EDAD", "SEXO"}));
     EXPECT_EQ(d.gridResImp()->RowCount(), 3);
+}
+
+TEST_F(TextoUi, ThePreviewSaysTheEncodingTakenAndTheUserChangesIt) {
+    const std::string f = Fichero("z.txt", "Zo\xC3\xAB;\"a\nb\"\nJos\xE9;c\n");
+    TformImpTxt d(principal_.get(), true, QString::fromStdString(f));
+    d.radioPunCom()->setChecked(true);
+    EXPECT_EQ(d.lblCodificacion()->text().toStdString(), "Leído como Windows-1252: no es UTF-8 válido desde la línea 3");
+    EXPECT_EQ(d.memoTexImp()->toPlainText().toStdString(), "ZoÃ«;\"a\nb\"\nJosé;c");
+    d.cmbCodificacion()->setCurrentIndex(1);
+    EXPECT_EQ(d.lblCodificacion()->text().toStdString(),
+              "Leído como UTF-8; Bytes que no son UTF-8, leídos como Windows-1252: 1");
+    EXPECT_EQ(Fila(*d.gridResImp(), 1), (std::vector<std::string>{"1", "Zoë", "a\nb"}));
+    EXPECT_EQ(Fila(*d.gridResImp(), 2), (std::vector<std::string>{"2", "José", "c"}));
+    d.radioMSDOS()->setChecked(true);
+    EXPECT_FALSE(d.cmbCodificacion()->isEnabled());
+    EXPECT_EQ(d.lblCodificacion()->text().toStdString(), "Leído como MS-DOS (850)");
 }
 
 TEST_F(TextoUi, EnterKeepsTheNamesLineBeforeTheData) {
