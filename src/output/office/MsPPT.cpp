@@ -62,20 +62,15 @@ void PresentacionNueva(PaqueteOoxml& p, const std::string& fuente) {
                 "<Override PartName=\"/ppt/slideLayouts/slideLayout1.xml\" ContentType=\"" + Tipo("slideLayout") + "\"/>"
                 "<Override PartName=\"/ppt/theme/theme1.xml\" ContentType=\"application/vnd.openxmlformats-"
                 "officedocument.theme+xml\"/></Types>");
-    p.Poner("_rels/.rels", std::string(kCabeceraXml) +
-                               "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-                               "<Relationship Id=\"rId1\" Type=\"" + Rel("officeDocument") +
-                               "\" Target=\"ppt/presentation.xml\"/></Relationships>");
+    p.Poner("_rels/.rels", TextoRelaciones({{"rId1", Rel("officeDocument"), "ppt/presentation.xml"}}));
     p.Poner("ppt/presentation.xml",
             std::string(kCabeceraXml) + "<p:presentation" + kEspacios +
                 "><p:sldMasterIdLst><p:sldMasterId id=\"2147483648\" r:id=\"rId1\"/></p:sldMasterIdLst>"
                 "<p:sldSz cx=\"9144000\" cy=\"6858000\" type=\"screen4x3\"/><p:notesSz cx=\"6858000\" cy=\"9144000\"/>"
                 "</p:presentation>");
     p.Poner("ppt/_rels/presentation.xml.rels",
-            std::string(kCabeceraXml) +
-                "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-                "<Relationship Id=\"rId1\" Type=\"" + Rel("slideMaster") + "\" Target=\"slideMasters/slideMaster1.xml\"/>"
-                "<Relationship Id=\"rId2\" Type=\"" + Rel("theme") + "\" Target=\"theme/theme1.xml\"/></Relationships>");
+            TextoRelaciones({{"rId1", Rel("slideMaster"), "slideMasters/slideMaster1.xml"},
+                             {"rId2", Rel("theme"), "theme/theme1.xml"}}));
     p.Poner("ppt/slideMasters/slideMaster1.xml",
             std::string(kCabeceraXml) + "<p:sldMaster" + kEspacios +
                 "><p:cSld><p:bg><p:bgRef idx=\"1001\"><a:schemeClr val=\"bg1\"/></p:bgRef></p:bg><p:spTree>" + kGrupo +
@@ -84,18 +79,13 @@ void PresentacionNueva(PaqueteOoxml& p, const std::string& fuente) {
                 "hlink=\"hlink\" folHlink=\"folHlink\"/><p:sldLayoutIdLst><p:sldLayoutId id=\"2147483649\" "
                 "r:id=\"rId1\"/></p:sldLayoutIdLst></p:sldMaster>");
     p.Poner("ppt/slideMasters/_rels/slideMaster1.xml.rels",
-            std::string(kCabeceraXml) +
-                "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-                "<Relationship Id=\"rId1\" Type=\"" + Rel("slideLayout") + "\" Target=\"../slideLayouts/slideLayout1.xml\"/>"
-                "<Relationship Id=\"rId2\" Type=\"" + Rel("theme") + "\" Target=\"../theme/theme1.xml\"/></Relationships>");
+            TextoRelaciones({{"rId1", Rel("slideLayout"), "../slideLayouts/slideLayout1.xml"},
+                             {"rId2", Rel("theme"), "../theme/theme1.xml"}}));
     p.Poner("ppt/slideLayouts/slideLayout1.xml",
             std::string(kCabeceraXml) + "<p:sldLayout" + kEspacios + " type=\"blank\" preserve=\"1\"><p:cSld name=\"Blank\">"
                 "<p:spTree>" + kGrupo + "</p:spTree></p:cSld><p:clrMapOvr><a:masterClrMapping/></p:clrMapOvr></p:sldLayout>");
     p.Poner("ppt/slideLayouts/_rels/slideLayout1.xml.rels",
-            std::string(kCabeceraXml) +
-                "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-                "<Relationship Id=\"rId1\" Type=\"" + Rel("slideMaster") +
-                "\" Target=\"../slideMasters/slideMaster1.xml\"/></Relationships>");
+            TextoRelaciones({{"rId1", Rel("slideMaster"), "../slideMasters/slideMaster1.xml"}}));
     p.Poner("ppt/theme/theme1.xml", Tema(fuente));
 }
 
@@ -332,14 +322,11 @@ bool TMSPPT::Preparar(PaqueteOoxml& p, std::string& motivo) const {
     AnadirExtension(tipos.child("Types"), "png", "image/png");
     for (const Diapositiva& d : diapositivas_) {
         const std::string parte = p.NombreLibre("ppt/slides/slide", ".xml");
-        std::string rels = std::string(kCabeceraXml) +
-                           "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-                           "<Relationship Id=\"rId1\" Type=\"" + Rel("slideLayout") + "\" Target=\"" +
-                           Relativo(parte, disposicion_) + "\"/>";
+        std::vector<Relacion> rels = {{"rId1", Rel("slideLayout"), Relativo(parte, disposicion_)}};
         for (std::size_t i = 0; i < d.imagenes.size(); ++i)
-            rels += "<Relationship Id=\"rIdImg" + numfmt::IntToStr(static_cast<std::int64_t>(i) + 1) + "\" Type=\"" +
-                    kRelacionImagen + "\" Target=\"" + Relativo(parte, d.imagenes[i]) + "\"/>";
-        p.Poner(RelacionesDe(parte), rels + "</Relationships>");
+            rels.push_back({"rIdImg" + numfmt::IntToStr(static_cast<std::int64_t>(i) + 1), kRelacionImagen,
+                            Relativo(parte, d.imagenes[i])});
+        p.Poner(RelacionesDe(parte), TextoRelaciones(rels));
         p.Poner(parte, std::string(kCabeceraXml) + "<p:sld" + kEspacios + "><p:cSld><p:spTree>" + kGrupo + d.formas +
                            "</p:spTree></p:cSld><p:clrMapOvr><a:masterClrMapping/></p:clrMapOvr></p:sld>");
         AnadirTipo(tipos.child("Types"), parte, Tipo("slide").c_str());

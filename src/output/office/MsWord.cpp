@@ -29,20 +29,6 @@ std::string TiposNuevos() {
            "wordprocessingml.styles+xml\"/></Types>";
 }
 
-std::string RaizNueva() {
-    return std::string(kCabeceraXml) +
-           "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-           "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
-           "officeDocument\" Target=\"word/document.xml\"/></Relationships>";
-}
-
-std::string RelacionesNuevas() {
-    return std::string(kCabeceraXml) +
-           "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-           "<Relationship Id=\"rId1\" Type=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships/"
-           "styles\" Target=\"styles.xml\"/></Relationships>";
-}
-
 // The default font (size + 2), the normal style and the built-in first heading.
 std::string EstilosNuevos(const FuenteOffice& f) {
     const std::string fuente = TextoXml(f.nombre);
@@ -164,8 +150,10 @@ bool TMsWord::CrearDocumento() {
     const FuenteOffice f = FuenteDefectoOffice();
     tam_ = f.tam;
     paquete_.Poner("[Content_Types].xml", TiposNuevos());
-    paquete_.Poner("_rels/.rels", RaizNueva());
-    paquete_.Poner("word/_rels/document.xml.rels", RelacionesNuevas());
+    paquete_.Poner("_rels/.rels", TextoRelaciones({{"rId1", std::string(kNsRelaciones) + "/officeDocument",
+                                                     "word/document.xml"}}));
+    paquete_.Poner("word/_rels/document.xml.rels",
+                   TextoRelaciones({{"rId1", std::string(kNsRelaciones) + "/styles", "styles.xml"}}));
     paquete_.Poner("word/styles.xml", EstilosNuevos(f));
     PartirDocumento(DocumentoNuevo(), antes_, despues_);
     abierto_ = true;

@@ -3,6 +3,7 @@
 #include <sstream>
 #include <vector>
 
+#include "output/office/OfficeComun.h"
 #include "output/office/PaqueteOoxml.h"
 #include "platform/NumberFormat.h"
 
@@ -71,10 +72,16 @@ std::string AnadirRelacion(pugi::xml_node relaciones, const char* tipo, const st
     return id;
 }
 
-std::string RelacionesVacias() {
-    return std::string(kCabeceraXml) +
-           "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\"/>";
+std::string TextoRelaciones(const std::vector<Relacion>& relaciones) {
+    std::string s = std::string(kCabeceraXml) +
+                    "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">";
+    for (const Relacion& r : relaciones)
+        s += "<Relationship Id=\"" + TextoXml(r.id) + "\" Type=\"" + TextoXml(r.tipo) + "\" Target=\"" +
+             TextoXml(r.destino) + "\"/>";
+    return s + "</Relationships>";
 }
+
+std::string RelacionesVacias() { return TextoRelaciones({}); }
 
 void AnadirTipo(pugi::xml_node tipos, const std::string& parte, const char* tipo) {
     pugi::xml_node o = tipos.append_child("Override");

@@ -4,6 +4,7 @@
 #include <pugixml.hpp>
 #include <string>
 #include <string_view>
+#include <vector>
 
 class PaqueteOoxml;
 
@@ -24,6 +25,13 @@ std::string NormalizarParte(const std::string& parte);
 std::string DestinoRelacion(const pugi::xml_document& rels, const std::string& carpeta, std::string_view tipo);
 // A new relationship under <Relationships>; its id.
 std::string AnadirRelacion(pugi::xml_node relaciones, const char* tipo, const std::string& destino);
+// A relationships part of the relationships given (id, full type, target).
+struct Relacion {
+    std::string id;
+    std::string tipo;
+    std::string destino;
+};
+std::string TextoRelaciones(const std::vector<Relacion>& relaciones);
 std::string RelacionesVacias();
 // In <Types>: an Override for the part, a Default for the extension unless there is one.
 void AnadirTipo(pugi::xml_node tipos, const std::string& parte, const char* tipo);
