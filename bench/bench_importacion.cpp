@@ -1,13 +1,17 @@
 // Importing 1,000,000 records of 32 variables from an SPSS data file and from
 // a delimited text of the same data. BM_RazonSav reports the medians of five
 // imports of the .sav and of five reads of it with ReadStat into plain arrays,
-// and their ratio (bound 2, and the import at most 2 s); BM_Texto the median of
-// five imports of the text (about 134 MB) against 3 s. See Medianas.h.
+// and their ratio (bound 1.5, and the import at most 2 s); BM_Texto the medians
+// of five imports of the text (about 121 MB) and of five plain loops that read
+// it, split it and parse its numbers with std::from_chars into one vector per
+// column, and their ratio (bound 3, and the import at most 3 s). See Medianas.h.
 #include <benchmark/benchmark.h>
 #include <readstat.h>
 #include <stdlib.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -147,6 +151,37 @@ void BM_RazonSav(benchmark::State& state) {
     state.counters["limite_ms"] = 2000.0;
 }
 
+// The reference of the text: the file read whole, cut at its line ends and
+// separators, each number parsed with std::from_chars into its column.
+bool LeerTextoPlano(const std::string& fichero, std::vector<std::vector<double>>& columnas) {
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(fichero.c_str(), "rb"), &std::fclose);
+    if (!f) return false;
+    std::string bytes(std::filesystem::file_size(fichero), '\0');
+    if (std::fread(bytes.data(), 1, bytes.size(), f.get()) != bytes.size()) return false;
+    columnas.assign(kVariables, {});
+    for (auto& c : columnas) c.reserve(kRegistros);
+    const char* p = bytes.data();
+    const char* fin = p + bytes.size();
+    p = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(fin - p))) + 1;
+    char numero[64];
+    while (p < fin) {
+        const char* linea = static_cast<const char*>(std::memchr(p, '\n', static_cast<std::size_t>(fin - p)));
+        if (!linea) linea = fin;
+        for (int v = 0; v < kVariables && p < linea; ++v) {
+            const char* campo = p;
+            while (p < linea && *p != ';') ++p;
+            const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(p - campo), sizeof numero);
+            for (std::size_t i = 0; i < n; ++i) numero[i] = campo[i] == ',' ? '.' : campo[i];
+            double x = 0.0;
+            std::from_chars(numero, numero + n, x);
+            columnas[static_cast<std::size_t>(v)].push_back(x);
+            ++p;
+        }
+        p = linea + 1;
+    }
+    return columnas[0].size() == static_cast<std::size_t>(kRegistros);
+}
+
 void BM_Texto(benchmark::State& state) {
     Entorno& d = Datos();
     std::unique_ptr<TEstudi> estudio;
@@ -157,13 +192,15 @@ void BM_Texto(benchmark::State& state) {
     o.separador = ";";
     o.decimal = ',';
     o.lista = '+';
+    std::vector<std::vector<double>> columnas;
     bool bien = d.bien;
-    medianas::ContraLimite(state,
-                           {[&estudio] { estudio = std::make_unique<TEstudi>(); },
-                            [&] { bien = bien && ImportarTexto(*estudio, o); }},
-                           3000.0);
+    medianas::Comparar(state,
+                       {[&estudio] { estudio = std::make_unique<TEstudi>(); },
+                        [&] { bien = bien && ImportarTexto(*estudio, o); }},
+                       {[&columnas] { columnas.clear(); }, [&] { bien = bien && LeerTextoPlano(d.texto, columnas); }});
     if (!bien || estudio->NumRegistros() != kRegistros || estudio->NumVariables() != kVariables)
         state.SkipWithError("the text did not import whole");
+    state.counters["limite_ms"] = 3000.0;
     state.counters["megabytes"] = static_cast<double>(std::filesystem::file_size(d.texto)) / 1.0e6;
 }
 
