@@ -24,28 +24,39 @@ ColumnaNumerica::ColumnaNumerica(char decimal, char lista)
               !DigitoOMenos(CurrentWorkspace().Regional.decimal)) {}
 
 void ColumnaNumerica::Iniciar(int n) {
-    valores_.assign(static_cast<std::size_t>(n), kMarcaVacio);
+    registros_ = static_cast<std::size_t>(std::max(n, 0));
+    valores_.clear();
     textos_.clear();
     caracteres_ = 0;
 }
 
-void ColumnaNumerica::Poner(int i, std::string_view campo) {
-    if (campo.empty() || campo == ".") return;
+bool ColumnaNumerica::Poner(int i, std::string_view campo) {
+    if (campo.empty() || campo == ".") return false;
     double x = 0.0;
     if (rapida_ && NumeroSimple(campo, decimal_, x)) {
+        // Taken at the first number: a column of texts never holds one.
+        if (valores_.empty()) valores_.assign(registros_, kMarcaVacio);
         valores_[static_cast<std::size_t>(i)] = x;
         // At most 17 characters: a width the column always takes.
         caracteres_ = std::max(caracteres_, static_cast<int>(campo.size()));
-        return;
+        return true;
     }
     textos_.emplace_back(i, AjustarSeparadores(std::string(campo), decimal_, lista_));
+    return false;
+}
+
+void ColumnaNumerica::Liberar() {
+    registros_ = 0;
+    std::vector<double>().swap(valores_);
+    std::vector<std::pair<int, std::string>>().swap(textos_);
+    caracteres_ = 0;
 }
 
 void ColumnaNumerica::Escribir(TEstudi& e, int variable, int desde) const {
     const std::span<const double> valores(valores_);
     std::size_t inicio = 0;
     const auto numerosHasta = [&](std::size_t fin) {
-        if (fin > inicio) e.EscribirNumeros(variable, desde + static_cast<int>(inicio), valores.subspan(inicio, fin - inicio));
+        if (fin > inicio && !valores.empty()) e.EscribirNumeros(variable, desde + static_cast<int>(inicio), valores.subspan(inicio, fin - inicio));
     };
     for (const auto& [i, texto] : textos_) {
         const auto k = static_cast<std::size_t>(i);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 
 #include "platform/Cp1252.h"
@@ -38,6 +39,12 @@ std::size_t SecuenciaUtf8(std::string_view b, std::size_t i) {
 
 std::size_t PrimerByteNoUtf8(std::string_view b) {
     for (std::size_t i = 0; i < b.size();) {
+        // Eight ASCII bytes at a time.
+        std::uint64_t ocho = 0;
+        if (i + sizeof ocho <= b.size() && (std::memcpy(&ocho, b.data() + i, sizeof ocho), (ocho & 0x8080808080808080ULL) == 0)) {
+            i += sizeof ocho;
+            continue;
+        }
         if (static_cast<unsigned char>(b[i]) < 0x80) {
             ++i;
             continue;
@@ -143,18 +150,19 @@ bool FicheroTexto::Abrir(const std::string& nombre, const OpcionesTexto& o, std:
         if (error != 0) mensaje += "\r" + Traducir(files::MotivoError(error));
         return false;
     }
-    Decodificar(bytes, o);
-    std::string().swap(bytes);
+    Decodificar(std::move(bytes), o);
     return Cortar(o, mensaje);
 }
 
-void FicheroTexto::Decodificar(std::string_view bytes, const OpcionesTexto& o) {
+void FicheroTexto::Decodificar(std::string&& leidos, const OpcionesTexto& o) {
+    std::string_view bytes = leidos;
     noUtf8_ = 0;
     lineaNoUtf8_ = 0;
     tomada_ = o.msdos ? Codificacion::Dos : o.codificacion;
     constexpr std::string_view kBom = "\xEF\xBB\xBF";
+    const bool utf8 = tomada_ == Codificacion::Automatica || tomada_ == Codificacion::Utf8;
+    const std::size_t malo = utf8 ? PrimerByteNoUtf8(bytes) : kNinguna;
     if (tomada_ == Codificacion::Automatica) {
-        const std::size_t malo = PrimerByteNoUtf8(bytes);
         tomada_ = malo == kNinguna ? Codificacion::Utf8 : Codificacion::Windows1252;
         if (malo != kNinguna) lineaNoUtf8_ = LineaDe(bytes, malo);
     }
@@ -164,7 +172,13 @@ void FicheroTexto::Decodificar(std::string_view bytes, const OpcionesTexto& o) {
         case Codificacion::Dos: texto_ = cp850::Decode(bytes); break;
         case Codificacion::Windows1252: texto_ = cp1252::Decode(bytes); break;
         default:
-            texto_ = PrimerByteNoUtf8(bytes) == kNinguna ? std::string(bytes) : Utf8Forzado(bytes, noUtf8_);
+            if (malo != kNinguna) {
+                texto_ = Utf8Forzado(bytes, noUtf8_);
+            } else {
+                // Valid UTF-8 is the text itself: no copy of a large file.
+                leidos.erase(0, leidos.size() - bytes.size());
+                texto_ = std::move(leidos);
+            }
             break;
     }
     const auto nulos = std::remove(texto_.begin(), texto_.end(), '\0');

@@ -41,7 +41,7 @@ public:
     int LineaNoUtf8() const { return lineaNoUtf8_; }
 
 private:
-    void Decodificar(std::string_view bytes, const OpcionesTexto& o);
+    void Decodificar(std::string&& leidos, const OpcionesTexto& o);
 
     std::string nombre_;
     std::string texto_;

@@ -27,31 +27,59 @@ int NumRegistrosDatos(const OpcionesTexto& o, const FicheroTexto& f) {
 }
 
 // What one pass over the data records finds: each column's type as its
-// values guess it, and how many columns each record gives.
+// values guess it, how many columns each record gives, and the values of each
+// column read while it could be numeric, complete for those that end numeric.
 struct Examen {
     std::vector<GuiaTipo> guias;
     std::vector<int> columnas;
+    std::vector<ColumnaNumerica> numeros;
 };
 
-Examen Examinar(const OpcionesTexto& o, const FicheroTexto& f, int minimo) {
+// Each plain number is read here, once, into its column.
+void Examinar(const OpcionesTexto& o, const FicheroTexto& f, int minimo, Examen& x) {
     const PartidorLinea partidor(o);
-    Examen x;
-    x.guias.resize(static_cast<std::size_t>(minimo));
-    x.columnas.reserve(static_cast<std::size_t>(NumRegistrosDatos(o, f)));
-    for (int n = o.primeraLinea; n <= f.NumLineas(); ++n) {
-        const int columnas = partidor.RecorrerVistas(f.Linea(n), kMaxColumnasTexto + 1, [&](int k, std::string_view campo) {
-            if (static_cast<std::size_t>(k) >= x.guias.size()) x.guias.resize(static_cast<std::size_t>(k) + 1);
-            GuiaTipo& guia = x.guias[static_cast<std::size_t>(k)];
+    const int registros = NumRegistrosDatos(o, f);
+    const auto crecer = [&](std::size_t k) {
+        while (x.guias.size() <= k) {
+            x.guias.emplace_back();
+            x.numeros.emplace_back(o.decimal, o.lista);
+            x.numeros.back().Iniciar(registros);
+        }
+    };
+    if (minimo > 0) crecer(static_cast<std::size_t>(minimo) - 1);
+    x.columnas.reserve(static_cast<std::size_t>(registros));
+    TformBarPro::Iniciar("Cargando datos de importación", registros);
+    TformBarPro::MostrarSubmensaje("Registros leidos");
+    for (int i = 0; i < registros; ++i) {
+        const int columnas = partidor.RecorrerVistas(f.Linea(o.primeraLinea + i), kMaxColumnasTexto + 1,
+                                                     [&](int k, std::string_view campo) {
+            const auto c = static_cast<std::size_t>(k);
+            crecer(c);
+            GuiaTipo& guia = x.guias[c];
             if (campo.empty() || campo == "." || guia.Decidida()) return;
+            if (!guia.PuedeSerNumerica()) {
+                guia.Ver(campo, ClasificarValor(campo, o.decimal, o.lista));
+                return;
+            }
+            if (x.numeros[c].Poner(i, campo)) {
+                guia.Ver(campo, ClaseValor::Numerico);
+                return;
+            }
             guia.Ver(campo, ClasificarValor(campo, o.decimal, o.lista));
+            if (!guia.PuedeSerNumerica()) x.numeros[c].Liberar();
         });
         x.columnas.push_back(columnas);
+        TformBarPro::Avanzar();
     }
+    TformBarPro::Terminar();
     // A fixed-width line's last field may be cut short: it makes no column.
     int columnas = minimo;
     for (int c : x.columnas) columnas = std::max(columnas, c);
+    if (columnas > 0) crecer(static_cast<std::size_t>(columnas) - 1);
     x.guias.resize(static_cast<std::size_t>(columnas));
-    return x;
+    x.numeros.resize(static_cast<std::size_t>(columnas), ColumnaNumerica(o.decimal, o.lista));
+    for (std::size_t k = 0; k < x.guias.size(); ++k)
+        if (x.guias[k].Tipo() != kTipoNumerico) x.numeros[k].Liberar();
 }
 
 // The records whose number of columns differs from the names line's, or from
@@ -116,41 +144,36 @@ bool CrearVariables(TEstudi& e, const MuestraTexto& m, const PartidorLinea& part
     return true;
 }
 
-// The fields of the data lines, a block of records at a time, column by
-// column: numeric columns read their plain numbers, the others go as texts.
-// Answers the number of text fields cut.
-int EscribirRegistros(TEstudi& e, const OpcionesTexto& o, const FicheroTexto& f, const std::vector<GuiaTipo>& guias,
-                      int primero) {
+// The numeric columns from what the examination read; the fields of the
+// other columns, a block of records at a time, as texts. Answers the number
+// of text fields cut.
+int EscribirRegistros(TEstudi& e, const OpcionesTexto& o, const FicheroTexto& f, const Examen& x, int primero) {
     int cortados = 0;
+    const int columnas = static_cast<int>(x.guias.size());
+    std::vector<bool> numerica(x.guias.size());
+    for (std::size_t k = 0; k < x.guias.size(); ++k) {
+        numerica[k] = x.guias[k].Tipo() == kTipoNumerico;
+        if (numerica[k]) x.numeros[k].Escribir(e, static_cast<int>(k), primero);
+    }
+    if (std::all_of(numerica.begin(), numerica.end(), [](bool n) { return n; })) return 0;
     const PartidorLinea partidor(o);
-    const int columnas = static_cast<int>(guias.size());
     const int total = NumRegistrosDatos(o, f);
     TformBarPro::Iniciar("Cargando datos de importación", total);
     TformBarPro::MostrarSubmensaje("Registros leidos");
-    std::vector<bool> numerica(guias.size());
-    for (std::size_t k = 0; k < guias.size(); ++k) numerica[k] = guias[k].Tipo() == kTipoNumerico;
-    std::vector<std::vector<std::string>> textos(guias.size());
-    std::vector<ColumnaNumerica> numeros(guias.size(), ColumnaNumerica(o.decimal, o.lista));
+    std::vector<std::vector<std::string>> textos(x.guias.size());
     for (int desde = 0; desde < total; desde += kBloqueRegistros) {
         const int n = std::min(kBloqueRegistros, total - desde);
-        for (std::size_t k = 0; k < guias.size(); ++k) {
-            if (numerica[k]) numeros[k].Iniciar(n);
-            else textos[k].assign(static_cast<std::size_t>(n), std::string());
-        }
+        for (std::size_t k = 0; k < x.guias.size(); ++k)
+            if (!numerica[k]) textos[k].assign(static_cast<std::size_t>(n), std::string());
         for (int i = 0; i < n; ++i) {
             partidor.RecorrerVistas(f.Linea(o.primeraLinea + desde + i), columnas, [&](int k, std::string_view campo) {
                 const auto c = static_cast<std::size_t>(k);
-                if (numerica[c]) numeros[c].Poner(i, campo);
-                else if (campo != ".")
-                    textos[c][static_cast<std::size_t>(i)] = TextoDeCampo(campo, o, cortados);
+                if (!numerica[c] && campo != ".") textos[c][static_cast<std::size_t>(i)] = TextoDeCampo(campo, o, cortados);
             });
             TformBarPro::Avanzar();
         }
-        for (int k = 0; k < columnas; ++k) {
-            const auto c = static_cast<std::size_t>(k);
-            if (numerica[c]) numeros[c].Escribir(e, k, primero + desde);
-            else e.EscribirTextos(k, primero + desde, textos[c]);
-        }
+        for (int k = 0; k < columnas; ++k)
+            if (!numerica[static_cast<std::size_t>(k)]) e.EscribirTextos(k, primero + desde, textos[static_cast<std::size_t>(k)]);
     }
     TformBarPro::Terminar();
     return cortados;
@@ -268,7 +291,8 @@ bool ImportarTexto(TEstudi& e, const OpcionesTexto& o) {
     }
     const PartidorLinea partidor(o);
     const int columnasNombres = m.hayNombres ? partidor.NumeroColumnas(m.nombres) : 0;
-    const Examen x = Examinar(o, f, std::min(columnasNombres, kMaxColumnasTexto + 1));
+    Examen x;
+    Examinar(o, f, std::min(columnasNombres, kMaxColumnasTexto + 1), x);
     if (static_cast<int>(x.guias.size()) > kMaxColumnasTexto) {
         const auto demasiadas = std::find_if(x.columnas.begin(), x.columnas.end(), [](int c) { return c > kMaxColumnasTexto; });
         const int linea = demasiadas == x.columnas.end() ? o.lineaNombres
@@ -285,7 +309,7 @@ bool ImportarTexto(TEstudi& e, const OpcionesTexto& o) {
         MostrarError("No se pueden crear más registros de datos", kTituloImportacionTexto);
         return false;
     }
-    const int cortados = EscribirRegistros(e, o, f, x.guias, primero);
+    const int cortados = EscribirRegistros(e, o, f, x, primero);
     const int referencia = m.hayNombres ? columnasNombres : static_cast<int>(x.guias.size());
     Informe(f, RegistrosIrregulares(o, f, x, referencia), cortados).Mostrar(kTituloImportacionTexto);
     e.Seleccionar("", "");

@@ -60,10 +60,13 @@ public:
     void Ver(std::string_view campo, ClaseValor clase);
     // True once the column is alphanumeric, whatever comes after.
     bool Decidida() const { return decidido_; }
+    // While undecided or numeric.
+    bool PuedeSerNumerica() const { return !decidido_ && (tipo_ == 0 || tipo_ == kTipoNumero); }
     // The type number: 3, 2, 6, 7, or 5 (also for a column of empty fields).
     int Tipo() const;
 
 private:
+    static constexpr int kTipoNumero = 3;
     int tipo_ = 0;  // 0 while undecided
     bool decidido_ = false;
 };
