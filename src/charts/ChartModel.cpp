@@ -41,8 +41,6 @@ bool EsGaleria(int codigo) {
     return std::find(g.begin(), g.end(), codigo) != g.end();
 }
 
-bool ValorDibujable(double v) { return std::isfinite(v) && v > -1.0E300 && v < 1.0E300; }
-
 EjeGrafico::EjeGrafico() : minimo(kVacio), maximo(kVacio), paso(kVacio) {}
 
 bool EjeGrafico::operator==(const EjeGrafico& o) const {

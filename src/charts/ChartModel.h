@@ -157,4 +157,4 @@ private:
 };
 
 // A value that the drawing shows.
-bool ValorDibujable(double v);
+inline bool ValorDibujable(double v) { return v > -1.0E300 && v < 1.0E300; }

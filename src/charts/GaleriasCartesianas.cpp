@@ -208,6 +208,29 @@ void Barras(const Contexto& c, const Plano& pl, const std::vector<int>& series) 
     }
 }
 
+// Grows the hit pixels of a w x h mask by r pixels each way: the rows ORed
+// with their neighbours, then the columns, whole rows at a time.
+void Engordar(std::vector<std::uint8_t>& mascara, int w, int h, int r) {
+    const auto ancho = static_cast<std::size_t>(w);
+    std::vector<std::uint8_t> filas(mascara.size(), 0);
+    for (int y = 0; y < h; ++y) {
+        std::uint8_t* destino = filas.data() + static_cast<std::size_t>(y) * ancho;
+        for (int k = std::max(0, y - r); k <= std::min(h - 1, y + r); ++k) {
+            const std::uint8_t* origen = mascara.data() + static_cast<std::size_t>(k) * ancho;
+            for (std::size_t x = 0; x < ancho; ++x) destino[x] |= origen[x];
+        }
+    }
+    for (int y = 0; y < h; ++y) {
+        const std::uint8_t* origen = filas.data() + static_cast<std::size_t>(y) * ancho;
+        std::uint8_t* destino = mascara.data() + static_cast<std::size_t>(y) * ancho;
+        for (int d = -r; d <= r; ++d) {
+            const int desde = std::max(0, -d);
+            const int hasta = std::min(w, w - d);
+            for (int x = desde; x < hasta; ++x) destino[x] |= origen[x + d];
+        }
+    }
+}
+
 // Scatter points of series s mapped to the pixels of the plot: marks while
 // few pixels are hit, else the hit pixels (grown by the mark size) at once.
 void PuntosDiezmados(const Contexto& c, const Plano& pl, int s) {
@@ -244,20 +267,7 @@ void PuntosDiezmados(const Contexto& c, const Plano& pl, int s) {
         return;
     }
     const int r = c.g.MarkerSize > 0 ? c.Px(c.g.MarkerSize) : 0;
-    if (r > 0) {
-        std::vector<std::uint8_t> ancha(mascara.size(), 0);
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x)
-                if (mascara[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)])
-                    std::fill_n(ancha.begin() + static_cast<std::ptrdiff_t>(y) * w + std::max(0, x - r),
-                                std::min(w - 1, x + r) - std::max(0, x - r) + 1, std::uint8_t{1});
-        std::fill(mascara.begin(), mascara.end(), std::uint8_t{0});
-        for (int x = 0; x < w; ++x)
-            for (int y = 0; y < h; ++y)
-                if (ancha[static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)])
-                    for (int k = std::max(0, y - r); k <= std::min(h - 1, y + r); ++k)
-                        mascara[static_cast<std::size_t>(k) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)] = 1;
-    }
+    if (r > 0) Engordar(mascara, w, h, r);
     c.l.Pixeles(pl.p, mascara, c.g.ColorSerie(s));
     c.Zona(pl.p, s);
 }
@@ -436,11 +446,15 @@ void DibujarCartesiano(const Contexto& c, const RectanguloLienzo& r) {
     pl.puntos = g.NValues();
     Rango valores;
     Rango xs;
-    for (int s = 0; s < SeriesDeEscala(g); ++s)
+    for (int s = 0; s < SeriesDeEscala(g); ++s) {
+        const double* v = g.FilaValores(s);
+        const double* x = g.FilaValoresX(s);
         for (int j = 0; j < g.NValues(); ++j) {
-            valores.Anadir(g.Valor(s, j));
-            if (ValorDibujable(g.Valor(s, j))) xs.Anadir(XDe(g, s, j));
+            if (!ValorDibujable(v[j])) continue;
+            valores.Anadir(v[j]);
+            xs.Anadir(x ? x[j] : j + 1.0);
         }
+    }
     const bool conBase = EsBarra(g.Gallery) || EsArea(g.Gallery) || g.Gallery == kGalPareto;
     UsarFuente(c, 5, 0);
     const int altoTexto = c.l.AltoTexto();
@@ -451,7 +465,7 @@ void DibujarCartesiano(const Contexto& c, const RectanguloLienzo& r) {
     int anchoValores = 0;
     for (double m : pl.ey.Marcas()) anchoValores = std::max(anchoValores, c.l.AnchoTexto(TextoNumero(m, pl.ey.decimales)));
     UsarFuente(c, 4, 0);
-    const std::vector<std::string> categorias = EtiquetasCategorias(g);
+    const std::vector<std::string> categorias = pl.xNumerico ? std::vector<std::string>() : EtiquetasCategorias(g);
     int anchoCategorias = 0;
     for (const std::string& t : categorias) anchoCategorias = std::max(anchoCategorias, c.l.AnchoTexto(t));
     RectanguloLienzo p = r;

@@ -188,8 +188,8 @@ void LienzoQt::Pixeles(const RectanguloLienzo& r, const std::vector<std::uint8_t
     const int ancho = r.derecha - r.izquierda;
     const int alto = r.abajo - r.arriba;
     if (ancho <= 0 || alto <= 0 || mascara.size() < static_cast<std::size_t>(ancho) * static_cast<std::size_t>(alto)) return;
-    QImage imagen(ancho, alto, QImage::Format_ARGB32);
-    imagen.fill(Qt::transparent);
+    QImage imagen(ancho, alto, QImage::Format_ARGB32_Premultiplied);
+    imagen.fill(0);
     const QRgb rgb = 0xFF000000u | ColorRgb(color);
     for (int y = 0; y < alto; ++y) {
         auto* fila = reinterpret_cast<QRgb*>(imagen.scanLine(y));
