@@ -39,6 +39,7 @@ inline constexpr const char* kTextoPasoNoCompletado = "El diálogo no ha complet
 inline constexpr const char* kTextoSinVariables = "No se han elegido variables";
 inline constexpr const char* kTextoNoSeAbreInforme = "No se puede abrir el informe";
 inline constexpr const char* kTextoErrorInterno = "Error interno:";
+inline constexpr const char* kTextoAccionSinServicio = "Ninguna ventana puede realizar la acción";
 
 std::string Recortado(std::string l) {
     RecortarBlancos(l);
@@ -185,9 +186,10 @@ private:
                         return Parar(fichero, numero, paso, Traducir(kTextoLlamadaRecursiva) + " " + o.argumento);
                 return EjecutarBloque(m, fichero, bloque);
             }
-            case OrdenMacro::AccionVentana:
-                if (s.accionVentana) s.accionVentana(o.argumento);
-                return true;
+            case OrdenMacro::AccionVentana: {
+                const char* fallo = s.accionVentana ? s.accionVentana(o.argumento) : kTextoAccionSinServicio;
+                return fallo ? Parar(fichero, numero, paso, Traducir(fallo) + ": " + o.argumento) : true;
+            }
             case OrdenMacro::AbrirInforme: {
                 const std::string informe = RutaRelativa(fichero, o.argumento);
                 if (!files::FileExists(informe) || !s.abrirInforme || !s.abrirInforme(informe))
@@ -206,12 +208,7 @@ private:
     bool EjecutarPaso(const BloqueMacro& b, const std::string& fichero) {
         const std::string cabecera = PrimeraLinea(b.lineas);
         const std::string paso = b.nombre.empty() ? cabecera : b.nombre;
-        if (CabeceraInterprete(cabecera) == kCabeceraExportarExcel) {
-            FicheroPaso f(TextoDeLineas(b.lineas));
-            if (ServiciosMacroActuales().exportarExcel && !f.Ruta().empty())
-                ServiciosMacroActuales().exportarExcel(f.Ruta());
-            return true;
-        }
+        if (CabeceraInterprete(cabecera) == kCabeceraExportarExcel) return ExportarExcel(b, fichero, paso);
         const DestinoDialogo destino = DialogoDePaso(b.lineas);
         if (destino.despacho == Despacho::Omitir) return true;
         if (destino.despacho == Despacho::Desconocido)
@@ -224,6 +221,18 @@ private:
         const char* fallo = Correr(destino, f.Ruta());
         if (fallo) return Parar(fichero, b.linea, paso, Traducir(fallo));
         ++r_.pasos;
+        return true;
+    }
+
+    bool ExportarExcel(const BloqueMacro& b, const std::string& fichero, const std::string& paso) {
+        const auto& exportar = ServiciosMacroActuales().exportarExcel;
+        if (!exportar)
+            return Parar(fichero, b.linea, paso, Traducir(kTextoAccionSinServicio) + ": " + kCabeceraExportarExcel);
+        FicheroPaso f(TextoDeLineas(b.lineas));
+        if (f.Ruta().empty())
+            return Parar(fichero, b.linea, paso, Traducir(kTextoNoSePuedeCrearArchivo) + " " + CarpetaTemporal());
+        if (const char* fallo = exportar(f.Ruta()))
+            return Parar(fichero, b.linea, paso, Traducir(fallo) + ": " + kCabeceraExportarExcel);
         return true;
     }
 

@@ -20,15 +20,18 @@ inline constexpr const char* kCabeceraExportarExcel = "EXPORTAR EXCEL";
 inline constexpr const char* kPreguntaVariable = "?V";
 inline constexpr const char* kPreguntaVariables = "?VS";
 
-// What the interpreter asks of the windows; each part installs its own.
+// What the interpreter asks of the windows; each part installs its own. A
+// post-action that nothing installed stops the macro.
 struct ServiciosMacro {
     // The picker for "?V" (one variable) and "?VS" (several): the chosen
     // names, or no value when cancelled.
     std::function<std::optional<std::vector<std::string>>(bool varias)> elegirVariables;
-    // Acts on the last table window with a word of PalabrasAccionVentana.
-    std::function<void(const std::string& palabra)> accionVentana;
-    // The "EXPORTAR EXCEL" block of the last table window, from a step file.
-    std::function<void(const std::string& fichero)> exportarExcel;
+    // Acts on the last table window (or chart window) with a word of
+    // PalabrasAccionVentana; null when done, else why not (a text to translate).
+    std::function<const char*(const std::string& palabra)> accionVentana;
+    // The "EXPORTAR EXCEL" block of the last table window, from a step file;
+    // null when done, else why not.
+    std::function<const char*(const std::string& fichero)> exportarExcel;
     // "ABRIR INFORME": loads a text file as the results document; false when it could not.
     std::function<bool(const std::string& fichero)> abrirInforme;
 };

@@ -167,8 +167,14 @@ TEST_F(Interprete, PromptsAreAnsweredByThePickerBeforeTheDialogReads) {
 
 TEST_F(Interprete, WindowWordsAndReportsGoToTheInstalledWindows) {
     std::vector<std::string> hechos;
-    ServiciosMacroActuales().accionVentana = [&](const std::string& p) { hechos.push_back(p); };
-    ServiciosMacroActuales().exportarExcel = [&](const std::string& f) { hechos.push_back("excel " + Leer(f)); };
+    ServiciosMacroActuales().accionVentana = [&](const std::string& p) -> const char* {
+        hechos.push_back(p);
+        return nullptr;
+    };
+    ServiciosMacroActuales().exportarExcel = [&](const std::string& f) -> const char* {
+        hechos.push_back("excel " + Leer(f));
+        return nullptr;
+    };
     ServiciosMacroActuales().abrirInforme = [&](const std::string& f) {
         hechos.push_back("informe " + f);
         return true;
@@ -183,6 +189,45 @@ TEST_F(Interprete, WindowWordsAndReportsGoToTheInstalledWindows) {
     EXPECT_FALSE(r.completa);
     EXPECT_EQ(r.motivo, "No se puede abrir el informe " + Ruta("falta.txt"));
     EXPECT_TRUE(SinFicherosDePaso());
+}
+
+TEST_F(Interprete, APostActionThatCannotBeDoneStopsTheMacroAtItsLine) {
+    struct Caso {
+        const char* nombre;
+        bool instalado;
+        std::string accion;  // the block after the step
+        int linea;
+        std::string paso;
+        std::string motivo;
+    };
+    const std::vector<Caso> casos = {
+        {"no window service", false, "CLOSE\n", 5, "", "Ninguna ventana puede realizar la acción: CLOSE"},
+        {"the window refuses", true, "<MACRO graf>\nGRAPH-OPEN\n</MACRO>\n", 6, "graf",
+         "No hay gráfico: GRAPH-OPEN"},
+        {"no export service", false, "<MACRO exp>\nEXPORTAR EXCEL\nNOM_HOJA=H\nFIN\n</MACRO>\n", 5, "exp",
+         "Ninguna ventana puede realizar la acción: EXPORTAR EXCEL"},
+    };
+    int n = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        const std::string antes = "A" + std::to_string(++n);
+        ServiciosMacroActuales() = {};
+        if (c.instalado)
+            ServiciosMacroActuales().accionVentana = [](const std::string& p) -> const char* {
+                return p == "GRAPH-OPEN" ? "No hay gráfico" : nullptr;
+            };
+        const std::string mac = Escribir("post.mac", Paso("a", antes) + c.accion + Paso("b", "B" + std::to_string(n)));
+        const ResultadoMacro r = EjecutarMacro(mac);
+        EXPECT_FALSE(r.completa);
+        EXPECT_EQ(r.pasos, 1);
+        EXPECT_EQ(r.fichero, mac);
+        EXPECT_EQ(r.linea, c.linea);
+        EXPECT_EQ(r.paso, c.paso);
+        EXPECT_EQ(r.motivo, c.motivo);
+        EXPECT_EQ(Variables().back(), antes);
+        ASSERT_FALSE(Errores().empty());
+        EXPECT_NE(Errores().back().find(c.motivo), std::string::npos);
+    }
 }
 
 TEST(LibreriaMacrosTest, BlockLinesAreReadWithOrWithoutTheClosingSign) {

@@ -4,6 +4,7 @@
 // display, and the program's start-up, timers and shut-down.
 #include <QEvent>
 #include <QMainWindow>
+#include <QMdiSubWindow>
 #include <QPointer>
 #include <QSharedMemory>
 #include <QStringList>
@@ -21,7 +22,6 @@ class QAction;
 class QDockWidget;
 class QLabel;
 class QMdiArea;
-class QMdiSubWindow;
 class QMenu;
 class QSplitter;
 class QTimer;
@@ -102,6 +102,12 @@ public:
 
     // Result windows: numbered when shown, captioned "<title> - [n]".
     QMdiSubWindow* AgregarVentanaResultado(QWidget* contenido, const QString& titulo);
+    // The last table and chart windows shown, null once closed (the macro
+    // post-actions act on them).
+    QMdiSubWindow* UltimaVentanaTabla() const;
+    QMdiSubWindow* UltimaVentanaGrafico() const;
+    // Closes a result window at once, as its close box does at the next idle moment.
+    void CerrarVentanaResultado(QMdiSubWindow* ventana);
     // The number a result window shown now would take.
     int NumeroVentana() const;
     void ActualizarMenuVentanas();
@@ -188,6 +194,8 @@ private:
     QString nombreEstudio_;
     std::string ultimaCarpeta_;
     bool cerrando_ = false;
+    QPointer<QMdiSubWindow> ultimaTabla_;
+    QPointer<QMdiSubWindow> ultimoGrafico_;
     QSharedMemory compartido_;
 
     QMdiArea* area_;

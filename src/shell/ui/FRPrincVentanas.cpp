@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QTreeWidget>
 
+#include "shell/ui/ComandosVentanaResultado.h"
 #include "shell/ui/FRPrinc.h"
 #include "shell/ui/Traductor.h"
 #include "shell/ui/VentanasPermanentes.h"
@@ -100,9 +101,18 @@ QMdiSubWindow* TFormPrinc::AgregarVentanaResultado(QWidget* contenido, const QSt
     ventana->setProperty(kTituloBase, titulo);
     ventana->installEventFilter(this);
     TituloVentana(ventana);
+    if (EsVentanaTabla(contenido)) ultimaTabla_ = ventana;
+    if (EsVentanaGrafico(contenido)) ultimoGrafico_ = ventana;
     ventana->show();
     ActualizarMenuVentanas();
     return ventana;
+}
+
+QMdiSubWindow* TFormPrinc::UltimaVentanaTabla() const { return ultimaTabla_; }
+QMdiSubWindow* TFormPrinc::UltimaVentanaGrafico() const { return ultimoGrafico_; }
+
+void TFormPrinc::CerrarVentanaResultado(QMdiSubWindow* ventana) {
+    if (VentanasResultado().contains(ventana)) CerrarVentanaResultado(Numero(ventana), ventana, true);
 }
 
 // Permanent windows never close while the program runs; a result window's close

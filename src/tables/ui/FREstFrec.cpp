@@ -8,11 +8,15 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "macros/PasosDialogo.h"
+#include "macros/RegistroDialogos.h"
+#include "macros/ui/DialogoReproducibleQt.h"
 #include "macros/ui/DialogosInformacion.h"
+#include "shell/ui/FRPrinc.h"
 #include "shell/ui/Traductor.h"
 #include "tables/ui/BotonesInformacion.h"
 
@@ -177,3 +181,21 @@ bool TFormEstFrec::eventFilter(QObject* objeto, QEvent* evento) {
 void TFormEstFrec::keyPressEvent(QKeyEvent* evento) {
     if (!TeclaEstadistico(*evento)) QDialog::keyPressEvent(evento);
 }
+
+namespace {
+
+// A recorded step replays on the last table window, the one the macro's
+// previous step made; none without a table window that shows statistics.
+std::unique_ptr<TFormEstFrec> SobreUltimaTabla(const ContextoDialogo&) {
+    auto* principal = qobject_cast<TFormPrinc*>(PropietarioReproduccion());
+    QMdiSubWindow* marco = principal ? principal->UltimaVentanaTabla() : nullptr;
+    auto* ventana = marco ? dynamic_cast<VentanaEstadisticosFrecuencia*>(marco->widget()) : nullptr;
+    if (!ventana) return nullptr;
+    return std::make_unique<TFormEstFrec>(principal, *ventana);
+}
+
+const RegistroDialogoMacro kMacro({.cabecera = kCabeceraEstadisticosFrecuencia,
+                                   .palabra = kPalabraEstadisticosFrecuencia,
+                                   .crear = Reproducible<TFormEstFrec>({.crear = SobreUltimaTabla})});
+
+}  // namespace

@@ -1,0 +1,113 @@
+// The macro post-actions on the main window's last table and chart windows:
+// a word runs what the window answers (its commands, printing, sending to the
+// results, closing); a word the window cannot do, or a window that is not
+// open, stops the macro with its reason.
+#include <QMdiSubWindow>
+#include <QPointer>
+
+#include <array>
+#include <optional>
+
+#include "macros/EjecutarMacro.h"
+#include "output/ImpresionRejillas.h"
+#include "output/ui/ImpresoraQt.h"
+#include "output/ui/ImprimirRejilla.h"
+#include "output/ui/VentanaImprimible.h"
+#include "shell/ui/ComandosVentanaResultado.h"
+#include "shell/ui/ExtensionesPrincipal.h"
+#include "shell/ui/FRPrinc.h"
+
+namespace {
+
+inline constexpr const char* kTextoSinVentanaTabla = "No hay ninguna ventana de tabla abierta";
+inline constexpr const char* kTextoSinVentanaGrafico = "No hay ninguna ventana de gráfico abierta";
+inline constexpr const char* kTextoVentanaNoPuede = "La ventana no puede realizar la acción";
+inline constexpr const char* kTextoSinImpresoras = "No hay impresoras instaladas";
+
+enum class Operacion { Cerrar, Imprimir, Informe, Comando, Ninguna };
+
+struct AccionMacro {
+    const char* palabra;
+    bool grafico;  // acts on the last chart window
+    Operacion operacion;
+    std::optional<ComandoVentana> comando;
+};
+
+// "GRAPH-OPEN" asks the table window for a chart, which no table window makes yet.
+const std::array<AccionMacro, 11> kAcciones{{
+    {"CLOSE", false, Operacion::Cerrar, {}},
+    {"PRINT", false, Operacion::Imprimir, {}},
+    {"EXCEL", false, Operacion::Comando, ComandoVentana::ExportarExcel},
+    {"WORD", false, Operacion::Comando, ComandoVentana::ExportarWord},
+    {"INFORM", false, Operacion::Informe, {}},
+    {"GRAPH-OPEN", false, Operacion::Ninguna, {}},
+    {"GRAPH-CLOSE", true, Operacion::Cerrar, {}},
+    {"GRAPH-PRINT", true, Operacion::Imprimir, {}},
+    {"GRAPH-EXCEL", true, Operacion::Comando, ComandoVentana::GraficoExcel},
+    {"GRAPH-WORD", true, Operacion::Comando, ComandoVentana::GraficoWord},
+    {"GRAPH-INFORM", true, Operacion::Comando, ComandoVentana::GraficoResultados},
+}};
+
+bool Responde(QMdiSubWindow* ventana, ComandoVentana comando) {
+    const VentanaResultado* r = ResultadoDeVentana(ventana);
+    return r && r->ComandosResultado().test(static_cast<std::size_t>(comando));
+}
+
+VentanaImprimible* Imprimible(QMdiSubWindow* ventana) { return dynamic_cast<VentanaImprimible*>(ventana->widget()); }
+
+const char* Imprimir(QMdiSubWindow* ventana) {
+    VentanaImprimible* v = Imprimible(ventana);
+    if (!v) return kTextoVentanaNoPuede;
+    if (!HayImpresoras()) return kTextoSinImpresoras;
+    bool preguntar = false;
+    v->Imprimir(preguntar);
+    ReanudarColaImpresion();
+    IniciarEstadoImpresion();
+    return nullptr;
+}
+
+// The whole window to the results page.
+const char* Informe(QMdiSubWindow* ventana) {
+    VentanaImprimible* v = Imprimible(ventana);
+    if (!v) return kTextoVentanaNoPuede;
+    SeleccionarTodoVentana(ventana);
+    v->EnviarAResultados();
+    return nullptr;
+}
+
+const char* Realizar(TFormPrinc& p, const AccionMacro& a) {
+    QMdiSubWindow* ventana = a.grafico ? p.UltimaVentanaGrafico() : p.UltimaVentanaTabla();
+    if (!ventana) return a.grafico ? kTextoSinVentanaGrafico : kTextoSinVentanaTabla;
+    switch (a.operacion) {
+        case Operacion::Cerrar: p.CerrarVentanaResultado(ventana); return nullptr;
+        case Operacion::Imprimir: return Imprimir(ventana);
+        case Operacion::Informe: return Informe(ventana);
+        case Operacion::Comando:
+            if (!Responde(ventana, *a.comando)) return kTextoVentanaNoPuede;
+            EjecutarComandoVentana(ventana, *a.comando);
+            return nullptr;
+        case Operacion::Ninguna: break;
+    }
+    return kTextoVentanaNoPuede;
+}
+
+QPointer<TFormPrinc>& Principal() {
+    static QPointer<TFormPrinc> principal;
+    return principal;
+}
+
+const char* AccionVentana(const std::string& palabra) {
+    for (const AccionMacro& a : kAcciones)
+        if (palabra == a.palabra) return Principal() ? Realizar(*Principal(), a) : kTextoSinVentanaTabla;
+    return kTextoVentanaNoPuede;
+}
+
+const RegistroExtensionPrincipal kExtension({
+    .creada =
+        [](TFormPrinc& p) {
+            Principal() = &p;
+            ServiciosMacroActuales().accionVentana = AccionVentana;
+        },
+});
+
+}  // namespace

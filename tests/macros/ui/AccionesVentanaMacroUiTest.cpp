@@ -1,0 +1,138 @@
+// A macro that makes a table and then asks each post-action of the window,
+// run headless through the main window: what the window can do is done, and
+// the first word it cannot do stops the macro at its line.
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "../../shell/ui/UiTestSupport.h"
+#include "PasoTablaDemo.h"
+#include "macros/EjecutarMacro.h"
+#include "output/DocumentoResultados.h"
+#include "output/ImpresionRejillas.h"
+#include "output/ui/ImpresoraQt.h"
+#include "platform/Files.h"
+#include "shell/RecordingShell.h"
+#include "shell/ui/FRPrinc.h"
+#include "shell/ui/VentanasResultado.h"
+#include "study/EstudioActual.h"
+#include "tables/ui/FRTablaTab.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Records what is said but opens result windows as the program does.
+class ShellConVentanas : public RecordingShell {
+public:
+    bool AbrirVentanaResultado(TResultadoVentana& resultado) override {
+        return AbrirVentanaResultadoRegistrada(resultado);
+    }
+};
+
+class AccionesVentanaMacro : public ShellUiTest {
+protected:
+    void SetUp() override {
+        ShellUiTest::SetUp();
+        instalado_ = std::make_unique<ScopedShell>(shell_);
+        const std::string demo = dir_ + "/demo.kcx";
+        fs::copy_file(CELVANE_SOURCE_DATA_DIR "/demo.kcx", demo);
+        principal_ = std::make_unique<TFormPrinc>();
+        ASSERT_TRUE(principal_->AbrirEstudioFichero(QString::fromStdString(demo)));
+        paso_ = "<MACRO tabul>\n" + PasoTablaDemo(principal_.get(), dir_) + "</MACRO>\n";
+    }
+    void TearDown() override {
+        FijarArchivoImpresion({});
+        principal_.reset();
+        instalado_.reset();
+        ShellUiTest::TearDown();
+    }
+    ResultadoMacro Ejecutar(const std::string& resto) {
+        const std::string mac = dir_ + "/post.mac";
+        EXPECT_TRUE(files::WriteFileAtomically(mac, paso_ + resto));
+        return EjecutarMacro(mac);
+    }
+    int VentanasTabla() const {
+        int n = 0;
+        for (QMdiSubWindow* v : principal_->AreaDocumentos()->subWindowList())
+            if (qobject_cast<TformTablaTab*>(v->widget())) ++n;
+        return n;
+    }
+
+    ShellConVentanas shell_;
+    std::unique_ptr<ScopedShell> instalado_;
+    std::unique_ptr<TFormPrinc> principal_;
+    std::string paso_;
+};
+
+TEST_F(AccionesVentanaMacro, TheTableWindowPrintsInformsAndClosesThenTheMacroStopsWithoutIt) {
+    const std::string pdf = dir_ + "/tabla.pdf";
+    FijarArchivoImpresion(QString::fromStdString(pdf));
+    const ResultadoMacro r = Ejecutar("PRINT\nINFORM\nCLOSE\nPRINT\n");
+    for (int i = 0; i < 6000 && !ColaImpresionPrograma().Vacia(); ++i) {
+        QApplication::processEvents();
+        QThread::msleep(5);
+    }
+    EXPECT_EQ(r.pasos, 1);
+    EXPECT_FALSE(r.completa);
+    EXPECT_EQ(r.linea, 4 + static_cast<int>(std::count(paso_.begin(), paso_.end(), '\n')));
+    EXPECT_EQ(r.motivo, "No hay ninguna ventana de tabla abierta: PRINT");
+    EXPECT_EQ(VentanasTabla(), 0);
+    EXPECT_EQ(principal_->UltimaVentanaTabla(), nullptr);
+    EXPECT_GT(fs::file_size(pdf), 0u);
+    const std::string informe = Resultados().Texto();
+    for (const char* texto : {"Hombre", "Mujer"}) EXPECT_NE(informe.find(texto), std::string::npos) << texto;
+    ASSERT_FALSE(shell_.Avisos().empty());
+    EXPECT_NE(shell_.Avisos().back().texto.find("No hay ninguna ventana de tabla abierta"), std::string::npos);
+}
+
+TEST_F(AccionesVentanaMacro, WordsThatNoWindowAnswersStopTheMacroAtTheirLine) {
+    struct Caso {
+        const char* accion;
+        const char* motivo;
+    };
+    const Caso casos[] = {
+        {"EXCEL", "La ventana no puede realizar la acción: EXCEL"},
+        {"GRAPH-OPEN", "La ventana no puede realizar la acción: GRAPH-OPEN"},
+        {"GRAPH-PRINT", "No hay ninguna ventana de gráfico abierta: GRAPH-PRINT"},
+        {"<MACRO exp>\nEXPORTAR EXCEL\nNOM_HOJA=H\nFIN\n</MACRO>",
+         "Ninguna ventana puede realizar la acción: EXPORTAR EXCEL"},
+    };
+    const int lineas = static_cast<int>(std::count(paso_.begin(), paso_.end(), '\n'));
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.accion);
+        const ResultadoMacro r = Ejecutar(std::string(c.accion) + "\nCLOSE\n");
+        EXPECT_FALSE(r.completa);
+        EXPECT_EQ(r.pasos, 1);
+        EXPECT_EQ(r.linea, lineas + 1);
+        EXPECT_EQ(r.motivo, c.motivo);
+        EXPECT_GE(VentanasTabla(), 1);  // the CLOSE after it never ran
+    }
+}
+
+TEST_F(AccionesVentanaMacro, AFrequencyStatisticsStepReplaysOnTheTableTheStepBeforeMade) {
+    const std::string estadisticos = "<MACRO estfrec>\nEstadisticos de frecuencia\nCombinar\nABS+ VER\n</MACRO>\n";
+    const ResultadoMacro r = Ejecutar(estadisticos);
+    ASSERT_TRUE(r.completa) << MensajeParada(r);
+    EXPECT_EQ(r.pasos, 2);
+    auto* tabla = qobject_cast<TformTablaTab*>(principal_->UltimaVentanaTabla()->widget());
+    ASSERT_NE(tabla, nullptr);
+    EXPECT_EQ(tabla->EstadisticosCelda(), 1 | 4);
+    EXPECT_TRUE(tabla->CombinarEstadisticos());
+    const std::string volcado = VolcadoRejilla(tabla->Construida().rejilla);
+    EXPECT_NE(volcado.find('%'), std::string::npos) << volcado;
+
+    const ResultadoMacro sinTabla = Ejecutar("CLOSE\n" + estadisticos);
+    EXPECT_FALSE(sinTabla.completa);
+    EXPECT_EQ(sinTabla.paso, "estfrec");
+    EXPECT_EQ(sinTabla.motivo, "No se puede crear el diálogo del paso");
+}
+
+}  // namespace
