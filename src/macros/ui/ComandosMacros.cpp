@@ -1,6 +1,8 @@
 #include "macros/ui/ComandosMacros.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QStatusBar>
@@ -15,6 +17,7 @@
 #include "macros/ui/FREditorASCII.h"
 #include "macros/ui/FRHistorico.h"
 #include "macros/ui/FRMacrosDir.h"
+#include "shell/ShellDesatendido.h"
 #include "shell/ShellServices.h"
 #include "shell/Traduccion.h"
 #include "shell/ui/ComandosMenu.h"
@@ -131,6 +134,21 @@ bool EjecutarMacroPrincipal(TFormPrinc& p, const QString& fichero) {
     Refrescar(p);
     if (r.salir) QTimer::singleShot(0, &p, &QWidget::close);
     return r.completa;
+}
+
+void EjecutarMacroLineaComandos(TFormPrinc& p, const QString& fichero) {
+    const ResultadoMacro r = EjecutarMacro(fichero.toStdString());
+    Refrescar(p);
+    const bool sinPantalla = QGuiApplication::platformName() == QLatin1String("offscreen");
+    if (r.completa && !r.salir && !sinPantalla) {
+        if (auto* desatendido = dynamic_cast<ShellDesatendido*>(&ShellActual())) desatendido->Desactivar();
+        return;
+    }
+    const int estado = r.completa ? 0 : 1;
+    QTimer::singleShot(0, &p, [&p, estado] {
+        p.close();
+        QCoreApplication::exit(estado);
+    });
 }
 
 void omEjecutarMacroClick(TFormPrinc& p) {

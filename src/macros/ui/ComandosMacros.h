@@ -29,6 +29,10 @@ void omHistoricoClick(TFormPrinc& principal);
 // Runs a macro file over the current study and refreshes its views; a file
 // that asks for it ends the program. Answers whether it ran whole.
 bool EjecutarMacroPrincipal(TFormPrinc& principal, const QString& fichero);
+// The macro of the command line, run with nobody to answer: the program ends
+// when the file asks for it, when a step fails (exit status 1) or when no
+// display shows it; otherwise it goes on with messages in boxes again.
+void EjecutarMacroLineaComandos(TFormPrinc& principal, const QString& fichero);
 // The status-bar text of the recording; hidden while nothing is recorded.
 QLabel* EstadoGrabacion(TFormPrinc& principal);
 // The history window, made on first use; null when no history is installed.

@@ -61,7 +61,7 @@ const RegistroExtensionPrincipal kExtension({
     .creada = [](TFormPrinc& p) { FijarPropietarioReproduccion(&p); },
     .lineaComandos =
         [](TFormPrinc& p, const LineaComandos& l) {
-            if (!l.macro.empty()) EjecutarMacroPrincipal(p, QString::fromStdString(l.macro));
+            if (!l.macro.empty()) EjecutarMacroLineaComandos(p, QString::fromStdString(l.macro));
         },
     .estudioAbierto = [](TFormPrinc&, const QString&) { EntrarEstudio(); },
     .cerrar = [](TFormPrinc&) { return GuardarHistoricoAlCerrar(); },

@@ -205,11 +205,14 @@ void TFormPrinc::FijarOpcionesEstudio(TPropietats* opciones) {
 
 void TFormPrinc::TimerInicioTimer() {
     area_->tileSubWindows();
-    if (!acercaDe_) acercaDe_ = new TFormAcercaDe(this);
-    acercaDe_->show();
     std::vector<std::string> args;
     for (const QString& a : argumentos_) args.push_back(a.toStdString());
     lineaComandos_ = LeerLineaComandos(args);
+    // A macro of the command line runs with nobody to close the box.
+    if (lineaComandos_.macro.empty()) {
+        if (!acercaDe_) acercaDe_ = new TFormAcercaDe(this);
+        acercaDe_->show();
+    }
     Workspace& ws = CurrentWorkspace();
     ws.ModoCentroCalculo = lineaComandos_.centroCalculo;
     ws.ModoInterno = lineaComandos_.interno;
