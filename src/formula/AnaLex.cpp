@@ -99,10 +99,11 @@ const TablaPalabrasClave& TablaDe(std::uint8_t tabla) {
 
 bool EnRango(int c, int bajo, int alto) { return c >= bajo && c <= alto; }
 
-// Upper-case accented letters that names may hold (À Á È É Í Ñ Ò Ó Ú).
+// Upper-case letters beyond A to Z that names may hold (À Á Ç È É Í Ñ Ò Ó Ú);
+// Ç is one because variable names may hold it.
 bool EsAcentuada(int c) {
     switch (c) {
-        case 192: case 193: case 200: case 201: case 205: case 209: case 210: case 211: case 218:
+        case 192: case 193: case 199: case 200: case 201: case 205: case 209: case 210: case 211: case 218:
             return true;
         default:
             return false;

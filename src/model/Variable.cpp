@@ -2,6 +2,7 @@
 
 #include "formula/CompNomVar.h"
 #include "model/CodigoList.h"
+#include "model/MotivoNombre.h"
 #include "model/StringUtils.h"
 #include "platform/Cp1252.h"
 #include "shell/Traduccion.h"
@@ -111,14 +112,39 @@ void TVariable::Operacion12() {}
 
 bool TVariable::AmpliarRespuestas(int) { return false; }
 
-bool TVariable::NombreValido(const std::string& texto) {
-    std::size_t largo = cp1252::Length(texto);
-    if (largo < 1 || largo > kMaxNombre) return false;
+namespace {
+
+constexpr const char* kNombreVacio = "El nombre de la variable está vacío.";
+constexpr const char* kNombreLargo = "El nombre de la variable tiene más de 20 caracteres.";
+constexpr const char* kNombrePrimerCaracter =
+    "El nombre de la variable debe empezar por una letra de la A a la Z o por \"$\".";
+constexpr const char* kNombreCaracter = "El nombre de la variable no admite el carácter";
+constexpr const char* kNombreReservado = "El nombre de la variable es una palabra del lenguaje de fórmulas:";
+
+}  // namespace
+
+std::string MotivoNombreNoValido(const std::string& texto) {
+    const std::size_t largo = cp1252::Length(texto);
     std::string recortado = texto;
     RecortarBlancos(recortado);
+    if (largo < 1 || recortado.empty()) return Traducir(kNombreVacio);
+    if (largo > kMaxNombre) return Traducir(kNombreLargo);
     TCompilaNomVar compilador(recortado);
-    return compilador.Compilar() && compilador.LeerNombre() == recortado;
+    if (!compilador.Compilar()) {
+        if (compilador.TipoError() == TCompilaNomVar::kErrorNoIdentificador)
+            return Traducir(kNombreReservado) + " " + recortado;
+        return Traducir(kNombrePrimerCaracter);
+    }
+    const std::string leido = compilador.LeerNombre();
+    if (leido == recortado) return {};
+    // The name read is the text up to the first character a name cannot hold.
+    std::size_t posicion = leido.size();
+    std::string caracter;
+    cp1252::AppendUtf8(caracter, cp1252::NextCodePoint(recortado, posicion));
+    return Traducir(kNombreCaracter) + " \"" + caracter + "\"";
 }
+
+bool TVariable::NombreValido(const std::string& texto) { return MotivoNombreNoValido(texto).empty(); }
 
 void TVariable::SetNombre(const std::string& texto) {
     if (!NombreValido(texto)) return;

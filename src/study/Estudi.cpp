@@ -4,6 +4,7 @@
 #include <string_view>
 #include <utility>
 
+#include "model/MotivoNombre.h"
 #include "model/StringUtils.h"
 #include "model/VariableExpAri.h"
 #include "model/VariableFisica.h"
@@ -278,6 +279,12 @@ void TEstudi::RellenarVacios(int indice) {
 int TEstudi::NuevaVariable(const std::string& nombre, int tipo, bool rellenar) {
     // Normalised before the uniqueness test, so "A-B" beside "A_B" stays unique.
     const std::string unico = NombreUnico(NormalizarNombre(nombre), true);
+    // A name no variable may take (a word of the formula language, say) is refused with its reason.
+    const std::string motivo = MotivoNombreNoValido(unico);
+    if (!motivo.empty()) {
+        MostrarError(motivo, "Nombre");
+        return -1;
+    }
     return AnadirNueva(CrearObjetoVariable(unico, tipo, NumRegistros()), rellenar);
 }
 

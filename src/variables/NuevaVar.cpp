@@ -98,7 +98,7 @@ void TNuevaVar::Mostrar() {
 bool TNuevaVar::ValidarNombre() {
     const std::string t = cp1252::Upper(Recortado(Nombre));
     if (t.empty() || !EsIdentificador(t)) {
-        MostrarError("El nombre de la variable no es correcto.", kTituloEntrada);
+        MostrarError(TextoNombreIncorrecto(t), kTituloEntrada);
         return Fallar("EditNom");
     }
     if (!NombreLegible(t, true)) return Fallar("EditNom");

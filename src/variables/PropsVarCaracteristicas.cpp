@@ -21,7 +21,6 @@ using namespace propsvar;
 
 namespace {
 
-constexpr const char* kNombreIncorrecto = "El nombre de la variable no es correcto.";
 constexpr const char* kTituloEntrada = "Entrada de datos";
 constexpr const char* kListaEnteros = "Debe introducir una lista de intervalos de números enteros\rEjemplo 1_5;7";
 constexpr const char* kListaEnterosUna = "Debe introducir una lista de intervalos de números enteros.\rEjemplo: 1_5;7";
@@ -95,7 +94,7 @@ bool TPropsVar::ValidarNombre(const std::string& nombre) {
     if (!unaVariable_) return true;
     const std::string t = cp1252::Upper(Recortado(nombre));
     if (t.empty()) {
-        MostrarError(kNombreIncorrecto, kTituloEntrada);
+        MostrarError(TextoNombreIncorrecto(t), kTituloEntrada);
         Fallar(kHojaCarac, "EditNom");
         return false;
     }

@@ -2,11 +2,13 @@
 
 #include <vector>
 
-#include "formula/CompNomVar.h"
 #include "formula/Evaluador.h"
+#include "model/MotivoNombre.h"
+#include "model/Variable.h"
 #include "platform/Cp1252.h"
 #include "platform/NumberFormat.h"
 #include "shell/ShellServices.h"
+#include "shell/Traduccion.h"
 #include "study/ConsultasEstudio.h"
 #include "study/Estudi.h"
 #include "study/MantenimientoFormulas.h"
@@ -14,6 +16,7 @@
 namespace {
 
 constexpr const char* kTituloNombre = "Nombre";
+constexpr const char* kNombreIncorrecto = "El nombre de la variable no es correcto.";
 constexpr const char* kNombreIlegible =
     "El nombre de la variable no es correcto.\rSólo se admiten letras, números y el subrayado\r"
     "por razones relacionadas con la exportación de ficheros";
@@ -23,24 +26,27 @@ constexpr const char* kAceptarNombre =
 constexpr const char* kLimiteCodigos =
     "Esta utilidad de creación automática de códigos\restá limitada a 500 códigos.";
 constexpr int kMaxRangos = 2048;
-
-bool Compila(const std::string& nombre) {
-    TCompilaNomVar compilador(nombre);
-    return compilador.Compilar() && compilador.LeerNombre() == nombre;
-}
+constexpr std::size_t kMaxNombre = 20;
 
 }  // namespace
 
 bool NombreLegible(const std::string& nombre, bool alCrear) {
-    if (Compila(nombre)) return true;
+    // The study cuts a longer name to its first 20 characters.
+    const std::string motivo = MotivoNombreNoValido(cp1252::Left(nombre, kMaxNombre));
+    if (motivo.empty()) return true;
     if (alCrear) {
         std::string normalizado = nombre;
         for (char& c : normalizado)
             if (c == '-' || c == '.') c = '_';
-        if (Compila(normalizado)) return Preguntar(kAceptarNombre, kTituloNombre) == kRespuestaSi;
+        if (TVariable::NombreValido(cp1252::Left(normalizado, kMaxNombre))) return Preguntar(kAceptarNombre, kTituloNombre) == kRespuestaSi;
     }
-    MostrarError(kNombreIlegible, kTituloNombre);
+    MostrarError(Traducir(kNombreIlegible) + "\r" + motivo, kTituloNombre);
     return false;
+}
+
+std::string TextoNombreIncorrecto(const std::string& nombre) {
+    const std::string motivo = MotivoNombreNoValido(nombre);
+    return Traducir(kNombreIncorrecto) + (motivo.empty() ? "" : "\r" + motivo);
 }
 
 bool NombreReservado(const std::string& nombre) {

@@ -9,11 +9,14 @@ class TEstudi;
 // The most codes the automatic coding makes at once.
 inline constexpr int kMaxCodigosAutomaticos = 500;
 
-// Whether a trimmed, upper-cased name is one the variable-name compiler gives
-// back unchanged. When it is not, a name that only holds "-" or "." where "_"
-// belongs may still be taken for a new variable (the study writes "_" there):
-// alCrear asks whether to accept it. Any other name is refused with a message.
+// Whether a trimmed, upper-cased name is one a variable may take
+// (TVariable::NombreValido). When it is not, a name that only holds "-" or "."
+// where "_" belongs may still be taken for a new variable (the study writes
+// "_" there): alCrear asks whether to accept it. Any other name is refused
+// with a message that gives the reason.
 bool NombreLegible(const std::string& nombre, bool alCrear);
+// "El nombre de la variable no es correcto." with the reason on its own line.
+std::string TextoNombreIncorrecto(const std::string& nombre);
 
 // The reserved names "RESULT" and "REG_ACT" (any case).
 bool NombreReservado(const std::string& nombre);

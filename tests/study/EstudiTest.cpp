@@ -103,9 +103,29 @@ TEST_F(EstudiTest, LongNamesAreCutToTwentyCharacters) {
     EXPECT_EQ(E().NombreVariable(i), diecinueve.substr(0, 17) + "_1");
 }
 
-TEST_F(EstudiTest, ANameTheFormulaLanguageCannotReadCreatesNothing) {
-    for (const char* nombre : {"Y", "1X", "", "A B"}) EXPECT_EQ(E().CrearVariable(nombre, 3), -1) << nombre;
+TEST_F(EstudiTest, ANameTheFormulaLanguageCannotReadCreatesNothingAndSaysWhy) {
+    struct Caso {
+        const char* nombre;
+        const char* motivo;
+    };
+    const Caso casos[] = {
+        {"Y", "El nombre de la variable es una palabra del lenguaje de fórmulas: Y"},
+        {"HORAS", "El nombre de la variable es una palabra del lenguaje de fórmulas: HORAS"},
+        {"1X", "El nombre de la variable debe empezar por una letra de la A a la Z o por \"$\"."},
+        {"", "El nombre de la variable está vacío."},
+        {"A B", "El nombre de la variable no admite el carácter \" \""},
+    };
+    for (const Caso& c : casos) {
+        shell_.Limpiar();
+        EXPECT_EQ(E().CrearVariable(c.nombre, 3), -1) << c.nombre;
+        ASSERT_EQ(shell_.Avisos().size(), 1u) << c.nombre;
+        EXPECT_EQ(shell_.Avisos()[0].texto, c.motivo);
+    }
     EXPECT_EQ(E().NumVariables(), 0);
+    std::string legible;
+    EXPECT_TRUE(E().NombreLegible("horas", legible));
+    EXPECT_EQ(legible, "HORAS_1");
+    EXPECT_FALSE(E().NombreLegible("PROVINÇIA", legible));
 }
 
 TEST_F(EstudiTest, ATypeWithoutAClassCreatesNothing) {

@@ -1,6 +1,7 @@
 // The new-variable dialog without its window.
 #include "EstudioVariables.h"
 #include "model/VariableSinonimo.h"
+#include "study/MantenimientoFormulas.h"
 #include "variables/NuevaVar.h"
 
 namespace {
@@ -49,6 +50,43 @@ TEST_F(NuevaVar, NamesTheFormulaLanguageCannotReadOrThatAreTakenAreRefused) {
     ASSERT_TRUE(d.CrearNueva());
     EXPECT_EQ(V(1).Nombre(), "A_B");
     EXPECT_TRUE(Dijo("¿Desea aceptarlo de todas formas?"));
+}
+
+TEST_F(NuevaVar, EachRefusedNameSaysWhy) {
+    struct Caso {
+        const char* nombre;
+        const char* motivo;
+    };
+    const Caso casos[] = {
+        {"", "El nombre de la variable está vacío."},
+        {"123", "El nombre de la variable debe empezar por una letra de la A a la Z o por \"$\"."},
+        {"HORAS", "El nombre de la variable es una palabra del lenguaje de fórmulas: HORAS"},
+        {"y", "El nombre de la variable es una palabra del lenguaje de fórmulas: Y"},
+        {"O", "El nombre de la variable es una palabra del lenguaje de fórmulas: O"},
+        {"CAFÉ", "El nombre de la variable no admite el carácter \"É\""},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        shell_.Limpiar();
+        TNuevaVar d(-1, 1);
+        d.Nombre = c.nombre;
+        EXPECT_FALSE(d.CrearNueva());
+        EXPECT_TRUE(Dijo(c.motivo));
+        EXPECT_EQ(d.Foco(), "EditNom");
+    }
+    EXPECT_EQ(E().NumVariables(), 0);
+}
+
+TEST_F(NuevaVar, NamesWithEnieAndCedillaAreTakenAndReadBackByFormulas) {
+    for (const char* nombre : {"año", "PROVINÇIA"}) {
+        TNuevaVar d(-1, 1);
+        d.Nombre = nombre;
+        EXPECT_TRUE(d.CrearNueva()) << nombre;
+    }
+    ASSERT_EQ(E().NumVariables(), 2);
+    EXPECT_EQ(V(0).Nombre(), "AÑO");
+    EXPECT_EQ(V(1).Nombre(), "PROVINÇIA");
+    EXPECT_EQ(NombresEnExpresion(E(), "AÑO*2+PROVINÇIA"), (std::vector<std::string>{"AÑO", "PROVINÇIA"}));
 }
 
 TEST_F(NuevaVar, AllowedValuesMakeCodesAndAreCheckedOnAccept) {
