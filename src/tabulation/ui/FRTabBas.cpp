@@ -26,7 +26,10 @@
 #include "tabulation/EstadisticosCelda.h"
 #include "tabulation/TablaBasica.h"
 #include "tabulation/Tabulacion.h"
+#include "tabulation/ui/ControlesTabla.h"
 #include "tabulation/ui/FREstCel.h"
+#include "tabulation/ui/LlenarListaVariables.h"
+#include "variables/ui/FRProVar.h"
 
 namespace {
 
@@ -72,9 +75,12 @@ TformTabBas::TformTabBas(QWidget* owner, TFormPrinc* principal)
       btnRepFil_(new QPushButton(QStringLiteral("Repetir"), this)) {
     setWindowTitle(QString::fromUtf8(kTituloTabulacionBasica));
     auto* herramientas = new QHBoxLayout;
+    herramientas->addWidget(Herramienta("btnEnsPro", "Enseña propiedades", &TformTabBas::btnEnsProClick));
     herramientas->addWidget(Herramienta("btnSelDat", "Seleccionar datos", &TformTabBas::btnSelDatClick));
-    herramientas->addWidget(Herramienta("btnGrpCal", "Grupos de cálculo", nullptr));
-    herramientas->addWidget(Herramienta("btnActPon", "Activar ponderación", nullptr));
+    herramientas->addWidget(Herramienta("btnGrpCal", "Grupos de cálculo", &TformTabBas::btnGrpCalClick));
+    QToolButton* actPon = Herramienta("btnActPon", "Activar ponderación", &TformTabBas::btnActPonClick);
+    actPon->setEnabled(HayMandatoPrincipal("omPonderar"));
+    herramientas->addWidget(actPon);
     herramientas->addWidget(Herramienta("btnEstCel", "Estadísticos de celda", &TformTabBas::btnEstCelClick));
     herramientas->addWidget(Herramienta("btnTipo", "Opciones", &TformTabBas::btnTipoClick));
     herramientas->addWidget(Herramienta("btnAbrir", "Abrir información", &TformTabBas::btnAbrirClick));
@@ -160,8 +166,7 @@ QToolButton* TformTabBas::Herramienta(const char* nombre, const char* pista, voi
     b->setObjectName(QString::fromUtf8(nombre));
     b->setText(QString::fromUtf8(pista));
     b->setToolTip(QString::fromUtf8(pista));
-    if (accion) connect(b, &QToolButton::clicked, this, accion);
-    else b->setEnabled(false);
+    connect(b, &QToolButton::clicked, this, accion);
     return b;
 }
 
@@ -293,14 +298,16 @@ void TformTabBas::btnEstTabClick() {
     d.exec();
 }
 
-void TformTabBas::MandatoPrincipal(const char* nombre) {
-    if (!principal_) return;
-    for (const ComandoMenu& c : ComandosMenu())
-        if (c.nombre == QString::fromUtf8(nombre) && c.accion) c.accion(*principal_);
+void TformTabBas::btnEnsProClick() {
+    TformProVar::Mostrar(this, EstudioActual(), VariablesSeleccionadas(*listBoxVar_));
 }
 
+void TformTabBas::btnGrpCalClick() { EjecutarMandatoPrincipal(principal_, "omGruCal"); }
+
+void TformTabBas::btnActPonClick() { EjecutarMandatoPrincipal(principal_, "omPonderar"); }
+
 void TformTabBas::btnSelDatClick() {
-    MandatoPrincipal("omSelDat");
+    EjecutarMandatoPrincipal(principal_, "omSelDat");
     if (NumRegistrosSeleccionados() == 0)
         MostrarMensaje(TraducirMensaje(kTextoSinRegistrosActivos) + Traducir(kTextoNuevaSeleccion), kTituloTabulacionBasica);
 }

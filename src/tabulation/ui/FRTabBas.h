@@ -33,7 +33,10 @@ public:
     void btnRepFilClick();
     void btnEstCelClick();
     void btnEstTabClick();
+    void btnEnsProClick();
     void btnSelDatClick();
+    void btnGrpCalClick();
+    void btnActPonClick();
     void btnTipoClick();
     void btnAbrirClick();
     void btnGuaTabClick();
@@ -56,7 +59,6 @@ private:
     // The selected variables of ListBoxVar in the order they were selected.
     std::vector<int> SeleccionEnOrden();
     bool Admitida(int variable);
-    void MandatoPrincipal(const char* nombre);
 
     TFormPrinc* principal_;
     TDefinicionTablaBasica definicion_;

@@ -33,32 +33,6 @@ constexpr int kAyuda = 1000;
 constexpr int kArribaSelectorCeldas = 44;
 constexpr int kMargenSuperior = 8;
 
-TFormPrinc* Principal(QWidget* desde) {
-    for (QWidget* w = desde; w; w = w->parentWidget())
-        if (auto* p = qobject_cast<TFormPrinc*>(w)) return p;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* p = qobject_cast<TFormPrinc*>(w)) return p;
-    return nullptr;
-}
-
-const ComandoMenu* Comando(const char* nombre) {
-    for (const ComandoMenu& c : ComandosMenu())
-        if (c.nombre == QLatin1String(nombre)) return &c;
-    return nullptr;
-}
-
-// Runs a row of the main window's menus by its handler's name; the dialog
-// lends the command the program's busy mark for the while.
-void EjecutarComando(QWidget* desde, const char* nombre) {
-    const ComandoMenu* c = Comando(nombre);
-    TFormPrinc* principal = Principal(desde);
-    if (!c || !c->accion || !principal) return;
-    const bool ocupado = ProgramaOcupado();
-    FijarProgramaOcupado(false);
-    c->accion(*principal);
-    FijarProgramaOcupado(ocupado);
-}
-
 }  // namespace
 
 TformTabGen::TformTabGen(QWidget* owner) : TDialogo(owner, QString::fromUtf8(kNombre), kAyuda) {
@@ -70,7 +44,7 @@ TformTabGen::TformTabGen(QWidget* owner) : TDialogo(owner, QString::fromUtf8(kNo
     LlenarListaVariablesTabulacion(*listboxVar, TiposTabulacion(0, 31), kListaOrdenEstudio);
     for (int lado = 0; lado < 3; ++lado)
         BotonesRepetir[lado]->setEnabled(definicion_.HayRepeticion(static_cast<LadoTablaGeneral>(lado)));
-    btnActPon->setEnabled(Comando("omPonderar") != nullptr);
+    btnActPon->setEnabled(HayMandatoPrincipal("omPonderar"));
     Mostrar();
     TraducirFormulario(this);
     Colocar();
@@ -237,15 +211,15 @@ void TformTabGen::SoltarEn(QListWidget* origen, QListWidget* destino) {
 }
 
 void TformTabGen::btnSelDatClick() {
-    EjecutarComando(this, "omSelDat");
+    EjecutarMandatoPrincipal(this, "omSelDat");
     if (NumRegistrosSeleccionados() == 0)
         MostrarMensaje(Traducir("No se puede tabular debido a que no quedan registros de datos activos.") + "\r" +
                            Traducir("Debe aplicar una nueva selección de datos"),
                        kTituloTablaGeneral);
 }
 
-void TformTabGen::btnGrpCalClick() { EjecutarComando(this, "omGruCal"); }
-void TformTabGen::btnActPonClick() { EjecutarComando(this, "omPonderar"); }
+void TformTabGen::btnGrpCalClick() { EjecutarMandatoPrincipal(this, "omGruCal"); }
+void TformTabGen::btnActPonClick() { EjecutarMandatoPrincipal(this, "omPonderar"); }
 
 void TformTabGen::btnTipoClick() {
     TFormPropsSis opciones(this);

@@ -20,6 +20,11 @@
 #include "study/ProgramSettings.h"
 #include "tabulation/ui/FREstCel.h"
 #include "tabulation/ui/FRTabBas.h"
+#include "../../shell/ui/UiTestSupport.h"
+#include "shell/ui/FRPrinc.h"
+#include "tabulation/ui/FRGrpCal.h"
+#include "variables/ui/FRProVar.h"
+#include <QToolButton>
 
 namespace {
 
@@ -161,6 +166,31 @@ TEST_F(TablaBasicaUi, CellStatisticsLayoutMovesAndRefusesAnEmptyLayout) {
     otra.Casilla(0)->setChecked(true);
     otra.btnAceptarClick();
     EXPECT_TRUE(LeerIniBool("EstTab", "PruJhi"));
+}
+
+TEST_F(TablaBasicaUi, TheToolButtonsOpenPropertiesAndCalculationGroups) {
+    TFormPrinc principal;
+    TformTabBas d(nullptr, &principal);
+    auto boton = [&d](const char* nombre) { return d.findChild<QToolButton*>(QString::fromUtf8(nombre)); };
+    for (const char* nombre : {"btnEnsPro", "btnGrpCal"}) {
+        ASSERT_NE(boton(nombre), nullptr) << nombre;
+        EXPECT_TRUE(boton(nombre)->isEnabled()) << nombre;
+    }
+    Seleccionar(d, {b_});
+    std::string visto;
+    AlAbrirModal([&visto](QWidget* w) {
+        visto = w->metaObject()->className();
+        qobject_cast<QDialog*>(w)->reject();
+    });
+    boton("btnEnsPro")->click();
+    EXPECT_EQ(visto, "TformProVar");
+    visto.clear();
+    AlAbrirModal([&visto](QWidget* w) {
+        visto = w->metaObject()->className();
+        qobject_cast<QDialog*>(w)->reject();
+    });
+    boton("btnGrpCal")->click();
+    EXPECT_EQ(visto, "TformGrpCal");
 }
 
 }  // namespace
