@@ -130,8 +130,12 @@ TEST_F(MainWindow, StartTimerReadsTheCommandLineAndSetsTheModes) {
     EXPECT_EQ(principal.OpcionesEstudio().AplicarBloqueos, 1);
     EXPECT_EQ(principal.LineaComandosLeida().macro, "/tmp/m.txt");
     EXPECT_EQ(principal.LineaComandosLeida().estudio, "/d/e.kcx");
-    ASSERT_NE(principal.AcercaDe(), nullptr);
-    EXPECT_TRUE(principal.AcercaDe()->isVisible());
+    EXPECT_EQ(principal.AcercaDe(), nullptr) << "no start-up box while the command line's macro runs";
+    TFormPrinc sinMacro;
+    sinMacro.FijarArgumentos({"/d/e.kcx"});
+    sinMacro.TimerInicioTimer();
+    ASSERT_NE(sinMacro.AcercaDe(), nullptr);
+    EXPECT_TRUE(sinMacro.AcercaDe()->isVisible());
 }
 
 TEST_F(MainWindow, NoCompanionAnswersTheNewsTimer) {
