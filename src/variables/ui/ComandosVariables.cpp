@@ -1,10 +1,19 @@
 #include "variables/ui/ComandosVariables.h"
 
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QTreeWidget>
 
+#include <algorithm>
+
+#include "model/StringUtils.h"
 #include "model/Variable.h"
+#include "platform/Cp1252.h"
+#include "shell/ShellServices.h"
+#include "shell/Traduccion.h"
 #include "shell/ui/ComandosMenu.h"
 #include "shell/ui/FRPrinc.h"
+#include "shell/ui/Traductor.h"
 #include "model/ui/StringGrid.h"
 #include "study/EstudioActual.h"
 #include "variables/LibVar.h"
@@ -14,6 +23,7 @@
 #include "variables/ui/FRPropsVar.h"
 #include "variables/ui/FRPropsVarDifTipus.h"
 #include "variables/ui/FRPropsVarUna.h"
+#include "variables/ui/FRSelUnaVar.h"
 
 namespace {
 
@@ -48,6 +58,44 @@ const RegistroComandoMenu kTabulacion({.menu = kMenu, .posicion = 23, .texto = Q
 const RegistroComandoMenu kLibreria({.menu = kMenu, .posicion = 30, .texto = QStringLiteral("&Agregar desde librería"),
                                      .nombre = QStringLiteral("omAgregarLibreria"), .accion = AgregarDesdeLibreria,
                                      .separadorAntes = true});
+
+constexpr const char* kTituloBuscar = "Buscar";
+constexpr const char* kNombreVariable = "Nombre de la variable";
+constexpr const char* kNoSeEncuentra = "No se encuentra la variable";
+
+// The variable's row at the top of the variables window, and current.
+void Situar(TFormPrinc& principal, const std::string& nombre) {
+    TFormInfEst* tabla = VentanaVariablesDe(principal);
+    std::string buscado = cp1252::Upper(nombre);
+    RecortarBlancos(buscado);
+    const int indice = EstudioActual().IndiceVariable(buscado);
+    if (indice < 0) {
+        MostrarMensaje(Traducir(kNoSeEncuentra) + " " + nombre, kTituloBuscar);
+        return;
+    }
+    if (!tabla) return;
+    tabla->SituarEnVariable(indice);
+    tabla->GridLisVar()->setCurrentCell(indice + 1, std::max(1, tabla->GridLisVar()->currentColumn()));
+}
+
+void omBuscarClick(TFormPrinc& p) {
+    bool aceptado = false;
+    const QString nombre = QInputDialog::getText(&p, Tr(QString::fromUtf8(kTituloBuscar)),
+                                                 Tr(QString::fromUtf8(kNombreVariable)), QLineEdit::Normal, {}, &aceptado);
+    if (aceptado && !nombre.trimmed().isEmpty()) Situar(p, nombre.toStdString());
+}
+
+void omSituarClick(TFormPrinc& p) {
+    std::string nombre;
+    if (TFormSelUnaVar::Elegir(&p, nombre)) Situar(p, nombre);
+}
+
+const RegistroComandoMenu kBuscar({.menu = kMenu, .posicion = 40, .texto = QStringLiteral("Buscar"),
+                                   .nombre = QStringLiteral("omBuscar"), .accion = omBuscarClick,
+                                   .habilitado = HayVariables, .separadorAntes = true});
+const RegistroComandoMenu kSituar({.menu = kMenu, .posicion = 41, .texto = QStringLiteral("&Situar en la variable"),
+                                   .nombre = QStringLiteral("omSituarVariable"), .accion = omSituarClick,
+                                   .habilitado = HayVariables});
 
 // The main window's variables window, opening the properties and new-variable dialogs.
 TVentanaTablaVariables* NuevaTablaVariables(TFormPrinc& principal) {

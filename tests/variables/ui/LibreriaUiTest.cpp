@@ -1,4 +1,6 @@
 // The library dialogs and the load and save commands, driven through their controls.
+#include <QInputDialog>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -9,6 +11,7 @@
 #include "model/LibreriaVariables.h"
 #include "model/Variable.h"
 #include "model/ui/ImageListBox.h"
+#include "model/ui/StringGrid.h"
 #include "shell/ui/FRPrinc.h"
 #include "variables/LibVar.h"
 #include "variables/ui/FRInfEst.h"
@@ -16,6 +19,7 @@
 #include "variables/ui/FRLlibVars1.h"
 #include "variables/ui/FRNuevaVar.h"
 #include "variables/ui/FRPropsVar.h"
+#include "variables/ui/FRSelUnaVar.h"
 
 namespace {
 
@@ -138,6 +142,40 @@ TEST_F(LibreriaUi, TheMainWindowsLibraryRowLoadsAFile) {
     principal.Menu(QStringLiteral("&Variables"))->findChild<QAction*>(QStringLiteral("omAgregarLibreria"))->trigger();
     ASSERT_EQ(E().NumVariables(), 1);
     EXPECT_EQ(VentanaVariablesDe(principal)->TextoCelda(1, 1), "NIVEL");
+}
+
+TEST_F(LibreriaUi, FindAndGoToMakeTheVariablesRowCurrent) {
+    for (int i = 0; i < 30; ++i) E().CrearVariable("V" + std::to_string(i), 1);
+    E().CrearVariable("AÑO", 1);
+    TFormPrinc principal;
+    principal.RefrescarEstudio();
+    QMenu* menu = principal.Menu(QStringLiteral("&Variables"));
+    auto fila = [&principal] { return VentanaVariablesDe(principal)->GridLisVar()->currentRow(); };
+    AlAbrirModal([](QWidget* w) {
+        auto* d = qobject_cast<QInputDialog*>(w);
+        ASSERT_NE(d, nullptr);
+        d->setTextValue(QStringLiteral("año"));
+        d->accept();
+    });
+    menu->findChild<QAction*>(QStringLiteral("omBuscar"))->trigger();
+    EXPECT_EQ(fila(), 31);
+    AlAbrirModal([](QWidget* w) {
+        auto* d = qobject_cast<TFormSelUnaVar*>(w);
+        ASSERT_NE(d, nullptr);
+        d->VarSel()->setText(QStringLiteral("V12"));
+        d->btnAceptarClick();
+    });
+    menu->findChild<QAction*>(QStringLiteral("omSituarVariable"))->trigger();
+    EXPECT_EQ(fila(), 13);
+    AlAbrirModal([](QWidget* w) {
+        auto* d = qobject_cast<QInputDialog*>(w);
+        ASSERT_NE(d, nullptr);
+        d->setTextValue(QStringLiteral("NADA"));
+        d->accept();
+    });
+    menu->findChild<QAction*>(QStringLiteral("omBuscar"))->trigger();
+    EXPECT_EQ(fila(), 13);
+    EXPECT_TRUE(Dijo("No se encuentra la variable NADA"));
 }
 
 }  // namespace
