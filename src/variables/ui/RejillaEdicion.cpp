@@ -210,7 +210,11 @@ bool TRejillaEdicion::TeclaEditor(int tecla, Qt::KeyboardModifiers) {
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
+    case Qt::Key_Tab:
         GuardarYMover(1, 0, true);
+        return true;
+    case Qt::Key_Backtab:
+        GuardarYMover(-1, 0, false);
         return true;
     case Qt::Key_Right:
         if (!sinSeleccion || editor_->cursorPosition() < editor_->text().size()) return false;

@@ -1,9 +1,9 @@
 #pragma once
 // The definition grid of the variable dialogs: a text grid whose header row
 // (and numbered first column) is drawn bold white, with a floating editor
-// laid over the current cell. Enter and Right at the end of the text store
-// and move right (checked), Left at the start and Up and Down store and move
-// without the checks, Esc leaves without storing; Ctrl+C and Ctrl+V ask the
+// laid over the current cell. Enter, Tab and Right at the end of the text
+// store and move right (checked), Shift+Tab, Left at the start and Up and
+// Down store and move without the checks, Esc leaves without storing; Ctrl+C and Ctrl+V ask the
 // dialog to copy and paste. What is shown and stored is the model's.
 #include <optional>
 #include <string>

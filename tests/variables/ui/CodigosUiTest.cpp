@@ -62,6 +62,25 @@ TEST_F(CodigosUi, ANewCodeIsTypedWithItsProposedValueAndWrittenAtAceptar) {
     EXPECT_EQ(V().EtiquetaCodigo(3), "Cuatro");
 }
 
+TEST_F(CodigosUi, TabMovesFromTheLabelToTheValueAndBack) {
+    TFormGesCod d(nullptr, {v_});
+    TRejillaEdicion& g = *d.GridCod();
+    g.IrA(1, 4, true);
+    Reescribir(g.Editor(), "Cuatro");
+    Pulsar(g.Editor(), Qt::Key_Tab);
+    EXPECT_TRUE(g.EditorAbierto());
+    EXPECT_EQ(g.currentColumn(), 2);
+    EXPECT_EQ(g.Editor()->text(), QStringLiteral("4"));
+    Reescribir(g.Editor(), "7");
+    Pulsar(g.Editor(), Qt::Key_Backtab);
+    EXPECT_EQ(g.currentColumn(), 1);
+    EXPECT_EQ(g.Editor()->text(), QStringLiteral("Cuatro")) << "the value is never joined to the label";
+    Pulsar(g.Editor(), Qt::Key_Tab);
+    Pulsar(g.Editor(), Qt::Key_Tab);
+    EXPECT_EQ(g.Cells(1, 4), "Cuatro");
+    EXPECT_EQ(g.Cells(2, 4), "7");
+}
+
 TEST_F(CodigosUi, AFaultyRowStopsAceptarWithTheEditorOnItsCell) {
     TFormGesCod d(nullptr, {v_});
     TRejillaEdicion& g = *d.GridCod();
