@@ -1,0 +1,74 @@
+#include "transform/AccesoCondicionado.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+#include "study/Estudi.h"
+
+namespace {
+
+constexpr double kVacio = -1.0E300;
+
+// The empty value for what may not be stored as a number.
+double Almacenable(double v) { return std::isfinite(v) && v > kVacio ? v : kVacio; }
+
+}  // namespace
+
+class TAccesoCondicionado::EscritorFinito final : public EscritorVariable {
+public:
+    explicit EscritorFinito(EscritorVariable& base) : base_(base) {}
+    const EscritorVariable& Base() const { return base_; }
+    void Texto(int registro, const std::string& texto) override { base_.Texto(registro, texto); }
+    void Entero(int registro, std::int32_t valor) override { base_.Entero(registro, valor); }
+    void Numero(int registro, double valor) override {
+        if (Almacenable(valor) == kVacio) {
+            base_.Texto(registro, std::string());
+        } else {
+            base_.Numero(registro, valor);
+        }
+    }
+    void Bloque(int desde, std::span<double> valores, bool enteros) override {
+        for (double& v : valores) v = Almacenable(v);
+        base_.Bloque(desde, valores, enteros);
+    }
+
+private:
+    EscritorVariable& base_;
+};
+
+TAccesoCondicionado::TAccesoCondicionado(TEstudi& estudio, const std::vector<std::uint8_t>* cumple)
+    : base_(&estudio), cumple_(cumple) {
+    if (!cumple_) {
+        seleccionados_ = base_.NumRegistrosSeleccionados();
+        return;
+    }
+    const int n = std::min<int>(base_.NumRegistros(), static_cast<int>(cumple_->size()));
+    for (int r = 0; r < n; ++r)
+        if ((*cumple_)[static_cast<std::size_t>(r)] && base_.RegistroSeleccionado(r)) ++seleccionados_;
+}
+
+TAccesoCondicionado::~TAccesoCondicionado() = default;
+
+bool TAccesoCondicionado::RegistroSeleccionado(int registro) const {
+    if (!base_.RegistroSeleccionado(registro)) return false;
+    if (!cumple_) return true;
+    return registro >= 0 && static_cast<std::size_t>(registro) < cumple_->size() &&
+           (*cumple_)[static_cast<std::size_t>(registro)] != 0;
+}
+
+void TAccesoCondicionado::EscribirNumero(int registro, int variable, double valor) {
+    if (Almacenable(valor) == kVacio) {
+        base_.EscribirTexto(registro, variable, std::string());
+    } else {
+        base_.EscribirNumero(registro, variable, valor);
+    }
+}
+
+EscritorVariable* TAccesoCondicionado::Escritor(int variable) {
+    EscritorVariable* propio = base_.Escritor(variable);
+    if (!propio) return nullptr;
+    std::unique_ptr<EscritorFinito>& e = escritores_[variable];
+    if (!e || &e->Base() != propio) e = std::make_unique<EscritorFinito>(*propio);
+    return e.get();
+}

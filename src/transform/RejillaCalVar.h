@@ -1,0 +1,60 @@
+#pragma once
+// The expression grid of "Calcular variables" without its window: the
+// definition grid of the variable dialogs with the columns "Variable",
+// "Expresión" and "Condición" and a blank entry row last, and what the
+// dialog's buttons do to it: builders that add to the current cell (never
+// past 1024 characters), copy, paste, duplicate, delete and reset.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "transform/CalVar.h"
+#include "variables/RejillaDefinicion.h"
+
+inline constexpr int kLargoCeldaCalVar = 1024;
+
+class TRejillaCalVar {
+public:
+    static constexpr int kNombre = 0;
+    static constexpr int kExpresion = 1;
+    static constexpr int kCondicion = 2;
+
+    TRejillaCalVar();
+
+    TRejillaDefinicion& Rejilla() { return rejilla_; }
+    const TRejillaDefinicion& Rejilla() const { return rejilla_; }
+
+    // The rows the accept takes: the definitions, and the entry row when it holds anything.
+    std::vector<TFilaCalVar> Filas() const;
+    // The rows read from a settings text; the cursor on the last one's condition.
+    void Cargar(const std::vector<TFilaCalVar>& filas);
+    // "Restablecer": one blank row, the cursor in its name cell.
+    void Restablecer();
+
+    // Appends the text to the current cell; dropped (false) past 1024 characters.
+    bool Anadir(const std::string& texto);
+    // A variable's name, quoted when it has a blank: it replaces the name
+    // cell, or is appended to an expression or a condition.
+    void PonerVariable(const std::string& nombre);
+    // Removes the last character of the current cell.
+    void BorrarCaracter();
+
+    // Every row but the last: name, TAB, expression, TAB, condition, CR LF.
+    std::string Copiar() const;
+    // Lines of TAB-separated fields inserted as rows at the current row, the
+    // selected rows removed first when the selection spans several; false
+    // when the first line has more than three fields (the rest are dropped).
+    bool Pegar(std::string_view texto, const SeleccionRejilla& seleccion);
+    // The row before the last copied into the last, or into a new row when
+    // the last holds a name and an expression; nothing with one data row.
+    void Duplicar();
+    // Removes a row other than the last; false when nothing was removed.
+    bool BorrarFila(int fila);
+
+private:
+    void Poner(int columna, int fila, const std::string& texto);
+    TRejillaDefinicion rejilla_;
+};
+
+// A name in double quotes when it holds a blank.
+std::string NombreEnFormula(const std::string& nombre);
