@@ -4,6 +4,7 @@
 #include <cmath>
 #include <span>
 
+#include "model/VariableFisica.h"
 #include "study/Estudi.h"
 
 namespace {
@@ -37,24 +38,32 @@ private:
     EscritorVariable& base_;
 };
 
+// The active records where the condition held, one byte each, made once so
+// that the pass asks one byte per record.
 TAccesoCondicionado::TAccesoCondicionado(TEstudi& estudio, const std::vector<std::uint8_t>* cumple)
     : base_(&estudio), cumple_(cumple) {
     if (!cumple_) {
         seleccionados_ = base_.NumRegistrosSeleccionados();
         return;
     }
-    const int n = std::min<int>(base_.NumRegistros(), static_cast<int>(cumple_->size()));
-    for (int r = 0; r < n; ++r)
-        if ((*cumple_)[static_cast<std::size_t>(r)] && base_.RegistroSeleccionado(r)) ++seleccionados_;
+    const std::vector<std::uint8_t>& activos = estudio.Seleccion().Bytes();
+    const std::size_t n = std::min({activos.size(), cumple_->size(), static_cast<std::size_t>(base_.NumRegistros())});
+    mascara_.resize(n);
+    int cuenta = 0;
+    for (std::size_t r = 0; r < n; ++r) {
+        const std::uint8_t si = (activos[r] == TVariableBooleana::kVerdadero) & ((*cumple_)[r] != 0);
+        mascara_[r] = si;
+        cuenta += si;
+    }
+    seleccionados_ = cuenta;
 }
 
 TAccesoCondicionado::~TAccesoCondicionado() = default;
 
 bool TAccesoCondicionado::RegistroSeleccionado(int registro) const {
-    if (!base_.RegistroSeleccionado(registro)) return false;
-    if (!cumple_) return true;
-    return registro >= 0 && static_cast<std::size_t>(registro) < cumple_->size() &&
-           (*cumple_)[static_cast<std::size_t>(registro)] != 0;
+    if (!cumple_) return base_.RegistroSeleccionado(registro);
+    return registro >= 0 && static_cast<std::size_t>(registro) < mascara_.size() &&
+           mascara_[static_cast<std::size_t>(registro)] != 0;
 }
 
 void TAccesoCondicionado::EscribirNumero(int registro, int variable, double valor) {

@@ -44,6 +44,7 @@ private:
 
     TAccesoEstudio base_;
     const std::vector<std::uint8_t>* cumple_;
+    std::vector<std::uint8_t> mascara_;
     int seleccionados_ = 0;
     std::unordered_map<int, std::unique_ptr<EscritorFinito>> escritores_;
 };

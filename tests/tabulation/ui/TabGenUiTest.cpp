@@ -113,7 +113,7 @@ TEST_F(TabGenUi, TheMenuRowOpensTheDialogWhoseButtonsRunTheMainWindowsCommands) 
         auto* d = qobject_cast<TformTabGen*>(w);
         ASSERT_NE(d, nullptr);
         abierto = true;
-        EXPECT_FALSE(d->btnActPon->isEnabled()) << "no weighting command to run";
+        EXPECT_TRUE(d->btnActPon->isEnabled()) << "the weighting command runs from it";
         AlAbrirModal([&](QWidget* g) {
             grupos = qobject_cast<TformGrpCal*>(g) != nullptr;
             qobject_cast<QDialog*>(g)->reject();
