@@ -55,7 +55,7 @@ std::vector<int> CandidatasPonderacion() {
 
 bool HayVariablesPonderables() { return NumVariablesDeTipos((1u << 3) | (1u << 4) | (1u << 8)) > 0; }
 
-TActPon::TActPon(int peso) : resultado_(peso) {
+TActPon::TActPon(int peso) : TDialogoMarco(DescriptorActPon()), resultado_(peso) {
     const std::vector<int> candidatas = CandidatasPonderacion();
     if (std::find(candidatas.begin(), candidatas.end(), peso) != candidatas.end()) Elegir(peso);
 }
@@ -79,8 +79,6 @@ EscritorParametros TActPon::Escritor() const {
     w.Linea(kFinLista);
     return w;
 }
-
-std::string TActPon::Texto() const { return Escritor().Texto(); }
 
 bool TActPon::Leer(LectorParametros& lector) {
     const std::string titulo = Traducir(kTituloActPon);
@@ -111,15 +109,6 @@ bool TActPon::Leer(LectorParametros& lector) {
     return true;
 }
 
-bool TActPon::AbrirInformacion(const std::string& fichero) {
-    LectorParametros lector;
-    return lector.Abrir(fichero, Traducir(kTituloActPon)) && Leer(lector);
-}
-
-std::string TActPon::GuardarInformacion(const std::string& fichero) const {
-    return GuardarTextoDialogo(DescriptorActPon(), Escritor(), fichero);
-}
-
 std::optional<TRechazoDialogo> TActPon::Validar() {
     if (!EleccionEsExpresion()) {
         resultado_ = eleccion_;
@@ -132,12 +121,6 @@ std::optional<TRechazoDialogo> TActPon::Validar() {
     MarcarModificado(true);
     resultado_ = eleccion_;
     return std::nullopt;
-}
-
-bool TActPon::Aceptar(AccionesAceptacion interfaz) {
-    interfaz.texto = [this] { return Texto(); };
-    interfaz.validar = [this] { return !Validar().has_value(); };
-    return AceptarDialogo(DescriptorActPon(), interfaz);
 }
 
 int TActPon::CrearVariableExpresion() {

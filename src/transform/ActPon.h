@@ -11,9 +11,6 @@
 
 #include "transform/MarcoDialogo.h"
 
-class EscritorParametros;
-class LectorParametros;
-
 inline constexpr const char* kTituloActPon = "Ponderación";
 inline constexpr const char* kCabeceraActPon = "Ponderación";
 inline constexpr const char* kRaizPonderar = "PONDERAR";
@@ -25,7 +22,7 @@ std::vector<int> CandidatasPonderacion();
 // Whether the study has a variable of the weightable kinds (formula classes 3, 4 and 8).
 bool HayVariablesPonderables();
 
-class TActPon {
+class TActPon : public TDialogoMarco {
 public:
     // peso: the weight variable when the dialog opens (-1 none).
     explicit TActPon(int peso);
@@ -39,18 +36,13 @@ public:
     // The accept's result: the chosen index or -1.
     int Resultado() const { return resultado_; }
 
-    EscritorParametros Escritor() const;
-    std::string Texto() const;
+    EscritorParametros Escritor() const override;
     // A "VAR=" naming a variable that cannot weight is reported, and the
     // reader answers false with the choice as it was.
-    bool Leer(LectorParametros& lector);
-    bool AbrirInformacion(const std::string& fichero);
-    std::string GuardarInformacion(const std::string& fichero) const;
-
+    bool Leer(LectorParametros& lector) override;
     // The result from the choice; an expression variable's text must compile
     // as a number and is then stored in it (the study marked modified).
-    std::optional<TRechazoDialogo> Validar();
-    bool Aceptar(AccionesAceptacion interfaz = {});
+    std::optional<TRechazoDialogo> Validar() override;
 
     // A new expression variable "$PONDERAR_n" of 2 decimals and expression
     // "0", emptied, chosen; its index (-1 when it could not be made).

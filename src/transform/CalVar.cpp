@@ -96,8 +96,6 @@ EscritorParametros TCalVar::Escritor() const {
     return w;
 }
 
-std::string TCalVar::Texto() const { return Escritor().Texto(); }
-
 bool TCalVar::Leer(LectorParametros& lector) {
     const std::string titulo = Pieza(kTituloCalVar);
     if (!lector.LeerCabecera(kCabeceraCalVar,
@@ -118,15 +116,6 @@ bool TCalVar::Leer(LectorParametros& lector) {
         Filas.push_back(std::move(f));
     }
     return true;
-}
-
-bool TCalVar::AbrirInformacion(const std::string& fichero) {
-    LectorParametros lector;
-    return lector.Abrir(fichero, Pieza(kTituloCalVar)) && Leer(lector);
-}
-
-std::string TCalVar::GuardarInformacion(const std::string& fichero) const {
-    return GuardarTextoDialogo(DescriptorCalVar(), Escritor(), fichero);
 }
 
 std::optional<TRechazoDialogo> TCalVar::Validar() {
@@ -205,14 +194,4 @@ void TCalVar::Calcular() {
     }
     MarcarModificado(true);
     resultado_.exito = resultado_.filasFallidas == 0;
-}
-
-bool TCalVar::Aceptar(AccionesAceptacion interfaz) {
-    interfaz.texto = [this] { return Texto(); };
-    interfaz.validar = [this] { return !Validar().has_value(); };
-    interfaz.trabajar = [this] {
-        Calcular();
-        return true;
-    };
-    return AceptarDialogo(DescriptorCalVar(), interfaz);
 }

@@ -12,9 +12,6 @@
 
 #include "transform/MarcoDialogo.h"
 
-class EscritorParametros;
-class LectorParametros;
-
 inline constexpr const char* kTituloCalVar = "Calcular variables";
 inline constexpr const char* kCabeceraCalVar = "Calcular variable";
 inline constexpr const char* kRepeticionCalVar = "~macroCalVar.txt";
@@ -35,28 +32,29 @@ struct TResultadoCalVar {
     bool exito = false;
 };
 
-class TCalVar {
+class TCalVar : public TDialogoMarco {
 public:
+    TCalVar() : TDialogoMarco(DescriptorCalVar()) {}
+
     std::vector<TFilaCalVar> Filas{};
 
-    EscritorParametros Escritor() const;
-    std::string Texto() const;
-    // The settings reader: false after its message. The rows are reset once
-    // the header matched.
-    bool Leer(LectorParametros& lector);
-    bool AbrirInformacion(const std::string& fichero);
-    std::string GuardarInformacion(const std::string& fichero) const;
-
+    EscritorParametros Escritor() const override;
+    // The rows are reset once the header matched.
+    bool Leer(LectorParametros& lector) override;
     // The checks row by row, creating the missing targets (emptied); on a
     // refusal its message is shown and the targets made are deleted again.
-    std::optional<TRechazoDialogo> Validar();
+    std::optional<TRechazoDialogo> Validar() override;
     // The rows over the active records; the study marked modified.
     void Calcular();
-    // The whole accept in the frame's order, the dialog's own steps given.
-    bool Aceptar(AccionesAceptacion interfaz = {});
 
     const TResultadoCalVar& Resultado() const { return resultado_; }
     const std::optional<TRechazoDialogo>& Rechazo() const { return rechazo_; }
+
+protected:
+    bool Trabajar() override {
+        Calcular();
+        return true;
+    }
 
 private:
     // The rows that validation let through (a trailing row with a name only is left out).

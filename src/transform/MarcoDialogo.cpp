@@ -6,6 +6,7 @@
 #include "macros/FicheroParametrosDialogo.h"
 #include "macros/PasosDialogo.h"
 #include "shell/ShellServices.h"
+#include "shell/Traduccion.h"
 #include "study/EstudioActual.h"
 
 namespace {
@@ -70,6 +71,22 @@ bool AceptarDialogo(const TDescriptorDialogo& d, const AccionesAceptacion& a) {
 std::string GuardarTextoDialogo(const TDescriptorDialogo& d, const EscritorParametros& texto,
                                 const std::string& fichero) {
     return texto.Guardar(fichero, d.titulo, d.nuncaSobrescribir);
+}
+
+bool TDialogoMarco::AbrirInformacion(const std::string& fichero) {
+    LectorParametros lector;
+    return lector.Abrir(fichero, Traducir(descriptor_.titulo)) && Leer(lector);
+}
+
+std::string TDialogoMarco::GuardarInformacion(const std::string& fichero) const {
+    return GuardarTextoDialogo(descriptor_, Escritor(), fichero);
+}
+
+bool TDialogoMarco::Aceptar(AccionesAceptacion interfaz) {
+    interfaz.texto = [this] { return Texto(); };
+    interfaz.validar = [this] { return !Validar().has_value(); };
+    interfaz.trabajar = [this] { return Trabajar(); };
+    return AceptarDialogo(descriptor_, interfaz);
 }
 
 TGuardiaDialogo::TGuardiaDialogo(bool bloquear, bool ocupado, bool soltarOcupado)

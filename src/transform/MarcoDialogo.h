@@ -6,10 +6,11 @@
 // does; the frame records the macro step, the repeat-last file and the history
 // entry itself, from the dialog's settings text.
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
-class EscritorParametros;
+#include "macros/FicheroParametrosDialogo.h"
 
 // The steps of an accept. A step the dialog gives nothing for is passed over.
 enum class PasoAceptacion {
@@ -74,6 +75,38 @@ bool AceptarDialogo(const TDescriptorDialogo& dialogo, const AccionesAceptacion&
 // written, or "" when nothing was.
 std::string GuardarTextoDialogo(const TDescriptorDialogo& dialogo, const EscritorParametros& texto,
                                 const std::string& fichero);
+
+// The engine side of one dialog: its settings text, read and written under
+// its descriptor's rules, and its accept in the descriptor's order. A dialog
+// gives its writer, its reader, its checks and its work.
+class TDialogoMarco {
+public:
+    explicit TDialogoMarco(const TDescriptorDialogo& descriptor) : descriptor_(descriptor) {}
+    virtual ~TDialogoMarco() = default;
+
+    const TDescriptorDialogo& Descriptor() const { return descriptor_; }
+
+    virtual EscritorParametros Escritor() const = 0;
+    // The reader over the opened text: false after its message.
+    virtual bool Leer(LectorParametros& lector) = 0;
+    // The checks in their order: the refusal shown, or none.
+    virtual std::optional<TRechazoDialogo> Validar() = 0;
+
+    std::string Texto() const { return Escritor().Texto(); }
+    // A file that cannot be read is said under the dialog's caption.
+    bool AbrirInformacion(const std::string& fichero);
+    std::string GuardarInformacion(const std::string& fichero) const;
+    // The accept: the checks, the work and the frame's records, with the
+    // window's own steps given.
+    bool Aceptar(AccionesAceptacion interfaz = {});
+
+protected:
+    // The work after the checks; false when it failed.
+    virtual bool Trabajar() { return true; }
+
+private:
+    const TDescriptorDialogo& descriptor_;
+};
 
 // The structure lock and the busy flag from the dialog's creation until its
 // close or, never closed (a replay, a refused accept), its end: released once,

@@ -1,37 +1,21 @@
 #pragma once
-// Shared set-up of the transformation tests: a private folder with settings
-// and the temporary folder, a current study built in a few lines, a recording
-// shell and a history that is on.
-#include <gtest/gtest.h>
-#include <stdlib.h>
-
-#include <filesystem>
+// Shared set-up of the transformation tests: the macro tests' private folder,
+// settings, temporary folder and recording shell, a current study built in a
+// few lines and a history that is on.
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "../macros/MacrosTestSupport.h"
 #include "formula/CompiladorCompartido.h"
 #include "macros/Historico.h"
 #include "macros/Macro.h"
 #include "model/Variable.h"
-#include "platform/Files.h"
-#include "platform/TempFolder.h"
-#include "shell/RecordingShell.h"
-#include "study/EstudioActual.h"
-#include "study/ProgramSettings.h"
-#include "study/Workspace.h"
 
-class TransformPrueba : public ::testing::Test {
+class TransformPrueba : public MacrosTest {
 protected:
     void SetUp() override {
-        char plantilla[] = "/tmp/transform-XXXXXX";
-        ASSERT_NE(mkdtemp(plantilla), nullptr);
-        carpeta_ = plantilla;
-        ajustes_ = std::make_unique<ScopedSettingsFolder>(carpeta_ + "/config", carpeta_ + "/machine");
-        temporal_ = tempfolder::CreatePrivateFolder(carpeta_);
-        ASSERT_FALSE(temporal_.empty());
-        FijarCarpetaTemporal(temporal_);
-        CrearEstudio();
+        MacrosTest::SetUp();
         InstalarCompiladorCompartido();
         EstudioActual().NombreFichero = "/datos/ola1.kcx";
         historico_ = std::make_unique<THistorico>(temporal_, carpeta_ + "/almacen");
@@ -41,10 +25,7 @@ protected:
         TMacro::DetenerGrabacion();
         instalado_.reset();
         historico_.reset();
-        LiberarEstudios();
-        FijarCarpetaTemporal("");
-        ajustes_.reset();
-        std::filesystem::remove_all(carpeta_);
+        MacrosTest::TearDown();
     }
 
     TEstudi& E() { return EstudioActual(); }
@@ -67,24 +48,6 @@ protected:
         for (int i = 0; i < NumVariables(); ++i) n.push_back(VariablePorIndice(i)->Objeto->Nombre());
         return n;
     }
-    // "caption|text" of every error shown.
-    std::vector<std::string> Errores() const {
-        std::vector<std::string> r;
-        for (const AvisoGrabado& a : shell_.Avisos())
-            if (a.tipo == TipoAviso::Error) r.push_back(a.titulo + "|" + a.texto);
-        return r;
-    }
-    std::string Ruta(const std::string& nombre) const { return carpeta_ + "/" + nombre; }
-    std::string Escribir(const std::string& nombre, const std::string& bytes) const {
-        const std::string ruta = Ruta(nombre);
-        EXPECT_TRUE(files::WriteFileAtomically(ruta, bytes));
-        return ruta;
-    }
-    static std::string Leer(const std::string& ruta) {
-        std::string bytes;
-        EXPECT_TRUE(files::ReadWholeFile(ruta, bytes)) << ruta;
-        return bytes;
-    }
     // Starts recording a macro library in the private folder.
     std::string Grabar() {
         const std::string libreria = Ruta("grabada.mac");
@@ -92,12 +55,6 @@ protected:
         return libreria;
     }
 
-    ScopedWorkspace ws_;
-    RecordingShell shell_;
-    ScopedShell scopedShell_{shell_};
-    std::string carpeta_;
-    std::string temporal_;
-    std::unique_ptr<ScopedSettingsFolder> ajustes_;
     std::unique_ptr<THistorico> historico_;
     std::unique_ptr<HistoricoInstalado> instalado_;
 };

@@ -132,18 +132,19 @@ QWidget* TformCalVar::MontarTeclado() {
         rejilla->addWidget(b, n / 5, n % 5);
         ++n;
     }
-    QPushButton* borrar = BotonDialogo("<-", "btnBorrar", teclado, true);
-    connect(borrar, &QPushButton::clicked, this, &TformCalVar::btnBorrarClick);
-    rejilla->addWidget(borrar, n / 5, n % 5);
-    ++n;
-    QPushButton* subCod = BotonDialogo("Códigos", "btnSubCod", teclado, true);
-    connect(subCod, &QPushButton::clicked, this, &TformCalVar::btnSubCodClick);
-    rejilla->addWidget(subCod, n / 5, n % 5);
-    ++n;
-    QPushButton* subVar = BotonDialogo("Variables", "btnSubVar", teclado, true);
-    connect(subVar, &QPushButton::clicked, this, &TformCalVar::btnSubVarClick);
-    rejilla->addWidget(subVar, n / 5, n % 5);
-    ++n;
+    struct Orden {
+        const char* texto;
+        const char* nombre;
+        void (TformCalVar::*accion)();
+    };
+    for (const Orden& o : {Orden{"<-", "btnBorrar", &TformCalVar::btnBorrarClick},
+                           Orden{"Códigos", "btnSubCod", &TformCalVar::btnSubCodClick},
+                           Orden{"Variables", "btnSubVar", &TformCalVar::btnSubVarClick}}) {
+        QPushButton* b = BotonDialogo(o.texto, o.nombre, teclado, true);
+        connect(b, &QPushButton::clicked, this, o.accion);
+        rejilla->addWidget(b, n / 5, n % 5);
+        ++n;
+    }
     QPushButton* varCod = BotonDialogo("Gestionar por variable/por código", "btnVarCod", teclado, true);
     connect(varCod, &QPushButton::clicked, this, &TformCalVar::btnVarCodClick);
     rejilla->addWidget(varCod, n / 5 + 1, 0, 1, 5);
