@@ -213,6 +213,14 @@ TEST_F(ImportacionSPSSTest, FilesWrittenByPsppAreRead) {
         EXPECT_EQ(Columna(e, 4), (std::vector<std::string>{"1,5", "0,5", "1"})) << nombre;
         EXPECT_EQ(e.Opciones.VarPon, 4) << nombre;
     }
+    // Cut anywhere, PSPP's portable file is read or refused with a message.
+    const std::string base = Leer(Ruta("pspp.por"));
+    for (std::size_t corte = 0; corte < base.size(); ++corte) {
+        shell_.Limpiar();
+        TEstudi e;
+        const bool hecho = ImportarEstudioSPSS(e, Escribir("cortado.por", base.substr(0, corte)));
+        EXPECT_TRUE(hecho || !Errores().empty()) << corte;
+    }
 }
 
 // Truncated at every offset and with damaged bytes, a file is read or refused
