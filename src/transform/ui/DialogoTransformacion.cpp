@@ -1,6 +1,8 @@
 #include "transform/ui/DialogoTransformacion.h"
 
 #include <QListWidget>
+#include <QSignalBlocker>
+#include <algorithm>
 
 #include "entry/ui/FRSelDat.h"
 #include "model/Variable.h"
@@ -123,4 +125,22 @@ std::vector<int> TElectorDosListas::Elegidas() const {
     std::vector<int> indices;
     for (int i = 0; i < elegidas_.count(); ++i) indices.push_back(elegidas_.item(i)->data(Qt::UserRole).toInt());
     return indices;
+}
+
+TOrdenSeleccion::TOrdenSeleccion(QListWidget& lista) : lista_(lista) {
+    QObject::connect(&lista_, &QListWidget::itemSelectionChanged, &lista_, [this] { Actualizar(); });
+}
+
+void TOrdenSeleccion::Limpiar() {
+    const QSignalBlocker bloqueo(&lista_);
+    lista_.clearSelection();
+    indices_.clear();
+}
+
+void TOrdenSeleccion::Actualizar() {
+    const std::vector<int> elegidos = controles::IndicesSeleccionados(&lista_);
+    const auto Tiene = [](const std::vector<int>& v, int i) { return std::find(v.begin(), v.end(), i) != v.end(); };
+    std::erase_if(indices_, [&](int i) { return !Tiene(elegidos, i); });
+    for (const int i : elegidos)
+        if (!Tiene(indices_, i)) indices_.push_back(i);
 }

@@ -84,3 +84,19 @@ private:
     TImageListBox& disponibles_;
     TImageListBox& elegidas_;
 };
+
+// The study indices of a list's selected entries in the order they were
+// selected: a newly selected entry goes last, a deselected one leaves.
+class TOrdenSeleccion {
+public:
+    explicit TOrdenSeleccion(QListWidget& lista);
+    const std::vector<int>& Indices() const { return indices_; }
+    // The list's selection cleared, without counting it as a change.
+    void Limpiar();
+
+private:
+    void Actualizar();
+
+    QListWidget& lista_;
+    std::vector<int> indices_{};
+};

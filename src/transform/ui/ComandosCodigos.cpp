@@ -1,0 +1,44 @@
+// The main window's rows of the dialogs that reshape codes, and those dialogs
+// as the macro interpreter and the history of actions replay them.
+#include "macros/ui/DialogoReproducibleQt.h"
+#include "shell/ShellServices.h"
+#include "shell/ui/ComandosMenu.h"
+#include "shell/ui/FRPrinc.h"
+#include "study/EstudioActual.h"
+#include "transform/ui/FRDicotoVar.h"
+#include "transform/ui/FRIdentReg.h"
+
+namespace {
+
+bool Libre(const TFormPrinc&) { return EntradaEstudioActual() && !ProgramaOcupado(); }
+
+template <class T>
+void Abrir(TFormPrinc& principal) {
+    if (!Libre(principal)) return;
+    T dialogo(&principal);
+    dialogo.exec();
+}
+
+const QString kMenu = QStringLiteral("&Transformación");
+
+const RegistroComandoMenu kDicotoVar({.menu = kMenu, .posicion = 40,
+                                      .texto = QStringLiteral("Dicotomizar"), .nombre = QStringLiteral("omDicotoVar"),
+                                      .accion = Abrir<TformDicotoVar>, .habilitado = Libre});
+
+const RegistroDialogoMacro kMacroDicotoVar({.cabecera = kCabeceraDicotoVar,
+                                            .palabra = DescriptorDicotoVar().palabra,
+                                            .codigo = DescriptorDicotoVar().codigo,
+                                            .crear = Reproducible<TformDicotoVar>()});
+
+const RegistroComandoMenu kIdentReg({.menu = kMenu, .posicion = 41, .texto = QString::fromUtf8(kTituloIdentReg),
+                                     .nombre = QStringLiteral("omIdentReg"), .accion = Abrir<TFormIdentReg>,
+                                     .habilitado = Libre});
+
+// The interpreter passes its steps over; the history replays them.
+const RegistroDialogoMacro kMacroIdentReg({.cabecera = kCabeceraIdentReg,
+                                           .palabra = DescriptorIdentReg().palabra,
+                                           .codigo = DescriptorIdentReg().codigo,
+                                           .crear = Reproducible<TFormIdentReg>(),
+                                           .interprete = DescriptorIdentReg().interprete});
+
+}  // namespace
