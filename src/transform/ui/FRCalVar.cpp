@@ -1,6 +1,7 @@
 #include "transform/ui/FRCalVar.h"
 
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
@@ -115,6 +116,7 @@ void TformCalVar::Montar() {
     connect(listboxVar_, &QListWidget::itemSelectionChanged, this, &TformCalVar::listboxVarClick);
     connect(listboxVar_, &QListWidget::itemDoubleClicked, this, &TformCalVar::listboxVarDblClick);
     connect(listboxFun_, &QListWidget::itemDoubleClicked, this, &TformCalVar::listboxFunDblClick);
+    gridExp_->installEventFilter(this);
     connect(gridExp_, &TRejillaEdicion::copiar, this, &TformCalVar::btnCopiarClick);
     connect(gridExp_, &TRejillaEdicion::pegar, this, &TformCalVar::btnPegarClick);
     resize(900, 560);
@@ -168,6 +170,15 @@ void TformCalVar::showEvent(QShowEvent* evento) {
     for (const std::string& firma : FirmasFunciones()) listboxFun_->addItem(QString::fromStdString(firma));
     listboxFun_->sortItems();
     gridExp_->setFocus();
+}
+
+bool TformCalVar::eventFilter(QObject* objeto, QEvent* evento) {
+    if (objeto == gridExp_ && evento->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(evento)->key() == Qt::Key_F2) {
+        btnDuplicarClick();
+        return true;
+    }
+    return TDialogoTransformacion::eventFilter(objeto, evento);
 }
 
 void TformCalVar::Tomar() {

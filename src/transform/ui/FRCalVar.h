@@ -51,6 +51,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* evento) override;
+    // F2 in the grid duplicates the row before the last.
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void Montar();

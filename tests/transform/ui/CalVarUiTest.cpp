@@ -3,6 +3,7 @@
 // fault, and an accept by hand that replays as a macro step and from the
 // history on another study with the same result.
 #include <QApplication>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -110,6 +111,10 @@ TEST_F(CalVarUi, APasteWiderThanTheGridSaysSoAndKeepsThreeColumns) {
     EXPECT_EQ(d.gridExp()->Cells(1, 2), "Q*2");
     d.btnCopiarClick();
     EXPECT_EQ(TextoCopiado(), "R\tQ+1\tSEXO=1\r\nS\tQ*2\t\r\n");
+    QKeyEvent f2(QEvent::KeyPress, Qt::Key_F2, Qt::NoModifier);
+    QApplication::sendEvent(d.gridExp(), &f2);  // F2 copies the row before the last into it
+    EXPECT_EQ(d.gridExp()->Cells(1, 3), "Q*2");
+    EXPECT_EQ(d.gridExp()->Cells(0, 3), "S");
 }
 
 TEST_F(CalVarUi, ARefusedAcceptKeepsTheDialogOpenOnTheCellAndTheStudyAsItWas) {
