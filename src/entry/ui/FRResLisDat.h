@@ -3,14 +3,15 @@
 // variables, a numbered result window of the table kind. It answers the
 // result-window commands caption (through the main window's numbering),
 // print, copy, select all and the study's font, each through its own routine,
-// and none of the Office, results or text exports. The listing keeps the
-// record numbers it lists and reads their values from the study when drawn.
-// TformLisDat is the same window.
+// and none of the Office, results or text exports. Its own buttons choose the
+// variables listed as columns and send the listing to the results. The
+// listing keeps the record numbers it lists and reads their values from the
+// study when drawn. TformLisDat is the same window.
 #include <QWidget>
 #include <memory>
 #include <vector>
 
-class QAbstractTableModel;
+class ModeloListaDatos;
 class QPrinter;
 class TRejillaVirtual;
 
@@ -35,6 +36,13 @@ public:
     // Prints on the printer given, the header row and the record numbers on
     // every page; false when the printer could not start.
     bool Imprimir(QPrinter& impresora);
+    // Asks the picker for the variables to list and lists them in its order.
+    void ElegirColumnas();
+    // Lists these study variables as the columns, in this order.
+    void MostrarColumnas(std::vector<int> variables);
+    // The listing as it is shown, one table titled "Lista de datos" in a block
+    // of the results, with the loading notice meanwhile.
+    void EnviarAResultados();
 
     TRejillaVirtual* Rejilla() const { return rejilla_; }
 
@@ -42,7 +50,9 @@ protected:
     void contextMenuEvent(QContextMenuEvent* evento) override;
 
 private:
-    std::unique_ptr<QAbstractTableModel> modelo_;
+    void AplicarAnchos();
+
+    std::unique_ptr<ModeloListaDatos> modelo_;
     TRejillaVirtual* rejilla_;
 };
 

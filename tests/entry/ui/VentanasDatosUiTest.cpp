@@ -23,7 +23,10 @@
 #include "entry/ui/FRRejilla.h"
 #include "entry/ui/FRResLisDat.h"
 #include "entry/ui/FRSelDat.h"
+#include "model/ui/ImageListBox.h"
 #include "model/ui/RejillaVirtual.h"
+#include "output/DocumentoResultados.h"
+#include "output/ui/FRGenRes.h"
 #include "shell/RecordingShell.h"
 #include "shell/Traduccion.h"
 #include "shell/ui/FRPrinc.h"
@@ -31,6 +34,7 @@
 #include "shell/ui/Traductor.h"
 #include "study/Estudi.h"
 #include "study/EstudioActual.h"
+#include "variables/ui/FRSelVar.h"
 
 namespace {
 
@@ -194,6 +198,43 @@ TEST_F(VentanasDatos, TheDataListIsANumberedResultWindowOfTheSelectedRecords) {
     VentanaLista()->close();
     QApplication::processEvents();
     EXPECT_EQ(UltimaLista(), nullptr);
+}
+
+TEST_F(VentanasDatos, TheDataListShowsTheChosenColumnsAndSendsWhatItShowsToTheResults) {
+    Fila("omListaDatos")->trigger();
+    TformResLisDat* lista = UltimaLista();
+    ASSERT_NE(lista, nullptr);
+    TRejillaVirtual& g = *lista->Rejilla();
+    AlAbrirModal([](QWidget* w) {
+        auto* picker = qobject_cast<TformSelVar*>(w);
+        ASSERT_NE(picker, nullptr);
+        picker->ListBoxVar()->item(1)->setSelected(true);
+        picker->btnAceptarClick();
+    });
+    lista->findChild<QPushButton*>(QStringLiteral("btnColumnas"))->click();
+    ASSERT_EQ(g.Columnas(), 2);
+    EXPECT_EQ(g.TextoCelda(0, 1), "EDAD");
+    EXPECT_EQ(g.TextoCelda(6, 1), "25");
+    // A cancelled picker keeps the columns.
+    AlAbrirModal([](QWidget* w) { qobject_cast<QDialog*>(w)->reject(); });
+    lista->ElegirColumnas();
+    EXPECT_EQ(g.Columnas(), 2);
+
+    lista->MostrarColumnas({1, 0});
+    ASSERT_EQ(g.Columnas(), 3);
+    EXPECT_EQ(g.TextoCelda(0, 1), "EDAD");
+    EXPECT_EQ(g.TextoCelda(0, 2), "SEXO");
+    EXPECT_EQ(g.TextoCelda(2, 2), "2");
+    const std::size_t antes = Resultados().Objetos().size();
+    lista->findChild<QPushButton*>(QStringLiteral("btnInforme"))->click();
+    EXPECT_EQ(TFormGenRes::Actual(), nullptr);
+    ASSERT_GT(Resultados().Objetos().size(), antes);
+    const ObjetoResultado& tabla = Resultados().Objetos().back();
+    EXPECT_EQ(tabla.tipo, kObjetoTabla);
+    EXPECT_EQ(tabla.nombre.rfind("Lista de datos", 0), 0U) << tabla.nombre;
+    const std::string texto = Resultados().Texto().substr(tabla.inicio, tabla.fin - tabla.inicio);
+    for (const char* celda : {"EDAD", "SEXO", "25"}) EXPECT_NE(texto.find(celda), std::string::npos) << celda;
+    EXPECT_LT(texto.find("EDAD"), texto.find("SEXO"));
 }
 
 TEST_F(VentanasDatos, TheDataListPrintsEveryRowWithItsHeaderOnEachPage) {
