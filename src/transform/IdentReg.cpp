@@ -7,6 +7,7 @@
 #include "model/CodigoList.h"
 #include "model/Misc.h"
 #include "model/Variable.h"
+#include "platform/Cp1252.h"
 #include "platform/NumberFormat.h"
 #include "shell/ShellServices.h"
 #include "shell/Traduccion.h"
@@ -26,12 +27,6 @@ constexpr FormaIdentificar kFormas[] = {FormaIdentificar::Consecutiva, FormaIden
 std::string Titulo() { return Traducir(kTituloIdentReg); }
 
 TVariable& Var(int indice) { return *VariablePorIndice(indice)->Objeto; }
-
-std::string Mayusculas(std::string texto) {
-    for (char& c : texto)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-    return texto;
-}
 
 std::string Recortar(const std::string& texto) {
     const std::size_t a = texto.find_first_not_of(' ');
@@ -146,7 +141,7 @@ EscritorParametros TIdentReg::Escritor() const {
 
 bool TIdentReg::Leer(LectorParametros& l) {
     std::string linea;
-    if (!l.LeerLineaNoVacia(linea) || Mayusculas(linea) != kCabeceraIdentReg) {
+    if (!l.LeerLineaNoVacia(linea) || cp1252::Upper(linea) != kCabeceraIdentReg) {
         MostrarError(MensajeNoContiene(l.Fichero(), "información de identificar registros"), Titulo());
         return false;
     }
