@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdint>
 
+#include "model/CeldaTabla.h"
 #include "platform/Cp1252.h"
 #include "platform/NumberFormat.h"
 
@@ -188,25 +189,18 @@ std::vector<std::string> LineasCelda(std::string_view texto) {
     std::vector<std::string> lineas;
     std::size_t inicio = 0;
     while (true) {
-        const std::size_t cr = texto.find('\r', inicio);
-        lineas.emplace_back(texto.substr(inicio, cr == std::string_view::npos ? std::string_view::npos : cr - inicio));
-        if (cr == std::string_view::npos) return lineas;
-        inicio = cr + 1;
-        if (inicio < texto.size() && texto[inicio] == '\n') ++inicio;
+        const std::size_t fin = texto.find_first_of("\r\n", inicio);
+        lineas.emplace_back(texto.substr(inicio, fin == std::string_view::npos ? std::string_view::npos : fin - inicio));
+        if (fin == std::string_view::npos) return lineas;
+        inicio = fin + 1;
+        if (texto[fin] == '\r' && inicio < texto.size() && texto[inicio] == '\n') ++inicio;
     }
 }
 
-std::string_view PrefijoFormato(std::string_view texto) {
-    const std::size_t f = texto.find('F');
-    return f == std::string_view::npos ? std::string_view() : texto.substr(0, f + 1);
-}
-
-std::string_view SinPrefijoFormato(std::string_view texto) { return texto.substr(PrefijoFormato(texto).size()); }
-
 std::string TextoCeldaCopiada(std::string_view texto) {
-    std::string copia = cp1252::Left(SinPrefijoFormato(texto), 1000);
-    for (std::size_t p = copia.find("\r\n"); p != std::string::npos; p = copia.find("\r\n", p + 1))
-        copia.replace(p, 2, " ");
+    const std::vector<std::string> lineas = LineasCelda(ContenidoCopiado(texto));
+    std::string copia = lineas.front();
+    for (std::size_t i = 1; i < lineas.size(); ++i) copia.append(" ").append(lineas[i]);
     return copia;
 }
 

@@ -2,7 +2,8 @@
 // The text work behind the string grids of the dialogs and result windows:
 // splitting clipboard texts, pasting lines as rows, deleting rows, cell line
 // breaks and format prefixes, the wrap of the row titles, the clipboard text of
-// a selection and where a cell text is drawn. Cell lines are separated by CR.
+// a selection and where a cell text is drawn. Cell lines are separated by CR;
+// an LF, alone or after the CR, ends a line just the same.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -49,12 +50,10 @@ void InsertarFilasRejilla(CeldasRejilla& celdas, bool saltarPrimera, const std::
 // Deletes rows arriba..abajo of such a grid; the empty last row stays.
 void BorrarFilasSeleccionadas(CeldasRejilla& celdas, int arriba, int abajo);
 
-// The lines of a cell text: split at CR, an LF right after a CR dropped.
+// The lines of a cell text: split at CR, LF or CR LF.
 std::vector<std::string> LineasCelda(std::string_view texto);
-// A format prefix ends at the first "F" of the cell; none when there is no "F".
-std::string_view PrefijoFormato(std::string_view texto);
-std::string_view SinPrefijoFormato(std::string_view texto);
-// A copied cell: without its prefix, at most 1000 characters, CR LF as a blank.
+// A copied cell: without its style prefix (model/CeldaTabla.h), at most 1000
+// characters, each line break as a blank.
 std::string TextoCeldaCopiada(std::string_view texto);
 // Every "^" as a line break (CR).
 std::string CircunflejosASaltos(std::string_view texto);

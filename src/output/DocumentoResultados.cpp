@@ -60,7 +60,7 @@ DocumentoResultados& Resultados() {
     return documento;
 }
 
-DocumentoResultados::DocumentoResultados() : texto_(DocumentoInicial()) {}
+DocumentoResultados::DocumentoResultados() : texto_(DocumentoInicial()), guardado_(texto_) {}
 
 DocumentoResultados::~DocumentoResultados() {
     if (!buffer_.empty()) std::remove(buffer_.c_str());
@@ -75,6 +75,7 @@ void DocumentoResultados::Reiniciar(bool borrarImagenes) {
     if (borrarImagenes)
         for (const std::string& f : temporales_) std::remove(f.c_str());
     texto_ = DocumentoInicial();
+    guardado_ = texto_;
     bloque_.clear();
     enBloque_ = false;
     tablasEsperadas_ = 0;
@@ -281,6 +282,7 @@ void DocumentoResultados::EliminarObjeto(int indice) {
 
 void DocumentoResultados::CargarTexto(std::string texto) {
     texto_ = NormalizarDocumento(std::move(texto));
+    guardado_ = texto_;
     objetos_.clear();
     nombres_.clear();
     soloAnadido_ = false;

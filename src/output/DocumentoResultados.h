@@ -73,6 +73,9 @@ public:
     void Reiniciar(bool borrarImagenes);
 
     const std::string& Texto() const { return texto_; }
+    // Changed since it was made, reset, loaded or marked saved.
+    bool Modificado() const { return texto_ != guardado_; }
+    void MarcarGuardado() { guardado_ = texto_; }
     const std::string& Bloque() const { return bloque_; }
     bool EnBloque() const { return enBloque_; }
     int TablasEsperadas() const { return tablasEsperadas_; }
@@ -141,6 +144,7 @@ private:
 
     VistaResultados* vista_ = nullptr;
     std::string texto_;
+    std::string guardado_;
     std::string bloque_;
     bool enBloque_ = false;
     int tablasEsperadas_ = 0;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "model/CeldaTabla.h"
 #include "model/TextoRejilla.h"
 #include "platform/Cp1252.h"
 #include "shell/Traduccion.h"
@@ -29,11 +30,9 @@ std::string DoblarAmpersand(std::string texto) {
     return texto;
 }
 
-int Hex(char c) {
-    if (c >= '0' && c <= '9') return c - '0';
-    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-    return 0;
+TTextPos Justificacion(AlineacionCelda a) {
+    if (a == AlineacionCelda::Centro) return TTextPos::tpCenter;
+    return a == AlineacionCelda::Derecha ? TTextPos::tpRight : TTextPos::tpLeft;
 }
 
 int LineaMasLarga(const std::string& texto) {
@@ -106,29 +105,12 @@ void TPrintStringGridSpecial::CopiarDeTabla(const RejillaTexto& o) {
         for (int c = 0; c < ColCount(); ++c) {
             const std::string& texto = o.Celda(c, f);
             if (texto.empty()) continue;
-            PonerJustificacionCelda(c, f, TTextPos::tpLeft);
-            const std::string_view prefijo = PrefijoFormato(texto);
-            std::uint8_t estilo = 0;
-            for (std::size_t i = 0; i < prefijo.size(); ++i) {
-                switch (prefijo[i]) {
-                    case 'C': PonerJustificacionCelda(c, f, TTextPos::tpCenter); break;
-                    case 'D': PonerJustificacionCelda(c, f, TTextPos::tpRight); break;
-                    case 'K': AnadirFilaSombreada(f); break;
-                    case 'N': estilo |= kEstiloNegrita; break;
-                    case 'T': {
-                        const std::string_view hex = prefijo.substr(i + 1, 6);
-                        int v[6] = {};
-                        for (std::size_t k = 0; k < hex.size(); ++k) v[k] = Hex(hex[k]);
-                        const int rr = v[0] * 16 + v[1], gg = v[2] * 16 + v[3], bb = v[4] * 16 + v[5];
-                        PonerColorCelda(c, f, static_cast<std::int32_t>(0x02000000u | (bb << 16) | (gg << 8) | rr));
-                        i += hex.size();
-                        break;
-                    }
-                    default: break;
-                }
-            }
-            PonerEstiloCelda(c, f, estilo);
-            SetCells(c, f, DoblarAmpersand(std::string(SinPrefijoFormato(texto))));
+            const ::EstiloCelda e = LeerEstiloCelda(texto);
+            PonerJustificacionCelda(c, f, Justificacion(e.alineacion));
+            if (e.fondoFijo) AnadirFilaSombreada(f);
+            if (e.colorTexto >= 0) PonerColorCelda(c, f, e.colorTexto);
+            PonerEstiloCelda(c, f, e.negrita ? kEstiloNegrita : 0);
+            SetCells(c, f, DoblarAmpersand(std::string(ContenidoCelda(texto))));
         }
 }
 

@@ -109,7 +109,7 @@ bool TNavegadorTablas::Borrar(const std::vector<int>& indices, bool& fichero) {
         Avisar(kTextoNoSePuedeBorrarFichero, Fichero(), kTituloBorrarTablas);
         return false;
     }
-    if (!BorrarTablasLibreria(Fichero(), indices)) {
+    if (!BorrarTablasBiblioteca(Fichero(), indices)) {
         MostrarError(Traducir(kTextoNoSePuedenBorrar), kTituloBorrarTablas);
         return false;
     }

@@ -8,7 +8,7 @@
 #include "study/EstudioActual.h"
 #include "study/ProgramSettings.h"
 #include "study/Propietats.h"
-#include "tables/CeldaTabla.h"
+#include "model/CeldaTabla.h"
 #include "tables/RejillaBasica.h"
 #include "tabulation/EstadisticosCelda.h"
 #include "tabulation/TablaBasica.h"

@@ -4,19 +4,10 @@
 
 #include "model/TextoRejilla.h"
 #include "shell/Traduccion.h"
-#include "tables/CeldaTabla.h"
+#include "model/CeldaTabla.h"
 #include "tables/MedidorTexto.h"
 #include "tables/TextosCelda.h"
 #include "tables/TextosTabla.h"
-
-namespace {
-
-std::string Rango(const TVarTab* r, int rango) {
-    if (!r || rango < 0 || rango >= static_cast<int>(r->Rangos.size())) return {};
-    return r->Rangos[static_cast<std::size_t>(rango)];
-}
-
-}  // namespace
 
 ConstructorRejilla::ConstructorRejilla(TTabulacion& tabla, const VistaTabla& vista, const OpcionesRejilla& opciones)
     : c_(tabla, vista, opciones) {}
@@ -133,7 +124,8 @@ std::string ConstructorRejilla::Etiqueta(PosicionEtiqueta p, const TDefCabTabVar
 std::string ConstructorRejilla::EtiquetaEstadistico(const TDefCabTabVar& b, const TDefCabTab& x, bool fila,
                                                     bool sinPareja) {
     TTabulacion& t = c_.tabla;
-    const std::string pareja = sinPareja ? std::string() : t.NombreBloqueFil(x.BloqueParejo);
+    const std::string pareja =
+        sinPareja ? std::string() : (fila ? t.NombreBloqueFil(x.BloqueParejo) : t.NombreBloqueCol(x.BloqueParejo));
     std::string e;
     switch (x.Tipo) {
         case kCeldaTotal:
@@ -179,11 +171,10 @@ std::string ConstructorRejilla::EtiquetaEstadistico(const TDefCabTabVar& b, cons
         default: break;
     }
     if (x.Tipo >= kCeldaTStudent && x.Tipo <= kCeldaRatio) {
-        const TDefCabTabVar* p = t.BloqueFil(x.BloqueParejo);
+        const TDefCabTabVar* p = fila ? t.BloqueFil(x.BloqueParejo) : t.BloqueCol(x.BloqueParejo);
         const std::string sufijo = p && p->RegVariable && p->RegVariable->TieneRangos
-                                       ? Rango(p->RegVariable, x.RangoParejo)
-                                       : (b.RegVariable && b.RegVariable->TieneRangos ? Rango(b.RegVariable, x.Rango)
-                                                                                       : std::string());
+                                       ? p->RegVariable->EtiquetaRango(x.RangoParejo)
+                                       : (b.RegVariable ? b.RegVariable->EtiquetaRango(x.Rango) : std::string());
         if (!sufijo.empty()) e += (fila ? " (" : "^ (") + sufijo + ")";
     }
     return e;

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/NumberFormat.h"
-#include "tables/CeldaTabla.h"
+#include "model/CeldaTabla.h"
 
 namespace {
 

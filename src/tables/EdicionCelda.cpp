@@ -1,6 +1,6 @@
 #include "tables/EdicionCelda.h"
 
-#include "tables/CeldaTabla.h"
+#include "model/CeldaTabla.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "model/StringUtils.h"
 #include "platform/Files.h"
-#include "tables/CeldaTabla.h"
+#include "model/CeldaTabla.h"
 #include "tables/ConstructorRejilla.h"
 #include "tables/MedidorTexto.h"
 #include "tabulation/Tabulacion.h"
@@ -121,7 +121,7 @@ private:
 
 }  // namespace
 
-std::string TextoRejillaExportada(const RejillaTexto& r) {
+std::string EscribirRejillaTexto(const RejillaTexto& r) {
     std::string s;
     for (int f = 0; f <= r.Filas(); ++f) {
         const bool cabecera = f < r.filasFijas;
@@ -146,7 +146,7 @@ std::string TextoRejillaSinSaltos(const RejillaTexto& rejilla) {
                 t.erase(std::remove(t.begin(), t.end(), '\r'), t.end());
             r.PonerCelda(c, f, std::move(t));
         }
-    return TextoRejillaExportada(r);
+    return EscribirRejillaTexto(r);
 }
 
 std::string FicheroExportacionOtros(const std::string& base, int modo) {
@@ -185,7 +185,7 @@ ResultadoExportacion ExportarFiguras(TTabulacion& tabla, const VistaTabla& vista
         v.medidas = f.medida;
         v.combinar = false;
         std::string texto = conCabecera ? cabecera + "\n" : std::string();
-        texto += TextoRejillaExportada(LlenarRejilla(tabla, v, opciones, medidor).rejilla);
+        texto += EscribirRejillaTexto(LlenarRejilla(tabla, v, opciones, medidor).rejilla);
         if (modo & kExportarPorFiguras) {
             const std::string fichero = base + "_" + f.sufijo + ".txt";
             ResultadoExportacion r = EscribirExportacion(fichero, texto, anadir);
@@ -284,5 +284,5 @@ ResultadoExportacion GuardarAscii(TTabulacion& tabla, const VistaTabla& vista, c
     const std::string extension = fichero.substr(base.size());
     if (extension == ".txt") return ExportarFiguras(tabla, vista, base, kExportarPorFiguras, anadir, false, "");
     if (extension == ".inf") return EscribirExportacion(fichero, TablaInf(tabla, separador), anadir);
-    return EscribirExportacion(fichero, TextoRejillaExportada(mostrada), anadir);
+    return EscribirExportacion(fichero, EscribirRejillaTexto(mostrada), anadir);
 }

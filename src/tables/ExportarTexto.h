@@ -16,7 +16,7 @@ class TTabulacion;
 // One line per grid row and one more, each cell after its prefix (at most
 // 1000 characters) with CR as a blank, a tab after every cell and after the
 // last column one empty field more; header cells also lose their LF.
-std::string TextoRejillaExportada(const RejillaTexto& rejilla);
+std::string EscribirRejillaTexto(const RejillaTexto& rejilla);
 
 // The same for the windows whose cells break lines: in the header rows every
 // line break (CR) is deleted; in the body it becomes a blank in the fixed

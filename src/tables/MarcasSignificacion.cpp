@@ -169,16 +169,21 @@ std::string Medias(const Comparacion& k, double x, const TDefCabTab& propia, con
         const UmbralesT u{k.c.opciones.umbralInferior, k.c.opciones.umbralSuperior};
         const bool ambito = t.AmbitoVariable != 0;
         const bool deFilas = k.columnas;
+        // With "base real" a weighted table tests on the unweighted base, as the proportions do.
+        const bool baseReal = t.BaseReal && k.Ponderado();
+        const auto casos = [&](const Momentos& m, int indice) { return baseReal ? k.En(indice, 1) : m.n; };
         const Momentos m1 = MomentosRango(k.c, deFilas, k.bases, celdaMedia.Rango, propia.Indice);
         if (!EsValorValido(m1.desviacion)) return {};
+        const double n1 = casos(m1, propia.Indice);
         const int numero = NumeroPropio(k, propia);
         Recorrer(k, ambito, propia, [&](int n, const TDefCabTab& g) {
             if (!ambito && !ParElegido(k.c, numero, n)) return;
             const Momentos m2 = MomentosRango(k.c, deFilas, k.bases, celdaMedia.Rango, g.Indice);
-            if (!EsValorValido(m2.media) || !EsValorValido(m2.desviacion) || !EsValorValido(m1.n) ||
-                !EsValorValido(m2.n))
+            const double n2 = casos(m2, g.Indice);
+            if (!EsValorValido(m2.media) || !EsValorValido(m2.desviacion) || !EsValorValido(n1) ||
+                !EsValorValido(n2) || n1 == 0.0 || n2 == 0.0)
                 return;
-            const double se = std::sqrt(Cuadrado(m1.desviacion) / m1.n + Cuadrado(m2.desviacion) / m2.n);
+            const double se = std::sqrt(Cuadrado(m1.desviacion) / n1 + Cuadrado(m2.desviacion) / n2);
             if (se != 0.0) Marcar(letras, (x - m2.media) / se, n, u);
         });
     } catch (const std::exception&) {

@@ -5,7 +5,7 @@
 
 #include "model/CodComList.h"
 #include "shell/Traduccion.h"
-#include "tables/CeldaTabla.h"
+#include "model/CeldaTabla.h"
 #include "tables/FilasEstCeldas.h"
 #include "tables/MedidorTexto.h"
 #include "tables/RejillaGeneral.h"

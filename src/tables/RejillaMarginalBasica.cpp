@@ -6,7 +6,7 @@
 #include "model/TypeCodes.h"
 #include "shell/ShellServices.h"
 #include "shell/Traduccion.h"
-#include "tables/CeldaTabla.h"
+#include "model/CeldaTabla.h"
 #include "tables/FormatoTabla.h"
 #include "tables/RejillaBasica.h"
 #include "tabulation/TablaMarginal.h"

@@ -196,11 +196,11 @@ ResultadoExportacion GuardarAsciiResumen(TCuadroResumen& cuadro, const RejillaTe
                                          const std::string& fichero, bool anadir, const std::string& separador) {
     const std::string base = SinExtension(fichero);
     if (base + ".inf" == fichero) return EscribirExportacion(fichero, TablaInf(cuadro.Tabla(), separador), anadir);
-    if (base + ".txt" != fichero) return EscribirExportacion(fichero, TextoRejillaExportada(mostrada), anadir);
+    if (base + ".txt" != fichero) return EscribirExportacion(fichero, EscribirRejillaTexto(mostrada), anadir);
     for (const auto& [vista, sufijo] : {std::pair{VistaResumen::Frecuencias, "_abs.txt"},
                                         std::pair{VistaResumen::Verticales, "_ver.txt"}}) {
         const RejillaTabla r = cuadro.Construir(vista);
-        ResultadoExportacion e = EscribirExportacion(base + sufijo, TextoRejillaExportada(r.rejilla), anadir);
+        ResultadoExportacion e = EscribirExportacion(base + sufijo, EscribirRejillaTexto(r.rejilla), anadir);
         if (!e.correcto) return e;
     }
     return {};

@@ -180,8 +180,8 @@ std::string ConstructorRejilla::EtiquetaEstadisticoFila(const TDefCabTabVar& b, 
     const TVarTab* r = b.RegVariable;
     if (r && r->ModoRespuestas && b.Multiple && y.Tipo != kCeldaCalculada && y.Tipo != kCeldaBaseCodigo)
         e += " " + Traducir("menciones");
-    if (y.Primera && r && r->TieneRangos && y.Rango >= 0 && y.Rango < static_cast<int>(r->Rangos.size()))
-        lienzo_.Poner(0, fila_++, PrefijoStub() + "NF" + r->Rangos[static_cast<std::size_t>(y.Rango)]);
+    const std::string rango = y.Primera && r ? r->EtiquetaRango(y.Rango) : std::string();
+    if (!rango.empty()) lienzo_.Poner(0, fila_++, PrefijoStub() + "NF" + rango);
     return e;
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "model/TextoRejilla.h"
-#include "tables/CeldaTabla.h"
+#include "model/CeldaTabla.h"
 #include "tables/MedidorTexto.h"
 
 namespace {

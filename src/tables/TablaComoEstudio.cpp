@@ -50,10 +50,8 @@ std::vector<int> Visibles(const TDefCabTabVar& b) {
 
 std::string TextoRangoParejo(TTabulacion& t, const TDefCabTab& c) {
     const TDefCabTabVar* pareja = t.BloqueFil(c.BloqueParejo);
-    if (!pareja || !pareja->RegVariable || !pareja->RegVariable->TieneRangos) return {};
-    const auto& rangos = pareja->RegVariable->Rangos;
-    if (c.RangoParejo < 0 || static_cast<std::size_t>(c.RangoParejo) >= rangos.size()) return {};
-    return " (" + rangos[static_cast<std::size_t>(c.RangoParejo)] + ")";
+    const std::string rango = pareja && pareja->RegVariable ? pareja->RegVariable->EtiquetaRango(c.RangoParejo) : "";
+    return rango.empty() ? std::string() : " (" + rango + ")";
 }
 
 std::string EtiquetaFilaEstadistico(TTabulacion& t, const TDefCabTabVar& b, const TDefCabTab& c) {

@@ -5,6 +5,7 @@
 #include "model/Variable.h"
 #include "shell/Traduccion.h"
 #include "study/EstudioActual.h"
+#include "tabulation/AceptarTabulacion.h"
 #include "tabulation/BibliotecaTablas.h"
 #include "tabulation/CodificacionUnitaria.h"
 #include "tabulation/EstadisticosTabla.h"
@@ -147,7 +148,7 @@ bool TAceptacionTablaGeneral::Comprobar() const {
         Error(Traducir("Todas las variables deben tener estadísicos asociados"));
         return false;
     }
-    return true;
+    return ComprobarBasesTabula({&definicion_.Columnas, &definicion_.Filas, &definicion_.Celdas}, kTituloTablaGeneral);
 }
 
 void TAceptacionTablaGeneral::Codificar() {

@@ -7,6 +7,7 @@
 #include "shell/ShellServices.h"
 #include "shell/Traduccion.h"
 #include "study/EstudioActual.h"
+#include "tabulation/BasesRegistro.h"
 #include "tabulation/CodificacionUnitaria.h"
 #include "tabulation/GruposCalculo.h"
 #include "tabulation/VariableTabla.h"
@@ -191,9 +192,21 @@ void TCodificacionTemporal::Quitar() {
     rango_.clear();
 }
 
+bool ComprobarBasesTabula(const std::vector<const TListaTabula*>& listas, const std::string& titulo) {
+    for (const TListaTabula* lista : listas) {
+        const std::string error = BaseNoValida(*lista);
+        if (!error.empty()) {
+            MostrarError(error, titulo);
+            return false;
+        }
+    }
+    return true;
+}
+
 bool TAceptacionTabula::Comprobar(const TListaTabula& columnas, const TListaTabula& filas) const {
     return ComprobarListasTabula(tipoAceptar_, columnas, filas) && ComprobarSeleccionTabula() &&
-           ComprobarCodificadasTabula(columnas, filas, definicion_.Titulo());
+           ComprobarCodificadasTabula(columnas, filas, definicion_.Titulo()) &&
+           ComprobarBasesTabula({&columnas, &filas}, kTituloTabulacionGeneral);
 }
 
 void TAceptacionTabula::UnaTablaCeldas(const TListaTabula& columnas, const TListaTabula& filas,

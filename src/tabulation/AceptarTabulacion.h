@@ -35,6 +35,8 @@ bool ComprobarListasTabula(int tipo, const TListaTabula& columnas, const TListaT
 bool ComprobarSeleccionTabula();
 // A variable without codes that must not be processed: the message and false.
 bool ComprobarCodificadasTabula(const TListaTabula& columnas, const TListaTabula& filas, const std::string& titulo);
+// Every base of the lists exists and compiles; otherwise the first one is named.
+bool ComprobarBasesTabula(const std::vector<const TListaTabula*>& listas, const std::string& titulo);
 // No cell entry, or one without statistics: the message and false.
 bool ComprobarCeldasTabula(const std::vector<TEntradaCeldaTabula>& celdas, const std::string& titulo);
 // A pair statistic (T de Student, correlation, ratio) on one cell variable

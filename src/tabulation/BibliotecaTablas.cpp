@@ -177,7 +177,7 @@ bool AnadirTablaBiblioteca(const std::string& fichero, std::uint8_t tipo, const 
     return AnadirAExistente(fichero, registro);
 }
 
-bool BorrarTablasLibreria(const std::string& fichero, const std::vector<int>& indices) {
+bool BorrarTablasBiblioteca(const std::string& fichero, const std::vector<int>& indices) {
     std::string bytes;
     if (!files::ReadWholeFile(fichero, bytes)) return false;
     std::vector<TRegistroBiblioteca> registros;

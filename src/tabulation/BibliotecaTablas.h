@@ -59,7 +59,7 @@ bool AnadirTablaBiblioteca(const std::string& fichero, std::uint8_t tipo, const 
 // (repeated or out-of-range indices count once or not at all), with the
 // progress display "Borrando tablas". False, the library unchanged, when it
 // cannot be read, is not a library, is damaged or cannot be replaced.
-bool BorrarTablasLibreria(const std::string& fichero, const std::vector<int>& indices);
+bool BorrarTablasBiblioteca(const std::string& fichero, const std::vector<int>& indices);
 
 // One record as listed.
 struct TRegistroBiblioteca {

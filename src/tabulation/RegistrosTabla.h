@@ -35,6 +35,7 @@ struct TVarFilTab {
     std::string Texto;
     // The variable's first row in the table's matrix.
     std::int32_t Posicion = 0;
+    std::int32_t Base = -1;      // the study base's index (tabulation/BasesRegistro.h)
     std::string NombreBase;      // empty when none
     std::string DefinicionBase;  // empty when there is no base
     std::int32_t NumCodigos = 0;
@@ -48,6 +49,7 @@ struct TVarFilTabGen {
     std::string Nombre;
     std::uint8_t TipoVar = 0;
     std::string Texto;
+    std::int32_t Base = -1;
     std::string NombreBase;
     std::string DefinicionBase;
     TIntegerList Estadisticos;

@@ -16,6 +16,7 @@
 #include "study/Estudi.h"
 #include "study/EstudioActual.h"
 #include "study/ProgramSettings.h"
+#include "tabulation/BasesRegistro.h"
 #include "tabulation/GruposCalculo.h"
 
 namespace {
@@ -252,23 +253,13 @@ void LeerValoresGenerales(const std::vector<int>& variables, TValoresGenerales& 
     }
 }
 
-int BaseDeRegistro(const std::string& nombreBase) {
-    if (nombreBase.empty()) return -1;
-    return EstudioActual().IndiceBaseCorta(nombreBase);
-}
-
-TDatosFila DatosFila(int variable, std::int32_t base) {
+TDatosFila DatosFila(int variable) {
     TDatosFila d;
     const TEntradaVariable* e = VariablePorIndice(variable);
     if (e && e->Objeto) {
         d.Nombre = cp1252::Left(e->Objeto->Nombre(), kMaxNombreRegistroTabla);
         d.TipoVar = static_cast<std::uint8_t>(e->Objeto->TipoVisual());
         d.Texto = cp1252::Left(e->Objeto->Texto(), kMaxTextoRegistroTabla);
-    }
-    if (base >= 0) {
-        const TEstudi& s = EstudioActual();
-        d.NombreBase = cp1252::Left(s.NombreBase(base), kMaxNombreRegistroTabla);
-        d.DefinicionBase = cp1252::Left(s.DefinicionBase(base), kMaxDefinicionBaseRegistroTabla);
     }
     return d;
 }
@@ -343,7 +334,7 @@ int CrearColumnasGenerales(const std::vector<int>& variables, TVarColTabList& co
     for (int v : variables) {
         TVarColTab* r = columnas.Anadir();
         if (!r) throw std::bad_alloc();
-        const TDatosFila d = DatosFila(v, -1);
+        const TDatosFila d = DatosFila(v);
         r->Variable = v;
         r->Nombre = d.Nombre;
         r->TipoVar = d.TipoVar;
@@ -362,14 +353,13 @@ int CrearFilasCodificadas(std::vector<TItemTabula>& entradas, TVarFilTabList& fi
         TVarFilTab* r = filas.Anadir();
         if (!r) throw std::bad_alloc();
         const int v = entradas[static_cast<std::size_t>(p.Entrada)].Variable;
-        const TDatosFila d = DatosFila(v, p.Base);
+        const TDatosFila d = DatosFila(v);
         r->Variable = v;
         r->Nombre = d.Nombre;
         r->TipoVar = d.TipoVar;
         r->Texto = d.Texto;
         r->Posicion = f;
-        r->NombreBase = d.NombreBase;
-        r->DefinicionBase = d.DefinicionBase;
+        FijarBaseRegistro(*r, p.Base);
         r->NumCodigos = NumCodigos(EstudioActual(), v);
         r->Clasificacion = CrearCodComList(v);
         if (!r->Clasificacion) throw std::bad_alloc();
@@ -384,7 +374,7 @@ void CrearVariablesEstadisticas(const std::vector<TItemTabula>& entradas, TVarTa
         TVarTabGen* r = variables.Anadir();
         if (!r) throw std::bad_alloc();
         r->Variable = e.Variable;
-        r->Nombre = DatosFila(e.Variable, -1).Nombre;
+        r->Nombre = DatosFila(e.Variable).Nombre;
         TIntegerList::CopiarEn(e.Estadisticos, r->Estadisticos);
         listas.push_back(&r->Estadisticos);
     }
@@ -447,13 +437,12 @@ std::vector<int> CrearFilasEstadisticas(std::vector<TItemTabula>& entradas, TVar
         TVarFilTabGen* r = filas.Anadir();
         if (!r) throw std::bad_alloc();
         const TItemTabula& entrada = entradas[static_cast<std::size_t>(f.Entrada)];
-        const TDatosFila d = DatosFila(entrada.Variable, f.Base);
+        const TDatosFila d = DatosFila(entrada.Variable);
         r->Variable = entrada.Variable;
         r->Nombre = d.Nombre;
         r->TipoVar = d.TipoVar;
         r->Texto = d.Texto;
-        r->NombreBase = d.NombreBase;
-        r->DefinicionBase = d.DefinicionBase;
+        FijarBaseRegistro(*r, f.Base);
         TIntegerList::CopiarEn(entrada.Estadisticos, r->Estadisticos);
         variables.push_back(entrada.Variable);
     }

@@ -98,9 +98,6 @@ bool ClaseExcluida(const TOpcionesTablaGeneral& o, std::int32_t clase);
 // variable is shown, given its reference count.
 bool PosicionVisible(const TOpcionesTablaGeneral& o, bool columnas, int posicion, double cuenta);
 
-// The base index of a row record by its (cut) base name; -1 when empty or unknown.
-int BaseDeRegistro(const std::string& nombreBase);
-
 // The layer of a general table: a variable and code, or (−1, −1) for the
 // current combination of calculation groups; (−1, 0) for none.
 struct TCapaGeneral {
@@ -128,8 +125,8 @@ public:
     std::vector<int> AnadirBasesDe(const Lista& filas) {
         std::vector<int> indices;
         for (int i = 0; i < filas.Count(); ++i) {
-            const std::string& nombre = filas.Elemento(i).NombreBase;
-            indices.push_back(nombre.empty() ? -1 : AnadirBase(BaseDeRegistro(nombre)));
+            const auto& r = filas.Elemento(i);
+            indices.push_back(r.NombreBase.empty() ? -1 : AnadirBase(r.Base));
         }
         return indices;
     }
@@ -148,16 +145,13 @@ private:
 // The values of the statistic variables at the current record, rounded.
 void LeerValoresGenerales(const std::vector<int>& variables, TValoresGenerales& valores);
 
-// Name (cut), type, text (cut) of a variable and the name (cut) and
-// definition (cut) of a base, both empty for -1.
+// Name (cut), type and text (cut) of a variable.
 struct TDatosFila {
     std::string Nombre;
     std::uint8_t TipoVar = 0;
     std::string Texto;
-    std::string NombreBase;
-    std::string DefinicionBase;
 };
-TDatosFila DatosFila(int variable, std::int32_t base);
+TDatosFila DatosFila(int variable);
 
 // The first name [+ "-" + the last] of a list, without "$".
 std::string TramoTitulo(const std::vector<std::string>& nombres);

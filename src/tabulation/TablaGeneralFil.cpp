@@ -68,7 +68,7 @@ std::vector<std::int32_t> TTabGenFil::EstadisticosPareados() const {
             for (int a = 0; a < VarsFil.Count(); ++a) {
                 const TVarFilTabGen& p = VarsFil.Elemento(a);
                 const auto& lista = p.Estadisticos.Items();
-                if (p.NombreBase == r.NombreBase && std::find(lista.begin(), lista.end(), c) != lista.end())
+                if (p.Base == r.Base && p.NombreBase == r.NombreBase && std::find(lista.begin(), lista.end(), c) != lista.end())
                     anadir(c + 256 * a);
             }
         }

@@ -5,6 +5,7 @@
 
 #include "model/TypeCodes.h"
 #include "platform/Cp1252.h"
+#include "tabulation/BasesRegistro.h"
 #include "tabulation/BibliotecaTablas.h"
 
 namespace {
@@ -252,6 +253,7 @@ bool FilasEstadisticas(ByteReader& r, TVarFilTabGenList& lista) {
             !Cadena(r, f->Texto, kMaxTextoRegistroTabla) || !Cadena(r, f->NombreBase, kMaxNombreRegistroTabla) ||
             !Cadena(r, f->DefinicionBase, kMaxDefinicionBaseRegistroTabla) || !Lista(r, f->Estadisticos))
             return false;
+        ResolverBaseRegistro(*f);
     }
     return true;
 }
@@ -375,6 +377,7 @@ bool LeerFilas(ByteReader& r, TVarFilTabList& lista, std::int64_t& filas) {
             !Cadena(r, f->DefinicionBase, kMaxDefinicionBaseRegistroTabla) || !r.ReadI32(f->NumCodigos) ||
             !Clasificacion(r, f->Clasificacion))
             return false;
+        ResolverBaseRegistro(*f);
         if (f->Posicion != filas || f->NumCodigos < 0 || static_cast<std::size_t>(f->NumCodigos) > r.Remaining()) return r.Fail();
         filas += f->NumCodigos + 5;
     }

@@ -138,6 +138,11 @@ void TTabulacion::FalloCalculo(int numero) {
     Matriz.reset();
 }
 
+std::string TVarTab::EtiquetaRango(int rango) const {
+    const std::size_t i = static_cast<std::size_t>(rango + 1);
+    return TieneRangos && rango >= -1 && i < Rangos.size() ? Rangos[i] : std::string();
+}
+
 TVarTab* TTabulacion::RegistroVariable(int variable) {
     for (const auto& r : Variables)
         if (r->Variable == variable) return r.get();

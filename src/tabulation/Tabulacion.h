@@ -183,6 +183,9 @@ struct TVarTab {
     std::string TextoAgrEsp;
     bool TieneRangos = false;
     std::vector<std::string> Rangos;
+    // The label of the range a cell names: a cell keeps the range's index
+    // minus one (-1 the first range). Empty without ranges or outside them.
+    std::string EtiquetaRango(int rango) const;
     // Only with code grouping on.
     std::vector<std::string> NombresGrupos;
     TIntegerList PadresGrupos;

@@ -12,6 +12,7 @@
 #include "study/Estudi.h"
 #include "study/EstudioActual.h"
 #include "study/OpcionesEstudio.h"
+#include "tabulation/BasesRegistro.h"
 #include "tabulation/BibliotecaTablas.h"
 #include "tabulation/GruposCalculo.h"
 
@@ -74,10 +75,7 @@ bool TTabulaEstCel::CrearRegistros(const TListaTabula& entradas, TVarFilTabList&
                 r->TipoVar = static_cast<std::uint8_t>(v->TipoVisual());
                 r->Texto = cp1252::Left(v->Texto(), kMaxTextoRegistroTabla);
                 r->Posicion = posicion;
-                if (base >= 0) {
-                    r->NombreBase = cp1252::Left(e.NombreBase(base), kMaxNombreRegistroTabla);
-                    r->DefinicionBase = cp1252::Left(e.DefinicionBase(base), kMaxDefinicionBaseRegistroTabla);
-                }
+                FijarBaseRegistro(*r, base);
                 r->NumCodigos = v->NumCodigos();
                 r->Clasificacion = CrearCodComList(item.Variable);
                 if (!r->Clasificacion) return false;

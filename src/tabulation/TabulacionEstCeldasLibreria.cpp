@@ -7,6 +7,7 @@
 #include "model/TypeCodes.h"
 #include "platform/ByteStream.h"
 #include "platform/Cp1252.h"
+#include "tabulation/BasesRegistro.h"
 #include "tabulation/BibliotecaTablas.h"
 #include "tabulation/TabulacionEstCeldas.h"
 
@@ -107,6 +108,7 @@ bool TTabulaEstCel::CargarRegistros(ByteReader& r, TVarFilTabList& registros) {
             !LeerCadena(r, v->DefinicionBase, kMaxDefinicionBaseRegistroTabla) || !r.ReadI32(v->NumCodigos) ||
             v->NumCodigos < 0 || !r.ReadCount(entradas, 5))
             return false;
+        ResolverBaseRegistro(*v);
         v->TipoVar = TipoVarDeFichero(tipo);
         v->Clasificacion = std::make_unique<TCodComList>();
         for (std::int32_t k = 0; k < entradas; ++k) {

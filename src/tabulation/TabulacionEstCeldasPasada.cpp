@@ -105,11 +105,8 @@ void TPasadaEstCeldas::Preparar() {
             const TVarFilTab& r = lista->Elemento(i);
             Lado l;
             l.registro = &r;
-            if (!r.NombreBase.empty()) {
-                const int base = filas ? e_.IndiceBaseCorta(r.NombreBase) : e_.IndiceBase(r.NombreBase);
-                // A base that is gone or cannot be evaluated takes no record.
-                l.condicion = Condicion(base >= 0 ? e_.DefinicionBase(base) : std::string());
-            }
+            // A base that is gone or cannot be evaluated takes no record.
+            if (!r.NombreBase.empty()) l.condicion = Condicion(r.Base >= 0 ? e_.DefinicionBase(r.Base) : std::string());
             l.lector = TLectorVariable::Crear(r.Variable, r.Clasificacion ? *r.Clasificacion : kVacia);
             lado->push_back(std::move(l));
         }

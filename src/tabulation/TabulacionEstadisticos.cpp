@@ -32,6 +32,7 @@ constexpr int kErrorCruces = 1011;
 constexpr int kErrorMargenesCol = 1001;
 constexpr int kErrorMargenesFil = 1002;
 constexpr int kErrorAcumuladores = 1023;
+constexpr int kErrorPorcentajesMarginales = 1003;
 
 bool EsDerivada(const TDefCabTab& c) {
     if (c.Clase != kClaseEstadistico) return false;
@@ -160,7 +161,13 @@ bool TTabulacion::PasosFinales() {
         if (HayFrecuencias && !ModoGrupos) OcultarVacias();
         if (HayFrecuencias && HayOrden && !ModoGrupos) OrdenarCodigos();
         if (HayFrecuencias) TotalesSobreRespuestas();
-        if (SinColumnas && HayFrecuencias && !ModoGrupos) PorcentajesMarginales();
+        if (SinColumnas && HayFrecuencias && !ModoGrupos) {
+            try {
+                PorcentajesMarginales();
+            } catch (const std::exception&) {
+                throw EFalloPaso(kErrorPorcentajesMarginales);
+            }
+        }
         return true;
     } catch (const EFalloPaso& f) {
         TformBarPro::Terminar();

@@ -91,51 +91,47 @@ void TTabulacion::OcultarVacias() {
 void TTabulacion::PorcentajesMarginales() {
     const double total = Valor(0, 0);
     if (total == 0.0) return;
-    try {
-        FijarValor(2, 0, Valor(2, 0) / total * 100.0);
-        for (TDefCabTabVar& b : BloquesFil) {
-            if (b.Celdas.empty()) continue;
-            if (b.Variable == -1) {
-                const int r = b.Celdas[0].Indice;
-                FijarValor(2, r, total > 0.0 ? Valor(2, r) / total * 100.0 : kValorAusente);
+    FijarValor(2, 0, Valor(2, 0) / total * 100.0);
+    for (TDefCabTabVar& b : BloquesFil) {
+        if (b.Celdas.empty()) continue;
+        if (b.Variable == -1) {
+            const int r = b.Celdas[0].Indice;
+            FijarValor(2, r, total > 0.0 ? Valor(2, r) / total * 100.0 : kValorAusente);
+        }
+        if (!b.ConFrecuencias) continue;
+        const TVariable* v = VariableDe(b);
+        const bool primerCodigo = v && UsaPrimerCodigoComoBase(*v) && b.Celdas.size() > 1;
+        double acumulado = 0.0;
+        for (TDefCabTab& c : b.Celdas) {
+            const bool codigo = c.Clase == kClaseCodigo && b.Variable >= 0;
+            const bool total17 = c.Clase == kClaseEstadistico &&
+                                 (c.Tipo == kCeldaTotal || c.Tipo == kCeldaTotalNoPonderado);
+            const bool baseCodigo = c.Clase == kClaseEstadistico && c.Tipo == kCeldaBaseCodigo;
+            if (!codigo && !total17 && !baseCodigo) continue;
+            double d = total;
+            if (codigo) d = primerCodigo ? Valor(1, b.Celdas[1].Indice) : Valor(0, b.Celdas[0].Indice);
+            else if (baseCodigo) d = Valor(2, c.IndicePropio);
+            double p = kValorAusente;
+            if (d > 0.0) {
+                if (baseCodigo) p = Valor(0, c.Indice) / d * 100.0;
+                else if (primerCodigo && codigo) p = Valor(1, c.Indice) / d * 100.0;
+                else p = Valor(2, c.Indice) / d * 100.0;
             }
-            if (!b.ConFrecuencias) continue;
-            const TVariable* v = VariableDe(b);
-            const bool primerCodigo = v && UsaPrimerCodigoComoBase(*v) && b.Celdas.size() > 1;
-            double acumulado = 0.0;
-            for (TDefCabTab& c : b.Celdas) {
-                const bool codigo = c.Clase == kClaseCodigo && b.Variable >= 0;
-                const bool total17 = c.Clase == kClaseEstadistico &&
-                                     (c.Tipo == kCeldaTotal || c.Tipo == kCeldaTotalNoPonderado);
-                const bool baseCodigo = c.Clase == kClaseEstadistico && c.Tipo == kCeldaBaseCodigo;
-                if (!codigo && !total17 && !baseCodigo) continue;
-                double d = total;
-                if (codigo) d = primerCodigo ? Valor(1, b.Celdas[1].Indice) : Valor(0, b.Celdas[0].Indice);
-                else if (baseCodigo) d = Valor(2, c.IndicePropio);
-                double p = kValorAusente;
-                if (d > 0.0) {
-                    if (baseCodigo) p = Valor(0, c.Indice) / d * 100.0;
-                    else if (primerCodigo && codigo) p = Valor(1, c.Indice) / d * 100.0;
-                    else p = Valor(2, c.Indice) / d * 100.0;
-                }
-                if (baseCodigo) {
-                    FijarValor(0, c.IndicePropio, Valor(0, c.Indice));
-                    FijarValor(2, c.IndicePropio, p);
-                    c.Indice = c.IndicePropio;
-                } else {
-                    FijarValor(2, c.Indice, p);
-                }
-                if (codigo) {
-                    if (p != kValorAusente) acumulado += p;
-                    FijarValor(3, c.Indice, acumulado);
-                }
+            if (baseCodigo) {
+                FijarValor(0, c.IndicePropio, Valor(0, c.Indice));
+                FijarValor(2, c.IndicePropio, p);
+                c.Indice = c.IndicePropio;
+            } else {
+                FijarValor(2, c.Indice, p);
+            }
+            if (codigo) {
+                if (p != kValorAusente) acumulado += p;
+                FijarValor(3, c.Indice, acumulado);
             }
         }
-        FijarValor(3, 0, 100.0);
-        FijarValor(3, 1, 100.0);
-    } catch (const std::exception&) {
-        throw;
     }
+    FijarValor(3, 0, 100.0);
+    FijarValor(3, 1, 100.0);
 }
 
 void TTabulacion::Optimizar() {

@@ -166,24 +166,33 @@ TEST(TextoRejillaBorrarFilas, BorraYRenumera) {
     }
 }
 
-TEST(TextoRejillaCeldas, LineasYPrefijos) {
-    EXPECT_EQ(LineasCelda("a\rb"), (Lineas{"a", "b"}));
-    EXPECT_EQ(LineasCelda("a\r\nb"), (Lineas{"a", "b"}));
-    EXPECT_EQ(LineasCelda("a\r"), (Lineas{"a", ""}));
-    EXPECT_EQ(LineasCelda(""), (Lineas{""}));
-    EXPECT_EQ(PrefijoFormato("12F3texto"), "12F");
-    EXPECT_EQ(SinPrefijoFormato("12F3texto"), "3texto");
-    EXPECT_EQ(PrefijoFormato("texto"), "");
-    EXPECT_EQ(SinPrefijoFormato("texto"), "texto");
-    EXPECT_EQ(SinPrefijoFormato("F"), "");
+TEST(TextoRejillaCeldas, LineasConCualquierFinDeLinea) {
+    struct Caso {
+        const char* texto;
+        Lineas lineas;
+    };
+    const Caso casos[] = {
+        {"a\rb", {"a", "b"}},
+        {"a\r\nb", {"a", "b"}},
+        {"a\nb", {"a", "b"}},
+        {"a\n\rb", {"a", "", "b"}},
+        {"12\r45%\nB", {"12", "45%", "B"}},
+        {"a\r", {"a", ""}},
+        {"a\r\n", {"a", ""}},
+        {"", {""}},
+    };
+    for (const Caso& c : casos) EXPECT_EQ(LineasCelda(c.texto), c.lineas) << c.texto;
     EXPECT_EQ(CircunflejosASaltos("Edad^en^^años"), "Edad\ren\r\raños");
 }
 
 TEST(TextoRejillaCeldas, CeldaCopiada) {
-    EXPECT_EQ(TextoCeldaCopiada("3Flínea uno\r\nlínea dos"), "línea uno línea dos");
+    EXPECT_EQ(TextoCeldaCopiada("NFlínea uno\r\nlínea dos"), "línea uno línea dos");
     EXPECT_EQ(TextoCeldaCopiada("sin prefijo"), "sin prefijo");
     EXPECT_EQ(TextoCeldaCopiada("a\r\n\r\nb"), "a  b");
-    std::string larga = "0F";
+    EXPECT_EQ(TextoCeldaCopiada("DF12\r45%\nB"), "12 45% B");
+    EXPECT_EQ(TextoCeldaCopiada("Mujeres Fumadoras"), "Mujeres Fumadoras");
+    EXPECT_EQ(TextoCeldaCopiada("Frecuencia"), "Frecuencia");
+    std::string larga = "NF";
     for (int i = 0; i < 1500; ++i) larga += "é";
     std::string mil;
     for (int i = 0; i < 1000; ++i) mil += "é";

@@ -72,6 +72,27 @@ TEST(PrintStringGridSpecial, ATableCellPrefixBecomesAttributes) {
     EXPECT_EQ(g.Cells(2, 0), "sin prefijo");
 }
 
+// Only a leading run of style letters ending at "F" is a prefix; an "F"
+// inside a label is a letter.
+TEST(PrintStringGridSpecial, LabelsWithAnFKeepEveryLetter) {
+    struct Caso {
+        const char* celda;
+        const char* impreso;
+    };
+    const Caso casos[] = {
+        {"Mujeres Fumadoras", "Mujeres Fumadoras"}, {"Frecuencia", "Frecuencia"},
+        {"NDFFrecuencia", "Frecuencia"},            {"FFumadores", "Fumadores"},
+        {"CFTotal Fumadores", "Total Fumadores"},   {"12F3", "12F3"},
+        {"NF2\rFuman", "2\rFuman"},
+    };
+    RejillaTexto r(2, static_cast<int>(std::size(casos)), 1, 0);
+    for (std::size_t i = 0; i < std::size(casos); ++i) r.PonerCelda(1, static_cast<int>(i), casos[i].celda);
+    TPrintStringGridSpecial g;
+    g.CopiarDeTabla(r);
+    for (std::size_t i = 0; i < std::size(casos); ++i)
+        EXPECT_EQ(g.Cells(1, static_cast<int>(i)), casos[i].impreso) << casos[i].celda;
+}
+
 TEST(PrintStringGridSpecial, SettersRefuseValuesOutOfRange) {
     TPrintStringGridSpecial g;
     g.SetnTamFuente(12);

@@ -27,6 +27,8 @@
 #include <set>
 #include <gtest/gtest.h>
 
+#include "PintadoRejilla.h"
+#include "model/ui/RejillaVirtual.h"
 #include "model/ui/StringGrid.h"
 #include "platform/TempFolder.h"
 #include "shell/Arranque.h"
@@ -146,6 +148,11 @@ void ComprobarRejilla(const TStringGrid& g, Problemas& p) {
     }
 }
 
+// Every line of every cell in view is painted.
+void ComprobarRejillaVirtual(TRejillaVirtual& g, Problemas& p) {
+    for (const std::string& celda : CeldasNoPintadasEnteras(g)) p.insert(Nombre(&g) + " " + celda);
+}
+
 void ComprobarLista(const QListView& l, Problemas& p) {
     if (l.property("textosLargos").toBool() || !l.model() || l.model()->rowCount(l.rootIndex()) == 0) return;
     const int ancho = l.sizeHintForColumn(l.modelColumn());
@@ -186,13 +193,14 @@ bool EnAreaDocumentos(const QWidget* w, const QWidget* ventana) {
     return false;
 }
 
-void ComprobarWidget(const QWidget& w, Problemas& p) {
+void ComprobarWidget(QWidget& w, Problemas& p) {
     if (auto* l = qobject_cast<const QLabel*>(&w)) ComprobarEtiqueta(*l, p);
     if (auto* b = qobject_cast<const QAbstractButton*>(&w)) ComprobarBoton(*b, p);
     if (auto* g = qobject_cast<const QGroupBox*>(&w)) ComprobarGrupo(*g, p);
     if (auto* t = qobject_cast<const QTabBar*>(&w)) ComprobarPestanas(*t, p);
     if (auto* h = qobject_cast<const QHeaderView*>(&w)) ComprobarCabecera(*h, p);
     if (auto* r = qobject_cast<const TStringGrid*>(&w)) ComprobarRejilla(*r, p);
+    if (auto* r = qobject_cast<TRejillaVirtual*>(&w)) ComprobarRejillaVirtual(*r, p);
     if (auto* l = qobject_cast<const QListView*>(&w)) ComprobarLista(*l, p);
     if (auto* m = qobject_cast<const QMenuBar*>(&w)) ComprobarMenus(*m, p);
     if (auto* t = qobject_cast<const QPlainTextEdit*>(&w)) ComprobarListado(*t, p);

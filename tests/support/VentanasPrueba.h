@@ -3,6 +3,7 @@
 // each interface language (es, en, ca, pt) at its default size on a
 // 1366 x 768 screen. It must fit the screen (long forms scroll or page), show
 // every label, button, group, tab, list, header and fixed grid cell text whole,
+// every line of the cells in view of its virtual grids painted,
 // every page of its tab widgets included, carry its own title, and have
 // catalogue entries for its texts.
 //

@@ -232,8 +232,8 @@ TEST_F(Resumen, SaveAsciiWritesTheFiguresTheInfTableOrTheShownGrid) {
 
     ASSERT_TRUE(GuardarAsciiResumen(*cuadro, mostrada, carpeta + "/r.txt", false, ";").correcto);
     EXPECT_FALSE(std::filesystem::exists(carpeta + "/r.txt"));
-    EXPECT_EQ(leer(carpeta + "/r_abs.txt"), TextoRejillaExportada(cuadro->Construir(VistaResumen::Frecuencias).rejilla));
-    EXPECT_EQ(leer(carpeta + "/r_ver.txt"), TextoRejillaExportada(cuadro->Construir(VistaResumen::Verticales).rejilla));
+    EXPECT_EQ(leer(carpeta + "/r_abs.txt"), EscribirRejillaTexto(cuadro->Construir(VistaResumen::Frecuencias).rejilla));
+    EXPECT_EQ(leer(carpeta + "/r_ver.txt"), EscribirRejillaTexto(cuadro->Construir(VistaResumen::Verticales).rejilla));
     EXPECT_NE(leer(carpeta + "/r_abs.txt").find("C2\t2\t\n"), std::string::npos) << leer(carpeta + "/r_abs.txt");
 
     // The table's two variables, also the one taken out of the definition.

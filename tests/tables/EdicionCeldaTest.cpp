@@ -2,7 +2,7 @@
 // and the text an edit writes.
 #include <gtest/gtest.h>
 
-#include "tables/CeldaTabla.h"
+#include "model/CeldaTabla.h"
 #include "tables/EdicionCelda.h"
 
 namespace {

@@ -24,7 +24,7 @@ TEST(ExportarTexto, AGridGivesOneLineMoreThanItsRowsAndAFieldMoreThanItsColumns)
     r.PonerCelda(0, 1, "FC1");
     r.PonerCelda(1, 1, "DF12\r50%");
     r.PonerCelda(2, 3, "sin prefijo");
-    EXPECT_EQ(TextoRejillaExportada(r),
+    EXPECT_EQ(EscribirRejillaTexto(r),
               "\tTotal Muestra\t\t\n"
               "C1\t12 50%\t\t\n"
               "\t\t\t\n"

@@ -5,7 +5,7 @@
 
 #include "AyudaRejilla.h"
 #include "study/ProgramSettings.h"
-#include "tables/CeldaTabla.h"
+#include "model/CeldaTabla.h"
 #include "tables/MarcasSignificacion.h"
 
 namespace {
@@ -158,6 +158,28 @@ TEST_F(Marcas, NoLettersWithoutTheTestOrForMarginalTables) {
               "FC1|NDF11|DF55%|DF55%\n"
               "FC2|NDF8|DF40%|DF95%\n"
               "FC3|NDF1|DF5%|DF100%\n");
+}
+
+// Weighted by W = 1 the means of X are tested on the weighted count of valid
+// values (5 against 10: z = 2.558, "a"); with "base real" on the unweighted
+// base of each column, as the proportions are (10 against 10: z = 3.33, "A").
+TEST_F(Marcas, WeightedMeansAreTestedOnTheBaseTheUserChose) {
+    const int w = p_.Variable("W", 3);
+    p_.Valores(w, std::vector<std::string>(20, "1"));
+    p_.Ponderar(w);
+    struct Caso {
+        bool baseReal;
+        std::vector<std::string> letras;
+    };
+    for (const Caso& c : {Caso{false, {"", "a"}}, Caso{true, {"", "A"}}}) {
+        Tabla({p_.Entrada(x_, {-1}, {kEntradaMedia})}).BaseReal = c.baseReal;
+        const RejillaTabla g = t_.Rejilla();
+        int media = -1;
+        for (int f = 0; f < g.rejilla.Filas(); ++f)
+            if (ContenidoCelda(g.rejilla.Celda(0, f)) == "Media") media = f;
+        ASSERT_GE(media, 0) << t_.Volcado();
+        EXPECT_EQ(Letras(g, media), c.letras) << c.baseReal << "\n" << t_.Volcado();
+    }
 }
 
 }  // namespace

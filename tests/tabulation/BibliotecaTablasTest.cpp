@@ -149,13 +149,13 @@ TEST_F(Biblioteca, ForeignFileIsNeitherChangedNorListed) {
     EXPECT_EQ(Ultimo().titulo, kTituloAbrirTablas);
     EXPECT_EQ(Ultimo().texto, "Incorrecto el formato del fichero " + fichero_);
     EXPECT_EQ(b.NumTablas(), 0);
-    EXPECT_FALSE(BorrarTablasLibreria(fichero_, {0}));
+    EXPECT_FALSE(BorrarTablasBiblioteca(fichero_, {0}));
     EXPECT_EQ(Leer(fichero_), ajeno);
 
     const std::string falta = (carpeta_ / "no.tab").string();
     EXPECT_FALSE(b.AbrirAvisando(falta));
     EXPECT_EQ(Ultimo().texto, "No se puede abrir el fichero " + falta);
-    EXPECT_FALSE(BorrarTablasLibreria(falta, {0}));
+    EXPECT_FALSE(BorrarTablasBiblioteca(falta, {0}));
     EXPECT_FALSE(fs::exists(falta));
 }
 
@@ -200,7 +200,7 @@ TEST_F(Biblioteca, DeletingCopiesTheOtherRecordsByteForByte) {
         return viejo.substr(e.Inicio, 4 + e.Largo);
     };
     // Repeated and out-of-range indices count once or not at all.
-    ASSERT_TRUE(BorrarTablasLibreria(fichero_, {2, 0, 2, 9, -1}));
+    ASSERT_TRUE(BorrarTablasBiblioteca(fichero_, {2, 0, 2, 9, -1}));
     const std::string nuevo = Leer(fichero_);
     EXPECT_EQ(nuevo, std::string("\x06TAB1.0", 7) + std::string("\2\0\0\0", 4) + registro(1) + registro(3));
     EXPECT_EQ(Ficheros(), 1U);
@@ -208,7 +208,7 @@ TEST_F(Biblioteca, DeletingCopiesTheOtherRecordsByteForByte) {
     EXPECT_EQ(shell_.Progreso().front().texto, kTextoBorrandoTablas);
     EXPECT_EQ(shell_.Progreso().front().valor, 4);
 
-    ASSERT_TRUE(BorrarTablasLibreria(fichero_, {0, 1}));
+    ASSERT_TRUE(BorrarTablasBiblioteca(fichero_, {0, 1}));
     TBibliotecaTablas vacia;
     ASSERT_EQ(vacia.Abrir(fichero_), TBibliotecaTablas::Estado::Correcta);
     EXPECT_EQ(vacia.NumTablas(), 0);
@@ -230,7 +230,7 @@ TEST_F(Biblioteca, TruncatedOrDamagedFilesAreRefusedCleanly) {
             ByteReader r = b.Cuerpo(i);
             EXPECT_LE(r.Offset() + r.Remaining(), n) << n;
         }
-        EXPECT_FALSE(BorrarTablasLibreria(cortado, {0})) << n;
+        EXPECT_FALSE(BorrarTablasBiblioteca(cortado, {0})) << n;
         EXPECT_EQ(Leer(cortado), bueno.substr(0, n)) << n;
     }
     std::mt19937 azar(19);

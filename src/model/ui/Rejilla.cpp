@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <new>
 
+#include "model/CeldaTabla.h"
 #include "model/TextoRejilla.h"
 #include "model/ui/MiscUi.h"
 #include "model/ui/StringGrid.h"
@@ -34,12 +35,12 @@ void AplicarAspecto(TStringGrid& rejilla, const TPropietats& opciones) {
 
 std::string TextoVisible(const TStringGrid& rejilla, int columna, int fila, bool conPrefijo) {
     const std::string texto = rejilla.Cells(columna, fila);
-    return conPrefijo ? std::string(SinPrefijoFormato(texto)) : texto;
+    return conPrefijo ? std::string(ContenidoCelda(texto)) : texto;
 }
 
 // Rewrites the visible text of a cell, keeping its prefix.
 void Reescribir(TStringGrid& rejilla, int columna, int fila, bool conPrefijo, const std::string& visible) {
-    const std::string prefijo = conPrefijo ? std::string(PrefijoFormato(rejilla.Cells(columna, fila))) : std::string();
+    const std::string prefijo = conPrefijo ? std::string(PrefijoCelda(rejilla.Cells(columna, fila))) : std::string();
     rejilla.SetCells(columna, fila, prefijo + visible);
 }
 

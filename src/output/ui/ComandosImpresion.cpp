@@ -33,11 +33,8 @@ bool ConfirmarImpresion(const QString& titulo) {
     return Preguntar(texto, "Imprimir Todo") == kRespuestaSi;
 }
 
+// Each road asks for its printer (ElegirImpresora) as it prints.
 void omImprimirClick(TFormPrinc& p) {
-    if (!HayImpresoras()) {
-        MostrarError("No hay impresoras instaladas", "Impresora");
-        return;
-    }
     QMdiSubWindow* activa = p.AreaDocumentos()->activeSubWindow();
     if (!activa || !ConfirmarImpresion(activa->windowTitle())) return;
     if (activa == p.VentanaVariables()) {
@@ -54,10 +51,6 @@ void omImprimirClick(TFormPrinc& p) {
 }
 
 void omImprimirTablasClick(TFormPrinc& p) {
-    if (!HayImpresoras()) {
-        MostrarError("No hay impresoras instaladas", "Impresora");
-        return;
-    }
     MemoriaImpresionTablas().preguntar = true;
     for (QTreeWidgetItem* item : p.TreeViewVentanas()->selectedItems()) {
         auto* ventana = qobject_cast<QMdiSubWindow*>(item->data(0, Qt::UserRole).value<QObject*>());

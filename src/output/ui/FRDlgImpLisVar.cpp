@@ -57,6 +57,7 @@ void ImprimirListaVariables(QWidget* owner, const QString& nombreEstudio) {
         TInfLisVar(Resultados(), nombreEstudio.toStdString()).EscribirLista();
         return;
     }
+    if (!ElegirImpresora(owner)) return;
     std::unique_ptr<QPrinter> impresora = CrearImpresora();
     if (!impresora) {
         MostrarError("No hay impresoras instaladas", "Impresora");

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -166,13 +167,21 @@ void TFormEditor::Borrar() {
     if (principal_) principal_->BorrarNodosResultados();
 }
 
+// Saving offers pages and reports; opening offers studies first, then pages,
+// reports and table libraries, from the study's folder.
 QString TFormEditor::PedirFichero(bool guardar, int& filtro) {
     if (selector_) return selector_(guardar, filtro);
-    const QStringList filtros{Tr(QStringLiteral("Ficheros de hipertexto (*.htm)")) + QStringLiteral(" (*.htm *.html)"),
-                              Tr(QStringLiteral("Informe (*.inf)")) + QStringLiteral(" (*.inf)")};
+    QStringList filtros{Tr(QStringLiteral("Ficheros de hipertexto (*.htm)")) + QStringLiteral(" (*.htm *.html)"),
+                        Tr(QStringLiteral("Informe (*.inf)")) + QStringLiteral(" (*.inf)")};
     QFileDialog dialogo(this);
+    if (!guardar) {
+        filtros.prepend(Tr(QStringLiteral("Estudios")) + QStringLiteral(" (*.kcx)"));
+        filtros.append(Tr(QStringLiteral("Tablas Quorva Tolmire (*.tab)")) + QStringLiteral(" (*.tab)"));
+        const std::string estudio = EntradaEstudioActual() ? EstudioActual().NombreFichero : std::string();
+        if (!estudio.empty()) dialogo.setDirectory(QFileInfo(QString::fromStdString(estudio)).absolutePath());
+    }
     dialogo.setNameFilters(filtros);
-    dialogo.selectNameFilter(filtros.value(filtro));
+    dialogo.selectNameFilter(filtros.value(guardar ? filtro : 0));
     dialogo.setAcceptMode(guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialogo.setFileMode(guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (guardar) dialogo.setDefaultSuffix(QStringLiteral("htm"));
@@ -181,22 +190,37 @@ QString TFormEditor::PedirFichero(bool guardar, int& filtro) {
     return dialogo.selectedFiles().first();
 }
 
-void TFormEditor::btnGuardarClick() {
+bool TFormEditor::btnGuardarClick() {
     int filtro = 0;
     const QString fichero = PedirFichero(true, filtro);
-    if (fichero.isEmpty()) return;
-    if (filtro == 1)
-        GuardarInforme(Resultados(), fichero.toStdString(), windowTitle().toStdString());
-    else
-        GuardarPagina(Resultados(), fichero.toStdString());
+    if (fichero.isEmpty()) return false;
+    const bool hecho = filtro == 1 ? GuardarInforme(Resultados(), fichero.toStdString(), windowTitle().toStdString())
+                                   : GuardarPagina(Resultados(), fichero.toStdString());
+    if (hecho) Resultados().MarcarGuardado();
+    return hecho;
+}
+
+// False when the user wants the modified results saved and they were not.
+bool TFormEditor::GuardarAntesDeReemplazar() {
+    if (!Resultados().Modificado()) return true;
+    if (Preguntar(Traducir("¿Desea guardar las modificaciones realizadas?"), kTitulo) != kRespuestaSi) return true;
+    return btnGuardarClick();
 }
 
 void TFormEditor::btnAbrirClick() {
     int filtro = 0;
     const QString fichero = PedirFichero(false, filtro);
     if (fichero.isEmpty()) return;
+    const QString extension = QFileInfo(fichero).suffix().toLower();
+    const bool informe = extension == QStringLiteral("inf");
+    if (!informe && extension != QStringLiteral("htm") && extension != QStringLiteral("html")) {
+        // Studies, table libraries and the other kinds; the main window refuses the rest, saying why.
+        if (principal_) principal_->AbrirEstudioFichero(fichero);
+        return;
+    }
+    if (!GuardarAntesDeReemplazar()) return;
     mostrado_ = std::string::npos;
-    if (filtro == 1)
+    if (informe)
         AbrirInforme(Resultados(), fichero.toStdString());
     else
         AbrirPagina(Resultados(), fichero.toStdString());
@@ -205,12 +229,13 @@ void TFormEditor::btnAbrirClick() {
 }
 
 void TFormEditor::Imprimir1Click() {
+    if (!ElegirImpresora(this)) return;
     std::unique_ptr<QPrinter> impresora = CrearImpresora();
     if (!impresora) {
         MostrarError("No hay impresoras instaladas", "Impresora");
         return;
     }
-    if (!ImpresoraDeArchivo()) {
+    if (impresora->outputFormat() == QPrinter::NativeFormat) {
         QPrintDialog dialogo(impresora.get(), this);
         if (dialogo.exec() != QDialog::Accepted) return;
     }

@@ -47,7 +47,11 @@ public:
     void GuardarClick() { btnGuardarClick(); }
     void c1Click();
     void Imprimir1Click();
-    void btnGuardarClick();
+    // True when the results were written.
+    bool btnGuardarClick();
+    // Pages and reports replace the results (a modified document is offered
+    // its save first); studies and table libraries open as the main window
+    // opens them, the results kept.
     void btnAbrirClick();
     void AbrirFicherosPropios() override { btnAbrirClick(); }
     void Borrar();
@@ -71,6 +75,7 @@ private:
     void LeerModo();
     void MenuArbol(const QPoint& punto);
     QString PedirFichero(bool guardar, int& filtro);
+    bool GuardarAntesDeReemplazar();
     QTreeWidgetItem* NuevoNodo(const QString& texto, int indice, int imagen);
 
     TFormPrinc* principal_;

@@ -14,6 +14,7 @@
 
 #include "output/ui/FRImp.h"
 #include "output/ui/FRImprimir.h"
+#include "output/ui/ImpresoraQt.h"
 #include "output/ui/ImprimirRejilla.h"
 #include "shell/ShellServices.h"
 #include "shell/ui/FRPropsEst.h"
@@ -208,7 +209,7 @@ void TformVisPreGrid::btnPropEstClick() {
 
 void TformVisPreGrid::btnImprimirClick() {
     TformImprimir dialogo(this, pagina_, paginas_, windowTitle());
-    if (dialogo.exec() != QDialog::Accepted) return;
+    if (dialogo.exec() != QDialog::Accepted || !ElegirImpresora(this)) return;
     auto* aviso = new TformImp(this, windowTitle());
     aviso->show();
     grid_->AsignarPaginas(dialogo.Posiciones());

@@ -1,20 +1,31 @@
 #pragma once
-// The program's printer: the system's default one, or a PDF file when one is
-// set (printing to a file, and the tests). Print jobs make their own printer
-// object on their own thread from these settings.
+// The program's printer, chosen in this one place for every print (tables,
+// results, variable lists, charts): the print file when one is set (the tests,
+// printing to a file), else the system's default printer, else the PDF printer
+// that is always there: Qt's PDF output to a file the user names for each
+// print. Print jobs make their own printer object on their own thread from
+// these settings.
 #include <QString>
 #include <memory>
 
 class QPrinter;
+class QWidget;
 
 // "" goes back to the system's printer.
 void FijarArchivoImpresion(const QString& pdf);
 QString ArchivoImpresion();
 bool ImpresoraDeArchivo();
-// A printer is installed, or a file is set.
-bool HayImpresoras();
-// A printer for the current settings at 300 dots per inch for files; null when there is none.
+// Before each print: true when it has somewhere to go; without a print file
+// or a system printer the file of the PDF printer is asked ("PDF"), and false
+// means the user cancelled.
+bool ElegirImpresora(QWidget* owner);
+// Where the print chosen last goes: a PDF file, or "" for the system's printer.
+QString ArchivoDestino();
+// A printer for the current choice at 300 dots per inch for files; null when
+// there is none.
 std::unique_ptr<QPrinter> CrearImpresora();
 std::unique_ptr<QPrinter> CrearImpresora(const QString& archivo);
-// The current printer's name with " on " as " en ".
+// A printer that measures pages: the current one, or the PDF printer.
+std::unique_ptr<QPrinter> CrearImpresoraMedidas();
+// The current printer's name with " on " as " en "; "PDF" for the PDF printer.
 QString NombreImpresora();

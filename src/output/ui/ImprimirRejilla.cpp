@@ -77,7 +77,7 @@ RejillaTexto RejillaDeTabla(const TStringGrid& t) {
 void InstalarImpresion(TFormPrinc* principal) {
     ColaImpresionPrograma().Instalar(
         [] {
-            const QString archivo = ArchivoImpresion();
+            const QString archivo = ArchivoDestino();
             return TImpThread::Fabrica([archivo]() -> std::unique_ptr<DispositivoImpresion> {
                 std::unique_ptr<QPrinter> impresora = CrearImpresora(archivo);
                 if (!impresora) return nullptr;
@@ -103,10 +103,7 @@ void IniciarEstadoImpresion() {
 }
 
 bool ImprimirGrid(QWidget* owner, const RejillaTexto& rejilla, const PeticionImpresion& peticion) {
-    if (!HayImpresoras()) {
-        MostrarError("No hay impresoras instaladas", "Impresora");
-        return false;
-    }
+    if (!ElegirImpresora(owner)) return false;
     auto* aviso = new TformImp(owner, QString::fromStdString(peticion.tituloTrabajo));
     aviso->show();
     QApplication::processEvents();

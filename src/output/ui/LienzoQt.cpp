@@ -240,7 +240,7 @@ void DispositivoQt::Abortar() {
 }
 
 MetricasPagina::MetricasPagina() {
-    const std::unique_ptr<QPrinter> impresora = CrearImpresora();
+    const std::unique_ptr<QPrinter> impresora = CrearImpresoraMedidas();
     if (!impresora) return;
     const QRect pagina = impresora->pageLayout().paintRectPixels(impresora->resolution());
     if (pagina.width() <= 0 || pagina.height() <= 0) return;

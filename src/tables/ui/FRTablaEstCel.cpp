@@ -15,7 +15,7 @@
 #include "shell/ui/Botones.h"
 #include "shell/ui/DialogoFichero.h"
 #include "shell/ui/Traductor.h"
-#include "tables/CeldaTabla.h"
+#include "model/CeldaTabla.h"
 #include "tables/EdicionCelda.h"
 #include "tables/RejillaEstCeldas.h"
 #include "tables/RejillaGeneral.h"

@@ -16,7 +16,7 @@
 #include "shell/ui/Traductor.h"
 #include "study/EstudioActual.h"
 #include "study/Workspace.h"
-#include "tables/CeldaTabla.h"
+#include "model/CeldaTabla.h"
 #include "tables/ConstructorRejilla.h"
 #include "tables/EdicionCelda.h"
 #include "tables/ExportarTexto.h"

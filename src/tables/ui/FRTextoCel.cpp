@@ -8,7 +8,7 @@
 #include "shell/ui/Botones.h"
 #include "shell/ui/Traductor.h"
 #include "study/EstudioActual.h"
-#include "tables/CeldaTabla.h"
+#include "model/CeldaTabla.h"
 #include "tables/EdicionCelda.h"
 #include "tables/ui/ModeloTabla.h"
 

@@ -1,6 +1,6 @@
 #include "tables/ui/ModeloTabla.h"
 
-#include "tables/CeldaTabla.h"
+#include "model/CeldaTabla.h"
 
 QColor ColorDeCelda(int valor) { return QColor(valor & 0xFF, (valor >> 8) & 0xFF, (valor >> 16) & 0xFF); }
 
@@ -23,9 +23,7 @@ QString ModeloTabla::Contenido(int fila, int columna) const {
     const std::string_view contenido = ContenidoCelda(rejilla_.Celda(columna, fila));
     if (vaciarMarcas_ && (contenido == "%" || contenido == "±")) return {};
     if (contenido == "%" && columna >= rejilla_.columnasFijas && fila > rejilla_.filasFijas) return {};
-    QString t = QString::fromUtf8(contenido.data(), static_cast<qsizetype>(contenido.size()));
-    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    return t;
+    return QString::fromUtf8(contenido.data(), static_cast<qsizetype>(contenido.size()));
 }
 
 QVariant ModeloTabla::data(const QModelIndex& indice, int rol) const {

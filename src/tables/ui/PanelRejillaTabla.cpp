@@ -12,7 +12,7 @@
 #include "shell/ui/Traductor.h"
 #include "study/EstudioActual.h"
 #include "study/Propietats.h"
-#include "tables/CeldaTabla.h"
+#include "model/CeldaTabla.h"
 #include "tables/RejillaTabla.h"
 #include "tables/VistaTabla.h"
 #include "tables/ui/FRDesTab.h"

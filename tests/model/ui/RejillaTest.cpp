@@ -35,8 +35,10 @@ TEST(RejillaCopiar, CopiaTamanosYTextosSinPrefijo) {
     origen.SetFixedRows(2);
     origen.SetColWidths(1, 77);
     origen.SetRowHeights(2, 33);
-    origen.SetCells(1, 2, "2Flínea uno\r\nlínea dos");
+    origen.SetCells(1, 2, "NFlínea uno\r\nlínea dos");
     origen.SetCells(2, 3, "sin formato");
+    origen.SetCells(1, 3, "Mujeres Fumadoras");
+    origen.SetCells(2, 2, "Frecuencia\rFuman");
     TStringGrid destino;
     destino.SetCells(0, 0, "viejo");
     CopiarRejilla(origen, destino);
@@ -48,6 +50,8 @@ TEST(RejillaCopiar, CopiaTamanosYTextosSinPrefijo) {
     EXPECT_EQ(destino.RowHeights(2), 33);
     EXPECT_EQ(destino.Cells(1, 2), "línea uno línea dos");
     EXPECT_EQ(destino.Cells(2, 3), "sin formato");
+    EXPECT_EQ(destino.Cells(1, 3), "Mujeres Fumadoras");
+    EXPECT_EQ(destino.Cells(2, 2), "Frecuencia Fuman");
     EXPECT_EQ(destino.Cells(0, 0), "c0f0");
 }
 

@@ -9,6 +9,8 @@
 #include <QScrollBar>
 #include <gtest/gtest.h>
 #include <map>
+
+#include "PintadoRejilla.h"
 #include <string>
 #include <utility>
 #include <vector>
@@ -268,6 +270,33 @@ TEST_F(RejillaVirtualTest, WidthsAndHeightsAreKeptPerColumnAndRow) {
     EXPECT_EQ(rejilla_->RectanguloDeCelda(4, 3).top(), 105);
     rejilla_->QuitarAltosFilas();
     EXPECT_EQ(rejilla_->AltoFila(3), 20);
+}
+
+// Each line of a cell is painted, whatever ends it: CR, LF or CR LF.
+TEST_F(RejillaVirtualTest, EveryLineOfACellIsPaintedWhateverEndsIt) {
+    struct Caso {
+        QString texto;
+        int lineas;
+    };
+    const Caso casos[] = {
+        {QStringLiteral("12"), 1},
+        {QStringLiteral("12\r45%"), 2},
+        {QStringLiteral("12\n45%"), 2},
+        {QStringLiteral("12\r\n45%"), 2},
+        {QStringLiteral("12\r45%\r3,2"), 3},
+        {QStringLiteral("(A)\nC1\r\nB"), 3},
+    };
+    Preparar(3, 8);
+    rejilla_->SetAltoFila(1, 70);
+    for (int c = 0; c < static_cast<int>(std::size(casos)); ++c) modelo_->escritos[{1, c + 1}] = casos[c].texto;
+    emit modelo_->dataChanged(modelo_->index(1, 1), modelo_->index(1, 7));
+    Pintar();
+    for (int c = 0; c < static_cast<int>(std::size(casos)); ++c)
+        EXPECT_EQ(TramosDeTintaCelda(*rejilla_, 1, c + 1), casos[c].lineas) << casos[c].texto.toStdString();
+    EXPECT_EQ(CeldasNoPintadasEnteras(*rejilla_), std::vector<std::string>{});
+    // A row lower than its lines is found.
+    rejilla_->SetAltoFila(1, 20);
+    EXPECT_EQ(CeldasNoPintadasEnteras(*rejilla_).size(), 5u);
 }
 
 }  // namespace

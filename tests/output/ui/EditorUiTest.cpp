@@ -11,6 +11,9 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QTreeWidget>
+#include <QFile>
+#include <QFileDialog>
+#include <QPrinterInfo>
 #include <gtest/gtest.h>
 
 #include "../../shell/ui/UiTestSupport.h"
@@ -129,6 +132,40 @@ TEST_F(EditorUi, SavedReportsAndPagesOpenAgain) {
     EXPECT_TRUE(shell_.Avisos().empty());
 }
 
+// "Abrir" over the results: a file that is no page or report opens as the
+// main window opens files (this one refused, saying why) and the results
+// stay; a page replaces them only after the modified results were offered
+// their own save.
+TEST_F(EditorUi, OpeningOverTheResultsNeverThrowsThemAway) {
+    Resultados().AgregarTexto("Resultados por guardar");
+    const QString guardado = QString::fromStdString(dir_ + "/guardado.inf");
+    const std::string pagina = dir_ + "/otra.htm";
+    const std::string binario = dir_ + "/datos.xyz";
+    ASSERT_TRUE(files::WriteFileAtomically(pagina, "<p>Otra página</p>"));
+    ASSERT_TRUE(files::WriteFileAtomically(binario, std::string("TAB1.0\x02\x00\x00\x00\xff", 11)));
+    std::string elegido = binario;
+    std::vector<bool> pedidos;
+    editor_->FijarSelectorFichero([&](bool guardar, int& filtro) {
+        pedidos.push_back(guardar);
+        filtro = 1;
+        return guardar ? guardado : QString::fromStdString(elegido);
+    });
+    editor_->btnAbrirClick();
+    EXPECT_TRUE(Pagina().contains(QStringLiteral("Resultados por guardar")));
+    EXPECT_FALSE(Pagina().contains(QStringLiteral("TAB1.0")));
+    ASSERT_FALSE(shell_.Avisos().empty()) << "the file is refused with its reason";
+    EXPECT_NE(shell_.Avisos().back().texto.find("datos.xyz"), std::string::npos) << shell_.Avisos().back().texto;
+
+    shell_.AgregarRespuesta(kRespuestaSi);
+    elegido = pagina;
+    editor_->btnAbrirClick();
+    EXPECT_EQ(pedidos, (std::vector<bool>{false, false, true}));
+    EXPECT_EQ(shell_.Avisos().back().texto, "¿Desea guardar las modificaciones realizadas?");
+    EXPECT_TRUE(QFile::exists(guardado));
+    EXPECT_TRUE(Pagina().contains(QStringLiteral("Otra página")));
+    EXPECT_FALSE(Resultados().Modificado());
+}
+
 TEST_F(EditorUi, TheMacroCommandLoadsADocument) {
     const std::string fichero = dir_ + "/informe.htm";
     files::WriteFileAtomically(fichero, "<p>Cargado por macro</p>");
@@ -181,6 +218,27 @@ TEST_F(EditorUi, TheResultsPrintToAFile) {
     texto.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     ASSERT_TRUE(texto.waitForFinished(20000));
     EXPECT_TRUE(QString::fromUtf8(texto.readAllStandardOutput()).contains(QStringLiteral("Texto impreso")));
+}
+
+// With no printer installed the results print to the PDF printer, whose
+// file the user names.
+TEST_F(EditorUi, WithoutAPrinterTheResultsPrintToAPdfTheUserNames) {
+    if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this machine has a printer installed";
+    EXPECT_EQ(NombreImpresora(), QStringLiteral("PDF"));
+    Resultados().AgregarTexto("Resultados sin impresora");
+    const QString pdf = QString::fromStdString(dir_ + "/sin impresora.pdf");
+    AlAbrirModal([pdf](QWidget* w) {
+        auto* dialogo = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(dialogo, nullptr);
+        dialogo->selectFile(pdf);
+        static_cast<QDialog*>(dialogo)->accept();
+    });
+    editor_->Imprimir1Click();
+    QProcess texto;
+    texto.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(texto.waitForFinished(20000));
+    EXPECT_TRUE(QString::fromUtf8(texto.readAllStandardOutput()).contains(QStringLiteral("Resultados sin impresora")));
+    EXPECT_TRUE(shell_.Avisos().empty());
 }
 
 TEST_F(EditorUi, TheMainWindowDeletesAndPastesIntoTheActiveResults) {

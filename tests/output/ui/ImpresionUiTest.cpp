@@ -1,11 +1,13 @@
 #include <QApplication>
 #include <QCheckBox>
+#include <QFileDialog>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMenu>
 #include <QProcess>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QThread>
@@ -133,14 +135,31 @@ TEST_F(ImpresionUi, ThePreviewShowsPagesAtNineZoomLevels) {
     EXPECT_FALSE(pagina.isNull());
 }
 
-TEST_F(ImpresionUi, WithoutAPrinterThePreviewCannotPrint) {
-    if (HayImpresoras()) GTEST_SKIP() << "this machine has a printer installed";
+// With no printer installed the PDF printer is there: the preview prints,
+// and each print asks for its file; cancelling prints nothing.
+TEST_F(ImpresionUi, WithoutAPrinterEveryPrintGoesToAPdfTheUserNames) {
+    if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this machine has a printer installed";
     TStringGrid grid;
     Llenar(grid, 3, 3);
     TformVisPreGrid vista(nullptr, RejillaDeTabla(grid), {});
-    EXPECT_FALSE(vista.btnImprimir()->isEnabled());
+    EXPECT_TRUE(vista.btnImprimir()->isEnabled());
+    const auto responder = [](const QString& fichero) {
+        AlAbrirModal([fichero](QWidget* w) {
+            auto* dialogo = qobject_cast<QFileDialog*>(w);
+            ASSERT_NE(dialogo, nullptr);
+            if (fichero.isEmpty()) return dialogo->reject();
+            dialogo->selectFile(fichero);
+            static_cast<QDialog*>(dialogo)->accept();
+        });
+    };
+    responder({});
     EXPECT_FALSE(ImprimirGrid(nullptr, RejillaDeTabla(grid), {}));
-    EXPECT_EQ(shell_.Avisos().back().texto, "No hay impresoras instaladas");
+    responder(pdf_);
+    ASSERT_TRUE(ImprimirGrid(nullptr, RejillaDeTabla(grid), {}));
+    EsperarCola();
+    const QString texto = Ejecutar(QStringLiteral("pdftotext"), {pdf_, QStringLiteral("-")});
+    EXPECT_TRUE(texto.contains(QStringLiteral("c1f1"))) << texto.toStdString();
+    EXPECT_TRUE(shell_.Avisos().empty());
 }
 
 TEST_F(ImpresionUi, ThePageChooserRefusesBadIntervals) {

@@ -6,6 +6,7 @@
 #include <QCheckBox>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QThread>
 #include <QTimer>
@@ -107,6 +108,24 @@ TEST_F(AbrTabImpresion, ChosenTablesPrintAfterOneQuestionForAllAndTheirWindowsCl
     ASSERT_TRUE(texto.waitForFinished(60000));
     const QString impreso = QString::fromUtf8(texto.readAllStandardOutput());
     EXPECT_TRUE(impreso.contains(QStringLiteral("Frecuencias"))) << impreso.left(300).toStdString();
+}
+
+// With no printer installed a table window prints to the PDF printer: the
+// file is asked, and holds the table's labels and figures.
+TEST_F(AbrTabImpresion, WithoutAPrinterATableWindowPrintsToAPdfTheUserNames) {
+    if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this machine has a printer installed";
+    FijarArchivoImpresion({});
+    TformTablaTab v(Tabla());
+    const std::string pdf = dir_ + "/tabla sin impresora.pdf";
+    ElegirEnDialogoFichero(pdf);
+    v.ImprimirDirecto();
+    EsperarCola();
+    QProcess texto;
+    texto.start(QStringLiteral("pdftotext"), {QString::fromStdString(pdf), QStringLiteral("-")});
+    ASSERT_TRUE(texto.waitForFinished(60000));
+    const QString impreso = QString::fromUtf8(texto.readAllStandardOutput());
+    for (const char* t : {"Frecuencias", "C1", "C2", "Total"})
+        EXPECT_TRUE(impreso.contains(QString::fromUtf8(t))) << t << "\n" << impreso.left(300).toStdString();
 }
 
 }  // namespace

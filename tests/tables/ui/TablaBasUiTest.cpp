@@ -105,7 +105,7 @@ TEST_F(VentanasBasicas, TheVersionButtonsRebuildAndOnlyTheShownOneIsRed) {
     v.BotonVersion(kVerCombinada)->click();
     EXPECT_EQ(v.Vista(), kVerCombinada);
     EXPECT_TRUE(Rojo(v.BotonVersion(kVerCombinada)));
-    EXPECT_TRUE(v.gridTabla()->Modelo()->index(4, 2).data().toString().contains(QLatin1Char('\n')));
+    EXPECT_TRUE(v.gridTabla()->Modelo()->index(4, 2).data().toString().contains(QLatin1Char('\r')));
 }
 
 TEST_F(VentanasBasicas, NewCellSettingsSwitchTheChiSquareMarksOfTheVerticalVersion) {

@@ -9,9 +9,11 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextEdit>
+#include <set>
 #include <gtest/gtest.h>
 
 #include "../AyudaRejilla.h"
+#include "PintadoRejilla.h"
 #include "PruebaTablas.h"
 #include "TablaDemo.h"
 #include "../../shell/ui/UiTestSupport.h"
@@ -20,7 +22,7 @@
 #include "output/DocumentoResultados.h"
 #include "platform/Files.h"
 #include "shell/ui/FRPrinc.h"
-#include "tables/CeldaTabla.h"
+#include "model/CeldaTabla.h"
 #include "shell/ui/VentanasResultado.h"
 #include "tables/ui/FRTablaTab.h"
 #include "tables/ui/FRTextoCel.h"
@@ -64,6 +66,42 @@ TEST_F(VentanaTabla, ShowsTheEngineGridWithItsLooks) {
     EXPECT_EQ(m->data(etiqueta, Qt::TextAlignmentRole).toInt(), static_cast<int>(Qt::AlignLeft));
     EXPECT_EQ(v.TituloVentana(), QStringLiteral("Tabla Tab. A x B "));
     EXPECT_FALSE(v.CheckPor()->isVisibleTo(&v));
+}
+
+// Counts, column percentages and chi-square contributions stacked in each
+// cell, with the significance letters: every line of every cell is painted,
+// the banner shows its code labels under their letters, and each row is as
+// tall as its lines.
+TEST_F(VentanaTabla, EveryLineOfEveryCellIsPainted) {
+    TTabulacion* t = Tabla();
+    t->PruebaT = true;
+    TformTablaTab v(t);
+    v.Vista().medidas = kMedFrec | kMedPorVer | kMedJhi;
+    v.Vista().combinar = true;
+    v.LlenarRejilla();
+    v.resize(1000, 700);
+    v.show();
+    QApplication::processEvents();
+    TRejillaVirtual* g = v.gridTabla();
+    EXPECT_EQ(CeldasNoPintadasEnteras(*g), std::vector<std::string>{}) << VolcadoRejilla(v.Construida().rejilla);
+    std::set<std::size_t> vistas;
+    bool etiquetaBanner = false;
+    for (int f = 0; f < g->Filas(); ++f)
+        for (int c = 0; c < g->Columnas(); ++c) {
+            const std::vector<std::string> lineas = LineasCelda(g->TextoCelda(f, c));
+            if (g->TextoCelda(f, c).empty()) continue;
+            vistas.insert(lineas.size());
+            if (f < g->FilasFijas() && lineas.size() == 2 && lineas[1] == "C1") {
+                etiquetaBanner = true;
+                EXPECT_EQ(lineas[0], "(A)");
+                EXPECT_EQ(TramosDeTintaCelda(*g, f, c), 2);
+            }
+            if (f >= g->FilasFijas() && c >= g->ColumnasFijas() && lineas.size() >= 3) {
+                EXPECT_GE(TramosDeTintaCelda(*g, f, c), 3) << g->TextoCelda(f, c);
+            }
+        }
+    EXPECT_TRUE(etiquetaBanner) << VolcadoRejilla(v.Construida().rejilla);
+    for (std::size_t n : {1u, 2u, 3u}) EXPECT_TRUE(vistas.count(n)) << n;
 }
 
 TEST_F(VentanaTabla, ALonePercentBelowTheFirstBodyRowIsNotDrawn) {

@@ -2,7 +2,7 @@
 // and what copies see of a cell.
 #include <gtest/gtest.h>
 
-#include "tables/CeldaTabla.h"
+#include "model/CeldaTabla.h"
 
 namespace {
 

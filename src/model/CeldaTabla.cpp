@@ -1,4 +1,4 @@
-#include "tables/CeldaTabla.h"
+#include "model/CeldaTabla.h"
 
 #include "platform/Cp1252.h"
 

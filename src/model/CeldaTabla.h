@@ -6,6 +6,7 @@
 // that does not start with such a run has no prefix and is content whole, as
 // is the text "Frecuencia"; so a label such as "Total Fumadores" keeps every
 // letter. Colours are the program's values 0x02000000 + b * 65536 + g * 256 + r.
+// Every road that shows, copies, prints or exports a cell reads it here.
 #include <cstdint>
 #include <string>
 #include <string_view>
