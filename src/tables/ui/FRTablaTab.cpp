@@ -97,8 +97,9 @@ TformTablaTab::TformTablaTab(TTabulacion* tabla, QWidget* parent)
     capas->addWidget(memoPie_);
     capas->addLayout(botones);
     LlenarMemos();
-    LlenarRejilla();
+    // The grid takes the model first: taking it forgets the widths and heights.
     grid_->SetModelo(modelo_);
+    LlenarRejilla();
     resize(640, 420);
 }
 

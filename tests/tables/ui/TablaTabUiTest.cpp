@@ -24,6 +24,7 @@
 #include "shell/ui/FRPrinc.h"
 #include "model/CeldaTabla.h"
 #include "shell/ui/VentanasResultado.h"
+#include "study/ProgramSettings.h"
 #include "tables/ui/FRTablaTab.h"
 #include "tables/ui/FRTextoCel.h"
 #include "tables/ui/ModeloTabla.h"
@@ -73,6 +74,7 @@ TEST_F(VentanaTabla, ShowsTheEngineGridWithItsLooks) {
 // the banner shows its code labels under their letters, and each row is as
 // tall as its lines.
 TEST_F(VentanaTabla, EveryLineOfEveryCellIsPainted) {
+    EscribirIniBool("TabIAna", "col", true);
     TTabulacion* t = Tabla();
     t->PruebaT = true;
     TformTablaTab v(t);
@@ -96,12 +98,13 @@ TEST_F(VentanaTabla, EveryLineOfEveryCellIsPainted) {
                 EXPECT_EQ(lineas[0], "(A)");
                 EXPECT_EQ(TramosDeTintaCelda(*g, f, c), 2);
             }
-            if (f >= g->FilasFijas() && c >= g->ColumnasFijas() && lineas.size() >= 3) {
-                EXPECT_GE(TramosDeTintaCelda(*g, f, c), 3) << g->TextoCelda(f, c);
+            const auto llenas = std::count_if(lineas.begin(), lineas.end(), [](const std::string& l) { return !l.empty(); });
+            if (f >= g->FilasFijas() && c >= g->ColumnasFijas() && llenas >= 3) {
+                EXPECT_GE(TramosDeTintaCelda(*g, f, c), llenas) << g->TextoCelda(f, c);
             }
         }
     EXPECT_TRUE(etiquetaBanner) << VolcadoRejilla(v.Construida().rejilla);
-    for (std::size_t n : {1u, 2u, 3u}) EXPECT_TRUE(vistas.count(n)) << n;
+    for (std::size_t n : {1u, 2u, 3u, 4u}) EXPECT_TRUE(vistas.count(n)) << n;
 }
 
 TEST_F(VentanaTabla, ALonePercentBelowTheFirstBodyRowIsNotDrawn) {
