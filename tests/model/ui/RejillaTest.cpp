@@ -38,7 +38,7 @@ TEST(RejillaCopiar, CopiaTamanosYTextosSinPrefijo) {
     origen.SetCells(1, 2, "NFlínea uno\r\nlínea dos");
     origen.SetCells(2, 3, "sin formato");
     origen.SetCells(1, 3, "Mujeres Fumadoras");
-    origen.SetCells(2, 2, "Frecuencia\rFuman");
+    origen.SetCells(2, 2, "NFFrecuencia\rFuman");
     TStringGrid destino;
     destino.SetCells(0, 0, "viejo");
     CopiarRejilla(origen, destino);
@@ -163,13 +163,13 @@ TEST_F(RejillaAjustarTest, AspectoAjustaSoloCuandoCambiaLaFuente) {
 
 TEST_F(RejillaAjustarTest, SaltosAnchosYAlturas) {
     rejilla_.SetCells(1, 1, "Edad^en años");
-    rejilla_.SetCells(2, 2, "7F^Total^^");
-    rejilla_.SetCells(2, 3, "7F^x");
+    rejilla_.SetCells(2, 2, "NF^Total^^");
+    rejilla_.SetCells(2, 3, "NF^x");
     AjustarRejilla(rejilla_, true, opciones_);
     const int tam = opciones_.FontTam + 2;
     EXPECT_EQ(rejilla_.Cells(1, 1), "Edad\ren años");
-    EXPECT_EQ(rejilla_.Cells(2, 2), "7F\rTotal\r\r");
-    EXPECT_EQ(rejilla_.Cells(2, 3), "7F^x");  // only rows 1 and 2 break at "^"
+    EXPECT_EQ(rejilla_.Cells(2, 2), "NF\rTotal\r\r");
+    EXPECT_EQ(rejilla_.Cells(2, 3), "NF^x");  // only rows 1 and 2 break at "^"
     const QFontMetrics m = Medida();
     EXPECT_EQ(rejilla_.ColWidths(1), MasAncho(m, {"c1f0", "Edad", "en años", "c1f2", "c1f3"}) + 4);
     EXPECT_EQ(rejilla_.ColWidths(2), MasAncho(m, {"c2f0", "c2f1", "Total", "^x"}) + 4);
