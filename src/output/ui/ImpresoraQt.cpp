@@ -53,8 +53,10 @@ QString ArchivoImpresion() {
 
 bool ImpresoraDeArchivo() { return !ArchivoImpresion().isEmpty(); }
 
+bool HayImpresoras() { return ImpresoraDeArchivo() || HayImpresoraSistema(); }
+
 bool ElegirImpresora(QWidget* owner) {
-    if (ImpresoraDeArchivo() || HayImpresoraSistema()) return true;
+    if (HayImpresoras()) return true;
     QString anterior;
     {
         QMutexLocker bloqueo(&Cerrojo());

@@ -15,6 +15,8 @@ class QWidget;
 void FijarArchivoImpresion(const QString& pdf);
 QString ArchivoImpresion();
 bool ImpresoraDeArchivo();
+// A print file is set or a system printer is installed (the PDF printer aside).
+bool HayImpresoras();
 // Before each print: true when it has somewhere to go; without a print file
 // or a system printer the file of the PDF printer is asked ("PDF"), and false
 // means the user cancelled.
