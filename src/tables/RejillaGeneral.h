@@ -1,7 +1,7 @@
 #pragma once
 // The grids of the four general tables of statistics: descriptives,
 // statistics in rows, in columns and in cells. Each build writes the styled
-// cell texts (tables/CeldaTabla.h) and its three layout lists afresh: the
+// cell texts (model/CeldaTabla.h) and its three layout lists afresh: the
 // column groups (ColIniBloque), the row groups (FilIniBloque) and the
 // base-group header rows (FilBase). What the four share is the stub writer
 // (alignment, leader dots), the base-group headers, the numbers and the

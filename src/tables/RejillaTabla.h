@@ -1,5 +1,5 @@
 #pragma once
-// A built table grid: the styled cell texts (see tables/CeldaTabla.h) with
+// A built table grid: the styled cell texts (see model/CeldaTabla.h) with
 // the grid's fixed rows and columns, and the layout lists that printing,
 // preview, the results and the exports read: where blocks start, where their
 // bases, blank rows, second-text rows and page breaks fall. Each build makes

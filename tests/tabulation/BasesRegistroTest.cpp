@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/EstudioPrueba.h"
+#include "../support/ItemTabula.h"
 #include "tabulation/AceptarTabulacion.h"
 #include "tabulation/BasesRegistro.h"
 #include "tabulation/TablaGeneralEstFil.h"
@@ -13,14 +14,6 @@
 #include "tabulation/TabulacionEstCeldas.h"
 
 namespace {
-
-TItemTabula Item(int variable, std::initializer_list<int> bases, std::initializer_list<int> estadisticos) {
-    TItemTabula i;
-    i.Variable = variable;
-    for (int b : bases) i.Bases.Anadir(b);
-    for (int e : estadisticos) i.Estadisticos.Anadir(e);
-    return i;
-}
 
 class BasesPorIndice : public ::testing::Test {
 protected:
