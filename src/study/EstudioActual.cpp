@@ -186,16 +186,22 @@ bool ModoProducto() { return CurrentWorkspace().ModoPrograma == 1; }
 }  // namespace
 
 void BloquearEstructura() {
+    Workspace& ws = CurrentWorkspace();
     TEstudi& e = EstudioActual();
     e.Opciones.SetEstructuraBloqueada(true);
-    if (ModoProducto()) CurrentWorkspace().VariablesAlBloquear = e.NumVariables();
+    if (ws.BloqueosEstructura++ == 0 && ModoProducto()) ws.VariablesAlBloquear = e.NumVariables();
 }
 
+// Only the outermost release unlocks; one more than were taken only clears the flag.
 void DesbloquearEstructura() {
+    Workspace& ws = CurrentWorkspace();
+    const bool externo = ws.BloqueosEstructura == 1;
+    ws.BloqueosEstructura = std::max(0, ws.BloqueosEstructura - 1);
+    if (ws.BloqueosEstructura > 0) return;
     TEstudi& e = EstudioActual();
     e.Opciones.SetEstructuraBloqueada(false);
-    if (!ModoProducto()) return;
-    for (int i = std::max(0, CurrentWorkspace().VariablesAlBloquear); i < e.NumVariables(); ++i) {
+    if (!externo || !ModoProducto()) return;
+    for (int i = std::max(0, ws.VariablesAlBloquear); i < e.NumVariables(); ++i) {
         TVariable* v = e.Variable(i);
         if (v->Texto().empty() || v->Texto()[0] != '*') v->SetTexto("*" + v->Texto());
     }

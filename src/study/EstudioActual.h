@@ -105,8 +105,11 @@ void FijarGruposCalculoUni(bool activo);
 void FijarGruposCalculoCom(bool activo);
 
 // ---- structure lock
+// Locks nest: a dialog opened inside another takes and releases its own
+// lock, and only the outermost release unlocks.
 void BloquearEstructura();
-// In this product's mode the variables created while locked get "*" before their label.
+// In this product's mode the outermost release puts "*" before the label of
+// every variable created while locked.
 void DesbloquearEstructura();
 bool EstructuraBloqueada();
 

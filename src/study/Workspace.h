@@ -68,6 +68,8 @@ public:
     FuncionSeleccionCondicion SeleccionPorCondicion;
     // Number of variables when the structure was locked.
     int VariablesAlBloquear = 0;
+    // Locks taken and not yet released; a dialog inside another nests.
+    int BloqueosEstructura = 0;
 };
 
 // The workspace the engine works in; a default one exists from the start.

@@ -138,6 +138,34 @@ TEST_F(EstudioActualTest, UnlockingMarksTheVariablesCreatedMeanwhile) {
     EXPECT_EQ(EstudioActual().Variable(y)->Texto(), "*Ya marcada");
 }
 
+TEST_F(EstudioActualTest, AnInnerLockReleasedLeavesTheOuterLockAndMarksNothing) {
+    ws_.Get().ModoPrograma = 1;
+    IniciarEstudios();
+    BloquearEstructura();
+    const int x = CrearVariable("X", 3);
+    EstudioActual().Variable(x)->SetTexto("Edad");
+    BloquearEstructura();
+    const int y = CrearVariable("PESO", 3);
+    EstudioActual().Variable(y)->SetTexto("Peso");
+    DesbloquearEstructura();
+    EXPECT_TRUE(EstructuraBloqueada());
+    EXPECT_EQ(EstudioActual().Variable(x)->Texto(), "Edad");
+    EXPECT_EQ(EstudioActual().Variable(y)->Texto(), "Peso");
+    DesbloquearEstructura();
+    EXPECT_FALSE(EstructuraBloqueada());
+    EXPECT_EQ(EstudioActual().Variable(x)->Texto(), "*Edad");
+    EXPECT_EQ(EstudioActual().Variable(y)->Texto(), "*Peso");
+    // The replay's extra release: nothing more to undo or mark.
+    EstudioActual().Variable(x)->SetTexto("Edad");
+    DesbloquearEstructura();
+    EXPECT_FALSE(EstructuraBloqueada());
+    EXPECT_EQ(EstudioActual().Variable(x)->Texto(), "Edad");
+    BloquearEstructura();
+    EXPECT_TRUE(EstructuraBloqueada());
+    DesbloquearEstructura();
+    EXPECT_FALSE(EstructuraBloqueada());
+}
+
 TEST_F(EstudioActualTest, TheSiblingModeLeavesLabelsAlone) {
     ws_.Get().ModoPrograma = 0;
     IniciarEstudios();

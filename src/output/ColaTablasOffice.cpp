@@ -1,0 +1,6 @@
+#include "output/ColaTablasOffice.h"
+
+FuncionColaTablasOffice& ColaTablasOffice() {
+    static FuncionColaTablasOffice cola;
+    return cola;
+}

@@ -1,0 +1,139 @@
+#include "stats/ui/VentanaResultadoRejilla.h"
+
+#include <QHBoxLayout>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "model/Misc.h"
+#include "model/ui/RejillaVirtual.h"
+#include "output/ui/FRVisPreGrid.h"
+#include "output/ui/ImprimirRejilla.h"
+#include "shell/ShellServices.h"
+#include "shell/Traduccion.h"
+#include "shell/ui/Botones.h"
+#include "stats/ExportacionRejilla.h"
+#include "tables/ExportarTexto.h"
+#include "tables/ui/PanelRejillaTabla.h"
+
+namespace {
+
+struct BotonOffice {
+    const char* nombre;
+    const char* texto;
+    const char* ayuda;
+    DestinoOffice destino;
+};
+const BotonOffice kBotonesOffice[] = {
+    {"btnExcel", "Excel", "Pasar a Excel", DestinoOffice::Excel},
+    {"btnWord", "Word", "Pasar a Word", DestinoOffice::Word},
+    {"btnPowerPoint", "PowerPoint", "Pasar a PowerPoint", DestinoOffice::PowerPoint},
+};
+
+bool OfrecerOffice() {
+    bool antigua = false;
+    return ColaTablasOffice().Hay() && HayOfficeInstalado(antigua);
+}
+
+}  // namespace
+
+TVentanaResultadoRejilla::TVentanaResultadoRejilla(const std::string& titulo, RejillaTexto rejilla, QWidget* parent)
+    : QWidget(parent), titulo_(titulo) {
+    setObjectName(QStringLiteral("TVentanaResultadoRejilla"));
+    setProperty("sinTraducir", true);  // the title is the analysis's own
+    setWindowTitle(QString::fromStdString(titulo_));
+    panel_ = new PanelRejillaTabla(this, "gridResultado");
+    auto* barra = new QHBoxLayout;
+    auto unir = [&](QPushButton* b, auto accion) {
+        barra->addWidget(b);
+        connect(b, &QPushButton::clicked, this, accion);
+    };
+    unir(BotonTabla(this, "btnImprimir", "Imprimir", "Imprimir"), [this] {
+        bool preguntar = true;
+        Imprimir(preguntar);
+    });
+    unir(BotonTabla(this, "btnInforme", "Resultados", "Pasar a la página de resultados"), [this] { EnviarAResultados(); });
+    const bool office = OfrecerOffice();
+    for (const BotonOffice& o : kBotonesOffice) {
+        QPushButton* b = BotonTabla(this, o.nombre, o.texto, o.ayuda);
+        b->setVisible(office);
+        const DestinoOffice destino = o.destino;
+        unir(b, [this, destino] { EnviarOffice(destino); });
+    }
+    barra->addStretch();
+    auto* capas = new QVBoxLayout(this);
+    capas->setContentsMargins(0, 0, 0, 0);
+    capas->addWidget(panel_->Grid(), 1);
+    capas->addLayout(barra);
+    Mostrar(std::move(rejilla));
+    resize(640, 420);
+}
+
+TVentanaResultadoRejilla::~TVentanaResultadoRejilla() = default;
+
+const RejillaTexto& TVentanaResultadoRejilla::Rejilla() const { return panel_->Rejilla(); }
+
+QPushButton* TVentanaResultadoRejilla::Boton(const char* nombre) const {
+    return findChild<QPushButton*>(QString::fromLatin1(nombre));
+}
+
+void TVentanaResultadoRejilla::Mostrar(RejillaTexto rejilla) { panel_->Mostrar(std::move(rejilla)); }
+
+void TVentanaResultadoRejilla::CopiarSeleccion() { panel_->CopiarSeleccion(); }
+
+void TVentanaResultadoRejilla::SeleccionarTodo() { panel_->SeleccionarTodo(); }
+
+std::string TVentanaResultadoRejilla::Caption() const {
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (auto* marco = qobject_cast<QMdiSubWindow*>(w)) return marco->windowTitle().toStdString();
+    return titulo_;
+}
+
+void TVentanaResultadoRejilla::ExportarTexto(const std::string& base, int modo) {
+    const ResultadoExportacion r = ExportarRejillaResultado(base, modo, Caption(), Rejilla());
+    if (!r.correcto) MostrarError(r.error, Traducir("Exportar a Ascii"));
+}
+
+void TVentanaResultadoRejilla::EnviarOffice(DestinoOffice destino) {
+    ColaTablasOffice()(Rejilla(), destino, titulo_, NumeroVentanaResultado(this));
+}
+
+PeticionImpresion TVentanaResultadoRejilla::Peticion() const {
+    PeticionImpresion p;
+    p.esTabla = true;
+    p.tituloTrabajo = titulo_;
+    p.titulo = titulo_;
+    return p;
+}
+
+void TVentanaResultadoRejilla::Imprimir(bool&) { ImprimirGrid(this, Rejilla(), Peticion()); }
+
+void TVentanaResultadoRejilla::VistaPrevia() {
+    TformVisPreGrid vista(this, Rejilla(), Peticion());
+    vista.exec();
+}
+
+void TVentanaResultadoRejilla::EnviarAResultados() { EnviarGridAResultados(Rejilla(), Peticion()); }
+
+ComandosVentana TVentanaResultadoRejilla::ComandosResultado() const {
+    ComandosVentana c = Comandos({ComandoVentana::Imprimir, ComandoVentana::Copiar, ComandoVentana::SeleccionarTodo,
+                                  ComandoVentana::EnviarResultados, ComandoVentana::ExportarTexto});
+    if (OfrecerOffice())
+        c |= Comandos({ComandoVentana::ExportarExcel, ComandoVentana::ExportarWord, ComandoVentana::ExportarPowerPoint});
+    return c;
+}
+
+void TVentanaResultadoRejilla::EjecutarComando(ComandoVentana comando, const std::string& fichero) {
+    bool preguntar = true;
+    switch (comando) {
+        case ComandoVentana::Imprimir: Imprimir(preguntar); break;
+        case ComandoVentana::Copiar: CopiarSeleccion(); break;
+        case ComandoVentana::SeleccionarTodo: SeleccionarTodo(); break;
+        case ComandoVentana::EnviarResultados: EnviarAResultados(); break;
+        case ComandoVentana::ExportarTexto: ExportarTexto(fichero, ModoExportacionVentanas()); break;
+        case ComandoVentana::ExportarExcel: EnviarOffice(DestinoOffice::Excel); break;
+        case ComandoVentana::ExportarWord: EnviarOffice(DestinoOffice::Word); break;
+        case ComandoVentana::ExportarPowerPoint: EnviarOffice(DestinoOffice::PowerPoint); break;
+        default: break;
+    }
+}
