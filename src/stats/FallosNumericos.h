@@ -11,12 +11,13 @@
 #include <stdexcept>
 #include <string>
 
+#include "transform/MarcoDialogo.h"
+
 class SalidaEstadisticos;
 
 inline constexpr const char* kTextoRealesSinResultado = "Hay alguna operación con reales sin resultado";
 inline constexpr const char* kTextoEnterosSinResultado = "Hay alguna operación con enteros sin resultado";
 inline constexpr const char* kTextoCalculosNoRealizados = "No se han podido realizar los cálculos";
-inline constexpr const char* kTextoSinMemoriaAnalisis = "No hay suficiente memoria para realizar el análisis";
 
 class eOperacionReal : public std::runtime_error {
 public:

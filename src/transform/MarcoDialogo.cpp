@@ -1,5 +1,6 @@
 #include "transform/MarcoDialogo.h"
 
+#include <new>
 #include <optional>
 #include <utility>
 
@@ -16,12 +17,43 @@ bool EsRefresco(PasoAceptacion paso) {
            paso == PasoAceptacion::TablaVariables || paso == PasoAceptacion::Arbol;
 }
 
+bool EsRegistro(PasoAceptacion paso) {
+    return paso == PasoAceptacion::PasoMacro || paso == PasoAceptacion::Repeticion ||
+           paso == PasoAceptacion::Historico;
+}
+
+// The dialog's action for a step that may end the accept; null for the others.
+const std::function<bool()>* Decisivo(PasoAceptacion paso, const AccionesAceptacion& a) {
+    const std::function<bool()>* f = nullptr;
+    if (paso == PasoAceptacion::Validacion) f = &a.validar;
+    if (paso == PasoAceptacion::Creacion) f = &a.crear;
+    if (paso == PasoAceptacion::Trabajo) f = &a.trabajar;
+    return f && *f ? f : nullptr;
+}
+
 // A step that may end the accept: true to go on.
-bool Seguir(const std::function<bool()>& paso) { return !paso || paso(); }
+bool Seguir(const std::function<bool()>& paso, const std::string& titulo) {
+    try {
+        return paso();
+    } catch (const std::bad_alloc&) {
+        MostrarError(Traducir(kTextoSinMemoriaAnalisis), Traducir(titulo));
+        return false;
+    }
+}
 
 void Hacer(const std::function<void()>& paso) {
     if (paso) paso();
 }
+
+// Shows the hidden dialog again unless the accept went through.
+struct Reaparicion {
+    const std::function<void()>& mostrar;
+    bool oculto = false;
+    bool hecho = false;
+    ~Reaparicion() {
+        if (oculto && !hecho && mostrar) mostrar();
+    }
+};
 
 }  // namespace
 
@@ -36,35 +68,41 @@ bool AceptarDialogo(const TDescriptorDialogo& d, const AccionesAceptacion& a) {
         if (!texto) texto = a.texto ? a.texto() : std::string();
         return *texto;
     };
-    for (const PasoAceptacion paso : d.orden) {
+    const auto Registrar = [&](PasoAceptacion paso) {
+        if (paso == PasoAceptacion::PasoMacro) GrabarPasoDialogo(Texto(), d.palabra);
+        if (paso == PasoAceptacion::Repeticion && !d.repeticion.empty()) EscribirFicheroRepeticion(d.repeticion, Texto());
+        if (paso == PasoAceptacion::Historico && d.codigo >= 0) AgregarAccionDialogo(d.codigo, d.titulo, Texto());
+    };
+    std::size_t ultimoDecisivo = 0;
+    for (std::size_t i = 0; i < d.orden.size(); ++i)
+        if (Decisivo(d.orden[i], a)) ultimoDecisivo = i + 1;
+    std::vector<PasoAceptacion> pendientes;
+    Reaparicion reaparicion{a.mostrar};
+    for (std::size_t i = 0; i < d.orden.size(); ++i) {
+        const PasoAceptacion paso = d.orden[i];
         if (EsRefresco(paso)) {
             if (a.refrescar) a.refrescar(paso);
-            continue;
-        }
-        switch (paso) {
-            case PasoAceptacion::Validacion:
-                if (!Seguir(a.validar)) return false;
-                break;
-            case PasoAceptacion::Creacion:
-                if (!Seguir(a.crear)) return false;
-                break;
-            case PasoAceptacion::Trabajo:
-                if (!Seguir(a.trabajar)) return false;
-                break;
-            case PasoAceptacion::Ocultar: Hacer(a.ocultar); break;
-            case PasoAceptacion::Modificado: MarcarModificado(true); break;
-            case PasoAceptacion::PasoMacro: GrabarPasoDialogo(Texto(), d.palabra); break;
-            case PasoAceptacion::Repeticion:
-                if (!d.repeticion.empty()) EscribirFicheroRepeticion(d.repeticion, Texto());
-                break;
-            case PasoAceptacion::Modal: Hacer(a.modal); break;
-            case PasoAceptacion::Historico:
-                if (d.codigo >= 0) AgregarAccionDialogo(d.codigo, d.titulo, Texto());
-                break;
-            case PasoAceptacion::Cerrar: Hacer(a.cerrar); break;
-            default: break;
+        } else if (EsRegistro(paso)) {
+            if (i < ultimoDecisivo)
+                pendientes.push_back(paso);
+            else
+                Registrar(paso);
+        } else if (const std::function<bool()>* decisivo = Decisivo(paso, a)) {
+            if (!Seguir(*decisivo, d.titulo)) return false;
+            if (i + 1 == ultimoDecisivo)
+                for (const PasoAceptacion p : pendientes) Registrar(p);
+        } else if (paso == PasoAceptacion::Ocultar) {
+            Hacer(a.ocultar);
+            reaparicion.oculto = true;
+        } else if (paso == PasoAceptacion::Modificado) {
+            MarcarModificado(true);
+        } else if (paso == PasoAceptacion::Modal) {
+            Hacer(a.modal);
+        } else if (paso == PasoAceptacion::Cerrar) {
+            Hacer(a.cerrar);
         }
     }
+    reaparicion.hecho = true;
     return true;
 }
 

@@ -1,10 +1,12 @@
 #pragma once
-// The frame every transformation dialog shares: a descriptor with its frame
-// values and the order of its accept steps, the accept that runs those steps
-// in that order, and the guard that holds the structure lock and the busy
-// flag. The dialog (or a test, a macro, the history) hands over what each step
-// does; the frame records the macro step, the repeat-last file and the history
-// entry itself, from the dialog's settings text.
+// The frame every transformation, restructuring and analysis dialog shares:
+// a descriptor with its frame values and the order of its accept steps, the
+// accept that runs those steps in that order, and the guard that holds the
+// structure lock and the busy flag. The dialog (or a test, a macro, the
+// history) hands over what each step does; the frame records the macro step,
+// the repeat-last file and the history entry itself, from the dialog's
+// settings text, and only once the checks, the creation and the work have
+// all succeeded: a failed accept leaves no step and no entry.
 #include <functional>
 #include <optional>
 #include <string>
@@ -53,7 +55,11 @@ struct AccionesAceptacion {
     std::function<void(PasoAceptacion)> refrescar{};
     std::function<void()> modal{};
     std::function<void()> cerrar{};
+    // The dialog shown again when the accept stops (or raises) after it hid.
+    std::function<void()> mostrar{};
 };
+
+inline constexpr const char* kTextoSinMemoriaAnalisis = "No hay suficiente memoria para realizar el análisis";
 
 // Why a check refused an accept: the message shown, under the caption, and
 // the grid cell to focus (-1 where the dialog has none).
@@ -67,7 +73,10 @@ struct TRechazoDialogo {
 TRechazoDialogo Rechazar(std::string mensaje, std::string titulo, int columna = -1, int fila = -1);
 
 // Runs the descriptor's steps in order; false when a check, the creation or
-// the work stopped it (the steps after it are not run).
+// the work stopped it (the steps after it are not run). The recording steps
+// that stand before the last of those wait for it, and are dropped when the
+// accept stops. Memory that runs out in a step shows "No hay suficiente
+// memoria para realizar el análisis" under the caption and stops it.
 bool AceptarDialogo(const TDescriptorDialogo& dialogo, const AccionesAceptacion& acciones);
 
 // The settings text to a file: the header's writer, the dialog's caption in

@@ -63,10 +63,12 @@ TEST_F(MarcoDialogo, ARefusedCheckOrAFailedWorkEndsTheAcceptWithNothingRecorded)
     EXPECT_FALSE(AceptarDialogo(d, Trazadas(traza, false)));
     EXPECT_EQ(traza, std::vector<std::string>{"validar"});
     traza.clear();
-    // The macro step stands before the work in this order, so it is kept; the history is not.
+    // The macro step stands before the work in this order: it waits for the work and is dropped with it.
     EXPECT_FALSE(AceptarDialogo(d, Trazadas(traza, true, false)));
-    EXPECT_EQ(traza, (std::vector<std::string>{"validar", "texto", "trabajar"}));
-    EXPECT_NE(Leer(TMacro::Libreria()).find("<MACRO prumar>"), std::string::npos);
+    EXPECT_EQ(traza, (std::vector<std::string>{"validar", "trabajar"}));
+    std::string libreria;
+    files::ReadWholeFile(TMacro::Libreria(), libreria);
+    EXPECT_EQ(libreria.find("<MACRO"), std::string::npos);
     EXPECT_TRUE(historico_->Acciones().empty());
 }
 

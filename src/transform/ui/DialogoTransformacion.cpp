@@ -63,7 +63,8 @@ AccionesAceptacion TDialogoTransformacion::AccionesInterfaz() {
                     }
                 },
             .modal = [this] { setResult(QDialog::Accepted); },
-            .cerrar = [this] { done(QDialog::Accepted); }};
+            .cerrar = [this] { done(QDialog::Accepted); },
+            .mostrar = [this] { show(); }};
 }
 
 void TDialogoTransformacion::done(int resultado) {

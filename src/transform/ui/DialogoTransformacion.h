@@ -47,7 +47,8 @@ public:
     void btnAbrirClick(const std::function<void(const std::string&)>& abrir, const PeticionInformacion& peticion = {});
 
 protected:
-    // Hide, refreshes, OK result and close, as the frame's accept asks them.
+    // Hide, refreshes, OK result and close, as the frame's accept asks them;
+    // shown again when the accept stops after hiding it.
     AccionesAceptacion AccionesInterfaz();
     // Releases the lock and the busy flag once the dialog closes.
     void done(int resultado) override;
