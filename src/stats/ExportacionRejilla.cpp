@@ -1,6 +1,6 @@
 #include "stats/ExportacionRejilla.h"
 
-#include "tables/CeldaTabla.h"
+#include "model/CeldaTabla.h"
 
 namespace {
 
