@@ -60,6 +60,31 @@ std::string NombreDeCaracteresLegibles(const std::string& nombre) {
     return cp1252::Left(legible, kMaxNombre);
 }
 
+// The letters and digits of a name, cut to what a name holds after a "V".
+std::string LetrasYCifras(const std::string& nombre) {
+    std::string resto;
+    for (std::size_t pos = 0; pos < nombre.size();) {
+        const char32_t c = cp1252::NextCodePoint(nombre, pos);
+        if (CaracterDeNombre(c) && c != U'_' && c != U'$') cp1252::AppendUtf8(resto, c);
+    }
+    return cp1252::Left(resto, kMaxNombre - 1);
+}
+
+// The stem, or stem + "_1", "_2" ..., that reads and no variable of the study
+// has; false when a suffix does not read or none is free.
+bool NombreLibreQueLee(const TEstudi& e, const std::string& raiz, std::string& legible) {
+    legible = raiz;
+    if (TVariable::NombreValido(legible) && e.IndiceVariable(legible) < 0) return true;
+    // The candidates differ one from another, so past the variable count one is free.
+    for (int n = 1; n <= e.NumVariables() + 1; ++n) {
+        const std::string sufijo = "_" + std::to_string(n);
+        legible = cp1252::Left(raiz, kMaxNombre - std::min(kMaxNombre, sufijo.size())) + sufijo;
+        if (!TVariable::NombreValido(legible)) return false;
+        if (e.IndiceVariable(legible) < 0) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 TEstudi::TEstudi() : regAct_(std::make_unique<TVariableBooleana>(kNombreRegAct)) { Reiniciar(); }
@@ -249,12 +274,11 @@ std::string TEstudi::NombreUnico(const std::string& nombre, bool cortar) const {
 bool TEstudi::NombreLegible(const std::string& nombre, std::string& legible) const {
     legible = NormalizarNombre(nombre);
     if (TVariable::NombreValido(legible)) return false;
+    // A stem that starts with an operator word before "$" never reads, whatever follows.
     const std::string raiz = NombreDeCaracteresLegibles(nombre);
-    legible = raiz;
-    for (int n = 1; !TVariable::NombreValido(legible) || IndiceVariable(legible) >= 0; ++n) {
-        const std::string sufijo = "_" + std::to_string(n);
-        legible = cp1252::Left(raiz, kMaxNombre - std::min(kMaxNombre, sufijo.size())) + sufijo;
-    }
+    for (const std::string& r : {raiz, "V" + LetrasYCifras(raiz)})
+        if (NombreLibreQueLee(*this, r, legible)) return true;
+    NombreLibreQueLee(*this, "V", legible);
     return true;
 }
 

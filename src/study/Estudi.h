@@ -132,7 +132,8 @@ public:
     // A name the formula language reads, for a name read from a file: the name
     // itself (normalised) when it reads; otherwise its accents folded and every
     // character a name cannot hold as "_", with "_1", "_2" ... until it reads
-    // and is free. True when the name had to change.
+    // and is free; a stem no suffix makes readable gives way to "V" and its
+    // letters and digits, and that to "V" alone. True when the name had to change.
     bool NombreLegible(const std::string& nombre, std::string& legible) const;
     // The stem itself when free, else stem + "1", "2" ...
     std::string NombreNoUsado(const std::string& raiz) const;

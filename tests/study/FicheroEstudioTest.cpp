@@ -18,6 +18,7 @@
 
 #include "model/Codigo.h"
 #include "model/CodigoList.h"
+#include "../support/LimiteTiempo.h"
 #include "model/VariableSinonimo.h"
 #include "platform/Files.h"
 #include "shell/RecordingShell.h"
@@ -771,6 +772,31 @@ TEST_F(FicheroEstudioTest, NamesTheFormulasCannotReadAreChangedOnOpening) {
     // Saved and opened again: the new names stand, and nothing more is said.
     GuardarYReabrir(e);
     EXPECT_EQ(shell_.Avisos().size(), 1U);
+}
+
+// An operator word before "$" keeps a name unreadable whatever suffix it
+// takes: the study still opens, at once, with names the formulas read.
+TEST_F(FicheroEstudioTest, NamesStartingWithAnOperatorWordAndDollarOpenRenamed) {
+    LimiteTiempo limite(20);
+    TEstudi fuente;
+    for (const char* nombre : {"YXBD", "NOXB", "OXB", "YX"}) ASSERT_GE(fuente.CrearVariable(nombre, 3), 0);
+    fuente.AnadirRegistro(true);
+    fuente.EscribirValor(0, 0, "7");
+    std::string bytes = FicheroAMano(fuente, "KCX4.0").bytes;
+    for (const auto& [de, a] : {std::pair{"YXBD", "Y$BD"}, {"NOXB", "NO$B"}, {"OXB", "O$B"}, {"YX", "Y$"}})
+        bytes = ConNombre(bytes, de, a);
+    Escribir(Ruta("dolar.kcx"), bytes);
+
+    TEstudi e;
+    ASSERT_TRUE(CargarEstudio(e, Ruta("dolar.kcx"), true, false));
+    ASSERT_EQ(e.NumVariables(), 4);
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(TVariable::NombreValido(e.NombreVariable(i))) << e.NombreVariable(i);
+    EXPECT_EQ(e.NombreVariable(0), "VYBD");
+    EXPECT_EQ(e.LeerValor(0, 0), "7");
+    ASSERT_EQ(shell_.Avisos().size(), 1U);
+    EXPECT_EQ(shell_.Avisos()[0].texto,
+              "Estos nombres de variable no se pueden usar en fórmulas y se han cambiado:"
+              "\rY$BD -> VYBD\rNO$B -> VNOB\rO$B -> VOB\rY$ -> VY");
 }
 
 TEST_F(FicheroEstudioTest, StoredConditionsTakeTheReadersDecimalSign) {
