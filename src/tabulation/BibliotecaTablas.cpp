@@ -81,47 +81,104 @@ bool CrearBiblioteca(const std::string& fichero, const std::string& registro) {
     return true;
 }
 
+std::int32_t EnteroEn(const char* bytes) {
+    ByteReader r(std::string_view(bytes, 4));
+    std::int32_t valor = 0;
+    r.ReadI32(valor);
+    return valor;
+}
+
+// How far the counted records of an open library read whole.
+struct RecorridoBiblioteca {
+    std::int32_t cuenta = 0;   // as the header gives it
+    std::int32_t enteros = 0;  // the records, from the first, whose length fits the file
+    off_t fin = static_cast<off_t>(kCabecera);  // where the last of them ends
+};
+
+// Steps over the counted records by their lengths; false when the file does
+// not start as a library does.
+bool Recorrer(int fd, off_t largo, RecorridoBiblioteca& r) {
+    char cabecera[kCabecera];
+    const std::string magia = Cabecera(0).substr(0, kPosCuenta);
+    if (!LeerEn(fd, cabecera, kCabecera, 0) || std::string_view(cabecera, kPosCuenta) != magia) return false;
+    r.cuenta = EnteroEn(cabecera + kPosCuenta);
+    if (r.cuenta < 0 || r.cuenta == 2147483647) return false;
+    while (r.enteros < r.cuenta) {
+        char campo[4];
+        if (!LeerEn(fd, campo, sizeof campo, r.fin)) break;
+        const std::int32_t n = EnteroEn(campo);
+        if (n < 0 || n > largo - r.fin - 4) break;
+        r.fin += 4 + n;
+        ++r.enteros;
+    }
+    return true;
+}
+
 // The record goes after the old end and the count is raised only once the
 // record is on disk; any failure cuts the file back to its old size.
+bool AnadirAlFinal(int fd, const std::string& fichero, const std::string& registro, const RecorridoBiblioteca& r) {
+    ByteWriter nueva;
+    nueva.WriteI32(r.cuenta + 1);
+    const bool ok = EscribirEn(fd, registro, r.fin) && ::fsync(fd) == 0 &&
+                    EscribirEn(fd, nueva.Bytes(), kPosCuenta) && ::fsync(fd) == 0;
+    const int error = errno;
+    if (!ok) {
+        ByteWriter vieja;
+        vieja.WriteI32(r.cuenta);
+        EscribirEn(fd, vieja.Bytes(), kPosCuenta);
+        if (::ftruncate(fd, r.fin) == 0) ::fsync(fd);
+        Avisar(kTextoNoSePuedeGuardarTabla, fichero, kTituloGuardarTabla, error);
+    }
+    return ok;
+}
+
+// A library whose counted records do not end at its end (a cut library, or
+// what an interrupted append left): with the user's leave, a copy of the
+// records that read whole and the new one replaces it; otherwise it is
+// refused as damaged and left as it is.
+bool AnadirTrasLosEnteros(const std::string& fichero, const std::string& registro, const RecorridoBiblioteca& r) {
+    const std::string pregunta =
+        Traducir(kTextoFinalDanado) + " " + fichero + "\r" + Traducir(kTextoDescartarFinal);
+    if (PreguntarNo(pregunta, kTituloGuardarTabla) != kRespuestaSi) {
+        Avisar(kTextoFormatoIncorrecto, fichero, kTituloGuardarTabla);
+        return false;
+    }
+    std::string bytes;
+    if (!files::ReadWholeFile(fichero, bytes) || bytes.size() < static_cast<std::size_t>(r.fin)) {
+        Avisar(kTextoNoSePuedeAbrirFichero, fichero, kTituloGuardarTabla);
+        return false;
+    }
+    const std::string_view enteros = std::string_view(bytes).substr(kCabecera, static_cast<std::size_t>(r.fin) - kCabecera);
+    files::AtomicFileWriter copia(fichero);
+    if (!copia.IsOpen() || !copia.Append(Cabecera(r.enteros + 1)) || !copia.Append(enteros) ||
+        !copia.Append(registro) || !copia.Commit()) {
+        Avisar(kTextoNoSePuedeGuardarTabla, fichero, kTituloGuardarTabla, copia.ErrorNumber());
+        return false;
+    }
+    return true;
+}
+
 bool AnadirAExistente(const std::string& fichero, const std::string& registro) {
     const int fd = ::open(fichero.c_str(), O_RDWR | O_CLOEXEC);
     if (fd < 0) {
         Avisar(kTextoNoSePuedeAbrirFichero, fichero, kTituloGuardarTabla, errno);
         return false;
     }
-    char cabecera[kCabecera];
-    const std::string magia = Cabecera(0).substr(0, kPosCuenta);
     struct stat st {};
-    if (!LeerEn(fd, cabecera, kCabecera, 0) || std::string_view(cabecera, kPosCuenta) != magia ||
-        ::fstat(fd, &st) != 0) {
+    RecorridoBiblioteca r;
+    if (::fstat(fd, &st) != 0 || !Recorrer(fd, st.st_size, r) ||
+        static_cast<std::int64_t>(r.fin) + static_cast<std::int64_t>(registro.size()) > kMaxLargoFichero) {
         ::close(fd);
         Avisar(kTextoFicheroTablasIncorrecto, fichero, kTituloGuardarTabla);
         return false;
     }
-    ByteReader r(std::string_view(cabecera + kPosCuenta, 4));
-    std::int32_t cuenta = 0;
-    r.ReadI32(cuenta);
-    const off_t fin = st.st_size;
-    if (cuenta < 0 || cuenta == 2147483647 ||
-        static_cast<std::int64_t>(fin) + static_cast<std::int64_t>(registro.size()) > kMaxLargoFichero) {
+    if (r.enteros == r.cuenta && r.fin == st.st_size) {
+        const bool ok = AnadirAlFinal(fd, fichero, registro, r);
         ::close(fd);
-        Avisar(kTextoFicheroTablasIncorrecto, fichero, kTituloGuardarTabla);
-        return false;
-    }
-    ByteWriter nueva;
-    nueva.WriteI32(cuenta + 1);
-    const bool ok = EscribirEn(fd, registro, fin) && ::fsync(fd) == 0 &&
-                    EscribirEn(fd, nueva.Bytes(), kPosCuenta) && ::fsync(fd) == 0;
-    const int error = errno;
-    if (!ok) {
-        ByteWriter vieja;
-        vieja.WriteI32(cuenta);
-        EscribirEn(fd, vieja.Bytes(), kPosCuenta);
-        if (::ftruncate(fd, fin) == 0) ::fsync(fd);
+        return ok;
     }
     ::close(fd);
-    if (!ok) Avisar(kTextoNoSePuedeGuardarTabla, fichero, kTituloGuardarTabla, error);
-    return ok;
+    return AnadirTrasLosEnteros(fichero, registro, r);
 }
 
 // The records of a library image: false when the image is no library;

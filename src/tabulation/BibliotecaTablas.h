@@ -3,8 +3,9 @@
 // each an int32 length of what follows (kind byte, title, body of the kind).
 // Readers step over a record by its length alone, so kinds without a reader
 // are skipped. Appending writes the record first and the count last and
-// truncates the file back on any failure; deleting writes a copy beside the
-// library and renames it over the library only when complete.
+// truncates the file back on any failure; deleting, and appending to a library
+// whose counted records do not end at its end, write a copy beside the library
+// and rename it over the library only when complete.
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -28,6 +29,8 @@ inline constexpr const char* kTextoNoSePuedeGuardarTabla = "No se puede guardar 
 inline constexpr const char* kTextoNoHayMemoriaCargar = "No hay memoria para cargar la tabla";
 inline constexpr const char* kTextoNoSePuedenBorrar = "No se pueden borrar las tablas seleccionadas";
 inline constexpr const char* kTextoBorrandoTablas = "Borrando tablas";
+inline constexpr const char* kTextoFinalDanado = "El fichero de tablas tiene datos dañados al final";
+inline constexpr const char* kTextoDescartarFinal = "¿ Desea descartarlos y guardar la tabla ?";
 
 // Kinds of the library's records.
 enum TipoRegistroTabla : std::uint8_t {
@@ -50,8 +53,10 @@ inline constexpr std::uint8_t kUltimoTipoConocido = kTablaTabulacionEstCeldas;
 std::string FicheroBibliotecaDe(const std::string& fichero);
 
 // Appends one record; cuerpo writes the body after the title (a title over
-// 255 characters keeps its first 255). Failures are shown under "Guardar
-// tabla" and leave the file as it was; false then.
+// 255 characters keeps its first 255). When bytes follow the last counted
+// record that reads whole, the user is asked whether to drop them; refused, the
+// library is "Incorrecto el formato del fichero". Failures are shown under
+// "Guardar tabla" and leave the file as it was; false then.
 bool AnadirTablaBiblioteca(const std::string& fichero, std::uint8_t tipo, const std::string& titulo,
                            const std::function<void(ByteWriter&)>& cuerpo);
 

@@ -251,6 +251,82 @@ TEST_F(Biblioteca, TruncatedOrDamagedFilesAreRefusedCleanly) {
     }
 }
 
+// After an append that answers true the new table lists last and reads back
+// equal, after the records that were whole before it.
+void EsperarNuevaAlFinal(const std::string& fichero, int enterosAntes, const std::string& contexto) {
+    TBibliotecaTablas b;
+    ASSERT_EQ(b.Abrir(fichero), TBibliotecaTablas::Estado::Correcta) << contexto;
+    ASSERT_EQ(b.NumTablas(), enterosAntes + 1) << contexto;
+    EXPECT_EQ(b.LineaLista(enterosAntes), "Nueva\tTabla básica") << contexto;
+    ByteReader r = b.Cuerpo(enterosAntes);
+    std::string cuerpo;
+    ASSERT_TRUE(r.ReadBytes(r.Remaining(), cuerpo)) << contexto;
+    std::string esperado;
+    for (std::size_t i = 0; i < 7; ++i) esperado.push_back(static_cast<char>(i + 5));
+    EXPECT_EQ(cuerpo, esperado) << contexto;
+    EXPECT_EQ(b.Registro(enterosAntes).Inicio + 4 + b.Registro(enterosAntes).Largo, Leer(fichero).size()) << contexto;
+}
+
+// What an interrupted append leaves: a whole record, or the start of one,
+// after the counted records. Dropping it needs the user's leave; refused, the
+// library is reported damaged and stays as it was.
+TEST_F(Biblioteca, AStrayTailIsDroppedOnlyWithLeaveAndTheNewTableListsLast) {
+    Cuatro();
+    const std::string bueno = Leer(fichero_);
+    ByteWriter suelto;
+    const std::size_t marca = suelto.BeginBlock();
+    suelto.WriteU8(kTablaBasica);
+    EscribirCadenaTabla(suelto, "Perdida");
+    suelto.WriteI32(5);
+    suelto.EndBlock(marca);
+    for (const std::string& cola : {suelto.Bytes(), suelto.Bytes().substr(0, 6), std::string("\x09", 1)}) {
+        Escribir(fichero_, bueno + cola);
+        shell_.AgregarRespuesta(kRespuestaNo);
+        EXPECT_FALSE(AnadirTablaBiblioteca(fichero_, kTablaBasica, "Nueva", Cuerpo(7, 5)));
+        EXPECT_EQ(Leer(fichero_), bueno + cola);
+        ASSERT_GE(shell_.Avisos().size(), 2U);
+        const AvisoGrabado& pregunta = shell_.Avisos()[shell_.Avisos().size() - 2];
+        EXPECT_EQ(pregunta.tipo, TipoAviso::Pregunta);
+        EXPECT_EQ(pregunta.texto, "El fichero de tablas tiene datos dañados al final " + fichero_ +
+                                      "\r¿ Desea descartarlos y guardar la tabla ?");
+        EXPECT_EQ(Ultimo().titulo, kTituloGuardarTabla);
+        EXPECT_EQ(Ultimo().texto, "Incorrecto el formato del fichero " + fichero_);
+
+        shell_.AgregarRespuesta(kRespuestaSi);
+        ASSERT_TRUE(AnadirTablaBiblioteca(fichero_, kTablaBasica, "Nueva", Cuerpo(7, 5)));
+        EsperarNuevaAlFinal(fichero_, 4, "tail of " + std::to_string(cola.size()));
+        EXPECT_EQ(Leer(fichero_).substr(11, bueno.size() - 11), bueno.substr(11));
+        EXPECT_EQ(Ficheros(), 1U);
+    }
+}
+
+// A library cut at every offset: an append either answers false and leaves
+// the file as it was, or answers true with the new table listed last.
+TEST_F(Biblioteca, AppendingToACutLibraryNeverLosesTheNewTable) {
+    Cuatro();
+    const std::string bueno = Leer(fichero_);
+    std::vector<std::size_t> finales;
+    for (std::size_t pos = 11; pos < bueno.size(); pos += 4 + static_cast<std::size_t>(Entero(bueno, pos)))
+        finales.push_back(pos + 4 + static_cast<std::size_t>(Entero(bueno, pos)));
+    for (std::size_t n = 0; n < bueno.size(); ++n) {
+        for (const int respuesta : {kRespuestaNo, kRespuestaSi}) {
+            const std::string cortado = bueno.substr(0, n);
+            Escribir(fichero_, cortado);
+            shell_.FijarRespuestaPorDefecto(respuesta);
+            const bool ok = AnadirTablaBiblioteca(fichero_, kTablaBasica, "Nueva", Cuerpo(7, 5));
+            const std::string contexto = "cut at " + std::to_string(n) + (respuesta == kRespuestaSi ? ", yes" : ", no");
+            EXPECT_EQ(ok, respuesta == kRespuestaSi && n >= 11) << contexto;
+            if (!ok) {
+                EXPECT_EQ(Leer(fichero_), cortado) << contexto;
+                continue;
+            }
+            int enteros = 0;
+            for (const std::size_t f : finales) enteros += f <= n ? 1 : 0;
+            EsperarNuevaAlFinal(fichero_, enteros, contexto);
+        }
+    }
+}
+
 TEST(BibliotecaNombre, DestinationFileTakesTheLibraryExtension) {
     const std::vector<std::pair<std::string, std::string>> casos = {
         {"/d/estudio.kcx", "/d/estudio.tab"},
