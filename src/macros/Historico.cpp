@@ -20,6 +20,8 @@ namespace fs = std::filesystem;
 
 inline constexpr const char* kTituloHistorico = "Histórico de acciones";
 inline constexpr const char* kTextoNoSeGuardaHistorico = "No se puede guardar el histórico en";
+inline constexpr const char* kTextoFicherosAjenos =
+    "Estos ficheros del histórico están fuera de su carpeta; no se moverán ni se borrarán:";
 
 THistorico*& Instalado() {
     static THistorico* historico = nullptr;
@@ -52,6 +54,12 @@ bool LineasRecortadas(const std::string& fichero, std::vector<std::string>& line
 bool MismoFichero(const std::string& a, const std::string& b) {
     std::error_code ec;
     return a == b || fs::equivalent(a, b, ec);
+}
+
+// Both name one existing folder; a trailing "/" does not count.
+bool MismaCarpeta(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    return !a.empty() && !b.empty() && fs::equivalent(a, b, ec);
 }
 
 // Copies then deletes, so the move also works between file systems.
@@ -128,11 +136,17 @@ bool THistorico::AgregarAccion(int codigo, const TextoEntrada& texto, const Titu
     return true;
 }
 
+bool THistorico::FicheroPropio(const AccionHistorico& accion) const {
+    if (EsEntradaEstudio(accion.codigo) || accion.fichero.empty()) return false;
+    const std::string carpeta = fs::path(accion.fichero).parent_path().string();
+    return MismaCarpeta(carpeta, almacen_) || MismaCarpeta(carpeta, carpeta_);
+}
+
 void THistorico::EliminarAccion(int indice) {
     if (indice < 0 || indice >= static_cast<int>(acciones_.size())) return;
     const AccionHistorico accion = acciones_[static_cast<std::size_t>(indice)];
     acciones_.erase(acciones_.begin() + indice);
-    if (!EsEntradaEstudio(accion.codigo)) std::remove(accion.fichero.c_str());
+    if (FicheroPropio(accion)) std::remove(accion.fichero.c_str());
     Cambiado();
 }
 
@@ -142,9 +156,9 @@ void THistorico::Cambiado() {
 }
 
 bool THistorico::MoverAlAlmacen(AccionHistorico& accion) {
-    if (EsEntradaEstudio(accion.codigo) || !files::FileExists(accion.fichero)) return true;
+    if (!FicheroPropio(accion) || !files::FileExists(accion.fichero)) return true;
     const fs::path origen(accion.fichero);
-    if (MismoFichero(origen.parent_path().string(), almacen_)) return true;
+    if (MismaCarpeta(origen.parent_path().string(), almacen_)) return true;
     const std::string destino =
         CrearFicheroUnico(almacen_ + "/", origen.stem().string(), origen.extension().string(), "_");
     if (destino.empty() || !Mover(accion.fichero, destino)) {
@@ -195,8 +209,16 @@ bool THistorico::Cargar() {
         a.fichero = FicheroDeEntrada(a.texto);
         acciones_.push_back(std::move(a));
     }
+    AvisarFicherosAjenos();
     if (alCambiar_) alCambiar_();
     return true;
+}
+
+void THistorico::AvisarFicherosAjenos() const {
+    std::string texto;
+    for (const AccionHistorico& a : acciones_)
+        if (!EsEntradaEstudio(a.codigo) && !FicheroPropio(a)) texto += "\r" + a.fichero;
+    if (!texto.empty()) MostrarMensaje(Traducir(kTextoFicherosAjenos) + texto, kTituloHistorico);
 }
 
 void THistorico::LimpiarCarpeta() const {

@@ -77,19 +77,22 @@ public:
     // is made unique with "[n]" (not for the study entries); the entry keeps
     // the current study's file name.
     bool AgregarAccion(int codigo, const TextoEntrada& texto, const TituloAccion& titulo, const FicheroAccion& fichero);
-    // Deletes the entry with its settings file (never a study's file).
+    // Deletes the entry, and its settings file when that lies in the history
+    // folder or the storage (never a study's file, nor any other).
     void EliminarAccion(int indice);
     const std::vector<AccionHistorico>& Acciones() const { return acciones_; }
     bool Modificado() const { return modificado_; }
     // Called after every change of the entries (the history view).
     void FijarAlCambiar(std::function<void()> alCambiar) { alCambiar_ = std::move(alCambiar); }
 
-    // Moves the entries' files into the storage (rewriting what follows "#")
-    // and writes the list; false, with the message shown and nothing lost,
-    // when a file cannot be moved or the list written.
+    // Moves the entries' files of the history folder into the storage
+    // (rewriting what follows "#") and writes the list; false, with the
+    // message shown and nothing lost, when a file cannot be moved or the list
+    // written. Files elsewhere stay where they are.
     bool Guardar();
-    // Reads the saved list; an absent list is an empty history. False when
-    // the list cannot be read.
+    // Reads the saved list; an absent list is an empty history. Entries whose
+    // files lie outside the history folder and the storage are named to the
+    // user. False when the list cannot be read.
     bool Cargar();
     // The ".txt" files of the history folder, deleted at start-up.
     void LimpiarCarpeta() const;
@@ -98,7 +101,11 @@ public:
 
 private:
     void Cambiado();
+    // The entry's settings file lies in the history folder or the storage,
+    // the only files the history moves or deletes.
+    bool FicheroPropio(const AccionHistorico& accion) const;
     bool MoverAlAlmacen(AccionHistorico& accion);
+    void AvisarFicherosAjenos() const;
 
     std::string carpeta_;
     std::string almacen_;

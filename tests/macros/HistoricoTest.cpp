@@ -153,6 +153,45 @@ TEST_F(Historico, SavingMovesTheFilesBesideTheListAndLoadingReadsThemBack) {
     EXPECT_TRUE(vacio.Acciones().empty());
 }
 
+// A saved list may name any file: only the history's own files are moved or
+// deleted; the others stay where they are, named to the user on loading.
+TEST_F(Historico, FilesOutsideTheHistorysFoldersAreNeverMovedNorDeleted) {
+    ASSERT_TRUE(files::MakeDirectories(Ruta("otra")));
+    ASSERT_TRUE(files::MakeDirectories(Ruta("almacen")));
+    const std::string ajeno = Escribir("otra/ajeno.txt", "Calcular variable\nB\n");
+    const std::string propio = Escribir("almacen/propio.txt", "Reemplazar\n");
+    const std::string dentro = Escribir("almacen/../otra/dentro.txt", "Reemplazar\n");
+    Escribir("almacen/Historico de acciones.txt",
+             "Historico de acciones\n\n6\nAjeno\n/datos/ola1.kcx\n11#" + ajeno + "\n\n29\nPropio\n/datos/ola1.kcx\n11#" +
+                 propio + "\n\n29\nDentro\n/datos/ola1.kcx\n11#" + dentro + "\n");
+    ASSERT_TRUE(historico_->Cargar());
+    ASSERT_EQ(historico_->Acciones().size(), 3U);
+    EXPECT_EQ(Avisos(TipoAviso::Informacion),
+              std::vector<std::string>{"Histórico de acciones|Estos ficheros del histórico están fuera de su carpeta; "
+                                       "no se moverán ni se borrarán:\r" +
+                                       ajeno + "\r" + dentro});
+
+    ASSERT_TRUE(Agregar(6, "Calcular variables", "Calcular variable\nA\n"));
+    const std::string nuevo = historico_->Acciones()[3].fichero;
+    ASSERT_TRUE(historico_->Guardar());
+    EXPECT_EQ(historico_->Acciones()[0].texto, "11#" + ajeno);
+    EXPECT_EQ(historico_->Acciones()[2].texto, "11#" + dentro);
+    EXPECT_EQ(Leer(ajeno), "Calcular variable\nB\n");
+    EXPECT_EQ(Leer(dentro), "Reemplazar\n");
+    EXPECT_EQ(historico_->Acciones()[1].fichero, propio);
+    EXPECT_FALSE(files::FileExists(nuevo));
+    EXPECT_EQ(historico_->Acciones()[3].fichero, Ruta("almacen") + "/Calcular_variables.txt");
+
+    historico_->EliminarAccion(2);
+    historico_->EliminarAccion(0);
+    EXPECT_TRUE(files::FileExists(ajeno));
+    EXPECT_TRUE(files::FileExists(dentro));
+    historico_->EliminarAccion(0);
+    EXPECT_FALSE(files::FileExists(propio));
+    historico_->EliminarAccion(0);
+    EXPECT_FALSE(files::FileExists(Ruta("almacen") + "/Calcular_variables.txt"));
+}
+
 TEST_F(Historico, AFailedSaveLosesNothing) {
     ASSERT_TRUE(Agregar(6, "Calcular variables", "Calcular variable\nA\n"));
     const AccionHistorico antes = historico_->Acciones()[0];
