@@ -22,6 +22,16 @@ std::size_t InicioNombre(const std::string& ruta) {
     return barra == std::string::npos ? 0 : barra + 1;
 }
 
+// A line as the reader gets it back: one that ends in CR is followed by CR LF
+// (the reader takes a CR before each LF), and a first one that starts with a
+// byte order mark gets another before it (the reader drops the first).
+void AnadirLinea(std::string& texto, std::string_view linea) {
+    if (texto.empty() && linea.starts_with(cp1252::kByteOrderMark)) texto += cp1252::kByteOrderMark;
+    texto += linea;
+    if (linea.ends_with('\r')) texto += '\r';
+    texto += '\n';
+}
+
 }  // namespace
 
 // ---- reader
@@ -90,10 +100,7 @@ bool LectorParametros::LeerIndicador(const std::string& clave, bool& valor) {
 
 // ---- writer
 
-void EscritorParametros::Linea(std::string_view linea) {
-    texto_ += linea;
-    texto_ += '\n';
-}
+void EscritorParametros::Linea(std::string_view linea) { AnadirLinea(texto_, linea); }
 
 void EscritorParametros::Lista(const std::vector<std::string>& items, FinLista fin) {
     for (const std::string& item : items) Linea(item);
@@ -134,10 +141,7 @@ std::vector<std::string> LineasDeTexto(std::string_view bytes) {
 
 std::string TextoDeLineas(const std::vector<std::string>& lineas) {
     std::string texto;
-    for (const std::string& l : lineas) {
-        texto += l;
-        texto += '\n';
-    }
+    for (const std::string& l : lineas) AnadirLinea(texto, l);
     return texto;
 }
 

@@ -4,7 +4,7 @@
 // sections follow, usually a title line and one item per line, a list closed
 // by an empty line or "FIN"; a flag is its key, "=" and 0 or 1 ("SUSTIT=1").
 // Texts are written as UTF-8 with LF and read as UTF-8 or Windows-1252 with
-// CR LF or LF. Every dialog reads and writes its text through these two
+// CR LF or LF; a value keeps every character it was read with. Every dialog reads and writes its text through these two
 // classes, so the conventions and the messages live in one place.
 #include <cstddef>
 #include <string>
@@ -82,7 +82,8 @@ private:
 
 // Splits the lines of a text file, decoded, without their line ends.
 std::vector<std::string> LineasDeTexto(std::string_view bytes);
-// The text of lines as the writer leaves it: each line followed by LF.
+// The text of lines as the writer leaves it: each line followed by LF (CR LF
+// after a line ending in CR), so that LineasDeTexto gives the lines back.
 std::string TextoDeLineas(const std::vector<std::string>& lineas);
 
 // "clave=0" or "clave=1" (blanks around the value allowed).

@@ -46,16 +46,14 @@ std::string TMacro::NombreLibre(const std::string& palabra) {
     }
 }
 
-bool TMacro::AgregarBloque(const std::string& nombre, const std::string& texto) {
+bool TMacro::AgregarBloque(const std::string& nombre, const std::vector<std::string>& bloque) {
     std::vector<std::string> lineas;
     if (!Grabando() || !LeerLineas(libreria_, lineas)) return false;
-    std::string salida = TextoDeLineas(lineas);
-    salida += "\n";
-    salida += std::string(kAbreMacro) + " " + nombre + ">\n";
-    salida += texto;
-    if (!texto.empty() && texto.back() != '\n') salida += '\n';
-    salida += std::string(kCierraMacro) + ">\n";
-    if (!files::WriteFileAtomically(libreria_, salida)) return false;
+    lineas.emplace_back();
+    lineas.push_back(std::string(kAbreMacro) + " " + nombre + ">");
+    lineas.insert(lineas.end(), bloque.begin(), bloque.end());
+    lineas.push_back(std::string(kCierraMacro) + ">");
+    if (!files::WriteFileAtomically(libreria_, TextoDeLineas(lineas))) return false;
     nombres_.insert(nombre);
     return true;
 }
@@ -65,7 +63,7 @@ bool GrabandoMacro() { return TMacro::Grabando() && !TMacro::Pausada(); }
 void GrabarPasoMacro(const std::string& fichero, const std::string& palabra) {
     std::vector<std::string> lineas;
     if (!GrabandoMacro() || !LeerLineas(fichero, lineas)) return;
-    TMacro::AgregarBloque(TMacro::NombreLibre(palabra), TextoDeLineas(lineas));
+    TMacro::AgregarBloque(TMacro::NombreLibre(palabra), lineas);
 }
 
 bool EjecutandoMacros() { return MarcaEjecucionMacros::Activa(); }

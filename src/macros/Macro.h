@@ -5,6 +5,7 @@
 // the history replays entries, no dialog enters the history.
 #include <set>
 #include <string>
+#include <vector>
 
 inline constexpr const char* kFicheroPasoMacro = "~macro1974.txt";
 
@@ -22,8 +23,8 @@ public:
     // The name a block of this keyword takes next: the keyword, or the keyword
     // followed by 1, 2 and so on when that name is in the library.
     static std::string NombreLibre(const std::string& palabra);
-    // Appends the block; false when the library cannot be written.
-    static bool AgregarBloque(const std::string& nombre, const std::string& texto);
+    // Appends the block of lines; false when the library cannot be written.
+    static bool AgregarBloque(const std::string& nombre, const std::vector<std::string>& bloque);
 
 private:
     static inline std::string libreria_;

@@ -177,8 +177,7 @@ bool IsValidUtf8(std::string_view bytes) {
 
 std::string DecodeTextFile(std::string_view bytes) {
     if (!IsValidUtf8(bytes)) return Decode(bytes);
-    constexpr std::string_view kBom = "\xEF\xBB\xBF";
-    if (bytes.substr(0, kBom.size()) == kBom) bytes.remove_prefix(kBom.size());
+    if (bytes.starts_with(kByteOrderMark)) bytes.remove_prefix(kByteOrderMark.size());
     return std::string(bytes);
 }
 

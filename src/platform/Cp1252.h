@@ -33,7 +33,10 @@ std::string Upper(std::string_view utf8);
 std::string Lower(std::string_view utf8);
 bool EqualNoCase(std::string_view utf8a, std::string_view utf8b);
 
-// The text of a text file: UTF-8 (less a byte order mark) when the bytes are
+// The UTF-8 byte order mark; a writer whose text starts with one puts another
+// before it, since the reader drops the first.
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// The text of a text file: UTF-8 (less one byte order mark) when the bytes are
 // valid UTF-8, Windows-1252 otherwise.
 bool IsValidUtf8(std::string_view bytes);
 std::string DecodeTextFile(std::string_view bytes);

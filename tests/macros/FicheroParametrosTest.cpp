@@ -6,6 +6,9 @@
 #include <vector>
 
 #include "MacrosTestSupport.h"
+#include "macros/Historico.h"
+#include "macros/Macro.h"
+#include "macros/PasosDialogo.h"
 
 namespace {
 
@@ -79,6 +82,51 @@ TEST_F(FicheroParametros, TextsAreWrittenInUtf8WithLfAndReadFromWindowsFiles) {
     ASSERT_TRUE(l.LeerLineaNoVacia(linea));
     EXPECT_EQ(linea, "Variables de columnas");
     EXPECT_EQ(l.LeerLista(FinLista::LineaVacia), std::vector<std::string>{"AÑO"});
+}
+
+// Texts whose values end in CR or start with a second byte order mark: a
+// settings text, the history list and a macro library rewritten by a recorded
+// step give back every value as it was first read; only line ends change.
+TEST_F(FicheroParametros, ValuesEndingInCrOrStartingWithAMarkComeBackAsTheyWereRead) {
+    const std::vector<std::string> reproductores = {
+        "Cabecera\nacaba en CR\r\r\nfin\n",
+        "Cabecera\r\ndos CR\r\r\r\n\r\r\nsin fin de l\xc3\xadnea\r\r",
+        "\xEF\xBB\xBF\xEF\xBB\xBF" "Cabecera\nA\n",
+        "\xEF\xBB\xBF\xEF\xBB\xBF\xEF\xBB\xBF\r\r\n\r\n",
+    };
+    for (const std::string& bytes : reproductores) {
+        const std::vector<std::string> lineas = LineasDeTexto(bytes);
+        ASSERT_FALSE(lineas.empty());
+        EXPECT_EQ(LineasDeTexto(TextoDeLineas(lineas)), lineas) << bytes;
+
+        EscritorParametros e(lineas[0]);
+        for (std::size_t i = 1; i < lineas.size(); ++i) e.Linea(lineas[i]);
+        LectorParametros l;
+        ASSERT_TRUE(l.Abrir(e.Guardar(Ruta("ajustes.txt"), "t"), "t"));
+        EXPECT_EQ(l.Lineas(), lineas) << bytes;
+
+        const std::string mac = Escribir("libreria.mac", bytes);
+        ASSERT_TRUE(TMacro::IniciarGrabacion(mac));
+        GrabarPasoDialogo("Crear variable\nB\n", "crevar");
+        TMacro::DetenerGrabacion();
+        std::vector<std::string> esperadas = lineas;
+        for (const char* l : {"", "<MACRO crevar>", "Crear variable", "B", "</MACRO>"}) esperadas.emplace_back(l);
+        EXPECT_EQ(LineasDeTexto(Leer(mac)), esperadas) << bytes;
+    }
+
+    ASSERT_TRUE(files::MakeDirectories(Ruta("almacen")));
+    Escribir("almacen/Historico de acciones.txt",
+             "Historico de acciones\r\n\r\n6\r\nT\xc3\xadtulo\r\r\n/datos/ola1.kcx\r\r\n11#/datos/c.txt\r\r\n");
+    THistorico historico(temporal_, Ruta("almacen"));
+    ASSERT_TRUE(historico.Cargar());
+    const std::vector<AccionHistorico> leidas = historico.Acciones();
+    ASSERT_EQ(leidas.size(), 1U);
+    EXPECT_EQ(leidas[0].titulo, "Título\r");
+    EXPECT_EQ(leidas[0].estudio, "/datos/ola1.kcx\r");
+    ASSERT_TRUE(historico.Guardar());
+    THistorico otra(temporal_, Ruta("almacen"));
+    ASSERT_TRUE(otra.Cargar());
+    EXPECT_EQ(otra.Acciones(), leidas);
 }
 
 TEST_F(FicheroParametros, AWrongHeaderOrAMissingFileIsRefusedWithTheMessage) {
