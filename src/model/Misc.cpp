@@ -421,7 +421,7 @@ int IndiceColumnaExcel(std::string_view texto) {
 
 bool HayOfficeInstalado(bool& versionAntigua) {
     versionAntigua = false;
-    return ExecutableOnPath("soffice") || ExecutableOnPath("libreoffice");
+    return true;
 }
 
 bool HaySPSSInstalado() { return ExecutableOnPath("spss"); }

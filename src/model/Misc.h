@@ -71,7 +71,7 @@ long double ProbabilidadBinomialAcumulada(int n, int a, double p);
 // "A" 0 ... "IV" 255 without regard to case; -1 for any other text.
 int IndiceColumnaExcel(std::string_view texto);
 
-// LibreOffice ("soffice" or "libreoffice") on the PATH; versionAntigua is false.
+// Always: the program writes the Office documents itself; versionAntigua is false.
 bool HayOfficeInstalado(bool& versionAntigua);
 // An executable named "spss" on the PATH.
 bool HaySPSSInstalado();

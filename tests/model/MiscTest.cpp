@@ -402,14 +402,8 @@ TEST_F(MiscProbeTest, SpssIsAnExecutableOnThePath) {
     EXPECT_TRUE(HaySPSSInstalado());
 }
 
-TEST_F(MiscProbeTest, OfficeIsLibreOfficeOnThePath) {
+TEST_F(MiscProbeTest, OfficeIsAlwaysThereWithoutAnyProgram) {
     bool flag = true;
-    EXPECT_FALSE(HayOfficeInstalado(flag));
-    EXPECT_FALSE(flag);
-    std::filesystem::create_directories(dir_ / "soffice");
-    EXPECT_FALSE(HayOfficeInstalado(flag));
-    AddProgram("libreoffice", true);
-    flag = true;
     EXPECT_TRUE(HayOfficeInstalado(flag));
     EXPECT_FALSE(flag);
 }

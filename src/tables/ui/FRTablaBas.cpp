@@ -17,6 +17,7 @@
 #include "tables/CombinadaBasica.h"
 #include "tables/CopiaTabla.h"
 #include "tables/RejillaBasica.h"
+#include "tables/ui/BotonesOffice.h"
 #include "tables/ui/PanelRejillaTabla.h"
 #include "study/ProgramSettings.h"
 #include "tabulation/EstadisticosCelda.h"
@@ -102,6 +103,8 @@ TformTablaBas::TformTablaBas(TTabBas* tabla, QWidget* parent) : QWidget(parent),
     unir(BotonTabla(this, "btnVisPre", "Vista previa", "Vista previa e imprimir"), [this] { VistaPrevia(); });
     unir(BotonTabla(this, "btnGuardar", "Guardar", "Guardar"), [this] { btnGuardarClick(); });
     unir(BotonTabla(this, "btnCopEsp", "Copiar especial", "Copiar especial"), [this] { btnCopEspClick(); });
+    BotonesOffice(this, [barra](QPushButton* b) { barra->addWidget(b); }, panel_->Grid(),
+                  [this]() -> const RejillaTexto& { return construida_.rejilla; });
     unir(BotonTabla(this, "btnInforme", "Resultados", "Pasar a la página de resultados"), [this] { btnInformeClick(); });
     unir(BotonTabla(this, "btnEstCel", "Estadísticos de celda", "Estadísticos de celda"), [] { PedirEstadisticosCelda(); });
     static const char* const kNombres[] = {"btnFre", "btnPorVer", "btnPorHor", "btnPorTot", "btnTodo"};

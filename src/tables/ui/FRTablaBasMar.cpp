@@ -15,6 +15,7 @@
 #include "shell/ui/Traductor.h"
 #include "tables/CopiaTabla.h"
 #include "tables/RejillaMarginalBasica.h"
+#include "tables/ui/BotonesOffice.h"
 #include "tables/ui/PanelRejillaTabla.h"
 #include "tabulation/TablaMarginal.h"
 
@@ -33,6 +34,8 @@ TformTablaBasMar::TformTablaBasMar(TTabBasMar* tabla, QWidget* parent) : QWidget
     unir(BotonTabla(this, "btnCopEsp", "Copiar especial", "Copiar especial"), [this] {
         if (QClipboard* c = QGuiApplication::clipboard()) c->setText(QString::fromStdString(TextoCopiaEspecial()));
     });
+    BotonesOffice(this, [barra](QPushButton* b) { barra->addWidget(b); }, panel_->Grid(),
+                  [this]() -> const RejillaTexto& { return construida_.rejilla; });
     unir(BotonTabla(this, "btnInforme", "Resultados", "Pasar a la página de resultados"), [this] {
         Resultados().AgregarTabla(construida_.rejilla, tabla_->TituloTabla(), true, tabla_->TituloTabla());
     });

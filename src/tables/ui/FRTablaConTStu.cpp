@@ -17,6 +17,7 @@
 #include "tables/CopiaTabla.h"
 #include "tables/ExportarTexto.h"
 #include "tables/ui/FRTextoCel.h"
+#include "tables/ui/BotonesOffice.h"
 #include "tables/ui/PanelRejillaTabla.h"
 #include "tabulation/TablaContrasteT.h"
 
@@ -48,6 +49,8 @@ TformTablaConTStu::TformTablaConTStu(TTabConTStu* tabla, QWidget* parent)
                                                 [](std::string t, ParteCopia) { return t; });
         if (QClipboard* c = QGuiApplication::clipboard()) c->setText(QString::fromStdString(texto));
     });
+    BotonesOffice(this, [barra](QPushButton* b) { barra->addWidget(b); }, panel_->Grid(),
+                  [this]() -> const RejillaTexto& { return construida_.rejilla; });
     unir(BotonTabla(this, "btnInforme", "Resultados", "Pasar a la página de resultados"), [this] {
         Resultados().AgregarTabla(construida_.rejilla, tabla_->TituloTabla(), true, tabla_->TituloTabla());
     });

@@ -8,11 +8,13 @@
 #include <QVBoxLayout>
 
 #include "model/ui/RejillaVirtual.h"
+#include "output/office/ColaOffice.h"
 #include "output/ui/FRVisPreGrid.h"
 #include "output/ui/ImprimirRejilla.h"
 #include "shell/ShellServices.h"
 #include "shell/ui/Traductor.h"
 #include "study/EstudioActual.h"
+#include "tables/ui/BotonesOffice.h"
 #include "tables/MedidorTexto.h"
 #include "tables/ui/ModeloTabla.h"
 #include "tables/ui/PanelRejillaTabla.h"
@@ -58,10 +60,14 @@ VentanaTablaGeneral::~VentanaTablaGeneral() {
 
 QPushButton* VentanaTablaGeneral::Boton(const char* nombre, const char* hint, const char* caption) {
     QPushButton* b = BotonTabla(this, nombre, caption ? caption : hint, hint);
+    AnadirBoton(b);
+    return b;
+}
+
+void VentanaTablaGeneral::AnadirBoton(QPushButton* b) {
     b->setMinimumSize(kLadoBoton, kLadoBoton);
     b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     panel_->addWidget(b);
-    return b;
 }
 
 bool VentanaTablaGeneral::BotonActivo(const QPushButton* boton) {
@@ -82,6 +88,8 @@ void VentanaTablaGeneral::PintarVistas(const std::vector<QPushButton*>& botones,
 void VentanaTablaGeneral::BotonesFinales() {
     connect(Boton("btnCopEsp", "Copiar especial", "Copiar"), &QPushButton::clicked, this,
             &VentanaTablaGeneral::CopiarEspecial);
+    BotonesOffice(this, [this](QPushButton* b) { AnadirBoton(b); }, grid_,
+                  [this]() -> const RejillaTexto& { return construida_.rejilla; });
     connect(Boton("btnInforme", "Pasar a la página de resultados", "Resultados"), &QPushButton::clicked, this,
             [this] { EnviarGridAResultados(construida_.rejilla, Peticion(Titulo(), construida_.disposicion)); });
 }
@@ -182,7 +190,12 @@ void VentanaTablaGeneral::EnviarAResultados() {
 
 ComandosVentana VentanaTablaGeneral::ComandosResultado() const {
     return Comandos({ComandoVentana::Imprimir, ComandoVentana::Copiar, ComandoVentana::SeleccionarTodo,
-                     ComandoVentana::EnviarResultados});
+                     ComandoVentana::EnviarResultados, ComandoVentana::ExportarExcel, ComandoVentana::ExportarWord,
+                     ComandoVentana::ExportarPowerPoint});
+}
+
+void VentanaTablaGeneral::EncolarOffice() {
+    EncolarTablaOffice(construida_.rejilla, Titulo(), Titulo(), NumeroVentanaResultado(this), "", "");
 }
 
 void VentanaTablaGeneral::EjecutarComando(ComandoVentana comando, const std::string&) {
@@ -192,6 +205,9 @@ void VentanaTablaGeneral::EjecutarComando(ComandoVentana comando, const std::str
         case ComandoVentana::Copiar: CopiarSeleccion(); break;
         case ComandoVentana::SeleccionarTodo: SeleccionarTodo(); break;
         case ComandoVentana::EnviarResultados: EnviarAResultados(); break;
+        case ComandoVentana::ExportarExcel:
+        case ComandoVentana::ExportarWord:
+        case ComandoVentana::ExportarPowerPoint: EncolarOffice(); break;
         default: break;
     }
 }

@@ -56,6 +56,8 @@ public:
     void Imprimir(bool& preguntar) override;
     void VistaPrevia() override;
     void EnviarAResultados() override;
+    // The grid as shown into the Office export queue, keyed by the window number.
+    void EncolarOffice();
 
     ClaseVentanaResultado ClaseResultado() const override { return ClaseVentanaResultado::Tabla; }
     ComandosVentana ComandosResultado() const override;
@@ -84,7 +86,7 @@ protected:
     QVBoxLayout* Capas() const { return capas_; }
     // Puts an edited text in the shown grid; false when it is unchanged.
     bool CambiarCelda(int fila, int columna, const std::string& texto);
-    // The buttons after the view buttons: copy special and the results page.
+    // The buttons after the view buttons: copy special, the Office ones and the results page.
     void BotonesFinales();
     // The grid of the current view built with fixed widths (exports, hidden grids).
     RejillaTabla ConstruirOculta();
@@ -93,6 +95,7 @@ protected:
 
 private:
     void btnGuardarClick();
+    void AnadirBoton(QPushButton* boton);
     QFont FuenteRejilla() const;
 
     TResultadoVentana& tabla_;

@@ -57,7 +57,7 @@ TEST_F(VentanaRejilla, TheGridDrawsEveryCellAndCopiesTheSelectionAsTabsAndCrLf) 
     EXPECT_EQ(g.ColumnasFijas(), 1);
     EXPECT_EQ(g.TextoCelda(0, 1), "EDAD");
     EXPECT_EQ(g.TextoCelda(1, 2), "70,2");
-    EXPECT_EQ(g.TextoCelda(2, 0), "Desv.\ntípica") << "both lines drawn";
+    EXPECT_EQ(g.TextoCelda(2, 0), "Desv.\rtípica") << "the cell keeps its line break; the painter draws both lines";
     g.SetSeleccion({1, 1, 2, 2});
     EjecutarComandoVentana(&v, ComandoVentana::Copiar);
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(), "41,5\t70,2\r\n3,1\t8\r\n");

@@ -1,0 +1,16 @@
+#pragma once
+// The table windows' "Pasar a Excel", "Pasar a Word" and "Pasar a PowerPoint"
+// buttons: each sends the grid's selected block, with the fixed rows and
+// columns and without the cells' style prefixes.
+#include <functional>
+
+#include "output/RejillaTexto.h"
+
+class QPushButton;
+class QWidget;
+class TRejillaVirtual;
+
+// Makes the three buttons (children of padre), hands each to anadir in
+// order, and wires them to send rejilla() at the grid's selection.
+void BotonesOffice(QWidget* padre, const std::function<void(QPushButton*)>& anadir, const TRejillaVirtual* grid,
+                   std::function<const RejillaTexto&()> rejilla);

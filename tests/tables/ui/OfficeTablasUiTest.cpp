@@ -1,0 +1,89 @@
+// "Pasar a Excel" of a general table window: the selected block with the
+// fixed rows and columns, without the cells' style prefixes, goes into a new
+// workbook that is saved in the temporary folder and opened for the user.
+#include <QPushButton>
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include "../../shell/ui/UiTestSupport.h"
+#include "../../support/EstudioPrueba.h"
+#include "../../support/ItemTabula.h"
+#include "model/CeldaTabla.h"
+#include "model/ui/RejillaVirtual.h"
+#include "output/office/OfficeComun.h"
+#include "platform/Files.h"
+#include "tables/ui/FRTablaGen.h"
+#include "tabulation/TablaGeneralEstFil.h"
+
+namespace {
+
+// The workbook's cells, "A1=text" a line, as openpyxl reads them; empty
+// (and the test skipped) when python3 or openpyxl is missing.
+std::string CeldasLibro(const std::string& fichero, bool& sinLector) {
+    const std::string python = files::FileExists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
+    const std::string orden = python +
+                              " -c 'import sys\ntry:\n import openpyxl\nexcept ImportError:\n sys.exit(77)\n"
+                              "for f in openpyxl.load_workbook(sys.argv[1]).active.iter_rows():\n"
+                              " for c in f:\n  if c.value is not None: print(c.coordinate + \"=\" + str(c.value))' '" +
+                              fichero + "' 2>&1";
+    std::string s;
+    FILE* f = ::popen(orden.c_str(), "r");
+    if (!f) return s;
+    char bloque[4096];
+    for (std::size_t n; (n = std::fread(bloque, 1, sizeof bloque, f)) > 0;) s.append(bloque, n);
+    const int estado = ::pclose(f);
+    sinLector = WIFEXITED(estado) && (WEXITSTATUS(estado) == 77 || WEXITSTATUS(estado) == 127);
+    return s;
+}
+
+class OfficeTablas : public ShellUiTest {};
+
+TEST_F(OfficeTablas, PasarAExcelWritesTheSelectedBlockWithItsHeaders) {
+    EstudioPrueba p;
+    const int x = p.Variable("X", 3);
+    const int g = p.Categorica("G", 2);
+    p.Registros({{"1", "1"}, {"2", "1"}, {"3", "2"}, {"5", "2"}});
+    p.E().Opciones.DecEst = 1;
+    auto* t = new TTabGenEstFil;
+    ASSERT_TRUE(t->Calcular({g}, {Item(x, {-1}, {2})}, -1, 0, false));
+    TformTablaGenEstFil v(t);
+    std::vector<std::string> abiertos;
+    const AbridorDocumentos anterior = InstalarAbridorDocumentos([&](const std::string& ruta) {
+        abiertos.push_back(ruta);
+        return true;
+    });
+    TRejillaVirtual* grid = v.gridTabla();
+    SeleccionRejilla s;
+    s.izquierda = grid->ColumnasFijas();
+    s.arriba = grid->FilasFijas();
+    s.derecha = grid->Columnas() - 1;
+    s.abajo = grid->FilasFijas() + 1;
+    grid->SetSeleccion(s);
+    auto* excel = v.findChild<QPushButton*>(QStringLiteral("btnExcel"));
+    ASSERT_NE(excel, nullptr);
+    EXPECT_TRUE(excel->isVisibleTo(&v));
+    EXPECT_EQ(excel->toolTip(), QStringLiteral("Pasar a Excel"));
+    excel->click();
+    InstalarAbridorDocumentos(anterior);
+    ASSERT_EQ(abiertos.size(), 1u);
+    bool sinLector = false;
+    const std::string celdas = CeldasLibro(abiertos[0], sinLector);
+    if (sinLector) GTEST_SKIP() << celdas;
+    // Every cell of the shown block, as the window's copy gives it, and nothing more.
+    const RejillaTexto& r = v.Construida().rejilla;
+    std::string esperado;
+    for (int f = 0; f < r.filasFijas + 2; ++f) {
+        for (int c = 0; c < r.Columnas(); ++c) {
+            std::string texto(ContenidoCelda(r.Celda(c, f)));
+            while (!texto.empty() && texto.back() == ' ') texto.pop_back();
+            while (!texto.empty() && texto.front() == ' ') texto.erase(texto.begin());
+            if (!texto.empty()) esperado += std::string(1, static_cast<char>('A' + c)) + std::to_string(f + 1) + "=";
+            if (!texto.empty()) esperado += texto + "\n";
+        }
+    }
+    EXPECT_FALSE(celdas.empty());
+    EXPECT_EQ(celdas, esperado);
+}
+
+}  // namespace
