@@ -88,8 +88,48 @@ void LlenarListaVariablesMarco(TImageListBox& lista, const std::vector<int>& tip
     controles::LlenarListaVariables(&lista, indices);
 }
 
-TElectorDosListas::TElectorDosListas(QObject* padre, TImageListBox& disponibles, TImageListBox& elegidas)
-    : disponibles_(disponibles), elegidas_(elegidas) {
+namespace {
+
+int FilaDeIndice(const QListWidget& lista, int indice) {
+    for (int i = 0; i < lista.count(); ++i)
+        if (lista.item(i)->data(Qt::UserRole).toInt() == indice) return i;
+    return -1;
+}
+
+void AnadirCopia(const TImageListBox& origen, int fila, TImageListBox& destino) {
+    destino.addItem(origen.item(fila)->clone());
+    destino.AsignarImagen(destino.count() - 1, origen.ImagenDeItem(fila));
+}
+
+void MoverFila(TImageListBox& origen, int fila, TImageListBox& destino) {
+    AnadirCopia(origen, fila, destino);
+    delete origen.takeItem(fila);
+    origen.BorrarImagen(fila);
+}
+
+// Carries the entries of the indices, in that order, from one list to the other.
+void MoverIndices(const std::vector<int>& indices, TImageListBox& origen, TImageListBox& destino) {
+    for (const int indice : indices)
+        if (const int fila = FilaDeIndice(origen, indice); fila >= 0) MoverFila(origen, fila, destino);
+}
+
+void BorrarSeleccionadas(TImageListBox& lista) {
+    for (int i = lista.count() - 1; i >= 0; --i) {
+        if (!lista.item(i)->isSelected()) continue;
+        delete lista.takeItem(i);
+        lista.BorrarImagen(i);
+    }
+}
+
+}  // namespace
+
+TElectorDosListas::TElectorDosListas(QObject* padre, TImageListBox& disponibles, TImageListBox& elegidas,
+                                     FormaElector forma)
+    : disponibles_(disponibles),
+      elegidas_(elegidas),
+      forma_(forma),
+      ordenDisponibles_(disponibles),
+      ordenElegidas_(elegidas) {
     new ArrastreListas(
         padre, {&disponibles_, &elegidas_}, [](const QListWidget* origen, const QListWidget* destino) { return origen != destino; },
         [this](QListWidget* origen, QListWidget*) {
@@ -101,25 +141,48 @@ TElectorDosListas::TElectorDosListas(QObject* padre, TImageListBox& disponibles,
         });
 }
 
+void TElectorDosListas::Elegir() {
+    switch (forma_) {
+        case FormaElector::Mover: Mover(disponibles_, elegidas_); break;
+        case FormaElector::MoverEnOrdenSeleccion:
+            MoverIndices(ordenDisponibles_.Tomar(), disponibles_, elegidas_);
+            break;
+        case FormaElector::Copiar:
+            for (const int indice : ordenDisponibles_.Tomar())
+                if (FilaDeIndice(elegidas_, indice) < 0)
+                    AnadirCopia(disponibles_, FilaDeIndice(disponibles_, indice), elegidas_);
+            break;
+    }
+}
+
+void TElectorDosListas::Devolver() {
+    switch (forma_) {
+        case FormaElector::Mover: Mover(elegidas_, disponibles_); break;
+        case FormaElector::MoverEnOrdenSeleccion: MoverIndices(ordenElegidas_.Tomar(), elegidas_, disponibles_); break;
+        case FormaElector::Copiar: BorrarSeleccionadas(elegidas_); break;
+    }
+}
+
 void TElectorDosListas::Mover(TImageListBox& origen, TImageListBox& destino) {
     for (int i = 0; i < origen.count();) {
         if (!origen.item(i)->isSelected()) {
             ++i;
             continue;
         }
-        const int imagen = origen.ImagenDeItem(i);
-        QListWidgetItem* item = origen.takeItem(i);
-        origen.BorrarImagen(i);
-        item->setSelected(false);
-        destino.addItem(item);
-        destino.AsignarImagen(destino.count() - 1, imagen);
+        origen.item(i)->setSelected(false);
+        MoverFila(origen, i, destino);
     }
 }
 
 void TElectorDosListas::DevolverTodas() {
-    elegidas_.clearSelection();
-    for (int i = 0; i < elegidas_.count(); ++i) elegidas_.item(i)->setSelected(true);
-    Devolver();
+    if (forma_ == FormaElector::Copiar) {
+        elegidas_.clear();
+        elegidas_.BorrarImagenes();
+        return;
+    }
+    const std::vector<int> todas = Elegidas();
+    ordenElegidas_.Limpiar();
+    MoverIndices(todas, elegidas_, disponibles_);
 }
 
 std::vector<int> TElectorDosListas::Elegidas() const {
@@ -128,14 +191,23 @@ std::vector<int> TElectorDosListas::Elegidas() const {
     return indices;
 }
 
-TOrdenSeleccion::TOrdenSeleccion(QListWidget& lista) : lista_(lista) {
-    QObject::connect(&lista_, &QListWidget::itemSelectionChanged, &lista_, [this] { Actualizar(); });
-}
+TOrdenSeleccion::TOrdenSeleccion(QListWidget& lista)
+    : lista_(lista),
+      conexion_(QObject::connect(&lista_, &QListWidget::itemSelectionChanged, &lista_, [this] { Actualizar(); })) {}
+
+// The list may outlive its order.
+TOrdenSeleccion::~TOrdenSeleccion() { QObject::disconnect(conexion_); }
 
 void TOrdenSeleccion::Limpiar() {
     const QSignalBlocker bloqueo(&lista_);
     lista_.clearSelection();
     indices_.clear();
+}
+
+std::vector<int> TOrdenSeleccion::Tomar() {
+    std::vector<int> tomados = indices_;
+    Limpiar();
+    return tomados;
 }
 
 void TOrdenSeleccion::Actualizar() {

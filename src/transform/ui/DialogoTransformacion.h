@@ -9,6 +9,7 @@
 // accept with those steps:
 //
 //   TformCalVar::btnAceptarClick() { calvar_.Aceptar(AccionesInterfaz()); }
+#include <QObject>
 #include <QString>
 #include <functional>
 #include <string>
@@ -66,15 +67,43 @@ private:
 TImageListBox* ListaVariablesMarco(const char* nombre, QWidget* padre, bool multiple);
 void LlenarListaVariablesMarco(TImageListBox& lista, const std::vector<int>& tipos, bool excluir = false);
 
-// The two-list chooser: moves the selected entries of one list, in list
-// order, to the end of the other with their index and picture; a drag with
-// the right button from one list onto the other does the same.
+// The study indices of a list's selected entries in the order they were
+// selected: a newly selected entry goes last, a deselected one leaves.
+class TOrdenSeleccion {
+public:
+    explicit TOrdenSeleccion(QListWidget& lista);
+    ~TOrdenSeleccion();
+    TOrdenSeleccion(const TOrdenSeleccion&) = delete;
+    TOrdenSeleccion& operator=(const TOrdenSeleccion&) = delete;
+    const std::vector<int>& Indices() const { return indices_; }
+    // The list's selection cleared, without counting it as a change.
+    void Limpiar();
+    // The selected entries' indices, first selected first, and the selection cleared.
+    std::vector<int> Tomar();
+
+private:
+    void Actualizar();
+
+    QListWidget& lista_;
+    QMetaObject::Connection conexion_;
+    std::vector<int> indices_{};
+};
+
+// How the chooser's arrows carry entries: moved in list order; moved first
+// selected first; or copied first selected first, each index once, the left
+// arrow removing the chosen list's selected entries.
+enum class FormaElector { Mover, MoverEnOrdenSeleccion, Copiar };
+
+// The two-list chooser: carries the selected entries of one list to the end
+// of the other with their index and picture, as its form says; a drag with
+// the right button from one list onto the other does what the arrow does.
 class TElectorDosListas {
 public:
-    TElectorDosListas(QObject* padre, TImageListBox& disponibles, TImageListBox& elegidas);
-    void Elegir() { Mover(disponibles_, elegidas_); }
-    void Devolver() { Mover(elegidas_, disponibles_); }
-    // "Restablecer": every chosen entry back, first to last.
+    TElectorDosListas(QObject* padre, TImageListBox& disponibles, TImageListBox& elegidas,
+                      FormaElector forma = FormaElector::Mover);
+    void Elegir();
+    void Devolver();
+    // "Restablecer": every chosen entry back, first to last (copied ones dropped).
     void DevolverTodas();
     // The study indices of the chosen list, in its order.
     std::vector<int> Elegidas() const;
@@ -84,20 +113,7 @@ public:
 private:
     TImageListBox& disponibles_;
     TImageListBox& elegidas_;
-};
-
-// The study indices of a list's selected entries in the order they were
-// selected: a newly selected entry goes last, a deselected one leaves.
-class TOrdenSeleccion {
-public:
-    explicit TOrdenSeleccion(QListWidget& lista);
-    const std::vector<int>& Indices() const { return indices_; }
-    // The list's selection cleared, without counting it as a change.
-    void Limpiar();
-
-private:
-    void Actualizar();
-
-    QListWidget& lista_;
-    std::vector<int> indices_{};
+    FormaElector forma_;
+    TOrdenSeleccion ordenDisponibles_;
+    TOrdenSeleccion ordenElegidas_;
 };
