@@ -104,7 +104,9 @@ void ConfigurarGrafico(TChartFXCS& g, bool todosEstilos, bool completo) {
 void PintarGrafico(const TChartFXCS& g, LienzoGrafico& lienzo, const RectanguloLienzo& r) { DibujarGrafico(g, lienzo, r); }
 
 bool ImprimirGrafico(const TChartFXCS& g, const std::string& titulo) {
-    const std::unique_ptr<DispositivoGrafico> d = ImpresoraGraficos()();
+    const ImpresoraElegida eleccion = ImpresoraGraficos()();
+    if (eleccion.cancelada) return false;
+    DispositivoGrafico* d = eleccion.dispositivo.get();
     if (!d) {
         MostrarError("No hay impresoras instaladas", "Impresora");
         return false;
@@ -114,8 +116,8 @@ bool ImprimirGrafico(const TChartFXCS& g, const std::string& titulo) {
     return d->Terminar();
 }
 
-FuncionInstalada<std::unique_ptr<DispositivoGrafico>()>& ImpresoraGraficos() {
-    static FuncionInstalada<std::unique_ptr<DispositivoGrafico>()> f;
+FuncionInstalada<ImpresoraElegida()>& ImpresoraGraficos() {
+    static FuncionInstalada<ImpresoraElegida()> f;
     return f;
 }
 

@@ -32,10 +32,18 @@ RectanguloLienzo RectanguloUnGrafico(int ancho, int alto, const TPropietats& opc
 void ConfigurarGrafico(TChartFXCS& grafico, bool todosEstilos, bool completo);
 void PintarGrafico(const TChartFXCS& grafico, LienzoGrafico& lienzo, const RectanguloLienzo& r);
 // False, after the "no printer" message, when there is no printer; false
-// too when the job cannot begin.
+// and silent when the user cancels the printer choice; false too when the
+// job cannot begin.
 bool ImprimirGrafico(const TChartFXCS& grafico, const std::string& titulo);
 
-// Installed by the interface: a device on the program's printer (null when
-// there is none) and the printer's name (empty when none is installed).
-FuncionInstalada<std::unique_ptr<DispositivoGrafico>()>& ImpresoraGraficos();
+// The printer choice before a print: a device on the chosen printer, none
+// when there is no printer, or the user's cancel.
+struct ImpresoraElegida {
+    std::unique_ptr<DispositivoGrafico> dispositivo;
+    bool cancelada = false;
+};
+
+// Installed by the interface: the program's printer choice and the printer's
+// name (empty when none is installed).
+FuncionInstalada<ImpresoraElegida()>& ImpresoraGraficos();
 FuncionInstalada<std::string()>& NombreImpresoraGraficos();

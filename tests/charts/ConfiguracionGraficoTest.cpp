@@ -170,7 +170,8 @@ TEST_F(ConfiguracionGraficoTest, PrintingDrawsTheChartAloneInTheOneChartRectangl
     TChartFXCS g;
     Llenar(g);
     PaginaPrueba pagina{LienzoGraficoPrueba({473, 473, 4800 - 473, 6600 - 473}), "", false};
-    ImpresoraGraficos().Instalar([&] { return std::make_unique<DispositivoGraficoPrueba>(4800, 6600, pagina); });
+    ImpresoraGraficos().Instalar(
+        [&] { return ImpresoraElegida{.dispositivo = std::make_unique<DispositivoGraficoPrueba>(4800, 6600, pagina)}; });
     EXPECT_TRUE(ImprimirGrafico(g, "Ventas"));
     ImpresoraGraficos().Instalar({});
     EXPECT_EQ(pagina.titulo, "Ventas");

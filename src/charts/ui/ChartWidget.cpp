@@ -34,10 +34,11 @@ const QString kMimeTrama = QStringLiteral("application/x-celvane-trama");
 QColor ColorQt(std::int32_t c) { return QColor::fromRgb(ColorRgb(c)); }
 
 void InstalarImpresoraGraficos() {
-    ImpresoraGraficos().Instalar([]() -> std::unique_ptr<DispositivoGrafico> {
+    ImpresoraGraficos().Instalar([]() -> ImpresoraElegida {
+        if (!ElegirImpresora(QApplication::activeWindow())) return {.dispositivo = nullptr, .cancelada = true};
         std::unique_ptr<QPrinter> impresora = CrearImpresora();
-        if (!impresora) return nullptr;
-        return std::make_unique<DispositivoQt>(std::move(impresora));
+        if (!impresora) return {};
+        return {.dispositivo = std::make_unique<DispositivoQt>(std::move(impresora))};
     });
     NombreImpresoraGraficos().Instalar([] { return HayImpresoras() ? NombreImpresora().toStdString() : std::string(); });
 }

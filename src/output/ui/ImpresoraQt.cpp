@@ -5,6 +5,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "output/ui/FRElegirImpresora.h"
 #include "shell/ui/DialogoFichero.h"
 #include "shell/ui/Traductor.h"
 
@@ -18,10 +19,12 @@ QMutex& Cerrojo() {
     return cerrojo;
 }
 
-// The print file set, and the file of the PDF printer named last.
+// The print file set, the file of the PDF printer named last, and the
+// printer chosen last ("" for the system's default).
 struct Archivos {
     QString impresion;
     QString pdf;
+    QString elegida;
 };
 
 Archivos& Estado() {
@@ -29,7 +32,38 @@ Archivos& Estado() {
     return archivos;
 }
 
-bool HayImpresoraSistema() { return !QPrinterInfo::defaultPrinter().isNull(); }
+bool HayImpresoraSistema() { return !QPrinterInfo::availablePrinterNames().isEmpty(); }
+
+QString ElegidaActual() {
+    QMutexLocker bloqueo(&Cerrojo());
+    return Estado().elegida;
+}
+
+// The system printer chosen last, else the default one, else the first.
+QPrinterInfo ImpresoraSistema() {
+    const QString elegida = ElegidaActual();
+    if (!elegida.isEmpty() && elegida != kImpresoraPdf) {
+        const QPrinterInfo info = QPrinterInfo::printerInfo(elegida);
+        if (!info.isNull()) return info;
+    }
+    const QPrinterInfo defecto = QPrinterInfo::defaultPrinter();
+    if (!defecto.isNull()) return defecto;
+    const QList<QPrinterInfo> todas = QPrinterInfo::availablePrinters();
+    return todas.isEmpty() ? QPrinterInfo() : todas.front();
+}
+
+bool PdfElegida() { return !HayImpresoraSistema() || ElegidaActual() == kImpresoraPdf; }
+
+// The PDF printer's file; "" when the user cancels.
+QString PedirArchivoPdf(QWidget* owner) {
+    QString anterior;
+    {
+        QMutexLocker bloqueo(&Cerrojo());
+        anterior = Estado().pdf;
+    }
+    return PedirFichero(owner, ModoFichero::Guardar, Tr(QStringLiteral("Imprimir")) + QStringLiteral(" - ") + kImpresoraPdf,
+                        anterior, QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"));
+}
 
 std::unique_ptr<QPrinter> ImpresoraPdf(const QString& archivo) {
     auto impresora = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
@@ -56,29 +90,37 @@ bool ImpresoraDeArchivo() { return !ArchivoImpresion().isEmpty(); }
 bool HayImpresoras() { return ImpresoraDeArchivo() || HayImpresoraSistema(); }
 
 bool ElegirImpresora(QWidget* owner) {
-    if (HayImpresoras()) return true;
-    QString anterior;
-    {
-        QMutexLocker bloqueo(&Cerrojo());
-        anterior = Estado().pdf;
+    if (ImpresoraDeArchivo()) return true;
+    const QStringList sistema = QPrinterInfo::availablePrinterNames();
+    QString elegida = kImpresoraPdf;
+    if (!sistema.isEmpty()) {
+        const QString anterior = ElegidaActual();
+        TFormElegirImpresora dialogo(owner, sistema, anterior.isEmpty() ? QPrinterInfo::defaultPrinterName() : anterior);
+        if (dialogo.exec() != QDialog::Accepted) return false;
+        elegida = dialogo.Elegida();
     }
-    const QString archivo = PedirFichero(owner, ModoFichero::Guardar, Tr(QStringLiteral("Imprimir")) + QStringLiteral(" - ") + kImpresoraPdf,
-                                         anterior, QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"));
-    if (archivo.isEmpty()) return false;
+    QString archivo;
+    if (elegida == kImpresoraPdf) {
+        archivo = PedirArchivoPdf(owner);
+        if (archivo.isEmpty()) return false;
+    }
     QMutexLocker bloqueo(&Cerrojo());
-    Estado().pdf = archivo;
+    Estado().elegida = elegida;
+    if (!archivo.isEmpty()) Estado().pdf = archivo;
     return true;
 }
 
 QString ArchivoDestino() {
+    const bool pdf = PdfElegida();
     QMutexLocker bloqueo(&Cerrojo());
     if (!Estado().impresion.isEmpty()) return Estado().impresion;
-    return HayImpresoraSistema() ? QString() : Estado().pdf;
+    return pdf ? Estado().pdf : QString();
 }
 
 std::unique_ptr<QPrinter> CrearImpresora(const QString& archivo) {
     if (!archivo.isEmpty()) return ImpresoraPdf(archivo);
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (PdfElegida()) return nullptr;
+    const QPrinterInfo info = ImpresoraSistema();
     if (info.isNull()) return nullptr;
     return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
 }
@@ -92,9 +134,9 @@ std::unique_ptr<QPrinter> CrearImpresoraMedidas() {
 
 QString NombreImpresora() {
     const QString archivo = ArchivoDestino();
-    QString nombre = !archivo.isEmpty()       ? archivo
-                     : HayImpresoraSistema() ? QPrinterInfo::defaultPrinterName()
-                                             : kImpresoraPdf;
+    QString nombre = !archivo.isEmpty() ? archivo : PdfElegida() ? kImpresoraPdf : ImpresoraSistema().printerName();
     nombre.replace(QStringLiteral(" on "), QStringLiteral(" en "));
     return nombre;
 }
+
+QString NombreImpresoraPdf() { return kImpresoraPdf; }

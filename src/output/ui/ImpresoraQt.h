@@ -1,9 +1,10 @@
 #pragma once
 // The program's printer, chosen in this one place for every print (tables,
 // results, variable lists, charts): the print file when one is set (the tests,
-// printing to a file), else the system's default printer, else the PDF printer
-// that is always there: Qt's PDF output to a file the user names for each
-// print. Print jobs make their own printer object on their own thread from
+// printing to a file), else the printer the user picks for each print among
+// the system's printers and the PDF printer that is always there (Qt's PDF
+// output to a file the user names); without system printers the PDF printer
+// is taken at once. Print jobs make their own printer object on their own thread from
 // these settings.
 #include <QString>
 #include <memory>
@@ -18,8 +19,8 @@ bool ImpresoraDeArchivo();
 // A print file is set or a system printer is installed (the PDF printer aside).
 bool HayImpresoras();
 // Before each print: true when it has somewhere to go; without a print file
-// or a system printer the file of the PDF printer is asked ("PDF"), and false
-// means the user cancelled.
+// the printer is asked ("Impresora") when the system has any, then the file
+// of the PDF printer when that is the one; false means the user cancelled.
 bool ElegirImpresora(QWidget* owner);
 // Where the print chosen last goes: a PDF file, or "" for the system's printer.
 QString ArchivoDestino();
@@ -31,3 +32,5 @@ std::unique_ptr<QPrinter> CrearImpresora(const QString& archivo);
 std::unique_ptr<QPrinter> CrearImpresoraMedidas();
 // The current printer's name with " on " as " en "; "PDF" for the PDF printer.
 QString NombreImpresora();
+// "PDF".
+QString NombreImpresoraPdf();

@@ -1,7 +1,10 @@
 #include <QApplication>
 #include <QClipboard>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
 #include <QPainter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QTableWidget>
 #include <QToolBar>
@@ -154,6 +157,40 @@ TEST_F(GraficoUi, ThePrintedPageCarriesTheChartInsideTheMargins) {
         }
     EXPECT_GT(rojos, 200);
     EXPECT_EQ(rojosEnMargen, 0);
+    EXPECT_TRUE(shell_.Avisos().empty());
+}
+
+// With no printer installed a chart prints through the same printer choice
+// as the tables: the PDF printer asks for its file; a cancelled choice prints
+// nothing and says nothing.
+TEST_F(GraficoUi, WithoutAPrinterAChartPrintsToAPdfTheUserNames) {
+    if (!QPrinterInfo::defaultPrinter().isNull()) GTEST_SKIP() << "this machine has a printer installed";
+    if (QProcess::execute(QStringLiteral("pdftotext"), {QStringLiteral("-v")}) < 0) GTEST_SKIP() << "pdftotext is missing";
+    ChartWidget w;
+    Llenar(w.Control());
+    ConfigurarGrafico(w.Control(), true, true);
+    const QString pdf = QString::fromStdString(dir_ + "/grafico sin impresora.pdf");
+    const auto responder = [](const QString& fichero) {
+        AlAbrirModal([fichero](QWidget* v) {
+            auto* dialogo = qobject_cast<QFileDialog*>(v);
+            ASSERT_NE(dialogo, nullptr);
+            if (fichero.isEmpty()) return dialogo->reject();
+            dialogo->selectFile(fichero);
+            static_cast<QDialog*>(dialogo)->accept();
+        });
+    };
+    responder({});
+    EXPECT_FALSE(ImprimirGrafico(w.Control(), "Ventas"));
+    EXPECT_FALSE(QFileInfo::exists(pdf));
+    EXPECT_TRUE(shell_.Avisos().empty());
+    responder(pdf);
+    ASSERT_TRUE(ImprimirGrafico(w.Control(), "Ventas"));
+    QProcess texto;
+    texto.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(texto.waitForFinished(20000));
+    const QString paginas = QString::fromUtf8(texto.readAllStandardOutput());
+    for (const char* visto : {"Ventas", "Serie 0", "P4"})
+        EXPECT_TRUE(paginas.contains(QString::fromUtf8(visto))) << visto << "\n" << paginas.toStdString();
     EXPECT_TRUE(shell_.Avisos().empty());
 }
 
