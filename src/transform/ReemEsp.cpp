@@ -1,0 +1,361 @@
+#include "transform/ReemEsp.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdint>
+
+#include "formula/Evaluador.h"
+#include "macros/FicheroParametrosDialogo.h"
+#include "model/Misc.h"
+#include "model/StringUtils.h"
+#include "model/Variable.h"
+#include "model/VariableFisica.h"
+#include "platform/NumberFormat.h"
+#include "shell/ShellServices.h"
+#include "shell/Traduccion.h"
+#include "study/ConsultasEstudio.h"
+#include "study/EstudioActual.h"
+#include "study/Workspace.h"
+#include "transform/EscrituraValor.h"
+#include "transform/ProgresoTemporizado.h"
+
+namespace {
+
+constexpr const char* kSeccionVariables = "Variables a reemplazar";
+constexpr const char* kFinVariables = "#";
+constexpr const char* kSeccionCambio = "Cambio";
+constexpr const char* kSeccionCondicion = "Condición";
+constexpr int kTipoMultiple = 2;
+constexpr int kTipoMetrica = 3;
+constexpr int kTipoAlfanumerica = 5;
+
+std::string Recortada(std::string t) {
+    RecortarBlancos(t);
+    return t;
+}
+
+// The standard integer conversion: an optional sign and digits within 32 bits.
+bool LeerEnteroEstandar(const std::string& t, std::int32_t& valor) {
+    const char* inicio = t.data();
+    const char* fin = t.data() + t.size();
+    if (inicio != fin && *inicio == '+') ++inicio;
+    const auto [p, error] = std::from_chars(inicio, fin, valor);
+    return !t.empty() && error == std::errc() && p == fin;
+}
+
+bool EsNumero(const std::string& t) {
+    double v = 0.0;
+    return numfmt::ParseNumber(t, CurrentWorkspace().Regional.decimal, v);
+}
+
+std::vector<int> DeTipos(int desde, int hasta) {
+    std::vector<int> r;
+    for (int i = 0; i < NumVariables(); ++i) {
+        const int tipo = TipoVariable(EstudioActual(), i);
+        if (tipo >= desde && tipo <= hasta) r.push_back(i);
+    }
+    return r;
+}
+
+// Where the condition holds over every record; true with no condition.
+bool Cumplen(const std::string& condicion, std::vector<std::uint8_t>& cumple) {
+    return condicion.empty() || RegistrosQueCumplen(EstudioActual(), condicion, cumple);
+}
+
+// The active records where the condition held, first to last.
+std::vector<int> Registros(const std::string& condicion, bool& compila) {
+    std::vector<std::uint8_t> cumple;
+    compila = Cumplen(condicion, cumple);
+    std::vector<int> registros;
+    if (!compila) return registros;
+    const std::vector<std::uint8_t>& seleccion = EstudioActual().Seleccion().Bytes();
+    const std::size_t n = std::min(seleccion.size(), static_cast<std::size_t>(NumRegistros()));
+    for (std::size_t r = 0; r < n; ++r)
+        if (seleccion[r] == TVariableBooleana::kVerdadero && (condicion.empty() || (r < cumple.size() && cumple[r])))
+            registros.push_back(static_cast<int>(r));
+    return registros;
+}
+
+std::string NoContiene(const LectorParametros& l) {
+    return MensajeNoContiene(l.Fichero(), Traducir("información de unir variables"));
+}
+
+}  // namespace
+
+const TDescriptorDialogo& DescriptorReemEsp() {
+    using P = PasoAceptacion;
+    static const TDescriptorDialogo d{.titulo = kTituloReemEsp,
+                                      .cabecera = kCabeceraReemEsp,
+                                      .palabra = "reemesp",
+                                      .interprete = true,
+                                      .codigo = 30,
+                                      .nuncaSobrescribir = true,
+                                      .orden = {P::Validacion, P::PasoMacro, P::Ocultar, P::Trabajo, P::TablaVariables,
+                                                P::Rejilla, P::Modificado, P::Modal, P::Historico, P::Cerrar}};
+    return d;
+}
+
+const TDescriptorDialogo& DescriptorReemFiltro() {
+    using P = PasoAceptacion;
+    static const TDescriptorDialogo d{.titulo = kTituloReemFiltro,
+                                      .cabecera = kCabeceraReemFiltro,
+                                      .palabra = "reemfil",
+                                      .interprete = true,
+                                      .codigo = 31,
+                                      .nuncaSobrescribir = true,
+                                      .orden = {P::Validacion, P::PasoMacro, P::Trabajo, P::TablaVariables, P::Rejilla,
+                                                P::Modificado, P::Modal, P::Historico, P::Cerrar}};
+    return d;
+}
+
+std::vector<int> CandidatasReemEsp() { return DeTipos(1, 5); }
+std::vector<int> CandidatasReemFiltro() { return DeTipos(1, 4); }
+
+void TVariablesReemplazo::Anadir(const std::string& nombre) {
+    if (std::find(Variables.begin(), Variables.end(), nombre) == Variables.end()) Variables.push_back(nombre);
+}
+
+void TVariablesReemplazo::EscribirVariables(EscritorParametros& w) const {
+    w.LineaVacia();
+    w.Linea(kSeccionVariables);
+    for (const std::string& v : Variables) w.Linea(v);
+    w.Linea(kFinVariables);
+    w.Linea(kSeccionCambio);
+}
+
+bool TVariablesReemplazo::LeerVariables(LectorParametros& l, const char* cabecera,
+                                        const std::vector<int>* ofrecidas) {
+    const std::string titulo = Traducir(Descriptor().titulo);
+    if (!l.LeerCabecera(cabecera, NoContiene(l), titulo)) return false;
+    Variables.clear();
+    std::string linea;
+    if (!l.LeerLineaNoVacia(linea) || linea != kSeccionVariables) {
+        MostrarError(Traducir("No se encuentran las variables a unir"), titulo);
+        return false;
+    }
+    while (l.LeerLinea(linea) && linea != kFinVariables) {
+        const int indice = IndiceVariable(linea);
+        if (indice < 0) {
+            MostrarMensaje(Traducir("La variable") + " " + linea + " " + Traducir("no existe"), titulo);
+            continue;
+        }
+        if (!ofrecidas || std::find(ofrecidas->begin(), ofrecidas->end(), indice) != ofrecidas->end())
+            Anadir(VariablePorIndice(indice)->Objeto->Nombre());
+    }
+    if (!l.LeerLineaNoVacia(linea) || linea != kSeccionCambio) {
+        MostrarError(Traducir("No se encuentran los cambios"), titulo);
+        return false;
+    }
+    return true;
+}
+
+std::vector<int> TVariablesReemplazo::Indices() const {
+    std::vector<int> indices;
+    for (const std::string& v : Variables)
+        if (const int i = IndiceVariable(v); i >= 0) indices.push_back(i);
+    return indices;
+}
+
+std::optional<std::string> TVariablesReemplazo::ComprobarTextos(const std::vector<std::string>& textos,
+                                                                const std::vector<std::string>& excepciones) const {
+    bool enteros = false;
+    bool metricas = false;
+    for (const int i : Indices()) {
+        const int tipo = TipoVariable(EstudioActual(), i);
+        enteros = enteros || tipo == 1 || tipo == 2 || tipo == 4;
+        metricas = metricas || tipo == kTipoMetrica;
+    }
+    const auto comprobable = [&](const std::string& t) {
+        return !t.empty() && std::find(excepciones.begin(), excepciones.end(), t) == excepciones.end();
+    };
+    for (const std::string& t : textos) {
+        if (!comprobable(t)) continue;
+        if (enteros) {
+            std::int32_t n = 0;
+            if (!LeerEnteroEstandar(t, n)) return std::string("Han de cambiarse por valores enteros");
+            if (n < 0) return std::string("Han de ser numeros positivos");
+        } else if (metricas && !EsNumero(t)) {
+            return std::string("Han de cambiarse por valores numéricos");
+        }
+    }
+    return std::nullopt;
+}
+
+// ---- "Sustituir"
+
+void TReemEsp::Restablecer() {
+    Variables.clear();
+    for (std::string* campo : {&Guion, &Ns, &NsNc, &Espacio, &Cero, &Valor, &Nuevo}) campo->clear();
+}
+
+EscritorParametros TReemEsp::Escritor() const {
+    EscritorParametros w(kCabeceraReemEsp);
+    EscribirVariables(w);
+    for (const std::string* campo : {&Guion, &Ns, &NsNc, &Espacio, &Cero, &Valor, &Nuevo}) w.Linea(*campo);
+    w.Linea(kSeccionCondicion);
+    w.Linea(Condicion);
+    return w;
+}
+
+bool TReemEsp::Leer(LectorParametros& l) {
+    const std::vector<int> ofrecidas = CandidatasReemEsp();
+    if (!LeerVariables(l, kCabeceraReemEsp, &ofrecidas)) return false;
+    for (std::string* campo : {&Guion, &Ns, &NsNc, &Espacio, &Cero, &Valor, &Nuevo}) {
+        campo->clear();
+        l.LeerLinea(*campo);
+    }
+    std::string linea;
+    Condicion.clear();
+    if (l.LeerLineaNoVacia(linea) && linea == kSeccionCondicion) l.LeerLinea(Condicion);
+    return true;
+}
+
+std::optional<TRechazoDialogo> TReemEsp::Validar() {
+    const std::string titulo = Traducir(kTituloReemEsp);
+    Condicion = Recortada(Condicion);
+    if (Variables.empty()) return Rechazar(Traducir("Al menos deben haber una variable"), titulo);
+    const auto informar = [&](const char* mensaje) {
+        MostrarMensaje(Traducir(mensaje), titulo);
+        return TRechazoDialogo{Traducir(mensaje), titulo};
+    };
+    if (Guion.empty() && NsNc.empty() && Espacio.empty() && Cero.empty() && Nuevo.empty() && Ns.empty())
+        return informar("Debes de introducir al menos una sustitución");
+    if (Valor.empty() != Nuevo.empty()) return informar("Debes de introducir el valor de sustitución");
+    if (NumRegistrosSeleccionados() == 0) return Rechazar(Traducir("No hay registros de datos activos"), titulo);
+    bool cumple = false;
+    if (!Condicion.empty() && !EvaluarCondicionActual(Condicion, cumple))
+        return Rechazar(Traducir("La condición no es correcta"), titulo);
+    if (const auto mensaje = ComprobarTextos({Guion, Ns, NsNc, Espacio, Cero}, {"&", "-", " ", "+"}))
+        return Rechazar(Traducir(*mensaje), titulo);
+    return std::nullopt;
+}
+
+namespace {
+
+// Whether the new value of "X by Y" suits the variable, decided once.
+bool NuevoConviene(const std::string& valor, const std::string& nuevo, int tipo) {
+    if (valor.empty() || nuevo == "&" || nuevo == "-" || nuevo == " " || nuevo == "+") return true;
+    std::int32_t n = 0;
+    if (tipo == 1) return LeerEnteroEstandar(nuevo, n);
+    if (tipo == 3 || tipo == 4) return EsNumero(nuevo);
+    return tipo == kTipoAlfanumerica;
+}
+
+bool NuevoConvieneItem(const std::string& nuevo) {
+    const std::string t = Recortada(nuevo);
+    std::int32_t n = 0;
+    return t.empty() || t == "+" || t == "&" || t == "-" || LeerEnteroEstandar(t, n);
+}
+
+}  // namespace
+
+void TReemEsp::SustituirVariable(int variable) {
+    TEstudi& estudio = EstudioActual();
+    bool compila = false;
+    const std::vector<int> registros = Registros(Condicion, compila);
+    const int tipo = TipoVariable(estudio, variable);
+    struct Regla {
+        const char* marca;
+        const std::string& campo;
+    };
+    const Regla reglas[] = {{"-", Guion}, {"+", Ns}, {"&", NsNc}, {"", Espacio}, {"0", Cero}};
+    if (tipo == kTipoMultiple) {
+        const std::string separador = TMisc::SeparadorLista();
+        const bool conviene = NuevoConvieneItem(Nuevo);
+        const std::string nuevo = Recortada(Nuevo);
+        for (const int r : registros) {
+            const std::string v = Recortada(estudio.LeerValor(r, variable));
+            if (v.empty() && !Espacio.empty()) {
+                estudio.EscribirValor(r, variable, Espacio);
+                continue;
+            }
+            std::string resultado;
+            std::size_t desde = 0;
+            while (desde <= v.size()) {
+                const std::size_t corte = std::min(v.find(separador[0], desde), v.size());
+                const std::string c = v.substr(desde, corte - desde);
+                std::string n = c;
+                for (const Regla& regla : reglas)
+                    if (c == regla.marca && !regla.campo.empty()) n = regla.campo;
+                if (!Valor.empty() && c == Valor && conviene) n = nuevo;
+                if (!n.empty()) resultado += (resultado.empty() ? "" : separador) + n;
+                desde = corte + 1;
+            }
+            estudio.EscribirValor(r, variable, resultado);
+        }
+        return;
+    }
+    std::vector<TEscrituraValor> escrituras;
+    for (const Regla& regla : reglas) escrituras.emplace_back(estudio, variable, regla.campo);
+    TEscrituraValor nuevo(estudio, variable, Nuevo);
+    const bool conviene = !Valor.empty() && !Nuevo.empty() && NuevoConviene(Valor, Nuevo, tipo);
+    for (const int r : registros) {
+        const std::string v = Recortada(estudio.LeerValor(r, variable));
+        for (std::size_t k = 0; k < std::size(reglas); ++k)
+            if (v == reglas[k].marca && !reglas[k].campo.empty()) escrituras[k].Escribir(r);
+        if (conviene && v == Valor) nuevo.Escribir(r);
+    }
+}
+
+void TReemEsp::Sustituir() {
+    const std::vector<int> variables = Indices();
+    TformBarPro::Iniciar(Traducir("Reemplazando valores"), static_cast<int>(variables.size()));
+    for (const int v : variables) {
+        TformBarPro::Avanzar();
+        SustituirVariable(v);
+    }
+    TformBarPro::Terminar();
+}
+
+// ---- "Filtrar"
+
+EscritorParametros TReemFiltro::Escritor() const {
+    EscritorParametros w(kCabeceraReemFiltro);
+    EscribirVariables(w);
+    w.Linea(Reemplazo);
+    w.Linea(kSeccionCondicion);
+    w.Linea(Condicion);
+    return w;
+}
+
+bool TReemFiltro::Leer(LectorParametros& l) {
+    if (!LeerVariables(l, kCabeceraReemFiltro, nullptr)) return false;
+    Reemplazo.clear();
+    l.LeerLinea(Reemplazo);
+    std::string linea;
+    if (!l.LeerLineaNoVacia(linea) || linea != kSeccionCondicion) {
+        MostrarError(Traducir("No se encuentra la condición"), Traducir(kTituloReemFiltro));
+        return false;
+    }
+    Condicion.clear();
+    l.LeerLinea(Condicion);
+    return true;
+}
+
+std::optional<TRechazoDialogo> TReemFiltro::Validar() {
+    const std::string titulo = Traducir(kTituloReemFiltro);
+    if (Variables.empty()) return Rechazar(Traducir("Al menos deben haber una variable"), titulo);
+    if (Reemplazo.empty()) {
+        MostrarMensaje(Traducir("Debes de introducir al menos una sustitución"), titulo);
+        return TRechazoDialogo{Traducir("Debes de introducir al menos una sustitución"), titulo};
+    }
+    if (NumRegistrosSeleccionados() == 0) return Rechazar(Traducir("No hay registros de datos activos"), titulo);
+    bool cumple = false;
+    if (Recortada(Condicion).empty() || !EvaluarCondicionActual(Condicion, cumple))
+        return Rechazar(Traducir("La condición no es correcta"), titulo);
+    if (const auto mensaje = ComprobarTextos({Reemplazo}, {"&", "-", " "})) return Rechazar(Traducir(*mensaje), titulo);
+    return std::nullopt;
+}
+
+void TReemFiltro::Filtrar() {
+    TEstudi& estudio = EstudioActual();
+    bool compila = false;
+    const std::vector<int> registros = Registros(Condicion, compila);
+    std::vector<TEscrituraValor> escrituras;
+    for (const int v : Indices()) escrituras.emplace_back(estudio, v, Reemplazo);
+    TProgresoTemporizado progreso(Traducir("Filtrando..."), static_cast<int>(registros.size()));
+    for (const int r : registros) {
+        progreso.Avanzar();
+        for (TEscrituraValor& e : escrituras) e.Escribir(r);
+    }
+}
