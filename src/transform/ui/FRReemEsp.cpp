@@ -41,7 +41,7 @@ std::string Texto(const QLineEdit* e) { return e->text().toStdString(); }
 
 }  // namespace
 
-TformVariablesReemplazo::TformVariablesReemplazo(QWidget* owner, const TDescriptorDialogo& descriptor,
+TDialogoVariablesReemplazo::TDialogoVariablesReemplazo(QWidget* owner, const TDescriptorDialogo& descriptor,
                                                  TVariablesReemplazo& motor, const QString& nombre, int ayuda,
                                                  Opciones opciones, std::vector<int> candidatas,
                                                  const char* rotuloCondicion)
@@ -77,9 +77,9 @@ TformVariablesReemplazo::TformVariablesReemplazo(QWidget* owner, const TDescript
     columna->addLayout(condicion);
     columna->addLayout(BarraAceptar(this, {propiedades, abrir, guardar}));
     ConectarBarraAceptar(this, [this] { btnAceptarClick(); }, [this] { btnAyudaClick(); });
-    connect(der, &QPushButton::clicked, this, &TformVariablesReemplazo::btnDerClick);
-    connect(izq, &QPushButton::clicked, this, &TformVariablesReemplazo::btnIzqClick);
-    connect(calc, &QPushButton::clicked, this, &TformVariablesReemplazo::btnCalcClick);
+    connect(der, &QPushButton::clicked, this, &TDialogoVariablesReemplazo::btnDerClick);
+    connect(izq, &QPushButton::clicked, this, &TDialogoVariablesReemplazo::btnIzqClick);
+    connect(calc, &QPushButton::clicked, this, &TDialogoVariablesReemplazo::btnCalcClick);
     connect(guardar, &QPushButton::clicked, this,
             [this] { btnGuardarClick([this](const std::string& f) { GuardarInformacion(f); }); });
     connect(abrir, &QPushButton::clicked, this,
@@ -90,7 +90,7 @@ TformVariablesReemplazo::TformVariablesReemplazo(QWidget* owner, const TDescript
     resize(640, 520);
 }
 
-void TformVariablesReemplazo::Mostrar() {
+void TDialogoVariablesReemplazo::Mostrar() {
     std::vector<int> elegidas;
     for (const std::string& nombre : motor_.Variables)
         if (const int i = IndiceVariable(nombre); i >= 0) elegidas.push_back(i);
@@ -102,45 +102,45 @@ void TformVariablesReemplazo::Mostrar() {
     editFiltro_->setText(QString::fromStdString(motor_.Condicion));
 }
 
-void TformVariablesReemplazo::Tomar() { motor_.Condicion = Texto(editFiltro_); }
+void TDialogoVariablesReemplazo::Tomar() { motor_.Condicion = Texto(editFiltro_); }
 
-void TformVariablesReemplazo::RestablecerListas() {
+void TDialogoVariablesReemplazo::RestablecerListas() {
     motor_.Variables.clear();
     Mostrar();
     listboxVar_->setFocus();
 }
 
-void TformVariablesReemplazo::btnDerClick() {
+void TDialogoVariablesReemplazo::btnDerClick() {
     Tomar();
     for (const std::string& nombre : controles::TextosSeleccionados(listboxVar_)) motor_.Anadir(nombre);
     Mostrar();
 }
 
-void TformVariablesReemplazo::btnIzqClick() {
+void TDialogoVariablesReemplazo::btnIzqClick() {
     Tomar();
     for (const std::string& nombre : controles::TextosSeleccionados(listboxVarUnir_))
         std::erase(motor_.Variables, nombre);
     Mostrar();
 }
 
-void TformVariablesReemplazo::btnCalcClick() {
+void TDialogoVariablesReemplazo::btnCalcClick() {
     std::string condicion = Texto(editFiltro_);
     if (TformCalLog::Editar(this, condicion)) editFiltro_->setText(QString::fromStdString(condicion));
 }
 
-bool TformVariablesReemplazo::AbrirInformacion(const std::string& fichero) {
+bool TDialogoVariablesReemplazo::AbrirInformacion(const std::string& fichero) {
     Tomar();
     const bool leida = motor_.AbrirInformacion(fichero);
     Mostrar();
     return leida;
 }
 
-std::string TformVariablesReemplazo::GuardarInformacion(const std::string& fichero) {
+std::string TDialogoVariablesReemplazo::GuardarInformacion(const std::string& fichero) {
     Tomar();
     return motor_.GuardarInformacion(fichero);
 }
 
-void TformVariablesReemplazo::btnAceptarClick() {
+void TDialogoVariablesReemplazo::btnAceptarClick() {
     Tomar();
     motor_.Aceptar(AccionesInterfaz());
 }
@@ -165,7 +165,7 @@ const CampoSustitucion kCampos[] = {
 }  // namespace
 
 TformReemEsp::TformReemEsp(QWidget* owner)
-    : TformVariablesReemplazo(owner, DescriptorReemEsp(), motor_, QStringLiteral("TformReemEsp"), kAyudaReemEsp, {}, CandidatasReemEsp(),
+    : TDialogoVariablesReemplazo(owner, DescriptorReemEsp(), motor_, QStringLiteral("TformReemEsp"), kAyudaReemEsp, {}, CandidatasReemEsp(),
                               "Condición que debe cumplirse para sustituir ") {
     QGroupBox* grupo = controles::Grupo("grpSustituir", "Sustituir Valores Especiales", this);
     auto* formulario = new QFormLayout(grupo);
@@ -194,14 +194,14 @@ TformReemEsp::TformReemEsp(QWidget* owner)
 QLineEdit* TformReemEsp::Campo(const char* nombre) const { return findChild<QLineEdit*>(QString::fromUtf8(nombre)); }
 
 void TformReemEsp::Mostrar() {
-    TformVariablesReemplazo::Mostrar();
+    TDialogoVariablesReemplazo::Mostrar();
     for (const CampoSustitucion& c : kCampos) Campo(c.nombre)->setText(QString::fromStdString(motor_.*c.texto));
     Campo("EditValor")->setText(QString::fromStdString(motor_.Valor));
     Campo("EditNuevo")->setText(QString::fromStdString(motor_.Nuevo));
 }
 
 void TformReemEsp::Tomar() {
-    TformVariablesReemplazo::Tomar();
+    TDialogoVariablesReemplazo::Tomar();
     for (const CampoSustitucion& c : kCampos) motor_.*c.texto = Texto(Campo(c.nombre));
     motor_.Valor = Texto(Campo("EditValor"));
     motor_.Nuevo = Texto(Campo("EditNuevo"));
@@ -221,7 +221,7 @@ void TformReemEsp::btnSelDatClick() {
 // ---- "Filtrar"
 
 TformReemFiltro::TformReemFiltro(QWidget* owner)
-    : TformVariablesReemplazo(owner, DescriptorReemFiltro(), motor_, QStringLiteral("TformReemFiltro"), kAyudaReemFiltro,
+    : TDialogoVariablesReemplazo(owner, DescriptorReemFiltro(), motor_, QStringLiteral("TformReemFiltro"), kAyudaReemFiltro,
                               {.ocupado = true}, CandidatasReemFiltro(), "Condición que debe cumplirse para filtrar "),
       editGuion_(::Campo("EditGuion", this)) {
     auto* fila = new QHBoxLayout;
@@ -237,12 +237,12 @@ TformReemFiltro::TformReemFiltro(QWidget* owner)
 }
 
 void TformReemFiltro::Mostrar() {
-    TformVariablesReemplazo::Mostrar();
+    TDialogoVariablesReemplazo::Mostrar();
     editGuion_->setText(QString::fromStdString(motor_.Reemplazo));
 }
 
 void TformReemFiltro::Tomar() {
-    TformVariablesReemplazo::Tomar();
+    TDialogoVariablesReemplazo::Tomar();
     motor_.Reemplazo = Texto(editGuion_);
 }
 

@@ -13,7 +13,7 @@ class QLineEdit;
 class QVBoxLayout;
 class TImageListBox;
 
-class TformVariablesReemplazo : public TDialogoTransformacion {
+class TDialogoVariablesReemplazo : public TDialogoTransformacion {
     Q_OBJECT
 public:
     bool AbrirInformacion(const std::string& fichero);
@@ -29,7 +29,7 @@ public:
 
 protected:
     // motor is the derived dialog's, not built yet: it is only kept here.
-    TformVariablesReemplazo(QWidget* owner, const TDescriptorDialogo& descriptor, TVariablesReemplazo& motor,
+    TDialogoVariablesReemplazo(QWidget* owner, const TDescriptorDialogo& descriptor, TVariablesReemplazo& motor,
                             const QString& nombre, int ayuda, Opciones opciones, std::vector<int> candidatas,
                             const char* rotuloCondicion);
     // The dialog's own fields, between the lists and the condition.
@@ -49,7 +49,7 @@ private:
     QVBoxLayout* campos_;
 };
 
-class TformReemEsp : public TformVariablesReemplazo {
+class TformReemEsp : public TDialogoVariablesReemplazo {
     Q_OBJECT
 public:
     explicit TformReemEsp(QWidget* owner);
@@ -66,7 +66,7 @@ private:
     TReemEsp motor_;
 };
 
-class TformReemFiltro : public TformVariablesReemplazo {
+class TformReemFiltro : public TDialogoVariablesReemplazo {
     Q_OBJECT
 public:
     explicit TformReemFiltro(QWidget* owner);
