@@ -5,8 +5,10 @@
 #include "shell/ui/ComandosMenu.h"
 #include "shell/ui/FRPrinc.h"
 #include "study/EstudioActual.h"
+#include "transform/ui/FRAgrupCod.h"
 #include "transform/ui/FRDicotoVar.h"
 #include "transform/ui/FRIdentReg.h"
+#include "transform/ui/FRRecodVar.h"
 
 namespace {
 
@@ -20,6 +22,15 @@ void Abrir(TFormPrinc& principal) {
 }
 
 const QString kMenu = QStringLiteral("&Transformación");
+
+const RegistroComandoMenu kRecodVar({.menu = kMenu, .posicion = 39, .texto = QStringLiteral("&Recodificar"),
+                                     .nombre = QStringLiteral("omRecodVar"), .accion = Abrir<TformRecodVar>,
+                                     .habilitado = Libre});
+
+const RegistroDialogoMacro kMacroRecodVar({.cabecera = kCabeceraRecodVar,
+                                           .palabra = DescriptorRecodVar().palabra,
+                                           .codigo = DescriptorRecodVar().codigo,
+                                           .crear = Reproducible<TformRecodVar>()});
 
 const RegistroComandoMenu kDicotoVar({.menu = kMenu, .posicion = 40,
                                       .texto = QStringLiteral("Dicotomizar"), .nombre = QStringLiteral("omDicotoVar"),
@@ -40,5 +51,15 @@ const RegistroDialogoMacro kMacroIdentReg({.cabecera = kCabeceraIdentReg,
                                            .codigo = DescriptorIdentReg().codigo,
                                            .crear = Reproducible<TFormIdentReg>(),
                                            .interprete = DescriptorIdentReg().interprete});
+
+const RegistroComandoMenu kAgrupCod({.menu = kMenu, .posicion = 42, .texto = QStringLiteral("Agrupar codigos"),
+                                     .nombre = QStringLiteral("omAgrupCod"), .accion = Abrir<TFormAgrupCod>,
+                                     .habilitado = Libre});
+
+// No macro step; the history replays it.
+const RegistroDialogoMacro kMacroAgrupCod({.cabecera = kCabeceraAgrupCod,
+                                           .codigo = DescriptorAgrupCod().codigo,
+                                           .crear = Reproducible<TFormAgrupCod>(),
+                                           .interprete = false});
 
 }  // namespace

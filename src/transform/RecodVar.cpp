@@ -1,0 +1,422 @@
+#include "transform/RecodVar.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "formula/CompNomVar.h"
+#include "formula/CompiladorCompartido.h"
+#include "formula/Evaluador.h"
+#include "macros/FicheroParametrosDialogo.h"
+#include "model/CodigoList.h"
+#include "model/Misc.h"
+#include "model/Variable.h"
+#include "shell/ShellServices.h"
+#include "shell/Traduccion.h"
+#include "study/ConsultasEstudio.h"
+#include "study/EstudioActual.h"
+
+namespace {
+
+constexpr const char* kSeccionFuentes = "Variables a recodificar";
+constexpr const char* kSeccionDestinos = "Nuevos nombres de variables";
+constexpr const char* kSeccionCodigos = "Códigos";
+constexpr const char* kSeccionIndefinido = "Código indefinido";
+constexpr const char* kCeldaVacia = "#";
+constexpr const char* kNoContesta = "&";
+constexpr const char* kGuion = "-";
+constexpr int kTipoCategoria = 1;
+constexpr int kTipoMultiple = 2;
+constexpr int kTipoMetrica = 3;
+constexpr int kTipoOrdinal = 4;
+constexpr int kTipoAlfanumerica = 5;
+constexpr int kTipoFecha = 6;
+constexpr int kTipoHora = 7;
+constexpr int kTipoExpresion = 13;
+constexpr int kTipoVirtual = 14;
+constexpr int kLongitudNueva = 8;
+constexpr int kDecimalesNueva = 2;
+constexpr int kLongitudTexto = 150;
+constexpr int kRegistrosPorPaso = 16;
+
+std::string Titulo() { return Traducir(kTituloRecodVar); }
+
+TVariable& Var(int indice) { return *VariablePorIndice(indice)->Objeto; }
+
+std::string OAlmohadilla(const std::string& texto) { return texto.empty() ? kCeldaVacia : texto; }
+std::string SinAlmohadilla(const std::string& texto) { return texto == kCeldaVacia ? std::string() : texto; }
+
+void ReemplazarTodo(std::string& texto, const std::string& marca, const std::string& por) {
+    for (std::size_t p = texto.find(marca); p != std::string::npos; p = texto.find(marca, p + por.size()))
+        texto.replace(p, marca.size(), por);
+}
+
+// The classes of target types; codes and numbers count as one when mixed.
+enum class Clase { Codigos, Numeros, Texto, Fechas, Horas, Ninguna };
+
+Clase ClaseDeTipo(int tipo) {
+    if (tipo == kTipoCategoria || tipo == kTipoMultiple) return Clase::Codigos;
+    if (tipo == kTipoMetrica || tipo == kTipoOrdinal) return Clase::Numeros;
+    if (tipo == kTipoAlfanumerica) return Clase::Texto;
+    if (tipo == kTipoFecha) return Clase::Fechas;
+    if (tipo == kTipoHora) return Clase::Horas;
+    return Clase::Ninguna;
+}
+
+using Lector = bool (*)(std::string_view, int&, double&);
+
+// The whole text read by the reader.
+bool LeeEntero(const std::string& texto, Lector leer) {
+    int p = 1;
+    double v = 0.0;
+    return leer(texto, p, v) && p == static_cast<int>(texto.size()) + 1;
+}
+
+// Whether a code value reads with the reader of the first class present.
+bool ValorCorrecto(const std::string& valor, const std::vector<Clase>& presentes) {
+    const auto hay = [&](Clase c) { return std::find(presentes.begin(), presentes.end(), c) != presentes.end(); };
+    if (hay(Clase::Codigos)) return LeeEntero(valor, TEvaluador::LeerEntero);
+    if (hay(Clase::Numeros)) return LeeEntero(valor, TEvaluador::LeerReal);
+    if (hay(Clase::Fechas)) return LeeEntero(valor, TEvaluador::LeerFecha);
+    if (hay(Clase::Horas)) return LeeEntero(valor, TEvaluador::LeerHora);
+    return true;
+}
+
+bool NombreCorrecto(const std::string& nombre) {
+    TCompilaNomVar compilador(nombre);
+    return compilador.Compilar() && compilador.LeerNombre() == nombre;
+}
+
+std::string MensajeValor(const std::string& valor) {
+    return Traducir("El valor del código") + " " + valor + " " + Traducir("no es correcto");
+}
+
+// The table options a new target takes from its source.
+void CopiarOpcionesTabla(const TVariable& s, TVariable& d) {
+    d.DecimalesEstadisticos = s.DecimalesEstadisticos;
+    d.DecimalesPorcentajes = s.DecimalesPorcentajes;
+    d.BorrarBases();
+    for (int i = 0; i < s.NumBases(); ++i) d.AnadirBase(s.Bases().Elemento(i));
+    d.CodigosExceptoOrden.Clear();
+    TIntegerList::CopiarEn(s.CodigosExceptoOrden, d.CodigosExceptoOrden);
+    d.Ponderar = s.Ponderar;
+    d.VarPon = s.VarPon;
+    d.NombreVarPon = s.NombreVarPon;
+    for (int i = 0; i < s.NumContrastes(); ++i)
+        d.AnadirContraste(s.NombreContraste(i), s.ExpresionContraste(i), s.TipoContraste(i));
+    for (int i = 0; i < s.NumBasesCodigo(); ++i)
+        d.AnadirBaseCodigo(s.CodigoDeBaseCodigo(i), s.BaseDeBaseCodigo(i), s.BaseCodigoPonderada(i));
+    d.PorcBaseNoPonderada = s.PorcBaseNoPonderada;
+    d.CalcularCodigosBases = s.CalcularCodigosBases;
+    d.NombreCodigosBases = s.NombreCodigosBases;
+}
+
+// A value as the pass writes it: a number where the target stores numbers
+// and the text reads as one, its text otherwise.
+struct ValorEscrito {
+    std::string texto{};
+    double numero = 0.0;
+    bool numerico = false;
+};
+
+ValorEscrito Preparar(const std::string& texto, int tipoDestino) {
+    ValorEscrito v{.texto = texto};
+    const bool numerico =
+        tipoDestino == kTipoCategoria || tipoDestino == kTipoMetrica || tipoDestino == kTipoOrdinal;
+    int p = 1;
+    v.numerico = numerico && TEvaluador::LeerReal(texto, p, v.numero) && p == static_cast<int>(texto.size()) + 1;
+    return v;
+}
+
+void Escribir(int registro, int variable, const ValorEscrito& v) {
+    if (v.numerico)
+        EscribirValorNumerico(registro, variable, v.numero);
+    else
+        EscribirValor(registro, variable, v.texto);
+}
+
+// One pair as the pass runs it: its conditions compiled once, its values typed.
+struct ParPreparado {
+    int fuente = -1;
+    int destino = -1;
+    enum class Modo { Tomar, Sumar, Juntar } modo = Modo::Tomar;
+    std::vector<std::unique_ptr<CondicionRegistros>> condiciones{};
+    std::vector<ValorEscrito> valores{};
+    ValorEscrito indefinido{};
+};
+
+}  // namespace
+
+const TDescriptorDialogo& DescriptorRecodVar() {
+    static const TDescriptorDialogo d{
+        .titulo = kTituloRecodVar,
+        .cabecera = kCabeceraRecodVar,
+        .palabra = "recodi",
+        .interprete = true,
+        .codigo = 27,
+        .nuncaSobrescribir = true,
+        .orden = {PasoAceptacion::Validacion, PasoAceptacion::PasoMacro, PasoAceptacion::Trabajo,
+                  PasoAceptacion::Refrescos, PasoAceptacion::Modificado, PasoAceptacion::Modal,
+                  PasoAceptacion::Historico, PasoAceptacion::Cerrar}};
+    return d;
+}
+
+int TipoDestinoPorDefecto(int tipoFuente) {
+    if (tipoFuente >= kTipoCategoria && tipoFuente <= kTipoHora) return tipoFuente;
+    if (tipoFuente == kTipoExpresion) return kTipoMetrica;
+    if (tipoFuente == kTipoVirtual) return kTipoCategoria;
+    return 0;
+}
+
+std::string CondicionDePar(const std::string& condicion, const std::string& fuente, const std::string& destino) {
+    std::string r = condicion;
+    ReemplazarTodo(r, kMarcaFuente, "\"" + fuente + "\"");
+    ReemplazarTodo(r, kMarcaDestino, "\"" + destino + "\"");
+    return r;
+}
+
+void TRecodVar::AnadirPares(const std::vector<int>& variables) {
+    for (const int v : variables) {
+        const std::string nombre = Var(v).Nombre();
+        if (std::any_of(Pares.begin(), Pares.end(), [&](const TParRecod& p) { return p.destino == nombre; })) continue;
+        Pares.push_back({.fuente = v,
+                         .destino = NombreVariableLibre(nombre),
+                         .tipo = TipoDestinoPorDefecto(TipoVariable(EstudioActual(), v))});
+    }
+}
+
+void TRecodVar::Restablecer() {
+    Pares.clear();
+    Codigos.clear();
+    Indefinido = false;
+    NombreIndefinido.clear();
+    ValorIndefinido.clear();
+}
+
+EscritorParametros TRecodVar::Escritor() const {
+    EscritorParametros e(kCabeceraRecodVar);
+    e.Linea(kSeccionFuentes);
+    for (const TParRecod& p : Pares) e.Linea(p.fuente >= 0 && p.fuente < NumVariables() ? Var(p.fuente).Nombre() : "");
+    e.LineaVacia();
+    e.Linea(kSeccionDestinos);
+    for (const TParRecod& p : Pares) e.Linea(OAlmohadilla(p.destino));
+    e.LineaVacia();
+    e.Linea(kSeccionCodigos);
+    for (const TCodigoRecod& c : Codigos) {
+        e.Linea(OAlmohadilla(c.nombre));
+        e.Linea(OAlmohadilla(c.valor));
+        e.Linea(OAlmohadilla(c.condicion));
+    }
+    e.LineaVacia();
+    e.Linea(kSeccionIndefinido);
+    e.Linea(Indefinido ? "1" : "0");
+    e.Linea(OAlmohadilla(NombreIndefinido));
+    e.Linea(OAlmohadilla(ValorIndefinido));
+    return e;
+}
+
+bool TRecodVar::Leer(LectorParametros& l) {
+    if (!l.LeerCabecera(kCabeceraRecodVar,
+                        MensajeNoContiene(l.Fichero(), Traducir("información de recodificar variables")), Titulo()))
+        return false;
+    Restablecer();
+    const auto Fallo = [](const char* mensaje) {
+        MostrarError(Traducir(mensaje), Titulo());
+        return false;
+    };
+    std::string linea;
+    if (!l.LeerLineaNoVacia(linea) || linea != kSeccionFuentes)
+        return Fallo("No se encuentran las variables a recodificar");
+    std::vector<int> fuentes;
+    bool destinos = false;
+    while (l.LeerLineaNoVacia(linea)) {
+        if (linea == kSeccionDestinos) {
+            destinos = true;
+            break;
+        }
+        fuentes.push_back(VariableDeTexto(linea, Traducir("No se encuentra la variable"), Titulo()));
+    }
+    if (!destinos) return Fallo("No se encuentran los nuevos nombres de las variables");
+    std::vector<std::string> nombres;
+    bool codigos = false;
+    while (l.LeerLineaNoVacia(linea)) {
+        if (linea == kSeccionCodigos) {
+            codigos = true;
+            break;
+        }
+        nombres.push_back(SinAlmohadilla(linea));
+    }
+    // Each target belongs to the source at its own place.
+    for (std::size_t k = 0; k < fuentes.size(); ++k) {
+        if (fuentes[k] < 0) continue;
+        const std::size_t antes = Pares.size();
+        AnadirPares({fuentes[k]});
+        if (Pares.size() == antes || k >= nombres.size()) continue;
+        TParRecod& p = Pares.back();
+        p.destino = nombres[k];
+        if (p.destino == Var(p.fuente).Nombre()) p.tipo = TipoVariable(EstudioActual(), p.fuente);
+    }
+    if (!codigos) return Fallo("No se encuentran los códigos");
+    bool indefinido = false;
+    while (l.LeerLineaNoVacia(linea)) {
+        if (linea == kSeccionIndefinido) {
+            indefinido = true;
+            break;
+        }
+        TCodigoRecod c{.nombre = SinAlmohadilla(linea)};
+        if (l.LeerLineaNoVacia(linea)) c.valor = SinAlmohadilla(linea);
+        if (l.LeerLineaNoVacia(linea)) c.condicion = SinAlmohadilla(linea);
+        Codigos.push_back(std::move(c));
+    }
+    if (!indefinido) return Fallo("No se encuentra el código indefinido");
+    if (l.LeerLineaNoVacia(linea)) Indefinido = linea == "1";
+    if (l.LeerLineaNoVacia(linea)) NombreIndefinido = SinAlmohadilla(linea);
+    if (l.LeerLineaNoVacia(linea)) ValorIndefinido = SinAlmohadilla(linea);
+    return true;
+}
+
+std::optional<TRechazoDialogo> TRecodVar::Validar() {
+    rechazoEnPares_ = true;
+    rechazo_ = Comprobar();
+    return rechazo_;
+}
+
+std::optional<TRechazoDialogo> TRecodVar::Comprobar() {
+    const std::string titulo = Titulo();
+    if (Pares.empty()) return Rechazar(Traducir("Debe definir variables a analizar"), titulo);
+    std::vector<Clase> presentes;
+    for (std::size_t i = 0; i < Pares.size(); ++i) {
+        const TParRecod& p = Pares[i];
+        const int fila = static_cast<int>(i) + 1;
+        const int existente = IndiceVariable(p.destino);
+        const int tipoFuente = TipoVariable(EstudioActual(), p.fuente);
+        const bool repetido = std::any_of(Pares.begin(), Pares.begin() + static_cast<std::ptrdiff_t>(i),
+                                          [&](const TParRecod& o) { return o.destino == p.destino; });
+        if (p.destino.empty()) return Rechazar(Traducir("El nombre de variable no puede ser blanco"), titulo, 0, fila);
+        if (!NombreCorrecto(p.destino))
+            return Rechazar(Traducir("Debe definir un nombre correcto para la variable"), titulo, 0, fila);
+        if ((existente >= 0 && existente != p.fuente) || repetido)
+            return Rechazar(Traducir("La variable destino debe ser igual que la") + " " +
+                                Traducir("variable origen o nueva"),
+                            titulo, 0, fila);
+        if (existente >= 0 && (tipoFuente == kTipoExpresion || tipoFuente == kTipoVirtual))
+            return Rechazar(Traducir("La variable") + " " + p.destino + " " + Traducir("debe crearse nueva"), titulo, 0,
+                            fila);
+        if (p.tipo == kTipoExpresion || p.tipo == kTipoVirtual)
+            return Rechazar(Traducir("La variable destino no puede ser de tipo") + " " +
+                                Traducir("expresión aritmética o virtual"),
+                            titulo, 1, fila);
+        if (existente < 0 && ClaseDeTipo(p.tipo) == Clase::Ninguna)
+            return Rechazar(Traducir("Debe definir el tipo de la variable destino"), titulo, 1, fila);
+        if (const Clase c = ClaseDeTipo(p.tipo);
+            c != Clase::Ninguna && std::find(presentes.begin(), presentes.end(), c) == presentes.end())
+            presentes.push_back(c);
+    }
+    const auto hay = [&](Clase c) { return std::find(presentes.begin(), presentes.end(), c) != presentes.end(); };
+    const int clases = (hay(Clase::Codigos) || hay(Clase::Numeros) ? 1 : 0) + (hay(Clase::Texto) ? 1 : 0) +
+                       (hay(Clase::Fechas) ? 1 : 0) + (hay(Clase::Horas) ? 1 : 0);
+    if (clases >= 2)
+        return Rechazar(Traducir("Los tipos de las variables destino son incompatibles") + " " + Traducir("entre si"),
+                        titulo);
+    rechazoEnPares_ = false;
+    if (Codigos.empty()) return Rechazar(Traducir("Debe definir códigos nuevos"), titulo);
+    const std::string primera = Var(Pares.front().fuente).Nombre();
+    for (std::size_t i = 0; i < Codigos.size(); ++i) {
+        const TCodigoRecod& c = Codigos[i];
+        const int fila = static_cast<int>(i) + 1;
+        if (c.nombre.empty()) return Rechazar(Traducir("El nombre del código es erróneo"), titulo, 0, fila);
+        if (!ValorCorrecto(c.valor, presentes)) return Rechazar(MensajeValor(c.valor), titulo, 1, fila);
+        bool cumple = false;
+        if (!EvaluarCondicionActual(CondicionDePar(c.condicion, primera, primera), cumple))
+            return Rechazar(Traducir("La condición") + " " + c.condicion + " " + Traducir("no es correcta"), titulo, 2,
+                            fila);
+    }
+    if (Indefinido && ValorIndefinido != kGuion && !ValorCorrecto(ValorIndefinido, presentes))
+        return Rechazar(MensajeValor(ValorIndefinido), titulo);
+    return std::nullopt;
+}
+
+std::optional<std::vector<std::pair<int, int>>> TRecodVar::CrearDestinos() {
+    std::vector<std::pair<int, int>> pares;
+    for (const TParRecod& p : Pares) {
+        if (const int existente = IndiceVariable(p.destino); existente >= 0) {
+            pares.emplace_back(p.fuente, existente);
+            continue;
+        }
+        const int d = CrearVariable(p.destino, p.tipo);
+        if (d < 0 || !VaciarVariable(d)) {
+            MostrarError(Traducir("No hay memoria para crear variables"), Titulo());
+            return std::nullopt;
+        }
+        TVariable& v = Var(d);
+        v.Longitud = p.tipo == kTipoAlfanumerica ? kLongitudTexto : kLongitudNueva;
+        v.SetDecimales(kDecimalesNueva);
+        CopiarOpcionesTabla(Var(p.fuente), v);
+        pares.emplace_back(p.fuente, d);
+    }
+    return pares;
+}
+
+bool TRecodVar::Recodificar() {
+    const auto creados = CrearDestinos();
+    if (!creados) return false;
+
+    TAccesoEstudio acceso(&EstudioActual());
+    std::vector<ParPreparado> pares;
+    for (const auto& [fuente, destino] : *creados) {
+        const int tipoFuente = TipoVariable(EstudioActual(), fuente);
+        const int tipoDestino = TipoVariable(EstudioActual(), destino);
+        ParPreparado p{.fuente = fuente, .destino = destino};
+        if (tipoFuente == kTipoMultiple && tipoDestino == kTipoMetrica)
+            p.modo = ParPreparado::Modo::Sumar;
+        else if (tipoDestino == kTipoMultiple)
+            p.modo = ParPreparado::Modo::Juntar;
+        for (const TCodigoRecod& c : Codigos) {
+            p.condiciones.push_back(
+                acceso.CompilarCondicion(CondicionDePar(c.condicion, Var(fuente).Nombre(), Var(destino).Nombre())));
+            p.valores.push_back(Preparar(c.valor, tipoDestino));
+        }
+        p.indefinido = Preparar(Indefinido ? ValorIndefinido : kNoContesta, tipoDestino);
+        pares.push_back(std::move(p));
+    }
+
+    const std::string separador = TMisc::SeparadorLista();
+    TEstudi& estudio = EstudioActual();
+    TformBarPro::Iniciar(Traducir("Recodificando variables"), NumRegistrosSeleccionados() / kRegistrosPorPaso);
+    int visitados = 0;
+    for (int r = 0; r < NumRegistros(); ++r) {
+        if (!RegistroSeleccionado(r)) continue;
+        for (ParPreparado& p : pares) {
+            if (estudio.EsGuion(r, p.fuente) || estudio.EsNoContesta(r, p.fuente)) {
+                EscribirValor(r, p.destino, estudio.EsGuion(r, p.fuente) ? kGuion : kNoContesta);
+                continue;
+            }
+            bool alguna = false;
+            ValorEscrito resultado;
+            for (std::size_t k = 0; k < p.condiciones.size(); ++k) {
+                if (!p.condiciones[k] || !p.condiciones[k]->Cumple(r)) continue;
+                const ValorEscrito& v = p.valores[k];
+                if (p.modo == ParPreparado::Modo::Sumar && v.numerico) {
+                    resultado.numero = (resultado.numerico ? resultado.numero : 0.0) + v.numero;
+                    resultado.numerico = true;
+                } else if (p.modo == ParPreparado::Modo::Juntar && alguna && !resultado.texto.empty()) {
+                    resultado.texto += separador + v.texto;
+                } else {
+                    resultado = v;
+                }
+                alguna = true;
+                Escribir(r, p.destino, resultado);
+            }
+            if (!alguna) Escribir(r, p.destino, p.indefinido);
+        }
+        if (visitados++ % kRegistrosPorPaso == 0) TformBarPro::Avanzar();
+    }
+    TformBarPro::Terminar();
+
+    for (const ParPreparado& p : pares) {
+        TCodigoList& lista = Var(p.destino).Codigos();
+        lista.Vaciar();
+        for (const TCodigoRecod& c : Codigos) lista.AnadirCodigo(c.nombre, c.valor);
+        if (Indefinido && ValorIndefinido != kGuion) lista.AnadirCodigo(NombreIndefinido, ValorIndefinido);
+    }
+    return true;
+}
