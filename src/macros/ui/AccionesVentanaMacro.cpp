@@ -1,15 +1,20 @@
 // The macro post-actions on the main window's last table and chart windows:
 // a word runs what the window answers (its commands, printing, sending to the
 // results, closing); a word the window cannot do, or a window that is not
-// open, stops the macro with its reason.
+// open, stops the macro with its reason. "EXCEL" and "WORD" write the
+// window's tables into the application's open document, or without one
+// send the whole grid through the window's own button.
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QPushButton>
 
 #include <array>
 #include <optional>
 
 #include "macros/EjecutarMacro.h"
 #include "output/ImpresionRejillas.h"
+#include "output/office/ColaOffice.h"
+#include "output/office/SesionesOffice.h"
 #include "output/ui/ImpresoraQt.h"
 #include "output/ui/ImprimirRejilla.h"
 #include "output/ui/VentanaImprimible.h"
@@ -24,7 +29,7 @@ inline constexpr const char* kTextoSinVentanaGrafico = "No hay ninguna ventana d
 inline constexpr const char* kTextoVentanaNoPuede = "La ventana no puede realizar la acción";
 inline constexpr const char* kTextoSinImpresoras = "No hay impresoras instaladas";
 
-enum class Operacion { Cerrar, Imprimir, Informe, Comando, Ninguna };
+enum class Operacion { Cerrar, Imprimir, Informe, Comando, Office, Ninguna };
 
 struct AccionMacro {
     const char* palabra;
@@ -37,8 +42,8 @@ struct AccionMacro {
 const std::array<AccionMacro, 11> kAcciones{{
     {"CLOSE", false, Operacion::Cerrar, {}},
     {"PRINT", false, Operacion::Imprimir, {}},
-    {"EXCEL", false, Operacion::Comando, ComandoVentana::ExportarExcel},
-    {"WORD", false, Operacion::Comando, ComandoVentana::ExportarWord},
+    {"EXCEL", false, Operacion::Office, ComandoVentana::ExportarExcel},
+    {"WORD", false, Operacion::Office, ComandoVentana::ExportarWord},
     {"INFORM", false, Operacion::Informe, {}},
     {"GRAPH-OPEN", false, Operacion::Ninguna, {}},
     {"GRAPH-CLOSE", true, Operacion::Cerrar, {}},
@@ -75,6 +80,25 @@ const char* Informe(QMdiSubWindow* ventana) {
     return nullptr;
 }
 
+// With the application's document open the window's tables are queued and
+// written into it; otherwise the window's button sends its whole grid.
+const char* Office(QMdiSubWindow* ventana, ComandoVentana comando) {
+    const bool excel = comando == ComandoVentana::ExportarExcel;
+    const AplicacionOffice aplicacion = excel ? AplicacionOffice::Excel : AplicacionOffice::Word;
+    if (SesionAbierta(aplicacion)) {
+        if (!Responde(ventana, comando)) return kTextoVentanaNoPuede;
+        IniciarColaOffice();
+        EjecutarComandoVentana(ventana, comando);
+        if (NumeroElementosColaOffice() > 0) ExportarColaOffice(aplicacion);
+        return nullptr;
+    }
+    auto* boton = ventana->widget()->findChild<QPushButton*>(excel ? QStringLiteral("btnExcel") : QStringLiteral("btnWord"));
+    if (!boton) return kTextoVentanaNoPuede;
+    SeleccionarTodoVentana(ventana);
+    boton->click();
+    return nullptr;
+}
+
 const char* Realizar(TFormPrinc& p, const AccionMacro& a) {
     QMdiSubWindow* ventana = a.grafico ? p.UltimaVentanaGrafico() : p.UltimaVentanaTabla();
     if (!ventana) return a.grafico ? kTextoSinVentanaGrafico : kTextoSinVentanaTabla;
@@ -86,6 +110,7 @@ const char* Realizar(TFormPrinc& p, const AccionMacro& a) {
             if (!Responde(ventana, *a.comando)) return kTextoVentanaNoPuede;
             EjecutarComandoVentana(ventana, *a.comando);
             return nullptr;
+        case Operacion::Office: return Office(ventana, *a.comando);
         case Operacion::Ninguna: break;
     }
     return kTextoVentanaNoPuede;

@@ -8,7 +8,10 @@
 #include <QMdiSubWindow>
 #include <QTreeWidget>
 #include <QWidget>
+#include <functional>
+#include <utility>
 
+#include "output/ColaTablasOffice.h"
 #include "output/office/ColaOffice.h"
 #include "output/office/OfficeComun.h"
 #include "output/office/SesionesOffice.h"
@@ -16,48 +19,33 @@
 #include "shell/ui/ComandosMenu.h"
 #include "shell/ui/ComandosVentanaResultado.h"
 #include "shell/ui/DialogoFichero.h"
+#include "shell/ui/ExtensionesPrincipal.h"
 #include "shell/ui/FRPrinc.h"
 
 namespace {
 
 const QString kArchivo = QStringLiteral("&Archivo");
+constexpr int kNodoVentanasInfo = 6;  // "Ventanas" of the information tree
 
 struct Documento {
     AplicacionOffice aplicacion;
     const char* pregunta;  // asked before opening an existing file; none for Word
     const char* filtro;
+    bool (*iniciar)(const std::string& fichero, int& estado);
+    void (*cerrar)(bool salir);
+    ComandoVentana exportar;
 };
 
-const Documento kWord{AplicacionOffice::Word, nullptr, "Documentos Word (*.docx)"};
-const Documento kExcel{AplicacionOffice::Excel, "¿Desea abrir un libro existente?", "Libros Excel (*.xlsx)"};
-const Documento kPowerPoint{AplicacionOffice::PowerPoint, "¿Desea abrir una presentación existente?",
-                            "Presentaciones PowerPoint (*.pptx)"};
+const Documento kDocumentos[] = {
+    {AplicacionOffice::Word, nullptr, "Documentos Word (*.docx)", IniciarSesionWord, CerrarSesionWord,
+     ComandoVentana::ExportarWord},
+    {AplicacionOffice::Excel, "¿Desea abrir un libro existente?", "Libros Excel (*.xlsx)", IniciarSesionExcel,
+     CerrarSesionExcel, ComandoVentana::ExportarExcel},
+    {AplicacionOffice::PowerPoint, "¿Desea abrir una presentación existente?", "Presentaciones PowerPoint (*.pptx)",
+     IniciarSesionPowerPoint, CerrarSesionPowerPoint, ComandoVentana::ExportarPowerPoint},
+};
 
-const Documento& DocumentoDe(AplicacionOffice aplicacion) {
-    switch (aplicacion) {
-        case AplicacionOffice::Word: return kWord;
-        case AplicacionOffice::Excel: return kExcel;
-        case AplicacionOffice::PowerPoint: return kPowerPoint;
-    }
-    return kWord;
-}
-
-bool Iniciar(AplicacionOffice aplicacion, const std::string& fichero, int& estado) {
-    switch (aplicacion) {
-        case AplicacionOffice::Word: return IniciarSesionWord(fichero, estado);
-        case AplicacionOffice::Excel: return IniciarSesionExcel(fichero, estado);
-        case AplicacionOffice::PowerPoint: return IniciarSesionPowerPoint(fichero, estado);
-    }
-    return false;
-}
-
-void Cerrar(AplicacionOffice aplicacion) {
-    switch (aplicacion) {
-        case AplicacionOffice::Word: CerrarSesionWord(true); break;
-        case AplicacionOffice::Excel: CerrarSesionExcel(true); break;
-        case AplicacionOffice::PowerPoint: CerrarSesionPowerPoint(true); break;
-    }
-}
+const Documento& DocumentoDe(AplicacionOffice aplicacion) { return kDocumentos[static_cast<int>(aplicacion)]; }
 
 QString Filtro(AplicacionOffice aplicacion) { return QString::fromUtf8(DocumentoDe(aplicacion).filtro); }
 
@@ -71,7 +59,7 @@ void Abrir(TFormPrinc& principal, AplicacionOffice aplicacion) {
         fichero = elegido.toStdString();
     }
     int estado = kSesionIniciada;
-    if (!Iniciar(aplicacion, fichero, estado))
+    if (!d.iniciar(fichero, estado))
         MostrarError(MensajeSesionOffice(aplicacion, estado), TituloOffice(aplicacion));
 }
 
@@ -86,23 +74,25 @@ const bool kPeticionInstalada = [] {
     return true;
 }();
 
-ComandoMenu FilaAbrir(AplicacionOffice a, int posicion, const char* texto, const char* nombre) {
+ComandoMenu Fila(int posicion, const char* texto, const char* nombre, std::function<void(TFormPrinc&)> accion,
+                 std::function<bool(const TFormPrinc&)> habilitado, bool separador = false) {
     return {.menu = kArchivo,
             .posicion = posicion,
             .texto = QString::fromUtf8(texto),
             .nombre = QString::fromLatin1(nombre),
-            .accion = [a](TFormPrinc& p) { Abrir(p, a); },
-            .habilitado = [a](const TFormPrinc&) { return !SesionAbierta(a); },
-            .separadorAntes = a == AplicacionOffice::Word};
+            .accion = std::move(accion),
+            .habilitado = std::move(habilitado),
+            .separadorAntes = separador};
+}
+
+ComandoMenu FilaAbrir(AplicacionOffice a, int posicion, const char* texto, const char* nombre) {
+    return Fila(posicion, texto, nombre, [a](TFormPrinc& p) { Abrir(p, a); },
+                [a](const TFormPrinc&) { return !SesionAbierta(a); }, a == AplicacionOffice::Word);
 }
 
 ComandoMenu FilaCerrar(AplicacionOffice a, int posicion, const char* texto, const char* nombre) {
-    return {.menu = kArchivo,
-            .posicion = posicion,
-            .texto = QString::fromUtf8(texto),
-            .nombre = QString::fromLatin1(nombre),
-            .accion = [a](TFormPrinc&) { Cerrar(a); },
-            .habilitado = [a](const TFormPrinc&) { return SesionAbierta(a); }};
+    return Fila(posicion, texto, nombre, [a](TFormPrinc&) { DocumentoDe(a).cerrar(true); },
+                [a](const TFormPrinc&) { return SesionAbierta(a); });
 }
 
 const RegistroComandoMenu kAbrirWord(FilaAbrir(AplicacionOffice::Word, 70, "Abrir documento MS &Word", "omAbrirWord"));
@@ -116,27 +106,27 @@ const RegistroComandoMenu kAbrirPowerPoint(
 const RegistroComandoMenu kCerrarPowerPoint(
     FilaCerrar(AplicacionOffice::PowerPoint, 75, "Cerrar presentación MS PowerPoint", "omCerrarPowerPoint"));
 
-ComandoVentana ComandoExportar(AplicacionOffice a) {
-    switch (a) {
-        case AplicacionOffice::Word: return ComandoVentana::ExportarWord;
-        case AplicacionOffice::Excel: return ComandoVentana::ExportarExcel;
-        case AplicacionOffice::PowerPoint: return ComandoVentana::ExportarPowerPoint;
-    }
-    return ComandoVentana::ExportarWord;
-}
-
 bool Exporta(QWidget* ventana, AplicacionOffice a) {
     VentanaResultado* r = ventana ? ResultadoDeVentana(ventana) : nullptr;
-    return r && r->ComandosResultado().test(static_cast<std::size_t>(ComandoExportar(a)));
+    return r && r->ComandosResultado().test(static_cast<std::size_t>(DocumentoDe(a).exportar));
 }
 
-// The windows chosen in the window tree, else the active one.
+// The information tree's "Ventanas" node chosen stands for every table window.
+bool TodasLasTablas(const TFormPrinc& p) {
+    const QTreeWidgetItem* item = p.TreeInfo()->currentItem();
+    return item && item->isSelected() && item == p.TreeInfo()->topLevelItem(kNodoVentanasInfo);
+}
+
+// The windows chosen in the window tree, or every table window, else the active one.
 QList<QMdiSubWindow*> Elegidas(const TFormPrinc& p, AplicacionOffice a) {
     QList<QMdiSubWindow*> ventanas;
     for (QTreeWidgetItem* item : p.TreeViewVentanas()->selectedItems()) {
         auto* v = qobject_cast<QMdiSubWindow*>(item->data(0, Qt::UserRole).value<QObject*>());
         if (v && Exporta(v, a) && !ventanas.contains(v)) ventanas.append(v);
     }
+    if (ventanas.isEmpty() && TodasLasTablas(p))
+        for (QMdiSubWindow* v : p.AreaDocumentos()->subWindowList(QMdiArea::CreationOrder))
+            if (EsVentanaTabla(v) && Exporta(v, a)) ventanas.append(v);
     QMdiSubWindow* activa = p.AreaDocumentos()->activeSubWindow();
     if (ventanas.isEmpty() && Exporta(activa, a)) ventanas.append(activa);
     return ventanas;
@@ -144,7 +134,7 @@ QList<QMdiSubWindow*> Elegidas(const TFormPrinc& p, AplicacionOffice a) {
 
 void ExportarVentanas(TFormPrinc& p, AplicacionOffice a) {
     IniciarColaOffice();
-    for (QMdiSubWindow* v : Elegidas(p, a)) EjecutarComandoVentana(v, ComandoExportar(a));
+    for (QMdiSubWindow* v : Elegidas(p, a)) EjecutarComandoVentana(v, DocumentoDe(a).exportar);
     if (NumeroElementosColaOffice() == 0) return;
     AsignarCarpetaOffice(QDir::currentPath().toStdString() + "/");
     MostrarFicherosCreados() = true;
@@ -152,12 +142,8 @@ void ExportarVentanas(TFormPrinc& p, AplicacionOffice a) {
 }
 
 ComandoMenu FilaExportar(AplicacionOffice a, int posicion, const char* texto, const char* nombre) {
-    return {.menu = kArchivo,
-            .posicion = posicion,
-            .texto = QString::fromUtf8(texto),
-            .nombre = QString::fromLatin1(nombre),
-            .accion = [a](TFormPrinc& p) { ExportarVentanas(p, a); },
-            .habilitado = [a](const TFormPrinc& p) { return !Elegidas(p, a).isEmpty(); }};
+    return Fila(posicion, texto, nombre, [a](TFormPrinc& p) { ExportarVentanas(p, a); },
+                [a](const TFormPrinc& p) { return !Elegidas(p, a).isEmpty(); });
 }
 
 const RegistroComandoMenu kExportarExcel(
@@ -166,5 +152,16 @@ const RegistroComandoMenu kExportarWord(
     FilaExportar(AplicacionOffice::Word, 65, "Exportar a MS-&Word", "ExportaraMSWord1"));
 const RegistroComandoMenu kExportarPowerPoint(
     FilaExportar(AplicacionOffice::PowerPoint, 66, "Exportar a MS-&PowerPoint", "ExportaraMSPowerPoint1"));
+
+// The result windows that join the export through the seam queue their grid
+// under their title and number.
+const RegistroExtensionPrincipal kColaTablas({
+    .creada =
+        [](TFormPrinc&) {
+            ColaTablasOffice().Instalar([](const RejillaTexto& r, DestinoOffice, const std::string& titulo, int n) {
+                EncolarTablaOffice(r, titulo, titulo, n, "", "");
+            });
+        },
+});
 
 }  // namespace

@@ -2,13 +2,14 @@
 
 #include <QObject>
 #include <QPushButton>
+#include <utility>
 
 #include "model/ui/RejillaVirtual.h"
 #include "output/office/SesionesOffice.h"
 #include "shell/ui/Botones.h"
 
-void BotonesOffice(QWidget* padre, const std::function<void(QPushButton*)>& anadir, const TRejillaVirtual* grid,
-                   std::function<const RejillaTexto&()> rejilla) {
+void BotonesOffice(QWidget* padre, const std::function<void(QPushButton*)>& anadir,
+                   std::function<const TRejillaVirtual*()> grid, std::function<const RejillaTexto&()> rejilla) {
     struct Boton {
         const char* nombre;
         const char* texto;
@@ -24,7 +25,12 @@ void BotonesOffice(QWidget* padre, const std::function<void(QPushButton*)>& anad
         QPushButton* boton = BotonTabla(padre, b.nombre, b.texto, b.ayuda);
         anadir(boton);
         QObject::connect(boton, &QPushButton::clicked, padre, [grid, rejilla, aplicacion = b.aplicacion] {
-            CopiarSeleccionAOffice(aplicacion, rejilla(), grid->Seleccion(), true);
+            CopiarSeleccionAOffice(aplicacion, rejilla(), grid()->Seleccion(), true);
         });
     }
+}
+
+void BotonesOffice(QWidget* padre, const std::function<void(QPushButton*)>& anadir, const TRejillaVirtual* grid,
+                   std::function<const RejillaTexto&()> rejilla) {
+    BotonesOffice(padre, anadir, [grid] { return grid; }, std::move(rejilla));
 }

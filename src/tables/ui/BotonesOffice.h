@@ -11,6 +11,9 @@ class QWidget;
 class TRejillaVirtual;
 
 // Makes the three buttons (children of padre), hands each to anadir in
-// order, and wires them to send rejilla() at the grid's selection.
+// order, and wires them to send rejilla() at the selection of grid(), which
+// a window with pages answers with its active page's.
+void BotonesOffice(QWidget* padre, const std::function<void(QPushButton*)>& anadir,
+                   std::function<const TRejillaVirtual*()> grid, std::function<const RejillaTexto&()> rejilla);
 void BotonesOffice(QWidget* padre, const std::function<void(QPushButton*)>& anadir, const TRejillaVirtual* grid,
                    std::function<const RejillaTexto&()> rejilla);

@@ -11,6 +11,7 @@
 #include "model/StringUtils.h"
 #include "model/ui/RejillaVirtual.h"
 #include "output/DocumentoResultados.h"
+#include "output/office/ColaOffice.h"
 #include "output/ui/FRVisPreGrid.h"
 #include "output/ui/ImprimirRejilla.h"
 #include "shell/ui/Traductor.h"
@@ -243,4 +244,29 @@ void TformTablaBas::btnInformeClick() {
 void TformTablaBas::btnGuardarClick() {
     std::string fichero, descripcion;
     if (PedirGuardarTabla(this, tabla_->TituloTabla(), fichero, descripcion)) tabla_->Guardar(fichero, descripcion);
+}
+
+ComandosVentana TformTablaBas::ComandosResultado() const {
+    return Comandos({ComandoVentana::Copiar, ComandoVentana::SeleccionarTodo, ComandoVentana::ExportarExcel,
+                     ComandoVentana::ExportarWord, ComandoVentana::ExportarPowerPoint});
+}
+
+void TformTablaBas::EjecutarComando(ComandoVentana comando, const std::string&) {
+    switch (comando) {
+        case ComandoVentana::Copiar: CopiarSeleccion(); break;
+        case ComandoVentana::SeleccionarTodo: SeleccionarTodo(); break;
+        case ComandoVentana::ExportarExcel:
+        case ComandoVentana::ExportarWord:
+        case ComandoVentana::ExportarPowerPoint: EncolarOffice(); break;
+        default: break;
+    }
+}
+
+// The absolute, vertical and horizontal versions; the total percentages are not exported.
+void TformTablaBas::EncolarOffice() {
+    static const char* const kEtiquetas[] = {"Absolutos", "% Verticales", "% Horizontales"};
+    const std::string titulo = tabla_->TituloTabla();
+    for (int v = kVerAbsolutos; v <= kVerHorizontales; ++v)
+        EncolarTablaOffice(LlenarRejillaBasica(*tabla_, v, true).rejilla, titulo, titulo + "\r" + kEtiquetas[v],
+                           NumeroVentanaResultado(this), "", "");
 }

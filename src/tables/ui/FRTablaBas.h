@@ -11,6 +11,7 @@
 
 #include "output/ImpresionRejillas.h"
 #include "output/ui/VentanaImprimible.h"
+#include "shell/ui/ComandosVentanaResultado.h"
 #include "shell/ui/Dialogo.h"
 #include "tables/RejillaTabla.h"
 
@@ -42,7 +43,7 @@ private:
 // open basic table window.
 void AplicarOpcionesCeldaBas();
 
-class TformTablaBas : public QWidget, public VentanaImprimible {
+class TformTablaBas : public QWidget, public VentanaImprimible, public VentanaResultado {
     Q_OBJECT
 public:
     explicit TformTablaBas(TTabBas* tabla, QWidget* parent = nullptr);
@@ -71,6 +72,11 @@ public:
     void Imprimir(bool& preguntar) override;
     void VistaPrevia() override;
     void EnviarAResultados() override;
+    ClaseVentanaResultado ClaseResultado() const override { return ClaseVentanaResultado::Tabla; }
+    ComandosVentana ComandosResultado() const override;
+    void EjecutarComando(ComandoVentana comando, const std::string& fichero) override;
+    // The Office export's versions of the table (the same for every application).
+    void EncolarOffice();
 
 private:
     void Mostrar(RejillaTabla r, int vista);

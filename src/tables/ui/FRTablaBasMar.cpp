@@ -9,6 +9,7 @@
 #include "model/StringUtils.h"
 #include "model/ui/RejillaVirtual.h"
 #include "output/DocumentoResultados.h"
+#include "output/office/ColaOffice.h"
 #include "output/ui/FRVisPreGrid.h"
 #include "output/ui/ImprimirRejilla.h"
 #include "shell/Traduccion.h"
@@ -91,4 +92,25 @@ void TformTablaBasMar::EnviarAResultados() { EnviarGridAResultados(construida_.r
 void TformTablaBasMar::btnGuardarClick() {
     std::string fichero, descripcion;
     if (PedirGuardarTabla(this, tabla_->TituloTabla(), fichero, descripcion)) tabla_->Guardar(fichero, descripcion);
+}
+
+ComandosVentana TformTablaBasMar::ComandosResultado() const {
+    return Comandos({ComandoVentana::Copiar, ComandoVentana::SeleccionarTodo, ComandoVentana::ExportarExcel,
+                     ComandoVentana::ExportarWord, ComandoVentana::ExportarPowerPoint});
+}
+
+void TformTablaBasMar::EjecutarComando(ComandoVentana comando, const std::string&) {
+    switch (comando) {
+        case ComandoVentana::Copiar: CopiarSeleccion(); break;
+        case ComandoVentana::SeleccionarTodo: SeleccionarTodo(); break;
+        case ComandoVentana::ExportarExcel:
+        case ComandoVentana::ExportarWord:
+        case ComandoVentana::ExportarPowerPoint: EncolarOffice(); break;
+        default: break;
+    }
+}
+
+void TformTablaBasMar::EncolarOffice() {
+    EncolarTablaOffice(construida_.rejilla, tabla_->TituloTabla(), tabla_->TituloTabla(), NumeroVentanaResultado(this),
+                       "", "");
 }

@@ -7,13 +7,14 @@
 
 #include "output/ImpresionRejillas.h"
 #include "output/ui/VentanaImprimible.h"
+#include "shell/ui/ComandosVentanaResultado.h"
 #include "tables/RejillaTabla.h"
 
 class PanelRejillaTabla;
 class TRejillaVirtual;
 class TTabBasMar;
 
-class TformTablaBasMar : public QWidget, public VentanaImprimible {
+class TformTablaBasMar : public QWidget, public VentanaImprimible, public VentanaResultado {
     Q_OBJECT
 public:
     explicit TformTablaBasMar(TTabBasMar* tabla, QWidget* parent = nullptr);
@@ -31,6 +32,11 @@ public:
     void Imprimir(bool& preguntar) override;
     void VistaPrevia() override;
     void EnviarAResultados() override;
+    ClaseVentanaResultado ClaseResultado() const override { return ClaseVentanaResultado::Tabla; }
+    ComandosVentana ComandosResultado() const override;
+    void EjecutarComando(ComandoVentana comando, const std::string& fichero) override;
+    // The Office export's versions of the table (the same for every application).
+    void EncolarOffice();
 
 private:
     PeticionImpresion Peticion() const;

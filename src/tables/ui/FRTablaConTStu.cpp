@@ -7,8 +7,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "model/StringUtils.h"
 #include "model/ui/RejillaVirtual.h"
 #include "output/DocumentoResultados.h"
+#include "output/office/ColaOffice.h"
 #include "output/ui/FRVisPreGrid.h"
 #include "output/ui/ImprimirRejilla.h"
 #include "shell/ShellServices.h"
@@ -129,7 +131,22 @@ void TformTablaConTStu::ExportarAscii(const std::string& base, int modo) {
 }
 
 ComandosVentana TformTablaConTStu::ComandosResultado() const {
-    return Comandos({ComandoVentana::Copiar, ComandoVentana::SeleccionarTodo, ComandoVentana::ExportarTexto});
+    return Comandos({ComandoVentana::Copiar, ComandoVentana::SeleccionarTodo, ComandoVentana::ExportarTexto,
+                     ComandoVentana::ExportarExcel, ComandoVentana::ExportarWord, ComandoVentana::ExportarPowerPoint});
+}
+
+// One grid per cross in the active view, each line break written as "¬".
+void TformTablaConTStu::EncolarOffice() {
+    for (const CruceContraste& c : cruces_) {
+        RejillaTexto r = LlenarVistaContraste(*tabla_, c, vista_).rejilla;
+        for (int f = 0; f < r.Filas(); ++f)
+            for (int col = 0; col < r.Columnas(); ++col) {
+                std::string texto = r.Celda(col, f);
+                ReemplazarTexto(texto, "\r", "\xC2\xAC");
+                r.PonerCelda(col, f, std::move(texto));
+            }
+        EncolarTablaOffice(r, tabla_->TituloTabla(), c.texto, NumeroVentanaResultado(this), "", "");
+    }
 }
 
 void TformTablaConTStu::EjecutarComando(ComandoVentana comando, const std::string& fichero) {
@@ -137,6 +154,9 @@ void TformTablaConTStu::EjecutarComando(ComandoVentana comando, const std::strin
         case ComandoVentana::Copiar: CopiarSeleccion(); break;
         case ComandoVentana::SeleccionarTodo: SeleccionarTodo(); break;
         case ComandoVentana::ExportarTexto: ExportarAscii(fichero, ModoExportacionVentanas()); break;
+        case ComandoVentana::ExportarExcel:
+        case ComandoVentana::ExportarWord:
+        case ComandoVentana::ExportarPowerPoint: EncolarOffice(); break;
         default: break;
     }
 }

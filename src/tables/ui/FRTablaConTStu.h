@@ -56,6 +56,8 @@ public:
 
     ClaseVentanaResultado ClaseResultado() const override { return ClaseVentanaResultado::Tabla; }
     ComandosVentana ComandosResultado() const override;
+    // The Office export's grids (the same for every application).
+    void EncolarOffice();
     void EjecutarComando(ComandoVentana comando, const std::string& fichero) override;
 
 private:

@@ -16,6 +16,7 @@
 
 #include "model/ui/RejillaVirtual.h"
 #include "output/DocumentoResultados.h"
+#include "output/office/ColaOffice.h"
 #include "output/ui/FRVisPreGrid.h"
 #include "output/ui/ImprimirRejilla.h"
 #include "shell/ShellServices.h"
@@ -26,6 +27,7 @@
 #include "study/Propietats.h"
 #include "tables/CopiaTabla.h"
 #include "tables/ExportarTexto.h"
+#include "tables/ui/BotonesOffice.h"
 #include "tables/ui/PanelRejillaTabla.h"
 #include "tabulation/TablaMarginal.h"
 
@@ -123,6 +125,10 @@ TformTablaEscalas::TformTablaEscalas(TTabBasMar* tabla, bool verTStudent, QWidge
     unir(BotonTabla(this, "btnImprimir", "Vista previa", "Vista preliminar"), [this] { VistaPrevia(); });
     unir(BotonTabla(this, "btnGuardar", "Guardar", "Guardar"), [this] { btnGuardarClick(); });
     unir(BotonTabla(this, "btnCopEsp", "Copiar especial", "Copiar especial"), [this] { btnCopEspClick(); });
+    BotonesOffice(
+        this, [barra](QPushButton* b) { barra->addWidget(b); },
+        [this]() -> const TRejillaVirtual* { return paneles_[static_cast<std::size_t>(Activa())]->Grid(); },
+        [this]() -> const RejillaTexto& { return paneles_[static_cast<std::size_t>(Activa())]->Rejilla(); });
     unir(BotonTabla(this, "btnInforme", "Resultados", "Pasar a la página de resultados"), [this] { btnInformeClick(); });
     unir(BotonTabla(this, "btnTStu", "T de Student", "Calcular T de Student"), [this] { btnTStuClick(); });
     barra->addStretch();
@@ -181,7 +187,18 @@ void TformTablaEscalas::ExportarAscii(const std::string& base, int modo) {
 }
 
 ComandosVentana TformTablaEscalas::ComandosResultado() const {
-    return Comandos({ComandoVentana::Copiar, ComandoVentana::SeleccionarTodo, ComandoVentana::ExportarTexto});
+    return Comandos({ComandoVentana::Copiar, ComandoVentana::SeleccionarTodo, ComandoVentana::ExportarTexto,
+                     ComandoVentana::ExportarExcel, ComandoVentana::ExportarWord, ComandoVentana::ExportarPowerPoint});
+}
+
+// The four grids in page order; the queue keeps its own copies.
+void TformTablaEscalas::EncolarOffice() {
+    const std::string titulo = "Escalas " + tabla_->TituloTabla();
+    const std::string pie = memoPie_->toPlainText().toStdString();
+    const std::string cabecera = memoCab_->toPlainText().toStdString();
+    for (std::size_t i = 0; i < construidas_.rejillas.size(); ++i)
+        EncolarTablaOffice(construidas_.rejillas[i], titulo, i == 0 ? titulo : "% " + titulo,
+                           NumeroVentanaResultado(this), pie, cabecera);
 }
 
 void TformTablaEscalas::EjecutarComando(ComandoVentana comando, const std::string& fichero) {
@@ -189,6 +206,9 @@ void TformTablaEscalas::EjecutarComando(ComandoVentana comando, const std::strin
         case ComandoVentana::Copiar: CopiarSeleccion(); break;
         case ComandoVentana::SeleccionarTodo: SeleccionarTodo(); break;
         case ComandoVentana::ExportarTexto: ExportarAscii(fichero, ModoExportacionVentanas()); break;
+        case ComandoVentana::ExportarExcel:
+        case ComandoVentana::ExportarWord:
+        case ComandoVentana::ExportarPowerPoint: EncolarOffice(); break;
         default: break;
     }
 }

@@ -62,6 +62,8 @@ public:
     void SeleccionarTodo();
     // The four grids into the base name's ".txt" (or "_otros.txt" by the mode), appended.
     void ExportarAscii(const std::string& base, int modo);
+    // The Office export's grids (the same for every application).
+    void EncolarOffice();
 
     void Imprimir(bool& preguntar) override;
     void VistaPrevia() override;

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "model/ui/RejillaVirtual.h"
+#include "output/office/ColaOffice.h"
 #include "shell/ShellServices.h"
 #include "shell/ui/Traductor.h"
 
@@ -164,6 +165,16 @@ std::vector<VersionTabla> VentanaEstadisticosCeldas::VersionesDe(const std::arra
     ElegirItem(item);
     CambiarVista(vista);
     return versiones;
+}
+
+void VentanaEstadisticosCeldas::EncolarOffice() {
+    std::array<bool, 4> vistas{};
+    const int actual = VistaActual();
+    vistas[actual > 0 && actual < 4 ? static_cast<std::size_t>(actual) : 0] = true;
+    const TextosPagina pagina = Pagina().value_or(TextosPagina{});
+    for (const VersionTabla& v : VersionesDe(vistas))
+        EncolarTablaOffice(v.tabla.rejilla, Titulo(), v.titulo, NumeroVentanaResultado(this), pagina.pie,
+                           pagina.cabecera);
 }
 
 TformTablaGenEstCel::TformTablaGenEstCel(TTabGenEstCel* tabla, QWidget* parent)

@@ -93,6 +93,8 @@ public:
     // horizontal, total) whose button is enabled, titled after its item; a
     // statistic without percentages shows its values there.
     std::vector<VersionTabla> VersionesDe(const std::array<bool, 4>& vistas);
+    // Every statistic in the current view, with the page's header and footer.
+    void EncolarOffice() override;
 
 protected:
     // Fills comboEst, selects item 0 and builds; the percentage buttons are

@@ -21,7 +21,9 @@
 #include "shell/ui/VentanasResultado.h"
 #include "study/EstudioActual.h"
 #include "study/Workspace.h"
+#include "tables/ColaOfficeTabla.h"
 #include "tables/CopiaTabla.h"
+#include "tables/ui/BotonesOffice.h"
 #include "tables/ui/DialogoGuardarAscii.h"
 #include "tables/ui/FRGesTabla.h"
 #include "tables/ui/FRSelTotalFicTabla.h"
@@ -72,7 +74,10 @@ TFormTablaRes::TFormTablaRes(TCuadroResumen* cuadro, QWidget* parent) : QWidget(
     connect(gesTab, &QPushButton::clicked, this, &TFormTablaRes::btnGesTabClick);
 
     auto* botones = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{visPre, guardar, copEsp, informe, checkver_, btnAscii_, ficTabla, gesTab})
+    for (QWidget* w : std::initializer_list<QWidget*>{visPre, guardar, copEsp}) botones->addWidget(w);
+    BotonesOffice(this, [botones](QPushButton* b) { botones->addWidget(b); }, panel_->Grid(),
+                  [this]() -> const RejillaTexto& { return construida_.rejilla; });
+    for (QWidget* w : std::initializer_list<QWidget*>{informe, checkver_, btnAscii_, ficTabla, gesTab})
         botones->addWidget(w);
     botones->addStretch();
     auto* capas = new QVBoxLayout(this);
@@ -150,6 +155,33 @@ void TFormTablaRes::btnVisPreClick() {
 }
 
 void TFormTablaRes::EnviarAResultados() { EnviarGridAResultados(construida_.rejilla, Peticion()); }
+
+void TFormTablaRes::EncolarOffice(bool excel) {
+    const TPropietats& o = EstudioActual().Opciones;
+    const DestinoColaTabla destino{cuadro_->Tabla().Titulo, NumeroVentanaResultado(this),
+                                   memoPie_->toPlainText().toStdString(), memoCab_->toPlainText().toStdString()};
+    const int contenido = excel ? o.ContenidoExpOffice : 1;
+    if (excel && (contenido & 2))
+        EncolarPartesOffice(cuadro_->Construir(VistaResumen::Verticales), "% Verticales", o.ExpOffice, destino);
+    if (contenido & 1)
+        EncolarPartesOffice(cuadro_->Construir(VistaResumen::Frecuencias), "Absolutos", o.ExpOffice, destino);
+}
+
+ComandosVentana TFormTablaRes::ComandosResultado() const {
+    return Comandos({ComandoVentana::Copiar, ComandoVentana::SeleccionarTodo, ComandoVentana::ExportarExcel,
+                     ComandoVentana::ExportarWord, ComandoVentana::ExportarPowerPoint});
+}
+
+void TFormTablaRes::EjecutarComando(ComandoVentana comando, const std::string&) {
+    switch (comando) {
+        case ComandoVentana::Copiar: CopiarSeleccion(); break;
+        case ComandoVentana::SeleccionarTodo: SeleccionarTodo(); break;
+        case ComandoVentana::ExportarExcel: EncolarOffice(true); break;
+        case ComandoVentana::ExportarWord:
+        case ComandoVentana::ExportarPowerPoint: EncolarOffice(false); break;
+        default: break;
+    }
+}
 
 void TFormTablaRes::btnGesTabClick() {
     TFormGesTabla dialogo(this, cuadro_->Tabla());

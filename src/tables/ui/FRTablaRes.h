@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <string>
 
+#include "shell/ui/ComandosVentanaResultado.h"
 #include "tables/RejillaResumen.h"
 
 class QCheckBox;
@@ -15,7 +16,7 @@ class QPushButton;
 class PanelRejillaTabla;
 class TRejillaVirtual;
 
-class TFormTablaRes : public QWidget {
+class TFormTablaRes : public QWidget, public VentanaResultado {
     Q_OBJECT
 public:
     // Takes a use of the summary.
@@ -35,6 +36,12 @@ public:
     void btnGuardarClick();
     void GuardarAsciiEn(const std::string& fichero, bool anadir, const std::string& separador);
     QString TituloVentana() const;
+    // Excel: the vertical percentages and the counts of the study's Office
+    // contents; the others the counts; each split by the study's split mode.
+    void EncolarOffice(bool excel);
+    ClaseVentanaResultado ClaseResultado() const override { return ClaseVentanaResultado::Tabla; }
+    ComandosVentana ComandosResultado() const override;
+    void EjecutarComando(ComandoVentana comando, const std::string& fichero) override;
 
     const RejillaTabla& Construida() const { return construida_; }
     VistaResumen Vista() const { return vista_; }

@@ -21,6 +21,7 @@
 #include "tables/EdicionCelda.h"
 #include "tables/ExportarTexto.h"
 #include "tables/MedidorTexto.h"
+#include "tables/ui/BotonesOffice.h"
 #include "tables/ui/DialogoGuardarAscii.h"
 #include "tables/ui/FRGesTabla.h"
 #include "tables/ui/FRSelTotalFicTabla.h"
@@ -82,6 +83,8 @@ TformTablaTab::TformTablaTab(TTabulacion* tabla, QWidget* parent)
     auto* botones = new QHBoxLayout;
     botones->addWidget(btnGuardar_);
     botones->addWidget(btnCopEsp_);
+    BotonesOffice(this, [botones](QPushButton* b) { botones->addWidget(b); }, grid_,
+                  [this]() -> const RejillaTexto& { return modelo_->Rejilla(); });
     botones->addWidget(btnInforme_);
     botones->addWidget(btnEstFrec_);
     botones->addWidget(checkPor_);

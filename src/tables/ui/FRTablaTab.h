@@ -81,6 +81,9 @@ public:
     ClaseVentanaResultado ClaseResultado() const override { return ClaseVentanaResultado::Tabla; }
     ComandosVentana ComandosResultado() const override;
     void EjecutarComando(ComandoVentana comando, const std::string& fichero) override;
+    // Queues the figures of the study's Office contents (a frequency window;
+    // otherwise the frequencies), each split by the study's split mode.
+    void EncolarOffice(bool excel);
     // A heading cell that may be edited opens "Cambiar texto celda".
     void gridTablaDblClick(int fila, int columna);
     // Puts an edited text in the grid and refits its column and row; false

@@ -13,7 +13,9 @@
 #include "shell/PropsSistema.h"
 #include "shell/Traduccion.h"
 #include "shell/ShellServices.h"
+#include "study/EstudioActual.h"
 #include "study/Workspace.h"
+#include "tables/ColaOfficeTabla.h"
 #include "tables/CopiaTabla.h"
 #include "tables/ExportarTexto.h"
 #include "tables/ui/FREstCelNue.h"
@@ -150,7 +152,20 @@ bool TformTablaTab::PruebasSignificacion() {
 
 ComandosVentana TformTablaTab::ComandosResultado() const {
     return Comandos({ComandoVentana::Copiar, ComandoVentana::SeleccionarTodo, ComandoVentana::Fuente,
-                     ComandoVentana::ExportarTexto});
+                     ComandoVentana::ExportarTexto, ComandoVentana::ExportarExcel, ComandoVentana::ExportarWord,
+                     ComandoVentana::ExportarPowerPoint});
+}
+
+void TformTablaTab::EncolarOffice(bool excel) {
+    const TPropietats& o = EstudioActual().Opciones;
+    const DestinoColaTabla destino{tabla_->Titulo, NumeroVentanaResultado(this), memoPie_->toPlainText().toStdString(),
+                                   memoCab_->toPlainText().toStdString()};
+    const std::vector<VersionOffice> versiones =
+        vista_.ventanaFrecuencias
+            ? VersionesOffice(o.ContenidoExpOffice, excel, CaptionMarginal(TituloVentana().toStdString()))
+            : VersionesOffice(1, excel, false);
+    for (const VersionOffice& v : versiones)
+        EncolarPartesOffice(Version({v.medidas, "", false, Pruebas()}, false), v.etiqueta, o.ExpOffice, destino);
 }
 
 void TformTablaTab::EjecutarComando(ComandoVentana comando, const std::string& fichero) {
@@ -159,6 +174,9 @@ void TformTablaTab::EjecutarComando(ComandoVentana comando, const std::string& f
         case ComandoVentana::SeleccionarTodo: SeleccionarTodo(); break;
         case ComandoVentana::Fuente: AplicarAspecto(); break;
         case ComandoVentana::ExportarTexto: ExportarAscii(fichero); break;
+        case ComandoVentana::ExportarExcel: EncolarOffice(true); break;
+        case ComandoVentana::ExportarWord:
+        case ComandoVentana::ExportarPowerPoint: EncolarOffice(false); break;
         default: break;
     }
 }

@@ -57,7 +57,7 @@ public:
     void VistaPrevia() override;
     void EnviarAResultados() override;
     // The grid as shown into the Office export queue, keyed by the window number.
-    void EncolarOffice();
+    virtual void EncolarOffice();
 
     ClaseVentanaResultado ClaseResultado() const override { return ClaseVentanaResultado::Tabla; }
     ComandosVentana ComandosResultado() const override;

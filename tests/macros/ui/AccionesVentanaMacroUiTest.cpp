@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -17,6 +18,8 @@
 #include "macros/EjecutarMacro.h"
 #include "output/DocumentoResultados.h"
 #include "output/ImpresionRejillas.h"
+#include "output/office/OfficeComun.h"
+#include "output/office/SesionesOffice.h"
 #include "output/ui/ImpresoraQt.h"
 #include "platform/Files.h"
 #include "shell/RecordingShell.h"
@@ -99,7 +102,6 @@ TEST_F(AccionesVentanaMacro, WordsThatNoWindowAnswersStopTheMacroAtTheirLine) {
         const char* motivo;
     };
     const Caso casos[] = {
-        {"EXCEL", "La ventana no puede realizar la acción: EXCEL"},
         {"GRAPH-OPEN", "La ventana no puede realizar la acción: GRAPH-OPEN"},
         {"GRAPH-PRINT", "No hay ninguna ventana de gráfico abierta: GRAPH-PRINT"},
         {"<MACRO exp>\nEXPORTAR EXCEL\nNOM_HOJA=H\nFIN\n</MACRO>",
@@ -115,6 +117,52 @@ TEST_F(AccionesVentanaMacro, WordsThatNoWindowAnswersStopTheMacroAtTheirLine) {
         EXPECT_EQ(r.motivo, c.motivo);
         EXPECT_GE(VentanasTabla(), 1);  // the CLOSE after it never ran
     }
+}
+
+// A part of an Office file, as python's zip reader gives it.
+std::string ParteZip(const std::string& fichero, const char* parte) {
+    const std::string orden = "python3 -c 'import sys, zipfile\nprint(zipfile.ZipFile(sys.argv[1]).read(sys.argv[2])"
+                              ".decode())' '" + fichero + "' " + parte + " 2>&1";
+    std::string s;
+    FILE* f = ::popen(orden.c_str(), "r");
+    if (!f) return s;
+    char bloque[4096];
+    for (std::size_t n; (n = std::fread(bloque, 1, sizeof bloque, f)) > 0;) s.append(bloque, n);
+    ::pclose(f);
+    return s;
+}
+
+TEST_F(AccionesVentanaMacro, ExcelAndWordSendTheWholeGridOrWriteTheCountsIntoTheOpenDocument) {
+    std::vector<std::string> abiertos;
+    const AbridorDocumentos anterior = InstalarAbridorDocumentos([&](const std::string& ruta) {
+        abiertos.push_back(ruta);
+        return true;
+    });
+    ResultadoMacro r = Ejecutar("EXCEL\nWORD\n");
+    ASSERT_TRUE(r.completa) << MensajeParada(r);
+    ASSERT_EQ(abiertos.size(), 2u);
+    EXPECT_TRUE(abiertos[0].ends_with(".xlsx")) << abiertos[0];
+    EXPECT_TRUE(abiertos[1].ends_with(".docx")) << abiertos[1];
+    const std::string hoja = ParteZip(abiertos[0], "xl/sharedStrings.xml");
+    for (const char* texto : {"Hombre", "Mujer"}) EXPECT_NE(hoja.find(texto), std::string::npos) << hoja;
+    EXPECT_NE(ParteZip(abiertos[1], "word/document.xml").find("Hombre"), std::string::npos);
+
+    EstudioActual().Opciones.ContenidoExpOffice = 1 | 2;
+    int estado = -1;
+    ASSERT_TRUE(IniciarSesionWord("", estado));
+    abiertos.clear();
+    r = Ejecutar("WORD\n");
+    ASSERT_TRUE(r.completa) << MensajeParada(r);
+    EXPECT_TRUE(abiertos.empty()) << "the open document takes the tables";
+
+    const std::string documento = dir_ + "/sesion.docx";
+    InstalarPeticionFicheroOffice([&](AplicacionOffice) { return documento; });
+    CerrarSesionWord(true);
+    InstalarPeticionFicheroOffice(nullptr);
+    InstalarAbridorDocumentos(anterior);
+    const std::string xml = ParteZip(documento, "word/document.xml");
+    for (const char* texto : {"Absolutos", "Hombre"}) EXPECT_NE(xml.find(texto), std::string::npos) << texto;
+    EXPECT_EQ(xml.find("% Verticales"), std::string::npos) << "a window without frequency figures sends its counts only";
 }
 
 TEST_F(AccionesVentanaMacro, AFrequencyStatisticsStepReplaysOnTheTableTheStepBeforeMade) {

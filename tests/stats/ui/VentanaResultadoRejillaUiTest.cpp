@@ -14,6 +14,7 @@
 #include "VentanasPrueba.h"
 #include "model/Misc.h"
 #include "model/ui/RejillaVirtual.h"
+#include "output/office/ColaOffice.h"
 #include "platform/Files.h"
 #include "shell/ui/ComandosVentanaResultado.h"
 #include "shell/ui/FRPrinc.h"
@@ -104,6 +105,21 @@ TEST_F(VentanaRejilla, TheOfficeButtonsNeedOfficeAndTheQueue) {
     EXPECT_EQ(v.Boton("btnWord")->isHidden(), !office);
     v.EnviarOffice(DestinoOffice::Word);
     EXPECT_EQ(encoladas, std::vector<std::string>{"Univariado 1 EDAD"});
+}
+
+TEST_F(VentanaRejilla, UnderTheMainWindowTheOfficeButtonsShowAndQueueTheGrid) {
+    TFormPrinc principal;
+    auto* v = new TVentanaResultadoRejilla("Univariado", Descriptivos());
+    principal.AgregarVentanaResultado(v, v->TituloVentana());
+    IniciarColaOffice();
+    for (const char* b : {"btnExcel", "btnWord", "btnPowerPoint"}) {
+        EXPECT_TRUE(v->Boton(b)->isVisibleTo(v)) << b;
+        v->Boton(b)->click();
+    }
+    EXPECT_TRUE(v->ComandosResultado().test(static_cast<std::size_t>(ComandoVentana::ExportarExcel)));
+    EjecutarComandoVentana(v, ComandoVentana::ExportarExcel);
+    EXPECT_EQ(NumeroElementosColaOffice(), 4);
+    IniciarColaOffice();
 }
 
 TEST_F(VentanaRejilla, AFinishedGridOpensInTheMainWindowUnderItsNumber) {

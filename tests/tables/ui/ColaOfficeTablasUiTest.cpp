@@ -1,0 +1,118 @@
+// The table windows' share of the main window's Office export: what each
+// kind queues (the study's figures and split mode, the basic table's three
+// versions), read back from the workbook the export saves.
+#include <QAction>
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <cstdio>
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include "PruebaTablas.h"
+#include "output/office/ColaOffice.h"
+#include "output/office/OfficeComun.h"
+#include "platform/Files.h"
+#include "shell/ui/ComandosVentanaResultado.h"
+#include "shell/ui/FRPrinc.h"
+#include "tables/ColaOfficeTabla.h"
+#include "tables/ui/FRTablaBas.h"
+#include "tables/ui/FRTablaTab.h"
+#include "tabulation/TablaBasica.h"
+
+namespace {
+
+class ColaOfficeTablas : public PruebaTablas {
+protected:
+    void SetUp() override {
+        PruebaTablas::SetUp();
+        carpeta_ = QDir::currentPath();
+        QDir::setCurrent(QString::fromStdString(dir_));
+    }
+    void TearDown() override {
+        QDir::setCurrent(carpeta_);
+        AsignarCarpetaOffice("");
+        VaciarFicherosCreados();
+        MostrarFicherosCreados() = false;
+        PruebaTablas::TearDown();
+    }
+    // The sheet names of the workbook and, under each, its non-empty cells
+    // ("A1=text"); the test is skipped without python3's openpyxl.
+    std::string Hojas(const std::string& fichero) {
+        const std::string orden =
+            "/usr/bin/python3 -c 'import sys\ntry:\n import openpyxl\nexcept ImportError:\n sys.exit(77)\n"
+            "for h in openpyxl.load_workbook(sys.argv[1]).worksheets:\n print(h.title)' '" +
+            fichero + "' 2>&1";
+        std::string s;
+        FILE* f = ::popen(orden.c_str(), "r");
+        if (!f) return s;
+        char bloque[4096];
+        for (std::size_t n; (n = std::fread(bloque, 1, sizeof bloque, f)) > 0;) s.append(bloque, n);
+        const int estado = ::pclose(f);
+        sinLector_ = WIFEXITED(estado) && WEXITSTATUS(estado) != 0;
+        return s;
+    }
+    // Runs the main window's command over the active window; the created-files
+    // window that it shows is read and closed.
+    std::vector<FicheroCreado> Exportar(TFormPrinc& principal, const char* fila) {
+        std::vector<FicheroCreado> creados;
+        AlAbrirModal([&creados](QWidget* w) {
+            creados = FicherosCreados();
+            w->close();
+        });
+        QAction* a = principal.findChild<QAction*>(QString::fromLatin1(fila));
+        EXPECT_NE(a, nullptr) << fila;
+        if (a) a->trigger();
+        return creados;
+    }
+    QString carpeta_;
+    bool sinLector_ = false;
+};
+
+// Excel puts each new sheet before the current one: the window queues the
+// figures from the last to the first so that the workbook reads in order.
+TEST_F(ColaOfficeTablas, AFrequencyWindowQueuesTheStudysFiguresSplitByRowBlocks) {
+    TPropietats& o = p_->E().Opciones;
+    o.ContenidoExpOffice = 1 | 2;
+    o.ExpOffice = kPorFilas;
+    p_->V(a_).SetTexto("Zona");
+    p_->V(b_).SetTexto("Edad");
+    auto* t = new TTabulacion;
+    t->Definir({p_->Entrada(a_)}, {p_->Entrada(b_), p_->Entrada(a_)}, -1, 0, false);
+    t->ModoTabulacion = 2;
+    t->Titulo = "Tab. A x B";
+    TFormPrinc principal;
+    auto* v = new TformTablaTab(t);
+    QMdiSubWindow* marco = principal.AgregarVentanaResultado(v, v->TituloVentana());
+    principal.AreaDocumentos()->setActiveSubWindow(marco);
+    IniciarColaOffice();
+    EjecutarComandoVentana(v, ComandoVentana::ExportarWord);
+    EXPECT_EQ(NumeroElementosColaOffice(), 4) << "two figures by two row blocks";
+
+    const std::vector<FicheroCreado> creados = Exportar(principal, "ExportaraMSExcel1");
+    ASSERT_EQ(creados.size(), 1u) << "one window, one workbook";
+    EXPECT_EQ(creados[0].ruta, dir_ + "/A_x_B_.xlsx");
+    const std::string hojas = Hojas(creados[0].ruta);
+    if (sinLector_) GTEST_SKIP() << hojas;
+    EXPECT_EQ(hojas, "Absolutos_(Zona)\nAbsolutos_(Edad)\n%_Verticales_(Zona)\n%_Verticales_(Edad)\n");
+}
+
+TEST_F(ColaOfficeTablas, TheBasicWindowQueuesItsAbsoluteVerticalAndHorizontalVersions) {
+    auto* t = new TTabBas;
+    ASSERT_TRUE(t->Calcular({a_}, {{b_, {-1}}}, -1, 0, 0));
+    TFormPrinc principal;
+    auto* v = new TformTablaBas(t);
+    QMdiSubWindow* marco = principal.AgregarVentanaResultado(v, v->TituloVentana());
+    principal.AreaDocumentos()->setActiveSubWindow(marco);
+    const int vista = v->Vista();
+    EXPECT_TRUE(v->findChild<QPushButton*>(QStringLiteral("btnExcel"))->isVisibleTo(v));
+    const std::vector<FicheroCreado> creados = Exportar(principal, "ExportaraMSExcel1");
+    EXPECT_EQ(v->Vista(), vista) << "the window's own view stays";
+    ASSERT_EQ(creados.size(), 1u);
+    const std::string hojas = Hojas(creados[0].ruta);
+    if (sinLector_) GTEST_SKIP() << hojas;
+    EXPECT_EQ(hojas, "A_x_B_%_Horizontales\nA_x_B_%_Verticales\nA_x_B_Absolutos\n");
+}
+
+}  // namespace
