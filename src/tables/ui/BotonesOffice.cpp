@@ -34,3 +34,13 @@ void BotonesOffice(QWidget* padre, const std::function<void(QPushButton*)>& anad
                    std::function<const RejillaTexto&()> rejilla) {
     BotonesOffice(padre, anadir, [grid] { return grid; }, std::move(rejilla));
 }
+
+ComandosVentana ComandosCopiaYOffice() {
+    return Comandos({ComandoVentana::Copiar, ComandoVentana::SeleccionarTodo, ComandoVentana::ExportarExcel,
+                     ComandoVentana::ExportarWord, ComandoVentana::ExportarPowerPoint});
+}
+
+bool EsExportacionOffice(ComandoVentana comando) {
+    return comando == ComandoVentana::ExportarExcel || comando == ComandoVentana::ExportarWord ||
+           comando == ComandoVentana::ExportarPowerPoint;
+}

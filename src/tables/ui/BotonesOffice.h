@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "output/RejillaTexto.h"
+#include "shell/ui/ComandosVentanaResultado.h"
 
 class QPushButton;
 class QWidget;
@@ -17,3 +18,8 @@ void BotonesOffice(QWidget* padre, const std::function<void(QPushButton*)>& anad
                    std::function<const TRejillaVirtual*()> grid, std::function<const RejillaTexto&()> rejilla);
 void BotonesOffice(QWidget* padre, const std::function<void(QPushButton*)>& anadir, const TRejillaVirtual* grid,
                    std::function<const RejillaTexto&()> rejilla);
+
+// The main window's commands of a table window that copies, selects all and
+// queues for the Office export; and whether a command is one of those exports.
+ComandosVentana ComandosCopiaYOffice();
+bool EsExportacionOffice(ComandoVentana comando);

@@ -246,20 +246,12 @@ void TformTablaBas::btnGuardarClick() {
     if (PedirGuardarTabla(this, tabla_->TituloTabla(), fichero, descripcion)) tabla_->Guardar(fichero, descripcion);
 }
 
-ComandosVentana TformTablaBas::ComandosResultado() const {
-    return Comandos({ComandoVentana::Copiar, ComandoVentana::SeleccionarTodo, ComandoVentana::ExportarExcel,
-                     ComandoVentana::ExportarWord, ComandoVentana::ExportarPowerPoint});
-}
+ComandosVentana TformTablaBas::ComandosResultado() const { return ComandosCopiaYOffice(); }
 
 void TformTablaBas::EjecutarComando(ComandoVentana comando, const std::string&) {
-    switch (comando) {
-        case ComandoVentana::Copiar: CopiarSeleccion(); break;
-        case ComandoVentana::SeleccionarTodo: SeleccionarTodo(); break;
-        case ComandoVentana::ExportarExcel:
-        case ComandoVentana::ExportarWord:
-        case ComandoVentana::ExportarPowerPoint: EncolarOffice(); break;
-        default: break;
-    }
+    if (comando == ComandoVentana::Copiar) CopiarSeleccion();
+    if (comando == ComandoVentana::SeleccionarTodo) SeleccionarTodo();
+    if (EsExportacionOffice(comando)) EncolarOffice();
 }
 
 // The absolute, vertical and horizontal versions; the total percentages are not exported.

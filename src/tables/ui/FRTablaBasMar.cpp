@@ -94,20 +94,12 @@ void TformTablaBasMar::btnGuardarClick() {
     if (PedirGuardarTabla(this, tabla_->TituloTabla(), fichero, descripcion)) tabla_->Guardar(fichero, descripcion);
 }
 
-ComandosVentana TformTablaBasMar::ComandosResultado() const {
-    return Comandos({ComandoVentana::Copiar, ComandoVentana::SeleccionarTodo, ComandoVentana::ExportarExcel,
-                     ComandoVentana::ExportarWord, ComandoVentana::ExportarPowerPoint});
-}
+ComandosVentana TformTablaBasMar::ComandosResultado() const { return ComandosCopiaYOffice(); }
 
 void TformTablaBasMar::EjecutarComando(ComandoVentana comando, const std::string&) {
-    switch (comando) {
-        case ComandoVentana::Copiar: CopiarSeleccion(); break;
-        case ComandoVentana::SeleccionarTodo: SeleccionarTodo(); break;
-        case ComandoVentana::ExportarExcel:
-        case ComandoVentana::ExportarWord:
-        case ComandoVentana::ExportarPowerPoint: EncolarOffice(); break;
-        default: break;
-    }
+    if (comando == ComandoVentana::Copiar) CopiarSeleccion();
+    if (comando == ComandoVentana::SeleccionarTodo) SeleccionarTodo();
+    if (EsExportacionOffice(comando)) EncolarOffice();
 }
 
 void TformTablaBasMar::EncolarOffice() {

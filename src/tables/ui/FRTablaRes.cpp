@@ -167,20 +167,12 @@ void TFormTablaRes::EncolarOffice(bool excel) {
         EncolarPartesOffice(cuadro_->Construir(VistaResumen::Frecuencias), "Absolutos", o.ExpOffice, destino);
 }
 
-ComandosVentana TFormTablaRes::ComandosResultado() const {
-    return Comandos({ComandoVentana::Copiar, ComandoVentana::SeleccionarTodo, ComandoVentana::ExportarExcel,
-                     ComandoVentana::ExportarWord, ComandoVentana::ExportarPowerPoint});
-}
+ComandosVentana TFormTablaRes::ComandosResultado() const { return ComandosCopiaYOffice(); }
 
 void TFormTablaRes::EjecutarComando(ComandoVentana comando, const std::string&) {
-    switch (comando) {
-        case ComandoVentana::Copiar: CopiarSeleccion(); break;
-        case ComandoVentana::SeleccionarTodo: SeleccionarTodo(); break;
-        case ComandoVentana::ExportarExcel: EncolarOffice(true); break;
-        case ComandoVentana::ExportarWord:
-        case ComandoVentana::ExportarPowerPoint: EncolarOffice(false); break;
-        default: break;
-    }
+    if (comando == ComandoVentana::Copiar) CopiarSeleccion();
+    if (comando == ComandoVentana::SeleccionarTodo) SeleccionarTodo();
+    if (EsExportacionOffice(comando)) EncolarOffice(comando == ComandoVentana::ExportarExcel);
 }
 
 void TFormTablaRes::btnGesTabClick() {

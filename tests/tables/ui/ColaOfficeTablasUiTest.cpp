@@ -6,6 +6,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTreeWidget>
 #include <cstdio>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -13,13 +14,20 @@
 #include "PruebaTablas.h"
 #include "output/office/ColaOffice.h"
 #include "output/office/OfficeComun.h"
+#include "output/office/SesionesOffice.h"
 #include "platform/Files.h"
 #include "shell/ui/ComandosVentanaResultado.h"
 #include "shell/ui/FRPrinc.h"
 #include "tables/ColaOfficeTabla.h"
+#include "tables/CuadroResumen.h"
+#include "tables/RejillaResumen.h"
+#include "tables/VistasContrasteT.h"
 #include "tables/ui/FRTablaBas.h"
+#include "tables/ui/FRTablaConTStu.h"
+#include "tables/ui/FRTablaRes.h"
 #include "tables/ui/FRTablaTab.h"
 #include "tabulation/TablaBasica.h"
+#include "tabulation/TablaContrasteT.h"
 
 namespace {
 
@@ -51,6 +59,42 @@ protected:
         for (std::size_t n; (n = std::fread(bloque, 1, sizeof bloque, f)) > 0;) s.append(bloque, n);
         const int estado = ::pclose(f);
         sinLector_ = WIFEXITED(estado) && WEXITSTATUS(estado) != 0;
+        return s;
+    }
+    // The headings of a Word document, one a line.
+    std::string Encabezados(const std::string& fichero) {
+        return Python(
+            "import sys, zipfile, xml.etree.ElementTree as ET\n"
+            "w = \"{http://schemas.openxmlformats.org/wordprocessingml/2006/main}\"\n"
+            "raiz = ET.fromstring(zipfile.ZipFile(sys.argv[1]).read(\"word/document.xml\"))\n"
+            "for p in raiz.iter(w + \"p\"):\n"
+            " e = p.find(w + \"pPr/\" + w + \"pStyle\")\n"
+            " if e is not None and e.get(w + \"val\") == \"Heading1\":\n"
+            "  print(\"\".join(t.text or \"\" for t in p.iter(w + \"t\")))",
+            fichero);
+    }
+    // What the window queues for Word, written into an open document.
+    std::string EncabezadosWord(QWidget* ventana) {
+        int estado = -1;
+        EXPECT_TRUE(IniciarSesionWord("", estado));
+        IniciarColaOffice();
+        EjecutarComandoVentana(ventana, ComandoVentana::ExportarWord);
+        EXPECT_TRUE(ExportarColaOffice(AplicacionOffice::Word));
+        const std::string documento = dir_ + "/sesion.docx";
+        InstalarPeticionFicheroOffice([&](AplicacionOffice) { return documento; });
+        const AbridorDocumentos abridor = InstalarAbridorDocumentos([](const std::string&) { return true; });
+        CerrarSesionWord(true);
+        InstalarAbridorDocumentos(abridor);
+        InstalarPeticionFicheroOffice(nullptr);
+        return Encabezados(documento);
+    }
+    std::string Python(const std::string& programa, const std::string& fichero) {
+        std::string s;
+        FILE* f = ::popen(("/usr/bin/python3 -c '" + programa + "' '" + fichero + "' 2>&1").c_str(), "r");
+        if (!f) return s;
+        char bloque[4096];
+        for (std::size_t n; (n = std::fread(bloque, 1, sizeof bloque, f)) > 0;) s.append(bloque, n);
+        EXPECT_EQ(::pclose(f), 0) << s;
         return s;
     }
     // Runs the main window's command over the active window; the created-files
@@ -113,6 +157,51 @@ TEST_F(ColaOfficeTablas, TheBasicWindowQueuesItsAbsoluteVerticalAndHorizontalVer
     const std::string hojas = Hojas(creados[0].ruta);
     if (sinLector_) GTEST_SKIP() << hojas;
     EXPECT_EQ(hojas, "A_x_B_%_Horizontales\nA_x_B_%_Verticales\nA_x_B_Absolutos\n");
+}
+
+TEST_F(ColaOfficeTablas, TheInformationTreesWindowsNodeExportsEveryTableWindow) {
+    TFormPrinc principal;
+    for (int i = 0; i < 2; ++i) {
+        auto* v = new TformTablaTab(Tabla());
+        principal.AgregarVentanaResultado(v, v->TituloVentana());
+    }
+    QTreeWidget* info = principal.TreeInfo();
+    info->setCurrentItem(info->topLevelItem(6));
+    ASSERT_EQ(info->currentItem()->text(0), QStringLiteral("Ventanas"));
+    const std::vector<FicheroCreado> creados = Exportar(principal, "ExportaraMSWord1");
+    ASSERT_EQ(creados.size(), 2u) << "one document per window";
+    EXPECT_EQ(creados[0].ruta, dir_ + "/A_x_B_.docx");
+    EXPECT_EQ(creados[1].ruta, dir_ + "/A_x_B__1.docx");
+}
+
+TEST_F(ColaOfficeTablas, TheContrastWindowQueuesOneGridPerCrossUnderItsText) {
+    auto* t = new TTabConTStu;
+    ASSERT_TRUE(t->Calcular({a_, b_}, {{b_, {-1}}}, -1, 0, true, true));
+    TformTablaConTStu v(t);
+    std::string cruces;
+    for (const CruceContraste& c : CrucesContraste(*t)) cruces += c.texto + "\n";
+    EXPECT_EQ(EncabezadosWord(&v), cruces);
+}
+
+TEST_F(ColaOfficeTablas, TheSummaryWindowSendsExcelItsVerticalsAndCountsAndWordItsCounts) {
+    p_->E().Opciones.ContenidoExpOffice = 1 | 2 | 4;
+    TDefinicionResumen d;
+    d.PonerCelda(1, 0, "UNO");
+    d.PonerCelda(0, 1, "FILA");
+    ASSERT_TRUE(d.AnadirBloque({a_}, 0));
+    auto tabla = d.Definir();
+    ASSERT_NE(tabla, nullptr);
+    TFormPrinc principal;
+    auto* v = new TFormTablaRes(new TCuadroResumen(std::move(tabla), d.Recortada()));
+    QMdiSubWindow* marco = principal.AgregarVentanaResultado(v, v->TituloVentana());
+    principal.AreaDocumentos()->setActiveSubWindow(marco);
+    EXPECT_TRUE(v->findChild<QPushButton*>(QStringLiteral("btnPPT"))->isVisibleTo(v));
+    EXPECT_EQ(EncabezadosWord(v), "Absolutos\n");
+    const std::vector<FicheroCreado> creados = Exportar(principal, "ExportaraMSExcel1");
+    ASSERT_EQ(creados.size(), 1u);
+    const std::string hojas = Hojas(creados[0].ruta);
+    if (sinLector_) GTEST_SKIP() << hojas;
+    EXPECT_EQ(hojas, "Absolutos\n%_Verticales\n");
 }
 
 }  // namespace
