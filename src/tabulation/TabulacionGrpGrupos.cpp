@@ -286,7 +286,7 @@ std::vector<int> Agrupar(std::vector<std::string>& textos, std::vector<std::stri
 
 }  // namespace
 
-BusquedaGrupos BuscarGrupos(TEstudi& estudio, int variable, TGruposRegistros& grupos, const std::string& titulo) {
+void AgruparRegistros(TEstudi& estudio, int variable, TGruposRegistros& grupos) {
     grupos = {};
     RanurasGrupo ranuras(estudio, variable);
     std::vector<std::pair<int, int>> registros;
@@ -312,6 +312,10 @@ BusquedaGrupos BuscarGrupos(TEstudi& estudio, int variable, TGruposRegistros& gr
     for (const auto& [r, n] : registros)
         if (n >= 0) grupos.Orden[static_cast<std::size_t>(siguiente[static_cast<std::size_t>(n)]++)] = r;
     TformBarPro::Terminar();
+}
+
+BusquedaGrupos BuscarGrupos(TEstudi& estudio, int variable, TGruposRegistros& grupos, const std::string& titulo) {
+    AgruparRegistros(estudio, variable, grupos);
     if (grupos.NumGrupos() == 0) {
         MostrarMensaje(kSinGruposConElementos, titulo);
         return BusquedaGrupos::SinGrupos;

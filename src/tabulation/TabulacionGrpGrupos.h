@@ -24,9 +24,12 @@ struct TGruposRegistros {
 
 enum class BusquedaGrupos { Hallados, SinGrupos, Rechazada };
 
-// Finds the groups of the selected records by the grouping variable's value
+// The groups of the selected records by the grouping variable's value
 // (without surrounding blanks; "+", "&", "-" and blank give no group), with
-// the progress display "Buscando grupos". No group: the message "No hay
+// the progress display "Buscando grupos"; nothing is asked or shown.
+void AgruparRegistros(TEstudi& estudio, int variable, TGruposRegistros& grupos);
+
+// AgruparRegistros, then for no group: the message "No hay
 // grupos con elementos" (caption titulo). More groups than 0.8 per
 // selected record: the user is asked whether to go on.
 BusquedaGrupos BuscarGrupos(TEstudi& estudio, int variable, TGruposRegistros& grupos,

@@ -1,0 +1,34 @@
+// The main window's rows of the dialogs that work over groups of records and
+// reshape numbers (computing per group, shifting, proportionalising, the
+// fixed decimal format), and those dialogs as the macro interpreter and the
+// history of actions replay them.
+#include "macros/ui/DialogoReproducibleQt.h"
+#include "shell/ShellServices.h"
+#include "shell/ui/ComandosMenu.h"
+#include "shell/ui/FRPrinc.h"
+#include "study/EstudioActual.h"
+#include "transform/ui/FRFunGrpDlg.h"
+
+namespace {
+
+bool Libre(const TFormPrinc&) { return EntradaEstudioActual() && !ProgramaOcupado(); }
+
+template <class T>
+void Abrir(TFormPrinc& principal) {
+    if (!Libre(principal)) return;
+    T dialogo(&principal);
+    dialogo.exec();
+}
+
+const QString kMenu = QStringLiteral("&Transformación");
+
+const RegistroComandoMenu kFunGrp({.menu = kMenu, .posicion = 50, .texto = QString::fromUtf8(kTituloFunGrp),
+                                   .nombre = QStringLiteral("omFunGrp"), .accion = Abrir<TformFunGrpDlg>,
+                                   .habilitado = Libre});
+
+const RegistroDialogoMacro kMacroFunGrp({.cabecera = kCabeceraFunGrp,
+                                         .palabra = DescriptorFunGrp().palabra,
+                                         .codigo = DescriptorFunGrp().codigo,
+                                         .crear = Reproducible<TformFunGrpDlg>()});
+
+}  // namespace
