@@ -7,6 +7,7 @@
 #include "shell/ui/ComandosMenu.h"
 #include "shell/ui/FRPrinc.h"
 #include "study/EstudioActual.h"
+#include "transform/ui/FRDesplazar.h"
 #include "transform/ui/FRFunGrpDlg.h"
 
 namespace {
@@ -30,5 +31,16 @@ const RegistroDialogoMacro kMacroFunGrp({.cabecera = kCabeceraFunGrp,
                                          .palabra = DescriptorFunGrp().palabra,
                                          .codigo = DescriptorFunGrp().codigo,
                                          .crear = Reproducible<TformFunGrpDlg>()});
+
+const RegistroComandoMenu kDesplazar({.menu = kMenu, .posicion = 51, .texto = QString::fromUtf8(kTituloDesplazar),
+                                      .nombre = QStringLiteral("omDesplazar"), .accion = Abrir<TformDesplazar>,
+                                      .habilitado = Libre});
+
+// The interpreter passes its steps over; the history replays them.
+const RegistroDialogoMacro kMacroDesplazar({.cabecera = kCabeceraDesplazar,
+                                            .palabra = DescriptorDesplazar().palabra,
+                                            .codigo = DescriptorDesplazar().codigo,
+                                            .crear = Reproducible<TformDesplazar>(),
+                                            .interprete = DescriptorDesplazar().interprete});
 
 }  // namespace
