@@ -6,7 +6,9 @@
 
 #include "macros/FicheroParametrosDialogo.h"
 #include "model/CodComList.h"
+#include "model/SpecialValues.h"
 #include "model/Variable.h"
+#include "model/VariableValores.h"
 #include "platform/NumberFormat.h"
 #include "shell/ShellServices.h"
 #include "shell/Traduccion.h"
@@ -23,6 +25,8 @@ constexpr const char* kClaveNegar = "NEGAR";
 constexpr int kTipoMetrica = 3;
 constexpr double kLimiteValor = 1.0E300;
 constexpr int kRegistrosPorPaso = 10;
+// Records written at once; the display advances by the block's steps.
+constexpr int kRegistrosPorBloque = 4000;
 
 std::string Titulo() { return Traducir(kTituloDicotoVar); }
 
@@ -49,12 +53,40 @@ struct Fuente {
     std::vector<int> dicotomicas{};
 };
 
-void Escribir(int registro, int variable, bool vacio, double valor) {
-    if (vacio)
-        EscribirValor(registro, variable, std::string());
-    else
-        EscribirValorNumerico(registro, variable, valor);
-}
+// A yes/no variable written a block of records at a time straight into its
+// numbers; one of another kind (a variable of that name kept by "Permitir
+// sustituir") through the study, record by record.
+class Dicotomica {
+public:
+    explicit Dicotomica(int variable) : variable_(variable) {
+        TVariable& v = *VariablePorIndice(variable)->Objeto;
+        if (v.TipoVisual() == kTipoMetrica) numeros_ = dynamic_cast<TVariableValores<double>*>(&v);
+    }
+    // The block starts with the values the records hold, so those left out keep them.
+    void Abrir(int inicio, int fin) {
+        inicio_ = inicio;
+        if (!numeros_) return;
+        bloque_.resize(static_cast<std::size_t>(fin - inicio));
+        for (int r = inicio; r < fin; ++r) bloque_[static_cast<std::size_t>(r - inicio)] = numeros_->Valor(r);
+    }
+    void Escribir(int registro, bool vacio, double valor) {
+        if (numeros_)
+            bloque_[static_cast<std::size_t>(registro - inicio_)] = vacio ? kMarcaVacio : valor;
+        else if (vacio)
+            EscribirValor(registro, variable_, std::string());
+        else
+            EscribirValorNumerico(registro, variable_, valor);
+    }
+    void Cerrar() {
+        if (numeros_) numeros_->PonerValores(inicio_, bloque_);
+    }
+
+private:
+    int variable_;
+    TVariableValores<double>* numeros_ = nullptr;
+    int inicio_ = 0;
+    std::vector<double> bloque_{};
+};
 
 }  // namespace
 
@@ -171,24 +203,34 @@ void TDicotoVar::Dicotomizar() {
     const bool siVacio = !numfmt::ParseNumber(Si, decimal, si);
     const bool noVacio = !numfmt::ParseNumber(No, decimal, no);
     std::vector<std::unique_ptr<TClasificadorCodigos>> clasificadores;
-    for (const Fuente& p : preparadas)
+    std::vector<std::vector<Dicotomica>> destinos;
+    for (const Fuente& p : preparadas) {
         clasificadores.push_back(std::make_unique<TClasificadorCodigos>(p.variable, *p.lista, true));
+        destinos.emplace_back();
+        for (const int d : p.dicotomicas) destinos.back().emplace_back(d);
+    }
 
     TformBarPro::Iniciar(Traducir("Generando valores"), NumRegistros() / kRegistrosPorPaso);
-    int visitados = 0;
-    for (int r = 0; r < NumRegistros(); ++r) {
-        if (!RegistroSeleccionado(r)) continue;
-        for (std::size_t f = 0; f < preparadas.size(); ++f) {
-            const std::vector<int>& d = preparadas[f].dicotomicas;
-            const auto codigos = clasificadores[f]->Clasificar(r);
-            const bool guion = std::find(codigos.begin(), codigos.end(), kDetalleGuion) != codigos.end();
-            for (const int v : d) Escribir(r, v, guion || noVacio, no);
-            if (guion) continue;
-            for (const std::int32_t c : codigos)
-                if (c >= 0 && c < static_cast<std::int32_t>(d.size()))
-                    Escribir(r, d[static_cast<std::size_t>(c)], siVacio, si);
+    for (int inicio = 0; inicio < NumRegistros(); inicio += kRegistrosPorBloque) {
+        const int fin = std::min(NumRegistros(), inicio + kRegistrosPorBloque);
+        for (std::vector<Dicotomica>& d : destinos)
+            for (Dicotomica& v : d) v.Abrir(inicio, fin);
+        for (int r = inicio; r < fin; ++r) {
+            if (!RegistroSeleccionado(r)) continue;
+            for (std::size_t f = 0; f < preparadas.size(); ++f) {
+                std::vector<Dicotomica>& d = destinos[f];
+                const auto codigos = clasificadores[f]->Clasificar(r);
+                const bool guion = std::find(codigos.begin(), codigos.end(), kDetalleGuion) != codigos.end();
+                for (Dicotomica& v : d) v.Escribir(r, guion || noVacio, no);
+                if (guion) continue;
+                for (const std::int32_t c : codigos)
+                    if (c >= 0 && c < static_cast<std::int32_t>(d.size()))
+                        d[static_cast<std::size_t>(c)].Escribir(r, siVacio, si);
+            }
         }
-        if (visitados++ % kRegistrosPorPaso == 0) TformBarPro::Avanzar();
+        for (std::vector<Dicotomica>& d : destinos)
+            for (Dicotomica& v : d) v.Cerrar();
+        TformBarPro::Avanzar((fin - inicio) / kRegistrosPorPaso);
     }
     TformBarPro::Terminar();
 }

@@ -1,15 +1,21 @@
 #include "transform/RecodVar.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
+#include <cstdint>
+#include <exception>
 #include <memory>
 
 #include "formula/CompNomVar.h"
 #include "formula/CompiladorCompartido.h"
+#include "formula/EjeCodComp.h"
 #include "formula/Evaluador.h"
 #include "macros/FicheroParametrosDialogo.h"
 #include "model/CodigoList.h"
 #include "model/Misc.h"
 #include "model/Variable.h"
+#include "model/VariableValores.h"
 #include "shell/ShellServices.h"
 #include "shell/Traduccion.h"
 #include "study/ConsultasEstudio.h"
@@ -36,7 +42,9 @@ constexpr int kTipoVirtual = 14;
 constexpr int kLongitudNueva = 8;
 constexpr int kDecimalesNueva = 2;
 constexpr int kLongitudTexto = 150;
-constexpr int kRegistrosPorPaso = 16;
+constexpr int kRegistrosPorPaso = 10;
+// Records whose conditions are evaluated at once.
+constexpr int kRegistrosPorBloque = 4000;
 
 std::string Titulo() { return Traducir(kTituloRecodVar); }
 
@@ -127,22 +135,121 @@ ValorEscrito Preparar(const std::string& texto, int tipoDestino) {
     return v;
 }
 
-void Escribir(int registro, int variable, const ValorEscrito& v) {
-    if (v.numerico)
-        EscribirValorNumerico(registro, variable, v.numero);
-    else
-        EscribirValor(registro, variable, v.texto);
+// The target of a pair, its numbers written straight where it stores them.
+class Destino {
+public:
+    explicit Destino(int indice) : indice_(indice) {
+        TVariable& v = *VariablePorIndice(indice)->Objeto;
+        const int tipo = v.TipoVisual();
+        if (tipo == kTipoCategoria) enteros_ = dynamic_cast<TVariableValores<std::int32_t>*>(&v);
+        if (tipo == kTipoMetrica || tipo == kTipoOrdinal) reales_ = dynamic_cast<TVariableValores<double>*>(&v);
+    }
+    int Indice() const { return indice_; }
+    void Numero(int registro, double valor) {
+        const double entero = std::nearbyint(valor);
+        if (reales_)
+            reales_->PonerValor(registro, valor);
+        else if (enteros_ && entero >= std::numeric_limits<std::int32_t>::min() &&
+                 entero <= std::numeric_limits<std::int32_t>::max())
+            enteros_->PonerValor(registro, static_cast<std::int32_t>(entero));
+        else
+            EscribirValorNumerico(registro, indice_, valor);
+    }
+    void Escribir(int registro, const ValorEscrito& v) {
+        if (v.numerico)
+            Numero(registro, v.numero);
+        else
+            EscribirValor(registro, indice_, v.texto);
+    }
+
+private:
+    int indice_;
+    TVariableValores<std::int32_t>* enteros_ = nullptr;
+    TVariableValores<double>* reales_ = nullptr;
+};
+
+// One (pair, row) condition, compiled once. A condition that names no target
+// cannot see what the pass writes and is evaluated a block of records at a
+// time; one that does, record by record. One that does not compile never holds.
+class CondicionPar {
+public:
+    CondicionPar(const std::string& texto, bool porBloques)
+        : compilador_(&EstudioActual()), porBloques_(porBloques) {
+        compilada_ = compilador_.CompilarCondicion(texto).sinErrores;
+    }
+    void Bloque(int inicio, int fin) {
+        if (!compilada_ || !porBloques_) return;
+        inicio_ = inicio;
+        cumple_.assign(static_cast<std::size_t>(fin - inicio), 0);
+        try {
+            compilador_.Ejecutor().EvaluarRegistros(inicio, fin - inicio, cumple_.data(), true);
+        } catch (const std::exception&) {
+            std::fill(cumple_.begin(), cumple_.end(), std::uint8_t{0});
+        }
+    }
+    bool Cumple(int registro) {
+        if (!compilada_) return false;
+        if (porBloques_) return cumple_[static_cast<std::size_t>(registro - inicio_)] != 0;
+        compilador_.Ejecutor().EjecutarRegistros(registro, TEjeCodComp::kModoRegistro);
+        return compilador_.Compilador().Resultado() == 1.0;
+    }
+
+private:
+    TCompiladorEstudio compilador_;
+    bool porBloques_;
+    bool compilada_ = false;
+    int inicio_ = 0;
+    std::vector<std::uint8_t> cumple_{};
+};
+
+// Whether the condition names one of the variables the pass writes.
+bool NombraDestino(const std::string& condicion, const std::vector<int>& destinos) {
+    const TIntegerList nombradas = TEvaluador().VariablesDeExpresion(condicion);
+    for (int i = 0; i < nombradas.Count(); ++i)
+        if (std::find(destinos.begin(), destinos.end(), nombradas.Elemento(i)) != destinos.end()) return true;
+    return false;
 }
 
 // One pair as the pass runs it: its conditions compiled once, its values typed.
 struct ParPreparado {
-    int fuente = -1;
-    int destino = -1;
+    const TVariable* fuente = nullptr;
+    Destino destino;
     enum class Modo { Tomar, Sumar, Juntar } modo = Modo::Tomar;
-    std::vector<std::unique_ptr<CondicionRegistros>> condiciones{};
+    std::vector<std::unique_ptr<CondicionPar>> condiciones{};
     std::vector<ValorEscrito> valores{};
     ValorEscrito indefinido{};
 };
+
+// The pair's target at one record: the source's mark passed on, else each
+// row that holds written at once, else the undefined value.
+void RecodificarRegistro(int r, ParPreparado& p, const std::string& separador) {
+    const bool guion = p.fuente->EsGuion(r);
+    if (guion || p.fuente->EsAmp(r)) {
+        EscribirValor(r, p.destino.Indice(), guion ? kGuion : kNoContesta);
+        return;
+    }
+    bool alguna = false;
+    double suma = 0.0;
+    bool sumaNumerica = false;
+    std::string juntos;
+    for (std::size_t k = 0; k < p.condiciones.size(); ++k) {
+        if (!p.condiciones[k]->Cumple(r)) continue;
+        const ValorEscrito& v = p.valores[k];
+        if (p.modo == ParPreparado::Modo::Juntar) {
+            juntos = alguna && !juntos.empty() ? juntos + separador + v.texto : v.texto;
+            EscribirValor(r, p.destino.Indice(), juntos);
+        } else if (p.modo == ParPreparado::Modo::Sumar && v.numerico) {
+            suma = (sumaNumerica ? suma : 0.0) + v.numero;
+            sumaNumerica = true;
+            p.destino.Numero(r, suma);
+        } else {
+            sumaNumerica = false;
+            p.destino.Escribir(r, v);
+        }
+        alguna = true;
+    }
+    if (!alguna) p.destino.Escribir(r, p.indefinido);
+}
 
 }  // namespace
 
@@ -360,19 +467,20 @@ bool TRecodVar::Recodificar() {
     const auto creados = CrearDestinos();
     if (!creados) return false;
 
-    TAccesoEstudio acceso(&EstudioActual());
+    std::vector<int> destinos;
+    for (const auto& par : *creados) destinos.push_back(par.second);
     std::vector<ParPreparado> pares;
     for (const auto& [fuente, destino] : *creados) {
         const int tipoFuente = TipoVariable(EstudioActual(), fuente);
         const int tipoDestino = TipoVariable(EstudioActual(), destino);
-        ParPreparado p{.fuente = fuente, .destino = destino};
+        ParPreparado p{.fuente = &Var(fuente), .destino = Destino(destino)};
         if (tipoFuente == kTipoMultiple && tipoDestino == kTipoMetrica)
             p.modo = ParPreparado::Modo::Sumar;
         else if (tipoDestino == kTipoMultiple)
             p.modo = ParPreparado::Modo::Juntar;
         for (const TCodigoRecod& c : Codigos) {
-            p.condiciones.push_back(
-                acceso.CompilarCondicion(CondicionDePar(c.condicion, Var(fuente).Nombre(), Var(destino).Nombre())));
+            const std::string condicion = CondicionDePar(c.condicion, Var(fuente).Nombre(), Var(destino).Nombre());
+            p.condiciones.push_back(std::make_unique<CondicionPar>(condicion, !NombraDestino(condicion, destinos)));
             p.valores.push_back(Preparar(c.valor, tipoDestino));
         }
         p.indefinido = Preparar(Indefinido ? ValorIndefinido : kNoContesta, tipoDestino);
@@ -380,40 +488,23 @@ bool TRecodVar::Recodificar() {
     }
 
     const std::string separador = TMisc::SeparadorLista();
-    TEstudi& estudio = EstudioActual();
     TformBarPro::Iniciar(Traducir("Recodificando variables"), NumRegistrosSeleccionados() / kRegistrosPorPaso);
-    int visitados = 0;
-    for (int r = 0; r < NumRegistros(); ++r) {
-        if (!RegistroSeleccionado(r)) continue;
-        for (ParPreparado& p : pares) {
-            if (estudio.EsGuion(r, p.fuente) || estudio.EsNoContesta(r, p.fuente)) {
-                EscribirValor(r, p.destino, estudio.EsGuion(r, p.fuente) ? kGuion : kNoContesta);
-                continue;
-            }
-            bool alguna = false;
-            ValorEscrito resultado;
-            for (std::size_t k = 0; k < p.condiciones.size(); ++k) {
-                if (!p.condiciones[k] || !p.condiciones[k]->Cumple(r)) continue;
-                const ValorEscrito& v = p.valores[k];
-                if (p.modo == ParPreparado::Modo::Sumar && v.numerico) {
-                    resultado.numero = (resultado.numerico ? resultado.numero : 0.0) + v.numero;
-                    resultado.numerico = true;
-                } else if (p.modo == ParPreparado::Modo::Juntar && alguna && !resultado.texto.empty()) {
-                    resultado.texto += separador + v.texto;
-                } else {
-                    resultado = v;
-                }
-                alguna = true;
-                Escribir(r, p.destino, resultado);
-            }
-            if (!alguna) Escribir(r, p.destino, p.indefinido);
+    for (int inicio = 0; inicio < NumRegistros(); inicio += kRegistrosPorBloque) {
+        const int fin = std::min(NumRegistros(), inicio + kRegistrosPorBloque);
+        for (ParPreparado& p : pares)
+            for (const auto& c : p.condiciones) c->Bloque(inicio, fin);
+        int activos = 0;
+        for (int r = inicio; r < fin; ++r) {
+            if (!RegistroSeleccionado(r)) continue;
+            ++activos;
+            for (ParPreparado& p : pares) RecodificarRegistro(r, p, separador);
         }
-        if (visitados++ % kRegistrosPorPaso == 0) TformBarPro::Avanzar();
+        TformBarPro::Avanzar(activos / kRegistrosPorPaso);
     }
     TformBarPro::Terminar();
 
     for (const ParPreparado& p : pares) {
-        TCodigoList& lista = Var(p.destino).Codigos();
+        TCodigoList& lista = Var(p.destino.Indice()).Codigos();
         lista.Vaciar();
         for (const TCodigoRecod& c : Codigos) lista.AnadirCodigo(c.nombre, c.valor);
         if (Indefinido && ValorIndefinido != kGuion) lista.AnadirCodigo(NombreIndefinido, ValorIndefinido);
