@@ -1,0 +1,88 @@
+#include "transform/ui/FrNetVar.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "model/ui/ImageListBox.h"
+#include "shell/ui/Recursos.h"
+#include "shell/ui/Traductor.h"
+#include "study/EstudioActual.h"
+#include "transform/DicotoVar.h"
+#include "variables/ui/ControlesDialogo.h"
+#include "variables/ui/ControlesVariables.h"
+
+namespace {
+
+QGroupBox* Enmarcar(const char* nombre, const char* titulo, QWidget* contenido, QWidget* padre) {
+    QGroupBox* grupo = controles::Grupo(nombre, titulo, padre);
+    auto* capa = new QVBoxLayout(grupo);
+    capa->addWidget(contenido);
+    return grupo;
+}
+
+}  // namespace
+
+TDialogoLimpieza::TDialogoLimpieza(QWidget* owner, TLimpiezaVariables& limpieza, const TDescriptorDialogo& descriptor,
+                             const QString& nombre)
+    : TDialogoTransformacion(owner, descriptor, nombre, 0, {}),
+      limpieza_(limpieza),
+      listboxVar_(ListaVariablesMarco("listboxVar", this, true)),
+      listboxCol_(ListaVariablesMarco("listboxCol", this, true)),
+      ordenSeleccion_(*listboxVar_) {
+    // The same choice as dichotomising: types 1 to 5 that have a code.
+    controles::LlenarListaVariables(listboxVar_, CandidatasDicotomizar());
+}
+
+void TDialogoLimpieza::Montar(QLayout* campos, std::initializer_list<QPushButton*> barra) {
+    QPushButton* aDerecha = controles::Boton("btnVarCol", ">", this);
+    QPushButton* aIzquierda = controles::Boton("btnColVar", "<", this);
+    auto* flechas = new QVBoxLayout;
+    flechas->addStretch();
+    flechas->addWidget(aDerecha);
+    flechas->addWidget(aIzquierda);
+    flechas->addStretch();
+    auto* listas = new QHBoxLayout;
+    listas->addWidget(Enmarcar("grpVariables", "Variables", listboxVar_, this), 1);
+    listas->addLayout(flechas);
+    listas->addWidget(Enmarcar("grpLimpiar", "Variables a limpiar", listboxCol_, this), 1);
+    auto* columna = new QVBoxLayout(this);
+    columna->addLayout(listas, 1);
+    if (campos) columna->addLayout(campos);
+    columna->addLayout(BarraAceptar(this, barra));
+    ConectarBarraAceptar(this, [this] { btnAceptarClick(); }, [this] { btnAyudaClick(); });
+    connect(aDerecha, &QPushButton::clicked, this, &TDialogoLimpieza::btnVarColClick);
+    connect(aIzquierda, &QPushButton::clicked, this, &TDialogoLimpieza::btnColVarClick);
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+    RestaurarGeometria(this, objectName());
+    TraducirFormulario(this);
+}
+
+void TDialogoLimpieza::Mostrar() {
+    controles::LlenarListaVariables(listboxCol_, limpieza_.Indices());
+}
+
+void TDialogoLimpieza::btnVarColClick() {
+    for (const int indice : ordenSeleccion_.Indices()) limpieza_.Anadir(VariablePorIndice(indice)->Objeto->Nombre());
+    ordenSeleccion_.Limpiar();
+    Mostrar();
+}
+
+void TDialogoLimpieza::btnColVarClick() {
+    for (const std::string& nombre : controles::TextosSeleccionados(listboxCol_))
+        std::erase(limpieza_.Variables, nombre);
+    Mostrar();
+}
+
+void TDialogoLimpieza::btnAceptarClick() {
+    Tomar();
+    limpieza_.Aceptar(AccionesInterfaz());
+}
+
+TFormNetVar::TFormNetVar(QWidget* owner)
+    : TDialogoLimpieza(owner, limpieza_, DescriptorNetVar(), QStringLiteral("TFormNetVar")) {
+    Montar(nullptr, {});
+    resize(560, 420);
+}

@@ -1,0 +1,245 @@
+// Cleaning one variable: the settings text as written and read back (the
+// reader runs the Apply), the counts before and after the filter, the checks
+// with their messages, the passes for simple and multiple sources and the
+// selection of the dialog's creation put back on every exit.
+#include <string>
+#include <vector>
+
+#include "TransformPrueba.h"
+#include "macros/FicheroParametrosDialogo.h"
+#include "study/ConsultasEstudio.h"
+#include "transform/FiltrarVar.h"
+
+namespace {
+
+class FiltrarVar : public TransformPrueba {
+protected:
+    void SetUp() override {
+        TransformPrueba::SetUp();
+        CurrentWorkspace().Regional.list = ';';
+        zona_ = Variable("ZONA", 1);
+        edad_ = Variable("EDAD", 3);
+        for (const auto& [e, d] : {std::pair{"Norte", "1"}, {"Sur", "2"}, {"Este", "3"}})
+            EXPECT_GE(V(zona_).AnadirCodigo(e, d), 0);
+        Valores(zona_, {"1", "2", "3", "1", "9", "+", ""});
+        Valores(edad_, {"20", "30", "40", "10", "50", "60", "70"});
+    }
+    TVariable& V(int i) { return *VariablePorIndice(i)->Objeto; }
+    std::vector<std::string> Codigos(int v) {
+        std::vector<std::string> r;
+        for (int k = 0; k < V(v).NumCodigos(); ++k) r.push_back(V(v).EtiquetaCodigo(k) + "=" + V(v).DefinicionCodigo(k));
+        return r;
+    }
+    static std::vector<double> Nuevos(const TFiltrarVar& f) {
+        std::vector<double> r;
+        for (const TFilaDepurado& fila : f.Filas) r.push_back(fila.casosNuevos);
+        return r;
+    }
+    static std::vector<double> Anteriores(const TFiltrarVar& f) {
+        std::vector<double> r;
+        for (const TFilaDepurado& fila : f.Filas) r.push_back(fila.casosAnterior);
+        return r;
+    }
+    int zona_ = -1, edad_ = -1;
+};
+
+constexpr const char* kTexto =
+    "Depurar variable\n\nVariable origen\nZONA\n\nVariable destino\nLIMPIA\n\nFiltro\nEDAD>=20\n\n"
+    "Códigos\n=\n5\n-\n\nNo cumplen filtro\n1\nJoven\n8\n\nNo definidos\n0\nPermitir sustituir\n1\n#\n#\n";
+
+TEST_F(FiltrarVar, TheSettingsTextReadsBackAndItsReaderRunsTheApply) {
+    TFiltrarVar f;
+    f.ElegirOrigen("ZONA");
+    EXPECT_EQ(f.Destino, "$ZONA_1");
+    EXPECT_EQ(f.TipoDestino, 1);
+    f.ElegirDestino("LIMPIA");
+    f.CambiarFiltro("EDAD>=20");
+    ASSERT_TRUE(f.Aplicar());
+    f.Filas[1].nuevo = "5";
+    f.Filas[2].nuevo = "-";
+    f.NoFiltro = {true, "Joven", "8"};
+    f.Sustituir = true;
+    EXPECT_EQ(f.Texto(), kTexto);
+
+    TFiltrarVar leido;
+    LectorParametros l;
+    l.AbrirTexto(kTexto);
+    ASSERT_TRUE(leido.Leer(l));
+    EXPECT_TRUE(leido.Aplicado());
+    EXPECT_EQ(leido.Texto(), kTexto);
+    EXPECT_EQ(Nuevos(leido), (std::vector<double>{1, 1, 1}));
+
+    struct Caso {
+        std::string texto, mensaje;
+    } casos[] = {
+        {"Depurar\n", "El archivo  no contiene información de depurar variable"},
+        {"Depurar variable\n\nOrigen\nZONA\n", "No se encuentra la variable de origen"},
+        {"Depurar variable\n\nVariable origen\nZONA\n\nFiltro\n#\n", "No se encuentra la variable destino"},
+        {"Depurar variable\n\nVariable origen\nZONA\n\nVariable destino\nX\n\nCódigos\n", "No se encuentra el filtro"},
+        {"Depurar variable\n\nVariable origen\nZONA\n\nVariable destino\nX\n\nFiltro\n#\n\nNo cumplen filtro\n",
+         "No se encuentran los códigos"},
+        {"Depurar variable\n\nVariable origen\nZONA\n\nVariable destino\nX\n\nFiltro\n#\n\nCódigos\n=\n",
+         "No se encuentran los que no cumplen el filtro"},
+        {"Depurar variable\n\nVariable origen\nNADA\n\nVariable destino\nX\n\nFiltro\n#\n",
+         "La variable origen debe existir"},
+    };
+    for (const Caso& c : casos) {
+        TFiltrarVar otro;
+        LectorParametros m;
+        m.AbrirTexto(c.texto);
+        EXPECT_FALSE(otro.Leer(m)) << c.texto;
+        EXPECT_EQ(Errores().back(), "Depurar variable|" + c.mensaje);
+    }
+}
+
+TEST_F(FiltrarVar, TheApplyCountsUnderTheSelectionBeforeAndUnderTheFilterWhichGoesBackAtTheEnd) {
+    Seleccionar("EDAD<65", "menores");
+    ASSERT_EQ(NumRegistrosSeleccionados(), 6);
+    {
+        TFiltrarVar f;
+        EXPECT_EQ(CondicionSeleccion(), "");
+        EXPECT_EQ(NumRegistrosSeleccionados(), 7);
+        f.ElegirOrigen("ZONA");
+        ASSERT_TRUE(f.Aplicar());
+        EXPECT_EQ(Anteriores(f), (std::vector<double>{2, 1, 1}));
+        EXPECT_EQ(Nuevos(f), Anteriores(f));
+        EXPECT_EQ(f.LineaCasos, "Seleccionados 7 de 7, 100%");
+        f.CambiarFiltro("EDAD>=20");
+        EXPECT_FALSE(f.Aplicado());
+        ASSERT_TRUE(f.Aplicar());
+        EXPECT_EQ(Nuevos(f), (std::vector<double>{1, 1, 1}));
+        f.CambiarFiltro("EDAD>=30");
+        ASSERT_TRUE(f.Aplicar());
+        EXPECT_EQ(Anteriores(f), (std::vector<double>{1, 1, 1}));
+        EXPECT_EQ(Nuevos(f), (std::vector<double>{0, 1, 1}));
+        EXPECT_EQ(f.LineaCasos, "Seleccionados 5 de 7, 71%");
+        EXPECT_EQ(f.Filas[0].etiqueta, "Norte");
+        EXPECT_EQ(f.Filas[0].definicion, "1");
+        // A refused accept still gives the selection back.
+        f.Filas[0].nuevo = "x";
+        EXPECT_FALSE(f.Aceptar());
+    }
+    EXPECT_EQ(CondicionSeleccion(), "EDAD<65");
+    EXPECT_EQ(DescripcionSeleccion(), "menores");
+    EXPECT_EQ(NumRegistrosSeleccionados(), 6);
+    EXPECT_EQ(NumVariables(), 2);
+}
+
+TEST_F(FiltrarVar, ChecksRefuseWithTheirMessagesAndLeaveTheStudyUnchanged) {
+    Variable("TOTAL", 13);
+    const int otra = Variable("OTRA", 3);
+    struct Caso {
+        std::string origen, destino, filtro;
+        bool aplicar;
+        std::vector<std::pair<int, std::string>> nuevos;
+        TCodigoGrupo noFiltro;
+        std::string mensaje;
+    } casos[] = {
+        {"", "", "", true, {}, {}, "Debe indicar una variable de origen"},
+        {"NADA", "", "", true, {}, {}, "La variable origen debe existir"},
+        {"ZONA", "", "", true, {}, {}, "Debe indicar una variable de destino"},
+        {"ZONA", "EDAD", "", true, {}, {}, "El tipo de las variables origen y destino debe ser el mismo"},
+        {"TOTAL", "ZONA", "", true, {}, {}, "El tipo de la variables destino debe ser Numérica Métrica"},
+        {"ZONA", "NUEVA", "EDAD>>2", true, {}, {}, "La condición de filtro no es correcta"},
+        {"ZONA", "NUEVA", "", false, {}, {}, "Debe pulsar el botón de aplicar antes de aceptar"},
+        {"TOTAL", "OTRA", "", true, {}, {}, "La variable destino debe ser creada y no puede existir"},
+        {"ZONA", "NUEVA", "", true, {{1, "2.5"}}, {}, "El código 2.5 no es correcto"},
+        {"ZONA", "NUEVA", "", true, {}, {true, "", "4"}, "Debe definir nombre de código"},
+        {"ZONA", "NUEVA", "", true, {}, {true, "Sur", "4"}, "El nombre de código está repetido"},
+        {"ZONA", "NUEVA", "", true, {}, {true, "Otros", "x"}, "El código x no es correcto"},
+        {"ZONA", "1NUEVA", "", true, {}, {}, "Debe definir un nombre correcto para la variable"},
+    };
+    for (const Caso& c : casos) {
+        TFiltrarVar f;
+        f.ElegirOrigen(c.origen);
+        f.ElegirDestino(c.destino);
+        f.CambiarFiltro(c.filtro);
+        if (c.aplicar && f.Aplicar()) {
+            for (const auto& [fila, nuevo] : c.nuevos) f.Filas[static_cast<std::size_t>(fila)].nuevo = nuevo;
+            f.NoFiltro = c.noFiltro;
+            EXPECT_FALSE(f.Aceptar()) << c.mensaje;
+        } else if (!c.aplicar) {
+            EXPECT_FALSE(f.Aceptar()) << c.mensaje;
+        }
+        EXPECT_EQ(Errores().back(), "Depurar variable|" + c.mensaje);
+        EXPECT_EQ(NumVariables(), 4) << c.mensaje;
+        EXPECT_EQ(Columna(otra), std::vector<std::string>(7, "")) << c.mensaje;
+    }
+    EXPECT_TRUE(historico_->Acciones().empty());
+}
+
+TEST_F(FiltrarVar, TheSimplePassMapsEachCodeAndMarksTheRecordsOutsideTheFilterOrEveryCode) {
+    ASSERT_GE(V(zona_).AnadirCodigo("Centro", "3"), 0);
+    struct Caso {
+        int tipo;
+        std::vector<std::string> nuevos;
+        TCodigoGrupo noDefinido;
+        std::vector<std::string> columna, codigos;
+    } casos[] = {
+        // EDAD 10 fails the filter; 9, "+" and blank belong to no code; "Este"
+        // and "Centro" both hold 3, the later one decides. A mark defines no
+        // code, so its row leaves none in the target.
+        {1, {"=", "&", "7", "8"}, {},
+         {"1", "&", "8", "-", "&", "&", "&"}, {"Norte=1", "Este=7", "Centro=8"}},
+        {1, {"5", "6", "7", "-"}, {true, "Resto", "0"},
+         {"5", "6", "-", "-", "0", "0", "0"}, {"Norte=5", "Sur=6", "Este=7", "Resto=0"}},
+        {2, {"=", "4", "7", "8"}, {},
+         {"1", "4", "7;8", "-", "&", "&", "&"}, {"Norte=1", "Sur=4", "Este=7", "Centro=8"}},
+    };
+    for (const Caso& c : casos) {
+        TFiltrarVar f;
+        f.ElegirOrigen("ZONA");
+        if (c.tipo == 2) f.CambiarTipo();
+        f.CambiarFiltro("EDAD>=20");
+        ASSERT_TRUE(f.Aplicar());
+        for (std::size_t k = 0; k < c.nuevos.size(); ++k) f.Filas[k].nuevo = c.nuevos[k];
+        f.NoDefinido = c.noDefinido;
+        ASSERT_TRUE(f.Aceptar()) << c.tipo;
+        const int d = IndiceVariable(f.Destino);
+        ASSERT_GE(d, 0);
+        EXPECT_EQ(TipoVariable(E(), d), c.tipo);
+        EXPECT_EQ(Columna(d), c.columna) << f.Destino;
+        EXPECT_EQ(Codigos(d), c.codigos) << f.Destino;
+    }
+    EXPECT_EQ(historico_->Acciones().size(), 3U);
+}
+
+TEST_F(FiltrarVar, AMultipleSourceKeepsEachNewCodeOnceAndAMarkGivesAnEmptyValue) {
+    const int m = Variable("MARCAS", 2);
+    for (const auto& [e, d] : {std::pair{"Uno", "1"}, {"Dos", "2"}, {"Tres", "3"}})
+        EXPECT_GE(V(m).AnadirCodigo(e, d), 0);
+    Valores(m, {"1;3", "2;1", "&", "3", "", "5", "1;2;3"});
+    TFiltrarVar f;
+    f.ElegirOrigen("MARCAS");
+    f.ElegirDestino("MARCAS");
+    f.CambiarFiltro("EDAD<>10");
+    ASSERT_TRUE(f.Aplicar());
+    f.Filas[0].nuevo = "9";
+    f.Filas[1].nuevo = "9";
+    f.NoFiltro = {true, "Ninguno", "0"};
+    f.Sustituir = true;
+    ASSERT_TRUE(f.Aceptar());
+    EXPECT_EQ(NumVariables(), 3);
+    EXPECT_EQ(Columna(m), (std::vector<std::string>{"9;3", "9", "", "0", "", "", "9;3"}));
+    EXPECT_EQ(Codigos(m), (std::vector<std::string>{"Uno=9", "Dos=9", "Tres=3", "Ninguno=0"}));
+}
+
+TEST_F(FiltrarVar, AnUncodedSourceListsItsValuesAndTheTargetGetsOneCodeForEach) {
+    const int n = Variable("NOTA", 1);
+    Valores(n, {"7", "5", "7", "", "5", "9", "7"});
+    TFiltrarVar f;
+    f.ElegirOrigen("NOTA");
+    ASSERT_TRUE(f.Aplicar());
+    ASSERT_EQ(f.Filas.size(), 3U);
+    EXPECT_EQ(Nuevos(f), (std::vector<double>{2, 3, 1}));
+    f.Filas[2].nuevo = "10";
+    ASSERT_TRUE(f.Aceptar());
+    EXPECT_EQ(V(n).NumCodigos(), 0);
+    const int d = IndiceVariable("$NOTA_1");
+    ASSERT_GE(d, 0);
+    EXPECT_EQ(Columna(d), (std::vector<std::string>{"7", "5", "7", "&", "5", "10", "7"}));
+    EXPECT_EQ(Codigos(d).size(), 3U);
+    EXPECT_EQ(Codigos(d)[2], "9=10");
+}
+
+}  // namespace
