@@ -8,6 +8,7 @@
 #include "shell/ui/FRPrinc.h"
 #include "study/EstudioActual.h"
 #include "transform/ui/FRDesplazar.h"
+#include "transform/ui/FRFormatFixeDec.h"
 #include "transform/ui/FRFunGrpDlg.h"
 
 namespace {
@@ -42,5 +43,23 @@ const RegistroDialogoMacro kMacroDesplazar({.cabecera = kCabeceraDesplazar,
                                             .codigo = DescriptorDesplazar().codigo,
                                             .crear = Reproducible<TformDesplazar>(),
                                             .interprete = DescriptorDesplazar().interprete});
+
+// Owned by the application, not the main window.
+const RegistroComandoMenu kFormatoFijo(
+    {.menu = kMenu, .posicion = 53, .texto = QString::fromUtf8("# &Establecer un formato fijo de decimales"),
+     .nombre = QStringLiteral("omFormatoFijo"),
+     .accion =
+         [](TFormPrinc& principal) {
+             if (!Libre(principal)) return;
+             TFormFormatFixeDec dialogo(nullptr);
+             dialogo.exec();
+         },
+     .habilitado = Libre});
+
+const RegistroDialogoMacro kMacroFormatoFijo({.cabecera = kCabeceraFormatoFijo,
+                                              .palabra = DescriptorFormatoFijo().palabra,
+                                              .codigo = DescriptorFormatoFijo().codigo,
+                                              .crear = Reproducible<TFormFormatFixeDec>(),
+                                              .interprete = DescriptorFormatoFijo().interprete});
 
 }  // namespace
