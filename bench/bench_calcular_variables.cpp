@@ -1,8 +1,9 @@
 // "Calcular variables" over 1,000,000 records: a grid of three rows computing
 // R:=(Q1+Q2)*2, each under its own condition on P, against a hand-written loop
 // doing the same arithmetic and tests over the same columns copied out as plain
-// vectors. BM_RazonCalcularVariables reports the medians of five runs of each
-// side and their ratio (bound: 2); see Medianas.h.
+// vectors. R starts every pass blank in every record, as the accept leaves a
+// target it creates. BM_RazonCalcularVariables reports the medians of five
+// runs of each side and their ratio (bound: 2); see Medianas.h.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -87,7 +88,7 @@ void Manual() {
 
 void BM_RazonCalcularVariables(benchmark::State& state) {
     Estudio();
-    medianas::Comparar(state, {[] { Datos::Real(3).VaciarDatos(); }, Motor},
+    medianas::Comparar(state, {[] { VaciarVariable(3); }, Motor},
                        {[] { resultado.assign(kRegistros, kVacio); }, Manual});
     const TVariableReal& r = Datos::Real(3);
     for (int i = 0; i < kRegistros; ++i) {

@@ -224,6 +224,21 @@ public:
         }
         if (vacios) estudio_.Modificado = true;
     }
+    // Metric and ordinal numbers go straight into their records.
+    void Dispersos(std::span<const int> registros, std::span<double> valores, bool enteros) override {
+        const int tipo = variable_.TipoVisual();
+        if (enteros || !reales_ || !(tipo == 3 || tipo == 4) || (!registros.empty() && registros.front() < 0)) {
+            EscritorVariable::Dispersos(registros, valores, enteros);
+            return;
+        }
+        bool vacios = false;
+        for (double& v : valores) {
+            vacios = vacios || v <= kValorAusente;
+            if (v <= kValorAusente) v = kMarcaVacio;
+        }
+        reales_->EscribirDispersos(registros, valores);
+        if (vacios) estudio_.Modificado = true;
+    }
 
 private:
     static bool Numerica(const TVariable& v, int tipo, int otro) {

@@ -129,6 +129,31 @@ void TEjeCodComp::EvaluarRegistros(int desde, int cuenta, std::uint8_t* destino,
     CerrarEjecucion(pasadas);
 }
 
+void TEjeCodComp::EjecutarTramo(int desde, int cuenta, const std::uint8_t* activos) {
+    Preparar();
+    IniciarEstado();
+    if (!GuardarEstadisticas()) estadisticas_.Vaciar();
+    const int primero = std::max(desde, 0);
+    const int fin = static_cast<int>(std::min<long long>(acceso_->NumRegistros(), static_cast<long long>(desde) + cuenta));
+    int pasadas = 0;
+    if (PorBloques()) {
+        TramoPorBloques(primero, fin, desde, activos, pasadas);
+    } else {
+        for (int bloque = primero; bloque < fin; bloque += kRegistrosBloque) {
+            const int hasta = std::min(fin, bloque + kRegistrosBloque);
+            bool cargado = false;
+            for (int r = bloque; r < hasta; ++r) {
+                if (activos[r - desde] == 0) continue;
+                if (!cargado) CargarBloque(bloque, hasta - bloque);
+                cargado = true;
+                Pasada(r, pasadas++, false);
+            }
+        }
+        bloqueCuenta_ = 0;
+    }
+    CerrarEjecucion(pasadas);
+}
+
 void TEjeCodComp::EjecutarPrograma() {
     Preparar();
     Ejecutar();

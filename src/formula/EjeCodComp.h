@@ -52,6 +52,16 @@ public:
     // does not have. With aparte every record starts afresh what the functions
     // carry from record to record, as runs of one record each do. No progress.
     void EvaluarRegistros(int desde, int cuenta, std::uint8_t* destino, bool aparte = false);
+    // Records desde .. desde + cuenta - 1 whose flag in activos (cuenta of
+    // them) is not zero, as one run of mode 1 over them, written back before
+    // it returns. No progress.
+    void EjecutarTramo(int desde, int cuenta, const std::uint8_t* activos);
+    // Decodes the program for the access as a run does; true when its runs
+    // go over blocks of records.
+    bool PreparadoPorBloques() {
+        Preparar();
+        return PorBloques();
+    }
     // Runs the instructions once on the values already loaded and writes back
     // to the record of the last run.
     void EjecutarPrograma();
@@ -145,11 +155,25 @@ private:
     void PrepararBases();
     void DejarEntradas(int ultimo);
     void RecorrerPorBloques(bool todos, bool progreso, int& pasadas);
+    // Runs the block's records at those offsets (every one with todos) and
+    // adds what each writes and, without todos, its record.
+    void RecogerBloque(int desde, int cuenta, std::span<const std::uint16_t> bloque, bool todos,
+                       std::vector<double>& resultados, std::vector<int>& registros);
+    // Records primero .. fin - 1 flagged in activos, whose first flag is record desde's.
+    void TramoPorBloques(int primero, int fin, int desde, const std::uint8_t* activos, int& pasadas);
     void EvaluarPorBloques(int primero, int fin, int desde, std::uint8_t* destino, int& pasadas);
     // Runs the steps over the block's records at those offsets, loaded already.
     void EjecutarBloque(std::span<const std::uint16_t> registros, int cuenta);
     void CalculoBloque(const Paso& p, const PasoBloque& b, std::span<const std::uint16_t> registros);
     void ComparacionBloque(const Paso& p, const PasoBloque& b, std::span<const std::uint16_t> registros);
+    // A simple comparison that sets the first entry to one number or another
+    // (condicionFija_), over every record of the block: si or no for each.
+    void EleccionBloque(int cuenta, double si, double no, double* r);
+    template <std::uint8_t Opcode>
+    static void Elegir(const double* a, std::size_t pasoA, const double* b, std::size_t pasoB, int cuenta,
+                       double si, double no, double* r);
+    void EleccionEnColumna(int cuenta);
+    void DecodificarEleccion();
     // The records reaching a step; the slot after the last step takes those that end.
     std::uint16_t* Activos(int paso);
     struct Reparto {
@@ -238,8 +262,14 @@ private:
     bool porBloques_ = false;
     bool usarBloques_ = true;
     std::vector<PasoBloque> pasosBloque_;
+    // A run over a stretch of records: what it writes, kept from run to run.
+    std::vector<double> resultadosTramo_;
+    std::vector<int> registrosTramo_;
+    std::vector<std::uint16_t> bloqueTramo_;
     std::vector<ColumnaBloque> columnasBloque_;
     int columnaPrimera_ = -1;  // the column of the first variable-table entry
+    bool condicionFija_ = false;
+    double valorSi_ = 0.0, valorNo_ = 0.0;  // what it sets when the comparison holds and when not
     std::vector<double> propias_;  // the columns of the entries that are not loaded
     std::vector<double*> bases_;   // where each column starts, for the run
     std::vector<int> ultimos_;     // per column, the last offset written in the block

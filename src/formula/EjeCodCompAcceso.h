@@ -72,6 +72,18 @@ public:
             }
         }
     }
+    // The write-back of valores[k] into record registros[k], the records
+    // ascending, as Bloque writes each of them. The values are the caller's
+    // scratch.
+    virtual void Dispersos(std::span<const int> registros, std::span<double> valores, bool enteros) {
+        // Runs of consecutive records go in one call each.
+        std::size_t inicio = 0;
+        for (std::size_t k = 1; k <= registros.size(); ++k) {
+            if (k < registros.size() && registros[k] == registros[k - 1] + 1) continue;
+            Bloque(registros[inicio], valores.subspan(inicio, k - inicio), enteros);
+            inicio = k;
+        }
+    }
 };
 
 // A condition compiled once (with a compiler of its own) for many records.

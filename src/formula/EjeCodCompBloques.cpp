@@ -6,7 +6,9 @@
 // forward, so taking the steps in order sees every record that reaches a step
 // before the step runs.
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "formula/EjeCodComp.h"
 #include "formula/EjeCodCompCalculo.h"
@@ -93,6 +95,25 @@ void TEjeCodComp::DecodificarBloques() {
     activos_.assign((pasos_.size() + 1) * kRegistrosBloque, 0);
     numActivos_.assign(pasos_.size(), 0);
     porBloques_ = true;
+    DecodificarEleccion();
+}
+
+// Each way of the comparison assigns a constant to the first entry, and a
+// constant's number never changes: the two numbers are worked out once.
+void TEjeCodComp::DecodificarEleccion() {
+    condicionFija_ = false;
+    if (!comparacionSimple_) return;
+    const EntradaSimbolo* primera = &TablaVariables().front();
+    const auto fija = [primera](const Paso& q, double& valor) {
+        if (q.opcode != codop::RASIG || q.op1.entrada || q.op2.entrada || q.res.entrada != primera) return false;
+        const double x = Numero(q.op1);
+        const double y = Numero(q.op2);
+        valor = x <= kValorAusente || y <= kValorAusente || !std::isfinite(x) ? kValorAusente : x;
+        return true;
+    };
+    const Paso& p = pasos_[static_cast<std::size_t>(inicio_)];
+    condicionFija_ = fija(pasos_[static_cast<std::size_t>(p.salto)], valorSi_) &&
+                     fija(pasos_[static_cast<std::size_t>(p.sigue)], valorNo_);
 }
 
 const double* TEjeCodComp::Lectura(int columna, const Operando& o) const {
@@ -185,11 +206,104 @@ void TEjeCodComp::Pasar(std::span<const std::uint16_t> registros, int paso) {
     cuenta += static_cast<int>(registros.size());
 }
 
+namespace {
+
+// The comparison of two numbers with no branch, equality read as exact;
+// dudoso, when given, is set where the difference is neither zero nor clearly
+// past the tolerance (a difference of equal infinities too), so the exact test
+// must decide.
+template <std::uint8_t Opcode>
+inline bool CompararSinSalto(double a, double b, int* dudoso) {
+    using namespace codop;
+    const bool ausente = (a <= kValorAusente) | (b <= kValorAusente);
+    const bool iguales = a == b;
+    if constexpr (Opcode == RIGUAL || Opcode == RDIST || Opcode == RIIGUAL || Opcode == RDDIST) {
+        const double d = std::fabs(a - b);
+        if (dudoso) *dudoso |= static_cast<int>(!(d == 0.0)) & static_cast<int>(!(d >= 2.0E-6));
+    }
+    if constexpr (Opcode == RIGUAL) return iguales;
+    if constexpr (Opcode == RDIST) return !iguales;
+    if constexpr (Opcode == RMEN) return (a < b) & !(a <= kValorAusente);
+    if constexpr (Opcode == RMENEQ) return (a <= b) & !(a <= kValorAusente);
+    if constexpr (Opcode == RMAY) return a > b;
+    if constexpr (Opcode == RMAYEQ) return a >= b;
+    if constexpr (Opcode == RIIGUAL) return !ausente & iguales;
+    return !ausente & !iguales;
+}
+
+// One of two numbers by a flag, bit for bit, with no branch.
+inline double Escoger(bool cierto, std::uint64_t si, std::uint64_t no) {
+    const std::uint64_t mascara = std::uint64_t{0} - static_cast<std::uint64_t>(cierto);
+    return std::bit_cast<double>((si & mascara) | (no & ~mascara));
+}
+
+}  // namespace
+
+template <std::uint8_t Opcode>
+void TEjeCodComp::Elegir(const double* a, std::size_t pasoA, const double* b, std::size_t pasoB, int cuenta,
+                         double si, double no, double* r) {
+    const auto bitsSi = std::bit_cast<std::uint64_t>(si);
+    const auto bitsNo = std::bit_cast<std::uint64_t>(no);
+    int dudoso = 0;
+    if (pasoA == 1 && pasoB == 0) {  // a column against a constant, the common case
+        const double y = *b;
+        // Plain loops the compiler can run several numbers at a time.
+        for (int k = 0; k < cuenta; ++k) r[k] = CompararSinSalto<Opcode>(a[k], y, nullptr) ? si : no;
+        if constexpr (Opcode == codop::RIGUAL || Opcode == codop::RDIST || Opcode == codop::RIIGUAL ||
+                      Opcode == codop::RDDIST) {
+            for (int k = 0; k < cuenta; ++k) {
+                const double d = std::fabs(a[k] - y);
+                dudoso |= static_cast<int>(!(d == 0.0)) & static_cast<int>(!(d >= 2.0E-6));
+            }
+        }
+    } else {
+        for (int k = 0; k < cuenta; ++k) {
+            const auto i = static_cast<std::size_t>(k);
+            r[i] = Escoger(CompararSinSalto<Opcode>(a[i * pasoA], b[i * pasoB], &dudoso), bitsSi, bitsNo);
+        }
+    }
+    if (dudoso == 0) return;
+    for (int k = 0; k < cuenta; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        r[i] = ejecuta::Comparar(Opcode, a[i * pasoA], b[i * pasoB]) ? si : no;
+    }
+}
+
+void TEjeCodComp::EleccionBloque(int cuenta, double si, double no, double* r) {
+    const Paso& p = pasos_[static_cast<std::size_t>(inicio_)];
+    const PasoBloque& b = pasosBloque_[static_cast<std::size_t>(inicio_)];
+    const double* a = Lectura(b.op1, p.op1);
+    const double* c = Lectura(b.op2, p.op2);
+    const std::size_t pasoA = b.op1 >= 0 ? 1 : 0;
+    const std::size_t pasoB = b.op2 >= 0 ? 1 : 0;
+    switch (p.opcode) {
+        case codop::RIGUAL: Elegir<codop::RIGUAL>(a, pasoA, c, pasoB, cuenta, si, no, r); return;
+        case codop::RDIST: Elegir<codop::RDIST>(a, pasoA, c, pasoB, cuenta, si, no, r); return;
+        case codop::RMEN: Elegir<codop::RMEN>(a, pasoA, c, pasoB, cuenta, si, no, r); return;
+        case codop::RMENEQ: Elegir<codop::RMENEQ>(a, pasoA, c, pasoB, cuenta, si, no, r); return;
+        case codop::RMAY: Elegir<codop::RMAY>(a, pasoA, c, pasoB, cuenta, si, no, r); return;
+        case codop::RMAYEQ: Elegir<codop::RMAYEQ>(a, pasoA, c, pasoB, cuenta, si, no, r); return;
+        case codop::RIIGUAL: Elegir<codop::RIIGUAL>(a, pasoA, c, pasoB, cuenta, si, no, r); return;
+        default: Elegir<codop::RDDIST>(a, pasoA, c, pasoB, cuenta, si, no, r); return;
+    }
+}
+
+// The choice as the first entry's numbers, the last record's left for the entries.
+void TEjeCodComp::EleccionEnColumna(int cuenta) {
+    const auto columna = static_cast<std::size_t>(columnaPrimera_);
+    ultimos_[columna] = cuenta - 1;
+    EleccionBloque(cuenta, valorSi_, valorNo_, bases_[columna]);
+}
+
 void TEjeCodComp::EjecutarBloque(std::span<const std::uint16_t> registros, int cuenta) {
     const auto n = static_cast<int>(pasos_.size());
     cuentaBloque_ = cuenta;
     if (inicio_ >= n || registros.empty()) return;
     std::fill(ultimos_.begin(), ultimos_.end(), -1);
+    if (condicionFija_ && static_cast<int>(registros.size()) == cuenta) {
+        EleccionEnColumna(cuenta);
+        return;
+    }
     std::fill(numActivos_.begin(), numActivos_.end(), 0);
     Pasar(registros, inicio_);
     for (int i = inicio_; i < n; ++i) {
@@ -242,26 +356,54 @@ void TEjeCodComp::RecorrerPorBloques(bool todos, bool progreso, int& pasadas) {
             if (todos || acceso_->RegistroSeleccionado(desde + k)) bloque.push_back(static_cast<std::uint16_t>(k));
         }
         if (bloque.empty()) continue;
-        CargarBloque(desde, cuenta);
-        EjecutarBloque(bloque, cuenta);
-        DejarEntradas(bloque.back());
-        const double* primera = bases_[static_cast<std::size_t>(columnaPrimera_)];
-        if (todos) {
-            resultados.insert(resultados.end(), primera, primera + cuenta);
-        } else {
-            for (const std::uint16_t k : bloque) {
-                resultados.push_back(primera[k]);
-                registros.push_back(desde + k);
-            }
-        }
+        RecogerBloque(desde, cuenta, bloque, todos, resultados, registros);
         // A step of progress at every pass whose count is a multiple of 25, the first included.
         for (std::size_t k = 0; k < bloque.size(); ++k, ++pasadas) {
             if (progreso && pasadas % kPasosPorAvance == 0) TformBarPro::Avanzar();
         }
-        registro_ = desde + bloque.back();
     }
     bloqueCuenta_ = 0;
     EscribirResultados(resultados, registros);
+}
+
+void TEjeCodComp::RecogerBloque(int desde, int cuenta, std::span<const std::uint16_t> bloque, bool todos,
+                                std::vector<double>& resultados, std::vector<int>& registros) {
+    CargarBloque(desde, cuenta);
+    EjecutarBloque(bloque, cuenta);
+    DejarEntradas(bloque.back());
+    const double* primera = bases_[static_cast<std::size_t>(columnaPrimera_)];
+    if (todos) {
+        resultados.insert(resultados.end(), primera, primera + cuenta);
+    } else {
+        for (const std::uint16_t k : bloque) {
+            resultados.push_back(primera[k]);
+            registros.push_back(desde + k);
+        }
+    }
+    registro_ = desde + bloque.back();
+}
+
+void TEjeCodComp::TramoPorBloques(int primero, int fin, int desde, const std::uint8_t* activos, int& pasadas) {
+    PrepararBases();
+    resultadosTramo_.clear();
+    registrosTramo_.clear();
+    std::vector<std::uint16_t>& bloque = bloqueTramo_;
+    for (int inicio = primero; inicio < fin; inicio += kRegistrosBloque) {
+        const int cuenta = std::min(fin - inicio, kRegistrosBloque);
+        const std::uint8_t* flags = activos + (inicio - desde);
+        bloque.resize(static_cast<std::size_t>(cuenta));
+        std::size_t m = 0;
+        for (int k = 0; k < cuenta; ++k) {
+            bloque[m] = static_cast<std::uint16_t>(k);
+            m += flags[k] != 0 ? 1 : 0;
+        }
+        if (m == 0) continue;
+        bloque.resize(m);
+        RecogerBloque(inicio, cuenta, bloque, false, resultadosTramo_, registrosTramo_);
+        pasadas += static_cast<int>(m);
+    }
+    bloqueCuenta_ = 0;
+    EscribirResultados(resultadosTramo_, registrosTramo_);
 }
 
 void TEjeCodComp::EvaluarPorBloques(int primero, int fin, int desde, std::uint8_t* destino, int& pasadas) {
@@ -272,10 +414,11 @@ void TEjeCodComp::EvaluarPorBloques(int primero, int fin, int desde, std::uint8_
         bloque.resize(static_cast<std::size_t>(cuenta));
         for (int k = 0; k < cuenta; ++k) bloque[static_cast<std::size_t>(k)] = static_cast<std::uint16_t>(k);
         CargarBloque(inicio, cuenta);
+        std::uint8_t* aqui = destino + (inicio - desde);
         EjecutarBloque(bloque, cuenta);
         DejarEntradas(cuenta - 1);
         const double* primera = bases_[static_cast<std::size_t>(columnaPrimera_)];
-        for (int k = 0; k < cuenta; ++k) destino[inicio + k - desde] = primera[k] == 1.0 ? 1 : 0;
+        for (int k = 0; k < cuenta; ++k) aqui[k] = primera[k] == 1.0 ? 1 : 0;
         pasadas += cuenta;
         registro_ = inicio + cuenta - 1;
     }
@@ -300,11 +443,9 @@ void TEjeCodComp::EscribirResultados(std::vector<double>& valores, const std::ve
         if (!vacio) ultimoEscrito_ = v;
         v = vacio ? kValorAusente : codigo;
     }
-    // Runs of consecutive records go in one call each.
-    std::size_t inicio = 0;
-    for (std::size_t k = 1; k <= escritos.size(); ++k) {
-        if (k < escritos.size() && registro(k) == registro(k - 1) + 1) continue;
-        escritor_->Bloque(registro(inicio), std::span<double>(escritos.data() + inicio, k - inicio), enteros);
-        inicio = k;
+    if (registros.empty()) {
+        escritor_->Bloque(0, escritos, enteros);
+    } else {
+        escritor_->Dispersos(registros, escritos, enteros);
     }
 }

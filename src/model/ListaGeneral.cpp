@@ -224,6 +224,29 @@ void TColumnaDatos<T>::EscribirBloque(int desde, std::span<const T> valores) {
 }
 
 template <typename T>
+void TColumnaDatos<T>::EscribirDispersos(std::span<const int> registros, std::span<const T> valores) {
+    std::size_t k = 0;
+    // Poner's steps for records already in compact storage, in place.
+    for (; k < registros.size() && compacta_; ++k) {
+        const int r = registros[k];
+        if (r < 0 || r >= Num()) {
+            Escribir(r, valores[k]);
+            continue;
+        }
+        entradas_[static_cast<std::size_t>(r)] = static_cast<std::uint8_t>(lista_.Anadir(valores[k]));
+        if (lista_.Cuenta() >= TListaGeneral<T>::kMaxEntradas) PasarACompleta();
+    }
+    for (; k < registros.size(); ++k) {
+        const int r = registros[k];
+        if (r >= 0 && r < Num()) {
+            Poner(static_cast<std::size_t>(r), valores[k]);
+        } else {
+            Escribir(r, valores[k]);
+        }
+    }
+}
+
+template <typename T>
 void TColumnaDatos<T>::Llenar(int desde, int cuenta, T valor) {
     if (desde < 0 || cuenta <= 0) return;
     const auto r = static_cast<std::size_t>(desde);

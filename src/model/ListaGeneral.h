@@ -3,6 +3,7 @@
 // the sorted list of distinct values that compact storage points into;
 // TColumnaDatos is one variable's column of values, compact (one byte per
 // record) while it holds fewer than 255 distinct values and full from then on.
+#include <algorithm>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -126,16 +127,18 @@ public:
     const TListaGeneral<T>& Lista() const { return lista_; }
     // Records desde .. desde + cuenta - 1 into destino; past the end the filler.
     void LeerBloque(int desde, int cuenta, T* destino) const {
-        for (int k = 0; k < cuenta; ++k) {
-            const int r = desde + k;
-            if (r < 0 || r >= Num()) {
-                destino[k] = relleno_;
-            } else if (compacta_) {
-                destino[k] = lista_.Valor(entradas_[static_cast<std::size_t>(r)]);
-            } else {
-                destino[k] = valores_[static_cast<std::size_t>(r)];
-            }
+        int k = 0;
+        for (; k < cuenta && desde + k < 0; ++k) destino[k] = relleno_;
+        // Records k .. dentro - 1 are in the column.
+        const int dentro = std::max(k, std::min(cuenta, Num() - desde));
+        if (compacta_) {
+            const std::uint8_t* entradas = entradas_.data() + desde;
+            for (; k < dentro; ++k) destino[k] = lista_.Valor(entradas[k]);
+        } else {
+            const T* valores = valores_.data() + desde;
+            for (; k < dentro; ++k) destino[k] = valores[k];
         }
+        for (; k < cuenta; ++k) destino[k] = relleno_;
     }
     // The entry number of each record in compact storage (Lista().Valor gives
     // its value); null in full storage. Valid until the column changes.
@@ -149,6 +152,8 @@ public:
     // value), the column first growing with the filler up to desde. A negative
     // desde writes nothing.
     void EscribirBloque(int desde, std::span<const T> valores);
+    // valores[k] to record registros[k], in order, each as Escribir puts it.
+    void EscribirDispersos(std::span<const int> registros, std::span<const T> valores);
     // Records desde .. desde + cuenta - 1 all take the value.
     void Llenar(int desde, int cuenta, T valor);
     // Moves the records from registro on up by one; registro keeps its value.

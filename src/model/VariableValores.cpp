@@ -1,5 +1,6 @@
 #include "model/VariableValores.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -135,6 +136,12 @@ void TVariableValores<T>::EscribirValores(int desde, std::span<const T> valores)
     }
     columna_.EscribirBloque(desde, valores);
     modificado_ = true;
+}
+
+template <typename T>
+void TVariableValores<T>::EscribirDispersos(std::span<const int> registros, std::span<const T> valores) {
+    columna_.EscribirDispersos(registros, valores);
+    modificado_ = modificado_ || std::any_of(registros.begin(), registros.end(), [](int r) { return r >= 0; });
 }
 
 template <typename T>

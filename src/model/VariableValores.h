@@ -69,6 +69,8 @@ public:
     // at the 255th distinct value), the column first growing with blanks up to
     // desde. A negative desde writes nothing. Sets the modified flag.
     void EscribirValores(int desde, std::span<const T> valores);
+    // EscribirValor of valores[k] into record registros[k], in order.
+    void EscribirDispersos(std::span<const int> registros, std::span<const T> valores);
     // Records desde .. desde + cuenta - 1 all take the value, in one step.
     void LlenarValores(int desde, int cuenta, T valor);
     bool Compacta() const { return columna_.Compacta(); }

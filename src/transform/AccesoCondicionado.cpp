@@ -33,6 +33,10 @@ public:
         for (double& v : valores) v = Almacenable(v);
         base_.Bloque(desde, valores, enteros);
     }
+    void Dispersos(std::span<const int> registros, std::span<double> valores, bool enteros) override {
+        for (double& v : valores) v = Almacenable(v);
+        base_.Dispersos(registros, valores, enteros);
+    }
 
 private:
     EscritorVariable& base_;

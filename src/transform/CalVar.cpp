@@ -14,6 +14,7 @@
 #include "shell/Traduccion.h"
 #include "study/EstudioActual.h"
 #include "transform/AccesoCondicionado.h"
+#include "transform/FilasEnBloques.h"
 
 namespace {
 
@@ -174,23 +175,39 @@ std::optional<TRechazoDialogo> TCalVar::Validar() {
     return std::nullopt;
 }
 
-void TCalVar::Calcular() {
-    TEstudi& estudio = EstudioActual();
-    std::vector<std::uint8_t> cumple;
+std::vector<TFilaEnBloques> TCalVar::FilasAEjecutar() const {
+    std::vector<TFilaEnBloques> filas;
     std::string condicionAnterior;
     bool primera = true;
-    bool valida = true;
     for (int i = 0; i < filasValidas_; ++i) {
         const TFilaCalVar& f = Filas[static_cast<std::size_t>(i)];
         if (f.expresion.empty() && f.condicion.empty()) continue;
         // The records of a condition are taken again only when it changes from the row before.
-        if (!f.condicion.empty() && (primera || f.condicion != condicionAnterior))
-            valida = RegistrosQueCumplen(estudio, f.condicion, cumple);
+        filas.push_back({.programa = "\"" + NombreDestino(f.nombre) + "\":=" + f.expresion + ";",
+                         .condicion = f.condicion,
+                         .nuevaCondicion = primera || f.condicion != condicionAnterior});
         primera = false;
         condicionAnterior = f.condicion;
-        const std::string programa = "\"" + NombreDestino(f.nombre) + "\":=" + f.expresion + ";";
-        if ((!f.condicion.empty() && !valida) || !EjecutarFila(estudio, programa, f.condicion.empty() ? nullptr : &cumple))
-            ++resultado_.filasFallidas;
+    }
+    return filas;
+}
+
+void TCalVar::Calcular() {
+    TEstudi& estudio = EstudioActual();
+    const std::vector<TFilaEnBloques> filas = FilasAEjecutar();
+    TFilasEnBloques juntas(estudio);
+    resultado_.juntas = juntas_ && juntas.Preparar(filas);
+    if (resultado_.juntas) {
+        if (!juntas.Ejecutar()) resultado_.filasFallidas = static_cast<int>(filas.size());
+    } else {
+        std::vector<std::uint8_t> cumple;
+        bool valida = true;
+        for (const TFilaEnBloques& f : filas) {
+            if (!f.condicion.empty() && f.nuevaCondicion) valida = RegistrosQueCumplen(estudio, f.condicion, cumple);
+            if ((!f.condicion.empty() && !valida) ||
+                !EjecutarFila(estudio, f.programa, f.condicion.empty() ? nullptr : &cumple))
+                ++resultado_.filasFallidas;
+        }
     }
     MarcarModificado(true);
     resultado_.exito = resultado_.filasFallidas == 0;

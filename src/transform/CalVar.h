@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "transform/FilasEnBloques.h"
 #include "transform/MarcoDialogo.h"
 
 inline constexpr const char* kTituloCalVar = "Calcular variables";
@@ -29,6 +30,7 @@ struct TFilaCalVar {
 struct TResultadoCalVar {
     std::vector<int> creadas{};  // the targets made by the accept, by index
     int filasFallidas = 0;       // rows whose program failed while running
+    bool juntas = false;         // the rows ran together over blocks of records
     bool exito = false;
 };
 
@@ -46,6 +48,9 @@ public:
     std::optional<TRechazoDialogo> Validar() override;
     // The rows over the active records; the study marked modified.
     void Calcular();
+    // Off, the rows run one after the other over every record, as they do
+    // when they cannot go together; the results are the same either way.
+    void FilasJuntas(bool juntas) { juntas_ = juntas; }
 
     const TResultadoCalVar& Resultado() const { return resultado_; }
     const std::optional<TRechazoDialogo>& Rechazo() const { return rechazo_; }
@@ -57,8 +62,12 @@ protected:
     }
 
 private:
+    // The rows to run, as programs, with the rows whose condition is taken anew.
+    std::vector<TFilaEnBloques> FilasAEjecutar() const;
+
     // The rows that validation let through (a trailing row with a name only is left out).
     int filasValidas_ = 0;
+    bool juntas_ = true;
     TResultadoCalVar resultado_{};
     std::optional<TRechazoDialogo> rechazo_{};
 };

@@ -107,6 +107,11 @@ TEST_F(EjecucionPorBloquesTest, EveryProgramGivesWhatItGivesRecordByRecord) {
         {"REG_ACT:=A>2 Y B<3;", true},
         {"REG_ACT:=A=1 O (B=4 Y NO (D>10));", true},
         {"C:=A>=E;", true},
+        {"C:=A=3;", true},                    // one comparison with a constant, marks included
+        {"REG_ACT:=B<>2;", true},
+        {"C:=D=-2.9999999;", true},           // a difference within the tolerance decides exactly
+        {"C:=D<>-2.9999999;", true},
+        {"RESULT:=D<=-3;", true},
         {"A:=A+1;", true},                    // a variable read and then written
         {"C:=ACUMULADO(A);", false},          // the last written value of the record before
         {"C:=NUMERAR(3);", false},
