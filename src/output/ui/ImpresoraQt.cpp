@@ -117,15 +117,20 @@ QString ArchivoDestino() {
     return pdf ? Estado().pdf : QString();
 }
 
-std::unique_ptr<QPrinter> CrearImpresora(const QString& archivo) {
+QString ImpresoraDestino() {
+    if (ImpresoraDeArchivo() || PdfElegida()) return {};
+    return ImpresoraSistema().printerName();
+}
+
+std::unique_ptr<QPrinter> CrearImpresora(const QString& archivo, const QString& impresora) {
     if (!archivo.isEmpty()) return ImpresoraPdf(archivo);
-    if (PdfElegida()) return nullptr;
-    const QPrinterInfo info = ImpresoraSistema();
+    if (impresora.isEmpty()) return nullptr;
+    const QPrinterInfo info = QPrinterInfo::printerInfo(impresora);
     if (info.isNull()) return nullptr;
     return std::make_unique<QPrinter>(info, QPrinter::HighResolution);
 }
 
-std::unique_ptr<QPrinter> CrearImpresora() { return CrearImpresora(ArchivoDestino()); }
+std::unique_ptr<QPrinter> CrearImpresora() { return CrearImpresora(ArchivoDestino(), ImpresoraDestino()); }
 
 std::unique_ptr<QPrinter> CrearImpresoraMedidas() {
     std::unique_ptr<QPrinter> impresora = CrearImpresora();
@@ -134,7 +139,7 @@ std::unique_ptr<QPrinter> CrearImpresoraMedidas() {
 
 QString NombreImpresora() {
     const QString archivo = ArchivoDestino();
-    QString nombre = !archivo.isEmpty() ? archivo : PdfElegida() ? kImpresoraPdf : ImpresoraSistema().printerName();
+    QString nombre = !archivo.isEmpty() ? archivo : PdfElegida() ? kImpresoraPdf : ImpresoraDestino();
     nombre.replace(QStringLiteral(" on "), QStringLiteral(" en "));
     return nombre;
 }

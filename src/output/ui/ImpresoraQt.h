@@ -22,12 +22,15 @@ bool HayImpresoras();
 // the printer is asked ("Impresora") when the system has any, then the file
 // of the PDF printer when that is the one; false means the user cancelled.
 bool ElegirImpresora(QWidget* owner);
-// Where the print chosen last goes: a PDF file, or "" for the system's printer.
+// Where the print chosen last goes: a PDF file, or "" for a system printer.
 QString ArchivoDestino();
+// The system printer the print chosen last goes to; "" when it goes to a file.
+QString ImpresoraDestino();
 // A printer for the current choice at 300 dots per inch for files; null when
 // there is none.
 std::unique_ptr<QPrinter> CrearImpresora();
-std::unique_ptr<QPrinter> CrearImpresora(const QString& archivo);
+// For a choice taken earlier (a queued job): the file, else the system printer.
+std::unique_ptr<QPrinter> CrearImpresora(const QString& archivo, const QString& impresora);
 // A printer that measures pages: the current one, or the PDF printer.
 std::unique_ptr<QPrinter> CrearImpresoraMedidas();
 // The current printer's name with " on " as " en "; "PDF" for the PDF printer.

@@ -78,8 +78,9 @@ void InstalarImpresion(TFormPrinc* principal) {
     ColaImpresionPrograma().Instalar(
         [] {
             const QString archivo = ArchivoDestino();
-            return TImpThread::Fabrica([archivo]() -> std::unique_ptr<DispositivoImpresion> {
-                std::unique_ptr<QPrinter> impresora = CrearImpresora(archivo);
+            const QString sistema = ImpresoraDestino();
+            return TImpThread::Fabrica([archivo, sistema]() -> std::unique_ptr<DispositivoImpresion> {
+                std::unique_ptr<QPrinter> impresora = CrearImpresora(archivo, sistema);
                 if (!impresora) return nullptr;
                 return std::make_unique<DispositivoQt>(std::move(impresora));
             });
