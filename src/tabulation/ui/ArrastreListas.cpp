@@ -1,5 +1,6 @@
 #include "tabulation/ui/ArrastreListas.h"
 
+#include <QApplication>
 #include <QDrag>
 #include <QDropEvent>
 #include <QListWidget>
@@ -11,12 +12,25 @@ namespace {
 const char kMimeArrastre[] = "application/x-celvane-listas";
 }  // namespace
 
-ArrastreListas::ArrastreListas(QObject* padre, std::vector<QListWidget*> listas, Acepta acepta, Soltar soltar)
-    : QObject(padre), listas_(std::move(listas)), acepta_(std::move(acepta)), soltar_(std::move(soltar)) {
+ArrastreListas::ArrastreListas(QObject* padre, std::vector<QListWidget*> listas, Acepta acepta, Soltar soltar,
+                               Qt::MouseButton boton)
+    : QObject(padre),
+      listas_(std::move(listas)),
+      acepta_(std::move(acepta)),
+      soltar_(std::move(soltar)),
+      boton_(boton) {
     for (QListWidget* l : listas_) {
         l->viewport()->setAcceptDrops(true);
         l->viewport()->installEventFilter(this);
     }
+}
+
+void ArrastreListas::Arrastrar(QListWidget* lista) {
+    auto* drag = new QDrag(lista);
+    auto* datos = new QMimeData;
+    datos->setData(QString::fromUtf8(kMimeArrastre), QByteArray());
+    drag->setMimeData(datos);
+    drag->exec(Qt::MoveAction);
 }
 
 // Through the view's parent, so that a list being destroyed is no longer one.
@@ -30,13 +44,18 @@ bool ArrastreListas::eventFilter(QObject* objeto, QEvent* evento) {
     if (!lista) return QObject::eventFilter(objeto, evento);
     switch (evento->type()) {
         case QEvent::MouseButtonPress: {
-            if (static_cast<QMouseEvent*>(evento)->button() != Qt::RightButton || lista->selectedItems().isEmpty())
+            const auto* e = static_cast<QMouseEvent*>(evento);
+            pulsado_ = e->position().toPoint();
+            if (e->button() != boton_ || boton_ == Qt::LeftButton || lista->selectedItems().isEmpty()) return false;
+            Arrastrar(lista);
+            return true;
+        }
+        case QEvent::MouseMove: {
+            const auto* e = static_cast<QMouseEvent*>(evento);
+            if (boton_ != Qt::LeftButton || !(e->buttons() & Qt::LeftButton) || lista->selectedItems().isEmpty() ||
+                (e->position().toPoint() - pulsado_).manhattanLength() < QApplication::startDragDistance())
                 return false;
-            auto* drag = new QDrag(lista);
-            auto* datos = new QMimeData;
-            datos->setData(QString::fromUtf8(kMimeArrastre), QByteArray());
-            drag->setMimeData(datos);
-            drag->exec(Qt::MoveAction);
+            Arrastrar(lista);
             return true;
         }
         case QEvent::DragEnter:

@@ -124,7 +124,7 @@ void BorrarSeleccionadas(TImageListBox& lista) {
 }  // namespace
 
 TElectorDosListas::TElectorDosListas(QObject* padre, TImageListBox& disponibles, TImageListBox& elegidas,
-                                     FormaElector forma)
+                                     FormaElector forma, Qt::MouseButton arrastre)
     : disponibles_(disponibles),
       elegidas_(elegidas),
       forma_(forma),
@@ -138,7 +138,8 @@ TElectorDosListas::TElectorDosListas(QObject* padre, TImageListBox& disponibles,
             } else {
                 Devolver();
             }
-        });
+        },
+        arrastre);
 }
 
 void TElectorDosListas::Elegir() {

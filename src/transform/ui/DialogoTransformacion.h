@@ -96,11 +96,11 @@ enum class FormaElector { Mover, MoverEnOrdenSeleccion, Copiar };
 
 // The two-list chooser: carries the selected entries of one list to the end
 // of the other with their index and picture, as its form says; a drag with
-// the right button from one list onto the other does what the arrow does.
+// the given button from one list onto the other does what the arrow does.
 class TElectorDosListas {
 public:
     TElectorDosListas(QObject* padre, TImageListBox& disponibles, TImageListBox& elegidas,
-                      FormaElector forma = FormaElector::Mover);
+                      FormaElector forma = FormaElector::Mover, Qt::MouseButton arrastre = Qt::LeftButton);
     void Elegir();
     void Devolver();
     // "Restablecer": every chosen entry back, first to last (copied ones dropped).

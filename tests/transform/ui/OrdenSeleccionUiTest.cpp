@@ -1,7 +1,10 @@
 // The frame's lists keep the order in which entries were selected, and the
 // two-list chooser carries entries first selected first, moving or copying
 // them as its form says.
+#include <QCoreApplication>
+#include <QDrag>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <gtest/gtest.h>
 
 #include "model/ui/ImageListBox.h"
@@ -116,6 +119,43 @@ TEST_F(OrdenSeleccionUi, ACopyingChooserTakesEachVariableOnceAndResetEmptiesTheC
     EXPECT_TRUE(elector.Elegidas().empty());
     EXPECT_EQ(elegidas_->ImagenDeItem(0), -1);
     EXPECT_EQ(TextosDe(*disponibles_), (Textos{"EDAD", "SEXO", "NOMBRE", "ZONA"}));
+}
+
+TEST_F(OrdenSeleccionUi, ADragStartsWithTheChoosersButtonAndTheLeftOneOnlyOnceThePointerMoves) {
+    struct Caso {
+        Qt::MouseButton elector, pulsado;
+        int movimiento;
+        bool arrastra;
+    };
+    const Caso casos[] = {
+        {Qt::RightButton, Qt::RightButton, 0, true},
+        {Qt::RightButton, Qt::LeftButton, 40, false},
+        {Qt::LeftButton, Qt::LeftButton, 0, false},
+        {Qt::LeftButton, Qt::LeftButton, 40, true},
+        {Qt::LeftButton, Qt::RightButton, 0, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.elector) + " " + std::to_string(c.pulsado) + " " + std::to_string(c.movimiento));
+        QWidget padre;
+        CrearListas(padre);
+        TElectorDosListas elector(&padre, *disponibles_, *elegidas_, FormaElector::Copiar, c.elector);
+        padre.resize(300, 300);
+        disponibles_->resize(200, 200);
+        padre.show();
+        disponibles_->doItemsLayout();
+        disponibles_->item(0)->setSelected(true);
+        const QPoint punto = disponibles_->visualItemRect(disponibles_->item(0)).center();
+        const auto Raton = [&](QEvent::Type tipo, QPoint p, Qt::MouseButton boton, Qt::MouseButtons botones) {
+            QMouseEvent e(tipo, p, disponibles_->viewport()->mapToGlobal(p), boton, botones, Qt::NoModifier);
+            QCoreApplication::sendEvent(disponibles_->viewport(), &e);
+        };
+        const QPoint fin = punto + QPoint(0, c.movimiento);
+        Raton(QEvent::MouseButtonPress, punto, c.pulsado, c.pulsado);
+        if (c.movimiento > 0) Raton(QEvent::MouseMove, fin, Qt::NoButton, c.pulsado);
+        Raton(QEvent::MouseButtonRelease, fin, c.pulsado, Qt::NoButton);
+        // A finished drag leaves its QDrag to be deleted later.
+        EXPECT_EQ(disponibles_->findChild<QDrag*>() != nullptr, c.arrastra);
+    }
 }
 
 }  // namespace
