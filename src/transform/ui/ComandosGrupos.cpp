@@ -10,6 +10,7 @@
 #include "transform/ui/FRDesplazar.h"
 #include "transform/ui/FRFormatFixeDec.h"
 #include "transform/ui/FRFunGrpDlg.h"
+#include "transform/ui/FRProporcional.h"
 
 namespace {
 
@@ -43,6 +44,16 @@ const RegistroDialogoMacro kMacroDesplazar({.cabecera = kCabeceraDesplazar,
                                             .codigo = DescriptorDesplazar().codigo,
                                             .crear = Reproducible<TformDesplazar>(),
                                             .interprete = DescriptorDesplazar().interprete});
+
+const RegistroComandoMenu kProporcional({.menu = kMenu, .posicion = 52, .texto = QStringLiteral("&Proporcionalizar"),
+                                         .nombre = QStringLiteral("omProporcional"), .accion = Abrir<TformProporcional>,
+                                         .habilitado = Libre});
+
+// Recorded by the history only.
+const RegistroDialogoMacro kMacroProporcional({.cabecera = kCabeceraProporcional,
+                                               .codigo = DescriptorProporcional().codigo,
+                                               .crear = Reproducible<TformProporcional>(),
+                                               .interprete = DescriptorProporcional().interprete});
 
 // Owned by the application, not the main window.
 const RegistroComandoMenu kFormatoFijo(
