@@ -129,6 +129,25 @@ private:
     std::vector<Escritura> pendientes_{};
 };
 
+// Every record of the study in order, with its progress: one that fails the
+// filter gets noFiltro, any other what valor(record, output) puts.
+template <class F>
+void Recorrer(int origen, int destino, const std::string& filtro, const Escritura& noFiltro, F&& valor) {
+    const std::vector<std::uint8_t> cumple = Cumplen(filtro);
+    Salida salida(origen, destino);
+    const int total = NumRegistros();
+    TformBarPro::Iniciar(Traducir("Depurando la variable") + " " + Var(origen).Nombre(), total / kRegistrosPorPaso);
+    for (int r = 0; r < total; ++r) {
+        if (r % kRegistrosPorPaso == 0) TformBarPro::Avanzar();
+        if (!cumple.empty() && !cumple[static_cast<std::size_t>(r)])
+            salida.Poner(r, noFiltro);
+        else
+            valor(r, salida);
+    }
+    salida.Terminar();
+    TformBarPro::Terminar();
+}
+
 std::string UnirEnteros(const std::vector<std::int32_t>& valores) {
     std::string r;
     const std::string separador = TMisc::SeparadorLista();
@@ -447,7 +466,6 @@ void TFiltrarVar::DepurarSimple(int origen, int destino) {
     const auto unitaria = CodificarSinCodigos(origen);
     const std::unique_ptr<TCodComList> lista = CrearCodComList(origen);
     TClasificadorCodigos clasificador(origen, *lista, true);
-    const std::vector<std::uint8_t> cumple = Cumplen(Filtro);
     const int tipoDestino = Tipo(destino);
     const bool multiple = tipoDestino == kMultiple;
     const bool expresion = Tipo(origen) == kExpresion;
@@ -467,16 +485,8 @@ void TFiltrarVar::DepurarSimple(int origen, int destino) {
         if (!expresion) return Preparar(LeerValor(r, origen), tipoDestino);
         return Escritura{.texto = {}, .numero = true, .valor = numfmt::RoundHalfAway(ValorNumerico(r, origen), decimales)};
     };
-    Salida salida(origen, destino);
     std::vector<std::int32_t> valores;
-    const int total = NumRegistros();
-    TformBarPro::Iniciar(Traducir("Depurando la variable") + " " + Var(origen).Nombre(), total / kRegistrosPorPaso);
-    for (int r = 0; r < total; ++r) {
-        if (r % kRegistrosPorPaso == 0) TformBarPro::Avanzar();
-        if (!cumple.empty() && !cumple[static_cast<std::size_t>(r)]) {
-            salida.Poner(r, noFiltro);
-            continue;
-        }
+    Recorrer(origen, destino, Filtro, noFiltro, [&](int r, Salida& salida) {
         int ultimo = -1;
         valores.clear();
         for (const std::int32_t c : clasificador.Clasificar(r)) {
@@ -494,20 +504,17 @@ void TFiltrarVar::DepurarSimple(int origen, int destino) {
             salida.Poner(r, noDefinido);
         else if (multiple)
             salida.Poner(r, Escritura{.texto = UnirEnteros(valores)});
+        else if (Filas[static_cast<std::size_t>(ultimo)].nuevo == kIgual)
+            salida.Poner(r, propio(r));
         else
-            salida.Poner(r, Filas[static_cast<std::size_t>(ultimo)].nuevo == kIgual
-                                ? propio(r)
-                                : nuevos[static_cast<std::size_t>(ultimo)]);
-    }
-    salida.Terminar();
-    TformBarPro::Terminar();
+            salida.Poner(r, nuevos[static_cast<std::size_t>(ultimo)]);
+    });
 }
 
 void TFiltrarVar::DepurarMultiple(int origen, int destino) {
     const auto unitaria = CodificarSinCodigos(origen);
     const std::unique_ptr<TCodComList> lista = CrearCodComList(origen);
     TClasificadorCodigos clasificador(origen, *lista, true);
-    const std::vector<std::uint8_t> cumple = Cumplen(Filtro);
     const Escritura noFiltro = Preparar(NoFiltro.marcado ? NoFiltro.codigo : "-", Tipo(destino));
     std::vector<std::optional<std::int32_t>> enteros;
     for (const TFilaDepurado& f : Filas) {
@@ -516,24 +523,14 @@ void TFiltrarVar::DepurarMultiple(int origen, int destino) {
         enteros.push_back(TextoAEntero(texto, n) ? std::optional(n) : std::nullopt);
     }
     const int filas = static_cast<int>(Filas.size());
-    Salida salida(origen, destino);
     std::vector<std::int32_t> valores;
-    const int total = NumRegistros();
-    TformBarPro::Iniciar(Traducir("Depurando la variable") + " " + Var(origen).Nombre(), total / kRegistrosPorPaso);
-    for (int r = 0; r < total; ++r) {
-        if (r % kRegistrosPorPaso == 0) TformBarPro::Avanzar();
-        if (!cumple.empty() && !cumple[static_cast<std::size_t>(r)]) {
-            salida.Poner(r, noFiltro);
-            continue;
-        }
+    Recorrer(origen, destino, Filtro, noFiltro, [&](int r, Salida& salida) {
         valores.clear();
         for (const std::int32_t c : clasificador.Clasificar(r))
             if (c >= 0 && c < filas)
                 if (const auto& n = enteros[static_cast<std::size_t>(c)]) AnadirUnico(valores, *n);
         salida.Poner(r, Escritura{.texto = UnirEnteros(valores)});
-    }
-    salida.Terminar();
-    TformBarPro::Terminar();
+    });
 }
 
 void TFiltrarVar::ReconstruirCodigos(int destino) const {
