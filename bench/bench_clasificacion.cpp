@@ -1,6 +1,7 @@
 // Classifying 20 categorical variables over 1,000,000 records into their
-// codes, against a hand-written loop over the same columns doing the same
-// work. BM_Razon reports the ratio of the two as the counter "ratio".
+// codes, against a hand-written loop doing the same work over the same codes
+// copied out as plain vectors. BM_Razon reports the ratio of the two as the
+// counter "ratio".
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -70,19 +71,38 @@ struct Intervalo {
     std::int32_t codigo;
 };
 
-// The same classification written by hand over the typed column.
-std::int64_t BucleManual() {
-    Cuentas cuentas{};
-    for (int v = 0; v < kVariables; ++v) {
-        const auto& var = dynamic_cast<const TVariableCatNom&>(*VariablePorIndice(v)->Objeto);
-        std::vector<Intervalo> intervalos;
-        for (int c = 0; c < var.NumCodigos(); ++c) {
-            const TDoubleList limites = var.Codigos().ValoresCodigo(c);
-            for (int i = 0; i + 1 < limites.Count(); i += 2)
-                intervalos.push_back({limites.Elemento(i), limites.Elemento(i + 1), c});
+// Each variable's codes and its code intervals, copied out once as plain
+// vectors for the hand-written loop.
+struct Planas {
+    std::array<std::vector<std::int32_t>, kVariables> valores;
+    std::array<std::vector<Intervalo>, kVariables> intervalos;
+};
+
+const Planas& Columnas() {
+    static const Planas p = [] {
+        Datos();
+        Planas d;
+        for (int v = 0; v < kVariables; ++v) {
+            const auto& var = dynamic_cast<const TVariableCatNom&>(*VariablePorIndice(v)->Objeto);
+            for (int c = 0; c < var.NumCodigos(); ++c) {
+                const TDoubleList limites = var.Codigos().ValoresCodigo(c);
+                for (int i = 0; i + 1 < limites.Count(); i += 2)
+                    d.intervalos[static_cast<std::size_t>(v)].push_back({limites.Elemento(i), limites.Elemento(i + 1), c});
+            }
+            for (int r = 0; r < kRegistros; ++r) d.valores[static_cast<std::size_t>(v)].push_back(var.Valor(r));
         }
-        for (int r = 0; r < kRegistros; ++r) {
-            const std::int32_t x = var.Valor(r);
+        return d;
+    }();
+    return p;
+}
+
+// The same classification written by hand over the plain vectors.
+std::int64_t BucleManual() {
+    const Planas& d = Columnas();
+    Cuentas cuentas{};
+    for (std::size_t v = 0; v < static_cast<std::size_t>(kVariables); ++v) {
+        const std::vector<Intervalo>& intervalos = d.intervalos[v];
+        for (const std::int32_t x : d.valores[v]) {
             if (x == kEnteroNS || x == kEnteroNC) {
                 ++cuentas[0];
             } else if (x == kEnteroGuion) {
@@ -113,13 +133,13 @@ void BM_Clasificacion(benchmark::State& state) {
 }
 
 void BM_BucleManual(benchmark::State& state) {
-    Datos();
+    Columnas();
     for (auto _ : state) benchmark::DoNotOptimize(BucleManual());
     state.SetItemsProcessed(state.iterations() * kRegistros * kVariables);
 }
 
 void BM_Razon(benchmark::State& state) {
-    Datos();
+    Columnas();
     double razon = 0.0;
     for (auto _ : state) {
         std::int64_t a = 0;

@@ -1,7 +1,7 @@
 // Automatic coding of a numeric variable over 1,000,000 records (unit codes,
-// equal classes, equal frequency) against hand-written loops over the same
-// typed column doing the same work. BM_Razon* report the ratio of the
-// medians as the counters "ratio" (CPU) and "ratio_real".
+// equal classes, equal frequency) against hand-written loops doing the same
+// work over the same values copied out as a plain vector. BM_Razon* report
+// the ratio of the medians as the counters "ratio" (CPU) and "ratio_real".
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -64,13 +64,23 @@ TCodAut Dialogo(FormaCodAut forma) {
 
 bool Valido(double x) { return TMarcas<double>::EsNumero(x) && EsValorValido(x); }
 
+// The variable's values, copied out once as a plain vector for the
+// hand-written passes.
+const std::vector<double>& Valores() {
+    static const std::vector<double> valores = [] {
+        const TVariableReal& v = Datos().Variable();
+        std::vector<double> x;
+        for (int r = 0; r < kRegistros; ++r) x.push_back(v.Valor(r));
+        return x;
+    }();
+    return valores;
+}
+
 // The hand-written unit pass: the distinct values met, then their texts in order.
 std::size_t UnitariosManual() {
-    const TVariableReal& v = Datos().Variable();
     std::unordered_set<double> vistos;
     std::vector<double> distintos;
-    for (int r = 0; r < kRegistros; ++r) {
-        const double x = v.Valor(r);
+    for (const double x : Valores()) {
         if (Valido(x) && vistos.insert(x).second) distintos.push_back(x);
     }
     std::sort(distintos.begin(), distintos.end());
@@ -81,11 +91,9 @@ std::size_t UnitariosManual() {
 
 // The hand-written smallest and largest value.
 std::size_t ExtremosManual() {
-    const TVariableReal& v = Datos().Variable();
     double menor = 1.0E300;
     double mayor = -1.0E300;
-    for (int r = 0; r < kRegistros; ++r) {
-        const double x = v.Valor(r);
+    for (const double x : Valores()) {
         if (!Valido(x)) continue;
         menor = std::min(menor, x);
         mayor = std::max(mayor, x);
@@ -95,17 +103,15 @@ std::size_t ExtremosManual() {
 
 // The hand-written frequency table.
 std::size_t FrecuenciasManual() {
-    const TVariableReal& v = Datos().Variable();
     std::map<double, double> tabla;
-    for (int r = 0; r < kRegistros; ++r) {
-        const double x = v.Valor(r);
+    for (const double x : Valores()) {
         if (Valido(x)) tabla[x] += 1;
     }
     return tabla.size();
 }
 
 void Razon(benchmark::State& state, FormaCodAut forma, std::size_t (*manual)()) {
-    Datos();
+    Valores();
     TCodAut d = Dialogo(forma);
     const int i = Datos().Indice();
     std::size_t codigos = 0;

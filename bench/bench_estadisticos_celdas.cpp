@@ -1,11 +1,13 @@
 // A table with statistics in cells: two numeric cell variables over a 10 x 10
 // crossing of 1,000,000 generated records, against a hand-written loop adding
-// the same sums into the same cells over the same typed columns. BM_Razon
-// reports the ratio of the two as the counter "ratio" (bound: 4).
+// the same sums into the same cells over the same values copied out as plain
+// vectors. BM_Razon reports the ratio of the two as the counter "ratio"
+// (bound: 4).
 #include <benchmark/benchmark.h>
 
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
@@ -60,22 +62,47 @@ double Tabla() {
     return t.Estadistico(0, 0, kEntradaMedia, 0);
 }
 
-// The same sums into the same eight cells of each record: the total and the
-// code column by the total, base, total and code rows.
+// The two codes, the two numbers and the selection flags, copied out once as
+// plain vectors for the hand-written loop.
+struct Planas {
+    std::vector<std::int32_t> a, b;
+    std::vector<double> x, y;
+    std::vector<std::uint8_t> activos;
+};
+
+const Planas& Columnas() {
+    static const Planas p = [] {
+        Datos();
+        Planas c;
+        const auto* a = dynamic_cast<const TVariableCatNom*>(VariablePorIndice(0)->Objeto.get());
+        const auto* b = dynamic_cast<const TVariableCatNom*>(VariablePorIndice(1)->Objeto.get());
+        const auto* x = dynamic_cast<const TVariableNumMet*>(VariablePorIndice(2)->Objeto.get());
+        const auto* y = dynamic_cast<const TVariableNumMet*>(VariablePorIndice(3)->Objeto.get());
+        for (int r = 0; r < kRegistros; ++r) {
+            c.a.push_back(a->Valor(r));
+            c.b.push_back(b->Valor(r));
+            c.x.push_back(x->Valor(r));
+            c.y.push_back(y->Valor(r));
+            c.activos.push_back(EstudioActual().RegistroSeleccionado(r) ? 1 : 0);
+        }
+        return c;
+    }();
+    return p;
+}
+
+// The same sums into the same eight cells of each record, over the plain
+// vectors: the total and the code column by the total, base, total and code
+// rows.
 double BucleManual() {
-    const auto* a = dynamic_cast<const TVariableCatNom*>(VariablePorIndice(0)->Objeto.get());
-    const auto* b = dynamic_cast<const TVariableCatNom*>(VariablePorIndice(1)->Objeto.get());
-    const auto* x = dynamic_cast<const TVariableNumMet*>(VariablePorIndice(2)->Objeto.get());
-    const auto* y = dynamic_cast<const TVariableNumMet*>(VariablePorIndice(3)->Objeto.get());
-    const TEstudi& e = EstudioActual();
+    const Planas& d = Columnas();
     constexpr int kColumnas = 1 + kCodigos + 4;
     constexpr int kFilas = 1 + kCodigos + 6;
     std::vector<double> m(static_cast<std::size_t>(kColumnas * kFilas * kCeldas * kLargo), 0.0);
-    for (int r = 0; r < kRegistros; ++r) {
-        if (!e.RegistroSeleccionado(r)) continue;
-        const std::array<int, 2> columnas = {0, 1 + 4 + a->Valor(r) - 1};
-        const std::array<int, 4> filas = {0, 1, 2, 1 + 6 + b->Valor(r) - 1};
-        const std::array<double, 2> v = {x->Valor(r), y->Valor(r)};
+    for (std::size_t r = 0; r < static_cast<std::size_t>(kRegistros); ++r) {
+        if (!d.activos[r]) continue;
+        const std::array<int, 2> columnas = {0, 1 + 4 + d.a[r] - 1};
+        const std::array<int, 4> filas = {0, 1, 2, 1 + 6 + d.b[r] - 1};
+        const std::array<double, 2> v = {d.x[r], d.y[r]};
         for (int f : filas)
             for (int c : columnas) {
                 double* s = m.data() + static_cast<std::ptrdiff_t>((f * kColumnas + c) * kCeldas * kLargo);
@@ -109,13 +136,13 @@ void BM_EstadisticosCeldas(benchmark::State& state) {
 }
 
 void BM_BucleManualCeldas(benchmark::State& state) {
-    Datos();
+    Columnas();
     for (auto _ : state) benchmark::DoNotOptimize(BucleManual());
     state.SetItemsProcessed(state.iterations() * kRegistros);
 }
 
 void BM_RazonCeldas(benchmark::State& state) {
-    Datos();
+    Columnas();
     double motor = 0.0;
     double aMano = 0.0;
     double razon = 0.0;

@@ -1,12 +1,14 @@
 // A basic table of 40 categorical rows (5 codes each) by a banner of 3
 // variables (4 codes each) over 1,000,000 generated records, against a
-// hand-written loop doing the same increments over the same typed columns:
-// the grand total, per block its base, valid and item rows in the total
-// column, the column totals, and per block and column value its base, valid
-// and crossing cells. BM_RazonTablaBasica reports the medians and "ratio".
+// hand-written loop doing the same increments over the same codes copied out
+// as plain vectors: the grand total, per block its base, valid and item rows
+// in the total column, the column totals, and per block and column value its
+// base, valid and crossing cells. BM_RazonTablaBasica reports the medians and
+// "ratio".
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
@@ -48,25 +50,43 @@ double Tabla() {
     return t.TotalGeneral();
 }
 
-// The same increments by hand, the columns read by their typed values.
+// The codes of every variable and the selection flags, copied out once as
+// plain vectors for the hand-written loop.
+struct Planas {
+    std::array<std::vector<std::int32_t>, kColumnas + kFilas> v;
+    std::vector<std::uint8_t> activos;
+};
+
+const Planas& Columnas() {
+    static const Planas p = [] {
+        Datos();
+        Planas c;
+        for (int i = 0; i < kColumnas + kFilas; ++i) {
+            const auto* v = dynamic_cast<const TVariableCatNom*>(VariablePorIndice(i)->Objeto.get());
+            for (int r = 0; r < kRegistros; ++r) c.v[static_cast<std::size_t>(i)].push_back(v->Valor(r));
+        }
+        for (int r = 0; r < kRegistros; ++r) c.activos.push_back(EstudioActual().RegistroSeleccionado(r) ? 1 : 0);
+        return c;
+    }();
+    return p;
+}
+
+// The same increments by hand over the same codes in plain vectors.
 double BucleManual() {
-    std::array<const TVariableCatNom*, kColumnas + kFilas> v{};
-    for (int i = 0; i < kColumnas + kFilas; ++i)
-        v[static_cast<std::size_t>(i)] = dynamic_cast<const TVariableCatNom*>(VariablePorIndice(i)->Objeto.get());
-    const TEstudi& e = EstudioActual();
+    const Planas& d = Columnas();
     constexpr int kC = 1 + kColumnas * (kCodigosColumna + 3);
     constexpr int kR = 1 + kFilas * (kCodigosFila + 9);
     std::vector<double> m(static_cast<std::size_t>(kC * kR), 0.0);
     std::array<int, kColumnas> cols{};
-    for (int r = 0; r < kRegistros; ++r) {
-        if (!e.RegistroSeleccionado(r)) continue;
+    for (std::size_t r = 0; r < static_cast<std::size_t>(kRegistros); ++r) {
+        if (!d.activos[r]) continue;
         const double w = 1.0;
         for (int j = 0; j < kColumnas; ++j)
-            cols[static_cast<std::size_t>(j)] = 1 + j * (kCodigosColumna + 3) + 2 + v[static_cast<std::size_t>(j)]->Valor(r);
+            cols[static_cast<std::size_t>(j)] = 1 + j * (kCodigosColumna + 3) + 2 + d.v[static_cast<std::size_t>(j)][r];
         m[0] += w;
         for (int b = 0; b < kFilas; ++b) {
             const int g = 1 + b * (kCodigosFila + 9);
-            const int item = 2 + v[static_cast<std::size_t>(kColumnas + b)]->Valor(r);
+            const int item = 2 + d.v[static_cast<std::size_t>(kColumnas + b)][r];
             double* base = m.data() + static_cast<std::ptrdiff_t>(g + 4) * kC;
             double* validos = base + kC;
             double* fila = m.data() + static_cast<std::ptrdiff_t>(g + 6 + item) * kC;
@@ -91,7 +111,7 @@ void BM_TablaBasica(benchmark::State& state) {
 }
 
 void BM_RazonTablaBasica(benchmark::State& state) {
-    Datos();
+    Columnas();
     medianas::Comparar(state, {nullptr, [] { benchmark::DoNotOptimize(Tabla()); }},
                        {nullptr, [] { benchmark::DoNotOptimize(BucleManual()); }});
 }

@@ -1,6 +1,7 @@
 // A general table of a banner Q1..Q5 by a stub Q6..Q10 (25 crossings of 10
 // codes each), weighted, over 1,000,000 generated records, against a
-// hand-written loop doing the same weighted increments over the same columns;
+// hand-written loop doing the same weighted increments over the same values
+// copied out as plain vectors;
 // and the same with a multiple-response banner variable of three answers per
 // record. BM_Razon reports the ratio of the two medians as the counter
 // "ratio", the medians as "engine_ms" and "hand_ms", and the table's memory
@@ -81,32 +82,62 @@ std::int64_t Tabla(bool conMultiple) {
     return bytes;
 }
 
-// The same weighted counts written by hand over the same typed columns: the
-// 25 crossings, the margins of both sides and the table's totals.
+// The columns the hand-written loop reads, copied out once as plain vectors:
+// the codes, the selection flags, the weights and the multiple answers (all
+// records' answers in a row, each record's from its offset to the next one).
+struct Planas {
+    std::array<std::vector<std::int32_t>, kPreguntas> q;
+    std::vector<std::uint8_t> activos;
+    std::vector<double> pesos;
+    std::vector<std::int32_t> respuestas;
+    std::vector<std::size_t> desde;
+};
+
+const Planas& Columnas() {
+    static const Planas p = [] {
+        Datos();
+        Planas c;
+        const TEstudi& e = EstudioActual();
+        const auto& multiple = dynamic_cast<const TVariableMultiple&>(*VariablePorIndice(kMultiple)->Objeto);
+        const auto& pesos = dynamic_cast<const TVariableNumMet&>(*VariablePorIndice(kPeso)->Objeto);
+        for (int v = 0; v < kPreguntas; ++v) {
+            const auto* q = dynamic_cast<const TVariableCatNom*>(VariablePorIndice(v)->Objeto.get());
+            for (int r = 0; r < kRegistros; ++r) c.q[static_cast<std::size_t>(v)].push_back(q->Valor(r));
+        }
+        for (int r = 0; r < kRegistros; ++r) {
+            c.activos.push_back(e.RegistroSeleccionado(r) ? 1 : 0);
+            c.pesos.push_back(pesos.Valor(r));
+            c.desde.push_back(c.respuestas.size());
+            for (std::int32_t x : multiple.Numeros(r)) c.respuestas.push_back(x);
+        }
+        c.desde.push_back(c.respuestas.size());
+        return c;
+    }();
+    return p;
+}
+
+// The same weighted counts written by hand over the same values in plain
+// vectors: the 25 crossings, the margins of both sides and the table's totals.
 std::int64_t BucleManual(bool conMultiple) {
-    std::array<const TVariableCatNom*, kPreguntas> q{};
-    for (int v = 0; v < kPreguntas; ++v) q[static_cast<std::size_t>(v)] = dynamic_cast<const TVariableCatNom*>(VariablePorIndice(v)->Objeto.get());
-    const auto& multiple = dynamic_cast<const TVariableMultiple&>(*VariablePorIndice(kMultiple)->Objeto);
-    const auto& pesos = dynamic_cast<const TVariableNumMet&>(*VariablePorIndice(kPeso)->Objeto);
-    const TEstudi& e = EstudioActual();
+    const Planas& d = Columnas();
     constexpr int kCeldas = 5 * (kCodigos + 1) + 2;
     std::vector<double> m(static_cast<std::size_t>(kCeldas * kCeldas), 0.0);
     std::array<int, 5> col{};
     std::array<int, 5> fil{};
     std::array<int, 3 * 5> cols{};
-    for (int r = 0; r < kRegistros; ++r) {
-        if (!e.RegistroSeleccionado(r)) continue;
-        const double w = pesos.Valor(r);
+    for (std::size_t r = 0; r < static_cast<std::size_t>(kRegistros); ++r) {
+        if (!d.activos[r]) continue;
+        const double w = d.pesos[r];
         int n = 0;
         for (int v = 0; v < 5; ++v) {
             if (v == 0 && conMultiple) {
-                for (std::int32_t x : multiple.Numeros(r)) cols[static_cast<std::size_t>(n++)] = 2 + x;
+                for (std::size_t k = d.desde[r]; k < d.desde[r + 1]; ++k) cols[static_cast<std::size_t>(n++)] = 2 + d.respuestas[k];
             } else {
-                cols[static_cast<std::size_t>(n++)] = 2 + v * (kCodigos + 1) + q[static_cast<std::size_t>(v)]->Valor(r);
+                cols[static_cast<std::size_t>(n++)] = 2 + v * (kCodigos + 1) + d.q[static_cast<std::size_t>(v)][r];
             }
             col[static_cast<std::size_t>(v)] = 2 + v * (kCodigos + 1);
         }
-        for (int v = 0; v < 5; ++v) fil[static_cast<std::size_t>(v)] = 2 + v * (kCodigos + 1) + q[static_cast<std::size_t>(v + 5)]->Valor(r);
+        for (int v = 0; v < 5; ++v) fil[static_cast<std::size_t>(v)] = 2 + v * (kCodigos + 1) + d.q[static_cast<std::size_t>(v + 5)][r];
         m[0] += w;
         m[static_cast<std::size_t>(kCeldas + 1)] += 1.0;
         for (int f : fil) {
@@ -133,7 +164,7 @@ void BM_Tabulacion(benchmark::State& state) {
 }
 
 void BM_BucleManual(benchmark::State& state) {
-    Datos();
+    Columnas();
     for (auto _ : state) benchmark::DoNotOptimize(BucleManual(state.range(0) != 0));
     state.SetItemsProcessed(state.iterations() * kRegistros);
 }
@@ -142,7 +173,7 @@ void BM_BucleManual(benchmark::State& state) {
 // iteration, so that both see the same load of the machine: the ratio of
 // their medians, and the medians themselves in milliseconds (elapsed time).
 void BM_Razon(benchmark::State& state) {
-    Datos();
+    Columnas();
     const bool conMultiple = state.range(0) != 0;
     medianas::Turnos t;
     std::int64_t bytes = 0;
