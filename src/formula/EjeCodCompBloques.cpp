@@ -131,11 +131,28 @@ void TEjeCodComp::CalculoBloque(const Paso& p, const PasoBloque& b, std::span<co
     // Records come to a step from several others, so not in order; each comes once.
     const bool todos = static_cast<int>(registros.size()) == cuentaBloque_;
     ultimo = std::max<int>(ultimo, todos ? cuentaBloque_ - 1 : *std::max_element(registros.begin(), registros.end()));
+    // Each function of one or two numbers as its own loop; Uno makes a result
+    // that is not finite missing, as the record-by-record way does.
     switch (p.opcode) {
         case codop::RSUM: Calcular(a, pasoA, c, pasoB, r, registros, todos, [](double x, double y) { return x + y; }); return;
         case codop::RDIF: Calcular(a, pasoA, c, pasoB, r, registros, todos, [](double x, double y) { return x - y; }); return;
         case codop::RMULT: Calcular(a, pasoA, c, pasoB, r, registros, todos, [](double x, double y) { return x * y; }); return;
+        case codop::RDIVI: Calcular(a, pasoA, c, pasoB, r, registros, todos, [](double x, double y) { return y == 0.0 ? kValorAusente : x / y; }); return;
         case codop::RASIG: Calcular(a, pasoA, c, pasoB, r, registros, todos, [](double x, double) { return x; }); return;
+        case codop::CONV: Calcular(a, pasoA, c, pasoB, r, registros, todos, [](double x, double) { return ejecuta::Cercano(x); }); return;
+        case codop::RSIG: Calcular(a, pasoA, c, pasoB, r, registros, todos, [](double x, double) { return -x; }); return;
+        case codop::RABS: Calcular(a, pasoA, c, pasoB, r, registros, todos, [](double x, double) { return std::fabs(x); }); return;
+        case codop::RMAX: Calcular(a, pasoA, c, pasoB, r, registros, todos, [](double x, double y) { return x > y ? x : y; }); return;
+        case codop::RMIN: Calcular(a, pasoA, c, pasoB, r, registros, todos, [](double x, double y) { return x >= y ? y : x; }); return;
+        case codop::POWER: Calcular(a, pasoA, c, pasoB, r, registros, todos, [](double x, double y) { return std::pow(x, y); }); return;
+        case codop::EXPON: Calcular(a, pasoA, c, pasoB, r, registros, todos, [](double x, double) { return std::exp(x); }); return;
+        case codop::LN: Calcular(a, pasoA, c, pasoB, r, registros, todos, [](double x, double) { return x > 0.0 ? std::log(x) : kValorAusente; }); return;
+        case codop::LOG: Calcular(a, pasoA, c, pasoB, r, registros, todos, [](double x, double) { return x > 0.0 ? std::log10(x) : kValorAusente; }); return;
+        case codop::RAIZC: Calcular(a, pasoA, c, pasoB, r, registros, todos, [](double x, double) { return x >= 0.0 ? std::sqrt(x) : kValorAusente; }); return;
+        case codop::REDON: Calcular(a, pasoA, c, pasoB, r, registros, todos, [](double x, double y) { return ejecuta::Redondeo(x, y); }); return;
+        case codop::TRUNCA: Calcular(a, pasoA, c, pasoB, r, registros, todos, [](double x, double) { return std::trunc(x); }); return;
+        case codop::CAMESC: Calcular(a, pasoA, c, pasoB, r, registros, todos, [](double x, double y) { return y + 1.0 - x; }); return;
+        case codop::DECIM: Calcular(a, pasoA, c, pasoB, r, registros, todos, [](double x, double) { return x - std::trunc(x); }); return;
         default: break;
     }
     const std::uint8_t opcode = p.opcode;

@@ -15,13 +15,13 @@ constexpr int kMaxDecimales = 18;                   // 10^18 still fits 64 bits
 // The A-th root of B.
 double Raiz(double a, double b) { return a == 0.0 ? kValorAusente : std::pow(b, 1.0 / a); }
 
+}  // namespace
+
 double Redondeo(double a, double b) {
     const double n = Cercano(b);
     if (n > kMaxDecimales) return kValorAusente;
     return RedondearValor(a, n < 1.0 ? 0 : static_cast<int>(n));
 }
-
-}  // namespace
 
 double Cercano(double x) {
     double r = std::round(x);

@@ -19,6 +19,8 @@ double Cercano(double x);
 // zero and goes up by one when its fraction is at least 0.5, so negative
 // numbers are cut (-2.5 gives -2). Missing when the scaled value leaves 64 bits.
 double RedondearValor(double x, int n);
+// REDONDEA: a rounded to the nearest whole number of decimals b; missing past 18.
+double Redondeo(double a, double b);
 
 // The four operations and the assignment, the hot path of most programs; false
 // for any other opcode.

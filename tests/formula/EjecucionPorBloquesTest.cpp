@@ -100,6 +100,9 @@ TEST_F(EjecucionPorBloquesTest, EveryProgramGivesWhatItGivesRecordByRecord) {
         {"C:=A-E*3+1.5;", true},
         {potencia + ";", true},               // overflow gives the missing value
         {"C:=LN(A)+ABS(D);", true},
+        {"C:=(TRUNCA(B)+TRUNCA(K))*2;", true},  // codes and marks of categorical variables
+        {"C:=REDONDEA(D;1)-TRUNCA(D/E);", true},
+        {"C:=RAIZ.C(D)+POWER(E;D)-REDONDEA(A;E);", true},
         {"C:=A; C:=C+D;", true},
         {"K:=B;", true},                      // codes and marks into a categorical variable
         {"RESULT:=A+D;", true},
