@@ -215,13 +215,16 @@ void QuitarR() {
     if (e.IndiceVariable("R") >= 0) e.EliminarVariable(e.IndiceVariable("R"));
 }
 
-void NuevaVariableMotor() {
+// R made and the program run over every record.
+void NuevaVariable(const char* programa) {
     TEstudi& e = EstudioActual();
     e.CrearVariable("R", 3);
     TEvaluador evaluador;
     double valor = 0.0;
-    evaluador.EvaluarExpresion("R:=(Q1+Q2)*2;", valor, TEvaluador::kTodos);
+    evaluador.EvaluarExpresion(programa, valor, TEvaluador::kTodos);
 }
+
+void NuevaVariableMotor() { NuevaVariable("R:=(Q1+Q2)*2;"); }
 
 void NuevaVariableManual() {
     Planas& d = Columnas();
@@ -233,13 +236,7 @@ void NuevaVariableManual() {
 }
 
 // (d): TRUNCA of two categorical variables into a new variable.
-void TruncaMotor() {
-    TEstudi& e = EstudioActual();
-    e.CrearVariable("R", 3);
-    TEvaluador evaluador;
-    double valor = 0.0;
-    evaluador.EvaluarExpresion("R:=(TRUNCA(K1)+TRUNCA(K2))*2;", valor, TEvaluador::kTodos);
-}
+void TruncaMotor() { NuevaVariable("R:=(TRUNCA(K1)+TRUNCA(K2))*2;"); }
 
 void TruncaManual() {
     Planas& d = Columnas();
