@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "../TransformPrueba.h"
+#include "TextosCeldas.h"
 #include "VentanasPrueba.h"
 #include "macros/ReproducirHistorico.h"
 #include "model/ui/ImageListBox.h"
@@ -36,19 +37,6 @@ protected:
         for (int i = 0; i < l.count(); ++i) t.push_back(l.item(i)->text().toStdString());
         return t;
     }
-    // Every cell text the table shows, row by row, cells joined by "|".
-    static std::vector<std::string> Pintado(const TStringGrid& g) {
-        std::vector<std::string> filas;
-        for (int f = 0; f < g.rowCount(); ++f) {
-            std::string fila;
-            for (int c = 0; c < g.columnCount(); ++c) {
-                const QTableWidgetItem* celda = g.item(f, c);
-                fila += (c ? "|" : "") + (celda ? celda->text().toStdString() : std::string());
-            }
-            filas.push_back(fila);
-        }
-        return filas;
-    }
     std::vector<std::string> Codigos(int variable) {
         const TVariable& v = *VariablePorIndice(variable)->Objeto;
         std::vector<std::string> c;
@@ -64,7 +52,7 @@ TEST_F(AgrupCodUi, TheTableShowsTheJobsAndTheKindListSitsOverItsCell) {
     EXPECT_TRUE(EstructuraBloqueada());
     EXPECT_EQ(Textos(*d.ListBoxOri()), (std::vector<std::string>{"MARCA"}));
     EXPECT_EQ(Textos(*d.ListBoxGrup()), (std::vector<std::string>{"GDC_M"}));
-    EXPECT_EQ(Pintado(*d.StringGrid()), (std::vector<std::string>{"Origen|Grupos|Tipo total", "||"}));
+    EXPECT_EQ(TextosCeldas(*d.StringGrid()), (std::vector<std::string>{"Origen|Grupos|Tipo total", "||"}));
     d.ListBoxOri()->item(0)->setSelected(true);
     d.btnATaulaClick();
     EXPECT_EQ(shell_.Avisos().back().texto, "Seleccione una variable grupo");
@@ -74,7 +62,7 @@ TEST_F(AgrupCodUi, TheTableShowsTheJobsAndTheKindListSitsOverItsCell) {
     d.ListBoxGrup()->setCurrentRow(0);
     d.ListBoxOri()->item(0)->setSelected(true);
     d.btnATaulaClick();
-    EXPECT_EQ(Pintado(*d.StringGrid()),
+    EXPECT_EQ(TextosCeldas(*d.StringGrid()),
               (std::vector<std::string>{"Origen|Grupos|Tipo total", "MARCA|GDC_M|Al principio"}));
     d.StringGridClick(1, 2);
     EXPECT_TRUE(d.cmbTipus()->isVisible());
@@ -82,10 +70,10 @@ TEST_F(AgrupCodUi, TheTableShowsTheJobsAndTheKindListSitsOverItsCell) {
     d.cmbTipus()->setCurrentIndex(4);
     d.cmbTipusSelect();
     EXPECT_FALSE(d.cmbTipus()->isVisible());
-    EXPECT_EQ(Pintado(*d.StringGrid())[1], "MARCA|GDC_M|Sólo totales");
+    EXPECT_EQ(TextosCeldas(*d.StringGrid())[1], "MARCA|GDC_M|Sólo totales");
     d.StringGrid()->setCurrentCell(1, 0);
     d.btnLlevaTaulaClick();
-    EXPECT_EQ(Pintado(*d.StringGrid()), (std::vector<std::string>{"Origen|Grupos|Tipo total", "||"}));
+    EXPECT_EQ(TextosCeldas(*d.StringGrid()), (std::vector<std::string>{"Origen|Grupos|Tipo total", "||"}));
     d.btnRestClick();
     EXPECT_TRUE(Textos(*d.ListBoxGrup()).empty());
     d.btnAceptarClick();

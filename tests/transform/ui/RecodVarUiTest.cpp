@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "../TransformPrueba.h"
+#include "TextosCeldas.h"
 #include "VentanasPrueba.h"
 #include "macros/EjecutarMacro.h"
 #include "macros/ReproducirHistorico.h"
@@ -29,19 +30,6 @@ protected:
         marca_ = Variable("MARCA", 1);
         Valores(edad_, {"17", "45", "-", "70"});
         Valores(marca_, {"1", "2", "&", "3"});
-    }
-    // Every cell text a grid shows, row by row, cells joined by "|".
-    static std::vector<std::string> Pintado(const TRejillaEdicion& g) {
-        std::vector<std::string> filas;
-        for (int f = 0; f < g.rowCount(); ++f) {
-            std::string fila;
-            for (int c = 0; c < g.columnCount(); ++c) {
-                const QTableWidgetItem* celda = g.item(f, c);
-                fila += (c ? "|" : "") + (celda ? celda->text().toStdString() : std::string());
-            }
-            filas.push_back(fila);
-        }
-        return filas;
     }
     static void Escribir(TRejillaEdicion& g, int columna, int fila, const char* texto) {
         g.IrA(columna, fila, true);
@@ -75,14 +63,14 @@ TEST_F(RecodVarUi, TheGridsShowThePairsAndCodesAsTypedAndTheTypeListFollowsTheRo
     TformRecodVar d(nullptr);
     d.show();
     EXPECT_TRUE(EstructuraBloqueada());
-    EXPECT_EQ(Pintado(*d.gridVar()), (std::vector<std::string>{"Nombre de variable|Tipo de variable", "|"}));
+    EXPECT_EQ(TextosCeldas(*d.gridVar()), (std::vector<std::string>{"Nombre de variable|Tipo de variable", "|"}));
     EXPECT_FALSE(d.editNomCodInd()->isEnabled());
     Llenar(d);
     EXPECT_TRUE(d.editNomCodInd()->isEnabled());
-    EXPECT_EQ(Pintado(*d.gridVar()), (std::vector<std::string>{"Nombre de variable|Tipo de variable",
+    EXPECT_EQ(TextosCeldas(*d.gridVar()), (std::vector<std::string>{"Nombre de variable|Tipo de variable",
                                                                 "$EDAD_1|Numérica métrica",
                                                                 "MARCA|Categoría/Nominal"}));
-    EXPECT_EQ(Pintado(*d.gridCod()),
+    EXPECT_EQ(TextosCeldas(*d.gridCod()),
               (std::vector<std::string>{"Nombre de códigos|Valores|Condiciones para códigos",
                                         "Bajo|1|\"?\"<30 Y \"?\">5 O \"?\"=1", "Alto|2|\"?\">=30 O \"?\"=2", "||"}));
     // A numeric source keeps its type; a new target of a categorical one may change it.
@@ -93,12 +81,12 @@ TEST_F(RecodVarUi, TheGridsShowThePairsAndCodesAsTypedAndTheTypeListFollowsTheRo
     ASSERT_TRUE(d.cmbTipo()->isEnabled());
     d.cmbTipo()->setCurrentIndex(1);
     d.cmbTipoSelect();
-    EXPECT_EQ(Pintado(*d.gridVar())[2], "$M|Múltiple");
+    EXPECT_EQ(TextosCeldas(*d.gridVar())[2], "$M|Múltiple");
     d.btnIzqClick();
     EXPECT_EQ(d.Recodificacion().Pares.size(), 1U);
     d.btnRestClick();
-    EXPECT_EQ(Pintado(*d.gridVar()), (std::vector<std::string>{"Nombre de variable|Tipo de variable", "|"}));
-    EXPECT_EQ(Pintado(*d.gridCod()).size(), 2U);
+    EXPECT_EQ(TextosCeldas(*d.gridVar()), (std::vector<std::string>{"Nombre de variable|Tipo de variable", "|"}));
+    EXPECT_EQ(TextosCeldas(*d.gridCod()).size(), 2U);
     d.btnAceptarClick();
     EXPECT_EQ(Errores().back(), "Recodificar variables|Debe definir variables a analizar");
     EXPECT_NE(d.result(), QDialog::Accepted);
