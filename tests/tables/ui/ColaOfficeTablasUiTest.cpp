@@ -24,10 +24,12 @@
 #include "tables/VistasContrasteT.h"
 #include "tables/ui/FRTablaBas.h"
 #include "tables/ui/FRTablaConTStu.h"
+#include "tables/ui/FRTablaEscalas.h"
 #include "tables/ui/FRTablaRes.h"
 #include "tables/ui/FRTablaTab.h"
 #include "tabulation/TablaBasica.h"
 #include "tabulation/TablaContrasteT.h"
+#include "tabulation/TablaMarginal.h"
 
 namespace {
 
@@ -181,6 +183,15 @@ TEST_F(ColaOfficeTablas, TheContrastWindowQueuesOneGridPerCrossUnderItsText) {
     std::string cruces;
     for (const CruceContraste& c : CrucesContraste(*t)) cruces += c.texto + "\n";
     EXPECT_EQ(EncabezadosWord(&v), cruces);
+}
+
+TEST_F(ColaOfficeTablas, TheScalesWindowQueuesItsFourGridsInPageOrder) {
+    auto* t = new TTabBasMar;
+    ASSERT_TRUE(t->Calcular({{a_, {-1}}, {b_, {-1}}}, -1, 0));
+    t->Escalas = true;
+    TformTablaEscalas v(t, false);
+    const std::string escalas = "Escalas " + t->TituloTabla();
+    EXPECT_EQ(EncabezadosWord(&v), escalas + "\n% " + escalas + "\n% " + escalas + "\n% " + escalas + "\n");
 }
 
 TEST_F(ColaOfficeTablas, TheSummaryWindowSendsExcelItsVerticalsAndCountsAndWordItsCounts) {
