@@ -7,10 +7,10 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTreeWidget>
-#include <cstdio>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include "LectorPython.h"
 #include "PruebaTablas.h"
 #include "output/office/ColaOffice.h"
 #include "output/office/OfficeComun.h"
@@ -47,20 +47,15 @@ protected:
         MostrarFicherosCreados() = false;
         PruebaTablas::TearDown();
     }
-    // The sheet names of the workbook and, under each, its non-empty cells
-    // ("A1=text"); the test is skipped without python3's openpyxl.
+    // The sheet names of the workbook, one a line; the test is skipped
+    // without python3's openpyxl.
     std::string Hojas(const std::string& fichero) {
-        const std::string orden =
-            "/usr/bin/python3 -c 'import sys\ntry:\n import openpyxl\nexcept ImportError:\n sys.exit(77)\n"
-            "for h in openpyxl.load_workbook(sys.argv[1]).worksheets:\n print(h.title)' '" +
-            fichero + "' 2>&1";
-        std::string s;
-        FILE* f = ::popen(orden.c_str(), "r");
-        if (!f) return s;
-        char bloque[4096];
-        for (std::size_t n; (n = std::fread(bloque, 1, sizeof bloque, f)) > 0;) s.append(bloque, n);
-        const int estado = ::pclose(f);
-        sinLector_ = WIFEXITED(estado) && WEXITSTATUS(estado) != 0;
+        int estado = 0;
+        const std::string s = SalidaPython(
+            "import sys\ntry:\n import openpyxl\nexcept ImportError:\n sys.exit(77)\n"
+            "for h in openpyxl.load_workbook(sys.argv[1]).worksheets:\n print(h.title)",
+            fichero, estado);
+        sinLector_ = !WIFEXITED(estado) || WEXITSTATUS(estado) != 0;
         return s;
     }
     // The headings of a Word document, one a line.
@@ -90,13 +85,10 @@ protected:
         InstalarPeticionFicheroOffice(nullptr);
         return Encabezados(documento);
     }
-    std::string Python(const std::string& programa, const std::string& fichero) {
-        std::string s;
-        FILE* f = ::popen(("/usr/bin/python3 -c '" + programa + "' '" + fichero + "' 2>&1").c_str(), "r");
-        if (!f) return s;
-        char bloque[4096];
-        for (std::size_t n; (n = std::fread(bloque, 1, sizeof bloque, f)) > 0;) s.append(bloque, n);
-        EXPECT_EQ(::pclose(f), 0) << s;
+    static std::string Python(const std::string& programa, const std::string& fichero) {
+        int estado = 0;
+        std::string s = SalidaPython(programa, fichero, estado);
+        EXPECT_EQ(estado, 0) << s;
         return s;
     }
     // Runs the main window's command over the active window; the created-files

@@ -2,13 +2,13 @@
 // fixed rows and columns, without the cells' style prefixes, goes into a new
 // workbook that is saved in the temporary folder and opened for the user.
 #include <QPushButton>
-#include <cstdio>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
 #include "../../shell/ui/UiTestSupport.h"
 #include "../../support/EstudioPrueba.h"
 #include "../../support/ItemTabula.h"
+#include "LectorPython.h"
 #include "model/CeldaTabla.h"
 #include "model/ui/RejillaVirtual.h"
 #include "output/office/OfficeComun.h"
@@ -18,21 +18,15 @@
 
 namespace {
 
-// The workbook's cells, "A1=text" a line, as openpyxl reads them; empty
-// (and the test skipped) when python3 or openpyxl is missing.
+// The workbook's cells, "A1=text" a line, as openpyxl reads them; sinLector
+// when python3 or openpyxl is missing.
 std::string CeldasLibro(const std::string& fichero, bool& sinLector) {
-    const std::string python = files::FileExists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
-    const std::string orden = python +
-                              " -c 'import sys\ntry:\n import openpyxl\nexcept ImportError:\n sys.exit(77)\n"
-                              "for f in openpyxl.load_workbook(sys.argv[1]).active.iter_rows():\n"
-                              " for c in f:\n  if c.value is not None: print(c.coordinate + \"=\" + str(c.value))' '" +
-                              fichero + "' 2>&1";
-    std::string s;
-    FILE* f = ::popen(orden.c_str(), "r");
-    if (!f) return s;
-    char bloque[4096];
-    for (std::size_t n; (n = std::fread(bloque, 1, sizeof bloque, f)) > 0;) s.append(bloque, n);
-    const int estado = ::pclose(f);
+    int estado = 0;
+    const std::string s = SalidaPython(
+        "import sys\ntry:\n import openpyxl\nexcept ImportError:\n sys.exit(77)\n"
+        "for f in openpyxl.load_workbook(sys.argv[1]).active.iter_rows():\n"
+        " for c in f:\n  if c.value is not None: print(c.coordinate + \"=\" + str(c.value))",
+        fichero, estado);
     sinLector = WIFEXITED(estado) && (WEXITSTATUS(estado) == 77 || WEXITSTATUS(estado) == 127);
     return s;
 }
