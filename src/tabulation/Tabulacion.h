@@ -371,6 +371,9 @@ public:
 
     // Frees the table unless windows still hold it (NumUsos above 0).
     static void Destruir(TTabulacion* tabla);
+    // The chart window on the table, through the opener the interface
+    // installs (tabulation/AbrirGraficoTabulacion.h); false when none opened.
+    bool AbrirGrafico();
 
     // ---- output and the table library
     // The output step; the caller gives the table up. By the study's table

@@ -29,7 +29,7 @@ inline constexpr const char* kTextoSinVentanaGrafico = "No hay ninguna ventana d
 inline constexpr const char* kTextoVentanaNoPuede = "La ventana no puede realizar la acción";
 inline constexpr const char* kTextoSinImpresoras = "No hay impresoras instaladas";
 
-enum class Operacion { Cerrar, Imprimir, Informe, Comando, Office, Ninguna };
+enum class Operacion { Cerrar, Imprimir, Informe, Comando, Office, Grafico };
 
 struct AccionMacro {
     const char* palabra;
@@ -38,14 +38,14 @@ struct AccionMacro {
     std::optional<ComandoVentana> comando;
 };
 
-// "GRAPH-OPEN" asks the table window for a chart, which no table window makes yet.
+// "GRAPH-OPEN" presses the table window's "Gráficos" button.
 const std::array<AccionMacro, 11> kAcciones{{
     {"CLOSE", false, Operacion::Cerrar, {}},
     {"PRINT", false, Operacion::Imprimir, {}},
     {"EXCEL", false, Operacion::Office, ComandoVentana::ExportarExcel},
     {"WORD", false, Operacion::Office, ComandoVentana::ExportarWord},
     {"INFORM", false, Operacion::Informe, {}},
-    {"GRAPH-OPEN", false, Operacion::Ninguna, {}},
+    {"GRAPH-OPEN", false, Operacion::Grafico, {}},
     {"GRAPH-CLOSE", true, Operacion::Cerrar, {}},
     {"GRAPH-PRINT", true, Operacion::Imprimir, {}},
     {"GRAPH-EXCEL", true, Operacion::Comando, ComandoVentana::GraficoExcel},
@@ -99,6 +99,13 @@ const char* Office(QMdiSubWindow* ventana, ComandoVentana comando) {
     return nullptr;
 }
 
+const char* PulsarGraficos(QMdiSubWindow* ventana) {
+    auto* boton = ventana->widget() ? ventana->widget()->findChild<QPushButton*>(QStringLiteral("btnGraficos")) : nullptr;
+    if (!boton || !boton->isEnabled()) return kTextoVentanaNoPuede;
+    boton->click();
+    return nullptr;
+}
+
 const char* Realizar(TFormPrinc& p, const AccionMacro& a) {
     QMdiSubWindow* ventana = a.grafico ? p.UltimaVentanaGrafico() : p.UltimaVentanaTabla();
     if (!ventana) return a.grafico ? kTextoSinVentanaGrafico : kTextoSinVentanaTabla;
@@ -111,7 +118,7 @@ const char* Realizar(TFormPrinc& p, const AccionMacro& a) {
             EjecutarComandoVentana(ventana, *a.comando);
             return nullptr;
         case Operacion::Office: return Office(ventana, *a.comando);
-        case Operacion::Ninguna: break;
+        case Operacion::Grafico: return PulsarGraficos(ventana);
     }
     return kTextoVentanaNoPuede;
 }

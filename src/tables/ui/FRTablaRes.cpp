@@ -28,6 +28,7 @@
 #include "tables/ui/FRGesTabla.h"
 #include "tables/ui/FRSelTotalFicTabla.h"
 #include "tables/ui/PanelRejillaTabla.h"
+#include "tabulation/Tabulacion.h"
 
 namespace {
 
@@ -62,6 +63,8 @@ TFormTablaRes::TFormTablaRes(TCuadroResumen* cuadro, QWidget* parent) : QWidget(
     btnAscii_->setVisible(CurrentWorkspace().ModoInterno);
     QPushButton* ficTabla = BotonTabla(this, "sbFicTabla", "Fichero tabla", "Seleccionar datos fichero tabla");
     QPushButton* gesTab = BotonTabla(this, "btnGesTab", "Gestión de la tabla", "Gestión de la tabla");
+    QPushButton* graficos = BotonTabla(this, "btnGraficos", "Gráficos", "Gráficos");
+    connect(graficos, &QPushButton::clicked, this, [this] { cuadro_->Tabla().AbrirGrafico(); });
     connect(visPre, &QPushButton::clicked, this, &TFormTablaRes::btnVisPreClick);
     connect(guardar, &QPushButton::clicked, this, &TFormTablaRes::btnGuardarClick);
     connect(copEsp, &QPushButton::clicked, this, &TFormTablaRes::btnCopEspClick);
@@ -77,7 +80,7 @@ TFormTablaRes::TFormTablaRes(TCuadroResumen* cuadro, QWidget* parent) : QWidget(
     for (QWidget* w : std::initializer_list<QWidget*>{visPre, guardar, copEsp}) botones->addWidget(w);
     BotonesOffice(this, [botones](QPushButton* b) { botones->addWidget(b); }, panel_->Grid(),
                   [this]() -> const RejillaTexto& { return construida_.rejilla; });
-    for (QWidget* w : std::initializer_list<QWidget*>{informe, checkver_, btnAscii_, ficTabla, gesTab})
+    for (QWidget* w : std::initializer_list<QWidget*>{informe, graficos, checkver_, btnAscii_, ficTabla, gesTab})
         botones->addWidget(w);
     botones->addStretch();
     auto* capas = new QVBoxLayout(this);

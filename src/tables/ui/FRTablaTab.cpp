@@ -78,6 +78,9 @@ TformTablaTab::TformTablaTab(TTabulacion* tabla, QWidget* parent)
     btnEstFrec_->setObjectName(QStringLiteral("btnEstFrec"));
     btnEstFrec_->setVisible(vista_.ventanaFrecuencias);
     connect(btnEstFrec_, &QPushButton::clicked, this, &TformTablaTab::btnEstFrecClick);
+    btnGraficos_ = new QPushButton(Tr(QStringLiteral("Gráficos")), this);
+    btnGraficos_->setObjectName(QStringLiteral("btnGraficos"));
+    connect(btnGraficos_, &QPushButton::clicked, this, [this] { tabla_->AbrirGrafico(); });
     connect(grid_, &TRejillaVirtual::DobleClic, this, &TformTablaTab::gridTablaDblClick);
 
     auto* botones = new QHBoxLayout;
@@ -87,6 +90,7 @@ TformTablaTab::TformTablaTab(TTabulacion* tabla, QWidget* parent)
                   [this]() -> const RejillaTexto& { return modelo_->Rejilla(); });
     botones->addWidget(btnInforme_);
     botones->addWidget(btnEstFrec_);
+    botones->addWidget(btnGraficos_);
     botones->addWidget(checkPor_);
     botones->addWidget(btnGuardarAscii_);
     botones->addWidget(btnGesTab_);

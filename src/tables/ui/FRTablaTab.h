@@ -46,6 +46,8 @@ public:
     QPushButton* btnCopEsp() const { return btnCopEsp_; }
     QPushButton* btnEstFrec() const { return btnEstFrec_; }
     QPushButton* btnInforme() const { return btnInforme_; }
+    // "Gráficos": the table's chart window (TTabulacion::AbrirGrafico).
+    QPushButton* btnGraficos() const { return btnGraficos_; }
 
     // Rebuilds the grid from the table and the window's view.
     void LlenarRejilla();
@@ -134,5 +136,6 @@ private:
     QPushButton* btnCopEsp_;
     QPushButton* btnInforme_;
     QPushButton* btnEstFrec_;
+    QPushButton* btnGraficos_;
     QFont fuenteAplicada_;
 };

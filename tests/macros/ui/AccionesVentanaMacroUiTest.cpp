@@ -23,6 +23,7 @@
 #include "output/ui/ImpresoraQt.h"
 #include "platform/Files.h"
 #include "shell/RecordingShell.h"
+#include "shell/ui/ComandosVentanaResultado.h"
 #include "shell/ui/FRPrinc.h"
 #include "shell/ui/VentanasResultado.h"
 #include "study/EstudioActual.h"
@@ -102,7 +103,6 @@ TEST_F(AccionesVentanaMacro, WordsThatNoWindowAnswersStopTheMacroAtTheirLine) {
         const char* motivo;
     };
     const Caso casos[] = {
-        {"GRAPH-OPEN", "La ventana no puede realizar la acción: GRAPH-OPEN"},
         {"GRAPH-PRINT", "No hay ninguna ventana de gráfico abierta: GRAPH-PRINT"},
         {"<MACRO exp>\nEXPORTAR EXCEL\nNOM_HOJA=H\nFIN\n</MACRO>",
          "Ninguna ventana puede realizar la acción: EXPORTAR EXCEL"},
@@ -163,6 +163,24 @@ TEST_F(AccionesVentanaMacro, ExcelAndWordSendTheWholeGridOrWriteTheCountsIntoThe
     const std::string xml = ParteZip(documento, "word/document.xml");
     for (const char* texto : {"Absolutos", "Hombre"}) EXPECT_NE(xml.find(texto), std::string::npos) << texto;
     EXPECT_EQ(xml.find("% Verticales"), std::string::npos) << "a window without frequency figures sends its counts only";
+}
+
+// GRAPH-OPEN presses the table window's "Gráficos"; once that chart is
+// closed the chart post-actions find no window and stop, naming their step.
+TEST_F(AccionesVentanaMacro, GraphOpenMakesTheLastChartWindowAndItsCloseForgetsIt) {
+    const ResultadoMacro r = Ejecutar("GRAPH-OPEN\nGRAPH-CLOSE\nGRAPH-PRINT\n");
+    const int lineas = static_cast<int>(std::count(paso_.begin(), paso_.end(), '\n'));
+    EXPECT_FALSE(r.completa);
+    EXPECT_EQ(r.linea, lineas + 3);
+    EXPECT_EQ(r.motivo, "No hay ninguna ventana de gráfico abierta: GRAPH-PRINT");
+    EXPECT_EQ(principal_->UltimaVentanaGrafico(), nullptr);
+
+    const ResultadoMacro abierta = Ejecutar("GRAPH-OPEN\n");
+    ASSERT_TRUE(abierta.completa) << MensajeParada(abierta);
+    QMdiSubWindow* grafico = principal_->UltimaVentanaGrafico();
+    ASSERT_NE(grafico, nullptr);
+    EXPECT_TRUE(EsVentanaGrafico(grafico));
+    EXPECT_TRUE(grafico->windowTitle().startsWith(QStringLiteral("Gráfico"))) << grafico->windowTitle().toStdString();
 }
 
 TEST_F(AccionesVentanaMacro, AFrequencyStatisticsStepReplaysOnTheTableTheStepBeforeMade) {
