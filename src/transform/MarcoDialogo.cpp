@@ -71,7 +71,8 @@ bool AceptarDialogo(const TDescriptorDialogo& d, const AccionesAceptacion& a) {
     const auto Registrar = [&](PasoAceptacion paso) {
         if (paso == PasoAceptacion::PasoMacro) GrabarPasoDialogo(Texto(), d.palabra);
         if (paso == PasoAceptacion::Repeticion && !d.repeticion.empty()) EscribirFicheroRepeticion(d.repeticion, Texto());
-        if (paso == PasoAceptacion::Historico && d.codigo >= 0) AgregarAccionDialogo(d.codigo, d.titulo, Texto());
+        if (paso == PasoAceptacion::Historico && d.codigo >= 0)
+            AgregarAccionDialogo(d.codigo, d.historico.empty() ? d.titulo : d.historico, Texto());
     };
     std::size_t ultimoDecisivo = 0;
     for (std::size_t i = 0; i < d.orden.size(); ++i)

@@ -41,6 +41,7 @@ struct TDescriptorDialogo {
     std::string repeticion{};  // the repeat-last file ("~macroCalVar.txt"); "" none
     bool nuncaSobrescribir = false;  // the writer numbers a taken name "a001.txt"
     std::vector<PasoAceptacion> orden{};
+    std::string historico{};  // the history entry's caption where it is not the dialog's
 };
 
 // What the steps of one accept do; each is the dialog's.

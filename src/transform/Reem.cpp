@@ -115,7 +115,8 @@ const TDescriptorDialogo& DescriptorReem() {
                                       .repeticion = kRepeticionReem,
                                       .nuncaSobrescribir = true,
                                       .orden = {P::Validacion, P::PasoMacro, P::Repeticion, P::Trabajo, P::Refrescos,
-                                                P::Modal, P::Historico, P::Cerrar}};
+                                                P::Modal, P::Historico, P::Cerrar},
+                                      .historico = "Reemplazar datos"};
     return d;
 }
 

@@ -1,6 +1,7 @@
 #include "transform/ReemEsp.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cstdint>
 
@@ -9,7 +10,9 @@
 #include "model/Misc.h"
 #include "model/StringUtils.h"
 #include "model/Variable.h"
+#include "model/SpecialValues.h"
 #include "model/VariableFisica.h"
+#include "model/VariableValores.h"
 #include "platform/NumberFormat.h"
 #include "shell/ShellServices.h"
 #include "shell/Traduccion.h"
@@ -33,6 +36,31 @@ std::string Recortada(std::string t) {
     RecortarBlancos(t);
     return t;
 }
+
+bool EsMarcaOVacio(const std::string& v) { return v.empty() || v == "&" || v == "-" || v == "+"; }
+
+// The texts of the marks, and the mark a stored value is exactly (-1 none).
+constexpr const char* kMarcas[] = {"-", "+", "&", ""};
+int MarcaExacta(std::int32_t v) {
+    switch (v) {
+        case kEnteroGuion: return 0;
+        case kEnteroNS: return 1;
+        case kEnteroNC: return 2;
+        case kEnteroVacio:
+        case kEnteroSinValor: return 3;
+        default: return -1;
+    }
+}
+int MarcaExacta(double v) {
+    if (v == kMarcaGuion) return 0;
+    if (v == kMarcaNS) return 1;
+    if (v == kMarcaNC) return 2;
+    return v == kMarcaVacio ? 3 : -1;
+}
+
+// A stored value that reads as a number's text (a code is never negative).
+bool EsNumeroEscrito(std::int32_t v) { return v >= 0; }
+bool EsNumeroEscrito(double v) { return TMarcas<double>::EsNumero(v); }
 
 // The standard integer conversion: an optional sign and digits within 32 bits.
 bool LeerEnteroEstandar(const std::string& t, std::int32_t& valor) {
@@ -286,14 +314,45 @@ void TReemEsp::SustituirVariable(int variable) {
         return;
     }
     std::vector<TEscrituraValor> escrituras;
+    escrituras.reserve(std::size(reglas));
     for (const Regla& regla : reglas) escrituras.emplace_back(estudio, variable, regla.campo);
     TEscrituraValor nuevo(estudio, variable, Nuevo);
     const bool conviene = !Valor.empty() && !Nuevo.empty() && NuevoConviene(Valor, Nuevo, tipo);
-    for (const int r : registros) {
-        const std::string v = Recortada(estudio.LeerValor(r, variable));
+    // The rules in their order on the value's text; a later write replaces an earlier one.
+    const auto aplicar = [&](int r, const std::string& v) {
         for (std::size_t k = 0; k < std::size(reglas); ++k)
             if (v == reglas[k].marca && !reglas[k].campo.empty()) escrituras[k].Escribir(r);
         if (conviene && v == Valor) nuevo.Escribir(r);
+    };
+    // The writes of each mark worked out once; a number's text is never a
+    // mark, so only the rule of 0 and "X by Y" read it, and without them the
+    // numbers are passed over.
+    std::array<std::vector<TEscrituraValor*>, std::size(kMarcas)> porMarca;
+    for (std::size_t m = 0; m < std::size(kMarcas); ++m) {
+        for (std::size_t k = 0; k < std::size(reglas); ++k)
+            if (kMarcas[m] == reglas[k].marca && !reglas[k].campo.empty()) porMarca[m].push_back(&escrituras[k]);
+        if (conviene && kMarcas[m] == Valor) porMarca[m].push_back(&nuevo);
+    }
+    const bool textoNumeros = !Cero.empty() || (conviene && !EsMarcaOVacio(Valor));
+    const auto recorrer = [&](const auto& columna) {
+        for (const int r : registros) {
+            const auto valor = columna.Valor(r);
+            if (const int m = MarcaExacta(valor); m >= 0) {
+                for (TEscrituraValor* e : porMarca[static_cast<std::size_t>(m)]) e->Escribir(r);
+            } else if (textoNumeros || !EsNumeroEscrito(valor)) {
+                aplicar(r, Recortada(columna.TextoValor(r)));
+            }
+        }
+    };
+    TVariable* v = estudio.Variable(variable);
+    auto* enteros = dynamic_cast<TVariableValores<std::int32_t>*>(v);
+    auto* reales = dynamic_cast<TVariableValores<double>*>(v);
+    if (enteros && enteros->SinEquivalentes() && (tipo == 1 || tipo == 4)) {
+        recorrer(*enteros);
+    } else if (reales && reales->SinEquivalentes() && (tipo == 3 || tipo == 4)) {
+        recorrer(*reales);
+    } else {
+        for (const int r : registros) aplicar(r, Recortada(estudio.LeerValor(r, variable)));
     }
 }
 

@@ -74,7 +74,7 @@ TEST_F(Registro, StepsGoToTheirDialogByTheUpperCasedFirstLine) {
         {"kind from the text", {"Tabulación nueva", "marginal estadísticos"}, Despacho::Ejecutar, "Tabulación nueva", 1},
         {"a kind the text does not give", {"Tabulación nueva", "frecuencias"}, Despacho::Omitir, "Tabulación nueva", 0},
         {"a dialog the interpreter passes over", {"Olas", "x"}, Despacho::Omitir, "Olas", 0},
-        {"no dialog writes it", {"Reemplazar"}, Despacho::Desconocido, "", 0},
+        {"no dialog writes it", {"Sin dialogo"}, Despacho::Desconocido, "", 0},
         {"an empty step", {"", " "}, Despacho::Desconocido, "", 0},
     };
     for (const Caso& c : casos) {

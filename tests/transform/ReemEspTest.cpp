@@ -2,11 +2,13 @@
 // the replacement texts against the kinds chosen, the rules in their order
 // (code by code in multiple answers) and the filtered writes, each under a
 // condition compiled once.
+#include <random>
 #include <string>
 #include <vector>
 
 #include "TransformPrueba.h"
 #include "macros/FicheroParametrosDialogo.h"
+#include "model/StringUtils.h"
 #include "transform/ReemEsp.h"
 
 namespace {
@@ -218,6 +220,51 @@ TEST_F(ReemEsp, TheHistoryReplayGivesTheSameStudyAsTheWorkByHand) {
     ASSERT_TRUE(repetida.Aceptar());
     EXPECT_EQ(Columna(cat_), cat);
     EXPECT_EQ(Columna(mul_), mul);
+}
+
+// The rules of a variable that is not multiple, record by record through
+// the text of its value, as the value setter takes them (every new value
+// of the test suits every kind).
+void SustituirPorTexto(const TReemEsp& r, int variable) {
+    const std::pair<const char*, const std::string*> reglas[] = {
+        {"-", &r.Guion}, {"+", &r.Ns}, {"&", &r.NsNc}, {"", &r.Espacio}, {"0", &r.Cero}};
+    for (int registro = 0; registro < NumRegistros(); ++registro) {
+        std::string v = LeerValor(registro, variable);
+        RecortarBlancos(v);
+        for (const auto& [marca, campo] : reglas)
+            if (v == marca && !campo->empty()) EscribirValor(registro, variable, *campo);
+        if (!r.Valor.empty() && v == r.Valor) EscribirValor(registro, variable, r.Nuevo);
+    }
+}
+
+TEST_F(ReemEsp, TheTypedPassGivesWhatTheTextPassGivesOnRandomStudies) {
+    const std::vector<std::string> valores = {"-", "+", "&", "", "0", "3", "12", "2,5", "0,25", "7"};
+    const std::vector<std::string> campos = {"", "", "9", "-", "&", "0", "+", "4"};
+    std::mt19937 azar(4646);
+    for (int ronda = 0; ronda < 30; ++ronda) {
+        const int tipo = std::vector<int>{1, 3, 4}[ronda % 3];
+        const int motor = Variable("M" + std::to_string(ronda), tipo);
+        const int texto = Variable("T" + std::to_string(ronda), tipo);
+        for (const int v : {motor, texto}) VariablePorIndice(v)->Objeto->SetDecimales(ronda % 3);
+        for (int registro = 0; registro < 7; ++registro) {
+            const std::string x = valores[azar() % valores.size()];
+            EscribirValor(registro, motor, x);
+            EscribirValor(registro, texto, x);
+        }
+        TReemEsp r = Con({"M" + std::to_string(ronda)});
+        for (std::string* campo : {&r.Guion, &r.Ns, &r.NsNc, &r.Espacio, &r.Cero})
+            *campo = campos[azar() % campos.size()];
+        if (ronda % 2 == 0) {
+            r.Valor = valores[azar() % valores.size()];
+            r.Nuevo = campos[2 + azar() % (campos.size() - 2)];
+        }
+        r.Guion = r.Guion.empty() && r.Cero.empty() ? "9" : r.Guion;
+        shell_.Limpiar();
+        if (r.Validar().has_value()) continue;
+        r.Sustituir();
+        SustituirPorTexto(r, texto);
+        EXPECT_EQ(Columna(motor), Columna(texto)) << ronda;
+    }
 }
 
 }  // namespace

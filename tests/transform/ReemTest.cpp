@@ -198,6 +198,7 @@ TEST_F(Reem, TheAcceptLeavesItsStepHistoryEntryAndRepeatFileAndTheReplaysMatchTh
     EXPECT_EQ(Leer(temporal_ + "~macroReem.txt"), texto);
     ASSERT_EQ(historico_->Acciones().size(), 1u);
     EXPECT_EQ(historico_->Acciones()[0].codigo, 29);
+    EXPECT_EQ(historico_->Acciones()[0].titulo, "Reemplazar datos");
     const std::vector<std::string> x = Columna(4);
     const std::vector<std::string> m = Columna(m_);
     EXPECT_EQ(x, (std::vector<std::string>{"20", "", "", "", ""}));

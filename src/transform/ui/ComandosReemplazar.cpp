@@ -6,6 +6,8 @@
 #include "shell/ui/ComandosMenu.h"
 #include "shell/ui/FRPrinc.h"
 #include "study/EstudioActual.h"
+#include "study/ServiciosRejilla.h"
+#include "transform/ui/FRReem.h"
 #include "transform/ui/FRReemEsp.h"
 
 namespace {
@@ -13,6 +15,22 @@ namespace {
 const QString kMenu = QStringLiteral("&Transformación");
 
 bool Libre(const TFormPrinc&) { return EntradaEstudioActual() && !ProgramaOcupado(); }
+
+void AbrirReem(TFormPrinc& principal) {
+    if (!Libre(principal)) return;
+    TformReem dialogo(&principal);
+    dialogo.exec();
+}
+
+// The data window is refreshed once the dialog closes.
+void AbrirReemGan(TFormPrinc& principal) {
+    if (!Libre(principal)) return;
+    {
+        TformReemGan dialogo(&principal);
+        dialogo.exec();
+    }
+    ActualizarRejilla(true);
+}
 
 void AbrirReemEsp(TFormPrinc& principal) {
     if (!Libre(principal)) return;
@@ -27,6 +45,12 @@ void AbrirReemFiltro(TFormPrinc& principal) {
     dialogo->show();
 }
 
+const RegistroComandoMenu kReem({.menu = kMenu, .posicion = 20, .texto = QStringLiteral("&Reemplazar dato/s"),
+                                 .nombre = QStringLiteral("omReem"), .accion = AbrirReem, .habilitado = Libre});
+const RegistroComandoMenu kReemGan({.menu = kMenu, .posicion = 23,
+                                    .texto = QStringLiteral("R&eemplazar por acumulación"),
+                                    .nombre = QStringLiteral("omReemGan"), .accion = AbrirReemGan,
+                                    .habilitado = Libre});
 const RegistroComandoMenu kReemEsp({.menu = kMenu, .posicion = 21, .texto = QStringLiteral("&Sustituir valores"),
                                     .nombre = QStringLiteral("omReemEsp"), .accion = AbrirReemEsp,
                                     .habilitado = Libre});
@@ -34,6 +58,16 @@ const RegistroComandoMenu kReemFiltro({.menu = kMenu, .posicion = 22, .texto = Q
                                        .nombre = QStringLiteral("omFiltrados"), .accion = AbrirReemFiltro,
                                        .habilitado = Libre});
 
+const RegistroDialogoMacro kMacroReem({.cabecera = kCabeceraReem,
+                                       .palabra = DescriptorReem().palabra,
+                                       .codigo = DescriptorReem().codigo,
+                                       .crear = Reproducible<TformReem>()});
+// The interpreter passes its steps over; the history replays them.
+const RegistroDialogoMacro kMacroReemGan({.cabecera = kCabeceraReemGan,
+                                          .palabra = DescriptorReemGan().palabra,
+                                          .codigo = DescriptorReemGan().codigo,
+                                          .crear = Reproducible<TformReemGan>(),
+                                          .interprete = DescriptorReemGan().interprete});
 const RegistroDialogoMacro kMacroReemEsp({.cabecera = kCabeceraReemEsp,
                                           .palabra = DescriptorReemEsp().palabra,
                                           .codigo = DescriptorReemEsp().codigo,

@@ -1,0 +1,246 @@
+#include "transform/ui/FRReem.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "macros/PasosDialogo.h"
+#include "model/Variable.h"
+#include "model/ui/ImageListBox.h"
+#include "shell/ShellServices.h"
+#include "shell/Traduccion.h"
+#include "shell/ui/Recursos.h"
+#include "shell/ui/Traductor.h"
+#include "study/EstudioActual.h"
+#include "study/Workspace.h"
+#include "transform/RejillaCalVar.h"
+#include "variables/ui/ControlesDialogo.h"
+#include "variables/ui/ControlesVariables.h"
+#include "variables/ui/RejillaEdicion.h"
+
+namespace {
+
+constexpr int kAyudaReem = 8;
+constexpr int kAyudaReemGan = 1015;
+constexpr int kTipoVirtual = 14;
+
+std::vector<int> Limites(std::size_t columnas) { return std::vector<int>(columnas, kLargoCeldaCalVar); }
+
+}  // namespace
+
+TDialogoRejillaReemplazo::TDialogoRejillaReemplazo(QWidget* owner, const TDescriptorDialogo& descriptor,
+                                                   TDialogoMarco& motor, const QString& nombre, int ayuda,
+                                                   std::vector<std::string> titulos)
+    : TDialogoTransformacion(owner, descriptor, nombre, ayuda, {}),
+      motor_(motor),
+      rejilla_(titulos, false, Limites(titulos.size()), FilaConColumnas({0, 1})),
+      modelo_(std::make_unique<ModeloDefinicion>(rejilla_)),
+      gridExp_(new TRejillaEdicion(this)),
+      extras_(new QHBoxLayout) {
+    gridExp_->setObjectName(QStringLiteral("gridExp"));
+    gridExp_->FijarModelo(modelo_.get());
+    const auto boton = [this](const char* texto, const char* nombreBoton, void (TDialogoRejillaReemplazo::*accion)()) {
+        QPushButton* b = BotonDialogo(texto, nombreBoton, this, true);
+        connect(b, &QPushButton::clicked, this, accion);
+        return b;
+    };
+    auto* herramientas = new QHBoxLayout;
+    for (QPushButton* b : {boton("Borrar expresión", "btnBorExp", &TDialogoRejillaReemplazo::btnBorExpClick),
+                           boton("Repetir anterior", "btnRep", &TDialogoRejillaReemplazo::btnRepClick),
+                           boton("Restablecer", "btnRest", &TDialogoRejillaReemplazo::btnRestClick)})
+        herramientas->addWidget(b);
+    herramientas->addStretch();
+    QPushButton* guardar = BotonDialogo("Guardar información", "btnGuardar", this, true);
+    connect(guardar, &QPushButton::clicked, this,
+            [this] { btnGuardarClick([this](const std::string& f) { GuardarInformacion(f); }); });
+    QPushButton* abrir = BotonDialogo("Abrir información", "btnAbrir", this, true);
+    connect(abrir, &QPushButton::clicked, this,
+            [this] { btnAbrirClick([this](const std::string& f) { AbrirInformacion(f); }); });
+    auto* columna = new QVBoxLayout(this);
+    columna->addLayout(extras_, 1);
+    columna->addLayout(herramientas);
+    columna->addLayout(BarraAceptar(
+        this, {boton("Seleccionar datos", "btnSelDat", &TDialogoRejillaReemplazo::btnSelDatClick), abrir, guardar}));
+    ConectarBarraAceptar(this, [this] { btnAceptarClick(); }, [this] { btnAyudaClick(); });
+    resize(900, 520);
+}
+
+TDialogoRejillaReemplazo::~TDialogoRejillaReemplazo() = default;
+
+QPushButton* TDialogoRejillaReemplazo::Boton(const char* nombre) const {
+    return findChild<QPushButton*>(QString::fromUtf8(nombre));
+}
+
+void TDialogoRejillaReemplazo::showEvent(QShowEvent* evento) {
+    TDialogoTransformacion::showEvent(evento);
+    if (evento->spontaneous()) return;
+    Boton("btnRep")->setVisible(CurrentWorkspace().ModoCentroCalculo &&
+                                !FicheroRepeticion(kRepeticionReem).empty());
+    gridExp_->setFocus();
+}
+
+std::vector<std::vector<std::string>> TDialogoRejillaReemplazo::Filas() const {
+    std::vector<std::vector<std::string>> filas;
+    for (int f = 1; f < rejilla_.Filas(); ++f) {
+        std::vector<std::string> fila;
+        for (int c = 0; c < rejilla_.Columnas(); ++c) fila.push_back(rejilla_.Celda(c, f));
+        const bool vacia = std::all_of(fila.begin(), fila.end(), [](const std::string& t) { return t.empty(); });
+        if (f == rejilla_.UltimaFila() && vacia) break;
+        filas.push_back(std::move(fila));
+    }
+    return filas;
+}
+
+void TDialogoRejillaReemplazo::Cargar(const std::vector<std::vector<std::string>>& filas) {
+    rejilla_.Cargar(filas);
+    rejilla_.FijarActual(0, 1);
+}
+
+void TDialogoRejillaReemplazo::Tomar() {
+    gridExp_->GuardarPendiente();
+    rejilla_.FijarActual(std::max(0, gridExp_->currentColumn()), std::max(1, gridExp_->currentRow()));
+}
+
+void TDialogoRejillaReemplazo::Mostrar() {
+    gridExp_->Refrescar();
+    gridExp_->IrA(rejilla_.Columna(), rejilla_.Fila(), false);
+}
+
+bool TDialogoRejillaReemplazo::AbrirInformacion(const std::string& fichero) {
+    const bool leida = motor_.AbrirInformacion(fichero);
+    if (leida) DelMotor();
+    Mostrar();
+    return leida;
+}
+
+std::string TDialogoRejillaReemplazo::GuardarInformacion(const std::string& fichero) {
+    Tomar();
+    AlMotor();
+    return motor_.GuardarInformacion(fichero);
+}
+
+void TDialogoRejillaReemplazo::btnAceptarClick() {
+    Tomar();
+    AlMotor();
+    const bool aceptado = motor_.Aceptar(AccionesInterfaz());
+    if (aceptado) return;
+    DelMotor();
+    Mostrar();
+    if (const auto& r = Rechazo(); r && r->fila >= 1) gridExp_->IrA(r->columna, r->fila, false);
+}
+
+void TDialogoRejillaReemplazo::btnBorExpClick() {
+    Tomar();
+    const int fila = rejilla_.Fila();
+    if (fila >= rejilla_.UltimaFila()) return;
+    if (Preguntar(Traducir("¿ Está seguro que desea borrar la expresión ?"), Traducir(kTituloReem)) != kRespuestaSi)
+        return;
+    rejilla_.BorrarFilas(fila, fila);
+    Mostrar();
+}
+
+void TDialogoRejillaReemplazo::btnRepClick() { AbrirInformacion(FicheroRepeticion(kRepeticionReem)); }
+
+void TDialogoRejillaReemplazo::btnRestClick() {
+    Cargar({});
+    Mostrar();
+}
+
+void TDialogoRejillaReemplazo::btnSelDatClick() {
+    TDialogoTransformacion::btnSelDatClick(Traducir("No se pueden reemplazar datos ya que") + " " +
+                                           Traducir("No hay registros de datos activos"));
+}
+
+// ---- "Reemplazar"
+
+TformReem::TformReem(QWidget* owner)
+    : TDialogoRejillaReemplazo(owner, DescriptorReem(), motor_, QStringLiteral("TformReem"), kAyudaReem,
+                               {"Variable destino", "Tipo", "Valor", "Condición", "Reemp. múltiples"}),
+      listboxVar_(ListaVariablesMarco("listboxVar", this, false)),
+      comboTipVar_(new QComboBox(this)) {
+    comboTipVar_->setObjectName(QStringLiteral("comboTipVar"));
+    comboTipVar_->setProperty("sinTraducir", true);
+    for (const std::string& nombre : NombresTiposReem()) comboTipVar_->addItem(QString::fromStdString(nombre));
+    auto* izquierda = new QVBoxLayout;
+    izquierda->addWidget(listboxVar_, 1);
+    izquierda->addWidget(comboTipVar_);
+    Extras()->addLayout(izquierda, 1);
+    Extras()->addWidget(gridExp(), 3);
+    LlenarListaVariablesMarco(*listboxVar_, {kTipoVirtual}, true);
+    if (listboxVar_->count() > 0) listboxVar_->setCurrentRow(0);
+    connect(listboxVar_, &QListWidget::itemDoubleClicked, this, &TformReem::listboxVarDblClick);
+    connect(comboTipVar_, &QComboBox::activated, this, &TformReem::comboTipVarClick);
+    RestaurarGeometria(this, QStringLiteral("TformReem"));
+    TraducirFormulario(this);
+}
+
+void TformReem::listboxVarDblClick() {
+    const QListWidgetItem* item = listboxVar_->currentItem();
+    if (!item) return;
+    Tomar();
+    const TVariable& v = *VariablePorIndice(item->data(Qt::UserRole).toInt())->Objeto;
+    const int columna = Rejilla().Columna();
+    const int fila = Rejilla().Fila();
+    if (columna == 0) {
+        std::string tipo;
+        TextoTipoVariable(v.TipoVisual(), tipo);
+        Rejilla().PonerCelda(0, fila, v.Nombre());
+        Rejilla().PonerCelda(1, fila, tipo);
+        Rejilla().CompletarUltima();
+    } else if (columna >= 2) {
+        Rejilla().PonerCelda(columna, fila, Rejilla().Celda(columna, fila) + NombreEnFormula(v.Nombre()));
+    }
+    Mostrar();
+}
+
+void TformReem::comboTipVarClick() {
+    Tomar();
+    Rejilla().PonerCelda(1, Rejilla().Fila(), comboTipVar_->currentText().toStdString());
+    Rejilla().CompletarUltima();
+    Rejilla().FijarActual(2, Rejilla().Fila());
+    Mostrar();
+}
+
+void TformReem::AlMotor() {
+    motor_.Filas.clear();
+    for (const std::vector<std::string>& f : Filas()) motor_.Filas.push_back({f[0], f[1], f[2], f[3], f[4]});
+}
+
+void TformReem::DelMotor() {
+    std::vector<std::vector<std::string>> filas;
+    for (const TFilaReem& f : motor_.Filas) filas.push_back({f.destino, f.tipo, f.valor, f.condicion, f.multiple});
+    Cargar(filas);
+}
+
+// ---- "Reemplazar por acumulación"
+
+TformReemGan::TformReemGan(QWidget* owner)
+    : TDialogoRejillaReemplazo(owner, DescriptorReemGan(), motor_, QStringLiteral("TformReemGan"), kAyudaReemGan,
+                               {"Variable destino", "Variable origen", "Condición", "Texto extra"}),
+      checkBorrado_(new QCheckBox(QStringLiteral("Borrar contenido destino"), this)) {
+    checkBorrado_->setObjectName(QStringLiteral("CheckBorrado"));
+    auto* derecha = new QVBoxLayout;
+    derecha->addWidget(gridExp(), 1);
+    derecha->addWidget(checkBorrado_);
+    Extras()->addLayout(derecha);
+    RestaurarGeometria(this, QStringLiteral("TformReemGan"));
+    TraducirFormulario(this);
+}
+
+void TformReemGan::AlMotor() {
+    motor_.Filas.clear();
+    for (const std::vector<std::string>& f : Filas()) motor_.Filas.push_back({f[0], f[1], f[2], f[3]});
+    motor_.Borrado = checkBorrado_->isChecked();
+}
+
+void TformReemGan::DelMotor() {
+    std::vector<std::vector<std::string>> filas;
+    for (const TFilaReemGan& f : motor_.Filas) filas.push_back({f.destino, f.origen, f.condicion, f.extra});
+    Cargar(filas);
+    checkBorrado_->setChecked(motor_.Borrado);
+}

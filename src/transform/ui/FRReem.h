@@ -1,0 +1,104 @@
+#pragma once
+// "Reemplazar" and "Reemplazar por acumulación": the grid of rows on the
+// definition grid of the variable dialogs, its editing buttons and the
+// settings buttons; the rows go to the engine (transform/Reem.h,
+// transform/ReemGan.h), which checks, runs and records them. Both share the
+// repeat-last file "~macroReem.txt".
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "transform/Reem.h"
+#include "transform/ReemGan.h"
+#include "transform/ui/DialogoTransformacion.h"
+#include "variables/RejillaDefinicion.h"
+
+class QCheckBox;
+class QComboBox;
+class QHBoxLayout;
+class QPushButton;
+class QShowEvent;
+class TImageListBox;
+class TRejillaEdicion;
+class ModeloDefinicion;
+
+class TDialogoRejillaReemplazo : public TDialogoTransformacion {
+    Q_OBJECT
+public:
+    ~TDialogoRejillaReemplazo() override;
+
+    bool AbrirInformacion(const std::string& fichero);
+    std::string GuardarInformacion(const std::string& fichero);
+    void btnAceptarClick();
+    void btnBorExpClick();
+    void btnRepClick();
+    void btnRestClick();
+    void btnSelDatClick();
+
+    TRejillaDefinicion& Rejilla() { return rejilla_; }
+    TRejillaEdicion* gridExp() const { return gridExp_; }
+    QPushButton* Boton(const char* nombre) const;
+
+protected:
+    TDialogoRejillaReemplazo(QWidget* owner, const TDescriptorDialogo& descriptor, TDialogoMarco& motor,
+                             const QString& nombre, int ayuda, std::vector<std::string> titulos);
+    // The rows the accept takes: the definitions and the entry row when it holds anything.
+    std::vector<std::vector<std::string>> Filas() const;
+    void Cargar(const std::vector<std::vector<std::string>>& filas);
+    // The grid's edit stored, and the engine's rows shown again.
+    void Tomar();
+    void Mostrar();
+    // The engine's rows to and from the grid's.
+    virtual void AlMotor() = 0;
+    virtual void DelMotor() = 0;
+    // The refused cell, when the accept stopped at one.
+    virtual const std::optional<TRechazoDialogo>& Rechazo() const = 0;
+    QHBoxLayout* Extras() const { return extras_; }
+    void showEvent(QShowEvent* evento) override;
+
+private:
+    TDialogoMarco& motor_;
+    TRejillaDefinicion rejilla_;
+    std::unique_ptr<ModeloDefinicion> modelo_;
+    TRejillaEdicion* gridExp_;
+    QHBoxLayout* extras_;
+};
+
+class TformReem : public TDialogoRejillaReemplazo {
+    Q_OBJECT
+public:
+    explicit TformReem(QWidget* owner);
+    // A variable's name into the target cell with its type, or appended to another cell.
+    void listboxVarDblClick();
+    // The chosen type into the current row's type cell.
+    void comboTipVarClick();
+    TImageListBox* listboxVar() const { return listboxVar_; }
+    QComboBox* comboTipVar() const { return comboTipVar_; }
+    const TReem& Reemplazo() const { return motor_; }
+
+protected:
+    void AlMotor() override;
+    void DelMotor() override;
+    const std::optional<TRechazoDialogo>& Rechazo() const override { return motor_.Rechazo(); }
+
+private:
+    TReem motor_;
+    TImageListBox* listboxVar_;
+    QComboBox* comboTipVar_;
+};
+
+class TformReemGan : public TDialogoRejillaReemplazo {
+    Q_OBJECT
+public:
+    explicit TformReemGan(QWidget* owner);
+    QCheckBox* CheckBorrado() const { return checkBorrado_; }
+
+protected:
+    void AlMotor() override;
+    void DelMotor() override;
+    const std::optional<TRechazoDialogo>& Rechazo() const override { return motor_.Rechazo(); }
+
+private:
+    TReemGan motor_;
+    QCheckBox* checkBorrado_;
+};

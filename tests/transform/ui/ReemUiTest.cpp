@@ -1,0 +1,174 @@
+// "Reemplazar" and "Reemplazar por acumulación" as a person uses them: the
+// grid and lists they show, a refused accept that keeps the dialog open on the
+// cell at fault, the shared repeat-last file each refuses from the other, and
+// an accept by hand replayed as a macro step and from the history.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include "../TransformPrueba.h"
+#include "VentanasPrueba.h"
+#include "macros/EjecutarMacro.h"
+#include "macros/ReproducirHistorico.h"
+#include "model/ui/ImageListBox.h"
+#include "shell/ShellServices.h"
+#include "shell/ui/FRPrinc.h"
+#include "study/Workspace.h"
+#include "transform/ui/FRReem.h"
+#include "variables/ui/RejillaEdicion.h"
+
+namespace {
+
+const RegistroVentanaPrueba kReem("TformReem", [](ContextoVentana& c) { return std::make_unique<TformReem>(&c.Principal()); });
+const RegistroVentanaPrueba kReemGan("TformReemGan", [](ContextoVentana& c) { return std::make_unique<TformReemGan>(&c.Principal()); });
+
+class ReemUi : public TransformPrueba {
+protected:
+    void SetUp() override {
+        TransformPrueba::SetUp();
+        edad_ = Variable("EDAD", 3);
+        sexo_ = Variable("SEXO", 1);
+        p1_ = Variable("P1", 2);
+        Variable("VIR", 14);
+        Valores(edad_, {"20", "30", "40"});
+        Valores(sexo_, {"1", "2", "1"});
+        Valores(p1_, {"1", "2;3", ""});
+    }
+    static void Escribir(TDialogoRejillaReemplazo& d, const std::vector<std::vector<std::string>>& filas) {
+        d.Rejilla().Cargar(filas);
+        d.gridExp()->Refrescar();
+    }
+    static std::vector<std::string> Fila(const TDialogoRejillaReemplazo& d, int fila, int columnas) {
+        std::vector<std::string> t;
+        for (int c = 0; c < columnas; ++c) t.push_back(d.gridExp()->Cells(c, fila));
+        return t;
+    }
+    int edad_ = -1, sexo_ = -1, p1_ = -1;
+};
+
+TEST_F(ReemUi, TheDialogShowsItsGridTheVariablesAndTheTypesAndFillsARowFromThem) {
+    TformReem d(nullptr);
+    d.show();
+    EXPECT_EQ(d.windowTitle().toStdString(), "Reemplazar");
+    EXPECT_EQ(Fila(d, 0, 5),
+              (std::vector<std::string>{"Variable destino", "Tipo", "Valor", "Condición", "Reemp. múltiples"}));
+    ASSERT_EQ(d.listboxVar()->count(), 3);  // no virtual variable
+    EXPECT_EQ(d.listboxVar()->item(2)->text().toStdString(), "P1");
+    ASSERT_EQ(d.comboTipVar()->count(), 9);
+    EXPECT_EQ(d.comboTipVar()->itemText(0).toStdString(), "Categoría/Nominal");
+    EXPECT_EQ(d.comboTipVar()->itemText(8).toStdString(), "Virtual");
+    EXPECT_FALSE(d.Boton("btnRep")->isVisible());
+    EXPECT_TRUE(EstructuraBloqueada());
+
+    d.gridExp()->IrA(0, 1, false);
+    d.listboxVar()->setCurrentRow(2);
+    d.listboxVarDblClick();
+    EXPECT_EQ(Fila(d, 1, 2), (std::vector<std::string>{"P1", "Múltiple"}));
+    EXPECT_EQ(d.Rejilla().Filas(), 3);  // a new entry row follows the filled one
+    d.gridExp()->IrA(3, 1, false);
+    d.listboxVar()->setCurrentRow(1);
+    d.listboxVarDblClick();
+    EXPECT_EQ(d.gridExp()->Cells(3, 1), "SEXO");
+    d.gridExp()->IrA(1, 2, false);
+    d.comboTipVar()->setCurrentIndex(2);
+    d.comboTipVarClick();
+    EXPECT_EQ(d.gridExp()->Cells(1, 2), "Numérica métrica");
+}
+
+TEST_F(ReemUi, ARefusedAcceptKeepsTheDialogOpenOnTheCellAtFaultAndTheStudyUnchanged) {
+    TformReem d(nullptr);
+    d.show();
+    Escribir(d, {{"NUEVA", "Numérica métrica", "1", "", ""}, {"OTRA", "Numérica métrica", "2", "EDAD>", ""}});
+    d.btnAceptarClick();
+    EXPECT_EQ(Errores().back(), "Reemplazar|La expresión lógica EDAD> no es correcta");
+    EXPECT_NE(d.result(), QDialog::Accepted);
+    EXPECT_TRUE(d.isVisible());
+    EXPECT_EQ(d.gridExp()->currentColumn(), 3);
+    EXPECT_EQ(d.gridExp()->currentRow(), 2);
+    EXPECT_EQ(Nombres(), (std::vector<std::string>{"EDAD", "SEXO", "P1", "VIR"}));
+    d.btnRestClick();
+    EXPECT_EQ(d.Rejilla().Filas(), 2);
+    EXPECT_EQ(d.gridExp()->Cells(0, 1), "");
+}
+
+TEST_F(ReemUi, EachDialogRefusesTheOthersRepeatLastFile) {
+    CurrentWorkspace().ModoCentroCalculo = true;
+    {
+        TformReem d(nullptr);
+        Escribir(d, {{"EDAD", "", "5", "SEXO=1", ""}});
+        d.btnAceptarClick();
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+    }
+    EXPECT_EQ(Columna(edad_), (std::vector<std::string>{"5", "30", "5"}));
+    {
+        TformReemGan g(nullptr);
+        g.show();
+        EXPECT_TRUE(g.Boton("btnRep")->isVisible());
+        g.btnRepClick();
+        EXPECT_NE(Errores().back().find("no contiene información de reemplazar"), std::string::npos);
+        Escribir(g, {{"M", "P1", "", ""}});
+        g.CheckBorrado()->setChecked(true);
+        g.btnAceptarClick();
+        EXPECT_EQ(g.result(), QDialog::Accepted);
+    }
+    const std::size_t errores = Errores().size();
+    TformReem otra(nullptr);
+    otra.btnRepClick();
+    EXPECT_EQ(Errores().size(), errores + 1);
+    EXPECT_NE(Errores().back().find("no contiene información de reemplazar"), std::string::npos);
+    CurrentWorkspace().ModoCentroCalculo = false;
+}
+
+TEST_F(ReemUi, AMacroAndTheHistoryReplayWhatWasDoneByHand) {
+    const std::string libreria = Grabar();
+    {
+        TformReem d(nullptr);
+        Escribir(d, {{"X", "Numérica ordinal", "[EDAD]", "SEXO=1", ""}, {"P1", "", "9", "", "+"}});
+        d.btnAceptarClick();
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+    }
+    {
+        TformReemGan g(nullptr);
+        Escribir(g, {{"M", "P1", "SEXO=2", "Acumulada"}});
+        g.btnAceptarClick();
+        EXPECT_EQ(g.result(), QDialog::Accepted);
+    }
+    TMacro::DetenerGrabacion();
+    EXPECT_FALSE(EstructuraBloqueada());
+    const std::vector<std::string> x = Columna(IndiceVariable("X"));
+    const std::vector<std::string> p1 = Columna(p1_);
+    const std::vector<std::string> m = Columna(IndiceVariable("M"));
+    EXPECT_EQ(x, (std::vector<std::string>{"20", "", "40"}));
+    EXPECT_EQ(p1, (std::vector<std::string>{"1;9", "2;3;9", "9"}));
+    EXPECT_EQ(m, (std::vector<std::string>{"-", "2;3;9", "-"}));
+    // The label given, marked on release as made while the structure was held.
+    EXPECT_EQ(VariablePorIndice(IndiceVariable("M"))->Objeto->Texto(), "*Acumulada");
+    const auto reponer = [&] {
+        EliminarVariable(IndiceVariable("M"));
+        EliminarVariable(IndiceVariable("X"));
+        Valores(p1_, {"1", "2;3", ""});
+    };
+
+    // The interpreter runs the replacement and passes the accumulation over.
+    reponer();
+    const ResultadoMacro macro = EjecutarMacro(libreria);
+    EXPECT_TRUE(macro.completa) << MensajeParada(macro);
+    EXPECT_EQ(Columna(IndiceVariable("X")), x);
+    EXPECT_EQ(Columna(p1_), p1);
+    EXPECT_LT(IndiceVariable("M"), 0);
+
+    EliminarVariable(IndiceVariable("X"));
+    Valores(p1_, {"1", "2;3", ""});
+    ASSERT_EQ(historico_->Acciones().size(), 2u);
+    EXPECT_EQ(historico_->Acciones()[0].titulo, "Reemplazar datos");
+    EXPECT_EQ(historico_->Acciones()[1].codigo, 32);
+    const ResultadoHistorico h = EjecutarAcciones(*historico_, {0, 1});
+    EXPECT_TRUE(h.completa) << MensajeParadaHistorico(h);
+    EXPECT_EQ(Columna(IndiceVariable("X")), x);
+    EXPECT_EQ(Columna(p1_), p1);
+    EXPECT_EQ(Columna(IndiceVariable("M")), m);
+}
+
+}  // namespace
