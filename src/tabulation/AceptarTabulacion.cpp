@@ -165,7 +165,7 @@ bool ComprobarParesTabula(const std::vector<TEntradaCeldaTabula>& celdas, const 
     return true;
 }
 
-void TCodificacionTemporal::Codificar(const TListaTabula& columnas, const TListaTabula& filas,
+void TCodificacionTabula::Codificar(const TListaTabula& columnas, const TListaTabula& filas,
                                       bool (*conCasosValidos)(int tipo)) {
     std::vector<std::string> unitarias;
     const std::string etiqueta = EstudioActual().Opciones.TextCasosVal;
@@ -185,7 +185,7 @@ void TCodificacionTemporal::Codificar(const TListaTabula& columnas, const TLista
     for (const std::string& n : unitarias) AnadirUnaVez(unitarias_, n);
 }
 
-void TCodificacionTemporal::Quitar() {
+void TCodificacionTabula::Quitar() {
     if (!unitarias_.empty()) QuitarCodificacionUnitaria(unitarias_);
     if (!rango_.empty()) QuitarCodificacionUnitaria(rango_);
     unitarias_.clear();

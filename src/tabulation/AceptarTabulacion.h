@@ -51,7 +51,7 @@ TListaTabula CopiarFilasTabula(const TListaTabula& filas);
 // The temporary codes of an accept: unit codes for the uncoded variables
 // that count frequencies, the valid-cases code for those of the types
 // conCasosValidos takes that give statistics; all taken away by Quitar.
-class TCodificacionTemporal {
+class TCodificacionTabula {
 public:
     void Codificar(const TListaTabula& columnas, const TListaTabula& filas, bool (*conCasosValidos)(int tipo));
     void Quitar();
@@ -93,7 +93,7 @@ private:
     int tablas_ = 0;
     // The cell entries of a "Clásica" run; empty otherwise.
     TListaCeldasTabula celdas_;
-    TCodificacionTemporal codificacion_;
+    TCodificacionTabula codificacion_;
 };
 
 // Cell tables ("Nueva"): the definition as a statistics table whose columns

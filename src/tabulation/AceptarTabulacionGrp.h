@@ -54,5 +54,5 @@ private:
     int tablas_ = 0;
     bool condicionIncorrecta_ = false;
     std::string variableGrupo_;
-    TCodificacionTemporal codificacion_;
+    TCodificacionTabula codificacion_;
 };
