@@ -1,5 +1,6 @@
 // The main window's rows of the dialogs that reshape codes, and those dialogs
 // as the macro interpreter and the history of actions replay them.
+#include "transform/ui/AperturaDialogos.h"
 #include "macros/ui/DialogoReproducibleQt.h"
 #include "shell/ShellServices.h"
 #include "shell/ui/ComandosMenu.h"
@@ -12,20 +13,11 @@
 
 namespace {
 
-bool Libre(const TFormPrinc&) { return EntradaEstudioActual() && !ProgramaOcupado(); }
-
-template <class T>
-void Abrir(TFormPrinc& principal) {
-    if (!Libre(principal)) return;
-    T dialogo(&principal);
-    dialogo.exec();
-}
-
 const QString kMenu = QStringLiteral("&Transformación");
 
 const RegistroComandoMenu kRecodVar({.menu = kMenu, .posicion = 39, .texto = QStringLiteral("&Recodificar"),
-                                     .nombre = QStringLiteral("omRecodVar"), .accion = Abrir<TformRecodVar>,
-                                     .habilitado = Libre});
+                                     .nombre = QStringLiteral("omRecodVar"), .accion = AbrirModal<TformRecodVar>,
+                                     .habilitado = DialogoLibre});
 
 const RegistroDialogoMacro kMacroRecodVar({.cabecera = kCabeceraRecodVar,
                                            .palabra = DescriptorRecodVar().palabra,
@@ -34,7 +26,7 @@ const RegistroDialogoMacro kMacroRecodVar({.cabecera = kCabeceraRecodVar,
 
 const RegistroComandoMenu kDicotoVar({.menu = kMenu, .posicion = 40,
                                       .texto = QStringLiteral("Dicotomizar"), .nombre = QStringLiteral("omDicotoVar"),
-                                      .accion = Abrir<TformDicotoVar>, .habilitado = Libre});
+                                      .accion = AbrirModal<TformDicotoVar>, .habilitado = DialogoLibre});
 
 const RegistroDialogoMacro kMacroDicotoVar({.cabecera = kCabeceraDicotoVar,
                                             .palabra = DescriptorDicotoVar().palabra,
@@ -42,8 +34,8 @@ const RegistroDialogoMacro kMacroDicotoVar({.cabecera = kCabeceraDicotoVar,
                                             .crear = Reproducible<TformDicotoVar>()});
 
 const RegistroComandoMenu kIdentReg({.menu = kMenu, .posicion = 41, .texto = QString::fromUtf8(kTituloIdentReg),
-                                     .nombre = QStringLiteral("omIdentReg"), .accion = Abrir<TFormIdentReg>,
-                                     .habilitado = Libre});
+                                     .nombre = QStringLiteral("omIdentReg"), .accion = AbrirModal<TFormIdentReg>,
+                                     .habilitado = DialogoLibre});
 
 // The interpreter passes its steps over; the history replays them.
 const RegistroDialogoMacro kMacroIdentReg({.cabecera = kCabeceraIdentReg,
@@ -53,8 +45,8 @@ const RegistroDialogoMacro kMacroIdentReg({.cabecera = kCabeceraIdentReg,
                                            .interprete = DescriptorIdentReg().interprete});
 
 const RegistroComandoMenu kAgrupCod({.menu = kMenu, .posicion = 42, .texto = QStringLiteral("Agrupar codigos"),
-                                     .nombre = QStringLiteral("omAgrupCod"), .accion = Abrir<TFormAgrupCod>,
-                                     .habilitado = Libre});
+                                     .nombre = QStringLiteral("omAgrupCod"), .accion = AbrirModal<TFormAgrupCod>,
+                                     .habilitado = DialogoLibre});
 
 // No macro step; the history replays it.
 const RegistroDialogoMacro kMacroAgrupCod({.cabecera = kCabeceraAgrupCod,

@@ -2,6 +2,7 @@
 // reshape numbers (computing per group, shifting, proportionalising, the
 // fixed decimal format), and those dialogs as the macro interpreter and the
 // history of actions replay them.
+#include "transform/ui/AperturaDialogos.h"
 #include "macros/ui/DialogoReproducibleQt.h"
 #include "shell/ShellServices.h"
 #include "shell/ui/ComandosMenu.h"
@@ -14,20 +15,11 @@
 
 namespace {
 
-bool Libre(const TFormPrinc&) { return EntradaEstudioActual() && !ProgramaOcupado(); }
-
-template <class T>
-void Abrir(TFormPrinc& principal) {
-    if (!Libre(principal)) return;
-    T dialogo(&principal);
-    dialogo.exec();
-}
-
 const QString kMenu = QStringLiteral("&Transformación");
 
 const RegistroComandoMenu kFunGrp({.menu = kMenu, .posicion = 50, .texto = QString::fromUtf8(kTituloFunGrp),
-                                   .nombre = QStringLiteral("omFunGrp"), .accion = Abrir<TformFunGrpDlg>,
-                                   .habilitado = Libre});
+                                   .nombre = QStringLiteral("omFunGrp"), .accion = AbrirModal<TformFunGrpDlg>,
+                                   .habilitado = DialogoLibre});
 
 const RegistroDialogoMacro kMacroFunGrp({.cabecera = kCabeceraFunGrp,
                                          .palabra = DescriptorFunGrp().palabra,
@@ -35,8 +27,8 @@ const RegistroDialogoMacro kMacroFunGrp({.cabecera = kCabeceraFunGrp,
                                          .crear = Reproducible<TformFunGrpDlg>()});
 
 const RegistroComandoMenu kDesplazar({.menu = kMenu, .posicion = 51, .texto = QString::fromUtf8(kTituloDesplazar),
-                                      .nombre = QStringLiteral("omDesplazar"), .accion = Abrir<TformDesplazar>,
-                                      .habilitado = Libre});
+                                      .nombre = QStringLiteral("omDesplazar"), .accion = AbrirModal<TformDesplazar>,
+                                      .habilitado = DialogoLibre});
 
 // The interpreter passes its steps over; the history replays them.
 const RegistroDialogoMacro kMacroDesplazar({.cabecera = kCabeceraDesplazar,
@@ -46,8 +38,8 @@ const RegistroDialogoMacro kMacroDesplazar({.cabecera = kCabeceraDesplazar,
                                             .interprete = DescriptorDesplazar().interprete});
 
 const RegistroComandoMenu kProporcional({.menu = kMenu, .posicion = 52, .texto = QStringLiteral("&Proporcionalizar"),
-                                         .nombre = QStringLiteral("omProporcional"), .accion = Abrir<TformProporcional>,
-                                         .habilitado = Libre});
+                                         .nombre = QStringLiteral("omProporcional"), .accion = AbrirModal<TformProporcional>,
+                                         .habilitado = DialogoLibre});
 
 // Recorded by the history only.
 const RegistroDialogoMacro kMacroProporcional({.cabecera = kCabeceraProporcional,
@@ -61,11 +53,11 @@ const RegistroComandoMenu kFormatoFijo(
      .nombre = QStringLiteral("omFormatoFijo"),
      .accion =
          [](TFormPrinc& principal) {
-             if (!Libre(principal)) return;
+             if (!DialogoLibre(principal)) return;
              TFormFormatFixeDec dialogo(nullptr);
              dialogo.exec();
          },
-     .habilitado = Libre});
+     .habilitado = DialogoLibre});
 
 const RegistroDialogoMacro kMacroFormatoFijo({.cabecera = kCabeceraFormatoFijo,
                                               .palabra = DescriptorFormatoFijo().palabra,

@@ -1,5 +1,6 @@
 // The main window's rows of the cleaning dialogs, and the cleaning of one
 // variable as the macro interpreter and the history of actions replay it.
+#include "transform/ui/AperturaDialogos.h"
 #include "macros/ui/DialogoReproducibleQt.h"
 #include "shell/ShellServices.h"
 #include "shell/ui/ComandosMenu.h"
@@ -15,32 +16,24 @@ namespace {
 const QString kMenuCentro = QStringLiteral("C.C.");
 const QString kMenu = QStringLiteral("&Transformación");
 
-bool Libre(const TFormPrinc&) { return EntradaEstudioActual() && !ProgramaOcupado(); }
 bool Interno(const TFormPrinc&) { return CurrentWorkspace().ModoInterno; }
 
 template <class T>
 void Abrir(TFormPrinc& principal) {
-    if (!Libre(principal)) return;
+    if (!DialogoLibre(principal)) return;
     FijarProgramaOcupado(true);
     T dialogo(&principal);
     dialogo.exec();
 }
 
 // Shown without waiting; the dialog holds the busy flag while on screen.
-void AbrirFiltrarVar(TFormPrinc& principal) {
-    if (!Libre(principal)) return;
-    auto* dialogo = new TFormFiltrarVar(&principal);
-    dialogo->setAttribute(Qt::WA_DeleteOnClose);
-    dialogo->show();
-}
-
 const RegistroComandoMenu kFiltrarVar({.menu = kMenu, .posicion = 38, .texto = QStringLiteral("Depurar &variable"),
-                                       .nombre = QStringLiteral("omFiltrarVar"), .accion = AbrirFiltrarVar,
-                                       .habilitado = Libre});
+                                       .nombre = QStringLiteral("omFiltrarVar"), .accion = AbrirSinEspera<TFormFiltrarVar>,
+                                       .habilitado = DialogoLibre});
 const RegistroComandoMenu kFiltrarVarDepurar({.menu = kMenu, .submenu = QStringLiteral("D&epurar"), .posicion = 39,
                                               .texto = QStringLiteral("&Variable"),
                                               .nombre = QStringLiteral("omDepurarVariable"),
-                                              .accion = AbrirFiltrarVar, .habilitado = Libre});
+                                              .accion = AbrirSinEspera<TFormFiltrarVar>, .habilitado = DialogoLibre});
 
 const RegistroDialogoMacro kMacroFiltrarVar({.cabecera = kTituloFiltrarVar,
                                              .palabra = DescriptorFiltrarVar().palabra,
@@ -50,10 +43,10 @@ const RegistroDialogoMacro kMacroFiltrarVar({.cabecera = kTituloFiltrarVar,
 
 const RegistroComandoMenu kNetCod({.menu = kMenuCentro, .submenu = QStringLiteral("Novedades"), .posicion = 210,
                                    .texto = QStringLiteral("Limpiar Códigos"), .nombre = QStringLiteral("omNetCod"),
-                                   .accion = Abrir<TFormNetCod>, .habilitado = Libre, .visible = Interno});
+                                   .accion = Abrir<TFormNetCod>, .habilitado = DialogoLibre, .visible = Interno});
 
 const RegistroComandoMenu kNetVar({.menu = kMenuCentro, .posicion = 220, .texto = QStringLiteral("Limpiar Variables"),
                                    .nombre = QStringLiteral("omNetVar"), .accion = Abrir<TFormNetVar>,
-                                   .habilitado = Libre, .visible = Interno});
+                                   .habilitado = DialogoLibre, .visible = Interno});
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The main window's rows of the dialogs that replace values, and those
 // dialogs as the macro interpreter and the history of actions replay them.
 // "Filtrar" is shown without waiting and holds the busy flag while open.
+#include "transform/ui/AperturaDialogos.h"
 #include "macros/ui/DialogoReproducibleQt.h"
 #include "shell/ShellServices.h"
 #include "shell/ui/ComandosMenu.h"
@@ -14,17 +15,9 @@ namespace {
 
 const QString kMenu = QStringLiteral("&Transformación");
 
-bool Libre(const TFormPrinc&) { return EntradaEstudioActual() && !ProgramaOcupado(); }
-
-void AbrirReem(TFormPrinc& principal) {
-    if (!Libre(principal)) return;
-    TformReem dialogo(&principal);
-    dialogo.exec();
-}
-
 // The data window is refreshed once the dialog closes.
 void AbrirReemGan(TFormPrinc& principal) {
-    if (!Libre(principal)) return;
+    if (!DialogoLibre(principal)) return;
     {
         TformReemGan dialogo(&principal);
         dialogo.exec();
@@ -32,31 +25,18 @@ void AbrirReemGan(TFormPrinc& principal) {
     ActualizarRejilla(true);
 }
 
-void AbrirReemEsp(TFormPrinc& principal) {
-    if (!Libre(principal)) return;
-    TformReemEsp dialogo(&principal);
-    dialogo.exec();
-}
-
-void AbrirReemFiltro(TFormPrinc& principal) {
-    if (!Libre(principal)) return;
-    auto* dialogo = new TformReemFiltro(&principal);
-    dialogo->setAttribute(Qt::WA_DeleteOnClose);
-    dialogo->show();
-}
-
 const RegistroComandoMenu kReem({.menu = kMenu, .posicion = 20, .texto = QStringLiteral("&Reemplazar dato/s"),
-                                 .nombre = QStringLiteral("omReem"), .accion = AbrirReem, .habilitado = Libre});
+                                 .nombre = QStringLiteral("omReem"), .accion = AbrirModal<TformReem>, .habilitado = DialogoLibre});
 const RegistroComandoMenu kReemGan({.menu = kMenu, .posicion = 23,
                                     .texto = QStringLiteral("R&eemplazar por acumulación"),
                                     .nombre = QStringLiteral("omReemGan"), .accion = AbrirReemGan,
-                                    .habilitado = Libre});
+                                    .habilitado = DialogoLibre});
 const RegistroComandoMenu kReemEsp({.menu = kMenu, .posicion = 21, .texto = QStringLiteral("&Sustituir valores"),
-                                    .nombre = QStringLiteral("omReemEsp"), .accion = AbrirReemEsp,
-                                    .habilitado = Libre});
+                                    .nombre = QStringLiteral("omReemEsp"), .accion = AbrirModal<TformReemEsp>,
+                                    .habilitado = DialogoLibre});
 const RegistroComandoMenu kReemFiltro({.menu = kMenu, .posicion = 22, .texto = QStringLiteral("&Filtrar"),
-                                       .nombre = QStringLiteral("omFiltrados"), .accion = AbrirReemFiltro,
-                                       .habilitado = Libre});
+                                       .nombre = QStringLiteral("omFiltrados"), .accion = AbrirSinEspera<TformReemFiltro>,
+                                       .habilitado = DialogoLibre});
 
 const RegistroDialogoMacro kMacroReem({.cabecera = kCabeceraReem,
                                        .palabra = DescriptorReem().palabra,

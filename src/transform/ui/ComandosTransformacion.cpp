@@ -2,6 +2,7 @@
 // the macro interpreter and the history of actions replay them.
 #include <memory>
 
+#include "transform/ui/AperturaDialogos.h"
 #include "macros/ui/DialogoReproducibleQt.h"
 #include "shell/ShellServices.h"
 #include "shell/ui/ComandosMenu.h"
@@ -14,21 +15,19 @@ namespace {
 
 const QString kMenu = QStringLiteral("&Transformación");
 
-bool Libre(const TFormPrinc&) { return EntradaEstudioActual() && !ProgramaOcupado(); }
-
 void AbrirCalVar(TFormPrinc& principal) {
-    if (!Libre(principal)) return;
+    if (!DialogoLibre(principal)) return;
     FijarProgramaOcupado(true);
     TformCalVar dialogo(&principal);
     dialogo.exec();
 }
 
 const RegistroComandoMenu kCalVar({.menu = kMenu, .posicion = 10, .texto = QStringLiteral("&Calcular variables"),
-                                   .nombre = QStringLiteral("omCalVar"), .accion = AbrirCalVar, .habilitado = Libre,
+                                   .nombre = QStringLiteral("omCalVar"), .accion = AbrirCalVar, .habilitado = DialogoLibre,
                                    .botonHerramientas = true});
 const RegistroComandoMenu kPonderar({.menu = kMenu, .posicion = 11, .texto = QStringLiteral("&Ponderar"),
                                      .nombre = QStringLiteral("omPonderar"),
-                                     .accion = [](TFormPrinc& p) { Ponderar(&p); }, .habilitado = Libre});
+                                     .accion = [](TFormPrinc& p) { Ponderar(&p); }, .habilitado = DialogoLibre});
 
 const RegistroDialogoMacro kMacroCalVar({.cabecera = kCabeceraCalVar,
                                          .palabra = DescriptorCalVar().palabra,

@@ -10,6 +10,7 @@
 #include "shell/ui/Recursos.h"
 #include "shell/ui/Traductor.h"
 #include "study/EstudioActual.h"
+#include "tabulation/ui/ArrastreListas.h"
 #include "transform/DicotoVar.h"
 #include "variables/ui/ControlesDialogo.h"
 #include "variables/ui/ControlesVariables.h"
@@ -55,6 +56,16 @@ void TDialogoLimpieza::Montar(QLayout* campos, std::initializer_list<QPushButton
     ConectarBarraAceptar(this, [this] { btnAceptarClick(); }, [this] { btnAyudaClick(); });
     connect(aDerecha, &QPushButton::clicked, this, &TDialogoLimpieza::btnVarColClick);
     connect(aIzquierda, &QPushButton::clicked, this, &TDialogoLimpieza::btnColVarClick);
+    new ArrastreListas(
+        this, {listboxVar_, listboxCol_},
+        [](const QListWidget* origen, const QListWidget* destino) { return origen != destino; },
+        [this](QListWidget* origen, QListWidget*) {
+            if (origen == listboxVar_) {
+                btnVarColClick();
+            } else {
+                btnColVarClick();
+            }
+        });
     setWindowFlag(Qt::WindowStaysOnTopHint);
     RestaurarGeometria(this, objectName());
     TraducirFormulario(this);

@@ -1,7 +1,10 @@
 // "Limpiar Variables" and "Limpiar códigos de variables" as a person uses
 // them: the coded variables offered, the chosen ones in the order selected,
 // the fields read on accept, and the dialog left open on a refusal.
+#include <QCoreApplication>
+#include <QDrag>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <gtest/gtest.h>
@@ -74,6 +77,25 @@ TEST_F(NetVarUi, TheChosenVariablesGoOverInTheOrderSelectedAndTheEmptyCodesGo) {
     EXPECT_FALSE(EstructuraBloqueada());
     EXPECT_EQ(Etiquetas(zona_), (std::vector<std::string>{"Norte", "Este"}));
     EXPECT_TRUE(historico_->Acciones().empty());
+}
+
+TEST_F(NetVarUi, TheRightButtonDragsTheSelectedVariablesAndALeftClickOnlySelects) {
+    for (const Qt::MouseButton boton : {Qt::RightButton, Qt::LeftButton}) {
+        SCOPED_TRACE(std::to_string(boton));
+        TFormNetVar d(nullptr);
+        d.show();
+        QListWidget& lista = *d.listboxVar();
+        lista.doItemsLayout();
+        lista.item(0)->setSelected(true);
+        const QPoint punto = lista.visualItemRect(lista.item(0)).center();
+        for (const QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent e(tipo, punto, lista.viewport()->mapToGlobal(punto), boton,
+                          tipo == QEvent::MouseButtonPress ? Qt::MouseButtons(boton) : Qt::NoButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(lista.viewport(), &e);
+        }
+        // A finished drag leaves its QDrag to be deleted later.
+        EXPECT_EQ(lista.findChild<QDrag*>() != nullptr, boton == Qt::RightButton);
+    }
 }
 
 TEST_F(NetVarUi, TheCodeFieldsAreReadOnAcceptAndRestablecerEmptiesThem) {
