@@ -1,7 +1,10 @@
 #include "transform/ui/DialogoTransformacion.h"
 
+#include <QGroupBox>
 #include <QListWidget>
+#include <QPushButton>
 #include <QSignalBlocker>
+#include <QVBoxLayout>
 #include <algorithm>
 
 #include "entry/ui/FRSelDat.h"
@@ -76,6 +79,21 @@ void TDialogoTransformacion::done(int resultado) {
 
 TImageListBox* ListaVariablesMarco(const char* nombre, QWidget* padre, bool multiple) {
     return controles::ListaVariables(nombre, padre, multiple);
+}
+
+QGroupBox* EnmarcarControl(const char* nombre, const char* titulo, QWidget* contenido, QWidget* padre) {
+    QGroupBox* grupo = controles::Grupo(nombre, titulo, padre);
+    (new QVBoxLayout(grupo))->addWidget(contenido);
+    return grupo;
+}
+
+QVBoxLayout* ColumnaFlechas(QPushButton* derecha, QPushButton* izquierda) {
+    auto* flechas = new QVBoxLayout;
+    flechas->addStretch();
+    flechas->addWidget(derecha);
+    flechas->addWidget(izquierda);
+    flechas->addStretch();
+    return flechas;
 }
 
 void LlenarListaVariablesMarco(TImageListBox& lista, const std::vector<int>& tipos, bool excluir) {

@@ -19,7 +19,10 @@
 #include "shell/ui/Dialogo.h"
 #include "transform/MarcoDialogo.h"
 
+class QGroupBox;
 class QListWidget;
+class QPushButton;
+class QVBoxLayout;
 class TImageListBox;
 
 class TDialogoTransformacion : public TDialogo {
@@ -66,6 +69,10 @@ private:
 // empty) in study order, each with its type picture and its label as hint.
 TImageListBox* ListaVariablesMarco(const char* nombre, QWidget* padre, bool multiple);
 void LlenarListaVariablesMarco(TImageListBox& lista, const std::vector<int>& tipos, bool excluir = false);
+// A titled frame holding one control.
+QGroupBox* EnmarcarControl(const char* nombre, const char* titulo, QWidget* contenido, QWidget* padre);
+// A chooser's two arrow buttons, one above the other, centred in a column.
+QVBoxLayout* ColumnaFlechas(QPushButton* derecha, QPushButton* izquierda);
 
 // The study indices of a list's selected entries in the order they were
 // selected: a newly selected entry goes last, a deselected one leaves.

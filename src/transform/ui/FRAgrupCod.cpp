@@ -27,12 +27,6 @@ constexpr int kAyudaAgrupCod = 0;
 constexpr int kColumnaTipo = 2;
 constexpr const char* kCabeceras[] = {"Origen", "Grupos", "Tipo total"};
 
-QGroupBox* Enmarcar(const char* nombre, const char* titulo, QWidget* contenido, QWidget* padre) {
-    QGroupBox* grupo = controles::Grupo(nombre, titulo, padre);
-    (new QVBoxLayout(grupo))->addWidget(contenido);
-    return grupo;
-}
-
 std::vector<int> Indices(const std::vector<std::string>& nombres) {
     std::vector<int> r;
     for (const std::string& n : nombres)
@@ -76,9 +70,9 @@ void TFormAgrupCod::Montar() {
     flechas->addWidget(boton("<", "btnLleva", &TFormAgrupCod::btnLlevaClick));
     flechas->addStretch();
     auto* listas = new QHBoxLayout;
-    listas->addWidget(Enmarcar("grpOrigen", "Variables origen", listBoxOri_, this), 1);
+    listas->addWidget(EnmarcarControl("grpOrigen", "Variables origen", listBoxOri_, this), 1);
     listas->addLayout(flechas);
-    listas->addWidget(Enmarcar("grpGrupos", "Variables con grupos", listBoxGrup_, this), 1);
+    listas->addWidget(EnmarcarControl("grpGrupos", "Variables con grupos", listBoxGrup_, this), 1);
     auto* tabla = new QHBoxLayout;
     auto* botonesTabla = new QVBoxLayout;
     botonesTabla->addWidget(boton("Añadir a la tabla", "btnATaula", &TFormAgrupCod::btnATaulaClick));

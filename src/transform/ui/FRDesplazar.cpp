@@ -50,11 +50,7 @@ void TformDesplazar::Montar() {
     QPushButton* propiedades = BotonDialogo("Enseña propiedades", "btnEnsPro", this, true);
     QPushButton* guardar = BotonDialogo("Guardar información", "btnGuardar", this, true);
     QPushButton* abrir = BotonDialogo("Abrir información", "btnAbrir", this, true);
-    auto* flechas = new QVBoxLayout;
-    flechas->addStretch();
-    flechas->addWidget(derecha);
-    flechas->addWidget(izquierda);
-    flechas->addStretch();
+    QVBoxLayout* flechas = ColumnaFlechas(derecha, izquierda);
     QGroupBox* desplazar = controles::Grupo("grpDesplazar", "Desplazar", this);
     (new QVBoxLayout(desplazar))->addWidget(listboxDes_);
     auto* listas = new QHBoxLayout;

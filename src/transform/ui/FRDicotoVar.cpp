@@ -22,13 +22,6 @@ namespace {
 
 constexpr int kAyudaDicotoVar = 1058;
 
-QGroupBox* Enmarcar(const char* nombre, const char* titulo, QWidget* contenido, QWidget* padre) {
-    QGroupBox* grupo = controles::Grupo(nombre, titulo, padre);
-    auto* capa = new QVBoxLayout(grupo);
-    capa->addWidget(contenido);
-    return grupo;
-}
-
 }  // namespace
 
 TformDicotoVar::TformDicotoVar(QWidget* owner)
@@ -58,15 +51,11 @@ void TformDicotoVar::Montar() {
     QPushButton* propiedades = BotonDialogo("Enseña propiedades", "btnEnsPro", this, true);
     QPushButton* guardar = BotonDialogo("Guardar información", "btnGuaTab", this, true);
     QPushButton* abrir = BotonDialogo("Abrir información", "btnAbrir", this, true);
-    auto* flechas = new QVBoxLayout;
-    flechas->addStretch();
-    flechas->addWidget(aDerecha);
-    flechas->addWidget(aIzquierda);
-    flechas->addStretch();
+    QVBoxLayout* flechas = ColumnaFlechas(aDerecha, aIzquierda);
     auto* listas = new QHBoxLayout;
-    listas->addWidget(Enmarcar("grpVariables", "Variables", listboxVar_, this), 1);
+    listas->addWidget(EnmarcarControl("grpVariables", "Variables", listboxVar_, this), 1);
     listas->addLayout(flechas);
-    listas->addWidget(Enmarcar("grpDicotomizar", "Variables a dicotomizar", listboxCol_, this), 1);
+    listas->addWidget(EnmarcarControl("grpDicotomizar", "Variables a dicotomizar", listboxCol_, this), 1);
     auto* valores = new QFormLayout;
     valores->addRow(controles::Etiqueta("Sí", this), editSi_);
     valores->addRow(controles::Etiqueta("No", this), editNo_);

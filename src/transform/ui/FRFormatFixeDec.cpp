@@ -62,11 +62,7 @@ void TFormFormatFixeDec::Montar() {
     QPushButton* abrir = BotonDialogo("Abrir información", "btnAbrir", this, true);
     QGroupBox* variables = controles::Grupo("grpVariables", "Variables", this);
     (new QVBoxLayout(variables))->addWidget(lbVars_);
-    auto* flechas = new QVBoxLayout;
-    flechas->addStretch();
-    flechas->addWidget(aRejilla);
-    flechas->addWidget(quitar);
-    flechas->addStretch();
+    QVBoxLayout* flechas = ColumnaFlechas(aRejilla, quitar);
     auto* arriba = new QHBoxLayout;
     arriba->addWidget(variables);
     arriba->addLayout(flechas);

@@ -96,11 +96,7 @@ void TformFunGrpDlg::Montar() {
     capaGrupo->addWidget(editVarGrp_, 1);
     QGroupBox* calcular = controles::Grupo("grpCalcular", "Variable para calcular", this);
     auto* capaCalcular = new QHBoxLayout(calcular);
-    auto* flechas = new QVBoxLayout;
-    flechas->addStretch();
-    flechas->addWidget(elegir);
-    flechas->addWidget(quitar);
-    flechas->addStretch();
+    QVBoxLayout* flechas = ColumnaFlechas(elegir, quitar);
     capaCalcular->addLayout(flechas);
     capaCalcular->addWidget(listboxCol_, 1);
     auto* derecha = new QVBoxLayout;

@@ -52,11 +52,7 @@ void TFormIdentReg::Montar() {
     QPushButton* quitar = controles::Boton("btnDesVarCal", "<", this);
     QPushButton* guardar = BotonDialogo("Guardar información", "btnGuaTab", this, true);
     QPushButton* abrir = BotonDialogo("Abrir información", "btnAbrir", this, true);
-    auto* flechas = new QVBoxLayout;
-    flechas->addStretch();
-    flechas->addWidget(elegir);
-    flechas->addWidget(quitar);
-    flechas->addStretch();
+    QVBoxLayout* flechas = ColumnaFlechas(elegir, quitar);
     QGroupBox* calcular = controles::Grupo("grpCalcular", "Variable para calcular", this);
     (new QVBoxLayout(calcular))->addWidget(listboxCol_);
     auto* listas = new QHBoxLayout;

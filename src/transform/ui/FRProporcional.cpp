@@ -68,11 +68,7 @@ void TformProporcional::Montar() {
     (new QVBoxLayout(variables))->addWidget(listboxVar_);
     QGroupBox* elegidas = controles::Grupo("grpProporcionar", "Variables a proporcionar", this);
     (new QVBoxLayout(elegidas))->addWidget(listboxVarProp_);
-    auto* flechas = new QVBoxLayout;
-    flechas->addStretch();
-    flechas->addWidget(derecha);
-    flechas->addWidget(izquierda);
-    flechas->addStretch();
+    QVBoxLayout* flechas = ColumnaFlechas(derecha, izquierda);
     auto* listas = new QHBoxLayout;
     listas->addWidget(variables, 1);
     listas->addLayout(flechas);

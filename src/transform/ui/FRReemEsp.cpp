@@ -24,13 +24,6 @@ namespace {
 constexpr int kAyudaReemEsp = 9;
 constexpr int kAyudaReemFiltro = 29;
 
-QGroupBox* Enmarcar(const char* nombre, const char* titulo, QWidget* contenido, QWidget* padre) {
-    QGroupBox* grupo = controles::Grupo(nombre, titulo, padre);
-    auto* capa = new QVBoxLayout(grupo);
-    capa->addWidget(contenido);
-    return grupo;
-}
-
 QLineEdit* Campo(const char* nombre, QWidget* padre) {
     auto* e = new QLineEdit(padre);
     e->setObjectName(QString::fromUtf8(nombre));
@@ -58,15 +51,11 @@ TDialogoVariablesReemplazo::TDialogoVariablesReemplazo(QWidget* owner, const TDe
     QPushButton* propiedades = BotonDialogo("Enseña propiedades", "btnEnsPro", this, true);
     QPushButton* guardar = BotonDialogo("Guardar información", "btnGuardar", this, true);
     QPushButton* abrir = BotonDialogo("Abrir información", "btnAbrir", this, true);
-    auto* flechas = new QVBoxLayout;
-    flechas->addStretch();
-    flechas->addWidget(der);
-    flechas->addWidget(izq);
-    flechas->addStretch();
+    QVBoxLayout* flechas = ColumnaFlechas(der, izq);
     auto* listas = new QHBoxLayout;
-    listas->addWidget(Enmarcar("grpVariables", "Variables", listboxVar_, this), 1);
+    listas->addWidget(EnmarcarControl("grpVariables", "Variables", listboxVar_, this), 1);
     listas->addLayout(flechas);
-    listas->addWidget(Enmarcar("grpReemplazar", "Variables a reemplazar", listboxVarUnir_, this), 1);
+    listas->addWidget(EnmarcarControl("grpReemplazar", "Variables a reemplazar", listboxVarUnir_, this), 1);
     auto* condicion = new QHBoxLayout;
     condicion->addWidget(editFiltro_, 1);
     condicion->addWidget(calc);

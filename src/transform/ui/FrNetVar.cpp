@@ -17,13 +17,6 @@
 
 namespace {
 
-QGroupBox* Enmarcar(const char* nombre, const char* titulo, QWidget* contenido, QWidget* padre) {
-    QGroupBox* grupo = controles::Grupo(nombre, titulo, padre);
-    auto* capa = new QVBoxLayout(grupo);
-    capa->addWidget(contenido);
-    return grupo;
-}
-
 }  // namespace
 
 TDialogoLimpieza::TDialogoLimpieza(QWidget* owner, TLimpiezaVariables& limpieza, const TDescriptorDialogo& descriptor,
@@ -40,15 +33,11 @@ TDialogoLimpieza::TDialogoLimpieza(QWidget* owner, TLimpiezaVariables& limpieza,
 void TDialogoLimpieza::Montar(QLayout* campos, std::initializer_list<QPushButton*> barra) {
     QPushButton* aDerecha = controles::Boton("btnVarCol", ">", this);
     QPushButton* aIzquierda = controles::Boton("btnColVar", "<", this);
-    auto* flechas = new QVBoxLayout;
-    flechas->addStretch();
-    flechas->addWidget(aDerecha);
-    flechas->addWidget(aIzquierda);
-    flechas->addStretch();
+    QVBoxLayout* flechas = ColumnaFlechas(aDerecha, aIzquierda);
     auto* listas = new QHBoxLayout;
-    listas->addWidget(Enmarcar("grpVariables", "Variables", listboxVar_, this), 1);
+    listas->addWidget(EnmarcarControl("grpVariables", "Variables", listboxVar_, this), 1);
     listas->addLayout(flechas);
-    listas->addWidget(Enmarcar("grpLimpiar", "Variables a limpiar", listboxCol_, this), 1);
+    listas->addWidget(EnmarcarControl("grpLimpiar", "Variables a limpiar", listboxCol_, this), 1);
     auto* columna = new QVBoxLayout(this);
     columna->addLayout(listas, 1);
     if (campos) columna->addLayout(campos);
