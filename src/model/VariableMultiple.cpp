@@ -62,6 +62,12 @@ std::int32_t MarcaDeTexto(std::string_view t) {
 
 bool EsMarca(std::int32_t n) { return n >= kEnteroGuion && n <= kEnteroVacio; }
 
+std::size_t CifrasDecimales(std::int32_t n) {
+    std::size_t cifras = 1;
+    for (; n >= 10; n /= 10) ++cifras;
+    return cifras;
+}
+
 // Calls porPieza for every piece between separators, the empty ones included.
 template <class F>
 void RecorrerPiezas(std::string_view texto, char separador, F&& porPieza) {
@@ -199,6 +205,19 @@ void TColumnaMultiple::Poner(int registro, std::string_view texto, char separado
         }
     } else {
         PonerTexto(r, texto);
+    }
+    Recuperar();
+}
+
+void TColumnaMultiple::PonerPlano(int registro, std::span<const std::int32_t> numeros) {
+    const bool vacio = numeros.empty() || (numeros.size() == 1 && numeros[0] == kEnteroVacio);
+    analisis_.assign(numeros.begin(), vacio ? numeros.begin() : numeros.end());
+    Registro& r = registros_[static_cast<std::size_t>(registro)];
+    PonerNumeros(r);
+    if (r.texto >= 0) {
+        textos_[static_cast<std::size_t>(r.texto)] = std::string();
+        libres_.push_back(r.texto);
+        r.texto = -1;
     }
     Recuperar();
 }
@@ -451,6 +470,25 @@ void TVariableMultiple::SetValoresTexto(int desde, std::span<const std::string> 
         largo = std::max(largo, CaracteresAjustables(static_cast<int>(cp1252::Length(valor))));
     }
     AjustarAnchoColumna(largo);
+    modificado_ = true;
+}
+
+void TVariableMultiple::SetValoresNumeros(std::span<const int> registros, std::span<const std::uint32_t> fines,
+                                          std::span<const std::int32_t> numeros) {
+    if (registros.empty() || fines.size() != registros.size()) return;
+    Ampliar(*std::max_element(registros.begin(), registros.end()) + 1);
+    std::uint32_t inicio = 0;
+    std::size_t largo = 0;
+    for (std::size_t k = 0; k < registros.size(); ++k) {
+        if (registros[k] < 0 || fines[k] < inicio || fines[k] > numeros.size()) return;
+        const auto respuesta = numeros.subspan(inicio, fines[k] - inicio);
+        columna_.PonerPlano(registros[k], respuesta);
+        std::size_t caracteres = respuesta.empty() ? 0 : respuesta.size() - 1;
+        for (const std::int32_t n : respuesta) caracteres += n < 0 ? 1 : CifrasDecimales(n);
+        largo = std::max(largo, caracteres);
+        inicio = fines[k];
+    }
+    AjustarAnchoColumna(CaracteresAjustables(static_cast<int>(largo)));
     modificado_ = true;
 }
 

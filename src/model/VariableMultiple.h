@@ -32,6 +32,9 @@ public:
     std::span<const std::int32_t> Numeros(int registro) const;
     // The record's own text when it is not the plain form of its numbers, else null.
     const std::string* TextoPropio(int registro) const;
+    // The record becomes the plain form of the numbers (0 <= registro < Num()):
+    // codes, or one mark; no number or the blank mark is the empty answer.
+    void PonerPlano(int registro, std::span<const std::int32_t> numeros);
     // The stored text with the given separator in place of the list separator.
     void Texto(int registro, char separador, std::string& texto) const;
     // A text parsed with the list separator; true when that text is the plain
@@ -161,6 +164,16 @@ public:
     // SetValorTexto for many records in one step, for importers and pastes:
     // textos[k] goes to record desde + k. A negative desde writes nothing.
     void SetValoresTexto(int desde, std::span<const std::string> textos);
+    // The plain answers of many records in one step, without their texts:
+    // record registros[k] gets numeros[fines[k - 1] .. fines[k]) (from 0 for
+    // the first), codes or a single mark, as SetValorTexto of their plain text
+    // would store them. Records up to the highest are appended empty.
+    void SetValoresNumeros(std::span<const int> registros, std::span<const std::uint32_t> fines,
+                           std::span<const std::int32_t> numeros);
+    // The record holds the plain form of its numbers (no text of its own).
+    bool RegistroPlano(int registro) const {
+        return registro >= 0 && registro < NumRegistros() && !columna_.TextoPropio(registro);
+    }
     // The first number, -2 when there is none.
     std::int32_t PrimerCodigo(int registro) const;
 
