@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "output/ResultadosOffice.h"
 #include "output/TextoHtml.h"
 #include "platform/Cp1252.h"
 #include "platform/NumberFormat.h"
@@ -62,6 +63,21 @@ DocumentoResultados& Resultados() {
 
 DocumentoResultados::DocumentoResultados() : texto_(DocumentoInicial()), guardado_(texto_) {}
 
+void DocumentoResultados::FijarModoOffice(ModoResultados modo) {
+    if (modo == ModoResultados::Html)
+        office_.reset();
+    else if (office_ && office_->Modo() == modo)
+        office_->Reiniciar(true);
+    else
+        office_ = std::make_unique<ResultadosOffice>(modo);
+    if (office_) office_->FijarAvisos(avisosOffice_);
+}
+
+void DocumentoResultados::FijarAvisosOffice(AvisosResultadosOffice* avisos) {
+    avisosOffice_ = avisos;
+    if (office_) office_->FijarAvisos(avisos);
+}
+
 DocumentoResultados::~DocumentoResultados() {
     if (!buffer_.empty()) std::remove(buffer_.c_str());
 }
@@ -111,13 +127,18 @@ void DocumentoResultados::AgregarHtml(std::string_view marcado) {
     Escribir(html);
 }
 
-void DocumentoResultados::AgregarTexto(std::string_view texto) { AgregarHtml(EscaparHtml(texto)); }
+void DocumentoResultados::AgregarTexto(std::string_view texto) {
+    if (Espejo()) Espejo()->Texto(texto);
+    AgregarHtml(EscaparHtml(texto));
+}
 
 void DocumentoResultados::AgregarTextoNegrita(std::string_view texto) {
+    if (Espejo()) Espejo()->TextoNegrita(texto);
     Escribir("<b>" + EscaparHtml(texto) + "</b>" + std::string(kFinLinea) + "<BR>");
 }
 
 void DocumentoResultados::AgregarTextoCursiva(std::string_view texto) {
+    if (Espejo()) Espejo()->TextoCursiva(texto);
     Escribir("<i>" + EscaparHtml(texto) + "</i>" + std::string(kFinLinea) + "<BR>");
 }
 
@@ -134,6 +155,7 @@ void DocumentoResultados::Registrar(int tipo, std::size_t inicio, std::size_t fi
 }
 
 void DocumentoResultados::AgregarTitulo(std::string_view titulo) {
+    if (Espejo()) Espejo()->Titulo(titulo);
     const std::string nombre = NombreUnico(titulo);
     const std::string escapado = EscaparHtml(nombre);
     const std::string ancla = "<a name=\"" + escapado + "\"><font color=\"maroon\"><h3>" + escapado + "</h3></font></a>";
@@ -152,6 +174,7 @@ void DocumentoResultados::AgregarTitulo(std::string_view titulo) {
 }
 
 void DocumentoResultados::AgregarSubtitulo(std::string_view texto) {
+    if (Espejo()) Espejo()->Subtitulo(texto);
     const std::size_t inicio = Posicion();
     const std::string nombre = NombreUnico(texto);
     AgregarHtml("<font color=\"teal\"><h4>" + EscaparHtml(nombre) + "</h4></font>");
@@ -159,6 +182,7 @@ void DocumentoResultados::AgregarSubtitulo(std::string_view texto) {
 }
 
 void DocumentoResultados::AgregarError(std::string_view texto) {
+    if (Espejo()) Espejo()->Error(texto);
     AgregarHtml("<font color=\"#FF0000\">ERROR : " + EscaparHtml(texto) + "</font>");
 }
 
@@ -180,6 +204,7 @@ void DocumentoResultados::VolcarLineas() {
 }
 
 bool DocumentoResultados::AgregarImagen(std::string datos, int alineacion, bool registrar) {
+    if (Espejo()) Espejo()->Imagen(datos);
     const std::string fichero = CrearFicheroTemporal(kPrefijoImagen, &contadorImagenes_, ExtensionImagen(datos), datos);
     if (fichero.empty()) return false;
     temporales_.push_back(fichero);
@@ -211,6 +236,10 @@ bool DocumentoResultados::AgregarImagenTitulada(std::string_view titulo, std::st
 
 void DocumentoResultados::AbrirBloque(int tablas) {
     tablasEsperadas_ = tablas;
+    if (const ModoResultados modo = ModoResultadosConfigurado();
+        !enBloque_ && modo != (office_ ? office_->Modo() : ModoResultados::Html))
+        FijarModoOffice(modo);
+    if (office_) office_->AbrirBloque(tablas);
     if (enBloque_) return;
     InsertarLogotipo();
     enBloque_ = true;
@@ -224,6 +253,7 @@ void DocumentoResultados::CerrarBloque() {
     bloque_.clear();
     AgregarHtml(bloque);
     if (vista_) vista_->MostrarVentana();
+    if (office_) office_->CerrarBloque();
     ActualizarArbolResultados();
 }
 

@@ -12,6 +12,7 @@
 // installs itself as its VistaResultados.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -19,7 +20,10 @@
 
 #include "output/RejillaTexto.h"
 
+class AvisosResultadosOffice;
+class ResultadosOffice;
 class TPropietats;
+enum class ModoResultados;
 
 enum TipoObjetoResultado { kObjetoTitulo = 0, kObjetoSubtitulo = 1, kObjetoTabla = 2, kObjetoImagen = 3 };
 
@@ -67,6 +71,12 @@ public:
     DocumentoResultados& operator=(const DocumentoResultados&) = delete;
 
     void FijarVista(VistaResultados* vista) { vista_ = vista; }
+    // In Word or Excel mode every write also goes to the Office results; a
+    // mode set again starts them afresh. Null in HTML mode. A block opened
+    // after the setting changed starts the Office results of the new mode.
+    void FijarModoOffice(ModoResultados modo);
+    void FijarAvisosOffice(AvisosResultadosOffice* avisos);
+    ResultadosOffice* Office() const { return office_.get(); }
     VistaResultados* Vista() const { return vista_; }
     // The initial text, no objects, pictures, lines or block; the logo forgotten.
     // With borrarImagenes the picture files of the document are deleted.
@@ -142,7 +152,13 @@ private:
     void AgregarPiezas(const RejillaTexto& rejilla, std::string_view nombre, bool coloreada, bool mostrar,
                        int limite);
 
+    // The Office results, unless a table's own title is being written.
+    ResultadosOffice* Espejo() const { return callado_ ? nullptr : office_.get(); }
+
     VistaResultados* vista_ = nullptr;
+    std::unique_ptr<ResultadosOffice> office_;
+    AvisosResultadosOffice* avisosOffice_ = nullptr;
+    int callado_ = 0;
     std::string texto_;
     std::string guardado_;
     std::string bloque_;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "output/DocumentoResultados.h"
+#include "output/ResultadosOffice.h"
 #include "output/TextoHtml.h"
 #include "platform/Cp1252.h"
 #include "platform/NumberFormat.h"
@@ -154,17 +155,26 @@ void DocumentoResultados::AgregarPiezas(const RejillaTexto& rejilla, std::string
 
 void DocumentoResultados::AgregarTabla(const RejillaTexto& rejilla, std::string_view titulo, bool mostrar,
                                        std::string_view nombre, int limite) {
+    if (Espejo()) Espejo()->Tabla(rejilla, titulo);
+    ++callado_;
     if (!enBloque_) InsertarLogotipo();
     if (!titulo.empty()) AgregarTitulo(titulo);
     AgregarPiezas(rejilla, nombre, true, mostrar, limite);
+    --callado_;
     if (!enBloque_) ActualizarArbolResultados();
 }
 
 void DocumentoResultados::AgregarTablaHTML(const RejillaTexto& rejilla, bool mostrar, std::string_view nombre) {
+    if (Espejo()) Espejo()->TablaHTML(rejilla, Opciones().ColsTrunc);
+    ++callado_;
     AgregarPiezas(rejilla, nombre, false, mostrar, -1);
+    --callado_;
 }
 
 void DocumentoResultados::AgregarTablaTranspuesta(const RejillaTexto& rejilla, std::string_view titulo, bool mostrar,
                                                   int grupo, std::string_view nombre) {
+    if (Espejo()) Espejo()->Tabla(Transponer(rejilla, grupo, "\r"), titulo);
+    ++callado_;
     AgregarTabla(Transponer(rejilla, grupo, "<BR>"), titulo, mostrar, nombre);
+    --callado_;
 }

@@ -7,6 +7,7 @@
 #include <array>
 #include <cerrno>
 #include <cstdlib>
+#include <map>
 #include <pugixml.hpp>
 
 #include "output/office/PaqueteOoxml.h"
@@ -51,10 +52,61 @@ public:
         return f;
     }
 
+    // The cell's format with the results' look over the bits.
+    lxw_format* Formato(int bits, const EstiloCeldaExcel& e) {
+        std::string clave = std::to_string(bits) + "|" + e.fuente + "|" + std::to_string(e.tam) + "|" +
+                            std::to_string(e.conColor ? static_cast<std::int64_t>(e.rgb) : -1) + "|" +
+                            std::to_string(e.negrita) + std::to_string(e.cursiva) + "|" + std::to_string(e.subrayado);
+        for (const std::uint8_t b : e.bordes) clave += static_cast<char>('0' + b);
+        lxw_format*& f = estilos_[clave];
+        if (f) return f;
+        f = workbook_add_format(libro_);
+        if ((bits & kNegrita) || e.negrita) format_set_bold(f);
+        if (bits & kDerecha) format_set_align(f, LXW_ALIGN_RIGHT);
+        if (bits & kAjuste) format_set_text_wrap(f);
+        if (!e.fuente.empty()) format_set_font_name(f, e.fuente.c_str());
+        if (e.tam > 0) format_set_font_size(f, e.tam);
+        if (e.conColor) format_set_font_color(f, e.rgb == 0 ? static_cast<lxw_color_t>(LXW_COLOR_BLACK) : e.rgb);
+        if (e.cursiva) format_set_italic(f);
+        if (const std::uint8_t u = Subrayado(e.subrayado)) format_set_underline(f, u);
+        static constexpr std::uint8_t kLinea[3] = {LXW_BORDER_NONE, LXW_BORDER_THIN, LXW_BORDER_THICK};
+        if (e.bordes[0]) format_set_top(f, kLinea[e.bordes[0] % 3]);
+        if (e.bordes[1]) format_set_left(f, kLinea[e.bordes[1] % 3]);
+        if (e.bordes[2]) format_set_bottom(f, kLinea[e.bordes[2] % 3]);
+        if (e.bordes[3]) format_set_right(f, kLinea[e.bordes[3] % 3]);
+        return f;
+    }
+
 private:
+    static std::uint8_t Subrayado(int estilo) {
+        switch (estilo) {
+            case 2: return LXW_UNDERLINE_SINGLE;
+            case -4119: return LXW_UNDERLINE_DOUBLE;
+            case 4: return LXW_UNDERLINE_SINGLE_ACCOUNTING;
+            case 5: return LXW_UNDERLINE_DOUBLE_ACCOUNTING;
+            default: return 0;
+        }
+    }
+
     lxw_workbook* libro_;
     std::array<lxw_format*, 8> formatos_{};
+    std::map<std::string, lxw_format*> estilos_;
 };
+
+// The cells that only have a look (borders around empty cells) as blanks.
+lxw_error EscribirSoloEstilo(lxw_worksheet* ws, const HojaExcel& h, FormatosLibro& formatos) {
+    lxw_error e = LXW_NO_ERROR;
+    for (const auto& [celda, propio] : h.estilos) {
+        const CeldaExcel* c = h.Celda(celda.first, celda.second);
+        if (e) break;
+        if (c && !c->Vacia()) continue;
+        EstiloCeldaExcel estilo;
+        h.EstiloDe(celda.first, celda.second, estilo);
+        e = worksheet_write_blank(ws, static_cast<lxw_row_t>(celda.first - 1), static_cast<lxw_col_t>(celda.second - 1),
+                                  formatos.Formato(0, estilo));
+    }
+    return e;
+}
 
 lxw_error EscribirHoja(lxw_worksheet* ws, const HojaExcel& h, FormatosLibro& formatos) {
     lxw_error e = LXW_NO_ERROR;
@@ -78,13 +130,18 @@ lxw_error EscribirHoja(lxw_worksheet* ws, const HojaExcel& h, FormatosLibro& for
         for (std::size_t c = 0; c < fila.size() && !e; ++c) {
             const CeldaExcel& celda = fila[c];
             if (celda.Vacia()) continue;
-            lxw_format* fmt = formatos.Formato(BitsCelda(h, static_cast<int>(f) + 1, static_cast<int>(c) + 1, celda));
+            const int bits = BitsCelda(h, static_cast<int>(f) + 1, static_cast<int>(c) + 1, celda);
+            EstiloCeldaExcel estilo;
+            lxw_format* fmt = h.EstiloDe(static_cast<int>(f) + 1, static_cast<int>(c) + 1, estilo)
+                                  ? formatos.Formato(bits, estilo)
+                                  : formatos.Formato(bits);
             const auto r = static_cast<lxw_row_t>(f);
             const auto col = static_cast<lxw_col_t>(c);
             e = celda.esNumero ? worksheet_write_number(ws, r, col, celda.numero, fmt)
                                : worksheet_write_string(ws, r, col, celda.texto.c_str(), fmt);
         }
     }
+    if (!e) e = EscribirSoloEstilo(ws, h, formatos);
     for (const auto& imagen : h.imagenes) {
         if (e) break;
         e = worksheet_insert_image_buffer(ws, static_cast<lxw_row_t>(imagen.fila - 1), 0,

@@ -136,6 +136,7 @@ void TMsExcel::Finalizar() {
     soloLectura_ = false;
     filaImagen_ = 0;
     hojasCreadas_ = 0;
+    imagenesLibro_ = 0;
 }
 
 std::string TMsExcel::NombreLibreHoja() {

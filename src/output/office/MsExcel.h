@@ -6,8 +6,10 @@
 // Rows and columns count from 1. Operations that can fail answer false and
 // leave the reason in Motivo(); what was written before stays.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "output/RejillaTexto.h"
@@ -22,6 +24,19 @@ struct CeldaExcel {
     double numero = 0;
     bool esNumero = false;
     bool Vacia() const { return texto.empty(); }
+};
+
+// The look the results give a cell (a font of "" and a size of 0 keep the
+// workbook's); borders top, left, bottom, right: 0 none, 1 thin, 2 thick.
+struct EstiloCeldaExcel {
+    std::string fuente;
+    double tam = 0;
+    std::uint32_t rgb = 0;
+    bool conColor = false;
+    bool negrita = false;
+    bool cursiva = false;
+    int subrayado = 0;  // Excel's underline style: 2 single, -4119 double, 4 and 5 accounting
+    std::uint8_t bordes[4] = {0, 0, 0, 0};
 };
 
 // A sheet of the workbook. A sheet of the opened file keeps its place there
@@ -40,6 +55,12 @@ struct HojaExcel {
         ImagenPng png;
     };
     std::vector<Imagen> imagenes;
+    // The results' looks: the font of every cell, and each cell's own.
+    EstiloCeldaExcel estiloHoja;
+    bool conEstiloHoja = false;
+    std::map<std::pair<int, int>, EstiloCeldaExcel> estilos;  // (row, column)
+    // What a cell looks like: the sheet's look with the cell's own over it; false when neither is set.
+    bool EstiloDe(int fila, int columna, EstiloCeldaExcel& estilo) const;
 
     const CeldaExcel* Celda(int fila, int columna) const;
     void PonerCelda(int fila, int columna, CeldaExcel celda);
@@ -82,6 +103,31 @@ public:
     bool AnadirImagen(const std::string& fichero);
     bool AnadirImagenPng(std::string bytes);
 
+    // The results' operations (MsExcelResultados.cpp) on the current sheet;
+    // colours are COLORREF values, rows and columns count from 1.
+    void NuevoLibro();
+    void AsignarFuente(const std::string& fuente, int tam, std::int32_t color);
+    // Trimmed; a text that starts with "-" or a digit has its first "," as "."
+    // and is a number when it then reads as one.
+    void EscribirCelda(int fila, int columna, const std::string& texto);
+    void EscribirCeldaNegrita(int fila, int columna, const std::string& texto);
+    void EscribirCeldaCursiva(int fila, int columna, const std::string& texto);
+    void ColorCelda(int fila, int columna, std::int32_t color);
+    void SubrayarCelda(int fila, int columna, int estilo);
+    // Thin lines inside the range, a thick outline.
+    void PonerBordes(int primeraFila, int primeraColumna, int ultimaFila, int ultimaColumna);
+    // The k-th picture of the workbook goes k rows below fila, in column 1, its
+    // row as high as the picture + 5 points; false when it does not read (skipped and counted).
+    bool InsertarImagen(std::string png, int fila);
+    bool GuardarComo(const std::string& fichero) { return GuardarLibro(fichero); }
+    bool AbrirLibro(const std::string& fichero) { return AbrirFichero(fichero); }
+    void Cerrar() { Finalizar(); }
+    void CerrarLibro() { Finalizar(); }
+    void Salir() { Finalizar(); }
+    // The column's texts, one a line, on the clipboard, down to its last text
+    // before 1000 empty rows; false when no clipboard is installed.
+    bool CopiarColumna(int columna);
+
     // The sheets in order; the current one.
     const std::vector<std::unique_ptr<HojaExcel>>& Hojas() const { return hojas_; }
     const HojaExcel* HojaActual() const { return hoja_; }
@@ -94,6 +140,7 @@ private:
     std::string NombreLibreHoja();
     bool PonerImagen(ImagenPng png);
     bool AbrirPaquete(const std::string& fichero);
+    EstiloCeldaExcel* EstiloPropio(int fila, int columna);
 
     std::vector<std::unique_ptr<HojaExcel>> hojas_;
     HojaExcel* hoja_ = nullptr;
@@ -103,6 +150,7 @@ private:
     bool soloLectura_ = false;
     int filaImagen_ = 0;
     int hojasCreadas_ = 0;
+    int imagenesLibro_ = 0;
 };
 
 // A1 notation: the column letters of a column (1 is A, 27 is AA).

@@ -143,6 +143,12 @@ void TMsWord::Finalizar() {
     cuerpo_.clear();
     despues_.clear();
     imagenes_ = 0;
+    parrafoFinal_ = false;
+    tablas_ = 0;
+    titulos_.clear();
+    leyendas_.clear();
+    seleccion_ = contenidos_ = indiceTablas_ = Tramo();
+    seleccionTitulo_ = false;
 }
 
 bool TMsWord::CrearDocumento() {
@@ -276,7 +282,7 @@ bool TMsWord::GuardarDocumento(const std::string& fichero) {
     if (!HayDocumento()) return false;
     const std::string ruta = RutaConExtension(RutaOffice(fichero), ".docx");
     PaqueteOoxml p = paquete_;
-    p.Poner("word/document.xml", antes_ + cuerpo_ + despues_);
+    p.Poner("word/document.xml", antes_ + cuerpo_ + (parrafoFinal_ ? "<w:p/>" : "") + despues_);
     std::string motivo;
     if (!p.Guardar(ruta, motivo)) return Falla(motivo);
     Guardado(ruta);

@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -23,6 +24,8 @@
 #include "macros/EjecutarMacro.h"
 #include "output/FicherosResultados.h"
 #include "output/PegarResultados.h"
+#include "output/office/OfficeComun.h"
+#include "output/ui/FRGenRes.h"
 #include "output/ui/FRPegInf.h"
 #include "output/ui/ImpresoraQt.h"
 #include "output/ui/ImprimirRejilla.h"
@@ -37,9 +40,7 @@ namespace {
 
 constexpr int kContextoActivo = 1002;
 constexpr const char* kTitulo = "Resultados";
-constexpr const char* kSinOffice =
-    "Los resultados en Word o Excel no están disponibles: se muestran como página HTML.";
-constexpr const char* kOfficeNoDisponible = "Los documentos de Word y Excel no se pueden abrir en los resultados.";
+constexpr const char* kNoSeAbre = "No se ha podido abrir el documento con la aplicación de Office";
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -72,14 +73,19 @@ QVariant TNavegadorResultados::loadResource(int tipo, const QUrl& nombre) {
 
 TFormEditor::TFormEditor(TFormPrinc* principal)
     : principal_(principal), navegador_(new TNavegadorResultados(this)), barra_(new QMenuBar(this)),
-      popup_(nullptr) {
+      popup_(nullptr), lineaOffice_(new QLabel(this)) {
     setObjectName(QStringLiteral("Resultados"));
     navegador_->setObjectName(QStringLiteral("WebBrowser1"));
     navegador_->setOpenLinks(false);
+    lineaOffice_->setObjectName(QStringLiteral("LineaOffice"));
+    lineaOffice_->setProperty("sinTraducir", true);
+    lineaOffice_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    lineaOffice_->hide();
     CrearMenu();
     auto* columna = new QVBoxLayout(this);
     columna->setContentsMargins(0, 0, 0, 0);
     columna->setMenuBar(barra_);
+    columna->addWidget(lineaOffice_);
     columna->addWidget(navegador_);
     if (principal_) {
         QTreeWidget* arbol = principal_->TreeInfo();
@@ -88,6 +94,7 @@ TFormEditor::TFormEditor(TFormPrinc* principal)
     }
     TraducirFormulario(this);
     Resultados().FijarVista(this);
+    Resultados().FijarAvisosOffice(this);
     ServiciosMacroActuales().abrirInforme = [this](const std::string& fichero) { return CargarDocumento(fichero); };
     FormCreate();
 }
@@ -95,6 +102,8 @@ TFormEditor::TFormEditor(TFormPrinc* principal)
 TFormEditor::~TFormEditor() {
     if (Resultados().Vista() != this) return;
     Resultados().FijarVista(nullptr);
+    Resultados().FijarAvisosOffice(nullptr);
+    Resultados().FijarModoOffice(ModoResultados::Html);
     ServiciosMacroActuales().abrirInforme = nullptr;
 }
 
@@ -121,12 +130,45 @@ void TFormEditor::CrearMenu() {
     fila("Guardar", "Guardar", &TFormEditor::GuardarClick);
     fila("Cerrar", "c1", &TFormEditor::c1Click);
     fila("Imprimir", "Imprimir1", &TFormEditor::Imprimir1Click);
+    popup_->addSeparator();
+    fila("Abrir en la aplicación de Office", "AbrirEnOffice", &TFormEditor::AbrirEnOfficeClick);
+    abrirEnOffice_ = popup_->actions().back();
 }
 
-// The Word and Excel modes are not built: they say so and the results stay HTML.
+// The Office results start afresh in the mode of the setting.
 void TFormEditor::LeerModo() {
-    const std::string modo = LeerIniCadena("Office", "ModoEditResult");
-    if (modo == "1" || modo == "2") MostrarMensaje(kSinOffice, kTitulo);
+    Resultados().FijarModoOffice(ModoResultadosConfigurado());
+    MostrarLineaOffice();
+}
+
+// The line and the command show in Word and Excel mode; the file once a block ended.
+void TFormEditor::MostrarLineaOffice() {
+    const ResultadosOffice* office = Resultados().Office();
+    const bool hay = office && !office->Fichero().empty();
+    lineaOffice_->setVisible(office != nullptr);
+    abrirEnOffice_->setVisible(office != nullptr);
+    abrirEnOffice_->setEnabled(hay);
+    if (!office) return;
+    const QString documento = Tr(office->Modo() == ModoResultados::Word ? QStringLiteral("Documento de Word")
+                                                                         : QStringLiteral("Libro de Excel"));
+    lineaOffice_->setText(hay ? documento + QStringLiteral(": ") + Q(office->Fichero())
+                              : documento + QStringLiteral(": ") + Tr(QStringLiteral("(vacío)")));
+}
+
+void TFormEditor::Escrito() {
+    TFormGenRes* aviso = TFormGenRes::Actual();
+    if (!aviso) return;
+    aviso->MostrarGenerando(QString::number(static_cast<int>(ModoResultadosConfigurado())));
+    aviso->repaint();
+    if (principal_) principal_->repaint();
+}
+
+void TFormEditor::DocumentoMostrado(const std::string&) { MostrarLineaOffice(); }
+
+void TFormEditor::AbrirEnOfficeClick() {
+    const ResultadosOffice* office = Resultados().Office();
+    if (!office || office->Fichero().empty()) return;
+    if (!AbrirDocumento(office->Fichero())) MostrarError(kNoSeAbre, kTitulo);
 }
 
 void TFormEditor::FormCreate() {
@@ -155,7 +197,41 @@ void TFormEditor::Nuevo1Click() {
     Resultados().Refrescar();
 }
 
-void TFormEditor::AbrirClick() { MostrarMensaje(kOfficeNoDisponible, kTitulo); }
+// Word and Excel documents open with the desktop's opener.
+void TFormEditor::AbrirClick() {
+    const QString fichero = PedirFicheroOffice(false);
+    if (fichero.isEmpty()) return;
+    if (!AbrirDocumento(fichero.toStdString())) MostrarError(kNoSeAbre, kTitulo);
+}
+
+// In Word or Excel mode the Office file of the results, when there is one.
+void TFormEditor::GuardarClick() {
+    ResultadosOffice* office = Resultados().Office();
+    if (!office) {
+        btnGuardarClick();
+        return;
+    }
+    if (office->Fichero().empty()) return;
+    const QString fichero = PedirFicheroOffice(true);
+    if (!fichero.isEmpty()) office->GuardarComo(fichero.toStdString());
+}
+
+// The filter of the mode first; Open offers both kinds.
+QString TFormEditor::PedirFicheroOffice(bool guardar) {
+    const ResultadosOffice* office = Resultados().Office();
+    int filtro = office && office->Modo() == ModoResultados::Excel ? 1 : 0;
+    if (selectorOffice_) return selectorOffice_(guardar, filtro);
+    const QStringList filtros{Tr(QStringLiteral("Documento Word")) + QStringLiteral(" (*.docx *.doc)"),
+                              Tr(QStringLiteral("Documento Excel")) + QStringLiteral(" (*.xlsx *.xls)")};
+    QFileDialog dialogo(this);
+    dialogo.setNameFilters(guardar ? QStringList(filtros.value(filtro)) : filtros);
+    dialogo.selectNameFilter(filtros.value(filtro));
+    dialogo.setAcceptMode(guardar ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialogo.setFileMode(guardar ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (guardar) dialogo.setDefaultSuffix(filtro == 1 ? QStringLiteral("xlsx") : QStringLiteral("docx"));
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return {};
+    return dialogo.selectedFiles().first();
+}
 
 void TFormEditor::c1Click() {
     if (parentWidget()) parentWidget()->hide();
@@ -240,6 +316,7 @@ void TFormEditor::Imprimir1Click() {
         if (dialogo.exec() != QDialog::Accepted) return;
     }
     navegador_->document()->print(impresora.get());
+    if (ResultadosOffice* office = Resultados().Office()) office->Reiniciar(false);
 }
 
 void TFormEditor::Pegar() {

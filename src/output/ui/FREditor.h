@@ -2,7 +2,8 @@
 // The results window "Resultados": the results document shown in a text
 // browser, its menu (New, Open, Save, Close, Print), the delete and paste
 // commands of the main window, and the results branch of the information
-// tree. It lives for the whole run beside the main window; the document is
+// tree. In Word or Excel mode a line above the page names the Office file
+// of the results, which "Abrir en la aplicación de Office" opens. It lives for the whole run beside the main window; the document is
 // the engine's (Resultados()), which every writer of results fills.
 #include <QString>
 #include <QTextBrowser>
@@ -10,8 +11,11 @@
 #include <functional>
 
 #include "output/DocumentoResultados.h"
+#include "output/ResultadosOffice.h"
 #include "shell/ui/VentanasPermanentes.h"
 
+class QAction;
+class QLabel;
 class QMenu;
 class QMenuBar;
 class QTreeWidgetItem;
@@ -29,7 +33,10 @@ public:
 // index (0 page, 1 report) in and out; empty when cancelled.
 using SelectorFicheroResultados = std::function<QString(bool guardar, int& filtro)>;
 
-class TFormEditor : public QWidget, public VistaResultados, public TAbreFicherosPropios {
+class TFormEditor : public QWidget,
+                    public VistaResultados,
+                    public AvisosResultadosOffice,
+                    public TAbreFicherosPropios {
     Q_OBJECT
 public:
     explicit TFormEditor(TFormPrinc* principal);
@@ -44,7 +51,7 @@ public:
     void FormShow();
     void Nuevo1Click();
     void AbrirClick();
-    void GuardarClick() { btnGuardarClick(); }
+    void GuardarClick();
     void c1Click();
     void Imprimir1Click();
     // True when the results were written.
@@ -59,6 +66,11 @@ public:
     // The macro command "ABRIR INFORME".
     bool CargarDocumento(const std::string& fichero);
     void FijarSelectorFichero(SelectorFicheroResultados selector) { selector_ = std::move(selector); }
+    // The Office files asked for by Open and Save (filter 0 Word, 1 Excel).
+    void FijarSelectorOffice(SelectorFicheroResultados selector) { selectorOffice_ = std::move(selector); }
+    QLabel* LineaOffice() const { return lineaOffice_; }
+    QAction* AbrirEnOffice() const { return abrirEnOffice_; }
+    void AbrirEnOfficeClick();
 
     // The document's view.
     void PaginaRefrescada(const std::string& texto, std::size_t desde) override;
@@ -66,6 +78,10 @@ public:
     void TraerAlFrente(bool maximizar) override;
     void AgregarNodo(const std::string& texto, int indice) override;
     void ArbolResultados(const std::vector<NodoResultado>& nodos) override;
+
+    // The Office results.
+    void Escrito() override;
+    void DocumentoMostrado(const std::string& fichero) override;
 
 protected:
     void showEvent(QShowEvent* evento) override;
@@ -75,6 +91,8 @@ private:
     void LeerModo();
     void MenuArbol(const QPoint& punto);
     QString PedirFichero(bool guardar, int& filtro);
+    QString PedirFicheroOffice(bool guardar);
+    void MostrarLineaOffice();
     bool GuardarAntesDeReemplazar();
     QTreeWidgetItem* NuevoNodo(const QString& texto, int indice, int imagen);
 
@@ -82,8 +100,11 @@ private:
     TNavegadorResultados* navegador_;
     QMenuBar* barra_;
     QMenu* popup_;
+    QLabel* lineaOffice_;
+    QAction* abrirEnOffice_ = nullptr;
     std::size_t mostrado_ = std::string::npos;
     SelectorFicheroResultados selector_;
+    SelectorFicheroResultados selectorOffice_;
 };
 
 // The main window's results window; null before it is made.

@@ -199,14 +199,48 @@ TEST_F(EditorUi, PastingAskedAsATableMakesATable) {
     EXPECT_TRUE(QImage::fromData(QByteArray::fromStdString(Resultados().Imagenes().back().datos)).width() == 4);
 }
 
-TEST_F(EditorUi, TheOfficeModesSayTheyAreNotAvailable) {
-    EscribirIniCadena("Office", "ModoEditResult", "1");
-    TFormPrinc otra;
-    ASSERT_FALSE(shell_.Avisos().empty());
-    EXPECT_EQ(shell_.Avisos().back().texto,
-              "Los resultados en Word o Excel no están disponibles: se muestran como página HTML.");
-    FormEditorDe(otra)->AbrirClick();
-    EXPECT_EQ(shell_.Avisos().back().texto, "Los documentos de Word y Excel no se pueden abrir en los resultados.");
+// In Word and Excel mode the window shows the HTML page and, above it, the
+// line naming the Office file of the results; Save copies that file, New and
+// printing start the Office results again.
+TEST_F(EditorUi, TheOfficeModesNameTheirFileAndSaveIt) {
+    struct Caso {
+        const char* modo;
+        const char* documento;
+        const char* extension;
+    };
+    for (const Caso& c : std::vector<Caso>{{"1", "Documento de Word: ", ".docx"}, {"2", "Libro de Excel: ", ".xlsx"}}) {
+        SCOPED_TRACE(c.modo);
+        EscribirIniCadena("Office", "ModoEditResult", c.modo);
+        editor_->Nuevo1Click();
+        ASSERT_NE(Resultados().Office(), nullptr);
+        EXPECT_FALSE(editor_->LineaOffice()->isHidden());
+        EXPECT_EQ(editor_->LineaOffice()->text().toStdString(), std::string(c.documento) + "(vacío)");
+        EXPECT_FALSE(editor_->AbrirEnOffice()->isEnabled());
+        Resultados().AbrirBloque(0);
+        Resultados().AgregarTitulo("Resultados en Office");
+        Resultados().AgregarTexto("Una línea");
+        Resultados().CerrarBloque();
+        const std::string fichero = Resultados().Office()->Fichero();
+        EXPECT_EQ(editor_->LineaOffice()->text().toStdString(), c.documento + fichero);
+        EXPECT_TRUE(editor_->AbrirEnOffice()->isEnabled());
+        EXPECT_TRUE(editor_->WebBrowser1()->toPlainText().contains(QStringLiteral("Una línea")));
+        const std::string destino = dir_ + "/guardado" + c.extension;
+        editor_->FijarSelectorOffice([&destino](bool guardar, int&) {
+            return guardar ? QString::fromStdString(destino) : QString();
+        });
+        editor_->GuardarClick();
+        std::string guardado, temporal;
+        ASSERT_TRUE(files::ReadWholeFile(destino, guardado));
+        ASSERT_TRUE(files::ReadWholeFile(fichero, temporal));
+        EXPECT_EQ(guardado, temporal);
+        editor_->Nuevo1Click();
+        EXPECT_EQ(editor_->LineaOffice()->text().toStdString(), std::string(c.documento) + "(vacío)");
+        EXPECT_FALSE(files::FileExists(fichero));
+    }
+    EscribirIniCadena("Office", "ModoEditResult", "0");
+    editor_->Nuevo1Click();
+    EXPECT_EQ(Resultados().Office(), nullptr);
+    EXPECT_TRUE(editor_->LineaOffice()->isHidden());
 }
 
 TEST_F(EditorUi, TheResultsPrintToAFile) {
