@@ -22,6 +22,7 @@
 #include "model/ui/StringGrid.h"
 #include "restructure/ui/FRUnirVar.h"
 #include "restructure/ui/FRUnirVarVar.h"
+#include "shell/ShellServices.h"
 #include "shell/ui/FRPrinc.h"
 
 namespace {
@@ -65,6 +66,7 @@ TEST_F(UnirVarUi, TheJoinDialogShowsItsChoicesAndJoinsTheSourcesInTheirOrder) {
         TFormUnirVar d(nullptr);
         d.show();
         EXPECT_EQ(d.windowTitle().toStdString(), "Unir variables");
+        EXPECT_TRUE(ProgramaOcupado());
         EXPECT_EQ(Textos(*d.listboxVar()), (std::vector<std::string>{"MARCA1", "MARCA2", "PONDERA"}));
         EXPECT_EQ(d.editVarDes()->text().toStdString(), "$UNIRVAR_1");
         EXPECT_TRUE(d.Tipo(TipoUnion::Acumulacion)->isChecked());
@@ -89,6 +91,7 @@ TEST_F(UnirVarUi, TheJoinDialogShowsItsChoicesAndJoinsTheSourcesInTheirOrder) {
         d.btnAceptarClick();
         EXPECT_EQ(d.result(), QDialog::Accepted);
     }
+    EXPECT_FALSE(ProgramaOcupado());
     TMacro::DetenerGrabacion();
     const int juntas = IndiceVariable("JUNTAS");
     ASSERT_GE(juntas, 0);
