@@ -1,0 +1,63 @@
+#pragma once
+// Direct quotas by iterative proportional fitting. Every active record is
+// classified once into the quota rows of each balanced variable; the weights
+// live in an array while a batch runs, each written value rounded to the
+// destination's decimals as the study would keep its text, and go back to the
+// destination at the end of the batch.
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+// One balanced variable: its study index and the quota row of its first code.
+struct VariableEquilibrada {
+    int variable = -1;
+    int desplazamiento = 0;
+};
+
+// The quota rows of every active record for each balanced variable: a row
+// per answered code, or -1 for "+", "&", "-", empty or uncoded.
+struct ClasificacionCuotas {
+    std::vector<int> registros{};                // the active records, in order
+    std::vector<std::vector<std::int32_t>> inicio{};  // per variable: where each record's rows start (size + 1)
+    std::vector<std::vector<std::int32_t>> filas{};   // per variable: the rows, record after record
+};
+ClasificacionCuotas ClasificarCuotas(const std::vector<VariableEquilibrada>& variables);
+
+// The value the study keeps for x written with that many decimals.
+double RedondearEscrito(double x, int decimales);
+
+class TIteracionEquilibrio {
+public:
+    // teoricas and reales: one per quota row; reales are the first marginals.
+    TIteracionEquilibrio(std::vector<VariableEquilibrada> variables, std::vector<double> teoricas,
+                         std::vector<double> reales, int destino);
+
+    // After each variable's pass: the passes done in this iteration; after
+    // each iteration: the variables' count and the iterations done so far.
+    using Aviso = std::function<void(int variablesHechas, int iteraciones)>;
+    // A batch of n iterations from the current weights and marginals; the
+    // weights are written into the destination. Answers the records annulled
+    // (weight 0) for "+", "&", "-", empty or uncoded in some variable.
+    int Iterar(int n, const Aviso& aviso = {});
+
+    int Iteraciones() const { return iteraciones_; }
+    int NumBalanceadas() const { return static_cast<int>(variables_.size()); }
+    int NumActivos() const { return static_cast<int>(clasificacion_.registros.size()); }
+    const std::vector<double>& Marginales() const { return marginales_; }
+    const std::vector<double>& Teoricas() const { return teoricas_; }
+
+private:
+    void Pasada(std::size_t v);
+    void Recontar();
+    void Escribir() const;
+
+    std::vector<VariableEquilibrada> variables_;
+    std::vector<double> teoricas_;
+    std::vector<double> marginales_;
+    int destino_;
+    int decimales_;
+    ClasificacionCuotas clasificacion_;
+    std::vector<double> pesos_;
+    int iteraciones_ = 0;
+    int anulados_ = 0;
+};

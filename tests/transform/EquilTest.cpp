@@ -1,0 +1,341 @@
+// Balancing by quotas: the quota grid of both methods, the weights of cross
+// quotas, the fitting of direct quotas against the reference raking, the
+// base, the checks in their order and the settings text.
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "TransformPrueba.h"
+#include "macros/FicheroParametrosDialogo.h"
+#include "model/TypeCodes.h"
+#include "platform/NumberFormat.h"
+#include "transform/Equil.h"
+
+namespace {
+
+std::vector<std::vector<std::string>> LeerTsv(const std::string& fichero) {
+    std::ifstream entrada(fichero);
+    std::vector<std::vector<std::string>> filas;
+    std::string linea;
+    while (std::getline(entrada, linea)) {
+        std::vector<std::string> campos;
+        std::istringstream s(linea);
+        std::string c;
+        while (std::getline(s, c, '\t')) campos.push_back(c);
+        if (!linea.empty() && linea.back() == '\t') campos.emplace_back();
+        filas.push_back(campos);
+    }
+    return filas;
+}
+
+class Equilibrar : public TransformPrueba {
+protected:
+    // A categorical variable with codes "1" .. n, labelled prefix + number.
+    int Codificada(const std::string& nombre, int codigos, const std::string& prefijo) {
+        const int v = Variable(nombre, 1);
+        for (int c = 1; c <= codigos; ++c)
+            EXPECT_GE(VariablePorIndice(v)->Objeto->AnadirCodigo(prefijo + std::to_string(c), std::to_string(c)), 0);
+        return v;
+    }
+    void Pequeno() {
+        sexo_ = Codificada("SEXO", 2, "S");
+        zona_ = Codificada("ZONA", 3, "Z");
+        Valores(sexo_, {"1", "1", "2", "2", "2", "&", "1"});
+        Valores(zona_, {"1", "2", "1", "1", "3", "1", "-"});
+    }
+    TEquilibrar Sobre(const std::vector<std::string>& variables, bool cruzadas, std::vector<std::string> teoricas) {
+        TEquilibrar e;
+        e.Variables = variables;
+        e.Cruzadas = cruzadas;
+        e.Destino = "PESO";
+        e.ActivarBase = false;
+        e.Teoricas = std::move(teoricas);
+        return e;
+    }
+    std::vector<std::string> Pesos(int decimales = 5) {
+        std::vector<std::string> t;
+        const int d = IndiceVariable("PESO");
+        for (int r = 0; r < E().NumRegistros(); ++r) {
+            const double w = ValorNumerico(r, d);
+            t.push_back(EsValorValido(w) ? numfmt::FormatFixed(w, decimales) : "");
+        }
+        return t;
+    }
+    static std::vector<std::string> Filas(const TEquilibrar& e) {
+        std::vector<std::string> t;
+        for (const FilaCuota& f : e.Filas()) t.push_back(f.codigos + "|" + TEquilibrar::TextoReal(f.real));
+        return t;
+    }
+    int sexo_ = -1, zona_ = -1;
+};
+
+TEST_F(Equilibrar, TheQuotaGridRunsLikeAnOdometerForCrossQuotasAndByCodeForDirectOnes) {
+    Pequeno();
+    TEquilibrar e = Sobre({"SEXO", "ZONA"}, true, {"5"});
+    ASSERT_TRUE(e.Actualizar());
+    // Records with "&" or "-" in some variable count nowhere.
+    EXPECT_EQ(Filas(e), (std::vector<std::string>{"S1;Z1|1", "S1;Z2|1", "S1;Z3|0", "S2;Z1|2", "S2;Z2|0", "S2;Z3|1"}));
+    EXPECT_EQ(e.Teoricas, (std::vector<std::string>{"5", "", "", "", "", ""}));
+    e.Cruzadas = false;
+    e.Invalidar();
+    ASSERT_TRUE(e.Actualizar());
+    EXPECT_EQ(Filas(e), (std::vector<std::string>{"S1|3", "S2|3", "Z1|4", "Z2|1", "Z3|1"}));
+
+    // The study's weights only count when asked for; a weight that is no value counts 1.
+    const int peso = Variable("W", 3);
+    Valores(peso, {"2", "0,5", "", "1", "1", "1", "1"});
+    FijarVariablePonderacion(peso);
+    ASSERT_TRUE(e.Actualizar());
+    EXPECT_EQ(Filas(e)[0], "S1|3");
+    e.Ponderacion = true;
+    ASSERT_TRUE(e.Actualizar());
+    EXPECT_EQ(Filas(e), (std::vector<std::string>{"S1|3,5", "S2|3", "Z1|5", "Z2|0,5", "Z3|1"}));
+}
+
+TEST_F(Equilibrar, CrossQuotasGiveTargetOverCountAndLeaveUncodedRecordsAsTheyWere) {
+    Pequeno();
+    const int peso = Variable("PESO", 3);
+    VariablePorIndice(peso)->Objeto->SetDecimales(5);
+    Valores(peso, {"9", "9", "9", "9", "9", "7", "8"});
+    TEquilibrar e = Sobre({"SEXO", "ZONA"}, true, {"10", "20", "30", "10", "0", "1"});
+    ASSERT_TRUE(e.Aceptar()) << ::testing::PrintToString(Errores());
+    // S1;Z3 has no record; S2;Z1 holds two. The "&" and "-" records keep 7 and 8.
+    EXPECT_EQ(Pesos(), (std::vector<std::string>{"10.00000", "20.00000", "5.00000", "5.00000", "1.00000", "7.00000",
+                                                 "8.00000"}));
+    EXPECT_EQ(shell_.Avisos().back().texto, "Se han anulado 2 registros por Ns/Nc, Guión o no definidos");
+    ASSERT_EQ(historico_->Acciones().size(), 1U);
+}
+
+TEST_F(Equilibrar, ANewDestinationAndTheBaseRescaleEveryWeight) {
+    Pequeno();
+    TEquilibrar e = Sobre({"SEXO"}, true, {"40", "60"});
+    e.ActivarBase = true;
+    e.Base = "1000";
+    ASSERT_TRUE(e.Aceptar()) << ::testing::PrintToString(Errores());
+    const TVariable& v = *VariablePorIndice(IndiceVariable("PESO"))->Objeto;
+    EXPECT_EQ(v.TipoVisual(), 3);
+    EXPECT_EQ(v.Longitud, 8);
+    EXPECT_EQ(v.Decimales(), 5);
+    // 40 / 3 and 60 / 3, times 1000 / 100; the "&" record stays empty.
+    EXPECT_EQ(Pesos(), (std::vector<std::string>{"133.33330", "133.33330", "200.00000", "200.00000", "200.00000", "",
+                                                 "133.33330"}));
+}
+
+TEST_F(Equilibrar, DirectQuotasAnnulUncodedRecordsAndOneVariableAsksToBalanceByCombination) {
+    Pequeno();
+    TEquilibrar e = Sobre({"SEXO", "ZONA"}, false, {"50", "50", "60", "20", "20"});
+    e.Iteraciones = "1";
+    ASSERT_TRUE(e.Aceptar()) << ::testing::PrintToString(Errores());
+    const std::vector<std::string> w = Pesos();
+    EXPECT_EQ(w[5], "0.00000");
+    EXPECT_EQ(w[6], "0.00000");
+    EXPECT_EQ(shell_.Avisos().back().texto, "Se han anulado 2 registros por Ns/Nc, Guión o no definidos");
+
+    // No to the question: nothing balanced, the created destination stays.
+    TEquilibrar una = Sobre({"ZONA"}, false, {"60", "20", "20"});
+    una.Destino = "UNA";
+    EXPECT_FALSE(una.Aceptar());
+    ASSERT_GE(IndiceVariable("UNA"), 0);
+    EXPECT_FALSE(EsValorValido(ValorNumerico(0, IndiceVariable("UNA"))));
+    EXPECT_FALSE(una.Cruzadas);
+    shell_.AgregarRespuesta(kRespuestaSi);
+    EXPECT_TRUE(una.Aceptar());
+    EXPECT_TRUE(una.Cruzadas);
+    EXPECT_DOUBLE_EQ(ValorNumerico(0, IndiceVariable("UNA")), 15.0);
+    EXPECT_DOUBLE_EQ(ValorNumerico(1, IndiceVariable("UNA")), 20.0);
+}
+
+TEST_F(Equilibrar, ChecksRefuseInTheirOrderAndLeaveTheStudyUnchanged) {
+    Pequeno();
+    Valores(Variable("NOMBRE", 5), {"a"});
+    const int pocos = Variable("POCOS", 3);
+    VariablePorIndice(pocos)->Objeto->SetDecimales(2);
+    struct Caso {
+        std::vector<std::string> variables;
+        bool cruzadas;
+        std::vector<std::string> teoricas;
+        std::string base, destino, mensaje;
+    } casos[] = {
+        {{}, true, {}, "", "PESO", "Debe introducir variables a equilibrar"},
+        {{"SEXO"}, true, {"1", ""}, "", "PESO", "Debe introducir todos los valores teóricos"},
+        {{"SEXO"}, true, {"1", "-2"}, "", "PESO", "Debe introducir un número positivo"},
+        {{"SEXO"}, true, {"1", "x"}, "", "PESO", "Debe introducir un número en el valor teórico"},
+        {{"SEXO", "ZONA"}, false, {"50", "50", "50", "50", "0,01"}, "", "PESO",
+         "Las frecuencias de los códigos de las variables deben sumar igual"},
+        {{"SEXO"}, true, {"1", "2"}, "mil", "PESO", "La base de cálculo no es correcta"},
+        {{"SEXO"}, true, {"0", "0"}, "100", "PESO", "La base de cálculo no es correcta"},
+        {{"SEXO"}, true, {"1", "2"}, "", "NOMBRE", "La variable de destino debe ser numérica"},
+        {{"SEXO"}, true, {"1", "2"}, "", "POCOS", "La variable debe tener al menos cinco decimales"},
+    };
+    const int antes = NumVariables();
+    for (const Caso& c : casos) {
+        TEquilibrar e = Sobre(c.variables, c.cruzadas, c.teoricas);
+        e.ActivarBase = !c.base.empty();
+        e.Base = c.base;
+        e.Destino = c.destino;
+        EXPECT_FALSE(e.Aceptar()) << c.mensaje;
+        EXPECT_EQ(Errores().back(), "Equilibrar|" + c.mensaje);
+        EXPECT_EQ(NumVariables(), antes);
+    }
+    // Sums that agree at two decimals are equal.
+    TEquilibrar casi = Sobre({"SEXO", "ZONA"}, false, {"50", "50", "50", "50", "0,004"});
+    casi.Iteraciones = "1";
+    EXPECT_TRUE(casi.Aceptar()) << ::testing::PrintToString(Errores());
+
+    TEquilibrar muchas = Sobre({}, true, {});
+    for (int k = 0; k < 51; ++k) muchas.Variables.push_back("SEXO");
+    EXPECT_FALSE(muchas.Aceptar());
+    EXPECT_EQ(Errores().back(), "Equilibrar|El máximo de variables a equilibrar es 50");
+
+    Seleccionar("SEXO=9", "nadie");
+    TEquilibrar vacio = Sobre({"SEXO"}, true, {"1", "2"});
+    EXPECT_FALSE(vacio.Aceptar());
+    EXPECT_EQ(shell_.Avisos().back().texto, "No se puede equilibrar debido a que no quedan registros de datos activos. "
+                                            "Debe aplicar una nueva selección de datos");
+    EXPECT_EQ(historico_->Acciones().size(), 1U);
+}
+
+TEST_F(Equilibrar, CrossQuotasOfTooManyCombinationsAreRefusedBeforeAnythingIsBuilt) {
+    std::vector<std::string> variables;
+    for (int k = 0; k < 50; ++k) {
+        Codificada("V" + std::to_string(k), 10, "c");
+        variables.push_back("V" + std::to_string(k));
+    }
+    Valores(0, {"1"});
+    for (const std::size_t n : {std::size_t{6}, std::size_t{50}}) {
+        TEquilibrar e = Sobre({variables.begin(), variables.begin() + static_cast<std::ptrdiff_t>(n)}, true, {});
+        EXPECT_FALSE(e.Actualizar());
+        EXPECT_TRUE(e.Filas().empty());
+        EXPECT_EQ(Errores().back(), "Equilibrar|Las combinaciones de códigos de las variables superan el máximo de "
+                                    "100000 filas");
+    }
+    TEquilibrar directas = Sobre(variables, false, {});
+    ASSERT_TRUE(directas.Actualizar());
+    EXPECT_EQ(directas.Filas().size(), 500U);
+}
+
+TEST_F(Equilibrar, TheSettingsTextReadsBackAndMapsTheTargetsOntoTheRows) {
+    Pequeno();
+    TEquilibrar e = Sobre({"SEXO", "ZONA"}, false, {"50", "50", "60", "", "20"});
+    e.Destino = "";
+    e.Iteraciones = "7";
+    e.Base = "1000";
+    e.ActivarBase = true;
+    e.Ponderacion = true;
+    const std::string texto = "Equilibrar\n\nVariables\nSEXO\nZONA\n\nTipo\nIteración\n\nVariable destino\n#\n\n"
+                              "Iteraciones\n7\n\nBase de cálculo\n1000\nSi\n\nValores teóricos\n50\n50\n60\n#\n20\n\n"
+                              "Ponderación\n1\n";
+    EXPECT_EQ(e.Texto(), texto);
+    TEquilibrar leido;
+    LectorParametros l;
+    l.AbrirTexto(texto);
+    ASSERT_TRUE(leido.Leer(l));
+    EXPECT_TRUE(leido.Actualizado());
+    EXPECT_EQ(leido.Filas().size(), 5U);
+    EXPECT_EQ(leido.Texto(), texto);
+
+    // Unknown and uncoded variables are reported and skipped; a bad count reads 1.
+    TEquilibrar otro;
+    LectorParametros l2;
+    l2.AbrirTexto("Equilibrar\nVariables\nNADA\nPLANA\nSEXO\nTipo\nCombinación\nVariable destino\nPESO_MUY_LARGO_DE_VEINTE\n"
+                  "Iteraciones\nx\nBase de cálculo\n#\nNo\nValores teóricos\n#\n4\n");
+    Variable("PLANA", 3);
+    ASSERT_TRUE(otro.Leer(l2));
+    EXPECT_EQ(otro.Variables, std::vector<std::string>{"SEXO"});
+    EXPECT_EQ(otro.Destino, "PESO_MUY_LARGO_DE_VE");
+    EXPECT_EQ(otro.Iteraciones, "1");
+    EXPECT_EQ(otro.Teoricas, (std::vector<std::string>{"", "4"}));
+    EXPECT_FALSE(otro.ActivarBase);
+    EXPECT_TRUE(otro.Base.empty());
+    EXPECT_EQ(Errores(), (std::vector<std::string>{"Equilibrar|No se encuentra la variable NADA",
+                                                   "Equilibrar|La variable PLANA no tiene códigos"}));
+
+    struct Caso {
+        std::string texto, error;
+    } casos[] = {
+        {"Rangos\n\nVariables de columnas\nSEXO\n", "Equilibrar|El archivo  no contiene información de equilibraje"},
+        {"Equilibrar\nVariable\n", "Equilibrar|No se encuentran las variables"},
+        {"Equilibrar\nVariables\nSEXO\n", "Equilibrar|No se encuentra el tipo de equilibraje"},
+        {"Equilibrar\nVariables\nTipo\nIteración\nDestino\n", "Equilibrar|No se encuentra la variable de destino"},
+    };
+    for (const Caso& c : casos) {
+        TEquilibrar t;
+        LectorParametros lc;
+        lc.AbrirTexto(c.texto);
+        EXPECT_FALSE(t.Leer(lc));
+        EXPECT_EQ(Errores().back(), c.error);
+    }
+}
+
+// The reference raking: 1,000 records of three variables and their targets.
+class EquilibrarReferencia : public Equilibrar {
+protected:
+    void SetUp() override {
+        Equilibrar::SetUp();
+        carpeta_ = std::string(CELVANE_FIXTURES_DIR) + "/transform/";
+        muestra_ = LeerTsv(carpeta_ + "ipf_sample.tsv");
+        objetivos_ = LeerTsv(carpeta_ + "ipf_targets.tsv");
+        if (muestra_.empty() || objetivos_.empty()) GTEST_SKIP() << "fixture missing: " << carpeta_;
+        const int vs[] = {Codificada("SEXO", 2, "S"), Codificada("EDAD", 4, "E"), Codificada("ZONA", 3, "Z")};
+        for (std::size_t r = 1; r < muestra_.size(); ++r) {
+            E().AnadirRegistro(true);
+            for (std::size_t k = 0; k < 3; ++k) E().EscribirValor(static_cast<int>(r - 1), vs[k], muestra_[r][k]);
+        }
+        E().RecontarSeleccionados();
+    }
+    TEquilibrar Raking(const std::string& iteraciones) {
+        std::vector<std::string> teoricas;
+        for (std::size_t f = 1; f < objetivos_.size(); ++f) teoricas.push_back(objetivos_[f][2]);
+        TEquilibrar e = Sobre({"SEXO", "EDAD", "ZONA"}, false, teoricas);
+        e.Iteraciones = iteraciones;
+        return e;
+    }
+    std::string carpeta_;
+    std::vector<std::vector<std::string>> muestra_, objetivos_;
+};
+
+TEST_F(EquilibrarReferencia, WeightsAfterOneFiveAndFiftyIterationsMatchTheReferenceText) {
+    const std::vector<std::vector<std::string>> esperado = LeerTsv(carpeta_ + "ipf_expected.tsv");
+    ASSERT_EQ(esperado.size(), muestra_.size());
+    struct Caso {
+        std::string iteraciones;
+        std::size_t columna;
+    } casos[] = {{"1", 1}, {"5", 3}, {"50", 5}};
+    for (const Caso& c : casos) {
+        if (const int d = IndiceVariable("PESO"); d >= 0) BorrarVariable(d);
+        TEquilibrar e = Raking(c.iteraciones);
+        ASSERT_TRUE(e.Aceptar()) << ::testing::PrintToString(Errores());
+        const std::vector<std::string> w = Pesos();
+        int distintos = 0;
+        for (std::size_t r = 1; r < esperado.size(); ++r) distintos += w[r - 1] != esperado[r][c.columna];
+        EXPECT_EQ(distintos, 0) << c.iteraciones << " iterations; record 1: " << w[0];
+    }
+}
+
+TEST_F(EquilibrarReferencia, BatchesContinueFromTheirWeightsAndTheMarginalsMatchTheReference) {
+    const std::vector<std::vector<std::string>> marginales = LeerTsv(carpeta_ + "ipf_marginals.tsv");
+    TEquilibrar e = Raking("5");
+    ASSERT_TRUE(e.Actualizar());
+    const int destino = Variable("PESO", 3);
+    VariablePorIndice(destino)->Objeto->SetDecimales(5);
+    std::vector<double> teoricas, reales;
+    for (std::size_t f = 1; f < objetivos_.size(); ++f) teoricas.push_back(std::stod(objetivos_[f][2]));
+    for (const FilaCuota& f : e.Filas()) reales.push_back(f.real);
+    TIteracionEquilibrio motor({{0, 0}, {1, 2}, {2, 6}}, teoricas, reales, destino);
+    int avisos = 0;
+    motor.Iterar(1, [&](int, int) { ++avisos; });
+    EXPECT_EQ(avisos, 4);
+    motor.Iterar(49);
+    EXPECT_EQ(motor.Iteraciones(), 50);
+    ASSERT_EQ(marginales.size(), motor.Marginales().size() + 1);
+    for (std::size_t f = 1; f < marginales.size(); ++f) {
+        const double m = std::stod(marginales[f][3]);
+        EXPECT_NEAR(motor.Marginales()[f - 1], m, 1e-9 * m) << marginales[f][0] << " " << marginales[f][1];
+    }
+    const std::vector<std::vector<std::string>> esperado = LeerTsv(carpeta_ + "ipf_expected.tsv");
+    EXPECT_EQ(Pesos()[0], esperado[1][5]);
+}
+
+}  // namespace
