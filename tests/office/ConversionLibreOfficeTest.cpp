@@ -7,6 +7,10 @@
 #include <string>
 
 #include "../output/OfficePrueba.h"
+#include "output/DocumentoResultados.h"
+#include "output/ResultadosOffice.h"
+#include "platform/TempFolder.h"
+#include "study/ProgramSettings.h"
 #include "output/office/MsExcel.h"
 #include "output/office/MsPPT.h"
 #include "output/office/MsWord.h"
@@ -82,6 +86,43 @@ TEST_F(ConversionTest, LibreOfficeOpensEachKindWithItsPagesAndTexts) {
         EXPECT_EQ(paginas, c.paginas) << c.fichero;
         for (const std::string& t : c.textos) EXPECT_NE(texto.find(t), std::string::npos) << c.fichero << ": " << t;
     }
+}
+
+// The results in Word mode with both indexes: the headings and the table
+// captions show twice, in the text and in the entries of the indexes.
+TEST_F(ConversionTest, TheResultsIndexesShowTheirEntries) {
+    for (const char* programa : {"soffice", "pdftotext"})
+        if (!Hay(programa)) GTEST_SKIP() << "falta " << programa;
+    FijarCarpetaTemporal(tempfolder::CreatePrivateFolder(carpeta_));
+    EscribirIniCadena("Office", "ModoEditResult", "1");
+    EscribirIniBool("Office", "IndiceContenidos", true);
+    EscribirIniBool("Office", "IndiceTablas", true);
+    std::string pdf;
+    {
+        DocumentoResultados d;
+        d.FijarModoOffice(ModoResultados::Word);
+        d.AbrirBloque(1);
+        d.AgregarTitulo("Edad por sexo");
+        d.AgregarTabla(Rejilla({{"", "Total"}, {"Sí", "12,5"}}, 1, 1), "Sexo de los entrevistados", false, "T");
+        d.CerrarBloque();
+        d.AbrirBloque(0);
+        d.AgregarTitulo("Estado civil");
+        d.CerrarBloque();
+        ASSERT_TRUE(d.Office()->GuardarComo(Ruta("resultados")));
+    }
+    FijarCarpetaTemporal("");
+    int paginas = 0;
+    std::string texto;
+    if (!Convertir(Ruta("resultados.docx"), paginas, texto)) return;
+    const auto veces = [&texto](const std::string& t) {
+        int n = 0;
+        for (std::size_t i = texto.find(t); i != std::string::npos; i = texto.find(t, i + 1)) ++n;
+        return n;
+    };
+    EXPECT_EQ(veces("Edad por sexo"), 2) << texto;
+    EXPECT_EQ(veces("Estado civil"), 2) << texto;
+    EXPECT_EQ(veces("Tabla 1: Sexo de los entrevistados"), 2) << texto;
+    EXPECT_EQ(texto.find("no val pa res"), std::string::npos) << texto;
 }
 
 }  // namespace

@@ -279,6 +279,27 @@ TEST_F(ResultadosOfficeTest, EmptyTextsKeepTheNeedOfANewWordDocument) {
     EXPECT_EQ(Office().FilaExcel(), 1);
 }
 
+TEST_F(ResultadosOfficeTest, ABlockAfterTheModeSettingChangedWritesInTheNewMode) {
+    struct Caso {
+        const char* ajuste;
+        ModoResultados modo;
+    };
+    for (const Caso& c : std::vector<Caso>{{"2", ModoResultados::Excel}, {"1", ModoResultados::Word},
+                                           {"0", ModoResultados::Html}}) {
+        EscribirIniCadena("Office", "ModoEditResult", c.ajuste);
+        Doc().AbrirBloque(0);
+        Doc().AgregarTexto("texto");
+        Doc().CerrarBloque();
+        if (c.modo == ModoResultados::Html) {
+            EXPECT_EQ(Doc().Office(), nullptr);
+            continue;
+        }
+        ASSERT_NE(Doc().Office(), nullptr) << c.ajuste;
+        EXPECT_EQ(Office().Modo(), c.modo);
+        EXPECT_TRUE(Office().DocumentoMostrado());
+    }
+}
+
 TEST_F(ResultadosOfficeTest, BadInputIsReadSafely) {
     struct Caso {
         const char* ajuste;

@@ -20,6 +20,7 @@
 #include "macros/EjecutarMacro.h"
 #include "output/DocumentoResultados.h"
 #include "platform/Files.h"
+#include "output/PegarResultados.h"
 #include "output/ui/FREditor.h"
 #include "output/ui/FRGenRes.h"
 #include "output/ui/FRPegInf.h"
@@ -216,10 +217,13 @@ TEST_F(EditorUi, TheOfficeModesNameTheirFileAndSaveIt) {
         EXPECT_FALSE(editor_->LineaOffice()->isHidden());
         EXPECT_EQ(editor_->LineaOffice()->text().toStdString(), std::string(c.documento) + "(vacío)");
         EXPECT_FALSE(editor_->AbrirEnOffice()->isEnabled());
+        auto* aviso = new TFormGenRes;
         Resultados().AbrirBloque(0);
         Resultados().AgregarTitulo("Resultados en Office");
+        EXPECT_EQ(aviso->Label1()->text().toStdString(), TextoGenerando(c.modo));
         Resultados().AgregarTexto("Una línea");
         Resultados().CerrarBloque();
+        TFormGenRes::CerrarActual();
         const std::string fichero = Resultados().Office()->Fichero();
         EXPECT_EQ(editor_->LineaOffice()->text().toStdString(), c.documento + fichero);
         EXPECT_TRUE(editor_->AbrirEnOffice()->isEnabled());
@@ -233,6 +237,12 @@ TEST_F(EditorUi, TheOfficeModesNameTheirFileAndSaveIt) {
         ASSERT_TRUE(files::ReadWholeFile(destino, guardado));
         ASSERT_TRUE(files::ReadWholeFile(fichero, temporal));
         EXPECT_EQ(guardado, temporal);
+        FijarArchivoImpresion(QString::fromStdString(dir_ + "/office.pdf"));
+        editor_->Imprimir1Click();
+        EXPECT_TRUE(files::FileExists(dir_ + "/office.pdf"));
+        EXPECT_TRUE(Resultados().Office()->NuevaInstanciaWord());
+        EXPECT_EQ(Resultados().Office()->FilaExcel(), 1);
+        EXPECT_EQ(editor_->LineaOffice()->text().toStdString(), c.documento + fichero);
         editor_->Nuevo1Click();
         EXPECT_EQ(editor_->LineaOffice()->text().toStdString(), std::string(c.documento) + "(vacío)");
         EXPECT_FALSE(files::FileExists(fichero));
