@@ -103,21 +103,19 @@ void Ejecucion(std::string& s, std::string_view texto) {
     s += "</w:t></w:r>";
 }
 
-void Campo(std::string& s, const std::string& instruccion, const char* parte) {
-    if (std::string_view(parte) == "begin") {
-        s += "<w:r><w:fldChar w:fldCharType=\"begin\"/></w:r><w:r><w:instrText xml:space=\"preserve\">";
-        AnadirXml(s, instruccion);
-        s += "</w:instrText></w:r><w:r><w:fldChar w:fldCharType=\"separate\"/></w:r>";
-    } else {
-        s += "<w:r><w:fldChar w:fldCharType=\"end\"/></w:r>";
-    }
+// A field's start up to its shown result, and its end.
+void InicioCampo(std::string& s, const std::string& instruccion) {
+    s += "<w:r><w:fldChar w:fldCharType=\"begin\"/></w:r><w:r><w:instrText xml:space=\"preserve\">";
+    AnadirXml(s, instruccion);
+    s += "</w:instrText></w:r><w:r><w:fldChar w:fldCharType=\"separate\"/></w:r>";
 }
+
+void FinCampo(std::string& s) { s += "<w:r><w:fldChar w:fldCharType=\"end\"/></w:r>"; }
 
 void CeldaTabla(std::string& s, const std::string& texto, const std::string& ancho) {
     s += "<w:tc><w:tcPr><w:tcW w:w=\"" + ancho + "\" w:type=\"dxa\"/></w:tcPr>";
-    std::string conFinal = texto + "\r";
-    const auto piezas = ParrafosTerminados(conFinal);
-    for (const std::string_view p : piezas) {
+    const std::string conFinal = texto + "\r";
+    for (const std::string_view p : ParrafosTerminados(conFinal)) {
         s += "<w:p>";
         Ejecucion(s, p);
         s += "</w:p>";
@@ -200,9 +198,9 @@ void TMsWord::InsertarLeyenda(const std::string& titulo) {
     const std::string numero = numfmt::IntToStr(static_cast<std::int64_t>(leyendas_.size()) + 1);
     cuerpo_ += "<w:p><w:pPr><w:pStyle w:val=\"Caption\"/></w:pPr>";
     Ejecucion(cuerpo_, etiqueta + " ");
-    Campo(cuerpo_, " SEQ " + etiqueta + " \\* ARABIC ", "begin");
+    InicioCampo(cuerpo_, " SEQ " + etiqueta + " \\* ARABIC ");
     Ejecucion(cuerpo_, numero);
-    Campo(cuerpo_, {}, "end");
+    FinCampo(cuerpo_);
     Ejecucion(cuerpo_, ": " + titulo);
     cuerpo_ += "</w:p>";
     leyendas_.push_back(etiqueta + " " + numero + ": " + titulo);
@@ -270,9 +268,9 @@ void TMsWord::InsertarIndice(Tramo& indice, const std::string& campo, const char
                             "\"/><w:tabs><w:tab w:val=\"right\" w:leader=\"dot\" w:pos=\"9628\"/></w:tabs></w:pPr>";
     for (std::size_t i = 0; i < std::max<std::size_t>(entradas.size(), 1); ++i) {
         s += "<w:p>" + pPr;
-        if (i == 0) Campo(s, campo, "begin");
+        if (i == 0) InicioCampo(s, campo);
         if (i < entradas.size()) Ejecucion(s, entradas[i]);
-        if (i + 1 >= entradas.size()) Campo(s, {}, "end");
+        if (i + 1 >= entradas.size()) FinCampo(s);
         s += "</w:p>";
     }
     cuerpo_.insert(donde, s);
