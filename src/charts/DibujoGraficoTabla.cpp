@@ -6,6 +6,7 @@
 #include <limits>
 #include <vector>
 
+#include "charts/RellenoGrafico.h"
 #include "charts/TChartFXCS.h"
 #include "model/SpecialValues.h"
 #include "model/TypeCodes.h"
@@ -17,37 +18,14 @@
 
 namespace {
 
-constexpr double kVacio = std::numeric_limits<double>::quiet_NaN();
 constexpr std::uint32_t kBitAbsolutos = 1u << 27;
 
-// What a chart shows before it goes into the control.
-struct Relleno {
-    std::vector<std::string> series;
-    std::vector<std::string> puntos;
-    // series x points, by series.
-    std::vector<double> valores;
-    int decimales = 0;
+// The chart with the titles it sets.
+struct Relleno : RellenoGrafico {
     bool conIzquierdo = true;
     std::string izquierdo;
     bool conAbajo = true;
-
-    void Dimensionar() { valores.assign(series.size() * puntos.size(), kVacio); }
-    double& En(std::size_t serie, std::size_t punto) { return valores[serie * puntos.size() + punto]; }
 };
-
-std::string SinMarcas(std::string texto) {
-    ReemplazarTexto(texto, "^", "");
-    return texto;
-}
-
-// A table value that is not valid counts as 0.
-double Leido(double v) { return EsValorValido(v) ? v : 0.0; }
-
-// Empty over a zero or invalid base.
-double Porcentaje(double base, double valor) {
-    const double p = CalcularPorcentaje(base, Leido(valor));
-    return ValorDibujable(p) ? p : kVacio;
-}
 
 std::vector<const TDefCabTab*> CodigosVisibles(const TDefCabTabVar* b) {
     std::vector<const TDefCabTab*> codigos;
@@ -60,7 +38,7 @@ std::vector<const TDefCabTab*> CodigosVisibles(const TDefCabTabVar* b) {
 std::vector<std::string> Etiquetas(TTabulacion& t, const TDefCabTabVar* b,
                                    const std::vector<const TDefCabTab*>& codigos) {
     std::vector<std::string> etiquetas;
-    for (const TDefCabTab* c : codigos) etiquetas.push_back(SinMarcas(t.EtiquetaCodigo(b->Variable, c->Codigo)));
+    for (const TDefCabTab* c : codigos) etiquetas.push_back(SinMarcasGrafico(t.EtiquetaCodigo(b->Variable, c->Codigo)));
     return etiquetas;
 }
 
@@ -104,15 +82,15 @@ Relleno Cruce(TTabulacion& t, const EntradaGraficoTabla& e, VistaFrecuencias vis
             const double m = t.Valor(j, i);
             double& v = r.En(s, p);
             switch (vista) {
-                case VistaFrecuencias::Absolutos: v = Leido(m); break;
-                case VistaFrecuencias::Verticales: v = Porcentaje(t.Valor(j, baseFila), m); break;
+                case VistaFrecuencias::Absolutos: v = LeidoGrafico(m); break;
+                case VistaFrecuencias::Verticales: v = PorcentajeGrafico(t.Valor(j, baseFila), m); break;
                 case VistaFrecuencias::Horizontales:
-                    v = Porcentaje(bc->Base == -1 ? t.Valor(0, i) : t.Valor(baseColumna, i), m);
+                    v = PorcentajeGrafico(bc->Base == -1 ? t.Valor(0, i) : t.Valor(baseColumna, i), m);
                     break;
-                case VistaFrecuencias::Totales: v = Porcentaje(t.Valor(0, 0), m); break;
+                case VistaFrecuencias::Totales: v = PorcentajeGrafico(t.Valor(0, 0), m); break;
                 case VistaFrecuencias::Esperadas: {
-                    const double total = Leido(t.Valor(0, baseFila));
-                    v = total == 0.0 ? kVacio : Leido(t.Valor(0, i)) * Leido(t.Valor(j, baseFila)) / total;
+                    const double total = LeidoGrafico(t.Valor(0, baseFila));
+                    v = total == 0.0 ? kValorVacioGrafico : LeidoGrafico(t.Valor(0, i)) * LeidoGrafico(t.Valor(j, baseFila)) / total;
                     break;
                 }
             }
@@ -144,7 +122,7 @@ Relleno MarginalFrecuencias(TTabulacion& t, const EntradaGraficoTabla& e, bool a
     const double base = t.Valor(0, PrimeraFila(bf));
     for (std::size_t p = 0; p < filas.size(); ++p) {
         const double m = t.Valor(0, filas[p]->Indice);
-        r.En(0, p) = absolutos ? Leido(m) : Porcentaje(base, m);
+        r.En(0, p) = absolutos ? LeidoGrafico(m) : PorcentajeGrafico(base, m);
     }
     r.decimales = absolutos ? 0 : t.DecPor;
     return r;
@@ -164,7 +142,7 @@ Relleno EstadisticoFilas(TTabulacion& t, const EntradaGraficoTabla& e, bool abso
         for (const TDefCabTab& c : bf->Celdas) {
             if (!Coincide(c, e)) continue;
             filas.push_back(c.Indice);
-            r.series.push_back(SinMarcas(t.TituloBloqueFil(b)));
+            r.series.push_back(SinMarcasGrafico(t.TituloBloqueFil(b)));
             break;
         }
     }
@@ -173,7 +151,7 @@ Relleno EstadisticoFilas(TTabulacion& t, const EntradaGraficoTabla& e, bool abso
     for (std::size_t s = 0; s < filas.size(); ++s)
         for (std::size_t p = 0; p < columnas.size(); ++p) {
             const double v = t.Valor(columnas[p]->Indice, filas[s]);
-            r.En(s, p) = absolutos ? Leido(v) : Porcentaje(t.Valor(baseColumna, filas[s]), v);
+            r.En(s, p) = absolutos ? LeidoGrafico(v) : PorcentajeGrafico(t.Valor(baseColumna, filas[s]), v);
         }
     r.decimales = t.DecEst;
     r.izquierdo = NombreIzquierdo(t, e, true);
@@ -193,7 +171,7 @@ Relleno EstadisticoColumnas(TTabulacion& t, const EntradaGraficoTabla& e, bool a
         for (const TDefCabTab& c : bc->Celdas) {
             if (!Coincide(c, e)) continue;
             columnas.push_back(c.Indice);
-            r.series.push_back(SinMarcas(t.NombreBloqueCol(b)));
+            r.series.push_back(SinMarcasGrafico(t.NombreBloqueCol(b)));
         }
     }
     r.Dimensionar();
@@ -201,7 +179,7 @@ Relleno EstadisticoColumnas(TTabulacion& t, const EntradaGraficoTabla& e, bool a
     for (std::size_t s = 0; s < columnas.size(); ++s)
         for (std::size_t p = 0; p < filas.size(); ++p) {
             const double v = t.Valor(columnas[s], filas[p]->Indice);
-            r.En(s, p) = absolutos ? Leido(v) : Porcentaje(t.Valor(columnas[s], baseFila), v);
+            r.En(s, p) = absolutos ? LeidoGrafico(v) : PorcentajeGrafico(t.Valor(columnas[s], baseFila), v);
         }
     r.decimales = t.DecEst;
     r.izquierdo = NombreIzquierdo(t, e, false);
@@ -219,11 +197,11 @@ Relleno MarginalEstadistico(TTabulacion& t, const EntradaGraficoTabla& e) {
         for (const TDefCabTab& c : bf->Celdas) {
             if (!Coincide(c, e)) continue;
             filas.push_back(c.Indice);
-            r.puntos.push_back(SinMarcas(t.TituloBloqueFil(b)));
+            r.puntos.push_back(SinMarcasGrafico(t.TituloBloqueFil(b)));
         }
     }
     r.Dimensionar();
-    for (std::size_t p = 0; p < filas.size(); ++p) r.En(0, p) = Leido(t.Valor(0, filas[p]));
+    for (std::size_t p = 0; p < filas.size(); ++p) r.En(0, p) = LeidoGrafico(t.Valor(0, filas[p]));
     r.decimales = t.DecEst;
     r.izquierdo = NombreIzquierdo(t, e, true);
     return r;
@@ -238,33 +216,6 @@ Relleno Rellenar(TTabulacion& t, const EntradaGraficoTabla& e, const VistaGrafic
         case ClaseGraficoTabla::MarginalEstadistico: return MarginalEstadistico(t, e);
     }
     return {};
-}
-
-void Volcar(const Relleno& r, TChartFXCS& g) {
-    const int series = static_cast<int>(r.series.size());
-    const int puntos = static_cast<int>(r.puntos.size());
-    g.OpenDataEx(kCanalValores, series, puntos);
-    g.SetDecimals(2, 0);
-    g.SetDecimals(0, r.decimales);
-    for (int p = 0; p < puntos; ++p) g.FijarLeyendaPunto(p, r.puntos[static_cast<std::size_t>(p)]);
-    for (int s = 0; s < series; ++s) {
-        g.FijarLeyendaSerie(s, r.series[static_cast<std::size_t>(s)]);
-        g.ThisSerie = s;
-        for (int p = 0; p < puntos; ++p) {
-            const double v = r.valores[static_cast<std::size_t>(s) * r.puntos.size() + static_cast<std::size_t>(p)];
-            if (ValorDibujable(v)) g.SetValue(p, v);
-        }
-    }
-    g.CloseData(kCanalValores);
-    double maximo = kValorAusente;
-    for (int s = 0; s < series; ++s)
-        for (int p = 0; p < puntos; ++p) {
-            const double v = g.Valor(s, p);
-            if (ValorDibujable(v) && v > maximo) maximo = v;
-        }
-    // Bars stand on 0: an axis of negative values only ends at 0, an empty one at 1.
-    if (!ValorDibujable(maximo) || maximo == 0.0) maximo = 1.0;
-    g.SetScale(4, std::max(maximo, 0.0));
 }
 
 std::string TituloArriba(const std::string& texto) {
@@ -290,7 +241,7 @@ ClaseGraficoTabla ClaseGrafico(const TTabulacion& t, const EntradaGraficoTabla& 
 void DibujarEntradaTabla(TTabulacion& t, const EntradaGraficoTabla& e, const VistaGraficoTabla& vista,
                          bool tituloIzquierdo, bool titulos, TChartFXCS& g) {
     const Relleno r = Rellenar(t, e, vista);
-    Volcar(r, g);
+    VolcarRelleno(r, g);
     if (titulos) {
         g.SetTitle(2, TituloArriba(e.texto));
         g.SetTitle(1, e.tituloDerecho);

@@ -21,6 +21,7 @@
 #include "tables/ui/BotonesOffice.h"
 #include "tables/ui/PanelRejillaTabla.h"
 #include "study/ProgramSettings.h"
+#include "tabulation/AbrirGraficoTablas.h"
 #include "tabulation/EstadisticosCelda.h"
 #include "tabulation/TablaBasica.h"
 
@@ -102,6 +103,10 @@ TformTablaBas::TformTablaBas(TTabBas* tabla, QWidget* parent) : QWidget(parent),
         connect(b, &QPushButton::clicked, this, accion);
     };
     unir(BotonTabla(this, "btnVisPre", "Vista previa", "Vista previa e imprimir"), [this] { VistaPrevia(); });
+    unir(BotonTabla(this, "btnGraficos", "Gráficos", "Gráficos"), [this] {
+        AbrirGraficoTabla(*tabla_);
+        panel_->Grid()->setFocus();
+    });
     unir(BotonTabla(this, "btnGuardar", "Guardar", "Guardar"), [this] { btnGuardarClick(); });
     unir(BotonTabla(this, "btnCopEsp", "Copiar especial", "Copiar especial"), [this] { btnCopEspClick(); });
     BotonesOffice(this, [barra](QPushButton* b) { barra->addWidget(b); }, panel_->Grid(),

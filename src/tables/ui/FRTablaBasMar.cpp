@@ -18,6 +18,7 @@
 #include "tables/RejillaMarginalBasica.h"
 #include "tables/ui/BotonesOffice.h"
 #include "tables/ui/PanelRejillaTabla.h"
+#include "tabulation/AbrirGraficoTablas.h"
 #include "tabulation/TablaMarginal.h"
 
 TformTablaBasMar::TformTablaBasMar(TTabBasMar* tabla, QWidget* parent) : QWidget(parent), tabla_(tabla) {
@@ -31,6 +32,10 @@ TformTablaBasMar::TformTablaBasMar(TTabBasMar* tabla, QWidget* parent) : QWidget
         connect(b, &QPushButton::clicked, this, accion);
     };
     unir(BotonTabla(this, "btnVisPre", "Vista previa", "Vista previa e imprimir"), [this] { VistaPrevia(); });
+    unir(BotonTabla(this, "btnGraficos", "Gráficos", "Gráficos"), [this] {
+        AbrirGraficoTabla(*tabla_);
+        panel_->Grid()->setFocus();
+    });
     unir(BotonTabla(this, "btnGuardar", "Guardar", "Guardar"), [this] { btnGuardarClick(); });
     unir(BotonTabla(this, "btnCopEsp", "Copiar especial", "Copiar especial"), [this] {
         if (QClipboard* c = QGuiApplication::clipboard()) c->setText(QString::fromStdString(TextoCopiaEspecial()));

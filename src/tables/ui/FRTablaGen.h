@@ -8,8 +8,13 @@
 
 #include <utility>
 
+#include <QHBoxLayout>
+#include <QPushButton>
+
+#include "model/ui/RejillaVirtual.h"
 #include "tables/RejillaGeneral.h"
 #include "tables/ui/VentanaTablaGeneral.h"
+#include "tabulation/AbrirGraficoTablas.h"
 #include "tabulation/TablaGeneralRegistros.h"
 
 class QComboBox;
@@ -20,7 +25,15 @@ class VentanaDeTablaGeneral : public Base {
 public:
     template <class... Argumentos>
     explicit VentanaDeTablaGeneral(Tabla* tabla, Argumentos&&... argumentos)
-        : Base(*tabla, std::forward<Argumentos>(argumentos)...), tabla_(tabla) {}
+        : Base(*tabla, std::forward<Argumentos>(argumentos)...), tabla_(tabla) {
+        QPushButton* graficos = this->Boton("btnGraficos", "Gráficos");
+        this->Panel()->removeWidget(graficos);
+        this->Panel()->insertWidget(0, graficos);
+        QObject::connect(graficos, &QPushButton::clicked, this, [this] {
+            AbrirGraficoTabla(*tabla_);
+            this->gridTabla()->setFocus();
+        });
+    }
 
 protected:
     std::string Titulo() const override { return tabla_->Titulo; }

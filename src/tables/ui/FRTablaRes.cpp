@@ -28,6 +28,7 @@
 #include "tables/ui/FRGesTabla.h"
 #include "tables/ui/FRSelTotalFicTabla.h"
 #include "tables/ui/PanelRejillaTabla.h"
+#include "tabulation/AbrirGraficoTablas.h"
 #include "tabulation/Tabulacion.h"
 
 namespace {
@@ -65,6 +66,8 @@ TFormTablaRes::TFormTablaRes(TCuadroResumen* cuadro, QWidget* parent) : QWidget(
     QPushButton* gesTab = BotonTabla(this, "btnGesTab", "Gestión de la tabla", "Gestión de la tabla");
     QPushButton* graficos = BotonTabla(this, "btnGraficos", "Gráficos", "Gráficos");
     connect(graficos, &QPushButton::clicked, this, [this] { cuadro_->Tabla().AbrirGrafico(); });
+    QPushButton* grafCol = BotonTabla(this, "btnGrafCol", "Gráficos XY", "Gráficos XY");
+    connect(grafCol, &QPushButton::clicked, this, [this] { AbrirSeleccionGraficoXY(cuadro_->Tabla()); });
     connect(visPre, &QPushButton::clicked, this, &TFormTablaRes::btnVisPreClick);
     connect(guardar, &QPushButton::clicked, this, &TFormTablaRes::btnGuardarClick);
     connect(copEsp, &QPushButton::clicked, this, &TFormTablaRes::btnCopEspClick);
@@ -80,7 +83,7 @@ TFormTablaRes::TFormTablaRes(TCuadroResumen* cuadro, QWidget* parent) : QWidget(
     for (QWidget* w : std::initializer_list<QWidget*>{visPre, guardar, copEsp}) botones->addWidget(w);
     BotonesOffice(this, [botones](QPushButton* b) { botones->addWidget(b); }, panel_->Grid(),
                   [this]() -> const RejillaTexto& { return construida_.rejilla; });
-    for (QWidget* w : std::initializer_list<QWidget*>{informe, graficos, checkver_, btnAscii_, ficTabla, gesTab})
+    for (QWidget* w : std::initializer_list<QWidget*>{informe, graficos, grafCol, checkver_, btnAscii_, ficTabla, gesTab})
         botones->addWidget(w);
     botones->addStretch();
     auto* capas = new QVBoxLayout(this);

@@ -28,6 +28,7 @@
 #include "tables/ui/FRTextoCel.h"
 #include "tables/ui/ModeloTabla.h"
 #include "tables/ui/PanelRejillaTabla.h"
+#include "tabulation/AbrirGraficoTablas.h"
 #include "tabulation/Tabulacion.h"
 
 namespace {
@@ -81,6 +82,9 @@ TformTablaTab::TformTablaTab(TTabulacion* tabla, QWidget* parent)
     btnGraficos_ = new QPushButton(Tr(QStringLiteral("Gráficos")), this);
     btnGraficos_->setObjectName(QStringLiteral("btnGraficos"));
     connect(btnGraficos_, &QPushButton::clicked, this, [this] { tabla_->AbrirGrafico(); });
+    auto* grafCol = new QPushButton(Tr(QStringLiteral("Gráficos XY")), this);
+    grafCol->setObjectName(QStringLiteral("btnGrafCol"));
+    connect(grafCol, &QPushButton::clicked, this, [this] { AbrirSeleccionGraficoXY(*tabla_); });
     connect(grid_, &TRejillaVirtual::DobleClic, this, &TformTablaTab::gridTablaDblClick);
 
     auto* botones = new QHBoxLayout;
@@ -91,6 +95,7 @@ TformTablaTab::TformTablaTab(TTabulacion* tabla, QWidget* parent)
     botones->addWidget(btnInforme_);
     botones->addWidget(btnEstFrec_);
     botones->addWidget(btnGraficos_);
+    botones->addWidget(grafCol);
     botones->addWidget(checkPor_);
     botones->addWidget(btnGuardarAscii_);
     botones->addWidget(btnGesTab_);
