@@ -39,7 +39,7 @@ enum class Forma { Numero, Texto, Ninguna };
 
 Forma FormaDeTipo(int tipoDato) {
     switch (tipoDato) {
-        case 1: case 2: case 3: case 4: case 6: case 7: case 13: return Forma::Numero;
+        case 1: case 2: case 3: case 4: case 6: case 7: case 8: case 13: return Forma::Numero;
         case 5: return Forma::Texto;
         default: return Forma::Ninguna;
     }
@@ -73,7 +73,7 @@ void LeerPorTexto(TEstudi& e, int variable, int registro, std::size_t k, ClaveOr
         c.texto[k] = cp1252::Encode(texto);
     } else if (c.forma == Forma::Numero) {
         const int tipo = e.TipoDato(variable);
-        c.numero[k] = tipo == 6 || tipo == 7 ? e.ValorActual(variable) : e.ValorActualRedondeado(variable);
+        c.numero[k] = tipo >= 6 && tipo <= 8 ? e.ValorActual(variable) : e.ValorActualRedondeado(variable);
     }
 }
 

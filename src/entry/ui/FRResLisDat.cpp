@@ -110,11 +110,16 @@ TformResLisDat::TformResLisDat(QWidget* parent, std::vector<int> registros, bool
     auto* enviar = new QPushButton(QStringLiteral("Resultados"), this);
     enviar->setObjectName(QStringLiteral("btnInforme"));
     enviar->setToolTip(QStringLiteral("Pasar a la página de resultados"));
+    auto* ordenar = new QPushButton(QStringLiteral("Ordenar"), this);
+    ordenar->setObjectName(QStringLiteral("btnOrdenar"));
+    ordenar->setToolTip(QStringLiteral("Ordenar tabla de datos"));
     connect(columnas, &QPushButton::clicked, this, &TformResLisDat::ElegirColumnas);
+    connect(ordenar, &QPushButton::clicked, this, &TformResLisDat::OrdenarTabla);
     connect(enviar, &QPushButton::clicked, this, &TformResLisDat::EnviarAResultados);
     auto* botones = new QHBoxLayout;
     botones->addWidget(columnas);
     botones->addWidget(enviar);
+    botones->addWidget(ordenar);
     botones->addStretch();
     auto* capa = new QVBoxLayout(this);
     capa->setContentsMargins(0, 0, 0, 0);
@@ -127,6 +132,16 @@ TformResLisDat::TformResLisDat(QWidget* parent, std::vector<int> registros, bool
 }
 
 TformResLisDat::~TformResLisDat() { rejilla_->SetModelo(nullptr); }
+
+FuncionInstalada<void(QWidget*)>& DialogoOrdenarTabla() {
+    static FuncionInstalada<void(QWidget*)> dialogo;
+    return dialogo;
+}
+
+void TformResLisDat::OrdenarTabla() {
+    DialogoOrdenarTabla()(this);
+    rejilla_->viewport()->update();
+}
 
 void TformResLisDat::AplicarAnchos() {
     if (!HayEstudio()) return;

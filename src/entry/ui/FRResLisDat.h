@@ -11,6 +11,8 @@
 #include <memory>
 #include <vector>
 
+#include "platform/FuncionInstalada.h"
+
 class ModeloListaDatos;
 class QPrinter;
 class TRejillaVirtual;
@@ -38,6 +40,9 @@ public:
     bool Imprimir(QPrinter& impresora);
     // Asks the picker for the variables to list and lists them in its order.
     void ElegirColumnas();
+    // "Ordenar tabla de datos": the sort dialog installed over the records,
+    // then the listing drawn again.
+    void OrdenarTabla();
     // Lists these study variables as the columns, in this order.
     void MostrarColumnas(std::vector<int> variables);
     // The listing as it is shown, one table titled "Lista de datos" in a block
@@ -57,3 +62,7 @@ private:
 };
 
 using TformLisDat = TformResLisDat;
+
+// The sort dialog the listing's button opens, shown modally with the listing
+// as owner; the transformation dialogs install it.
+FuncionInstalada<void(QWidget*)>& DialogoOrdenarTabla();

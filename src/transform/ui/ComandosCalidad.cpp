@@ -1,0 +1,57 @@
+// The main window's rows of the data-quality dialogs: sorting the records,
+// validating them by conditions, debugging the study against its entry rules
+// and repairing codings record by record; their macro and history replays;
+// and the sort dialog behind the data listing's button.
+#include "entry/ui/FRResLisDat.h"
+#include "macros/ui/DialogoReproducibleQt.h"
+#include "shell/ui/ComandosMenu.h"
+#include "study/Workspace.h"
+#include "shell/ui/FRPrinc.h"
+#include "transform/ui/AperturaDialogos.h"
+#include "transform/ui/FRCleanup.h"
+#include "transform/ui/FRDepurarFich.h"
+#include "transform/ui/FROrdenar.h"
+
+namespace {
+
+const QString kMenuDatos = QStringLiteral("&Datos");
+const QString kOperaciones = QStringLiteral("Operacio&nes con datos");
+const QString kMenuTransformacion = QStringLiteral("&Transformación");
+
+const RegistroComandoMenu kOrdenar({.menu = kMenuDatos, .submenu = kOperaciones, .posicion = 200,
+                                    .texto = QStringLiteral("&Ordenar registros"),
+                                    .nombre = QStringLiteral("omOrdenar"), .accion = AbrirModal<TformOrdenar>,
+                                    .habilitado = DialogoLibre});
+
+bool CentroCalculo(const TFormPrinc&) { return CurrentWorkspace().ModoCentroCalculo; }
+
+const RegistroComandoMenu kCleanup({.menu = kMenuDatos, .submenu = kOperaciones, .posicion = 210,
+                                    .texto = QStringLiteral("# Validar"), .nombre = QStringLiteral("omValidar"),
+                                    .accion = AbrirModal<TFormCleanup>, .habilitado = DialogoLibre,
+                                    .visible = CentroCalculo});
+
+const RegistroDialogoMacro kMacroCleanup({.cabecera = kCabeceraCleanup,
+                                          .palabra = DescriptorCleanup().palabra,
+                                          .codigo = DescriptorCleanup().codigo,
+                                          .crear = Reproducible<TFormCleanup>()});
+
+const RegistroComandoMenu kDepurarFich({.menu = kMenuTransformacion, .submenu = QStringLiteral("D&epurar"),
+                                        .posicion = 40, .texto = QStringLiteral("&Fichero"),
+                                        .nombre = QStringLiteral("omDepurarFichero"),
+                                        .accion = AbrirModal<TformDepurarFich>, .habilitado = DialogoLibre});
+
+const RegistroDialogoMacro kMacroDepurarFich({.cabecera = kCabeceraDepurarFich,
+                                              .palabra = DescriptorDepurarFich().palabra,
+                                              .codigo = DescriptorDepurarFich().codigo,
+                                              .crear = Reproducible<TformDepurarFich>(),
+                                              .interprete = false});
+
+[[maybe_unused]] const bool kOrdenarTabla = [] {
+    DialogoOrdenarTabla().Instalar([](QWidget* listado) {
+        TformOrdenar dialogo(listado);
+        dialogo.exec();
+    });
+    return true;
+}();
+
+}  // namespace
