@@ -28,15 +28,21 @@ std::uint8_t FlagVista(VistaTablaGrafico vista) {
     return 0;
 }
 
+std::string Entrada(const TTabBas& t, int a, int b) {
+    return ConFiltroGrafico(NombreMostradoGrafico(t.NombreVarCol(a)) + " - " + NombreMostradoGrafico(t.NombreVarFil(b)),
+                            t.FiltroVarFil(b));
+}
+
+std::string Entrada(const TTabBasMar& t, int b) {
+    return ConFiltroGrafico(NombreMostradoGrafico(t.NombreVar(b)), t.FiltroVar(b));
+}
+
 }  // namespace
 
 std::vector<std::string> EntradasGraficoBasica(const TTabBas& t) {
     std::vector<std::string> entradas;
     for (int a = 0; a < t.NumVarCol(); ++a)
-        for (int b = 0; b < t.NumVarFil(); ++b)
-            entradas.push_back(ConFiltroGrafico(
-                NombreMostradoGrafico(t.NombreVarCol(a)) + " - " + NombreMostradoGrafico(t.NombreVarFil(b)),
-                t.FiltroVarFil(b)));
+        for (int b = 0; b < t.NumVarFil(); ++b) entradas.push_back(Entrada(t, a, b));
     return entradas;
 }
 
@@ -73,14 +79,13 @@ void DibujarGraficoBasica(const TTabBas& t, int entrada, VistaTablaGrafico vista
             }
         }
     VolcarRelleno(r, g);
-    if (arriba) g.SetTitle(2, EntradasGraficoBasica(t)[static_cast<std::size_t>(entrada)]);
+    if (arriba) g.SetTitle(2, Entrada(t, a, b));
     if (izquierdo) g.SetTitle(0, TituloVista(vista));
 }
 
 std::vector<std::string> EntradasGraficoMarginal(const TTabBasMar& t) {
     std::vector<std::string> entradas;
-    for (int b = 0; b < t.NumVars(); ++b)
-        entradas.push_back(ConFiltroGrafico(NombreMostradoGrafico(t.NombreVar(b)), t.FiltroVar(b)));
+    for (int b = 0; b < t.NumVars(); ++b) entradas.push_back(Entrada(t, b));
     return entradas;
 }
 
@@ -103,6 +108,6 @@ void DibujarGraficoMarginal(const TTabBasMar& t, int entrada, bool absolutos, bo
     for (std::size_t p = 0; p < items.size(); ++p)
         r.En(0, p) = absolutos ? LeidoGrafico(cuenta(items[p])) : PorcentajeGrafico(t.Total(b), cuenta(items[p]));
     VolcarRelleno(r, g);
-    if (arriba) g.SetTitle(2, EntradasGraficoMarginal(t)[static_cast<std::size_t>(entrada)]);
+    if (arriba) g.SetTitle(2, Entrada(t, b));
     if (izquierdo) g.SetTitle(0, Traducir(absolutos ? "Absolutos" : "Porcentajes"));
 }

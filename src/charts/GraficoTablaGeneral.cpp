@@ -4,6 +4,7 @@
 
 #include "charts/TChartFXCS.h"
 #include "shell/Traduccion.h"
+#include "tables/RejillaGeneral.h"
 #include "tabulation/EstadisticosTabla.h"
 #include "tabulation/TablaGeneralEstCel.h"
 #include "tabulation/TablaGeneralEstCol.h"
@@ -21,12 +22,6 @@ bool Pareado(std::int32_t estadistico) { return Codigo(estadistico) >= kEstTabla
 std::string Nombre(std::int32_t estadistico) {
     std::string texto;
     NombreEstadisticoTabla(Codigo(estadistico), texto);
-    return texto;
-}
-
-std::string NombreCorto(std::int32_t estadistico) {
-    std::string texto;
-    NombreEstadisticoTablaCorto(Codigo(estadistico), texto);
     return texto;
 }
 
@@ -59,17 +54,6 @@ void Titulos(TChartFXCS& g, bool arriba, const std::string& texto, bool izquierd
 }
 
 }  // namespace
-
-bool AdmitePorcentajesGrafico(std::int32_t estadistico) {
-    switch (Codigo(estadistico)) {
-        case kEstTablaBase:
-        case kEstTablaSuma:
-        case kEstTablaMedia:
-        case kEstTablaDesviacion:
-        case kEstTablaRatio: return true;
-        default: return false;
-    }
-}
 
 std::vector<EntradaGraficoGeneral> EntradasGraficoGenEstFil(const TTabGenEstFil& t) {
     std::vector<EntradaGraficoGeneral> entradas;
@@ -111,13 +95,19 @@ std::vector<EntradaGraficoGeneral> EntradasGraficoGenFil(const TTabGenFil& t) {
     return entradas;
 }
 
+namespace {
+
+std::string EntradaCeldas(const TTabGenEstCel& t, int i, int j) {
+    return ConFiltroGrafico(NombreMostradoGrafico(t.NombreVarCol(i)) + " - " + NombreMostradoGrafico(t.NombreVarFil(j)),
+                            t.FiltroVarFil(j));
+}
+
+}  // namespace
+
 std::vector<std::string> EntradasGraficoGenEstCel(const TTabGenEstCel& t) {
     std::vector<std::string> entradas;
     for (int i = 0; i < t.NumVarCol(); ++i)
-        for (int j = 0; j < t.NumVarFil(); ++j)
-            entradas.push_back(ConFiltroGrafico(
-                NombreMostradoGrafico(t.NombreVarCol(i)) + " - " + NombreMostradoGrafico(t.NombreVarFil(j)),
-                t.FiltroVarFil(j)));
+        for (int j = 0; j < t.NumVarFil(); ++j) entradas.push_back(EntradaCeldas(t, i, j));
     return entradas;
 }
 
@@ -126,7 +116,7 @@ std::vector<EstadisticoGraficoCelda> EstadisticosGraficoGenEstCel(const TTabGenE
     for (int e = 0; e < t.NumVarCel(); ++e)
         for (int q = 0; q < t.NumEstadisticosCel(e); ++q) {
             const std::int32_t s = t.EstadisticoCel(e, q);
-            std::string texto = NombreCorto(s) + " " + Traducir("de") + " " + NombreMostradoGrafico(t.NombreVarCel(e));
+            std::string texto = CaptionCorto(s) + " " + Traducir("de") + " " + NombreMostradoGrafico(t.NombreVarCel(e));
             if (Pareado(s)) texto += " Y " + NombreMostradoGrafico(t.NombreVarCel(Pareja(s)));
             lista.push_back({texto, e, s});
         }
@@ -245,5 +235,5 @@ void DibujarGraficoGenEstCel(const TTabGenEstCel& t, int entrada, VistaTablaGraf
             }
         }
     VolcarRelleno(r, g);
-    Titulos(g, arriba, EntradasGraficoGenEstCel(t)[static_cast<std::size_t>(entrada)], izquierdo, absolutos);
+    Titulos(g, arriba, EntradaCeldas(t, a, b), izquierdo, absolutos);
 }

@@ -33,8 +33,6 @@ struct EntradaGraficoGeneral {
 // The statistic of an entry number with its partner (code + 256 x partner).
 inline std::int32_t EstadisticoEntrada(std::int32_t numero) { return numero & 0xFFFFFF; }
 inline int VariableEntrada(std::int32_t numero) { return static_cast<int>(static_cast<std::uint32_t>(numero) >> 24); }
-// Base, sum, mean, deviation and ratio admit percentages.
-bool AdmitePorcentajesGrafico(std::int32_t estadistico);
 
 std::vector<EntradaGraficoGeneral> EntradasGraficoGenEstFil(const TTabGenEstFil& t);
 std::vector<EntradaGraficoGeneral> EntradasGraficoGenEstCol(const TTabGenEstCol& t);

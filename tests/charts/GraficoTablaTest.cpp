@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "../support/EstudioPrueba.h"
+#include "TextoGolden.h"
 #include "charts/DibujoGraficoTabla.h"
 #include "charts/EntradasGraficoTabla.h"
 #include "charts/TChartFXCS.h"
@@ -16,13 +17,6 @@
 #include "study/ProgramSettings.h"
 
 namespace {
-
-std::string Golden(const std::string& nombre) {
-    std::ifstream f(std::string(CELVANE_TEST_DATA_DIR) + "/" + nombre);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
 
 #define EXPECT_TEXTO_GOLDEN(texto, nombre)                                       \
     do {                                                                         \

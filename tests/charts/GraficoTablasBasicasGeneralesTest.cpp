@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "../support/EstudioPrueba.h"
+#include "TextoGolden.h"
 #include "../support/ItemTabula.h"
 #include "charts/GraficoTablaBasica.h"
 #include "charts/GraficoTablaGeneral.h"
@@ -22,13 +23,6 @@
 #include "tabulation/TablaMarginal.h"
 
 namespace {
-
-std::string Golden(const std::string& nombre) {
-    std::ifstream f(std::string(CELVANE_TEST_DATA_DIR) + "/" + nombre);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
 
 void ExpectGolden(const std::string& texto, const std::string& nombre) {
     EXPECT_EQ(texto, Golden(nombre)) << "text of " << nombre << ":\n" << texto;
@@ -241,12 +235,7 @@ TEST_F(GraficoTablas, DescriptivesChartOnePointPerRowVariable) {
     ExpectGolden(s, "descriptivos_graficos.txt");
 }
 
-TEST(GraficoTablasGenerales, PercentagesOnlyForBaseSumMeanDeviationAndRatio) {
-    for (int codigo = 0; codigo < 12; ++codigo) {
-        const bool admite = codigo == 0 || codigo == 1 || codigo == 2 || codigo == 5 || codigo == 11;
-        EXPECT_EQ(AdmitePorcentajesGrafico(codigo), admite) << codigo;
-        EXPECT_EQ(AdmitePorcentajesGrafico(codigo + 256 * 3), admite) << codigo;
-    }
+TEST(GraficoTablasGenerales, EntryNumbersUnpackIntoStatisticWithPartnerAndVariable) {
     EXPECT_EQ(EstadisticoEntrada(10 + 256 * 2 + (3 << 24)), 10 + 256 * 2);
     EXPECT_EQ(VariableEntrada(10 + 256 * 2 + (3 << 24)), 3);
 }

@@ -10,19 +10,13 @@
 #include <sstream>
 
 #include "../support/EstudioPrueba.h"
+#include "TextoGolden.h"
 #include "charts/GraficoXY.h"
 #include "charts/SeleccionGraficoXY.h"
 #include "model/TypeCodes.h"
 #include "tabulation/Tabulacion.h"
 
 namespace {
-
-std::string Golden(const std::string& nombre) {
-    std::ifstream f(std::string(CELVANE_TEST_DATA_DIR) + "/" + nombre);
-    std::stringstream s;
-    s << f.rdbuf();
-    return s.str();
-}
 
 std::string Hex(std::int32_t c) {
     char s[16];

@@ -13,46 +13,20 @@ namespace {
 
 constexpr int kAyuda = 1012;
 
-struct DatosVista {
-    const char* nombre;
-    const char* hint;
-    const char* caption;
-    VistaTablaGrafico vista;
-};
-
-constexpr DatosVista kVistas[] = {
-    {"btnAbs", "Absolutos", "A", VistaTablaGrafico::Absolutos},
-    {"btnVer", "Porcentajes verticales", "V", VistaTablaGrafico::Verticales},
-    {"btnHor", "Porcentajes horizontales", "H", VistaTablaGrafico::Horizontales},
-    {"btnTot", "Porcentajes totales", "T", VistaTablaGrafico::Totales},
-};
-
 }  // namespace
 
 TformGraTabBas::TformGraTabBas(TTabBas& tabla, QWidget* parent)
-    : GraficoDeTabla(tabla, "TformGraTabBas", kAyuda, parent), tabla_(tabla) {
-    for (const DatosVista& v : kVistas) {
-        QPushButton* b = BotonVista(v.nombre, v.hint, v.caption);
-        const VistaTablaGrafico vista = v.vista;
-        connect(b, &QPushButton::clicked, this, [this, vista] { VistaClick(vista); });
-        b->setEnabled(VistaBasicaDisponible(tabla_, vista));
-        vistas_.push_back(b);
-    }
+    : GraficoCuatroVistas(tabla, "TformGraTabBas", kAyuda, false, parent), tabla_(tabla) {
+    for (std::size_t v = 0; v < Vistas().size(); ++v)
+        Vistas()[v]->setEnabled(VistaBasicaDisponible(tabla_, static_cast<VistaTablaGrafico>(v)));
     LlenarLista(EntradasGraficoBasica(tabla_));
-    vista_ = VistaInicialGraficoBasica(tabla_);
-    MarcarVistas(vistas_, vistas_[static_cast<std::size_t>(vista_)]);
+    Marcar(VistaInicialGraficoBasica(tabla_));
     Redibujar(true, true);
     ConfigurarGrafico(Control(), true, true);
 }
 
-void TformGraTabBas::VistaClick(VistaTablaGrafico vista) {
-    vista_ = vista;
-    MarcarVistas(vistas_, vistas_[static_cast<std::size_t>(vista)]);
-    Redibujar(false, true);
-}
-
 void TformGraTabBas::Rellenar(bool arriba, bool izquierdo) {
-    DibujarGraficoBasica(tabla_, comboVar()->currentIndex(), vista_, izquierdo, arriba, Control());
+    DibujarGraficoBasica(tabla_, comboVar()->currentIndex(), Vista(), izquierdo, arriba, Control());
 }
 
 TformGraTabBasMar::TformGraTabBasMar(TTabBasMar& tabla, QWidget* parent)

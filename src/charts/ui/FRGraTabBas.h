@@ -10,7 +10,7 @@
 class TTabBas;
 class TTabBasMar;
 
-class TformGraTabBas : public GraficoDeTabla {
+class TformGraTabBas : public GraficoCuatroVistas {
     Q_OBJECT
 
 public:
@@ -18,21 +18,11 @@ public:
     // first entry drawn with both titles.
     explicit TformGraTabBas(TTabBas& tabla, QWidget* parent = nullptr);
 
-    QPushButton* btnAbs() const { return vistas_[0]; }
-    QPushButton* btnVer() const { return vistas_[1]; }
-    QPushButton* btnHor() const { return vistas_[2]; }
-    QPushButton* btnTot() const { return vistas_[3]; }
-    VistaTablaGrafico Vista() const { return vista_; }
-    // The view current, the chart refilled with the left title.
-    void VistaClick(VistaTablaGrafico vista);
-
 protected:
     void Rellenar(bool arriba, bool izquierdo) override;
 
 private:
     TTabBas& tabla_;
-    std::vector<QPushButton*> vistas_;
-    VistaTablaGrafico vista_ = VistaTablaGrafico::Absolutos;
 };
 
 class TformGraTabBasMar : public GraficoDeTabla {

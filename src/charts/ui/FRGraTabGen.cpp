@@ -10,6 +10,7 @@
 #include "shell/ui/DialogoFichero.h"
 #include "shell/ui/Traductor.h"
 #include "tables/ExportarTexto.h"
+#include "tables/RejillaGeneral.h"
 #include "tables/ui/FRDesTab.h"
 #include "tabulation/TablaGeneralEstCel.h"
 #include "tabulation/TablaGeneralEstCol.h"
@@ -20,20 +21,6 @@
 namespace {
 
 constexpr int kAyuda = 1013;
-
-struct DatosVista {
-    const char* nombre;
-    const char* hint;
-    const char* caption;
-    VistaTablaGrafico vista;
-};
-
-constexpr DatosVista kVistas[] = {
-    {"btnAbs", "Absolutos", "A", VistaTablaGrafico::Absolutos},
-    {"btnVer", "Porcentajes verticales", "V", VistaTablaGrafico::Verticales},
-    {"btnHor", "Porcentajes horizontales", "H", VistaTablaGrafico::Horizontales},
-    {"btnTot", "Porcentajes totales", "T", VistaTablaGrafico::Totales},
-};
 
 // The description, then the library file (proposed from the title); the
 // table appended to it.
@@ -87,7 +74,7 @@ void GraficoGeneralEstadisticos::btnAbsClick() {
 void GraficoGeneralEstadisticos::btnPorClick() {
     const int k = comboVar()->currentIndex();
     if (k < 0 || k >= static_cast<int>(entradas_.size())) return;
-    if (!AdmitePorcentajesGrafico(EstadisticoEntrada(entradas_[static_cast<std::size_t>(k)].numero))) return;
+    if (!AdmitePorcentaje(EstadisticoEntrada(entradas_[static_cast<std::size_t>(k)].numero))) return;
     Marcar(false);
     Redibujar(false, true);
 }
@@ -154,14 +141,8 @@ void TformGraTabGenFil::Rellenar(bool, bool) {
 }
 
 TformGraTabGenEstCel::TformGraTabGenEstCel(TTabGenEstCel& tabla, QWidget* parent)
-    : GraficoDeTabla(tabla, "TformGraTabGenEstCel", kAyuda, parent), tabla_(tabla) {
-    for (const DatosVista& v : kVistas) {
-        QPushButton* b = BotonVista(v.nombre, v.hint, v.caption);
-        const VistaTablaGrafico vista = v.vista;
-        connect(b, &QPushButton::clicked, this, [this, vista] { VistaClick(vista); });
-        if (vista != VistaTablaGrafico::Absolutos) b->setEnabled(tabla_.CalPor);
-        vistas_.push_back(b);
-    }
+    : GraficoCuatroVistas(tabla, "TformGraTabGenEstCel", kAyuda, true, parent), tabla_(tabla) {
+    for (QPushButton* b : {btnVer(), btnHor(), btnTot()}) b->setEnabled(tabla_.CalPor);
     estadisticos_ = EstadisticosGraficoGenEstCel(tabla_);
     comboEst_ = ListaPanel("comboEst");
     for (const EstadisticoGraficoCelda& e : estadisticos_) comboEst_->addItem(QString::fromStdString(e.texto));
@@ -177,16 +158,8 @@ TformGraTabGenEstCel::TformGraTabGenEstCel(TTabGenEstCel& tabla, QWidget* parent
     ConfigurarGrafico(Control(), true, true);
 }
 
-void TformGraTabGenEstCel::Marcar(VistaTablaGrafico vista) {
-    vista_ = vista;
-    MarcarVistas(vistas_, vistas_[static_cast<std::size_t>(vista)]);
-    FijarVistaEstadistico(Control(), vista == VistaTablaGrafico::Absolutos);
-}
-
-void TformGraTabGenEstCel::VistaClick(VistaTablaGrafico vista) {
-    if (vista != VistaTablaGrafico::Absolutos && !AdmitePorcentajesGrafico(tabla_.EstadisticoActual)) return;
-    Marcar(vista);
-    Redibujar(false, true);
+bool TformGraTabGenEstCel::AdmiteVista(VistaTablaGrafico vista) const {
+    return vista == VistaTablaGrafico::Absolutos || AdmitePorcentaje(tabla_.EstadisticoActual);
 }
 
 void TformGraTabGenEstCel::comboEstChange() {
@@ -204,5 +177,5 @@ void TformGraTabGenEstCel::comboVarChange() {
 }
 
 void TformGraTabGenEstCel::Rellenar(bool arriba, bool izquierdo) {
-    DibujarGraficoGenEstCel(tabla_, comboVar()->currentIndex(), vista_, arriba, izquierdo, Control());
+    DibujarGraficoGenEstCel(tabla_, comboVar()->currentIndex(), Vista(), arriba, izquierdo, Control());
 }

@@ -95,33 +95,24 @@ private:
     QPushButton* btnGuardar_;
 };
 
-class TformGraTabGenEstCel : public GraficoDeTabla {
+class TformGraTabGenEstCel : public GraficoCuatroVistas {
     Q_OBJECT
 
 public:
     explicit TformGraTabGenEstCel(TTabGenEstCel& tabla, QWidget* parent = nullptr);
 
     QComboBox* comboEst() const { return comboEst_; }
-    QPushButton* btnAbs() const { return vistas_[0]; }
-    QPushButton* btnVer() const { return vistas_[1]; }
-    QPushButton* btnHor() const { return vistas_[2]; }
-    QPushButton* btnTot() const { return vistas_[3]; }
-    VistaTablaGrafico Vista() const { return vista_; }
-    // A percentage view only for a statistic that admits it.
-    void VistaClick(VistaTablaGrafico vista);
     // Absolutes, then the chosen cell variable and statistic into the table.
     void comboEstChange();
 
 protected:
+    // A percentage view only for a statistic that admits it.
+    bool AdmiteVista(VistaTablaGrafico vista) const override;
     void Rellenar(bool arriba, bool izquierdo) override;
     void comboVarChange() override;
 
 private:
-    void Marcar(VistaTablaGrafico vista);
-
     TTabGenEstCel& tabla_;
     std::vector<EstadisticoGraficoCelda> estadisticos_;
-    std::vector<QPushButton*> vistas_;
     QComboBox* comboEst_;
-    VistaTablaGrafico vista_ = VistaTablaGrafico::Absolutos;
 };

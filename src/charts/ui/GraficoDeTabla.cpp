@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
+#include "charts/DibujoGraficoTabla.h"
 #include "charts/TChartFXCS.h"
 #include "charts/ui/ChartWidget.h"
 #include "shell/ShellServices.h"
@@ -15,6 +16,20 @@ constexpr int kAntesLista = 45;
 constexpr int kCaracteresLista = 12;
 constexpr int kCaracteresListas = 6;
 const QColor kRojo(255, 0, 0);
+
+struct DatosVista {
+    const char* nombre;
+    const char* hint;
+    const char* caption;
+    VistaTablaGrafico vista;
+};
+
+constexpr DatosVista kVistas[] = {
+    {"btnAbs", "Absolutos", "A", VistaTablaGrafico::Absolutos},
+    {"btnVer", "Porcentajes verticales", "V", VistaTablaGrafico::Verticales},
+    {"btnHor", "Porcentajes horizontales", "H", VistaTablaGrafico::Horizontales},
+    {"btnTot", "Porcentajes totales", "T", VistaTablaGrafico::Totales},
+};
 
 QComboBox* Lista(QWidget* padre, const char* nombre, int caracteres) {
     auto* c = new QComboBox(padre);
@@ -98,3 +113,26 @@ void GraficoDeTabla::SeleccionarEntrada(int k) {
 }
 
 std::string GraficoDeTabla::TituloFuente() const { return tabla_.TituloResultado(); }
+
+GraficoCuatroVistas::GraficoCuatroVistas(TResultadoVentana& tabla, const char* nombre, int ayuda, bool marcarAbsolutos,
+                                         QWidget* parent)
+    : GraficoDeTabla(tabla, nombre, ayuda, parent), marcarAbsolutos_(marcarAbsolutos) {
+    for (const DatosVista& v : kVistas) {
+        QPushButton* b = BotonVista(v.nombre, v.hint, v.caption);
+        const VistaTablaGrafico vista = v.vista;
+        connect(b, &QPushButton::clicked, this, [this, vista] { VistaClick(vista); });
+        vistas_.push_back(b);
+    }
+}
+
+void GraficoCuatroVistas::Marcar(VistaTablaGrafico vista) {
+    vista_ = vista;
+    MarcarVistas(vistas_, vistas_[static_cast<std::size_t>(vista)]);
+    if (marcarAbsolutos_) FijarVistaEstadistico(Control(), vista == VistaTablaGrafico::Absolutos);
+}
+
+void GraficoCuatroVistas::VistaClick(VistaTablaGrafico vista) {
+    if (!AdmiteVista(vista)) return;
+    Marcar(vista);
+    Redibujar(false, true);
+}

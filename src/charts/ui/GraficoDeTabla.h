@@ -6,6 +6,7 @@
 // entry through the list. A member fills the chart for the selected entry.
 #include <vector>
 
+#include "charts/RellenoGrafico.h"
 #include "charts/ui/MarcoGrafico.h"
 
 class QComboBox;
@@ -54,4 +55,33 @@ protected:
 private:
     TResultadoVentana& tabla_;
     QComboBox* comboVar_;
+};
+
+// A table chart in four views: absolutes and the vertical, horizontal and
+// total percentages.
+class GraficoCuatroVistas : public GraficoDeTabla {
+    Q_OBJECT
+
+public:
+    QPushButton* btnAbs() const { return vistas_[0]; }
+    QPushButton* btnVer() const { return vistas_[1]; }
+    QPushButton* btnHor() const { return vistas_[2]; }
+    QPushButton* btnTot() const { return vistas_[3]; }
+    VistaTablaGrafico Vista() const { return vista_; }
+    // The view current when the member admits it, the chart refilled with the left title.
+    void VistaClick(VistaTablaGrafico vista);
+
+protected:
+    // marcarAbsolutos: the absolutes also set the control's statistic-view flag.
+    GraficoCuatroVistas(TResultadoVentana& tabla, const char* nombre, int ayuda, bool marcarAbsolutos,
+                        QWidget* parent);
+    virtual bool AdmiteVista(VistaTablaGrafico) const { return true; }
+    // The view's button red, without refilling.
+    void Marcar(VistaTablaGrafico vista);
+    const std::vector<QPushButton*>& Vistas() const { return vistas_; }
+
+private:
+    std::vector<QPushButton*> vistas_;
+    VistaTablaGrafico vista_ = VistaTablaGrafico::Absolutos;
+    bool marcarAbsolutos_;
 };

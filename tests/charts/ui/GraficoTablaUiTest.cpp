@@ -18,6 +18,7 @@
 
 #include "../../shell/ui/UiTestSupport.h"
 #include "../LienzoGraficoPrueba.h"
+#include "PruebaGraficosUi.h"
 #include "VentanasPrueba.h"
 #include "charts/ConfiguracionGrafico.h"
 #include "charts/DibujoGrafico.h"
@@ -62,56 +63,7 @@ const RegistroVentanaPrueba kGraTabulMarginal("TformGraTabul_Marginal", [](Conte
     return std::make_unique<TformGraTabul>(*TablaDemo(true));
 });
 
-// Records what is said but opens result windows as the program does.
-class ShellConVentanas : public RecordingShell {
-public:
-    bool AbrirVentanaResultado(TResultadoVentana& resultado) override {
-        return AbrirVentanaResultadoRegistrada(resultado);
-    }
-};
-
-// What the chart paints: every text drawn.
-std::vector<std::string> TextosPintados(const TformGraTabul& v) {
-    LienzoGraficoPrueba lienzo;
-    DibujarGrafico(v.grafico()->Control(), lienzo, {0, 0, 800, 600});
-    std::vector<std::string> textos;
-    for (const auto& t : lienzo.textos) textos.push_back(t.texto);
-    return textos;
-}
-
-bool Pinta(const TformGraTabul& v, const std::string& texto) {
-    const auto textos = TextosPintados(v);
-    return std::find(textos.begin(), textos.end(), texto) != textos.end();
-}
-
-class GraficoTablaUi : public ShellUiTest {
-protected:
-    void SetUp() override {
-        ShellUiTest::SetUp();
-        instalado_ = std::make_unique<ScopedShell>(shell_);
-        EscribirValoresPorDefecto(ClaveConfiguracion());
-        const std::string demo = dir_ + "/demo.kcx";
-        fs::copy_file(CELVANE_SOURCE_DATA_DIR "/demo.kcx", demo);
-        principal_ = std::make_unique<TFormPrinc>();
-        ASSERT_TRUE(principal_->AbrirEstudioFichero(QString::fromStdString(demo)));
-    }
-    void TearDown() override {
-        principal_.reset();
-        instalado_.reset();
-        ShellUiTest::TearDown();
-    }
-    template <class T>
-    std::vector<T*> Ventanas() const {
-        std::vector<T*> v;
-        for (QMdiSubWindow* s : principal_->AreaDocumentos()->subWindowList())
-            if (auto* w = qobject_cast<T*>(s->widget())) v.push_back(w);
-        return v;
-    }
-
-    ShellConVentanas shell_;
-    std::unique_ptr<ScopedShell> instalado_;
-    std::unique_ptr<TFormPrinc> principal_;
-};
+using GraficoTablaUi = PruebaGraficosUi;
 
 TEST_F(GraficoTablaUi, GraficosOnTheTableWindowOpensTheChartThatWalksEntriesAndViews) {
     TTabulacion* t = TablaDemo();

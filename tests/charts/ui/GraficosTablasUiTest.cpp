@@ -19,18 +19,13 @@
 #include <filesystem>
 #include <memory>
 
-#include "../../shell/ui/UiTestSupport.h"
-#include "../LienzoGraficoPrueba.h"
+#include "PruebaGraficosUi.h"
 #include "VentanasPrueba.h"
-#include "charts/DibujoGrafico.h"
-#include "charts/ui/ChartWidget.h"
 #include "charts/ui/FRGraTabBas.h"
 #include "charts/ui/FRGraTabGen.h"
 #include "charts/ui/FRGrafXY.h"
 #include "charts/ui/FRSelGrafTabCol.h"
-#include "shell/RecordingShell.h"
 #include "shell/ui/FRPrinc.h"
-#include "shell/ui/VentanasResultado.h"
 #include "study/EstudioActual.h"
 #include "tables/ui/FRTablaBas.h"
 #include "tables/ui/FRTablaBasMar.h"
@@ -149,50 +144,8 @@ const RegistroVentanaPrueba kSelGrafTabCol("TFormSelGrafTabCol", [](ContextoVent
     tabla.reset(Tabulacion());
     return std::make_unique<TFormSelGrafTabCol>(&c.Principal(), *tabla, [](TFormGrafXY* v) { delete v; }); });
 
-class ShellConVentanas : public RecordingShell {
-public:
-    bool AbrirVentanaResultado(TResultadoVentana& resultado) override {
-        return AbrirVentanaResultadoRegistrada(resultado);
-    }
-};
-
-// Every text the chart paints.
-std::vector<std::string> TextosPintados(const MarcoGrafico& v) {
-    LienzoGraficoPrueba lienzo;
-    DibujarGrafico(v.grafico()->Control(), lienzo, {0, 0, 800, 600});
-    std::vector<std::string> textos;
-    for (const auto& t : lienzo.textos) textos.push_back(t.texto);
-    return textos;
-}
-
-bool Pinta(const MarcoGrafico& v, const std::string& texto) {
-    const auto textos = TextosPintados(v);
-    return std::find(textos.begin(), textos.end(), texto) != textos.end();
-}
-
-class GraficosTablasUi : public ShellUiTest {
+class GraficosTablasUi : public PruebaGraficosUi {
 protected:
-    void SetUp() override {
-        ShellUiTest::SetUp();
-        instalado_ = std::make_unique<ScopedShell>(shell_);
-        EscribirValoresPorDefecto(ClaveConfiguracion());
-        const std::string demo = dir_ + "/demo.kcx";
-        fs::copy_file(CELVANE_SOURCE_DATA_DIR "/demo.kcx", demo);
-        principal_ = std::make_unique<TFormPrinc>();
-        ASSERT_TRUE(principal_->AbrirEstudioFichero(QString::fromStdString(demo)));
-    }
-    void TearDown() override {
-        principal_.reset();
-        instalado_.reset();
-        ShellUiTest::TearDown();
-    }
-    template <class T>
-    std::vector<T*> Ventanas() const {
-        std::vector<T*> v;
-        for (QMdiSubWindow* s : principal_->AreaDocumentos()->subWindowList())
-            if (auto* w = dynamic_cast<T*>(s->widget())) v.push_back(w);
-        return v;
-    }
     template <class T>
     QMdiSubWindow* Marco(T* w) const {
         return qobject_cast<QMdiSubWindow*>(w->parentWidget());
@@ -201,10 +154,6 @@ protected:
         principal_->CerrarVentanaResultado(qobject_cast<QMdiSubWindow*>(w->parentWidget()));
         QApplication::processEvents();
     }
-
-    ShellConVentanas shell_;
-    std::unique_ptr<ScopedShell> instalado_;
-    std::unique_ptr<TFormPrinc> principal_;
 };
 
 TEST_F(GraficosTablasUi, BasicTableButtonOpensTheChartThatKeepsTheTableAlive) {
