@@ -37,8 +37,6 @@ struct Lectura {
     std::span<const std::int32_t> codigos{};
     std::int32_t codigo = 0;
     std::string texto{};
-
-    bool Marca() const { return clase != Clase::Codigos && clase != Clase::Texto; }
 };
 
 Lectura::Clase ClaseDeMarca(std::int32_t marca) {
@@ -140,6 +138,10 @@ bool LeerNumeros(const Lectura& l, bool enteros, int maximo, std::vector<double>
 // and marks in one step, the rest as texts.
 class TSalidaUnion {
 public:
+    void Reservar(int registros) {
+        registros_.reserve(static_cast<std::size_t>(registros));
+        fines_.reserve(static_cast<std::size_t>(registros));
+    }
     void Numeros(int registro, std::span<const std::int32_t> numeros) {
         registros_.push_back(registro);
         numeros_.insert(numeros_.end(), numeros.begin(), numeros.end());
@@ -189,6 +191,7 @@ template <class PorRegistro>
 void Recorrer(int destino, PorRegistro porRegistro) {
     TEstudi& e = EstudioActual();
     TSalidaUnion salida;
+    salida.Reservar(e.NumRegistrosSeleccionados());
     {
         TProgresoTemporizado progreso(Traducir(kTextoUniendo), e.NumRegistrosSeleccionados());
         const int registros = e.NumRegistros();
@@ -372,7 +375,8 @@ void AmpliarRegistro(int registro, std::vector<TFuenteUnion>& fuentes, const std
                 const auto n = static_cast<std::int64_t>(std::trunc(x));
                 if (ampliadas[k].codigos.contains(n)) texto.push_back(static_cast<double>(n + ampliadas[k].desplazamiento));
             }
-        } else if (v.clase == Lectura::Clase::Vacio || v.clase == Lectura::Clase::Guion || v.texto == " ") {
+        } else if (v.clase == Lectura::Clase::Vacio || v.clase == Lectura::Clase::Guion ||
+                   (v.clase == Lectura::Clase::Texto && v.texto == " ")) {
             ++blancos;
         }
     }
@@ -391,7 +395,8 @@ void AcumularRegistro(int registro, std::vector<TFuenteUnion>& fuentes, TSalidaU
     static thread_local std::vector<std::int32_t> codigos;
     Lectura::Clase a = Lectura::Clase::Vacio;
     bool cortada = false;
-    valores.clear();
+    int leidos = 0;
+    codigos.clear();
     for (TFuenteUnion& f : fuentes) {
         const Lectura& v = f.Leer(registro);
         switch (v.clase) {
@@ -405,11 +410,22 @@ void AcumularRegistro(int registro, std::vector<TFuenteUnion>& fuentes, TSalidaU
                 break;
             default: {
                 a = Lectura::Clase::Codigos;
+                if (cortada) break;
+                if (v.clase == Lectura::Clase::Codigos) {
+                    // The column's codes as the reader would take them, without going through reals.
+                    const auto n = std::min<std::size_t>(v.codigos.size(), kMaxEnterosAcumulacion - leidos);
+                    for (std::size_t k = 0; k < n; ++k)
+                        if (v.codigos[k] >= 0) codigos.push_back(v.codigos[k]);
+                    leidos += static_cast<int>(n);
+                    cortada = n == 0 || n < v.codigos.size();
+                    break;
+                }
                 bool completa = false;
-                if (!cortada)
-                    cortada = !LeerNumeros(v, true, kMaxEnterosAcumulacion - static_cast<int>(valores.size()), valores,
-                                           completa) ||
-                              !completa;
+                valores.clear();
+                cortada = !LeerNumeros(v, true, kMaxEnterosAcumulacion - leidos, valores, completa) || !completa;
+                leidos += static_cast<int>(valores.size());
+                for (const double x : valores)
+                    if (x >= 0.0 && x <= kMaxCodigo) codigos.push_back(static_cast<std::int32_t>(x));
             }
         }
     }
@@ -417,9 +433,6 @@ void AcumularRegistro(int registro, std::vector<TFuenteUnion>& fuentes, TSalidaU
         salida.Marca(registro, a);
         return;
     }
-    codigos.clear();
-    for (const double x : valores)
-        if (x >= 0.0 && x <= kMaxCodigo) codigos.push_back(static_cast<std::int32_t>(x));
     if (codigos.empty()) return;
     std::sort(codigos.begin(), codigos.end());
     codigos.erase(std::unique(codigos.begin(), codigos.end()), codigos.end());

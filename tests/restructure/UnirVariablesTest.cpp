@@ -147,6 +147,13 @@ TEST_F(UnirVariables, OnlyActiveRecordsAreWrittenAndAnExistingDestinationIsEmpti
     Valores(IndiceVariable("NUEVA"), {"8", "8", "8", "8"});
     ASSERT_TRUE(UnirAcumulacion("NUEVA", {"A", "B"}, Dialogo()));
     EXPECT_EQ(Columna(IndiceVariable("NUEVA")), (std::vector<std::string>{"1;2", "", "4", "5;9"}));
+
+    // A blank character counts as blank in the extension, a mark after it does not.
+    MarcarSeleccionado(1, true);
+    E().RecontarSeleccionados();
+    Valores(a, {" ", "&", "-", "+"});
+    ASSERT_TRUE(UnirAmpliacion("AMPLIADA", {"A", "ULTIMA"}, Dialogo()));
+    EXPECT_EQ(Columna(IndiceVariable("AMPLIADA")), (std::vector<std::string>{"-", "&", "-", "&"}));
 }
 
 TEST_F(UnirVariables, AnOpenRangeIsRefusedInTheExtensionBeforeAnythingIsMade) {

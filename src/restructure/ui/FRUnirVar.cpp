@@ -47,11 +47,7 @@ TFormUnirVar::TFormUnirVar(QWidget* owner)
 void TFormUnirVar::Montar() {
     editVarDes_->setObjectName(QStringLiteral("editVarDes"));
     editVarDes_->setMaxLength(kMaxNombre);
-    connect(editVarDes_, &QLineEdit::textEdited, this, [this](const QString& t) {
-        const int cursor = editVarDes_->cursorPosition();
-        editVarDes_->setText(t.toUpper());
-        editVarDes_->setCursorPosition(cursor);
-    });
+    MayusculasAlTeclear(*editVarDes_);
     editVarText_->setObjectName(QStringLiteral("EditVarText"));
     checkCod_->setObjectName(QStringLiteral("CheckCod"));
     checkSustit_->setObjectName(QStringLiteral("CheckSustit"));

@@ -103,11 +103,7 @@ void TFormUnirVarVar::Montar() {
     memoDades_->setObjectName(QStringLiteral("memoDades"));
     memoDades_->hide();
     memoDades_->installEventFilter(this);
-    connect(memoDades_, &QLineEdit::textEdited, this, [this](const QString& t) {
-        const int cursor = memoDades_->cursorPosition();
-        memoDades_->setText(t.toUpper());
-        memoDades_->setCursorPosition(cursor);
-    });
+    MayusculasAlTeclear(*memoDades_);
     btnListip_->setObjectName(QStringLiteral("btnListip"));
     btnListip_->setText(QStringLiteral("..."));
     btnListip_->hide();

@@ -1,6 +1,7 @@
 #include "transform/ui/DialogoTransformacion.h"
 
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -76,6 +77,14 @@ void TDialogoTransformacion::done(int resultado) {
 }
 
 // ---- variable lists
+
+void MayusculasAlTeclear(QLineEdit& campo) {
+    QObject::connect(&campo, &QLineEdit::textEdited, &campo, [&campo](const QString& t) {
+        const int cursor = campo.cursorPosition();
+        campo.setText(t.toUpper());
+        campo.setCursorPosition(cursor);
+    });
+}
 
 TImageListBox* ListaVariablesMarco(const char* nombre, QWidget* padre, bool multiple) {
     return controles::ListaVariables(nombre, padre, multiple);

@@ -20,6 +20,7 @@
 #include "transform/MarcoDialogo.h"
 
 class QGroupBox;
+class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QVBoxLayout;
@@ -71,6 +72,8 @@ TImageListBox* ListaVariablesMarco(const char* nombre, QWidget* padre, bool mult
 void LlenarListaVariablesMarco(TImageListBox& lista, const std::vector<int>& tipos, bool excluir = false);
 // A titled frame holding one control.
 QGroupBox* EnmarcarControl(const char* nombre, const char* titulo, QWidget* contenido, QWidget* padre);
+// What is typed into the field is upper-cased where the cursor stands.
+void MayusculasAlTeclear(QLineEdit& campo);
 // A chooser's two arrow buttons, one above the other, centred in a column.
 QVBoxLayout* ColumnaFlechas(QPushButton* derecha, QPushButton* izquierda);
 

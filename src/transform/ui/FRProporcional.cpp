@@ -108,11 +108,7 @@ void TformProporcional::Montar() {
     connect(restablecer, &QPushButton::clicked, this, &TformProporcional::btnRestClick);
     connect(seleccionar, &QPushButton::clicked, this, &TformProporcional::btnSelDatClick);
     connect(checkNueva_, &QCheckBox::toggled, this, [this] { CheckNuevaClick(); });
-    connect(editBase_, &QLineEdit::textEdited, this, [this](const QString& t) {
-        const int cursor = editBase_->cursorPosition();
-        editBase_->setText(t.toUpper());
-        editBase_->setCursorPosition(cursor);
-    });
+    MayusculasAlTeclear(*editBase_);
     resize(820, 520);
 }
 
