@@ -16,7 +16,6 @@ constexpr int kAyuda = 1013;
 constexpr int kAntesAyuda = 33;
 constexpr int kAntesLista = 45;
 constexpr int kLadosCilindro = 20;
-const QColor kRojo(255, 0, 0);
 
 struct BotonVista {
     const char* nombre;
@@ -32,15 +31,6 @@ constexpr BotonVista kVistas[] = {
     {"btnTot", "Porcentajes totales", "T", VistaFrecuencias::Totales},
     {"btnFrecEsp", "Frecuencias esperadas", "E", VistaFrecuencias::Esperadas},
 };
-
-void Pintar(QPushButton* b, bool activo) {
-    QFont f = b->font();
-    f.setBold(true);
-    b->setFont(f);
-    QPalette p = b->palette();
-    p.setColor(QPalette::ButtonText, activo ? kRojo : QColor(0, 0, 0));
-    b->setPalette(p);
-}
 
 }  // namespace
 
@@ -86,9 +76,9 @@ TformGraTabul::TformGraTabul(TTabulacion& tabla, QWidget* parent)
 
     entradas_ = EntradasGraficoTabla(tabla_);
     for (const EntradaGraficoTabla& e : entradas_) comboVar_->addItem(QString::fromStdString(e.texto));
-    for (QPushButton* b : vistasFrecuencia_) Pintar(b, b == btnAbs());
-    Pintar(btnAbsEst_, true);
-    Pintar(btnPorEst_, false);
+    for (QPushButton* b : vistasFrecuencia_) MarcarBoton(b, b == btnAbs());
+    MarcarBoton(btnAbsEst_, true);
+    MarcarBoton(btnPorEst_, false);
     if (entradas_.empty()) return;
     comboVar_->setCurrentIndex(0);
     MostrarPaneles();
@@ -107,9 +97,7 @@ TformGraTabul::~TformGraTabul() { tabla_.Soltar(); }
 
 std::string TformGraTabul::TituloFuente() const { return tabla_.Titulo; }
 
-bool TformGraTabul::BotonActivo(const QPushButton* boton) {
-    return boton->palette().color(QPalette::ButtonText) == kRojo;
-}
+bool TformGraTabul::BotonActivo(const QPushButton* boton) { return BotonMarcado(boton); }
 
 int TformGraTabul::EntradaSeleccionada() const { return comboVar_->currentIndex(); }
 
@@ -129,6 +117,18 @@ VistaGraficoTabla TformGraTabul::Vista() const {
         }
     v.absolutosEstadistico = BotonActivo(btnAbsEst_);
     return v;
+}
+
+bool TformGraTabul::VistasEnUso() const { return NumEntradas() > 0 && !panelFrec_->isHidden(); }
+
+int TformGraTabul::VistaMarcada() const {
+    for (std::size_t i = 0; i < vistasFrecuencia_.size(); ++i)
+        if (BotonActivo(vistasFrecuencia_[i])) return static_cast<int>(i);
+    return 0;
+}
+
+void TformGraTabul::MarcarVista(int vista) {
+    if (vista >= 0 && vista < static_cast<int>(std::size(kVistas))) VistaFrecuenciaClick(kVistas[vista].vista);
 }
 
 void TformGraTabul::Dibujar(bool tituloIzquierdo, bool titulos) {
@@ -162,13 +162,13 @@ void TformGraTabul::comboVarChange() {
 }
 
 void TformGraTabul::VistaFrecuenciaClick(VistaFrecuencias vista) {
-    for (std::size_t i = 0; i < vistasFrecuencia_.size(); ++i) Pintar(vistasFrecuencia_[i], kVistas[i].vista == vista);
+    for (std::size_t i = 0; i < vistasFrecuencia_.size(); ++i) MarcarBoton(vistasFrecuencia_[i], kVistas[i].vista == vista);
     Dibujar(true, false);
 }
 
 void TformGraTabul::MarcarEstadistico(bool absolutos) {
-    Pintar(btnAbsEst_, absolutos);
-    Pintar(btnPorEst_, !absolutos);
+    MarcarBoton(btnAbsEst_, absolutos);
+    MarcarBoton(btnPorEst_, !absolutos);
     FijarVistaEstadistico(grafico()->Control(), absolutos);
     Dibujar(true, false);
 }

@@ -51,11 +51,15 @@ public:
     // The red caption of the current view.
     static bool BotonActivo(const QPushButton* boton);
 
-protected:
     int NumEntradas() const override { return static_cast<int>(entradas_.size()); }
     int EntradaSeleccionada() const override;
     void SeleccionarEntrada(int k) override;
+
+protected:
     std::string TituloFuente() const override;
+    bool VistasEnUso() const override;
+    int VistaMarcada() const override;
+    void MarcarVista(int vista) override;
 
 private:
     void Dibujar(bool tituloIzquierdo, bool titulos);

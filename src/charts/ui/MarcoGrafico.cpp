@@ -3,30 +3,22 @@
 #include <algorithm>
 #include <memory>
 
-#include <QBuffer>
 #include <QCursor>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QPainter>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QToolButton>
 
 #include "charts/ConfiguracionGrafico.h"
 #include "charts/ui/ChartWidget.h"
 #include "model/Misc.h"
-#include "output/DocumentoResultados.h"
 #include "output/office/SesionesOffice.h"
-#include "output/ui/ImpresoraQt.h"
-#include "output/ui/LienzoQt.h"
 #include "shell/ShellServices.h"
 #include "shell/Traduccion.h"
 #include "shell/ui/Traductor.h"
-#include "study/EstudioActual.h"
 
 namespace {
 
@@ -46,6 +38,7 @@ constexpr ElementoFuente kElementos[] = {
     {nullptr, nullptr, -1},                 {"omCancelar", "&Cancelar", -1},
 };
 
+const QColor kRojo(255, 0, 0);
 constexpr int kAnchoPicture = 800;
 constexpr int kAltoPicture = 600;
 
@@ -133,6 +126,17 @@ QPushButton* MarcoGrafico::BotonPanel(const char* nombre, const char* hint, cons
     return b;
 }
 
+void MarcoGrafico::MarcarBoton(QPushButton* b, bool activo) {
+    QFont f = b->font();
+    f.setBold(true);
+    b->setFont(f);
+    QPalette p = b->palette();
+    p.setColor(QPalette::ButtonText, activo ? kRojo : QColor(0, 0, 0));
+    b->setPalette(p);
+}
+
+bool MarcoGrafico::BotonMarcado(const QPushButton* b) { return b->palette().color(QPalette::ButtonText) == kRojo; }
+
 void MarcoGrafico::AnadirPanelInferior(QWidget* panel) {
     panel->setParent(this);
     panelesInferiores_.push_back(panel);
@@ -191,38 +195,6 @@ void MarcoGrafico::CambioEstado(Qt::WindowStates antes, Qt::WindowStates ahora) 
 
 void MarcoGrafico::btnImprimirClick() { ImprimirGrafico(grafico_->Control(), grafico_->Control().GetTitle(2)); }
 
-void MarcoGrafico::ImprimirEntradas() {
-    const int antes = EntradaSeleccionada();
-    for (int k = 0; k < NumEntradas(); ++k) {
-        SeleccionarEntrada(k);
-        btnImprimirClick();
-    }
-    SeleccionarEntrada(antes);
-}
-
-void MarcoGrafico::Imprimir(bool&) { ImprimirEntradas(); }
-
-void MarcoGrafico::PintarPaginas(QPrinter* impresora) {
-    QPainter pintor(impresora);
-    LienzoQt lienzo(&pintor);
-    const int antes = EntradaSeleccionada();
-    const RectanguloLienzo r = RectanguloUnGrafico(impresora->width(), impresora->height(), EstudioActual().Opciones);
-    for (int k = 0; k < NumEntradas(); ++k) {
-        if (k > 0) impresora->newPage();
-        SeleccionarEntrada(k);
-        PintarGrafico(grafico_->Control(), lienzo, r);
-    }
-    SeleccionarEntrada(antes);
-}
-
-void MarcoGrafico::VistaPrevia() {
-    std::unique_ptr<QPrinter> impresora = CrearImpresora();
-    if (!impresora) impresora = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    QPrintPreviewDialog dialogo(impresora.get(), this);
-    connect(&dialogo, &QPrintPreviewDialog::paintRequested, this, [this](QPrinter* p) { PintarPaginas(p); });
-    dialogo.exec();
-}
-
 void MarcoGrafico::btnFuentesClick() { popupmenu_->popup(QCursor::pos()); }
 
 void MarcoGrafico::FuenteElemento(int elemento) { grafico_->SendCommand(kComandoFuente, elemento); }
@@ -232,37 +204,5 @@ std::string MarcoGrafico::PngGrafico() const {
     return grafico_->ImagenPng(std::max(tamano.width(), kAnchoPicture / 2), std::max(tamano.height(), kAltoPicture / 2));
 }
 
-void MarcoGrafico::btnInsGraClick() {
-    const std::string titulo = Traducir("Gráfico") + " " + TituloFuente() + " " + grafico_->Control().GetTitle(2);
-    Resultados().AgregarImagenTitulada(titulo, PngGrafico());
-}
-
-void MarcoGrafico::EnviarAResultados() { btnInsGraClick(); }
-
 void MarcoGrafico::btnAyudaClick() { MostrarAyuda(ayuda_); }
 
-void MarcoGrafico::btnOfficeClick(int aplicacion) {
-    const std::vector<std::string> imagenes{PngGrafico()};
-    const std::vector<std::string> rotulos{grafico_->Control().GetTitle(2)};
-    switch (static_cast<AplicacionOffice>(aplicacion)) {
-        case AplicacionOffice::Word: EnviarImagenesAWord(imagenes, rotulos); break;
-        case AplicacionOffice::Excel: EnviarImagenesAExcel(imagenes, rotulos); break;
-        case AplicacionOffice::PowerPoint: EnviarImagenesAPowerPoint(imagenes, rotulos); break;
-    }
-}
-
-ComandosVentana MarcoGrafico::ComandosResultado() const {
-    return Comandos({ComandoVentana::Copiar, ComandoVentana::GraficoResultados, ComandoVentana::GraficoWord,
-                     ComandoVentana::GraficoExcel, ComandoVentana::GraficoPowerPoint});
-}
-
-void MarcoGrafico::EjecutarComando(ComandoVentana comando, const std::string&) {
-    switch (comando) {
-        case ComandoVentana::Copiar: grafico_->Export(1, {}); break;
-        case ComandoVentana::GraficoResultados: btnInsGraClick(); break;
-        case ComandoVentana::GraficoWord: btnOfficeClick(static_cast<int>(AplicacionOffice::Word)); break;
-        case ComandoVentana::GraficoExcel: btnOfficeClick(static_cast<int>(AplicacionOffice::Excel)); break;
-        case ComandoVentana::GraficoPowerPoint: btnOfficeClick(static_cast<int>(AplicacionOffice::PowerPoint)); break;
-        default: break;
-    }
-}

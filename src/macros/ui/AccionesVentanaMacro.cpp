@@ -3,7 +3,8 @@
 // results, closing); a word the window cannot do, or a window that is not
 // open, stops the macro with its reason. "EXCEL" and "WORD" write the
 // window's tables into the application's open document, or without one
-// send the whole grid through the window's own button.
+// send the whole grid through the window's own button; "GRAPH-EXCEL" and
+// "GRAPH-WORD" do the same with the chart window's charts.
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
@@ -48,8 +49,8 @@ const std::array<AccionMacro, 11> kAcciones{{
     {"GRAPH-OPEN", false, Operacion::Grafico, {}},
     {"GRAPH-CLOSE", true, Operacion::Cerrar, {}},
     {"GRAPH-PRINT", true, Operacion::Imprimir, {}},
-    {"GRAPH-EXCEL", true, Operacion::Comando, ComandoVentana::GraficoExcel},
-    {"GRAPH-WORD", true, Operacion::Comando, ComandoVentana::GraficoWord},
+    {"GRAPH-EXCEL", true, Operacion::Office, ComandoVentana::ExportarExcel},
+    {"GRAPH-WORD", true, Operacion::Office, ComandoVentana::ExportarWord},
     {"GRAPH-INFORM", true, Operacion::Comando, ComandoVentana::GraficoResultados},
 }};
 

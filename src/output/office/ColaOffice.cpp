@@ -43,6 +43,13 @@ Cola& LaCola() {
     return cola;
 }
 
+void BorrarImagenes(const Cola& cola) {
+    for (const ImagenCola& i : cola.imagenes) {
+        std::error_code ec;
+        if (i.borrar) std::filesystem::remove(i.fichero, ec);
+    }
+}
+
 struct Creados {
     std::vector<FicheroCreado> ficheros;
     AplicacionOffice aplicacion = AplicacionOffice::Word;
@@ -236,10 +243,7 @@ bool Exportar(AplicacionOffice destino) {
                              }) &&
                bien;
     }
-    for (const ImagenCola& i : cola.imagenes) {
-        std::error_code ec;
-        if (i.borrar) std::filesystem::remove(i.fichero, ec);
-    }
+    BorrarImagenes(cola);
     if (abierta) {
         creados.ficheros.clear();
     } else if (creados.mostrar && creados.mostrador) {
@@ -251,7 +255,11 @@ bool Exportar(AplicacionOffice destino) {
 
 }  // namespace
 
-void IniciarColaOffice() { LaCola() = Cola{}; }
+// A queue emptied without its export still deletes the pictures it was given.
+void IniciarColaOffice() {
+    BorrarImagenes(LaCola());
+    LaCola() = Cola{};
+}
 
 void EncolarTablaOffice(const RejillaTexto& rejilla, const std::string& titulo, const std::string& encabezado,
                         int clave, const std::string& textoDebajo, const std::string& textoEncima) {

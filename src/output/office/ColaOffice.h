@@ -12,7 +12,7 @@
 #include "output/RejillaTexto.h"
 #include "output/office/SesionesOffice.h"
 
-// Empties the queue.
+// Empties the queue; the pictures it was to delete go now.
 void IniciarColaOffice();
 // The queue keeps its own copy of the grid. The file name comes from the title.
 void EncolarTablaOffice(const RejillaTexto& rejilla, const std::string& titulo, const std::string& encabezado,

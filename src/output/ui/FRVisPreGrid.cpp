@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "output/ui/CajaPagina.h"
 #include "output/ui/FRImp.h"
 #include "output/ui/FRImprimir.h"
 #include "output/ui/ImpresoraQt.h"
@@ -116,25 +117,9 @@ void TformVisPreGrid::Maquetar() {
     const QSize disponible = area_->viewport()->size() - QSize(15, 15);
     const double ancho = metricas_->PageWidth();
     const double alto = metricas_->PageHeight();
-    const double r = ancho / alto;
-    const int factor2 = nivel_ + 2;  // 2/2, 3/2, 4/2 ... 10/2
-    int w = 0;
-    int h = 0;
-    if (alto < ancho) {
-        w = disponible.width() * factor2 / 2;
-        h = static_cast<int>(std::lrint(w / r));
-    } else {
-        h = disponible.height() * factor2 / 2;
-        w = static_cast<int>(std::lrint(r * h));
-    }
-    if (nivel_ == 0 && w > disponible.width()) {
-        w = disponible.width();
-        h = static_cast<int>(std::lrint(w / r));
-    } else if (nivel_ == 0 && h > disponible.height()) {
-        h = disponible.height();
-        w = static_cast<int>(std::lrint(r * h));
-    }
-    caja_->setFixedSize(std::max(1, w), std::max(1, h));
+    const QSize caja = TamanoCajaPagina(nivel_, disponible, ancho, alto);
+    const int w = caja.width();
+    caja_->setFixedSize(caja);
     area_->horizontalScrollBar()->setValue(0);
     area_->verticalScrollBar()->setValue(0);
     zoom_ = w / ancho;

@@ -21,9 +21,12 @@
 #include "tables/RejillaGeneral.h"
 #include "tables/ui/FRTextoCel.h"
 #include "tables/ui/PanelRejillaTabla.h"
+#include "tabulation/AbrirGraficoEstCeldas.h"
 #include "tabulation/TabulacionEstCeldas.h"
 
 namespace {
+
+constexpr int kAnchoVentana = 1240;
 
 constexpr int kAyudaEstCeldas = 1005;
 
@@ -64,9 +67,13 @@ TformTablaEstCel::TformTablaEstCel(TTabulaEstCel* tabla, QWidget* parent)
     BotonesFinales();
     connect(Boton("btnGraEst", "Guardar tabla frecuencias como estudio", "Estudio"), &QPushButton::clicked, this,
             &TformTablaEstCel::btnGraEstClick);
+    connect(Boton("btnGraficos", "Gráficos", "Gráficos"), &QPushButton::clicked, this,
+            [this] { AbridorGraficoEstCeldas()(*tabla_); });
     connect(Boton("btnAyuda", "Ayuda"), &QPushButton::clicked, this, [] { MostrarAyuda(kAyudaEstCeldas); });
     connect(gridTabla(), &TRejillaVirtual::DobleClic, this, &TformTablaEstCel::gridTablaDblClick);
     AnadirCombo();
+    // Room for the chart button beside the others.
+    resize(kAnchoVentana, height());
     LlenarMemos();
     Iniciar(ItemsEstadisticosCelda(*tabla_), tabla_->ConPorcentajes);
 }

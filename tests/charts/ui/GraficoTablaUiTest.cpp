@@ -24,6 +24,7 @@
 #include "charts/DibujoGrafico.h"
 #include "charts/ui/ChartWidget.h"
 #include "charts/ui/FRGraTabul.h"
+#include "charts/ui/FRImprimirGraf.h"
 #include "output/DocumentoResultados.h"
 #include "output/ui/ImpresoraQt.h"
 #include "shell/RecordingShell.h"
@@ -179,6 +180,11 @@ TEST_F(GraficoTablaUi, TheFrameLaysOutOnceAndPrintsEveryEntryBackToTheSelectedOn
     const std::string pdf = dir_ + "/entradas.pdf";
     FijarArchivoImpresion(QString::fromStdString(pdf));
     v.comboVar()->setCurrentIndex(1);
+    AlAbrirModal([](QWidget* w) {
+        auto* d = qobject_cast<TformImprimirGraf*>(w);
+        ASSERT_NE(d, nullptr);
+        d->btnAceptarClick();
+    });
     bool preguntar = true;
     v.Imprimir(preguntar);
     FijarArchivoImpresion({});

@@ -1,0 +1,227 @@
+// The output of a chart window's charts: printing several to a page and the
+// preview, the results page, Office at once and through the export queue,
+// chart files, the clipboard and the study's font.
+#include <QApplication>
+#include <QMdiSubWindow>
+
+#include <cstdio>
+#include <memory>
+
+#include "charts/ConfiguracionGrafico.h"
+#include "charts/FicheroGrafico.h"
+#include "charts/PaginasGraficos.h"
+#include "charts/SalidaGraficos.h"
+#include "charts/ui/ChartWidget.h"
+#include "charts/ui/FRImprimirGraf.h"
+#include "charts/ui/FRVisPreGraf.h"
+#include "charts/ui/MarcoGrafico.h"
+#include "output/DocumentoResultados.h"
+#include "output/TextoHtml.h"
+#include "output/office/ColaOffice.h"
+#include "output/office/SesionesOffice.h"
+#include "output/ui/FRImp.h"
+#include "platform/TempFolder.h"
+#include "shell/ShellServices.h"
+#include "tables/ExportarTexto.h"
+#include "shell/Traduccion.h"
+#include "shell/ui/DialogoFichero.h"
+#include "shell/ui/Traductor.h"
+#include "study/EstudioActual.h"
+
+namespace {
+
+constexpr const char* kOtrosGraficos = "¿Desea pasar también los demás gráficos?";
+constexpr const char* kSinCarpeta = "No se puede crear un fichero en la carpeta ";
+
+const TPropietats& Opciones() {
+    static const TPropietats sinEstudio;
+    return EntradaEstudioActual() ? EstudioActual().Opciones : sinEstudio;
+}
+
+const char* NombreAplicacion(AplicacionOffice a) {
+    switch (a) {
+        case AplicacionOffice::Word: return "Word";
+        case AplicacionOffice::Excel: return "Excel";
+        case AplicacionOffice::PowerPoint: return "PowerPoint";
+    }
+    return "";
+}
+
+}  // namespace
+
+QString MarcoGrafico::Caption() const {
+    const auto* ventana = qobject_cast<const QMdiSubWindow*>(parentWidget());
+    return ventana ? ventana->windowTitle() : TituloVentana();
+}
+
+void MarcoGrafico::ImprimirGraficos() {
+    TformImprimirGraf dialogo(this, NumEntradas(), Caption());
+    if (dialogo.exec() != QDialog::Accepted) return;
+    ImpresoraElegida eleccion = ImpresoraGraficos()();
+    if (eleccion.cancelada) return;
+    if (!eleccion.dispositivo) {
+        MostrarError("No hay impresoras instaladas", "Impresora");
+        return;
+    }
+    QWidget* ventana = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (ventana) ventana->showMinimized();
+    TformImp aviso(this, Caption());
+    aviso.show();
+    QApplication::processEvents();
+    ImprimirPaginas(*eleccion.dispositivo, dialogo.GraficosPorPagina(), dialogo.Paginas(), true);
+    aviso.Cerrar();
+    if (ventana) ventana->showNormal();
+}
+
+bool MarcoGrafico::ImprimirPaginas(DispositivoGrafico& d, int porPagina, const std::vector<int>& paginas,
+                                   bool restaurar) {
+    const int antes = EntradaSeleccionada();
+    const bool bien = ImprimirPaginasGraficos(d, NumEntradas(), porPagina, paginas, Opciones(),
+                                              [this](int k) -> const TChartFXCS& {
+                                                  SeleccionarEntrada(k);
+                                                  return grafico_->Control();
+                                              });
+    if (restaurar) SeleccionarEntrada(antes);
+    return bien;
+}
+
+void MarcoGrafico::Imprimir(bool&) { ImprimirGraficos(); }
+
+std::unique_ptr<TformVisPreGraf> MarcoGrafico::NuevaVistaPrevia() {
+    return std::make_unique<TformVisPreGraf>(this, *this);
+}
+
+void MarcoGrafico::VistaPrevia() {
+    const int antes = EntradaSeleccionada();
+    NuevaVistaPrevia()->exec();
+    SeleccionarEntrada(antes);
+}
+
+void MarcoGrafico::ActualOTodos(const std::string& pregunta, const std::string& caption,
+                                const std::function<void()>& hacer) {
+    if (Preguntar(pregunta + "\n" + Traducir(kOtrosGraficos), caption) != kRespuestaSi) {
+        hacer();
+        return;
+    }
+    const int antes = EntradaSeleccionada();
+    for (int k = 0; k < NumEntradas(); ++k) {
+        SeleccionarEntrada(k);
+        hacer();
+    }
+    SeleccionarEntrada(antes);
+}
+
+std::string MarcoGrafico::TituloResultados() const {
+    return Traducir("Gráfico") + " " + TituloFuente() + " " + grafico_->Control().GetTitle(2);
+}
+
+void MarcoGrafico::btnInsGraClick() { Resultados().AgregarImagenTitulada(TituloResultados(), PngGrafico()); }
+
+void MarcoGrafico::PasarAlInforme() {
+    ActualOTodos(Traducir("Se va a exportar al Informe el gráfico actual."), "Pasar al Informe",
+                 [this] { btnInsGraClick(); });
+}
+
+void MarcoGrafico::EnviarAResultados() { PasarAlInforme(); }
+
+void MarcoGrafico::PasarAOffice(int aplicacion) {
+    const auto a = static_cast<AplicacionOffice>(aplicacion);
+    std::vector<std::string> imagenes;
+    std::vector<std::string> rotulos;
+    ActualOTodos(Traducir("Se va a exportar a MS") + NombreAplicacion(a) + Traducir(" el gráfico actual."),
+                 "Pasar a Office", [&] {
+                     imagenes.push_back(PngGrafico());
+                     rotulos.push_back(grafico_->Control().GetTitle(2));
+                 });
+    switch (a) {
+        case AplicacionOffice::Word: EnviarImagenesAWord(imagenes, rotulos); break;
+        case AplicacionOffice::Excel: EnviarImagenesAExcel(imagenes, rotulos); break;
+        case AplicacionOffice::PowerPoint: EnviarImagenesAPowerPoint(imagenes, rotulos); break;
+    }
+}
+
+// The picture goes to a file of its own in the private temporary folder,
+// which the queue deletes once it is sent.
+bool MarcoGrafico::EncolarGrafico() {
+    const std::string fichero = CrearImagenTemporal();
+    if (fichero.empty() || !ReescribirFichero(fichero, PngGrafico())) {
+        if (!fichero.empty()) std::remove(fichero.c_str());
+        MostrarError(Traducir(kSinCarpeta) + CarpetaTemporal(), "Pasar a Office");
+        return false;
+    }
+    EncolarGraficoOffice("Graf " + TituloFuente(), fichero, grafico_->Control().GetTitle(2), true,
+                         NumeroVentanaResultado(this));
+    return true;
+}
+
+void MarcoGrafico::ExportarGraficosOffice() {
+    const int antes = EntradaSeleccionada();
+    const bool conVistas = VistasEnUso();
+    const int vista = VistaMarcada();
+    const std::vector<int> vistas = VistasMascara(Opciones().ContenidoExpOffice);
+    bool bien = true;
+    for (int k = 0; k < NumEntradas() && bien; ++k) {
+        SeleccionarEntrada(k);
+        if (!VistasEnUso()) {
+            bien = EncolarGrafico();
+            continue;
+        }
+        for (int v : vistas) {
+            MarcarVista(v);
+            if (!(bien = EncolarGrafico())) break;
+        }
+    }
+    if (conVistas) MarcarVista(vista);
+    SeleccionarEntrada(antes);
+}
+
+void MarcoGrafico::GuardarGraficos() {
+    const QString propuesto = QString::fromStdString(NombreFicheroOffice(TituloFuente(), "Grafico"));
+    const QString elegido = PedirFichero(this, ModoFichero::Guardar, Tr(QStringLiteral("Guardar gráfico")), propuesto,
+                                         Tr(QStringLiteral("Gráficos (*.chd)")), QStringLiteral("chd"));
+    if (!elegido.isEmpty()) GuardarGraficosComo(elegido.toStdString());
+}
+
+bool MarcoGrafico::GuardarGraficosComo(const std::string& elegido) {
+    const std::string base = SinExtension(elegido);
+    const int antes = EntradaSeleccionada();
+    int n = 0;
+    bool bien = true;
+    for (int k = 0; k < NumEntradas() && bien; ++k) {
+        SeleccionarEntrada(k);
+        std::string error;
+        bien = GuardarFicheroGrafico(grafico_->Control(), FicheroGraficoLibre(base, n), error);
+    }
+    SeleccionarEntrada(antes);
+    if (!bien) MostrarError(Traducir(kSinCarpeta) + CarpetaDe(base), "Guardar gráfico");
+    return bien;
+}
+
+void MarcoGrafico::CopiarGrafico() { grafico_->Export(1, {}); }
+
+void MarcoGrafico::AplicarFuente() {
+    AplicarFamiliaFuente(grafico_->Control(), Opciones().FontNom);
+    grafico_->Actualizar();
+}
+
+ComandosVentana MarcoGrafico::ComandosResultado() const {
+    return Comandos({ComandoVentana::Copiar, ComandoVentana::Fuente, ComandoVentana::ExportarExcel,
+                     ComandoVentana::ExportarWord, ComandoVentana::ExportarPowerPoint,
+                     ComandoVentana::GraficoResultados, ComandoVentana::GraficoWord, ComandoVentana::GraficoExcel,
+                     ComandoVentana::GraficoPowerPoint});
+}
+
+void MarcoGrafico::EjecutarComando(ComandoVentana comando, const std::string&) {
+    switch (comando) {
+        case ComandoVentana::Copiar: CopiarGrafico(); break;
+        case ComandoVentana::Fuente: AplicarFuente(); break;
+        case ComandoVentana::ExportarExcel:
+        case ComandoVentana::ExportarWord:
+        case ComandoVentana::ExportarPowerPoint: ExportarGraficosOffice(); break;
+        case ComandoVentana::GraficoResultados: btnInsGraClick(); break;
+        case ComandoVentana::GraficoWord: PasarAOffice(static_cast<int>(AplicacionOffice::Word)); break;
+        case ComandoVentana::GraficoExcel: PasarAOffice(static_cast<int>(AplicacionOffice::Excel)); break;
+        case ComandoVentana::GraficoPowerPoint: PasarAOffice(static_cast<int>(AplicacionOffice::PowerPoint)); break;
+        default: break;
+    }
+}
