@@ -103,15 +103,15 @@ void ConfigurarGrafico(TChartFXCS& g, bool todosEstilos, bool completo) {
 
 void PintarGrafico(const TChartFXCS& g, LienzoGrafico& lienzo, const RectanguloLienzo& r) { DibujarGrafico(g, lienzo, r); }
 
+std::unique_ptr<DispositivoGrafico> DispositivoElegido() {
+    ImpresoraElegida eleccion = ImpresoraGraficos()();
+    if (!eleccion.cancelada && !eleccion.dispositivo) MostrarError("No hay impresoras instaladas", "Impresora");
+    return std::move(eleccion.dispositivo);
+}
+
 bool ImprimirGrafico(const TChartFXCS& g, const std::string& titulo) {
-    const ImpresoraElegida eleccion = ImpresoraGraficos()();
-    if (eleccion.cancelada) return false;
-    DispositivoGrafico* d = eleccion.dispositivo.get();
-    if (!d) {
-        MostrarError("No hay impresoras instaladas", "Impresora");
-        return false;
-    }
-    if (!d->Comenzar(titulo)) return false;
+    const std::unique_ptr<DispositivoGrafico> d = DispositivoElegido();
+    if (!d || !d->Comenzar(titulo)) return false;
     PintarGrafico(g, d->Lienzo(), RectanguloUnGrafico(d->PageWidth(), d->PageHeight(), EstudioActual().Opciones));
     return d->Terminar();
 }

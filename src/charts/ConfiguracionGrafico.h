@@ -36,6 +36,11 @@ void PintarGrafico(const TChartFXCS& grafico, LienzoGrafico& lienzo, const Recta
 // job cannot begin.
 bool ImprimirGrafico(const TChartFXCS& grafico, const std::string& titulo);
 
+// The device of the printer chosen for a chart print: none, and silent,
+// when the user cancels the choice; none after "No hay impresoras
+// instaladas" when there is no printer.
+std::unique_ptr<DispositivoGrafico> DispositivoElegido();
+
 // The printer choice before a print: a device on the chosen printer, none
 // when there is no printer, or the user's cancel.
 struct ImpresoraElegida {

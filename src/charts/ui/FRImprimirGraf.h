@@ -5,19 +5,19 @@
 #include <QDialog>
 #include <vector>
 
+#include "output/ui/GrupoPaginas.h"
+
 class QLabel;
-class QLineEdit;
 class QPushButton;
-class QRadioButton;
 
 class TformImprimirGraf : public QDialog {
     Q_OBJECT
 public:
     TformImprimirGraf(QWidget* owner, int graficos, const QString& caption);
 
-    QRadioButton* radioTodas() const { return todas_; }
-    QRadioButton* radioIntervalo() const { return intervalo_; }
-    QLineEdit* editIntervalo() const { return edit_; }
+    QRadioButton* radioTodas() const { return grupo_->radioTodas(); }
+    QRadioButton* radioIntervalo() const { return grupo_->radioIntervalo(); }
+    QLineEdit* editIntervalo() const { return grupo_->editIntervalo(); }
     QLabel* LabelNumPag() const { return numero_; }
     QPushButton* btnImp1Graf() const { return porPagina_[0]; }
     QPushButton* btnImp2Graf() const { return porPagina_[1]; }
@@ -31,16 +31,11 @@ public:
     void FijarGraficosPorPagina(int k);
     void btnAceptarClick();
 
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-
 private:
     int graficos_;
     int porPaginaN_ = 1;
     int paginas_ = 0;
-    QRadioButton* todas_;
-    QRadioButton* intervalo_;
-    QLineEdit* edit_;
+    GrupoPaginas* grupo_;
     QLabel* numero_;
     QPushButton* porPagina_[3];
     std::vector<int> elegidas_;

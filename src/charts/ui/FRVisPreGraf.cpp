@@ -220,15 +220,11 @@ void TformVisPreGraf::btnPropEstClick() {
 void TformVisPreGraf::btnImprimirClick() {
     TformImprimir dialogo(this, pagina_, paginas_, windowTitle());
     if (dialogo.exec() != QDialog::Accepted) return;
-    ImpresoraElegida eleccion = ImpresoraGraficos()();
-    if (eleccion.cancelada) return;
-    if (!eleccion.dispositivo) {
-        MostrarError("No hay impresoras instaladas", "Impresora");
-        return;
-    }
+    const std::unique_ptr<DispositivoGrafico> dispositivo = DispositivoElegido();
+    if (!dispositivo) return;
     TformImp aviso(this, windowTitle());
     aviso.show();
-    ventana_.ImprimirPaginas(*eleccion.dispositivo, porPagina_, dialogo.Posiciones(), false);
+    ventana_.ImprimirPaginas(*dispositivo, porPagina_, dialogo.Posiciones(), false);
     aviso.Cerrar();
     raise();
 }

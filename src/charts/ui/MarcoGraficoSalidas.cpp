@@ -57,18 +57,14 @@ QString MarcoGrafico::Caption() const {
 void MarcoGrafico::ImprimirGraficos() {
     TformImprimirGraf dialogo(this, NumEntradas(), Caption());
     if (dialogo.exec() != QDialog::Accepted) return;
-    ImpresoraElegida eleccion = ImpresoraGraficos()();
-    if (eleccion.cancelada) return;
-    if (!eleccion.dispositivo) {
-        MostrarError("No hay impresoras instaladas", "Impresora");
-        return;
-    }
+    const std::unique_ptr<DispositivoGrafico> dispositivo = DispositivoElegido();
+    if (!dispositivo) return;
     QWidget* ventana = qobject_cast<QMdiSubWindow*>(parentWidget());
     if (ventana) ventana->showMinimized();
     TformImp aviso(this, Caption());
     aviso.show();
     QApplication::processEvents();
-    ImprimirPaginas(*eleccion.dispositivo, dialogo.GraficosPorPagina(), dialogo.Paginas(), true);
+    ImprimirPaginas(*dispositivo, dialogo.GraficosPorPagina(), dialogo.Paginas(), true);
     aviso.Cerrar();
     if (ventana) ventana->showNormal();
 }

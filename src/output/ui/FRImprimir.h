@@ -5,33 +5,27 @@
 #include <QDialog>
 #include <vector>
 
+#include "output/ui/GrupoPaginas.h"
+
 class QLabel;
-class QLineEdit;
-class QRadioButton;
 
 class TformImprimir : public QDialog {
     Q_OBJECT
 public:
     TformImprimir(QWidget* owner, int paginaActual, int numPaginas, const QString& titulo);
 
-    QRadioButton* radioTodas() const { return todas_; }
-    QRadioButton* radioAct() const { return actual_; }
-    QRadioButton* radioIntervalo() const { return intervalo_; }
-    QLineEdit* editIntervalo() const { return edit_; }
+    QRadioButton* radioTodas() const { return grupo_->radioTodas(); }
+    QRadioButton* radioAct() const { return grupo_->radioAct(); }
+    QRadioButton* radioIntervalo() const { return grupo_->radioIntervalo(); }
+    QLineEdit* editIntervalo() const { return grupo_->editIntervalo(); }
     QLabel* LabelNumPag() const { return numero_; }
     const std::vector<int>& Posiciones() const { return posiciones_; }
     void btnAceptarClick();
 
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
-
 private:
     int actual_n_;
     int total_;
-    QRadioButton* todas_;
-    QRadioButton* actual_;
-    QRadioButton* intervalo_;
-    QLineEdit* edit_;
+    GrupoPaginas* grupo_;
     QLabel* numero_;
     std::vector<int> posiciones_;
 };
