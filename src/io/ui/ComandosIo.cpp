@@ -13,6 +13,7 @@
 #include "io/ui/FRImpExcel.h"
 #include "io/ui/FRImpTXT.h"
 #include "io/ui/FRTrevo.h"
+#include "output/office/LibroDatos.h"
 #include "shell/ShellServices.h"
 #include "shell/ui/ComandosMenu.h"
 #include "shell/ui/DialogoFichero.h"
@@ -67,6 +68,11 @@ bool AbrirExcel(TFormPrinc& principal, const QString& fichero) {
     return true;
 }
 
+bool ExportarExcel(TFormPrinc&, const QString& fichero) {
+    CursorEsperaScoped espera;
+    return ExportarEstudioExcel(fichero.toStdString());
+}
+
 void omExcelASinonimoClick(TFormPrinc& principal) {
     TFormExcASin dialogo(&principal);
     dialogo.exec();
@@ -108,10 +114,12 @@ const RegistroTipoFichero kSintaxisSPSS({.filtro = QStringLiteral("Sintaxis SPSS
                                          .posicion = 30,
                                          .exportar = ExportarSPSS});
 
+// A name typed without extension is saved as ".xlsx", the format written.
 const RegistroTipoFichero kExcel({.filtro = QStringLiteral("Hoja de cálculo de Excel (*.xls *.xlsx)"),
-                                  .extensiones = {QStringLiteral("xls"), QStringLiteral("xlsx")},
+                                  .extensiones = {QStringLiteral("xlsx"), QStringLiteral("xls")},
                                   .posicion = 40,
-                                  .abrir = AbrirExcel});
+                                  .abrir = AbrirExcel,
+                                  .exportar = ExportarExcel});
 
 const RegistroComandoMenu kExcelASinonimo({.menu = QStringLiteral("C.C."),
                                            .posicion = 300,

@@ -8,6 +8,7 @@
 
 #include "output/office/EscritorXlsx.h"
 #include "output/office/PaqueteOoxml.h"
+#include "output/office/SumiderosHoja.h"
 #include "output/office/XmlOoxml.h"
 #include "platform/NumberFormat.h"
 
@@ -54,13 +55,39 @@ public:
             }
             indices_[static_cast<std::size_t>(bits)] = n++;
         }
+        fecha_ = n++;
+        AnadirFecha(ss, xfs);
         xfs.attribute("count").set_value(n);
         return true;
     }
     int Indice(int bits) const { return indices_[static_cast<std::size_t>(bits)]; }
+    int Fecha() const { return fecha_; }
 
 private:
+    // The day/month/year number format and its cell format, after the others.
+    static void AnadirFecha(pugi::xml_node ss, pugi::xml_node xfs) {
+        pugi::xml_node formatos = ss.child("numFmts");
+        if (!formatos) formatos = ss.prepend_child("numFmts");
+        int id = kPrimerFormatoPropio;
+        for (pugi::xml_node f : formatos.children("numFmt")) id = std::max(id, f.attribute("numFmtId").as_int() + 1);
+        pugi::xml_node f = formatos.append_child("numFmt");
+        f.append_attribute("numFmtId") = id;
+        f.append_attribute("formatCode") = kFormatoFechaExcel;
+        const auto cuenta = std::distance(formatos.children("numFmt").begin(), formatos.children("numFmt").end());
+        if (!formatos.attribute("count")) formatos.append_attribute("count");
+        formatos.attribute("count").set_value(static_cast<int>(cuenta));
+        pugi::xml_node xf = xfs.append_child("xf");
+        xf.append_attribute("numFmtId") = id;
+        xf.append_attribute("fontId") = 0;
+        xf.append_attribute("fillId") = 0;
+        xf.append_attribute("borderId") = 0;
+        xf.append_attribute("xfId") = 0;
+        xf.append_attribute("applyNumberFormat") = 1;
+    }
+
+    static constexpr int kPrimerFormatoPropio = 164;
     int indices_[8] = {};
+    int fecha_ = 0;
 };
 
 void Atributo(std::string& s, const char* nombre, std::string_view valor) {
@@ -206,7 +233,7 @@ std::string PonerHoja(PaqueteOoxml& p, pugi::xml_node tipos, const HojaExcel& h,
                                   "../drawings/" + dibujo.substr(dibujo.rfind('/') + 1));
         p.Poner(RelacionesDe(parte), TextoDeXml(relsHoja));
     }
-    p.Poner(parte, XmlHoja(h, estilos, idDibujo));
+    p.Poner(parte, h.contenido ? XmlHojaContenido(*h.contenido, estilos.Fecha()) : XmlHoja(h, estilos, idDibujo));
     AnadirTipo(tipos, parte, kTipoHoja);
     return parte;
 }

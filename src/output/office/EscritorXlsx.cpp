@@ -6,11 +6,15 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <map>
+#include <string_view>
+#include <vector>
 #include <pugixml.hpp>
 
 #include "output/office/PaqueteOoxml.h"
+#include "output/office/SumiderosHoja.h"
 #include "platform/Files.h"
 #include "platform/NumberFormat.h"
 #include "platform/TempFolder.h"
@@ -108,7 +112,12 @@ lxw_error EscribirSoloEstilo(lxw_worksheet* ws, const HojaExcel& h, FormatosLibr
     return e;
 }
 
-lxw_error EscribirHoja(lxw_worksheet* ws, const HojaExcel& h, FormatosLibro& formatos) {
+lxw_error EscribirHoja(lxw_worksheet* ws, const HojaExcel& h, FormatosLibro& formatos, lxw_format* fecha) {
+    if (h.contenido) {
+        SumideroXlsxwriter sumidero(ws, fecha);
+        h.contenido->Escribir(sumidero);
+        return static_cast<lxw_error>(sumidero.Error());
+    }
     lxw_error e = LXW_NO_ERROR;
     for (std::size_t c = 0; c < ColumnasConFormato(h) && !e; ++c) {
         const int col = static_cast<int>(c) + 1;
@@ -158,13 +167,40 @@ lxw_error EscribirHoja(lxw_worksheet* ws, const HojaExcel& h, FormatosLibro& for
     return e;
 }
 
-// A new empty file in the system's temporary folder; its path, or "" when none.
+// The program's temporary folder, or the system's before it is set.
+std::string CarpetaLibxlsxwriter() {
+    const std::string& propia = CarpetaTemporal();
+    if (propia.empty()) return tempfolder::SystemTempPath();
+    return propia.back() == '/' ? propia.substr(0, propia.size() - 1) : propia;
+}
+
+// A new empty file in the temporary folder; its path, or "" when none.
 std::string FicheroTemporal() {
-    std::string plantilla = tempfolder::SystemTempPath() + "/celvane-xlsx-XXXXXX";
+    std::string plantilla = CarpetaLibxlsxwriter() + "/celvane-xlsx-XXXXXX";
     const int fd = mkstemp(plantilla.data());
     if (fd < 0) return {};
     close(fd);
     return plantilla;
+}
+
+// The file copied over the target a block at a time; the old target stays
+// until the copy is complete.
+bool CopiarAtomicamente(const std::string& origen, const std::string& ruta, std::string& motivo) {
+    FILE* f = std::fopen(origen.c_str(), "rb");
+    if (!f) {
+        motivo = "No se puede leer el fichero temporal " + origen;
+        return false;
+    }
+    files::AtomicFileWriter w(ruta);
+    bool ok = w.IsOpen();
+    std::vector<char> bloque(1 << 20);
+    for (std::size_t n; ok && (n = std::fread(bloque.data(), 1, bloque.size(), f)) > 0;)
+        ok = w.Append(std::string_view(bloque.data(), n));
+    ok = ok && !std::ferror(f);
+    std::fclose(f);
+    ok = ok && w.Commit();
+    if (!ok) motivo = w.Error().empty() ? "No se puede leer el fichero temporal " + origen : w.Error();
+    return ok;
 }
 
 }  // namespace
@@ -187,30 +223,33 @@ bool EscribirXlsx(const std::vector<std::unique_ptr<HojaExcel>>& hojas, int actu
         motivo = "No se puede crear un fichero temporal: " + files::MotivoError(errno);
         return false;
     }
-    std::string carpeta = tempfolder::SystemTempPath();
+    std::string carpeta = CarpetaLibxlsxwriter();
     lxw_workbook_options opciones{};
     opciones.tmpdir = carpeta.data();
+    // Sheets of content come row by row: libxlsxwriter then keeps no row in memory.
+    const bool contenido = std::all_of(hojas.begin(), hojas.end(), [](const auto& h) { return bool(h->contenido); });
+    opciones.constant_memory = contenido ? 1 : 0;
     lxw_workbook* libro = workbook_new_opt(temporal.c_str(), &opciones);
     lxw_error e = libro ? LXW_NO_ERROR : LXW_ERROR_MEMORY_MALLOC_FAILED;
     if (libro) {
         FormatosLibro formatos(libro);
+        lxw_format* fecha = workbook_add_format(libro);
+        format_set_num_format(fecha, kFormatoFechaExcel);
         for (std::size_t i = 0; i < hojas.size() && !e; ++i) {
             lxw_worksheet* ws = workbook_add_worksheet(libro, hojas[i]->nombre.c_str());
             if (!ws) {
                 e = LXW_ERROR_SHEETNAME_ALREADY_USED;
                 break;
             }
-            e = EscribirHoja(ws, *hojas[i], formatos);
+            e = EscribirHoja(ws, *hojas[i], formatos, fecha);
             if (static_cast<int>(i) == actual) worksheet_activate(ws);
         }
         const lxw_error cierre = workbook_close(libro);
         if (!e) e = cierre;
     }
-    std::string bytes;
-    bool ok = !e && files::ReadWholeFile(temporal, bytes);
+    bool ok = !e;
     if (e) motivo = std::string("No se puede escribir el libro ") + ruta + ": " + lxw_strerror(e);
-    else if (!ok) motivo = "No se puede leer el fichero temporal " + temporal;
-    ok = ok && files::WriteFileAtomically(ruta, bytes, &motivo);
+    ok = ok && CopiarAtomicamente(temporal, ruta, motivo);
     std::remove(temporal.c_str());
     return ok;
 }

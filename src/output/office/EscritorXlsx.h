@@ -7,6 +7,9 @@
 
 #include "output/office/MsExcel.h"
 
+// The cell format of dates in data sheets.
+inline constexpr const char* kFormatoFechaExcel = "dd/mm/yyyy";
+
 // Every sheet, the current one active; false with the reason (old file intact).
 bool EscribirXlsx(const std::vector<std::unique_ptr<HojaExcel>>& hojas, int actual, const std::string& ruta,
                   std::string& motivo);

@@ -361,6 +361,20 @@ bool TMsExcel::AnadirImagenPng(std::string bytes) {
     return HojaPropia() && TomarBytesPng(std::move(bytes), png, motivo_, imagenesOmitidas_) && PonerImagen(std::move(png));
 }
 
+bool TMsExcel::AnadirHojaContenido(std::shared_ptr<const ContenidoHoja> contenido) {
+    if (!HayLibro()) return false;
+    const HojaExcel& h = *hoja_;
+    const bool intacta = hojas_.size() == 1 && h.origen < 0 && h.filas.empty() && h.imagenes.empty() && !h.contenido;
+    if (!intacta) {
+        auto hoja = std::make_unique<HojaExcel>();
+        hoja->nombre = NombreLibreHoja();
+        hoja_ = hoja.get();
+        hojas_.push_back(std::move(hoja));
+    }
+    hoja_->contenido = std::move(contenido);
+    return true;
+}
+
 bool TMsExcel::PonerImagen(ImagenPng png) {
     TformBarPro::Iniciar("Exportando imagen", 3);
     ++filaImagen_;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "output/RejillaTexto.h"
+#include "output/office/ContenidoHoja.h"
 #include "output/office/OfficeComun.h"
 
 class LibroExcel;
@@ -61,6 +62,8 @@ struct HojaExcel {
     std::map<std::pair<int, int>, EstiloCeldaExcel> estilos;  // (row, column)
     // What a cell looks like: the sheet's look with the cell's own over it; false when neither is set.
     bool EstiloDe(int fila, int columna, EstiloCeldaExcel& estilo) const;
+    // Cells produced when the workbook is written, in place of filas.
+    std::shared_ptr<const ContenidoHoja> contenido;
 
     const CeldaExcel* Celda(int fila, int columna) const;
     void PonerCelda(int fila, int columna, CeldaExcel celda);
@@ -102,6 +105,9 @@ public:
     // A missing or unreadable picture is skipped and counted.
     bool AnadirImagen(const std::string& fichero);
     bool AnadirImagenPng(std::string bytes);
+    // A sheet of content after the last one, named "Hoja" + a free number, and
+    // made current; a new workbook's untouched first sheet takes the first.
+    bool AnadirHojaContenido(std::shared_ptr<const ContenidoHoja> contenido);
 
     // The results' operations (MsExcelResultados.cpp) on the current sheet;
     // colours are COLORREF values, rows and columns count from 1.
@@ -131,6 +137,8 @@ public:
     // The sheets in order; the current one.
     const std::vector<std::unique_ptr<HojaExcel>>& Hojas() const { return hojas_; }
     const HojaExcel* HojaActual() const { return hoja_; }
+    // The opened workbook is a legacy ".xls" file: read, never written.
+    bool SoloLectura() const { return soloLectura_; }
 
 private:
     bool HayLibro();

@@ -7,6 +7,7 @@
 #include "model/ui/RejillaVirtual.h"
 #include "output/office/SesionesOffice.h"
 #include "shell/ui/Botones.h"
+#include "tables/ui/ExportadorDescripcionExcel.h"
 
 void BotonesOffice(QWidget* padre, const std::function<void(QPushButton*)>& anadir,
                    std::function<const TRejillaVirtual*()> grid, std::function<const RejillaTexto&()> rejilla) {
@@ -28,6 +29,7 @@ void BotonesOffice(QWidget* padre, const std::function<void(QPushButton*)>& anad
             CopiarSeleccionAOffice(aplicacion, rejilla(), grid()->Seleccion(), true);
         });
     }
+    new ExportadorDescripcionExcel(padre, std::move(rejilla));
 }
 
 void BotonesOffice(QWidget* padre, const std::function<void(QPushButton*)>& anadir, const TRejillaVirtual* grid,

@@ -13,7 +13,8 @@ class TRejillaVirtual;
 
 // Makes the three buttons (children of padre), hands each to anadir in
 // order, and wires them to send rejilla() at the selection of grid(), which
-// a window with pages answers with its active page's.
+// a window with pages answers with its active page's. The window also gets
+// its export by description file (ExportadorDescripcionExcel) over rejilla().
 void BotonesOffice(QWidget* padre, const std::function<void(QPushButton*)>& anadir,
                    std::function<const TRejillaVirtual*()> grid, std::function<const RejillaTexto&()> rejilla);
 void BotonesOffice(QWidget* padre, const std::function<void(QPushButton*)>& anadir, const TRejillaVirtual* grid,

@@ -96,6 +96,21 @@ TEST_F(ExcelUi, SaveAsSyntaxWritesTheSpssFiles) {
     EXPECT_TRUE(std::filesystem::exists(dir_ + "/salida.dat"));
 }
 
+// The study stays under its own name; the workbook is reported written.
+TEST_F(ExcelUi, SaveAsAWorkbookWritesTheStudyAsDataSheets) {
+    const int v = EstudioActual().CrearVariable("SEXO", 1);
+    EstudioActual().EscribirValor(EstudioActual().AnadirRegistro(true), v, "1");
+    const std::string nombre = EstudioActual().NombreFichero;
+    nombres_ << QString::fromStdString(dir_ + "/datos.xlsx");
+    principal_->omGuardarComoClick();
+    EXPECT_TRUE(std::filesystem::exists(dir_ + "/datos.xlsx"));
+    EXPECT_EQ(EstudioActual().NombreFichero, nombre);
+    ASSERT_FALSE(shell_.Avisos().empty());
+    EXPECT_EQ(shell_.Avisos().back().tipo, TipoAviso::Informacion);
+    EXPECT_EQ(shell_.Avisos().back().titulo, "MS Excel");
+    EXPECT_EQ(shell_.Avisos().back().texto, dir_ + "/datos.xlsx guardado correctamente");
+}
+
 TEST_F(ExcelUi, TheSynonymDialogBuildsSynonymsOfTheChosenVariable) {
     EstudioActual().CrearVariable("MARCA", 1);
     std::vector<std::vector<CeldaXlsx>> filas = {{Inline("D1", "C"), Inline("E1", ".Uno"), Inline("F1", "1+2")}};

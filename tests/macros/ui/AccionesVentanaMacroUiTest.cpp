@@ -19,6 +19,7 @@
 #include "output/DocumentoResultados.h"
 #include "output/ImpresionRejillas.h"
 #include "output/office/OfficeComun.h"
+#include "output/office/PaqueteOoxml.h"
 #include "output/office/SesionesOffice.h"
 #include "output/ui/ImpresoraQt.h"
 #include "platform/Files.h"
@@ -104,8 +105,8 @@ TEST_F(AccionesVentanaMacro, WordsThatNoWindowAnswersStopTheMacroAtTheirLine) {
     };
     const Caso casos[] = {
         {"GRAPH-PRINT", "No hay ninguna ventana de gráfico abierta: GRAPH-PRINT"},
-        {"<MACRO exp>\nEXPORTAR EXCEL\nNOM_HOJA=H\nFIN\n</MACRO>",
-         "Ninguna ventana puede realizar la acción: EXPORTAR EXCEL"},
+        {"<MACRO exp>\nEXPORTAR EXCEL\nNOM_LIBRO=falta.xlsx\nNUM_HOJA=2\nFIN\n</MACRO>",
+         "No se ha exportado la tabla a Excel: EXPORTAR EXCEL"},
     };
     const int lineas = static_cast<int>(std::count(paso_.begin(), paso_.end(), '\n'));
     for (const Caso& c : casos) {
@@ -117,6 +118,24 @@ TEST_F(AccionesVentanaMacro, WordsThatNoWindowAnswersStopTheMacroAtTheirLine) {
         EXPECT_EQ(r.motivo, c.motivo);
         EXPECT_GE(VentanasTabla(), 1);  // the CLOSE after it never ran
     }
+}
+
+// The block goes to the last table window, which writes its grid into the named workbook.
+TEST_F(AccionesVentanaMacro, ExportarExcelPutsTheLastTableIntoTheNamedWorkbook) {
+    AsignarCarpetaOffice(dir_);
+    const ResultadoMacro r =
+        Ejecutar("<MACRO exp>\nEXPORTAR EXCEL\nNOM_LIBRO=tabla\nNOM_HOJA=demo\nNUM_HOJA=1\nPRI_FILA=3\nPRI_COL=B\nFIN\n"
+                 "</MACRO>\n");
+    AsignarCarpetaOffice("");
+    EXPECT_TRUE(r.completa) << r.motivo;
+    ASSERT_TRUE(fs::exists(dir_ + "/TABLA.xlsx"));
+    PaqueteOoxml p;
+    std::string motivo;
+    ASSERT_TRUE(p.Leer(dir_ + "/TABLA.xlsx", motivo)) << motivo;
+    ASSERT_NE(p.Parte("xl/workbook.xml"), nullptr);
+    EXPECT_NE(p.Parte("xl/workbook.xml")->find("name=\"DEMO\""), std::string::npos);
+    ASSERT_NE(p.Parte("xl/worksheets/sheet1.xml"), nullptr);
+    EXPECT_NE(p.Parte("xl/worksheets/sheet1.xml")->find("<dimension ref=\"B3:"), std::string::npos);
 }
 
 // A part of an Office file, as python's zip reader gives it.

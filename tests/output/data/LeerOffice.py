@@ -42,6 +42,24 @@ def excel(fichero):
         print("imagenes", sum(d.count("<xdr:pic>") for d in dibujos))
 
 
+def datos(fichero):
+    """A data workbook: each sheet's size, then every cell with its type and
+    its number format where it has one."""
+    try:
+        import openpyxl
+    except ImportError:
+        falta("python3-openpyxl")
+    libro = openpyxl.load_workbook(fichero)
+    for hoja in libro.worksheets:
+        print("hoja", hoja.title, hoja.max_row, hoja.max_column)
+        for fila in hoja.iter_rows():
+            for c in fila:
+                if c.value is None:
+                    continue
+                formato = "" if c.number_format == "General" else " " + c.number_format
+                print(c.coordinate, type(c.value).__name__, repr(c.value) + formato)
+
+
 def word(fichero):
     try:
         import docx
@@ -116,4 +134,4 @@ def powerpoint(fichero):
 
 
 if __name__ == "__main__":
-    {"xlsx": excel, "docx": word, "pptx": powerpoint}[sys.argv[1]](sys.argv[2])
+    {"xlsx": excel, "datos": datos, "docx": word, "pptx": powerpoint}[sys.argv[1]](sys.argv[2])
