@@ -105,35 +105,38 @@ struct MarcasColumna {
     T vacio, mas, amp, guion;
 };
 
-// Codes and numbers: the stored value as a number.
+// A column of stored values, a block at a time, with its marks.
 template <typename T>
-class LectorNumeros : public LectorColumnasLibro {
+class LectorValores : public LectorColumnasLibro {
 public:
-    explicit LectorNumeros(const TVariableValores<T>& v) : v_(v), marcas_(v) {}
+    explicit LectorValores(const TVariableValores<T>& v) : v_(v), marcas_(v) {}
     void Cargar(int desde, int cuenta) override {
         valores_.resize(static_cast<std::size_t>(cuenta));
         v_.LeerValores(desde, cuenta, valores_.data());
     }
-    CeldaLibro Celda(int i, int) const override {
-        const T x = valores_[static_cast<std::size_t>(i)];
-        CeldaLibro c;
-        return marcas_.Marca(x, c) ? c : Numero(static_cast<double>(x));
-    }
 
-private:
+protected:
     const TVariableValores<T>& v_;
     MarcasColumna<T> marcas_;
     std::vector<T> valores_;
 };
 
-// Dates as Excel serials of the day; a date no sheet can show is left empty and counted.
-class LectorFechas : public LectorColumnasLibro {
+// Codes and numbers: the stored value as a number.
+template <typename T>
+class LectorNumeros : public LectorValores<T> {
 public:
-    LectorFechas(const TVariableValores<double>& v, int* vacias) : v_(v), marcas_(v), vacias_(vacias) {}
-    void Cargar(int desde, int cuenta) override {
-        valores_.resize(static_cast<std::size_t>(cuenta));
-        v_.LeerValores(desde, cuenta, valores_.data());
+    using LectorValores<T>::LectorValores;
+    CeldaLibro Celda(int i, int) const override {
+        const T x = this->valores_[static_cast<std::size_t>(i)];
+        CeldaLibro c;
+        return this->marcas_.Marca(x, c) ? c : Numero(static_cast<double>(x));
     }
+};
+
+// Dates as Excel serials of the day; a date no sheet can show is left empty and counted.
+class LectorFechas : public LectorValores<double> {
+public:
+    LectorFechas(const TVariableValores<double>& v, int* vacias) : LectorValores<double>(v), vacias_(vacias) {}
     CeldaLibro Celda(int i, int) const override {
         const double x = valores_[static_cast<std::size_t>(i)];
         CeldaLibro c;
@@ -147,10 +150,7 @@ public:
     }
 
 private:
-    const TVariableValores<double>& v_;
-    MarcasColumna<double> marcas_;
     int* vacias_;
-    std::vector<double> valores_;
 };
 
 class LectorAlfanumerico : public LectorColumnasLibro {
