@@ -7,6 +7,8 @@
 #include <benchmark/benchmark.h>
 #include <xlsxwriter.h>
 
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <string>
@@ -101,9 +103,15 @@ Datos& Estudio() {
     return d;
 }
 
+// A new workbook each time: an existing one would take the sheets appended.
+void Preparar() { std::filesystem::remove(Estudio().Fichero("motor.xlsx")); }
+
 void Motor() {
     InformeLibroEstudio informe;
-    if (!GuardarEstudioEnExcel(Estudio().Fichero("motor.xlsx"), informe)) std::abort();
+    if (!GuardarEstudioEnExcel(Estudio().Fichero("motor.xlsx"), informe)) {
+        std::fprintf(stderr, "%s\n", informe.motivo.c_str());
+        std::abort();
+    }
 }
 
 // The same cells straight into libxlsxwriter, in the study's column order.
@@ -142,7 +150,7 @@ void Manual() {
 
 void BM_RazonLibroDatos(benchmark::State& state) {
     Estudio();
-    medianas::Comparar(state, {{}, Motor}, {{}, Manual});
+    medianas::Comparar(state, {Preparar, Motor}, {{}, Manual});
     state.counters["motor_MB"] =
         static_cast<double>(std::filesystem::file_size(Estudio().Fichero("motor.xlsx"))) / 1.0E6;
     state.counters["manual_MB"] =
