@@ -2,11 +2,10 @@
 // quotas, the fitting of direct quotas against the reference raking, the
 // base, the checks in their order and the settings text.
 #include <cmath>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "TablaReferencia.h"
 #include "TransformPrueba.h"
 #include "macros/FicheroParametrosDialogo.h"
 #include "model/TypeCodes.h"
@@ -14,21 +13,6 @@
 #include "transform/Equil.h"
 
 namespace {
-
-std::vector<std::vector<std::string>> LeerTsv(const std::string& fichero) {
-    std::ifstream entrada(fichero);
-    std::vector<std::vector<std::string>> filas;
-    std::string linea;
-    while (std::getline(entrada, linea)) {
-        std::vector<std::string> campos;
-        std::istringstream s(linea);
-        std::string c;
-        while (std::getline(s, c, '\t')) campos.push_back(c);
-        if (!linea.empty() && linea.back() == '\t') campos.emplace_back();
-        filas.push_back(campos);
-    }
-    return filas;
-}
 
 class Equilibrar : public TransformPrueba {
 protected:
@@ -145,6 +129,19 @@ TEST_F(Equilibrar, DirectQuotasAnnulUncodedRecordsAndOneVariableAsksToBalanceByC
     EXPECT_TRUE(una.Cruzadas);
     EXPECT_DOUBLE_EQ(ValorNumerico(0, IndiceVariable("UNA")), 15.0);
     EXPECT_DOUBLE_EQ(ValorNumerico(1, IndiceVariable("UNA")), 20.0);
+}
+
+TEST_F(Equilibrar, ARecordAnsweringTwoCodesOfAMultipleVariableTakesBothFactorsInTurn) {
+    sexo_ = Codificada("SEXO", 2, "S");
+    const int marcas = Variable("MARCAS", 2);
+    for (const char* c : {"1", "2"}) ASSERT_GE(VariablePorIndice(marcas)->Objeto->AnadirCodigo(c, c), 0);
+    Valores(sexo_, {"1", "2", "1"});
+    Valores(marcas, {"1;2", "1", "2"});
+    TEquilibrar e = Sobre({"SEXO", "MARCAS"}, false, {"4", "2", "3", "3"});
+    e.Iteraciones = "1";
+    ASSERT_TRUE(e.Aceptar()) << ::testing::PrintToString(Errores());
+    // After SEXO every weight is 2 and each brand counts 4: 2 x 3/4 x 3/4, then 2 x 3/4.
+    EXPECT_EQ(Pesos(), (std::vector<std::string>{"1.12500", "1.50000", "1.50000"}));
 }
 
 TEST_F(Equilibrar, ChecksRefuseInTheirOrderAndLeaveTheStudyUnchanged) {
@@ -275,8 +272,8 @@ protected:
     void SetUp() override {
         Equilibrar::SetUp();
         carpeta_ = std::string(CELVANE_FIXTURES_DIR) + "/transform/";
-        muestra_ = LeerTsv(carpeta_ + "ipf_sample.tsv");
-        objetivos_ = LeerTsv(carpeta_ + "ipf_targets.tsv");
+        muestra_ = LeerTablaReferencia(carpeta_ + "ipf_sample.tsv");
+        objetivos_ = LeerTablaReferencia(carpeta_ + "ipf_targets.tsv");
         if (muestra_.empty() || objetivos_.empty()) GTEST_SKIP() << "fixture missing: " << carpeta_;
         const int vs[] = {Codificada("SEXO", 2, "S"), Codificada("EDAD", 4, "E"), Codificada("ZONA", 3, "Z")};
         for (std::size_t r = 1; r < muestra_.size(); ++r) {
@@ -297,7 +294,7 @@ protected:
 };
 
 TEST_F(EquilibrarReferencia, WeightsAfterOneFiveAndFiftyIterationsMatchTheReferenceText) {
-    const std::vector<std::vector<std::string>> esperado = LeerTsv(carpeta_ + "ipf_expected.tsv");
+    const std::vector<std::vector<std::string>> esperado = LeerTablaReferencia(carpeta_ + "ipf_expected.tsv");
     ASSERT_EQ(esperado.size(), muestra_.size());
     struct Caso {
         std::string iteraciones;
@@ -315,7 +312,7 @@ TEST_F(EquilibrarReferencia, WeightsAfterOneFiveAndFiftyIterationsMatchTheRefere
 }
 
 TEST_F(EquilibrarReferencia, BatchesContinueFromTheirWeightsAndTheMarginalsMatchTheReference) {
-    const std::vector<std::vector<std::string>> marginales = LeerTsv(carpeta_ + "ipf_marginals.tsv");
+    const std::vector<std::vector<std::string>> marginales = LeerTablaReferencia(carpeta_ + "ipf_marginals.tsv");
     TEquilibrar e = Raking("5");
     ASSERT_TRUE(e.Actualizar());
     const int destino = Variable("PESO", 3);
@@ -334,7 +331,7 @@ TEST_F(EquilibrarReferencia, BatchesContinueFromTheirWeightsAndTheMarginalsMatch
         const double m = std::stod(marginales[f][3]);
         EXPECT_NEAR(motor.Marginales()[f - 1], m, 1e-9 * m) << marginales[f][0] << " " << marginales[f][1];
     }
-    const std::vector<std::vector<std::string>> esperado = LeerTsv(carpeta_ + "ipf_expected.tsv");
+    const std::vector<std::vector<std::string>> esperado = LeerTablaReferencia(carpeta_ + "ipf_expected.tsv");
     EXPECT_EQ(Pesos()[0], esperado[1][5]);
 }
 

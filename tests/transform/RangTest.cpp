@@ -3,34 +3,18 @@
 // values, the new result variables, the checks and the settings text.
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "TablaReferencia.h"
 #include "TransformPrueba.h"
 #include "macros/FicheroParametrosDialogo.h"
 #include "platform/NumberFormat.h"
 #include "transform/Rang.h"
 
 namespace {
-
-std::vector<std::vector<std::string>> LeerTsv(const std::string& fichero) {
-    std::ifstream entrada(fichero);
-    std::vector<std::vector<std::string>> filas;
-    std::string linea;
-    while (std::getline(entrada, linea)) {
-        std::vector<std::string> campos;
-        std::istringstream s(linea);
-        std::string c;
-        while (std::getline(s, c, '\t')) campos.push_back(c);
-        if (!linea.empty() && linea.back() == '\t') campos.emplace_back();
-        filas.push_back(campos);
-    }
-    return filas;
-}
 
 class Rangos : public TransformPrueba {
 protected:
@@ -202,8 +186,8 @@ TEST_F(Rangos, TheSettingsTextReadsBackAlsoFromTheCalculationCentresSteps) {
 // The reference ranks: 300 records of five variables with many ties.
 TEST_F(Rangos, EveryKindOrderAndSpecialChoiceAgreesWithTheReferenceRanks) {
     const std::string carpeta = std::string(CELVANE_FIXTURES_DIR) + "/transform/";
-    const std::vector<std::vector<std::string>> entrada = LeerTsv(carpeta + "ranks_input.tsv");
-    const std::vector<std::vector<std::string>> esperado = LeerTsv(carpeta + "ranks_expected.tsv");
+    const std::vector<std::vector<std::string>> entrada = LeerTablaReferencia(carpeta + "ranks_input.tsv");
+    const std::vector<std::vector<std::string>> esperado = LeerTablaReferencia(carpeta + "ranks_expected.tsv");
     if (entrada.empty() || esperado.empty()) GTEST_SKIP() << "fixture missing: " << carpeta;
     std::vector<int> fuentes;
     std::vector<std::string> nombres;
@@ -245,6 +229,27 @@ TEST_F(Rangos, EveryKindOrderAndSpecialChoiceAgreesWithTheReferenceRanks) {
         }
         EXPECT_EQ(distintos, 0) << clave;
     }
+
+    // "Rangos": each tie group of the lowest positions takes the positions s+1 .. s+n once each.
+    TRangos azar = Sobre(nombres, TipoRango::Rangos);
+    azar.EnOtras = true;
+    ASSERT_TRUE(azar.Aceptar());
+    const int primeraNueva = NumVariables() - static_cast<int>(fuentes.size());
+    int empates = 0;
+    for (const std::vector<std::string>* fila : grupos.at("min|asc|left_out")) {
+        const int r = std::stoi((*fila)[0]) - 1;
+        std::map<std::string, std::multiset<double>> porGrupo;
+        for (std::size_t k = 0; k < fuentes.size(); ++k)
+            if (k + 4 < fila->size() && !(*fila)[k + 4].empty())
+                porGrupo[(*fila)[k + 4]].insert(ValorNumerico(r, primeraNueva + static_cast<int>(k)));
+        for (const auto& [minimo, rangos] : porGrupo) {
+            std::multiset<double> posiciones;
+            for (std::size_t i = 0; i < rangos.size(); ++i) posiciones.insert(std::stod(minimo) + static_cast<double>(i));
+            EXPECT_EQ(rangos, posiciones) << "record " << r + 1;
+            empates += rangos.size() > 1;
+        }
+    }
+    EXPECT_GT(empates, 100);
 }
 
 }  // namespace
