@@ -54,10 +54,16 @@ TRechazoDialogo Mostrado(std::string mensaje) { return {std::move(mensaje), Titu
 
 std::string TextoMaximo() { return Traducir("El máximo de variables a equilibrar es 50"); }
 
-// The weight a record brings to the observed counts.
+// The weight a record brings to the observed counts; the current record is
+// given back at the end.
 class PesoObservado {
 public:
-    explicit PesoObservado(bool usar) : variable_(usar ? VariablePonderacion() : -1) {}
+    explicit PesoObservado(bool usar) : variable_(usar ? VariablePonderacion() : -1), actual_(RegistroActual()) {}
+    ~PesoObservado() {
+        if (variable_ >= 0) FijarRegistroActual(actual_);
+    }
+    PesoObservado(const PesoObservado&) = delete;
+    PesoObservado& operator=(const PesoObservado&) = delete;
     double En(int registro) const {
         if (variable_ < 0) return 1.0;
         FijarRegistroActual(registro);
@@ -67,6 +73,7 @@ public:
 
 private:
     int variable_;
+    int actual_;
 };
 
 // The first classification of every balanced variable at a record.

@@ -2,12 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "model/CodComList.h"
 #include "model/TypeCodes.h"
 #include "model/Variable.h"
 #include "platform/NumberFormat.h"
 #include "study/EstudioActual.h"
+#include "transform/ColumnaNumerica.h"
 
 namespace {
 
@@ -50,6 +52,7 @@ ClasificacionCuotas ClasificarCuotas(const std::vector<VariableEquilibrada>& var
                 filas.push_back(e >= kClasePrimerCodigo ? variables[v].desplazamiento + e - kClasePrimerCodigo : -1);
         }
         inicio.push_back(static_cast<std::int32_t>(filas.size()));
+        if (filas.size() == c.registros.size()) inicio.clear();
     }
     return c;
 }
@@ -61,60 +64,79 @@ TIteracionEquilibrio::TIteracionEquilibrio(std::vector<VariableEquilibrada> vari
       marginales_(std::move(reales)),
       destino_(destino),
       decimales_(VariablePorIndice(destino)->Objeto->Decimales()),
-      clasificacion_(ClasificarCuotas(variables_)) {
+      clasificacion_(ClasificarCuotas(variables_)),
+      columna_(LeerColumnaNumerica(destino).valores),
+      escala_(decimales_ >= 0 && decimales_ <= kDecimalesRapidos ? std::pow(10.0, decimales_) : 0.0) {
     pesos_.reserve(clasificacion_.registros.size());
-    for (const int r : clasificacion_.registros) pesos_.push_back(ValorNumerico(r, destino_));
+    // A weight that is no valid value yet is kept as NaN while the batches run.
+    for (const int r : clasificacion_.registros) {
+        const double w = columna_[static_cast<std::size_t>(r)];
+        pesos_.push_back(EsValorValido(w) ? w : std::numeric_limits<double>::quiet_NaN());
+    }
     marginales_.resize(teoricas_.size(), 0.0);
     std::vector<std::uint8_t> anulado(pesos_.size(), 0);
     for (std::size_t v = 0; v < variables_.size(); ++v)
         for (std::size_t k = 0; k < pesos_.size(); ++k)
-            for (std::int32_t i = clasificacion_.inicio[v][k]; i < clasificacion_.inicio[v][k + 1]; ++i)
+            for (std::int32_t i = clasificacion_.Desde(v, k); i < clasificacion_.Hasta(v, k); ++i)
                 anulado[k] |= clasificacion_.filas[v][static_cast<std::size_t>(i)] < 0;
     anulados_ = static_cast<int>(std::count(anulado.begin(), anulado.end(), 1));
 }
 
 void TIteracionEquilibrio::Pasada(std::size_t v) {
-    const std::vector<std::int32_t>& inicio = clasificacion_.inicio[v];
-    const std::vector<std::int32_t>& filas = clasificacion_.filas[v];
+    // T / m of every row; 0 where m is 0.
+    std::vector<double> factor(marginales_.size(), 0.0);
+    for (std::size_t f = 0; f < factor.size(); ++f)
+        if (marginales_[f] != 0.0) factor[f] = teoricas_[f] / marginales_[f];
+    std::vector<double> acumulado(marginales_.size(), 0.0);
+    const ClasificacionCuotas& c = clasificacion_;
+    const std::vector<std::int32_t>& filas = c.filas[v];
+    const auto redondear = [this](double x) {
+        return escala_ > 0.0 ? RedondearEscritoRapido(x, escala_, decimales_) : RedondearEscrito(x, decimales_);
+    };
+    bool simples = true;
+    for (std::size_t u = 0; u < variables_.size(); ++u) simples = simples && c.inicio[u].empty();
+    if (simples) {
+        // One row per record in every variable: the weights first, then each variable's counts.
+        for (std::size_t k = 0; k < pesos_.size(); ++k) {
+            const std::int32_t fila = filas[k];
+            const double f = fila < 0 ? 0.0 : factor[static_cast<std::size_t>(fila)];
+            const double w = pesos_[k];
+            pesos_[k] = f == 0.0 ? 0.0 : redondear(std::isnan(w) ? f : f * w);
+        }
+        for (std::size_t u = 0; u < variables_.size(); ++u) {
+            const std::vector<std::int32_t>& columna = c.filas[u];
+            for (std::size_t k = 0; k < pesos_.size(); ++k)
+                if (const std::int32_t fila = columna[k]; fila >= 0) acumulado[static_cast<std::size_t>(fila)] += pesos_[k];
+        }
+        marginales_ = std::move(acumulado);
+        return;
+    }
     for (std::size_t k = 0; k < pesos_.size(); ++k) {
         double w = pesos_[k];
-        for (std::int32_t i = inicio[k]; i < inicio[k + 1]; ++i) {
+        for (std::int32_t i = c.Desde(v, k); i < c.Hasta(v, k); ++i) {
             const std::int32_t fila = filas[static_cast<std::size_t>(i)];
-            if (fila < 0) {
-                w = 0.0;
-                continue;
-            }
-            const double m = marginales_[static_cast<std::size_t>(fila)];
-            const double t = teoricas_[static_cast<std::size_t>(fila)];
-            w = m == 0.0 ? 0.0 : RedondearEscrito(EsValorValido(w) ? t / m * w : t / m, decimales_);
+            const double f = fila < 0 ? 0.0 : factor[static_cast<std::size_t>(fila)];
+            w = f == 0.0 ? 0.0 : redondear(std::isnan(w) ? f : f * w);
         }
         pesos_[k] = w;
-    }
-}
-
-void TIteracionEquilibrio::Recontar() {
-    std::vector<double> acumulado(marginales_.size(), 0.0);
-    for (std::size_t v = 0; v < variables_.size(); ++v) {
-        const std::vector<std::int32_t>& inicio = clasificacion_.inicio[v];
-        const std::vector<std::int32_t>& filas = clasificacion_.filas[v];
-        for (std::size_t k = 0; k < pesos_.size(); ++k)
-            for (std::int32_t i = inicio[k]; i < inicio[k + 1]; ++i)
-                if (const std::int32_t fila = filas[static_cast<std::size_t>(i)]; fila >= 0)
-                    acumulado[static_cast<std::size_t>(fila)] += pesos_[k];
+        for (std::size_t u = 0; u < variables_.size(); ++u)
+            for (std::int32_t i = c.Desde(u, k); i < c.Hasta(u, k); ++i)
+                if (const std::int32_t fila = c.filas[u][static_cast<std::size_t>(i)]; fila >= 0)
+                    acumulado[static_cast<std::size_t>(fila)] += w;
     }
     marginales_ = std::move(acumulado);
 }
 
-void TIteracionEquilibrio::Escribir() const {
+void TIteracionEquilibrio::Escribir() {
     for (std::size_t k = 0; k < pesos_.size(); ++k)
-        EscribirValorNumerico(clasificacion_.registros[k], destino_, pesos_[k]);
+        if (!std::isnan(pesos_[k])) columna_[static_cast<std::size_t>(clasificacion_.registros[k])] = pesos_[k];
+    EscribirColumnaNumerica(destino_, columna_);
 }
 
 int TIteracionEquilibrio::Iterar(int n, const Aviso& aviso) {
     for (int i = 0; i < n; ++i) {
         for (std::size_t v = 0; v < variables_.size(); ++v) {
             Pasada(v);
-            Recontar();
             if (aviso) aviso(static_cast<int>(v) + 1, iteraciones_);
         }
         ++iteraciones_;

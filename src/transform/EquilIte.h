@@ -17,14 +17,35 @@ struct VariableEquilibrada {
 // The quota rows of every active record for each balanced variable: a row
 // per answered code, or -1 for "+", "&", "-", empty or uncoded.
 struct ClasificacionCuotas {
-    std::vector<int> registros{};                // the active records, in order
-    std::vector<std::vector<std::int32_t>> inicio{};  // per variable: where each record's rows start (size + 1)
-    std::vector<std::vector<std::int32_t>> filas{};   // per variable: the rows, record after record
+    std::vector<int> registros{};  // the active records, in order
+    // Per variable: where each record's rows start (size + 1); empty when
+    // every record has exactly one row, the k-th row being record k's.
+    std::vector<std::vector<std::int32_t>> inicio{};
+    std::vector<std::vector<std::int32_t>> filas{};  // per variable: the rows, record after record
+    std::int32_t Desde(std::size_t v, std::size_t k) const {
+        return inicio[v].empty() ? static_cast<std::int32_t>(k) : inicio[v][k];
+    }
+    std::int32_t Hasta(std::size_t v, std::size_t k) const {
+        return inicio[v].empty() ? static_cast<std::int32_t>(k + 1) : inicio[v][k + 1];
+    }
 };
 ClasificacionCuotas ClasificarCuotas(const std::vector<VariableEquilibrada>& variables);
 
 // The value the study keeps for x written with that many decimals.
 double RedondearEscrito(double x, int decimales);
+// The same for a valid x of at most 9 decimals, in a few instructions: the
+// scaled value rounded to a whole number and scaled back, both exact in a
+// double; a scaled value near a half goes through RedondearEscrito.
+inline double RedondearEscritoRapido(double x, double escala, int decimales) {
+    constexpr double kDos52 = 4503599627370496.0;
+    const double y = x * escala;
+    if (!(y < kDos52 && y > -kDos52)) return RedondearEscrito(x, decimales);
+    // Adding and taking away 2^52 rounds to a whole number (halves to even).
+    const double entero = y >= 0.0 ? (y + kDos52) - kDos52 : -((-y + kDos52) - kDos52);
+    const double resto = y - entero;
+    if (resto > 0.4999990 || resto < -0.4999990) return RedondearEscrito(x, decimales);
+    return entero / escala;
+}
 
 class TIteracionEquilibrio {
 public:
@@ -47,9 +68,9 @@ public:
     const std::vector<double>& Teoricas() const { return teoricas_; }
 
 private:
+    // One variable's pass: the new weights, and every marginal recounted from them.
     void Pasada(std::size_t v);
-    void Recontar();
-    void Escribir() const;
+    void Escribir();
 
     std::vector<VariableEquilibrada> variables_;
     std::vector<double> teoricas_;
@@ -57,7 +78,9 @@ private:
     int destino_;
     int decimales_;
     ClasificacionCuotas clasificacion_;
-    std::vector<double> pesos_;
+    std::vector<double> columna_;  // the destination over every record
+    std::vector<double> pesos_;    // the active records' weights
+    double escala_;                // 10 to the destination's decimals, up to 9; 0 beyond
     int iteraciones_ = 0;
     int anulados_ = 0;
 };

@@ -10,6 +10,7 @@
 #include "study/ConsultasEstudio.h"
 #include "study/ConversionTipo.h"
 #include "study/EstudioActual.h"
+#include "transform/ColumnaNumerica.h"
 #include "transform/ProgresoTemporizado.h"
 
 namespace {
@@ -180,7 +181,12 @@ std::vector<int> TRangos::Destinos(const std::vector<int>& fuentes) const {
 void TRangos::CalcularRangos() {
     const std::vector<int> fuentes = Indices();
     const std::vector<int> destinos = Destinos(fuentes);
-    TEstudi& e = EstudioActual();
+    std::vector<ColumnaNumerica> entrada;
+    std::vector<ColumnaNumerica> salida;
+    for (std::size_t k = 0; k < fuentes.size(); ++k) {
+        entrada.push_back(LeerColumnaNumerica(fuentes[k]));
+        salida.push_back(destinos[k] == fuentes[k] ? entrada.back() : LeerColumnaNumerica(destinos[k]));
+    }
     TOrdenRangos orden(Tipo, Descendente, azar_);
     std::vector<double> valores;
     std::vector<double> rangos;
@@ -191,33 +197,39 @@ void TRangos::CalcularRangos() {
         TProgresoTemporizado progreso(Traducir("Calculando rangos"), NumRegistrosSeleccionados());
         for (int r = 0; r < NumRegistros(); ++r) {
             if (!RegistroSeleccionado(r)) continue;
+            const auto i = static_cast<std::size_t>(r);
             valores.clear();
             cuales.clear();
             for (std::size_t k = 0; k < fuentes.size(); ++k) {
-                if (e.EsEspecial(r, fuentes[k])) {
+                if (entrada[k].especiales[i]) {
                     if (!Especiales) continue;
                     valores.push_back(Descendente ? -kEspecialAlFinal : kEspecialAlFinal);
                 } else {
-                    valores.push_back(e.ValorNumerico(r, fuentes[k]));
+                    valores.push_back(entrada[k].valores[i]);
                 }
                 cuales.push_back(k);
             }
             registros.push_back(r);
             ranqueados.push_back(static_cast<int>(valores.size()));
             orden.Calcular(valores, rangos);
-            for (std::size_t i = 0; i < cuales.size(); ++i) e.EscribirValorNumerico(r, destinos[cuales[i]], rangos[i]);
+            for (std::size_t j = 0; j < cuales.size(); ++j) {
+                salida[cuales[j]].valores[i] = rangos[j];
+                salida[cuales[j]].especiales[i] = 0;
+            }
             progreso.Avanzar();
         }
     }
-    if (Tipo != TipoRango::Quenouille) return;
-    TProgresoTemporizado progreso(Traducir("Calculando rangos de Quenouille"), NumRegistrosSeleccionados());
-    for (std::size_t i = 0; i < registros.size(); ++i) {
-        const int r = registros[i];
-        const double centro = (ranqueados[i] + 1) / 2.0;
-        for (const int d : destinos)
-            if (!e.EsEspecial(r, d)) e.EscribirValorNumerico(r, d, centro - e.ValorNumerico(r, d));
-        progreso.Avanzar();
+    if (Tipo == TipoRango::Quenouille) {
+        TProgresoTemporizado progreso(Traducir("Calculando rangos de Quenouille"), NumRegistrosSeleccionados());
+        for (std::size_t j = 0; j < registros.size(); ++j) {
+            const auto i = static_cast<std::size_t>(registros[j]);
+            const double centro = (ranqueados[j] + 1) / 2.0;
+            for (ColumnaNumerica& c : salida)
+                if (!c.especiales[i]) c.valores[i] = centro - c.valores[i];
+            progreso.Avanzar();
+        }
     }
+    for (std::size_t k = 0; k < destinos.size(); ++k) EscribirColumnaNumerica(destinos[k], salida[k].valores);
 }
 
 bool TRangos::Trabajar() {

@@ -168,6 +168,8 @@ void TformEquilNueva::Montar() {
     connect(radioCom_, &QRadioButton::clicked, this, &TformEquilNueva::radioComClick);
     connect(radioIte_, &QRadioButton::clicked, this, &TformEquilNueva::radioComClick);
     connect(checkPon_, &QCheckBox::clicked, this, &TformEquilNueva::btnActClick);
+    // Moving in the grid closes the editor; EditarTeorica opens it again on its new cell.
+    connect(gridCod_, &QTableWidget::currentCellChanged, editTeorico_, &QWidget::hide);
     connect(gridCod_, &QTableWidget::cellDoubleClicked, this, [this](int fila, int columna) {
         if (columna == kColumnaTeorica) EditarTeorica(fila);
     });
