@@ -115,6 +115,18 @@ void LlenarListaVariablesMarco(TImageListBox& lista, const std::vector<int>& tip
     controles::LlenarListaVariables(&lista, indices);
 }
 
+void LlenarListasElegidas(TImageListBox& disponibles, TImageListBox& elegidas, const std::vector<int>& candidatas,
+                          const std::vector<std::string>& nombres) {
+    std::vector<int> dentro;
+    for (const std::string& nombre : nombres)
+        if (const int i = IndiceVariable(nombre); i >= 0) dentro.push_back(i);
+    std::vector<int> libres;
+    for (const int i : candidatas)
+        if (std::find(dentro.begin(), dentro.end(), i) == dentro.end()) libres.push_back(i);
+    controles::LlenarListaVariables(&disponibles, libres);
+    controles::LlenarListaVariables(&elegidas, dentro);
+}
+
 namespace {
 
 int FilaDeIndice(const QListWidget& lista, int indice) {

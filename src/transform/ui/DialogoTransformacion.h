@@ -70,6 +70,10 @@ private:
 // empty) in study order, each with its type picture and its label as hint.
 TImageListBox* ListaVariablesMarco(const char* nombre, QWidget* padre, bool multiple);
 void LlenarListaVariablesMarco(TImageListBox& lista, const std::vector<int>& tipos, bool excluir = false);
+// A chooser's two lists from the dialog's names: the chosen list holds the
+// names the study has, in their order; the other the candidates not chosen.
+void LlenarListasElegidas(TImageListBox& disponibles, TImageListBox& elegidas, const std::vector<int>& candidatas,
+                          const std::vector<std::string>& nombres);
 // A titled frame holding one control.
 QGroupBox* EnmarcarControl(const char* nombre, const char* titulo, QWidget* contenido, QWidget* padre);
 // What is typed into the field is upper-cased where the cursor stands.

@@ -87,14 +87,7 @@ void TformDesplazar::Montar() {
 }
 
 void TformDesplazar::Mostrar() {
-    std::vector<int> elegidas;
-    std::vector<int> libres;
-    for (const std::string& nombre : desplazar_.Variables)
-        if (const int i = IndiceVariable(nombre); i >= 0) elegidas.push_back(i);
-    for (const int i : CandidatasDesplazar())
-        if (std::find(elegidas.begin(), elegidas.end(), i) == elegidas.end()) libres.push_back(i);
-    controles::LlenarListaVariables(listboxVar_, libres);
-    controles::LlenarListaVariables(listboxDes_, elegidas);
+    LlenarListasElegidas(*listboxVar_, *listboxDes_, CandidatasDesplazar(), desplazar_.Variables);
     editDes_->setValue(desplazar_.Desplazamiento);
     (desplazar_.Atras ? radioAtr_ : radioAde_)->setChecked(true);
 }

@@ -182,14 +182,7 @@ void TformEquilNueva::Montar() {
 }
 
 void TformEquilNueva::Mostrar() {
-    std::vector<int> elegidas;
-    std::vector<int> libres;
-    for (const std::string& nombre : equil_.Variables)
-        if (const int i = IndiceVariable(nombre); i >= 0) elegidas.push_back(i);
-    for (const int i : CandidatasEquilibrar())
-        if (std::find(elegidas.begin(), elegidas.end(), i) == elegidas.end()) libres.push_back(i);
-    controles::LlenarListaVariables(listboxVar_, libres);
-    controles::LlenarListaVariables(listBoxEquil_, elegidas);
+    LlenarListasElegidas(*listboxVar_, *listBoxEquil_, CandidatasEquilibrar(), equil_.Variables);
     radioCom_->setChecked(equil_.Cruzadas);
     radioIte_->setChecked(!equil_.Cruzadas);
     editParCad_->setEnabled(!equil_.Cruzadas);

@@ -115,14 +115,7 @@ void TformProporcional::Montar() {
 void TformProporcional::CheckNuevaClick() { gridVar_->setEnabled(checkNueva_->isChecked()); }
 
 void TformProporcional::Mostrar() {
-    std::vector<int> elegidas;
-    std::vector<int> libres;
-    for (const std::string& nombre : proporcion_.Variables)
-        if (const int i = IndiceVariable(nombre); i >= 0) elegidas.push_back(i);
-    for (const int i : CandidatasProporcionar())
-        if (std::find(elegidas.begin(), elegidas.end(), i) == elegidas.end()) libres.push_back(i);
-    controles::LlenarListaVariables(listboxVar_, libres);
-    controles::LlenarListaVariables(listboxVarProp_, elegidas);
+    LlenarListasElegidas(*listboxVar_, *listboxVarProp_, CandidatasProporcionar(), proporcion_.Variables);
     gridVar_->setRowCount(std::max<int>(1, static_cast<int>(proporcion_.Destinos.size())));
     for (int f = 0; f < gridVar_->rowCount(); ++f) {
         const auto k = static_cast<std::size_t>(f);

@@ -80,14 +80,7 @@ TDialogoVariablesReemplazo::TDialogoVariablesReemplazo(QWidget* owner, const TDe
 }
 
 void TDialogoVariablesReemplazo::Mostrar() {
-    std::vector<int> elegidas;
-    for (const std::string& nombre : motor_.Variables)
-        if (const int i = IndiceVariable(nombre); i >= 0) elegidas.push_back(i);
-    std::vector<int> libres;
-    for (const int i : candidatas_)
-        if (std::find(elegidas.begin(), elegidas.end(), i) == elegidas.end()) libres.push_back(i);
-    controles::LlenarListaVariables(listboxVar_, libres);
-    controles::LlenarListaVariables(listboxVarUnir_, elegidas);
+    LlenarListasElegidas(*listboxVar_, *listboxVarUnir_, candidatas_, motor_.Variables);
     editFiltro_->setText(QString::fromStdString(motor_.Condicion));
 }
 
