@@ -175,3 +175,7 @@ void TformGraTabul::MarcarEstadistico(bool absolutos) {
 
 void TformGraTabul::btnAbsEstClick() { MarcarEstadistico(true); }
 void TformGraTabul::btnPorEstClick() { MarcarEstadistico(false); }
+
+ComandosVentana TformGraTabul::ComandosResultado() const {
+    return MarcoGrafico::ComandosResultado() | Comandos({ComandoVentana::Guardar});
+}

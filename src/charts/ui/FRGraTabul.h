@@ -54,6 +54,8 @@ public:
     int NumEntradas() const override { return static_cast<int>(entradas_.size()); }
     int EntradaSeleccionada() const override;
     void SeleccionarEntrada(int k) override;
+    // The frame's commands and the main window's Save, which saves its chart files.
+    ComandosVentana ComandosResultado() const override;
 
 protected:
     std::string TituloFuente() const override;

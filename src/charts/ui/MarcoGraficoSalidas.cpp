@@ -218,6 +218,7 @@ void MarcoGrafico::EjecutarComando(ComandoVentana comando, const std::string&) {
         case ComandoVentana::GraficoWord: PasarAOffice(static_cast<int>(AplicacionOffice::Word)); break;
         case ComandoVentana::GraficoExcel: PasarAOffice(static_cast<int>(AplicacionOffice::Excel)); break;
         case ComandoVentana::GraficoPowerPoint: PasarAOffice(static_cast<int>(AplicacionOffice::PowerPoint)); break;
+        case ComandoVentana::Guardar: GuardarGraficos(); break;
         default: break;
     }
 }

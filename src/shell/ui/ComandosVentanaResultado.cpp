@@ -64,19 +64,20 @@ void ActualizarTituloVentana(QWidget* ventana) {
                               .arg(marco->property(kNumero).toInt()));
 }
 
+bool RespondeComando(QWidget* ventana, ComandoVentana comando) {
+    const VentanaResultado* r = ResultadoDeVentana(ventana);
+    return r && r->ComandosResultado().test(static_cast<std::size_t>(comando));
+}
+
 void EjecutarComandoVentana(QWidget* ventana, ComandoVentana comando, const std::string& fichero) {
-    VentanaResultado* r = ResultadoDeVentana(ventana);
-    if (r && r->ComandosResultado().test(static_cast<std::size_t>(comando))) r->EjecutarComando(comando, fichero);
+    if (RespondeComando(ventana, comando)) ResultadoDeVentana(ventana)->EjecutarComando(comando, fichero);
 }
 
 namespace {
 
 QWidget* Activa(const TFormPrinc& p) { return p.AreaDocumentos()->activeSubWindow(); }
 
-bool Responde(const TFormPrinc& p, ComandoVentana comando) {
-    const VentanaResultado* r = ResultadoDeVentana(Activa(p));
-    return r && r->ComandosResultado().test(static_cast<std::size_t>(comando));
-}
+bool Responde(const TFormPrinc& p, ComandoVentana comando) { return RespondeComando(Activa(p), comando); }
 
 const RegistroComandoMenu kCopiar({.menu = QStringLiteral("&Edición"),
                                    .posicion = 10,

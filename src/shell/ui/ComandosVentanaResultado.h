@@ -24,8 +24,9 @@ enum class ComandoVentana {
     GraficoExcel,
     GraficoPowerPoint,
     GraficoResultados,
+    Guardar,
 };
-inline constexpr std::size_t kNumComandosVentana = 13;
+inline constexpr std::size_t kNumComandosVentana = 14;
 using ComandosVentana = std::bitset<kNumComandosVentana>;
 ComandosVentana Comandos(std::initializer_list<ComandoVentana> comandos);
 
@@ -54,6 +55,8 @@ bool FijarNumeroVentanaResultado(QWidget* ventana, int numero);
 // Its caption: its own title and " - [n]".
 void ActualizarTituloVentana(QWidget* ventana);
 
+// Whether the window answers the command.
+bool RespondeComando(QWidget* ventana, ComandoVentana comando);
 // Each runs the command when the window answers it.
 void EjecutarComandoVentana(QWidget* ventana, ComandoVentana comando, const std::string& fichero = {});
 inline void ImprimirVentana(QWidget* v) { EjecutarComandoVentana(v, ComandoVentana::Imprimir); }

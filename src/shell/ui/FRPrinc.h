@@ -122,7 +122,9 @@ public:
     bool GuardarEstudioComo();
     void omNuevoClick();
     void omAbrirClick();
-    void omGuardarClick() { GuardarEstudioActual(); }
+    // A result window that saves files of its own (a chart window) saves
+    // them; otherwise the study is saved.
+    void omGuardarClick();
     void omGuardarComoClick();
     void omCerrarClick() { omNuevoClick(); }
     // The autosave timer's tick (every minute).

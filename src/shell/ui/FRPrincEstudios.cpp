@@ -14,6 +14,7 @@
 
 #include "platform/NumberFormat.h"
 #include "shell/ShellServices.h"
+#include "shell/ui/ComandosVentanaResultado.h"
 #include "shell/ui/DialogoFichero.h"
 #include "shell/ui/ExtensionesPrincipal.h"
 #include "shell/ui/FRPrinc.h"
@@ -125,6 +126,14 @@ void TFormPrinc::omNuevoClick() {
     if (!ConfirmarCierre(e, kTituloCerrarEstudio, [this] { return GuardarEstudioActual(); })) return;
     CerrarEstudioActual(e);
     EstudioCambiado();
+}
+
+void TFormPrinc::omGuardarClick() {
+    QWidget* activa = AreaDocumentos()->activeSubWindow();
+    if (RespondeComando(activa, ComandoVentana::Guardar))
+        EjecutarComandoVentana(activa, ComandoVentana::Guardar);
+    else
+        GuardarEstudioActual();
 }
 
 bool TFormPrinc::GuardarEstudioActual() {

@@ -5,6 +5,7 @@
 // the chart is open.
 #include <QApplication>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -22,6 +23,7 @@
 #include "VentanasPrueba.h"
 #include "charts/ConfiguracionGrafico.h"
 #include "charts/DibujoGrafico.h"
+#include "charts/FicheroGrafico.h"
 #include "charts/ui/ChartWidget.h"
 #include "charts/ui/FRGraTabul.h"
 #include "charts/ui/FRImprimirGraf.h"
@@ -128,6 +130,35 @@ TEST_F(GraficoTablaUi, GraficosOnTheTableWindowOpensTheChartThatWalksEntriesAndV
     principal_->CerrarVentanaResultado(principal_->UltimaVentanaGrafico());
     EXPECT_TRUE(Ventanas<TformGraTabul>().empty());
     EXPECT_EQ(principal_->UltimaVentanaGrafico(), nullptr);
+}
+
+TEST_F(GraficoTablaUi, TheMainWindowsSaveWritesTheActiveChartsFilesAndTheStudyElsewhere) {
+    TTabulacion* t = TablaDemo();
+    ASSERT_TRUE(MostrarVentanaResultado(*t));
+    Ventanas<TformTablaTab>()[0]->btnGraficos()->click();
+    ASSERT_EQ(Ventanas<TformGraTabul>().size(), 1u);
+    TformGraTabul& v = *Ventanas<TformGraTabul>()[0];
+    principal_->AreaDocumentos()->setActiveSubWindow(principal_->UltimaVentanaGrafico());
+    MarcarModificado(true);
+
+    const std::string elegido = dir_ + "/cruce.chd";
+    AlAbrirModal([elegido](QWidget* w) {
+        auto* dialogo = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(dialogo, nullptr);
+        dialogo->selectFile(QString::fromStdString(elegido));
+        static_cast<QDialog*>(dialogo)->accept();
+    });
+    principal_->omGuardarClick();
+    TChartFXCS g;
+    std::string error;
+    ASSERT_TRUE(AbrirFicheroGrafico(dir_ + "/cruce_0.chd", g, error)) << error;
+    EXPECT_EQ(g.GetTitle(2), v.Entradas()[0].texto);
+    EXPECT_TRUE(EstudioModificado());
+
+    // With the table window active, Save saves the study and asks nothing.
+    principal_->AreaDocumentos()->setActiveSubWindow(principal_->UltimaVentanaTabla());
+    principal_->omGuardarClick();
+    EXPECT_FALSE(EstudioModificado());
 }
 
 TEST_F(GraficoTablaUi, AMarginalTableShowsTheStatisticButtonsAndNoFrequencyPanel) {
