@@ -11,6 +11,7 @@
 #include "transform/ui/FRCleanup.h"
 #include "transform/ui/FRDepurarFich.h"
 #include "transform/ui/FROrdenar.h"
+#include "transform/ui/FRRepararEst.h"
 
 namespace {
 
@@ -45,6 +46,24 @@ const RegistroDialogoMacro kMacroDepurarFich({.cabecera = kCabeceraDepurarFich,
                                               .codigo = DescriptorDepurarFich().codigo,
                                               .crear = Reproducible<TformDepurarFich>(),
                                               .interprete = false});
+
+const RegistroComandoMenu kRepararEst({.menu = kMenuTransformacion, .submenu = QStringLiteral("C&odificar"),
+                                       .posicion = 300, .texto = QStringLiteral("# Reparar codificaciones realizadas"),
+                                       .nombre = QStringLiteral("omRepararCodificaciones"),
+                                       .accion = AbrirModal<TformRepararEst>, .habilitado = DialogoLibre,
+                                       .visible = CentroCalculo});
+
+// A macro step only checks; a history run writes the corrections when the check went through.
+void PulsarRepararEst(TformRepararEst& d, const ContextoDialogo& contexto) {
+    bool hecho = d.btnAceptarClick();
+    if (hecho && contexto.origen == OrigenReproduccion::EjecutarHistorico) hecho = d.btnAceptarClick();
+    if (hecho) d.setResult(QDialog::Accepted);
+}
+
+const RegistroDialogoMacro kMacroRepararEst({.cabecera = kCabeceraRepararEst,
+                                             .palabra = DescriptorRepararEst().palabra,
+                                             .codigo = DescriptorRepararEst().codigo,
+                                             .crear = Reproducible<TformRepararEst>({.aceptar = PulsarRepararEst})});
 
 [[maybe_unused]] const bool kOrdenarTabla = [] {
     DialogoOrdenarTabla().Instalar([](QWidget* listado) {

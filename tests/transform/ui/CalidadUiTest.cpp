@@ -3,6 +3,7 @@
 // results, the variables to debug chosen in the order selected, and the
 // report of the problems with its marks and repair.
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -20,6 +21,7 @@
 #include "transform/ui/FRDepurarFich.h"
 #include "transform/ui/FRInfoDep.h"
 #include "transform/ui/FROrdenar.h"
+#include "transform/ui/FRRepararEst.h"
 #include "variables/ui/RejillaEdicion.h"
 
 namespace {
@@ -37,6 +39,9 @@ const RegistroVentanaPrueba kDepurarFich("TformDepurarFich", [](ContextoVentana&
     return std::make_unique<TformDepurarFich>(&c.Principal()); });
 const RegistroVentanaPrueba kInfoDep("TFormInfoDep", [](ContextoVentana& c) {
     return std::make_unique<TFormInfoDep>(&c.Principal(), InformeVentanas()); });
+
+const RegistroVentanaPrueba kRepararEst("TformRepararEst", [](ContextoVentana& c) {
+    return std::make_unique<TformRepararEst>(&c.Principal()); });
 
 class CalidadUi : public TransformPrueba {
 protected:
@@ -161,6 +166,36 @@ TEST_F(CalidadUi, TheReportShowsEveryFieldMarksRowsAndRepairsTheMarkedOnes) {
     EXPECT_EQ(LeerValor(2, 3), "&");
     EXPECT_FALSE(v.isVisible());
     EXPECT_EQ(Avisos(TipoAviso::Informacion).back(), "Depurar|1 campos corregidos");
+}
+
+TEST_F(CalidadUi, TheRepairGridChecksExecutesAndRestoresThroughItsOneButton) {
+    ASSERT_GE(VariablePorIndice(1)->Objeto->AnadirCodigo("Cuatro", "4"), 0);
+    TformRepararEst d(nullptr);
+    d.show();
+    EXPECT_EQ(d.windowTitle().toStdString(), "Codificación (rectificar registros)");
+    const std::vector<std::string> cabecera = {"Identificador", "Variable",     "Filtro",         "Rectificación",
+                                               "registros",     "Error",        "Datos antiguos", "Datos nuevos"};
+    for (int c = 0; c < 8; ++c) EXPECT_EQ(d.gridCod()->Cells(c, 0), cabecera[static_cast<std::size_t>(c)]);
+    d.ComboBoxVarQue()->setCurrentText(QStringLiteral("P2"));
+    const std::vector<std::string> fila = {"6", "MARCAS", "", "+4"};
+    for (int c = 0; c < 4; ++c) {
+        d.gridCod()->IrA(c, 1, true);
+        d.gridCod()->Editor()->setText(QString::fromStdString(fila[static_cast<std::size_t>(c)]));
+        ASSERT_TRUE(d.gridCod()->GuardarPendiente());
+    }
+    EXPECT_EQ(d.gridCod()->RowCount(), 3);
+    ASSERT_TRUE(d.btnAceptarClick());
+    EXPECT_EQ(d.Boton("btnAceptar")->text().toStdString(), "&Ejecutar");
+    EXPECT_EQ(d.gridCod()->Cells(4, 1), "1");
+    ASSERT_TRUE(d.btnAceptarClick());
+    EXPECT_EQ(LeerValor(1, 1), "4");
+    EXPECT_EQ(d.gridCod()->Cells(7, 1), "4");
+    EXPECT_EQ(d.Boton("btnAceptar")->text().toStdString(), "&Restaurar");
+    EXPECT_EQ(d.Boton("btnCancelar")->text().toStdString(), "&Cerrar");
+    EXPECT_FALSE(d.gridCod()->isEnabled());
+    ASSERT_TRUE(d.btnAceptarClick());
+    EXPECT_EQ(LeerValor(1, 1), "");
+    EXPECT_EQ(d.result(), QDialog::Accepted);
 }
 
 }  // namespace
