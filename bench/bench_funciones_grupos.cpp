@@ -129,11 +129,13 @@ void Desplazar(benchmark::State& state) {
     if (d.Desplazar().size() != static_cast<std::size_t>(kDesplazadas)) state.SkipWithError("the copies were not made");
 }
 
+// The ten copies all kept to the end, as the study keeps its new variables.
 void DesplazarAMano() {
     std::vector<int> activos(kRegistros);
     for (int r = 0; r < kRegistros; ++r) activos[static_cast<std::size_t>(r)] = r;
+    std::vector<std::vector<double>> copias;
     for (const std::vector<double>& origen : Datos().columnas) {
-        std::vector<double> destino(kRegistros, -1.67E308);
+        std::vector<double>& destino = copias.emplace_back(kRegistros, -1.67E308);
         for (std::size_t k = 0; k + kDesplazamiento < activos.size(); ++k)
             destino[static_cast<std::size_t>(activos[k + kDesplazamiento])] = origen[static_cast<std::size_t>(activos[k])];
         benchmark::DoNotOptimize(destino.data());

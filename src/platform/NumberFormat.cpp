@@ -8,6 +8,8 @@
 #include <system_error>
 #include <vector>
 
+#include "platform/RoundColumn.h"
+
 namespace numfmt {
 namespace {
 
@@ -402,6 +404,7 @@ std::string FormatFloat(std::string_view pattern, double x, char decimal, char t
 
 double RoundHalfAway(double x, int decimals) {
     if (!std::isfinite(x)) return x;
+    if (double scale = 0.0; DecimalScale(decimals, scale) && AlreadyRounded(x, scale)) return x + 0.0;
     Decimal d = Decompose(x);
     RoundToDecimals(d, std::clamp(decimals, -kMaxDecimals, kMaxDecimals));
     if (d.digits.empty()) return 0.0;

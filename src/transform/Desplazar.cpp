@@ -1,7 +1,6 @@
 #include "transform/Desplazar.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdint>
 #include <span>
 
@@ -10,9 +9,11 @@
 #include "model/Variable.h"
 #include "model/VariableValores.h"
 #include "platform/NumberFormat.h"
+#include "platform/RoundColumn.h"
 #include "shell/ShellServices.h"
 #include "shell/Traduccion.h"
 #include "study/ConsultasEstudio.h"
+#include "study/Estudi.h"
 #include "study/EstudioActual.h"
 
 namespace {
@@ -33,57 +34,65 @@ bool Ofrecida(int indice) {
     return tipo != 13 && tipo != 14;
 }
 
-// The value as its text shows it: rounded half away from zero to the decimals.
-double ComoSeMuestra(double v, int decimales) {
-    if (!(v > kValorAusente && v < kAbiertoAlto) || decimales < 0 || decimales > 15) return v;
-    return numfmt::RoundHalfAway(v, decimales);
+// The shift's record pairs: the value of fuentes[k] goes to destinos[k],
+// activos[k] to activos[k + n] forward, the mirror backward.
+struct Parejas {
+    const int* fuentes;
+    const int* destinos;
+    std::size_t cuenta;
+};
+
+Parejas Emparejar(const std::vector<int>& activos, int n, bool atras) {
+    const auto d = static_cast<std::size_t>(n);
+    if (activos.size() <= d) return {activos.data(), activos.data(), 0};
+    return {activos.data() + (atras ? d : 0), activos.data() + (atras ? 0 : d), activos.size() - d};
 }
 
-// Copies column destino[activos[k + n]] = origen[activos[k]] (forward) or the
-// mirror (backward); the rest stay as vacio.
+// True when the records follow one another (they ascend).
+bool Seguidos(const int* registros, std::size_t cuenta) {
+    return registros[cuenta - 1] - registros[0] == static_cast<int>(cuenta) - 1;
+}
+
+// The whole target column made in destino and written at once: the shifted
+// values changed by transformar, blanks elsewhere. destino is kept from one
+// copy to the next.
 template <class T, class Transformar>
-std::vector<T> Desplazada(const std::vector<int>& activos, int n, bool atras, int registros,
-                          const std::vector<T>& origen, const T& vacio, Transformar transformar) {
-    std::vector<T> destino(static_cast<std::size_t>(registros), vacio);
-    const std::size_t m = activos.size();
-    const auto d = static_cast<std::size_t>(n);
-    for (std::size_t k = 0; k + d < m; ++k) {
-        const auto de = static_cast<std::size_t>(activos[atras ? k + d : k]);
-        const auto a = static_cast<std::size_t>(activos[atras ? k : k + d]);
-        destino[a] = transformar(origen[de]);
+void Desplazada(const TVariableValores<T>& de, TVariableValores<T>& a, const Parejas& p, std::vector<T>& destino,
+                Transformar transformar) {
+    destino.assign(static_cast<std::size_t>(NumRegistros()), TVariableValores<T>::Marcas::kVacio);
+    if (p.cuenta > 0 && Seguidos(p.fuentes, p.cuenta) && Seguidos(p.destinos, p.cuenta)) {
+        de.LeerValores(p.fuentes[0], static_cast<int>(p.cuenta), destino.data() + p.destinos[0]);
+    } else {
+        for (std::size_t k = 0; k < p.cuenta; ++k)
+            destino[static_cast<std::size_t>(p.destinos[k])] = de.Valor(p.fuentes[k]);
     }
-    return destino;
+    transformar(std::span<T>(destino));
+    a.EscribirValores(0, std::span<const T>(destino));
 }
 
 template <class T>
-bool DesplazarTipado(int fuente, int copia, const std::vector<int>& activos, int n, bool atras) {
+bool DesplazarTipado(int fuente, int copia, const Parejas& p, std::vector<T>& destino) {
     const auto* de = dynamic_cast<const TVariableValores<T>*>(&Var(fuente));
     auto* a = dynamic_cast<TVariableValores<T>*>(&Var(copia));
     if (!de || !a) return false;
-    const int registros = NumRegistros();
-    std::vector<T> origen(static_cast<std::size_t>(registros));
-    de->LeerValores(0, registros, origen.data());
-    std::vector<T> destino;
     if constexpr (std::is_same_v<T, double>) {
         const int tipo = de->TipoDato();
         const int decimales = tipo == 3 || tipo == 4 ? de->Decimales() : -1;
-        destino = Desplazada(activos, n, atras, registros, origen, TVariableValores<T>::Marcas::kVacio,
-                             [decimales](double v) { return ComoSeMuestra(v, decimales); });
+        // The numbers as their texts show them, the marks as they are.
+        Desplazada(*de, *a, p, destino, [decimales](std::span<double> v) {
+            if (decimales >= 0 && decimales <= 15) numfmt::RoundHalfAway(v, decimales, kValorAusente, kAbiertoAlto);
+        });
     } else {
-        destino = Desplazada(activos, n, atras, registros, origen, TVariableValores<T>::Marcas::kVacio,
-                             [](const T& v) { return v; });
+        Desplazada(*de, *a, p, destino, [](std::span<T>) {});
     }
-    a->EscribirValores(0, std::span<const T>(destino));
     return true;
 }
 
 // Any other kind travels as its text.
-void DesplazarTextos(int fuente, int copia, const std::vector<int>& activos, int n, bool atras) {
-    const int registros = NumRegistros();
-    std::vector<std::string> origen(static_cast<std::size_t>(registros));
-    for (const int r : activos) origen[static_cast<std::size_t>(r)] = LeerValor(r, fuente);
-    const std::vector<std::string> destino =
-        Desplazada(activos, n, atras, registros, origen, std::string(), [](const std::string& t) { return t; });
+void DesplazarTextos(int fuente, int copia, const Parejas& p) {
+    std::vector<std::string> destino(static_cast<std::size_t>(NumRegistros()));
+    for (std::size_t k = 0; k < p.cuenta; ++k)
+        destino[static_cast<std::size_t>(p.destinos[k])] = LeerValor(p.fuentes[k], fuente);
     EstudioActual().EscribirTextos(copia, 0, destino);
 }
 
@@ -182,14 +191,17 @@ std::vector<int> TDesplazar::Desplazar() {
     }
     std::vector<int> activos;
     activos.reserve(static_cast<std::size_t>(NumRegistrosSeleccionados()));
-    for (int r = 0; r < NumRegistros(); ++r)
-        if (RegistroSeleccionado(r)) activos.push_back(r);
-    const int n = std::clamp(Desplazamiento, 1, kMaxDesplazamiento);
+    const std::vector<std::uint8_t>& seleccion = EstudioActual().Seleccion().Bytes();
+    const int registros = std::min(NumRegistros(), static_cast<int>(seleccion.size()));
+    for (int r = 0; r < registros; ++r)
+        if (seleccion[static_cast<std::size_t>(r)] == TVariableBooleana::kVerdadero) activos.push_back(r);
+    const Parejas p = Emparejar(activos, std::clamp(Desplazamiento, 1, kMaxDesplazamiento), Atras);
+    std::vector<double> reales;
+    std::vector<std::int32_t> enteros;
     TformBarPro::Iniciar(Traducir("Desplazando variables"), static_cast<int>(copias.size()));
     for (std::size_t k = 0; k < copias.size(); ++k) {
-        if (!DesplazarTipado<double>(fuentes[k], copias[k], activos, n, Atras) &&
-            !DesplazarTipado<std::int32_t>(fuentes[k], copias[k], activos, n, Atras))
-            DesplazarTextos(fuentes[k], copias[k], activos, n, Atras);
+        if (!DesplazarTipado(fuentes[k], copias[k], p, reales) && !DesplazarTipado(fuentes[k], copias[k], p, enteros))
+            DesplazarTextos(fuentes[k], copias[k], p);
         TformBarPro::Avanzar();
     }
     TformBarPro::Terminar();

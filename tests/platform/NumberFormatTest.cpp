@@ -6,6 +6,9 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <vector>
+
+#include "platform/RoundColumn.h"
 
 namespace {
 
@@ -171,10 +174,36 @@ TEST(NumberFormatRound, HalfAwayFromZero) {
         {0.004, 2, 0.0},
         {1e-320, 2, 0.0},
         {DBL_MAX, 2, DBL_MAX},
+        {123.4, 2, 123.4},
+        {-7.25, 2, -7.25},
+        {0.1, 15, 0.1},
+        {999999999999999.0, 0, 999999999999999.0},
+        {1234567890123456789.0, 0, 1234567890123460000.0},
+        {0.30000000000000004, 15, 0.3},
     };
     for (const auto& c : cases)
         EXPECT_EQ(numfmt::RoundHalfAway(c.value, c.decimals), c.expected) << c.value << " " << c.decimals;
     EXPECT_TRUE(std::isnan(numfmt::RoundHalfAway(std::nan(""), 2)));
+    EXPECT_FALSE(std::signbit(numfmt::RoundHalfAway(-0.0, 2))) << "a negative zero rounds to zero";
+}
+
+// Rounding a column at once gives each value inside the bounds what rounding
+// it alone gives, and leaves the others as they are.
+TEST(NumberFormatRound, AColumnRoundsAsEachValueAlone) {
+    std::vector<double> valores;
+    for (int i = -600; i < 600; ++i) valores.push_back(i * 0.125 + (i % 7 == 0 ? 1.0E-9 : 0.0));
+    for (const double v : {2.345, 1.005, -1.005, -0.0, 1.0E20, 1.0E-320, -1.67E308, 1.5E300, DBL_MAX})
+        valores.push_back(v);
+    for (const int decimales : {-1, 0, 2, 15, 16}) {
+        std::vector<double> columna = valores;
+        numfmt::RoundHalfAway(columna, decimales, -1.0E300, 1.0E300);
+        for (std::size_t i = 0; i < valores.size(); ++i) {
+            const double v = valores[i];
+            const double esperado = v > -1.0E300 && v < 1.0E300 ? numfmt::RoundHalfAway(v, decimales) : v;
+            EXPECT_EQ(columna[i], esperado) << v << " " << decimales;
+            EXPECT_EQ(std::signbit(columna[i]), std::signbit(esperado)) << v << " " << decimales;
+        }
+    }
 }
 
 struct ParseCase {

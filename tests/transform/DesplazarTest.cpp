@@ -118,6 +118,15 @@ TEST_F(Desplazar, CopiesHoldTheValueOfNActiveRecordsBeforeOrAfter) {
     EXPECT_EQ(historico_->Acciones().size(), 3U);
 }
 
+TEST_F(Desplazar, ACopiedNumberIsStoredAsItsTextShowsIt) {
+    TDesplazar d;
+    d.Variables = {"VALOR"};
+    d.Atras = true;
+    ASSERT_TRUE(d.Aceptar());
+    EXPECT_EQ(ValorNumerico(0, 3), 20.0);
+    EXPECT_EQ(ValorNumerico(3, 3), 50.3) << "50,25 with one decimal";
+}
+
 TEST_F(Desplazar, OnlyTheActiveRecordsAreCountedAndTheOthersStayEmpty) {
     MarcarSeleccionado(1, false);
     MarcarSeleccionado(3, false);
