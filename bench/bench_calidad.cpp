@@ -76,7 +76,7 @@ void BM_RazonOrdenarDialogo(benchmark::State& state) {
 }
 BENCHMARK(BM_RazonOrdenarDialogo)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
-std::string Condicion(int k) { return "K1=" + std::to_string(k % 10) + " AND K2<" + std::to_string(5 + k); }
+std::string Condicion(int k) { return "K1=" + std::to_string(k % 10) + " Y K2<" + std::to_string(5 + k); }
 
 void BM_RazonValidar(benchmark::State& state) {
     Estudio estudio;
