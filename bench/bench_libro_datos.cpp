@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 #include <vector>
@@ -148,6 +149,32 @@ void Manual() {
     if (workbook_close(libro) != LXW_NO_ERROR) std::abort();
 }
 
+// A line of the process's status ("VmRSS", "VmHWM") in MB.
+double MemoriaMB(const std::string& clave) {
+    std::ifstream estado("/proc/self/status");
+    for (std::string linea; std::getline(estado, linea);)
+        if (linea.rfind(clave + ":", 0) == 0) return std::strtod(linea.c_str() + clave.size() + 1, nullptr) / 1024.0;
+    return 0.0;
+}
+
+// The peak the save adds to a process already holding the study and its
+// plain copies: bounded by the columns, far below the cells it writes.
+void BM_MemoriaLibroDatos(benchmark::State& state) {
+    Estudio();
+    const double antes = MemoriaMB("VmRSS");
+    std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from here
+    for (auto _ : state) {
+        Preparar();
+        Motor();
+    }
+    const double crecimiento = MemoriaMB("VmHWM") - antes;
+    constexpr int kColumnas = kCategoricas + kMetricas + kFechas + kTextos + kCodigosMultiple;
+    const double celdas = static_cast<double>(kRegistros) * kColumnas * 8.0 / 1.0E6;
+    state.counters["crecimiento_MB"] = crecimiento;
+    state.counters["celdas_MB"] = celdas;
+    if (crecimiento > celdas / 10.0) state.SkipWithError("the save's memory grows with the records");
+}
+
 void BM_RazonLibroDatos(benchmark::State& state) {
     Estudio();
     medianas::Comparar(state, {Preparar, Motor}, {{}, Manual});
@@ -159,4 +186,5 @@ void BM_RazonLibroDatos(benchmark::State& state) {
 
 }  // namespace
 
+BENCHMARK(BM_MemoriaLibroDatos)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_RazonLibroDatos)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
