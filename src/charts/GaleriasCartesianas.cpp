@@ -105,7 +105,10 @@ std::vector<std::vector<PuntoLienzo>> Tramos(const Contexto& c, const Plano& pl,
             if (!tramos.back().empty()) tramos.emplace_back();
             continue;
         }
-        tramos.back().push_back(pl.Punto(c.g, s, j, v));
+        // A point on the pixel of the one before adds nothing to the line.
+        const PuntoLienzo q = pl.Punto(c.g, s, j, v);
+        if (tramos.back().empty() || tramos.back().back().x != q.x || tramos.back().back().y != q.y)
+            tramos.back().push_back(q);
     }
     if (tramos.back().empty()) tramos.pop_back();
     return tramos;

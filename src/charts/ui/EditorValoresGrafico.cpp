@@ -37,6 +37,19 @@ EditorValoresGrafico::EditorValoresGrafico(const ChartModel& g, QWidget* padre) 
         rejilla_->setItem(s + 1, 0, new QTableWidgetItem(QString::fromStdString(g.LeyendaSerie(s))));
         for (int p = 0; p < g.NValues(); ++p) rejilla_->setItem(s + 1, p + 1, new QTableWidgetItem(Texto(g.Valor(s, p))));
     }
+    for (int s = 1; s < rejilla_->rowCount(); ++s)
+        for (int p = 1; p < rejilla_->columnCount(); ++p)
+            rejilla_->item(s, p)->setData(Qt::UserRole, rejilla_->item(s, p)->text());
+    // A value cell takes a number or nothing; any other text is refused and the cell keeps its value.
+    connect(rejilla_, &QTableWidget::itemChanged, this, [](QTableWidgetItem* i) {
+        if (i->row() == 0 || i->column() == 0) return;
+        double v = 0;
+        const QString texto = i->text().trimmed();
+        if (texto.isEmpty() || numfmt::ParseNumber(texto.toStdString(), Decimal(), v))
+            i->setData(Qt::UserRole, i->text());
+        else
+            i->setText(i->data(Qt::UserRole).toString());
+    });
     auto* esquina = new QTableWidgetItem;
     esquina->setFlags(Qt::NoItemFlags);
     rejilla_->setItem(0, 0, esquina);

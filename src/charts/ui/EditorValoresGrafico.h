@@ -1,7 +1,8 @@
 #pragma once
 // The value editor of a chart: a grid whose first row holds the point
 // legends, whose first column holds the series legends and whose cells hold
-// the values (an empty cell is an empty value). Guardar writes it back with
+// the values (an empty cell is an empty value; a text that is no number is
+// refused, the cell keeping its value). Guardar writes it back with
 // the same counts; X values are kept.
 #include <QDialog>
 

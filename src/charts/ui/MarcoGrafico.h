@@ -84,7 +84,7 @@ public:
     virtual void SeleccionarEntrada(int) {}
 
     // "Gráfico" + " " + the source's title (the main window appends " - [n]").
-    QString TituloVentana() const;
+    virtual QString TituloVentana() const;
     // The caption the main window gave it, else TituloVentana.
     QString Caption() const;
     // Times the chart was laid out (the deferred resize).
@@ -107,6 +107,10 @@ protected:
     virtual int VistaMarcada() const { return 0; }
     virtual void MarcarVista(int) {}
     virtual std::unique_ptr<TformVisPreGraf> NuevaVistaPrevia();
+    // The title over the chart in the results: "Gráfico", the source's and the chart's top titles.
+    virtual std::string TituloResultados() const;
+    // The chart's name in the Office export queue.
+    virtual std::string NombreCola() const { return "Graf " + TituloFuente(); }
 
     // The panel's row: the frame's buttons come first, the member's after them.
     QHBoxLayout* FilaBotones() const { return fila_; }
@@ -125,7 +129,6 @@ private:
     // The help context follows the window's activation.
     void CambioEstado(Qt::WindowStates antes, Qt::WindowStates ahora);
     std::string PngGrafico() const;
-    std::string TituloResultados() const;
     // Runs hacer on the current chart, or on every one when the user says so, the selected one shown again after.
     void ActualOTodos(const std::string& pregunta, const std::string& caption, const std::function<void()>& hacer);
     // False after the message when no picture file can be made.

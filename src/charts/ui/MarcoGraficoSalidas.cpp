@@ -95,7 +95,7 @@ void MarcoGrafico::VistaPrevia() {
 
 void MarcoGrafico::ActualOTodos(const std::string& pregunta, const std::string& caption,
                                 const std::function<void()>& hacer) {
-    if (Preguntar(pregunta + "\n" + Traducir(kOtrosGraficos), caption) != kRespuestaSi) {
+    if (NumEntradas() <= 1 || Preguntar(pregunta + "\n" + Traducir(kOtrosGraficos), caption) != kRespuestaSi) {
         hacer();
         return;
     }
@@ -145,7 +145,7 @@ bool MarcoGrafico::EncolarGrafico() {
         MostrarError(Traducir(kSinCarpeta) + CarpetaTemporal(), "Pasar a Office");
         return false;
     }
-    EncolarGraficoOffice("Graf " + TituloFuente(), fichero, grafico_->Control().GetTitle(2), true,
+    EncolarGraficoOffice(NombreCola(), fichero, grafico_->Control().GetTitle(2), true,
                          NumeroVentanaResultado(this));
     return true;
 }

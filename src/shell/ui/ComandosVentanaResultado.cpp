@@ -12,6 +12,7 @@ namespace {
 // The properties the main window keeps on a numbered result window.
 const char kNumero[] = "numeroVentana";
 const char kTituloBase[] = "tituloBase";
+const char kSufijoTitulo[] = "sufijoTitulo";
 
 QMdiSubWindow* Marco(QWidget* ventana) {
     for (QWidget* w = ventana; w; w = w->parentWidget())
@@ -59,9 +60,19 @@ bool FijarNumeroVentanaResultado(QWidget* ventana, int numero) {
 void ActualizarTituloVentana(QWidget* ventana) {
     QMdiSubWindow* marco = Marco(ventana);
     if (!EsVentanaResultado(ventana) || !marco || !marco->property(kNumero).isValid()) return;
-    marco->setWindowTitle(QStringLiteral("%1 - [%2]")
-                              .arg(marco->property(kTituloBase).toString())
-                              .arg(marco->property(kNumero).toInt()));
+    marco->setWindowTitle(TituloNumerado(marco));
+}
+
+QString TituloNumerado(const QWidget* marco) {
+    return QStringLiteral("%1 - [%2]%3")
+        .arg(marco->property(kTituloBase).toString())
+        .arg(marco->property(kNumero).toInt())
+        .arg(marco->property(kSufijoTitulo).toString());
+}
+
+void FijarSufijoTitulo(QWidget* ventana, const QString& sufijo) {
+    if (QMdiSubWindow* marco = Marco(ventana)) marco->setProperty(kSufijoTitulo, sufijo);
+    ActualizarTituloVentana(ventana);
 }
 
 bool RespondeComando(QWidget* ventana, ComandoVentana comando) {

@@ -8,6 +8,7 @@
 #include <bitset>
 #include <string>
 
+class QString;
 class QWidget;
 
 enum class ComandoVentana {
@@ -52,8 +53,13 @@ bool EsVentanaEditor(QWidget* ventana);
 int NumeroVentanaResultado(QWidget* ventana);
 // False, and nothing stored, for a window that is no numbered result window.
 bool FijarNumeroVentanaResultado(QWidget* ventana, int numero);
-// Its caption: its own title and " - [n]".
+// Its caption: its own title, " - [n]" and the text the window puts after
+// the number, if any.
 void ActualizarTituloVentana(QWidget* ventana);
+// The caption of a numbered window's frame, as ActualizarTituloVentana writes it.
+QString TituloNumerado(const QWidget* marco);
+// The text after the number (the manual chart's top title), the caption refreshed.
+void FijarSufijoTitulo(QWidget* ventana, const QString& sufijo);
 
 // Whether the window answers the command.
 bool RespondeComando(QWidget* ventana, ComandoVentana comando);

@@ -89,7 +89,7 @@ int TFormPrinc::NumeroVentana() const {
 }
 
 void TFormPrinc::TituloVentana(QMdiSubWindow* ventana) {
-    ventana->setWindowTitle(QStringLiteral("%1 - [%2]").arg(ventana->property(kTituloBase).toString()).arg(Numero(ventana)));
+    ventana->setWindowTitle(TituloNumerado(ventana));
 }
 
 QMdiSubWindow* TFormPrinc::AgregarVentanaResultado(QWidget* contenido, const QString& titulo) {

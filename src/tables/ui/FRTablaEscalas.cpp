@@ -14,6 +14,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "charts/AbrirGraficosAnalisis.h"
+#include "charts/ui/FRGraEscalas.h"
 #include "model/ui/RejillaVirtual.h"
 #include "output/DocumentoResultados.h"
 #include "output/office/ColaOffice.h"
@@ -27,6 +29,7 @@
 #include "study/Propietats.h"
 #include "tables/CopiaTabla.h"
 #include "tables/ExportarTexto.h"
+#include "tables/PerfilEscalas.h"
 #include "tables/ui/BotonesOffice.h"
 #include "tables/ui/PanelRejillaTabla.h"
 #include "tabulation/TablaMarginal.h"
@@ -124,6 +127,7 @@ TformTablaEscalas::TformTablaEscalas(TTabBasMar* tabla, bool verTStudent, QWidge
     };
     unir(BotonTabla(this, "btnImprimir", "Vista previa", "Vista preliminar"), [this] { VistaPrevia(); });
     unir(BotonTabla(this, "btnGuardar", "Guardar", "Guardar"), [this] { btnGuardarClick(); });
+    unir(BotonTabla(this, "btnGraficos", "Gráficos", "Gráficos"), [this] { btnGraficosClick(); });
     unir(BotonTabla(this, "btnCopEsp", "Copiar especial", "Copiar especial"), [this] { btnCopEspClick(); });
     BotonesOffice(
         this, [barra](QPushButton* b) { barra->addWidget(b); },
@@ -166,6 +170,21 @@ void TformTablaEscalas::LlenarRejillas() {
 void TformTablaEscalas::AplicarTStudent() {
     verTStudent_ = LeerIniBool("TabEsc", "student");
     LlenarRejillas();
+}
+
+void TformTablaEscalas::btnGraficosClick() {
+    std::vector<std::string> escalas;
+    for (int b = 0; b < tabla_->NumVars(); ++b) escalas.push_back(tabla_->NombreVarCompleto(b));
+    TFormGraEscDlg dialogo(this, escalas);
+    dialogo.exec();
+    AbrirPerfiles(dialogo.Elegidas());
+}
+
+void TformTablaEscalas::AbrirPerfiles(const std::vector<std::string>& entradas) {
+    for (const std::string& entrada : entradas) {
+        PerfilEscalas perfil;
+        if (CalcularPerfilEscalas(*tabla_, entrada, perfil)) AbrirGraficoPerfil(perfil, NombrePerfil(entrada));
+    }
 }
 
 void TformTablaEscalas::btnTStuClick() {

@@ -7,6 +7,8 @@
 // (tables/RejillasEscalas.h). The window holds the table through its use count.
 #include <QWidget>
 #include <array>
+#include <string>
+#include <vector>
 
 #include "output/ImpresionRejillas.h"
 #include "output/ui/VentanaImprimible.h"
@@ -64,6 +66,9 @@ public:
     void ExportarAscii(const std::string& base, int modo);
     // The Office export's grids (the same for every application).
     void EncolarOffice();
+    // "Gráficos": the profile dialog, then a profile chart per chosen entry.
+    void btnGraficosClick();
+    void AbrirPerfiles(const std::vector<std::string>& entradas);
 
     void Imprimir(bool& preguntar) override;
     void VistaPrevia() override;

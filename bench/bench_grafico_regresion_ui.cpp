@@ -1,0 +1,120 @@
+// The simple regression chart over 1,000,000 selected records of a layer:
+// collecting its points against a hand loop reading the same two numeric
+// columns (ratio at most 3), and the chart with its curve filled and drawn
+// into 1,000 x 700 pixels (bound 150 ms).
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <memory>
+#include <random>
+#include <vector>
+
+#include "EstudioBench.h"
+#include "Medianas.h"
+#include "charts/DibujoGrafico.h"
+#include "charts/GraficoRegresion.h"
+#include "charts/TChartFXCS.h"
+#include "model/CodComList.h"
+#include "model/VariableValores.h"
+#include "output/ui/LienzoQt.h"
+
+namespace {
+
+constexpr int kRegistros = 1000000;
+constexpr int kAncho = 1000;
+constexpr int kAlto = 700;
+
+struct EstudioRegresion {
+    EstudioBench estudio{"regresion"};
+    std::unique_ptr<TCodComList> codigos;
+    ResultadoRegresion r;
+
+    EstudioRegresion() {
+        std::mt19937 azar(11);
+        EstudioActual().AnadirRegistros(kRegistros);
+        const int x = CrearVariable("X", 3);
+        const int y = CrearVariable("Y", 3);
+        std::vector<double> xs(kRegistros);
+        std::vector<double> ys(kRegistros);
+        std::uniform_real_distribution<double> d(-50, 100);
+        for (int i = 0; i < kRegistros; ++i) {
+            xs[static_cast<std::size_t>(i)] = d(azar);
+            ys[static_cast<std::size_t>(i)] = 2 * xs[static_cast<std::size_t>(i)] + d(azar) / 10;
+        }
+        EstudioActual().EscribirNumeros(x, 0, xs);
+        EstudioActual().EscribirNumeros(y, 0, ys);
+        const int g = EstudioBench::Categorica("G", 2, kRegistros, azar);
+        EstudioBench::SeleccionarTodos(kRegistros);
+        codigos = CrearCodComList(g);
+        r.modelo = kRegLineal;
+        r.a = 0;
+        r.b = 2;
+        r.nombreX = "X";
+        r.nombreY = "Y";
+        r.numPuntos = kRegistros;
+        r.variableCapa = g;
+        r.codigoCapa = 0;
+        r.clasificacion = codigos.get();
+    }
+};
+
+const TVariableValores<double>& Reales(const std::string& nombre) {
+    return dynamic_cast<const TVariableValores<double>&>(*VariablePorIndice(IndiceVariable(nombre))->Objeto);
+}
+
+void BM_PuntosRegresionMillon(benchmark::State& state) {
+    EstudioRegresion e;
+    PuntosRegresion puntos;
+    std::vector<double> xs;
+    std::vector<double> ys;
+    const TVariableValores<double>& vx = Reales("X");
+    const TVariableValores<double>& vy = Reales("Y");
+    const auto& g = dynamic_cast<const TVariableValores<std::int32_t>&>(*VariablePorIndice(e.r.variableCapa)->Objeto);
+    const medianas::Pasada motor{nullptr, [&] { puntos = RecogerPuntosRegresion(e.r); }};
+    const medianas::Pasada mano{nullptr, [&] {
+        xs.clear();
+        ys.clear();
+        for (int i = 0; i < kRegistros; ++i) {
+            if (g.Valor(i) != 1) continue;
+            xs.push_back(vx.Valor(i));
+            ys.push_back(vy.Valor(i));
+        }
+    }};
+    medianas::Comparar(state, motor, mano);
+    state.counters["puntos"] = static_cast<double>(puntos.x.size());
+    state.counters["limite_ratio"] = 3;
+}
+BENCHMARK(BM_PuntosRegresionMillon)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+void BM_GraficoRegresionMillon(benchmark::State& state) {
+    EstudioRegresion e;
+    const PuntosRegresion puntos = RecogerPuntosRegresion(e.r);
+    TChartFXCS g;
+    g.FijarGaleriaSerie(0, kGalPuntos);
+    g.FijarGaleriaSerie(1, kGalLineas);
+    LlenarGraficoRegresion(e.r, puntos, g);
+    QImage imagen(kAncho, kAlto, QImage::Format_RGB32);
+    medianas::ContraLimite(state, {nullptr, [&] {
+                                       imagen.fill(Qt::white);
+                                       QPainter p(&imagen);
+                                       LienzoQt lienzo(&p);
+                                       DibujarGrafico(g, lienzo, {0, 0, kAncho, kAlto});
+                                   }},
+                           150);
+}
+BENCHMARK(BM_GraficoRegresionMillon)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
