@@ -78,7 +78,6 @@ void TformGraMan::AsignarTipo(const std::string& nombre) {
     TChartFXCS& g = grafico()->Control();
     g.TypeMask |= static_cast<std::uint32_t>(codigo);
     g.Gallery = codigo;
-    ActualizarTitulo();
     tabla_ = EjemploGraficoManual(codigo, decimales_, azar_);
     Redibujar();
 }
@@ -92,7 +91,6 @@ bool TformGraMan::AbrirFichero(const std::string& fichero) {
     tabla_ = {};
     tabla_.tipo = g.Gallery == kGalPuntos && g.HayValoresX() ? kGalPuntos : 0;
     LeerValoresGrafico();
-    ActualizarTitulo();
     return true;
 }
 
@@ -101,8 +99,6 @@ std::string TformGraMan::TituloFuente() const { return grafico()->Control().GetT
 QString TformGraMan::TituloVentana() const { return Tr(QStringLiteral("Gráfico")) + QLatin1Char(' ') + Tr(NombreGaleria(tipo_)); }
 
 void TformGraMan::ActualizarTitulo() {
-    const QString titulo = TituloVentana();
-    if (auto* marco = parentWidget()) marco->setProperty("tituloBase", titulo);
     FijarSufijoTitulo(this, fichero_.empty() ? QString() : QLatin1Char(' ') + QString::fromStdString(TituloFuente()));
 }
 

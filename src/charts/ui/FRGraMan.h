@@ -57,8 +57,9 @@ public:
     void btnAnaSerClick();
     void btnEliSerClick();
 
-    // "Gráfico" and the kind's word; a chart file's top title follows the number.
+    // "Gráfico" and the kind's word.
     QString TituloVentana() const override;
+    // A chart file's top title after the window's number.
     void ActualizarTitulo();
 
     ComandosVentana ComandosResultado() const override;
