@@ -133,17 +133,22 @@ void TformGraMan::btnAnaValClick() {
     Redibujar();
 }
 
+bool TformGraMan::ConfirmarBorrado(bool quedan, const char* unica, const char* pregunta, const std::string& ultimo) {
+    const std::string caption = Caption().toStdString();
+    if (!quedan) {
+        MostrarMensaje(Traducir(unica), caption);
+        return false;
+    }
+    return Preguntar(Traducir(pregunta) + " " + ultimo + "\r" + Traducir(kContinuar), caption) == kRespuestaSi;
+}
+
 void TformGraMan::btnEliValClick() {
     LeerValoresGrafico();
-    const std::string caption = Caption().toStdString();
-    if (tabla_.P() <= (tabla_.tipo == kGalPuntos ? 2 : 1)) {
-        MostrarMensaje(Traducir("No se puede borrar la única columna"), caption);
+    TablaGraficoManual menos = tabla_;
+    const bool quedan = EliminarValorManual(menos);
+    if (!ConfirmarBorrado(quedan, "No se puede borrar la única columna", "Se van a borrar los valores", tabla_.columnas.back()))
         return;
-    }
-    const std::string pregunta =
-        Traducir("Se van a borrar los valores") + " " + tabla_.columnas.back() + "\r" + Traducir(kContinuar);
-    if (Preguntar(pregunta, caption) != kRespuestaSi) return;
-    EliminarValorManual(tabla_);
+    tabla_ = std::move(menos);
     Redibujar();
 }
 
@@ -161,15 +166,11 @@ void TformGraMan::btnAnaSerClick() {
 
 void TformGraMan::btnEliSerClick() {
     LeerValoresGrafico();
-    const std::string caption = Caption().toStdString();
-    if (tabla_.S() <= 1) {
-        MostrarMensaje(Traducir("No se pueden borrar la última serie"), caption);
+    TablaGraficoManual menos = tabla_;
+    const bool quedan = EliminarSerieManual(menos);
+    if (!ConfirmarBorrado(quedan, "No se pueden borrar la última serie", "Se van a borrar la serie", tabla_.filas.back()))
         return;
-    }
-    const std::string pregunta =
-        Traducir("Se van a borrar la serie") + " " + tabla_.filas.back() + "\r" + Traducir(kContinuar);
-    if (Preguntar(pregunta, caption) != kRespuestaSi) return;
-    EliminarSerieManual(tabla_);
+    tabla_ = std::move(menos);
     Redibujar();
 }
 

@@ -72,6 +72,9 @@ protected:
 
 private:
     void Redibujar();
+    // With nothing to remove beyond the last one, the message; else the question
+    // on the last one's removal: true on Yes.
+    bool ConfirmarBorrado(bool quedan, const char* unica, const char* pregunta, const std::string& ultimo);
     QPushButton* Boton(const char* nombre, const char* hint, const char* caption, void (TformGraMan::*accion)());
 
     std::string fichero_;

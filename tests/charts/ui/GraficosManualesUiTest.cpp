@@ -117,7 +117,8 @@ TEST_F(GraficosManualesUi, EveryKindOfTheMenuOpensItsExampleEditsSavesAndReopens
         EditarPrimerValor(QStringLiteral("77"));
         v->grafico()->EditarValores();
         v->LeerValoresGrafico();
-        EXPECT_EQ(v->Tabla().valores[0], codigo == kGalPuntos ? t.valores[0] : "77");
+        // A point map's first value cell is the Y of its first point, the table's second column.
+        EXPECT_EQ(v->Tabla().valores[codigo == kGalPuntos ? 1 : 0], "77");
         v->grafico()->Control().SetTitle(2, "Mi " + nombre);
         const std::string fichero = dir_ + "/manual" + std::to_string(codigo) + ".chd";
         ASSERT_TRUE(v->GuardarComo(fichero));
