@@ -1,0 +1,84 @@
+#pragma once
+// "Crear subfichero (copiar variables y registros)": the study's variables
+// and the fixed ones, the block matrix with its identifier, row names, headers
+// and per-block filters, the insertion choice, the grouping factor and the
+// destination file; the settings text, the checks and the copy are the
+// engine's (restructure/CopRegVar.h).
+#include <string>
+#include <vector>
+
+#include "restructure/CopRegVar.h"
+#include "transform/ui/DialogoTransformacion.h"
+
+class QCheckBox;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QSpinBox;
+class QTableWidget;
+class TImageListBox;
+
+class TFormCopRegVar : public TDialogoTransformacion {
+    Q_OBJECT
+public:
+    explicit TFormCopRegVar(QWidget* owner);
+    ~TFormCopRegVar() override;
+
+    bool AbrirInformacion(const std::string& fichero);
+    std::string GuardarInformacion(const std::string& fichero);
+    void botoDretaClick();
+    void btnIzqClick();
+    void BotoAfegirBlocClick();
+    void botoEliminarBlocClick();
+    void btnBorRegClick();
+    void btnBorVarClick();
+    void sbNumerarClick();
+    void btnRestClick();
+    void btnRepClick();
+    void btnExaClick();
+    void editArcExit();
+    // The filter of a block column through the logical calculator.
+    void GridBlocsDblClick(int fila, int columna);
+    void btnAceptarClick();
+
+    const TCopRegVar& Peticion() const { return copia_; }
+    TImageListBox* listboxVar() const { return listboxVar_; }
+    TImageListBox* lbVarFixes() const { return lbVarFixes_; }
+    QTableWidget* GridBlocs() const { return grid_; }
+    QRadioButton* Vertical() const { return vertical_; }
+    QRadioButton* Horizontal() const { return horizontal_; }
+    QCheckBox* cbAgrupar() const { return cbAgrupar_; }
+    QSpinBox* seAgrupar() const { return seAgrupar_; }
+    QLineEdit* editArc() const { return editArc_; }
+    QPushButton* btnRep() const { return btnRep_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* evento) override;
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+private:
+    void Montar();
+    // The engine's request shown, and read back from the controls.
+    void Mostrar();
+    void Tomar();
+    void MostrarRejilla();
+    void IrACelda();
+    void CeldaEditada(int fila, int columna);
+    // Enter, Home, End, the arrows with Alt, in the grid.
+    bool TeclaRejilla(int tecla, Qt::KeyboardModifiers modificadores);
+    std::vector<int> Elegidas();
+
+    TCopRegVar copia_;
+    TImageListBox* listboxVar_;
+    TImageListBox* lbVarFixes_;
+    QRadioButton* vertical_;
+    QRadioButton* horizontal_;
+    QCheckBox* cbAgrupar_;
+    QSpinBox* seAgrupar_;
+    QTableWidget* grid_;
+    QLineEdit* editArc_;
+    QPushButton* btnRep_;
+    TOrdenSeleccion orden_;
+    bool llenando_ = false;
+    bool enFiltro_ = false;
+};
