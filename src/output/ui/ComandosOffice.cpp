@@ -4,11 +4,13 @@
 // opener) and the exports of the chosen result windows through the queue.
 #include <QApplication>
 #include <QDir>
+#include <QMenu>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTreeWidget>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <utility>
 
 #include "output/ColaTablasOffice.h"
@@ -21,11 +23,11 @@
 #include "shell/ui/DialogoFichero.h"
 #include "shell/ui/ExtensionesPrincipal.h"
 #include "shell/ui/FRPrinc.h"
+#include "shell/ui/Traductor.h"
 
 namespace {
 
 const QString kArchivo = QStringLiteral("&Archivo");
-constexpr int kNodoVentanasInfo = 6;  // "Ventanas" of the information tree
 
 struct Documento {
     AplicacionOffice aplicacion;
@@ -111,34 +113,94 @@ bool Exporta(QWidget* ventana, AplicacionOffice a) {
     return r && r->ComandosResultado().test(static_cast<std::size_t>(DocumentoDe(a).exportar));
 }
 
-// The information tree's "Ventanas" node chosen stands for every table window.
-bool TodasLasTablas(const TFormPrinc& p) {
+// The information tree's "Ventanas" node chosen stands for every table and
+// chart window.
+bool TodasLasVentanas(const TFormPrinc& p) {
     const QTreeWidgetItem* item = p.TreeInfo()->currentItem();
-    return item && item->isSelected() && item == p.TreeInfo()->topLevelItem(kNodoVentanasInfo);
+    return item && item->isSelected() && item == p.TreeInfo()->topLevelItem(kNodoInfoVentanas);
 }
 
-// The windows chosen in the window tree, or every table window, else the active one.
+QList<QMdiSubWindow*> TablasYGraficos(const TFormPrinc& p, AplicacionOffice a) {
+    QList<QMdiSubWindow*> ventanas;
+    for (QMdiSubWindow* v : p.AreaDocumentos()->subWindowList(QMdiArea::CreationOrder))
+        if ((EsVentanaTabla(v) || EsVentanaGrafico(v)) && Exporta(v, a)) ventanas.append(v);
+    return ventanas;
+}
+
+// The windows chosen in the window tree, or every table and chart window, else the active one.
 QList<QMdiSubWindow*> Elegidas(const TFormPrinc& p, AplicacionOffice a) {
     QList<QMdiSubWindow*> ventanas;
     for (QTreeWidgetItem* item : p.TreeViewVentanas()->selectedItems()) {
         auto* v = qobject_cast<QMdiSubWindow*>(item->data(0, Qt::UserRole).value<QObject*>());
         if (v && Exporta(v, a) && !ventanas.contains(v)) ventanas.append(v);
     }
-    if (ventanas.isEmpty() && TodasLasTablas(p))
-        for (QMdiSubWindow* v : p.AreaDocumentos()->subWindowList(QMdiArea::CreationOrder))
-            if (EsVentanaTabla(v) && Exporta(v, a)) ventanas.append(v);
+    if (ventanas.isEmpty() && TodasLasVentanas(p)) ventanas = TablasYGraficos(p, a);
     QMdiSubWindow* activa = p.AreaDocumentos()->activeSubWindow();
     if (ventanas.isEmpty() && Exporta(activa, a)) ventanas.append(activa);
     return ventanas;
 }
 
-void ExportarVentanas(TFormPrinc& p, AplicacionOffice a) {
+void ExportarLista(const QList<QMdiSubWindow*>& ventanas, AplicacionOffice a) {
     IniciarColaOffice();
-    for (QMdiSubWindow* v : Elegidas(p, a)) EjecutarComandoVentana(v, DocumentoDe(a).exportar);
+    for (QMdiSubWindow* v : ventanas) EjecutarComandoVentana(v, DocumentoDe(a).exportar);
     if (NumeroElementosColaOffice() == 0) return;
     AsignarCarpetaOffice(QDir::currentPath().toStdString() + "/");
     MostrarFicherosCreados() = true;
     ExportarColaOffice(a);
+}
+
+void ExportarVentanas(TFormPrinc& p, AplicacionOffice a) { ExportarLista(Elegidas(p, a), a); }
+
+// A node of the information tree that stands for result windows: the one
+// whose number is the item's (numero > 0), or every table and chart window.
+struct NodoVentanas {
+    int numero = 0;
+};
+
+std::optional<NodoVentanas> NodoDeVentanas(const TFormPrinc& p, const QTreeWidgetItem* item) {
+    if (!item) return std::nullopt;
+    if (item == p.TreeInfo()->topLevelItem(kNodoInfoVentanas)) return NodoVentanas{};
+    if (item->data(0, Qt::UserRole).toInt() != kNodoVentana) return std::nullopt;
+    return NodoVentanas{item->data(0, Qt::UserRole + 1).toInt()};
+}
+
+QList<QMdiSubWindow*> VentanasDelNodo(const TFormPrinc& p, NodoVentanas nodo, AplicacionOffice a) {
+    if (nodo.numero == 0) return TablasYGraficos(p, a);
+    QList<QMdiSubWindow*> ventanas;
+    for (QMdiSubWindow* v : p.AreaDocumentos()->subWindowList(QMdiArea::CreationOrder))
+        if (NumeroVentanaResultado(v) == nodo.numero && Exporta(v, a)) ventanas.append(v);
+    return ventanas;
+}
+
+struct ExportacionNodo {
+    AplicacionOffice aplicacion;
+    const char* texto;
+    const char* nombre;
+};
+
+const ExportacionNodo kExportacionesNodo[] = {
+    {AplicacionOffice::Excel, "Exportar a MS-&Excel", "omExcelInfo"},
+    {AplicacionOffice::Word, "Exportar a MS-&Word", "omWordInfo"},
+    {AplicacionOffice::PowerPoint, "Exportar a MS-&PowerPoint", "omPowerPointInfo"},
+};
+
+// The pop-up of the "Ventanas" node and of its windows: the Office exports of
+// the windows the node stands for.
+void MenuVentanasInfo(TFormPrinc& p, const QPoint& punto) {
+    QTreeWidget* arbol = p.TreeInfo();
+    const std::optional<NodoVentanas> nodo = NodoDeVentanas(p, arbol->itemAt(punto));
+    if (!nodo) return;
+    QMenu menu(arbol);
+    for (const ExportacionNodo& e : kExportacionesNodo) {
+        QAction* accion = menu.addAction(Tr(QString::fromUtf8(e.texto)));
+        accion->setObjectName(QString::fromLatin1(e.nombre));
+        accion->setEnabled(!VentanasDelNodo(p, *nodo, e.aplicacion).isEmpty());
+    }
+    const qsizetype elegida = menu.actions().indexOf(menu.exec(arbol->viewport()->mapToGlobal(punto)));
+    if (elegida < 0) return;
+    // The windows are found again: one may have closed while the menu was open.
+    const AplicacionOffice a = kExportacionesNodo[elegida].aplicacion;
+    ExportarLista(VentanasDelNodo(p, *nodo, a), a);
 }
 
 ComandoMenu FilaExportar(AplicacionOffice a, int posicion, const char* texto, const char* nombre) {
@@ -152,6 +214,17 @@ const RegistroComandoMenu kExportarWord(
     FilaExportar(AplicacionOffice::Word, 65, "Exportar a MS-&Word", "ExportaraMSWord1"));
 const RegistroComandoMenu kExportarPowerPoint(
     FilaExportar(AplicacionOffice::PowerPoint, 66, "Exportar a MS-&PowerPoint", "ExportaraMSPowerPoint1"));
+
+// The information tree's pop-up over its windows.
+const RegistroExtensionPrincipal kMenuInfo({
+    .creada =
+        [](TFormPrinc& p) {
+            QTreeWidget* arbol = p.TreeInfo();
+            arbol->setContextMenuPolicy(Qt::CustomContextMenu);
+            QObject::connect(arbol, &QTreeWidget::customContextMenuRequested, &p,
+                             [&p](const QPoint& punto) { MenuVentanasInfo(p, punto); });
+        },
+});
 
 // The result windows that join the export through the seam queue their grid
 // under their title and number.

@@ -51,6 +51,9 @@ private:
 
 // Kinds of the nodes of the information tree.
 constexpr int kNodoResultado = 15;
+constexpr int kNodoVentana = 16;  // a result window; its number in the next role
+// The information tree's top node listing the result windows.
+constexpr int kNodoInfoVentanas = 6;
 
 // Asks for a study file name: to save (true) or to open; empty when cancelled.
 using SelectorFichero = std::function<QString(bool guardar)>;
@@ -187,6 +190,7 @@ private:
     QString PedirFichero(bool guardar, bool otrosTipos = false);
     void EstudioCambiado();
     void LlenarNodo(QTreeWidgetItem* nodo, const QStringList& textos);
+    void LlenarNodoVentanas();
 
     TPropietats opcionesPropias_;
     TPropietats* opciones_ = &opcionesPropias_;

@@ -168,6 +168,19 @@ void TFormPrinc::ActualizarMenuVentanas() {
         });
     }
     RefrescarListaVentanas();
+    LlenarNodoVentanas();
+}
+
+void TFormPrinc::LlenarNodoVentanas() {
+    QTreeWidgetItem* nodo = treeInfo_->topLevelItem(kNodoInfoVentanas);
+    qDeleteAll(nodo->takeChildren());
+    for (QMdiSubWindow* v : VentanasResultado()) {
+        auto* item = new QTreeWidgetItem(QStringList(v->windowTitle()));
+        item->setData(0, Qt::UserRole, kNodoVentana);
+        item->setData(0, Qt::UserRole + 1, Numero(v));
+        nodo->addChild(item);
+    }
+    nodo->setExpanded(true);
 }
 
 void TFormPrinc::RefrescarListaVentanas() {

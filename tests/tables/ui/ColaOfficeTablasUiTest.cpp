@@ -2,10 +2,14 @@
 // kind queues (the study's figures and split mode, the basic table's three
 // versions), read back from the workbook the export saves.
 #include <QAction>
+#include <QApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -160,12 +164,59 @@ TEST_F(ColaOfficeTablas, TheInformationTreesWindowsNodeExportsEveryTableWindow) 
         principal.AgregarVentanaResultado(v, v->TituloVentana());
     }
     QTreeWidget* info = principal.TreeInfo();
-    info->setCurrentItem(info->topLevelItem(6));
+    info->setCurrentItem(info->topLevelItem(kNodoInfoVentanas));
     ASSERT_EQ(info->currentItem()->text(0), QStringLiteral("Ventanas"));
     const std::vector<FicheroCreado> creados = Exportar(principal, "ExportaraMSWord1");
     ASSERT_EQ(creados.size(), 2u) << "one document per window";
     EXPECT_EQ(creados[0].ruta, dir_ + "/A_x_B_.docx");
     EXPECT_EQ(creados[1].ruta, dir_ + "/A_x_B__1.docx");
+}
+
+// The information tree lists each result window under "Ventanas"; the
+// pop-up of a window's node exports that one window.
+TEST_F(ColaOfficeTablas, TheInformationTreesWindowNodeExportsItsOneWindow) {
+    TFormPrinc principal;
+    principal.show();
+    std::vector<QMdiSubWindow*> marcos;
+    for (const char* titulo : {"Tab. A x B", "Tab. Segunda", "Tab. Tercera"}) {
+        TTabulacion* t = Tabla();
+        t->Titulo = titulo;
+        auto* v = new TformTablaTab(t);
+        marcos.push_back(principal.AgregarVentanaResultado(v, v->TituloVentana()));
+    }
+    principal.CerrarVentanaResultado(marcos[0]);
+    QTreeWidget* info = principal.TreeInfo();
+    QTreeWidgetItem* nodo = info->topLevelItem(kNodoInfoVentanas);
+    ASSERT_EQ(nodo->childCount(), 2) << "the closed window leaves the tree";
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(nodo->child(i)->text(0), marcos[1 + i]->windowTitle());
+    EXPECT_TRUE(nodo->child(0)->text(0).endsWith(QStringLiteral(" - [1]"))) << "renumbered";
+
+    QStringList textos;
+    std::vector<FicheroCreado> creados;
+    AlAbrirModal([&creados](QWidget* w) {
+        creados = FicherosCreados();
+        w->close();
+    });
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, &textos] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu) return;
+        timer->stop();
+        timer->deleteLater();
+        for (QAction* a : menu->actions()) textos << a->text();
+        QAction* word = menu->findChild<QAction*>(QStringLiteral("omWordInfo"));
+        ASSERT_NE(word, nullptr);
+        menu->setActiveAction(word);
+        QKeyEvent intro(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(menu, &intro);
+    });
+    timer->start(10);
+    info->scrollToItem(nodo->child(1));
+    emit info->customContextMenuRequested(info->visualItemRect(nodo->child(1)).center());
+    EXPECT_EQ(textos, QStringList({QStringLiteral("Exportar a MS-&Excel"), QStringLiteral("Exportar a MS-&Word"),
+                                   QStringLiteral("Exportar a MS-&PowerPoint")}));
+    ASSERT_EQ(creados.size(), 1u) << "the one window of the node";
+    EXPECT_NE(creados[0].ruta.find("Tercera"), std::string::npos) << creados[0].ruta;
 }
 
 TEST_F(ColaOfficeTablas, TheContrastWindowQueuesOneGridPerCrossUnderItsText) {
