@@ -28,7 +28,7 @@ bool CentroCalculo(const TFormPrinc&) { return CurrentWorkspace().ModoCentroCalc
 
 const RegistroComandoMenu kCleanup({.menu = kMenuDatos, .submenu = kOperaciones, .posicion = 210,
                                     .texto = QStringLiteral("# Validar"), .nombre = QStringLiteral("omValidar"),
-                                    .accion = AbrirModal<TFormCleanup>, .habilitado = DialogoLibre,
+                                    .accion = AbrirMaximizado<TFormCleanup>, .habilitado = DialogoLibre,
                                     .visible = CentroCalculo});
 
 const RegistroDialogoMacro kMacroCleanup({.cabecera = kCabeceraCleanup,
@@ -39,7 +39,7 @@ const RegistroDialogoMacro kMacroCleanup({.cabecera = kCabeceraCleanup,
 const RegistroComandoMenu kDepurarFich({.menu = kMenuTransformacion, .submenu = QStringLiteral("D&epurar"),
                                         .posicion = 40, .texto = QStringLiteral("&Fichero"),
                                         .nombre = QStringLiteral("omDepurarFichero"),
-                                        .accion = AbrirModal<TformDepurarFich>, .habilitado = DialogoLibre});
+                                        .accion = AbrirMaximizado<TformDepurarFich>, .habilitado = DialogoLibre});
 
 const RegistroDialogoMacro kMacroDepurarFich({.cabecera = kCabeceraDepurarFich,
                                               .palabra = DescriptorDepurarFich().palabra,
@@ -50,7 +50,7 @@ const RegistroDialogoMacro kMacroDepurarFich({.cabecera = kCabeceraDepurarFich,
 const RegistroComandoMenu kRepararEst({.menu = kMenuTransformacion, .submenu = QStringLiteral("C&odificar"),
                                        .posicion = 300, .texto = QStringLiteral("# Reparar codificaciones realizadas"),
                                        .nombre = QStringLiteral("omRepararCodificaciones"),
-                                       .accion = AbrirModal<TformRepararEst>, .habilitado = DialogoLibre,
+                                       .accion = AbrirMaximizado<TformRepararEst>, .habilitado = DialogoLibre,
                                        .visible = CentroCalculo});
 
 // A macro step only checks; a history run writes the corrections when the check went through.

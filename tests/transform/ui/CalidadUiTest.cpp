@@ -2,6 +2,7 @@
 // the records reordered, the validation grid typed and accepted into the
 // results, the variables to debug chosen in the order selected, and the
 // report of the problems with its marks and repair.
+#include <QAction>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QLabel>
@@ -11,12 +12,14 @@
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include "../../shell/ui/UiTestSupport.h"
 #include "../TransformPrueba.h"
 #include "VentanasPrueba.h"
 #include "model/ui/ImageListBox.h"
 #include "output/DocumentoResultados.h"
 #include "shell/ui/FRPrinc.h"
 #include "study/ComprobacionDatos.h"
+#include "study/Workspace.h"
 #include "transform/ui/FRCleanup.h"
 #include "transform/ui/FRDepurarFich.h"
 #include "transform/ui/FRInfoDep.h"
@@ -199,3 +202,22 @@ TEST_F(CalidadUi, TheRepairGridChecksExecutesAndRestoresThroughItsOneButton) {
 }
 
 }  // namespace
+
+// The validation, debugging and repair grids open over the whole screen.
+TEST_F(CalidadUi, TheGridDialogsOpenMaximisedFromTheirMenuRows) {
+    CurrentWorkspace().ModoCentroCalculo = true;
+    TFormPrinc principal;
+    for (const char* fila : {"omValidar", "omDepurarFichero", "omRepararCodificaciones"}) {
+        SCOPED_TRACE(fila);
+        QAction* accion = principal.findChild<QAction*>(QString::fromLatin1(fila));
+        ASSERT_NE(accion, nullptr);
+        bool maximizada = false;
+        AlAbrirModal([&maximizada](QWidget* w) {
+            maximizada = w->isMaximized();
+            w->close();
+        });
+        accion->trigger();
+        EXPECT_TRUE(maximizada);
+    }
+    CurrentWorkspace().ModoCentroCalculo = false;
+}
