@@ -113,6 +113,35 @@ TEST_F(MainWindow, ResultWindowsAreNumberedAndRenumberedOnClose) {
     EXPECT_EQ(principal.TreeViewVentanas()->topLevelItem(1)->text(0), "Tab. C - [2]");
 }
 
+// Activating a result window selects its node in the window tree, unless
+// several nodes are chosen.
+TEST_F(MainWindow, ActivatingAResultWindowSelectsItsNodeUnlessSeveralAreChosen) {
+    TFormPrinc principal;
+    principal.show();
+    QMdiSubWindow* a = principal.AgregarVentanaResultado(new QTextEdit, "Tab. A");
+    QMdiSubWindow* b = principal.AgregarVentanaResultado(new QTextEdit, "Tab. B");
+    principal.AccionVentanas()->trigger();
+    QTreeWidget* arbol = principal.TreeViewVentanas();
+    auto elegidos = [arbol] {
+        QStringList t;
+        for (const QTreeWidgetItem* i : arbol->selectedItems()) t << i->text(0);
+        t.sort();
+        return t;
+    };
+    principal.AreaDocumentos()->setActiveSubWindow(a);
+    EXPECT_EQ(elegidos(), QStringList{"Tab. A - [1]"});
+    principal.AreaDocumentos()->setActiveSubWindow(b);
+    EXPECT_EQ(elegidos(), QStringList{"Tab. B - [2]"});
+    arbol->topLevelItem(0)->setSelected(true);
+    principal.AreaDocumentos()->setActiveSubWindow(a);
+    EXPECT_EQ(elegidos(), (QStringList{"Tab. A - [1]", "Tab. B - [2]"})) << "the user's choice stays";
+    // The information tree lists them too, under "Ventanas".
+    QTreeWidgetItem* ventanas = principal.TreeInfo()->topLevelItem(kNodoInfoVentanas);
+    ASSERT_EQ(ventanas->childCount(), 2);
+    EXPECT_EQ(ventanas->child(1)->text(0), "Tab. B - [2]");
+    EXPECT_EQ(ventanas->child(1)->data(0, Qt::UserRole + 1).toInt(), 2);
+}
+
 TEST_F(MainWindow, WindowMenuListsAtMostTenResultWindows) {
     TFormPrinc principal;
     const int antes = static_cast<int>(Titulos(principal.MenuVentanas()).size());
