@@ -103,19 +103,25 @@ DestinoDialogo DialogoDePaso(const LineasPaso& lineas) {
     return {};
 }
 
-DestinoDialogo DialogoDeCodigo(int codigo, OrigenReproduccion origen) {
+DestinoDialogo DialogoDeCodigo(int codigo, OrigenReproduccion origen, const LineasPaso& lineas) {
     if (codigo < 0) return {};
+    const std::string buscada = CabeceraInterprete(PrimeraLineaNoVacia(lineas));
+    DestinoDialogo primero;
     for (const DialogoMacro* d : DialogosMacro()) {
-        if (d->codigo == codigo) return {Despacho::Ejecutar, d, {d->clase, origen, d->sinEspera}};
+        DestinoDialogo destino;
+        if (d->codigo == codigo) destino = {Despacho::Ejecutar, d, {d->clase, origen, d->sinEspera}};
         for (const CodigoDialogo& c : d->otrosCodigos)
-            if (c.codigo == codigo) return {Despacho::Ejecutar, d, {c.clase, origen, c.sinEspera}};
+            if (c.codigo == codigo) destino = {Despacho::Ejecutar, d, {c.clase, origen, c.sinEspera}};
+        if (destino.despacho != Despacho::Ejecutar) continue;
+        if (!d->codigoCompartido || !CabecerasDe(*d, buscada).empty()) return destino;
+        if (!primero.dialogo) primero = destino;
     }
-    return {};
+    return primero;
 }
 
 std::vector<std::string> ProblemasRegistro() {
     std::vector<std::string> problemas;
-    std::map<int, std::string> codigos;
+    std::map<int, std::pair<std::string, bool>> codigos;
     std::map<std::string, int> sinReconocer;
     for (const DialogoMacro* d : DialogosMacro()) {
         if ((d->cabecera.empty() && d->codigo < 0) || !d->crear)
@@ -124,9 +130,11 @@ std::vector<std::string> ProblemasRegistro() {
         if (d->codigo >= 0) suyos.push_back(d->codigo);
         for (const CodigoDialogo& c : d->otrosCodigos) suyos.push_back(c.codigo);
         for (const int c : suyos) {
-            const auto [it, nuevo] = codigos.emplace(c, d->cabecera);
-            if (!nuevo)
-                problemas.push_back("code " + numfmt::IntToStr(c) + " given by \"" + it->second + "\" and \"" +
+            const auto [it, nuevo] = codigos.emplace(c, std::pair{d->cabecera, d->codigoCompartido});
+            const bool compartido = d->codigoCompartido && it->second.second &&
+                                    CabeceraInterprete(it->second.first) != CabeceraInterprete(d->cabecera);
+            if (!nuevo && !compartido)
+                problemas.push_back("code " + numfmt::IntToStr(c) + " given by \"" + it->second.first + "\" and \"" +
                                     d->cabecera + "\"");
         }
         if (d->reconoce) continue;

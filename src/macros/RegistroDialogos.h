@@ -12,7 +12,9 @@
 // with every registered header. Two dialogs that write the same first line
 // are told apart by `reconoce`, which looks at the rest of the text: a step
 // that a recogniser claims belongs to that dialog; the others go to the one
-// without a recogniser. A step whose dialog the interpreter does not run
+// without a recogniser. Two dialogs that record one history code, each
+// marked `codigoCompartido`, are told apart by the first line of the entry's
+// file. A step whose dialog the interpreter does not run
 // (`interprete` false) is passed over. The history finds a dialog by code.
 // The dialog reads and writes its text with macros/FicheroParametrosDialogo.h
 // and records its step and history entry with macros/PasosDialogo.h.
@@ -72,6 +74,7 @@ struct DialogoMacro {
     bool interprete = true;       // the interpreter runs its steps
     bool sinEspera = false;       // codigo reopens it without waiting
     bool soloAbrir = false;       // the history reopens its entries, never runs them
+    bool codigoCompartido = false;  // codigo also records another dialog's entries
     std::vector<CabeceraDialogo> otrasCabeceras{};
     std::vector<CodigoDialogo> otrosCodigos{};
     // The kind read from the step (its second line, say); no value skips the step.
@@ -115,10 +118,13 @@ struct DestinoDialogo {
 
 // The dialog of a macro step (its lines, the first non-empty one the header).
 DestinoDialogo DialogoDePaso(const LineasPaso& lineas);
-// The dialog of a history action code; Desconocido when none replays it.
-DestinoDialogo DialogoDeCodigo(int codigo, OrigenReproduccion origen);
+// The dialog of a history action code; Desconocido when none replays it. A
+// shared code goes to the dialog whose header is the first line of the
+// entry's lines (the first registered when none is).
+DestinoDialogo DialogoDeCodigo(int codigo, OrigenReproduccion origen, const LineasPaso& lineas = {});
 
-// What is wrong with the registrations: a code given twice, a header with
+// What is wrong with the registrations: a code given twice (unless every
+// dialog of it shares it and none repeats another's header), a header with
 // two dialogs that no recogniser tells apart, a dialog without factory or
 // without both header and code (the history's study entries have no header).
 std::vector<std::string> ProblemasRegistro();

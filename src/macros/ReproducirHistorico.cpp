@@ -3,6 +3,7 @@
 #include <exception>
 #include <memory>
 
+#include "macros/FicheroParametrosDialogo.h"
 #include "macros/Macro.h"
 #include "macros/RegistroDialogos.h"
 #include "platform/Files.h"
@@ -27,9 +28,16 @@ void Liberar() {
     if (EntradaEstudioActual()) DesbloquearEstructura();
 }
 
+// The lines of the entry's file, none when it cannot be read.
+LineasPaso LineasEntrada(const AccionHistorico& a) {
+    std::string bytes;
+    if (!files::ReadWholeFile(a.fichero, bytes)) return {};
+    return LineasDeTexto(bytes);
+}
+
 // The dialog of an entry, or the reason there is none.
 std::unique_ptr<DialogoReproducible> Crear(const AccionHistorico& a, OrigenReproduccion origen, std::string& motivo) {
-    const DestinoDialogo destino = DialogoDeCodigo(a.codigo, origen);
+    const DestinoDialogo destino = DialogoDeCodigo(a.codigo, origen, LineasEntrada(a));
     if (destino.despacho != Despacho::Ejecutar) {
         motivo = Traducir(kTextoSinDialogoCodigo) + " " + numfmt::IntToStr(a.codigo);
         return nullptr;
@@ -107,7 +115,8 @@ bool AbrirAccion(const THistorico& historico, int indice) {
         return false;
     }
     if (!d) return false;
-    const bool sinEspera = DialogoDeCodigo(a.codigo, OrigenReproduccion::AbrirHistorico).contexto.sinEspera;
+    const bool sinEspera =
+        DialogoDeCodigo(a.codigo, OrigenReproduccion::AbrirHistorico, LineasEntrada(a)).contexto.sinEspera;
     d->Mostrar();
     if (!sinEspera) {
         d.reset();

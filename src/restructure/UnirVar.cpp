@@ -1,8 +1,8 @@
 #include "restructure/UnirVar.h"
 
-#include "formula/CompNomVar.h"
 #include "macros/FicheroParametrosDialogo.h"
 #include "platform/NumberFormat.h"
+#include "restructure/DivisionComun.h"
 #include "shell/ShellServices.h"
 #include "shell/Traduccion.h"
 #include "study/EstudioActual.h"
@@ -31,11 +31,6 @@ std::optional<std::string> ValorClave(const std::string& linea) {
     const std::size_t igual = linea.find('=');
     if (igual == std::string::npos) return std::nullopt;
     return linea.substr(igual + 1);
-}
-
-bool NombreCompila(const std::string& nombre) {
-    TCompilaNomVar compilador(nombre);
-    return compilador.Compilar() && compilador.LeerNombre() == nombre;
 }
 
 }  // namespace
@@ -143,7 +138,7 @@ std::optional<TRechazoDialogo> TUnirVar::Validar() {
     if (Destino.empty()) return Rechazar(Traducir("Debe definir la variable destino"), Titulo());
     const int destino = IndiceVariable(Destino);
     if (!Sustituir && destino >= 0) return Rechazar(Traducir("La variable destino debe ser nueva"), Titulo());
-    if (!NombreCompila(Destino))
+    if (!NombreVariableCorrecto(Destino))
         return Rechazar(Traducir("Debe definir un nombre correcto para la variable"), Titulo());
     if (destino >= 0 && VariablePorIndice(destino)->Objeto->TipoVisual() != 2)
         return Rechazar(Traducir("El tipo de la variable") + " " + Destino + " " + Traducir("ha de ser múltiple"),

@@ -1,20 +1,18 @@
 #include "transform/DicotoVar.h"
 
 #include <algorithm>
-#include <cmath>
 #include <memory>
 
 #include "macros/FicheroParametrosDialogo.h"
 #include "model/CodComList.h"
-#include "model/SpecialValues.h"
 #include "model/Variable.h"
-#include "model/VariableValores.h"
 #include "platform/NumberFormat.h"
 #include "shell/ShellServices.h"
 #include "shell/Traduccion.h"
 #include "study/ConsultasEstudio.h"
 #include "study/EstudioActual.h"
 #include "study/Workspace.h"
+#include "transform/RellenoBinarias.h"
 
 namespace {
 
@@ -23,10 +21,6 @@ constexpr const char* kNoEncontrada = "No se ha encontrado la variable";
 constexpr const char* kClaveSustituir = "SUSTIT";
 constexpr const char* kClaveNegar = "NEGAR";
 constexpr int kTipoMetrica = 3;
-constexpr double kLimiteValor = 1.0E300;
-constexpr int kRegistrosPorPaso = 10;
-// Records written at once; the display advances by the block's steps.
-constexpr int kRegistrosPorBloque = 4000;
 
 std::string Titulo() { return Traducir(kTituloDicotoVar); }
 
@@ -35,58 +29,6 @@ TVariable& Var(int indice) { return *VariablePorIndice(indice)->Objeto; }
 std::string NombreDicotomica(const std::string& fuente, int codigo) {
     return fuente + "_" + numfmt::IntToStr(codigo + 1);
 }
-
-// A value that is empty or a number within the open bounds; "valores
-// incorrectos" for a text that does not read, propio for one out of bounds.
-std::optional<std::string> ComprobarValor(const std::string& texto, const char* propio) {
-    if (texto.empty()) return std::nullopt;
-    double v = 0.0;
-    if (!numfmt::ParseNumber(texto, CurrentWorkspace().Regional.decimal, v)) return std::string("valores incorrectos");
-    if (!(v > -kLimiteValor && v < kLimiteValor)) return std::string(propio);
-    return std::nullopt;
-}
-
-// One source with its classification and its dichotomous variables, code order.
-struct Fuente {
-    int variable = -1;
-    std::unique_ptr<TCodComList> lista{};
-    std::vector<int> dicotomicas{};
-};
-
-// A yes/no variable written a block of records at a time straight into its
-// numbers; one of another kind (a variable of that name kept by "Permitir
-// sustituir") through the study, record by record.
-class Dicotomica {
-public:
-    explicit Dicotomica(int variable) : variable_(variable) {
-        TVariable& v = *VariablePorIndice(variable)->Objeto;
-        if (v.TipoVisual() == kTipoMetrica) numeros_ = dynamic_cast<TVariableValores<double>*>(&v);
-    }
-    // The block starts with the values the records hold, so those left out keep them.
-    void Abrir(int inicio, int fin) {
-        inicio_ = inicio;
-        if (!numeros_) return;
-        bloque_.resize(static_cast<std::size_t>(fin - inicio));
-        for (int r = inicio; r < fin; ++r) bloque_[static_cast<std::size_t>(r - inicio)] = numeros_->Valor(r);
-    }
-    void Escribir(int registro, bool vacio, double valor) {
-        if (numeros_)
-            bloque_[static_cast<std::size_t>(registro - inicio_)] = vacio ? kMarcaVacio : valor;
-        else if (vacio)
-            EscribirValor(registro, variable_, std::string());
-        else
-            EscribirValorNumerico(registro, variable_, valor);
-    }
-    void Cerrar() {
-        if (numeros_) numeros_->PonerValores(inicio_, bloque_);
-    }
-
-private:
-    int variable_;
-    TVariableValores<double>* numeros_ = nullptr;
-    int inicio_ = 0;
-    std::vector<double> bloque_{};
-};
 
 }  // namespace
 
@@ -161,9 +103,7 @@ bool TDicotoVar::Leer(LectorParametros& l) {
 std::optional<TRechazoDialogo> TDicotoVar::Validar() {
     if (Variables.empty()) return Rechazar(Traducir("Debe definir variables a analizar"), Titulo());
     if (NumRegistrosSeleccionados() == 0) return Rechazar(Traducir("No hay registros de datos activos"), Titulo());
-    for (const auto& [texto, propio] : {std::pair{Si, "Valor incorrecto para el Sí"},
-                                        std::pair{No, "Valor incorrecto para el No"}})
-        if (const auto mensaje = ComprobarValor(texto, propio)) return Rechazar(Traducir(*mensaje), Titulo());
+    if (const auto mensaje = MotivoValoresSiNo(Si, No)) return Rechazar(Traducir(*mensaje), Titulo());
     return std::nullopt;
 }
 
@@ -175,14 +115,14 @@ void TDicotoVar::Dicotomizar() {
         for (int k = 0; k < Var(f).NumCodigos(); ++k)
             if (IndiceVariable(NombreDicotomica(Var(f).Nombre(), k)) < 0) Sustituir = false;
 
-    std::vector<Fuente> preparadas;
+    std::vector<TFuenteBinaria> preparadas;
     for (const int f : fuentes) {
-        Fuente p{.variable = f, .lista = CrearCodComList(f)};
+        TFuenteBinaria p{.variable = f, .lista = CrearCodComList(f)};
         const TVariable& s = Var(f);
         for (int k = 0; k < s.NumCodigos(); ++k) {
             const std::string nombre = NombreDicotomica(s.Nombre(), k);
             if (Sustituir) {
-                p.dicotomicas.push_back(IndiceVariable(nombre));
+                p.binarias.push_back(IndiceVariable(nombre));
                 continue;
             }
             const int d = CrearVariable(EstudioActual().NombreNoUsado(nombre), kTipoMetrica);
@@ -192,47 +132,11 @@ void TDicotoVar::Dicotomizar() {
             v.Alias = etiqueta;
             v.AnadirCodigo(etiqueta, Si);
             v.AnadirCodigo(Negar ? Traducir("No ") + etiqueta : Traducir("Resto"), No);
-            p.dicotomicas.push_back(d);
+            p.binarias.push_back(d);
         }
         preparadas.push_back(std::move(p));
     }
-
-    const char decimal = CurrentWorkspace().Regional.decimal;
-    double si = 0.0;
-    double no = 0.0;
-    const bool siVacio = !numfmt::ParseNumber(Si, decimal, si);
-    const bool noVacio = !numfmt::ParseNumber(No, decimal, no);
-    std::vector<std::unique_ptr<TClasificadorCodigos>> clasificadores;
-    std::vector<std::vector<Dicotomica>> destinos;
-    for (const Fuente& p : preparadas) {
-        clasificadores.push_back(std::make_unique<TClasificadorCodigos>(p.variable, *p.lista, true));
-        destinos.emplace_back();
-        for (const int d : p.dicotomicas) destinos.back().emplace_back(d);
-    }
-
-    TformBarPro::Iniciar(Traducir("Generando valores"), NumRegistros() / kRegistrosPorPaso);
-    for (int inicio = 0; inicio < NumRegistros(); inicio += kRegistrosPorBloque) {
-        const int fin = std::min(NumRegistros(), inicio + kRegistrosPorBloque);
-        for (std::vector<Dicotomica>& d : destinos)
-            for (Dicotomica& v : d) v.Abrir(inicio, fin);
-        for (int r = inicio; r < fin; ++r) {
-            if (!RegistroSeleccionado(r)) continue;
-            for (std::size_t f = 0; f < preparadas.size(); ++f) {
-                std::vector<Dicotomica>& d = destinos[f];
-                const auto codigos = clasificadores[f]->Clasificar(r);
-                const bool guion = std::find(codigos.begin(), codigos.end(), kDetalleGuion) != codigos.end();
-                for (Dicotomica& v : d) v.Escribir(r, guion || noVacio, no);
-                if (guion) continue;
-                for (const std::int32_t c : codigos)
-                    if (c >= 0 && c < static_cast<std::int32_t>(d.size()))
-                        d[static_cast<std::size_t>(c)].Escribir(r, siVacio, si);
-            }
-        }
-        for (std::vector<Dicotomica>& d : destinos)
-            for (Dicotomica& v : d) v.Cerrar();
-        TformBarPro::Avanzar((fin - inicio) / kRegistrosPorPaso);
-    }
-    TformBarPro::Terminar();
+    RellenarBinarias(preparadas, Si, No);
 }
 
 bool TDicotoVar::Trabajar() {

@@ -28,10 +28,12 @@ const RegistroComandoMenu kDicotoVar({.menu = kMenu, .posicion = 40,
                                       .texto = QStringLiteral("Dicotomizar"), .nombre = QStringLiteral("omDicotoVar"),
                                       .accion = AbrirModal<TformDicotoVar>, .habilitado = DialogoLibre});
 
+// Shares its history code with the binarising of variables.
 const RegistroDialogoMacro kMacroDicotoVar({.cabecera = kCabeceraDicotoVar,
                                             .palabra = DescriptorDicotoVar().palabra,
                                             .codigo = DescriptorDicotoVar().codigo,
-                                            .crear = Reproducible<TformDicotoVar>()});
+                                            .crear = Reproducible<TformDicotoVar>(),
+                                            .codigoCompartido = true});
 
 const RegistroComandoMenu kIdentReg({.menu = kMenu, .posicion = 41, .texto = QString::fromUtf8(kTituloIdentReg),
                                      .nombre = QStringLiteral("omIdentReg"), .accion = AbrirModal<TFormIdentReg>,

@@ -1,0 +1,31 @@
+#pragma once
+// "Agrupar binarias": the categorical and numeric variables, the chosen
+// battery, the new variable's name and the grouping value; the settings text
+// and the grouping are the engine's (restructure/AgrBin.h).
+#include "restructure/AgrBin.h"
+#include "restructure/ui/DialogoDivision.h"
+
+class QLineEdit;
+
+class TformAgrBinDlg : public TDialogoDivision {
+    Q_OBJECT
+public:
+    explicit TformAgrBinDlg(QWidget* owner);
+
+    bool AbrirInformacion(const std::string& fichero) override;
+    std::string GuardarInformacion(const std::string& fichero) override;
+    void btnRestClick() override;
+    void btnAceptarClick() override;
+
+    const TAgrBin& Agrupacion() const { return agrupacion_; }
+    QLineEdit* VarCreEdit() const { return varCreEdit_; }
+    QLineEdit* ValAgrEdit() const { return valAgrEdit_; }
+
+private:
+    void Mostrar();
+    void Tomar();
+
+    TAgrBin agrupacion_;
+    QLineEdit* varCreEdit_;
+    QLineEdit* valAgrEdit_;
+};

@@ -1,0 +1,34 @@
+#pragma once
+// "Binarizar variables": the coded variables, the sources, the "Sí" and "No"
+// texts and the replace choice; the settings text and the pass are the
+// engine's (restructure/BinariVar.h).
+#include "restructure/BinariVar.h"
+#include "restructure/ui/DialogoDivision.h"
+
+class QCheckBox;
+class QLineEdit;
+
+class TformBinariVar : public TDialogoDivision {
+    Q_OBJECT
+public:
+    explicit TformBinariVar(QWidget* owner);
+
+    bool AbrirInformacion(const std::string& fichero) override;
+    std::string GuardarInformacion(const std::string& fichero) override;
+    void btnRestClick() override;
+    void btnAceptarClick() override;
+
+    const TBinariVar& Binarizacion() const { return binarizacion_; }
+    QLineEdit* EditSi() const { return editSi_; }
+    QLineEdit* EditNo() const { return editNo_; }
+    QCheckBox* CheckSustit() const { return checkSustit_; }
+
+private:
+    void Mostrar();
+    void Tomar();
+
+    TBinariVar binarizacion_;
+    QLineEdit* editSi_;
+    QLineEdit* editNo_;
+    QCheckBox* checkSustit_;
+};

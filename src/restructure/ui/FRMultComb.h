@@ -1,0 +1,31 @@
+#pragma once
+// "Múltiple con códigos combinados": the multiple variables, the sources and
+// the two options; the settings text and the combination are the engine's
+// (restructure/MultComb.h).
+#include "restructure/MultComb.h"
+#include "restructure/ui/DialogoDivision.h"
+
+class QCheckBox;
+
+class TformMultComb : public TDialogoDivision {
+    Q_OBJECT
+public:
+    explicit TformMultComb(QWidget* owner);
+
+    bool AbrirInformacion(const std::string& fichero) override;
+    std::string GuardarInformacion(const std::string& fichero) override;
+    void btnRestClick() override;
+    void btnAceptarClick() override;
+
+    const TMultComb& Combinacion() const { return combinacion_; }
+    QCheckBox* CheckNomCod() const { return checkNomCod_; }
+    QCheckBox* CheckSustit() const { return checkSustit_; }
+
+private:
+    void Mostrar();
+    void Tomar();
+
+    TMultComb combinacion_;
+    QCheckBox* checkNomCod_;
+    QCheckBox* checkSustit_;
+};
