@@ -83,7 +83,10 @@ private:
 
 void EscribirTextos(int variable, const std::vector<int>& registros, const std::vector<std::string>& textos) {
     if (auto* alfa = dynamic_cast<TVariableAlfanumerica*>(VariablePorIndice(variable)->Objeto.get())) {
-        for (std::size_t k = 0; k < registros.size(); ++k) alfa->SetValor(registros[k], textos[k]);
+        // Every record from the first on: one bulk store.
+        if (!registros.empty() && registros.back() == static_cast<int>(registros.size()) - 1) alfa->SetValores(0, textos);
+        else
+            for (std::size_t k = 0; k < registros.size(); ++k) alfa->SetValor(registros[k], textos[k]);
         alfa->SetModificado(true);
         return;
     }
