@@ -1,7 +1,9 @@
-// The main window's row of the TURF combinations dialog, and that dialog as
-// the macro interpreter and the history replay it. Its settings text starts
-// as the group-binaries dialog's does; its maximum's line tells it apart.
+// The main window's rows of the nesting and TURF combinations dialogs, and
+// those dialogs as the macro interpreter and the history replay them. The
+// TURF settings text starts as the group-binaries dialog's does; its
+// maximum's line tells it apart.
 #include "macros/ui/DialogoReproducibleQt.h"
+#include "restructure/ui/FRAniVar.h"
 #include "restructure/ui/FRTurf.h"
 #include "shell/ui/ComandosMenu.h"
 #include "transform/ui/AperturaDialogos.h"
@@ -9,6 +11,15 @@
 namespace {
 
 const QString kMenu = QStringLiteral("&Reestructuración");
+
+const RegistroComandoMenu kAniVar({.menu = kMenu, .posicion = 36, .texto = QStringLiteral("A&nidar variables"),
+                                   .nombre = QStringLiteral("omAniVar"), .accion = AbrirModal<TFormAniVar>,
+                                   .habilitado = DialogoLibre});
+
+const RegistroDialogoMacro kMacroAniVar({.cabecera = kCabeceraAniVar,
+                                         .palabra = DescriptorAniVar().palabra,
+                                         .codigo = DescriptorAniVar().codigo,
+                                         .crear = Reproducible<TFormAniVar>()});
 
 const RegistroComandoMenu kTurf({.menu = kMenu, .posicion = 37, .texto = QStringLiteral("Combinaciones &Turf"),
                                  .nombre = QStringLiteral("omTurf"), .accion = AbrirModal<TformTurf>,

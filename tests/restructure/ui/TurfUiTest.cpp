@@ -1,6 +1,7 @@
-// "Combinaciones Turf" as a person uses it: the lists, the copied choices and
-// the maximum bounded by their code counts, the variables built, and the
-// step replayed by a macro and by the history.
+// "Combinaciones Turf" and "Anidar Variables" as a person uses them: the
+// lists, the copied choices, the TURF maximum bounded by their code counts,
+// the variables built, and the steps replayed by a macro and by the history.
+#include <QLineEdit>
 #include <QListWidget>
 #include <QSpinBox>
 #include <gtest/gtest.h>
@@ -10,11 +11,14 @@
 #include "macros/EjecutarMacro.h"
 #include "macros/ReproducirHistorico.h"
 #include "model/ui/ImageListBox.h"
+#include "restructure/ui/FRAniVar.h"
 #include "restructure/ui/FRTurf.h"
 #include "shell/ui/FRPrinc.h"
 
 namespace {
 
+const RegistroVentanaPrueba kAniVar("TFormAniVar", [](ContextoVentana& c) {
+    return std::make_unique<TFormAniVar>(&c.Principal()); });
 const RegistroVentanaPrueba kTurf("TformTurf", [](ContextoVentana& c) {
     return std::make_unique<TformTurf>(&c.Principal()); });
 
@@ -71,6 +75,39 @@ TEST_F(TurfUi, TheChosenVariablesBoundTheMaximumAndTheirCombinationsReplay) {
     const ResultadoHistorico h = EjecutarAcciones(*historico_, {0});
     EXPECT_TRUE(h.completa) << MensajeParadaHistorico(h);
     EXPECT_GE(IndiceVariable("MARCA_3C_2"), 0);
+}
+
+TEST_F(TurfUi, TheNestingDialogCopiesTheChosenVariablesOuterFirstAndItsStepsReplay) {
+    const std::string libreria = Grabar();
+    {
+        TFormAniVar d(nullptr);
+        d.show();
+        EXPECT_EQ(d.windowTitle().toStdString(), "Anidar Variables");
+        EXPECT_EQ(Textos(*d.listboxVar()), (std::vector<std::string>{"MARCA", "OTRA"}));
+        EXPECT_EQ(d.editDesti()->text().toStdString(), "Grp_Anid");
+        d.listboxVar()->item(1)->setSelected(true);
+        d.btnVarColClick();
+        d.btnAceptarClick();
+        EXPECT_EQ(Errores().back(), "Anidar|Debe definir al menos 2 variables a analizar");
+        d.listboxVar()->item(0)->setSelected(true);
+        d.btnVarColClick();
+        EXPECT_EQ(Textos(*d.listboxCol()), (std::vector<std::string>{"OTRA", "MARCA"}));
+        d.btnAceptarClick();
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+    }
+    TMacro::DetenerGrabacion();
+    const int nido = IndiceVariable("Grp_Anid");
+    ASSERT_GE(nido, 0);
+    EXPECT_EQ(VariablePorIndice(nido)->Objeto->NumCodigos(), 6 + 24);
+    EXPECT_EQ(Columna(nido), (std::vector<std::string>{"1;2", "6;8"}));
+    EXPECT_NE(Leer(libreria).find("<MACRO Alinear>\nAnidar\n\nVariables de columnas\nOTRA\nMARCA\n\nGrp_Anid\n"),
+              std::string::npos);
+    const ResultadoMacro m = EjecutarMacro(libreria);
+    EXPECT_TRUE(m.completa) << MensajeParada(m);
+    EXPECT_GE(IndiceVariable("Grp_Anid1"), 0);
+    const ResultadoHistorico h = EjecutarAcciones(*historico_, {0});
+    EXPECT_TRUE(h.completa) << MensajeParadaHistorico(h);
+    EXPECT_EQ(Columna(IndiceVariable("Grp_Anid2")), (std::vector<std::string>{"1;2", "6;8"}));
 }
 
 }  // namespace
