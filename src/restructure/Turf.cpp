@@ -51,9 +51,9 @@ bool CopiarMultiple(const TVariable* origen, TVariable* destino, const std::vect
     return true;
 }
 
-// The source's values into the new variable at the active records: the
-// stored values where both have the same storage, the shown text otherwise.
-void CopiarSeleccion(int origen, int destino) {
+}  // namespace
+
+void CopiarValoresActivos(int origen, int destino) {
     TEstudi& e = EstudioActual();
     std::vector<int> registros;
     registros.reserve(static_cast<std::size_t>(e.NumRegistrosSeleccionados()));
@@ -66,6 +66,8 @@ void CopiarSeleccion(int origen, int destino) {
         return;
     for (const int r : registros) EscribirValor(r, destino, LeerValor(r, origen));
 }
+
+namespace {
 
 int CrearCombinada(int fuente, int m) {
     const TVariable& s = *VariablePorIndice(fuente)->Objeto;
@@ -96,7 +98,7 @@ int CrearCombinada(int fuente, int m) {
         }
         v.AnadirCodigo(etiqueta, definicion);
     }
-    CopiarSeleccion(fuente, nueva);
+    CopiarValoresActivos(fuente, nueva);
     TformBarPro::Terminar();
     return nueva;
 }

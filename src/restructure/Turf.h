@@ -27,6 +27,9 @@ int MaximoTurf(const std::vector<std::string>& variables);
 std::vector<int> CombinacionesTurf(int k, int m);
 // The variables of sizes 2 .. maximo for each source; their indices.
 std::vector<int> CombinarTurf(const std::vector<std::string>& variables, int maximo);
+// The source's values into another variable at the active records: the
+// stored values where both have the same storage, the shown text otherwise.
+void CopiarValoresActivos(int origen, int destino);
 // A settings text of this dialog (its header is shared with another
 // dialog's): it carries the maximum's line.
 bool EsTextoTurf(const std::vector<std::string>& lineas);

@@ -1,10 +1,11 @@
-// The main window's rows of the nesting and TURF combinations dialogs, and
-// those dialogs as the macro interpreter and the history replay them. The
-// TURF settings text starts as the group-binaries dialog's does; its
-// maximum's line tells it apart.
+// The main window's rows of the nesting, TURF combinations and extended TURF
+// dialogs, and those dialogs as the macro interpreter and the history replay
+// them. The TURF settings text starts as the group-binaries dialog's does;
+// its maximum's line tells it apart.
 #include "macros/ui/DialogoReproducibleQt.h"
 #include "restructure/ui/FRAniVar.h"
 #include "restructure/ui/FRTurf.h"
+#include "restructure/ui/FRTurfAmpliado.h"
 #include "shell/ui/ComandosMenu.h"
 #include "transform/ui/AperturaDialogos.h"
 
@@ -30,5 +31,14 @@ const RegistroDialogoMacro kMacroTurf({.cabecera = kCabeceraTurf,
                                        .codigo = DescriptorTurf().codigo,
                                        .crear = Reproducible<TformTurf>(),
                                        .reconoce = EsTextoTurf});
+
+const RegistroComandoMenu kTurfAmpliado({.menu = QStringLiteral("C.C."), .posicion = 240,
+                                         .texto = QStringLiteral("Turf ampliado"), .nombre = QStringLiteral("omTurf2"),
+                                         .accion = AbrirModal<Tformturf2>, .habilitado = DialogoLibre});
+
+const RegistroDialogoMacro kMacroTurfAmpliado({.cabecera = kCabeceraTurfAmpliado,
+                                               .palabra = DescriptorTurfAmpliado().palabra,
+                                               .codigo = DescriptorTurfAmpliado().codigo,
+                                               .crear = Reproducible<Tformturf2>()});
 
 }  // namespace

@@ -1,6 +1,7 @@
-// "Combinaciones Turf" and "Anidar Variables" as a person uses them: the
-// lists, the copied choices, the TURF maximum bounded by their code counts,
-// the variables built, and the steps replayed by a macro and by the history.
+// "Combinaciones Turf", "Turf ampliado" and "Anidar Variables" as a person
+// uses them: the lists, the copied choices, the TURF maxima bounded by their
+// code counts, the variables built, and the steps replayed by a macro and by
+// the history.
 #include <QLineEdit>
 #include <QListWidget>
 #include <QSpinBox>
@@ -13,12 +14,15 @@
 #include "model/ui/ImageListBox.h"
 #include "restructure/ui/FRAniVar.h"
 #include "restructure/ui/FRTurf.h"
+#include "restructure/ui/FRTurfAmpliado.h"
 #include "shell/ui/FRPrinc.h"
 
 namespace {
 
 const RegistroVentanaPrueba kAniVar("TFormAniVar", [](ContextoVentana& c) {
     return std::make_unique<TFormAniVar>(&c.Principal()); });
+const RegistroVentanaPrueba kTurfAmpliado("Tformturf2", [](ContextoVentana& c) {
+    return std::make_unique<Tformturf2>(&c.Principal()); });
 const RegistroVentanaPrueba kTurf("TformTurf", [](ContextoVentana& c) {
     return std::make_unique<TformTurf>(&c.Principal()); });
 
@@ -108,6 +112,36 @@ TEST_F(TurfUi, TheNestingDialogCopiesTheChosenVariablesOuterFirstAndItsStepsRepl
     const ResultadoHistorico h = EjecutarAcciones(*historico_, {0});
     EXPECT_TRUE(h.completa) << MensajeParadaHistorico(h);
     EXPECT_EQ(Columna(IndiceVariable("Grp_Anid2")), (std::vector<std::string>{"1;2", "6;8"}));
+}
+
+TEST_F(TurfUi, TheExtendedDialogPairsEachCombinationVariableWithItsOutputAndItsHistoryEntryReplaysIt) {
+    {
+        Tformturf2 d(nullptr);
+        d.show();
+        EXPECT_EQ(d.windowTitle().toStdString(), "Turf ampliado");
+        EXPECT_EQ(d.SpinEdit2()->value(), 0);
+        EXPECT_EQ(d.SpinEdit1()->value(), 1);
+        d.listboxVar()->item(0)->setSelected(true);
+        d.btnVarColClick();
+        d.btnAceptarClick();
+        EXPECT_EQ(Errores().back(), "Turf ampliado|Cada variable a combinar necesita su variable de salida");
+        d.listboxVar()->item(0)->setSelected(true);
+        d.btnVarSalClick();
+        EXPECT_EQ(Textos(*d.Listboxsal()), (std::vector<std::string>{"MARCA"}));
+        EXPECT_EQ(d.SpinEdit1()->maximum(), 3);
+        d.SpinEdit2()->setValue(1);
+        d.SpinEdit1()->setValue(2);
+        d.btnAceptarClick();
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+    }
+    const int dos = IndiceVariable("MARCA_2C");
+    ASSERT_GE(dos, 0);
+    EXPECT_EQ(VariablePorIndice(dos)->Objeto->NumCodigos(), 12);
+    EXPECT_EQ(Columna(dos), (std::vector<std::string>{"1", "2"}));
+    ASSERT_EQ(historico_->Acciones().size(), 1U);
+    const ResultadoHistorico h = EjecutarAcciones(*historico_, {0});
+    EXPECT_TRUE(h.completa) << MensajeParadaHistorico(h);
+    EXPECT_GE(IndiceVariable("MARCA_2C_1"), 0);
 }
 
 }  // namespace
