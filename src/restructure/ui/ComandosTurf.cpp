@@ -13,7 +13,7 @@ namespace {
 
 const QString kMenu = QStringLiteral("&Reestructuración");
 
-const RegistroComandoMenu kAniVar({.menu = kMenu, .posicion = 36, .texto = QStringLiteral("A&nidar variables"),
+const RegistroComandoMenu kAniVar({.menu = kMenu, .posicion = 44, .texto = QStringLiteral("A&nidar variables"),
                                    .nombre = QStringLiteral("omAniVar"), .accion = AbrirModal<TFormAniVar>,
                                    .habilitado = DialogoLibre});
 
@@ -22,7 +22,7 @@ const RegistroDialogoMacro kMacroAniVar({.cabecera = kCabeceraAniVar,
                                          .codigo = DescriptorAniVar().codigo,
                                          .crear = Reproducible<TFormAniVar>()});
 
-const RegistroComandoMenu kTurf({.menu = kMenu, .posicion = 37, .texto = QStringLiteral("Combinaciones &Turf"),
+const RegistroComandoMenu kTurf({.menu = kMenu, .posicion = 45, .texto = QStringLiteral("Combinaciones &Turf"),
                                  .nombre = QStringLiteral("omTurf"), .accion = AbrirModal<TformTurf>,
                                  .habilitado = DialogoLibre});
 
