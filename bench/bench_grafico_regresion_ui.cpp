@@ -35,9 +35,9 @@ struct EstudioRegresion {
 
     EstudioRegresion() {
         std::mt19937 azar(11);
+        const int x = CrearVariable("Gasto", 3);
+        const int y = CrearVariable("Renta", 3);
         EstudioActual().AnadirRegistros(kRegistros);
-        const int x = CrearVariable("X", 3);
-        const int y = CrearVariable("Y", 3);
         std::vector<double> xs(kRegistros);
         std::vector<double> ys(kRegistros);
         std::uniform_real_distribution<double> d(-50, 100);
@@ -53,8 +53,8 @@ struct EstudioRegresion {
         r.modelo = kRegLineal;
         r.a = 0;
         r.b = 2;
-        r.nombreX = "X";
-        r.nombreY = "Y";
+        r.nombreX = "Gasto";
+        r.nombreY = "Renta";
         r.numPuntos = kRegistros;
         r.variableCapa = g;
         r.codigoCapa = 0;
@@ -71,8 +71,8 @@ void BM_PuntosRegresionMillon(benchmark::State& state) {
     PuntosRegresion puntos;
     std::vector<double> xs;
     std::vector<double> ys;
-    const TVariableValores<double>& vx = Reales("X");
-    const TVariableValores<double>& vy = Reales("Y");
+    const TVariableValores<double>& vx = Reales("Gasto");
+    const TVariableValores<double>& vy = Reales("Renta");
     const auto& g = dynamic_cast<const TVariableValores<std::int32_t>&>(*VariablePorIndice(e.r.variableCapa)->Objeto);
     const medianas::Pasada motor{nullptr, [&] { puntos = RecogerPuntosRegresion(e.r); }};
     const medianas::Pasada mano{nullptr, [&] {

@@ -70,31 +70,30 @@ PuntosRegresion RecogerPuntosRegresion(const ResultadoRegresion& r) {
     const int vx = IndiceVariable(r.nombreX);
     const int vy = IndiceVariable(r.nombreY);
     if (vx < 0 || vy < 0) return p;
-    const ColumnaNumerica cx = LeerColumnaNumerica(vx);
-    const ColumnaNumerica cy = LeerColumnaNumerica(vy);
+    const LectorNumerico cx(vx);
+    const LectorNumerico cy(vy);
     const bool conCapa = r.variableCapa >= 0 && r.clasificacion;
     std::unique_ptr<TClasificadorCodigos> capa;
     if (conCapa) capa = std::make_unique<TClasificadorCodigos>(r.variableCapa, *r.clasificacion, false);
     const std::vector<int>* grupos = RegistrosDeGrupos(r);
     std::size_t siguienteGrupo = 0;
     const TEstudi& e = EstudioActual();
-    const int n = static_cast<int>(cx.valores.size());
+    const int n = NumRegistros();
+    const bool todos = e.NumRegistrosSeleccionados() == n;
     const int clase = r.codigoCapa + kClasePrimerCodigo;
     for (int reg = 0; reg < n; ++reg) {
-        if (!e.RegistroSeleccionado(reg)) continue;
+        if (!todos && !e.RegistroSeleccionado(reg)) continue;
         if (grupos) {
             while (siguienteGrupo < grupos->size() && (*grupos)[siguienteGrupo] < reg) ++siguienteGrupo;
             if (siguienteGrupo == grupos->size() || (*grupos)[siguienteGrupo] != reg) continue;
         }
-        const auto i = static_cast<std::size_t>(reg);
-        if (cx.especiales[i] || cy.especiales[i]) continue;
-        const double x = cx.valores[i];
-        const double y = cy.valores[i];
-        if (!Numero(x) || !Numero(y)) continue;
         if (capa) {
             const auto codigos = capa->Clasificar(reg);
             if (std::find(codigos.begin(), codigos.end(), clase) == codigos.end()) continue;
         }
+        const double x = cx.Valor(reg);
+        const double y = cy.Valor(reg);
+        if (!Numero(x) || !Numero(y)) continue;
         p.x.push_back(x);
         p.y.push_back(y);
     }

@@ -28,6 +28,12 @@ ColumnaNumerica LeerColumnaNumerica(int variable) {
     } else {
         for (int r = 0; r < n; ++r) c.valores[static_cast<std::size_t>(r)] = ValorNumerico(r, variable);
     }
+    if (reales && EsReal(v.TipoDato()) && reales->SinEquivalentes()) {
+        // Without equivalents a real value is special exactly when it is a mark.
+        for (std::size_t r = 0; r < c.valores.size(); ++r)
+            c.especiales[r] = TMarcas<double>::BajoMarcas(c.valores[r]) ? 1 : 0;
+        return c;
+    }
     for (int r = 0; r < n; ++r) c.especiales[static_cast<std::size_t>(r)] = v.EsEspecial(r) ? 1 : 0;
     return c;
 }
@@ -39,4 +45,11 @@ void EscribirColumnaNumerica(int variable, const std::vector<double>& valores) {
         return;
     }
     for (std::size_t r = 0; r < valores.size(); ++r) EscribirValorNumerico(static_cast<int>(r), variable, valores[r]);
+}
+
+LectorNumerico::LectorNumerico(int variable) {
+    const TVariable& v = *VariablePorIndice(variable)->Objeto;
+    const auto* reales = dynamic_cast<const TVariableValores<double>*>(&v);
+    if (reales && EsReal(v.TipoDato()) && reales->SinEquivalentes()) directa_ = reales;
+    else leida_ = LeerColumnaNumerica(variable);
 }
