@@ -4,6 +4,7 @@
 #include "model/CodigoList.h"
 #include "model/VariableMultiple.h"
 #include "platform/NumberFormat.h"
+#include "restructure/SeccionColumnas.h"
 #include "shell/ShellServices.h"
 #include "shell/Traduccion.h"
 #include "study/EstudioActual.h"
@@ -12,8 +13,6 @@
 namespace {
 
 constexpr const char* kTituloMensajes = "Anidar";
-constexpr const char* kVariablesColumnas = "Variables de columnas";
-constexpr const char* kVariablesFilas = "Variables de filas";
 
 std::string Titulo() { return Traducir(kTituloAniVar); }
 
@@ -158,7 +157,7 @@ std::string TAniVar::NombrePropuesto() { return EstudioActual().NombreNoUsado(Tr
 EscritorParametros TAniVar::Escritor() const {
     EscritorParametros e(kCabeceraAniVar);
     e.LineaVacia();
-    e.Linea(kVariablesColumnas);
+    e.Linea(kSeccionVariablesColumnas);
     for (const std::string& v : Variables) e.Linea(v);
     e.LineaVacia();
     e.Linea(Destino);
@@ -169,19 +168,8 @@ bool TAniVar::Leer(LectorParametros& l) {
     if (!l.LeerCabecera(kCabeceraAniVar, Traducir("El fichero no contiene información de normalización"), Titulo()))
         return false;
     Restablecer();
+    if (!LeerSeccionColumnas(l, Titulo(), Variables)) return false;
     std::string linea;
-    if (!l.LeerLineaNoVacia(linea) || linea != kVariablesColumnas) {
-        MostrarError(Traducir("No se encuentran las variables de columnas"), Titulo());
-        return false;
-    }
-    while (l.LeerLinea(linea) && !linea.empty()) {
-        if (linea == kVariablesFilas) continue;
-        if (IndiceVariable(linea) < 0) {
-            MostrarMensaje(Traducir("No se ha encontrado la variable de columna") + " " + linea, Titulo());
-            continue;
-        }
-        Variables.push_back(linea);
-    }
     if (l.LeerLinea(linea)) Destino = linea;
     return true;
 }

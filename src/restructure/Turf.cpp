@@ -6,14 +6,13 @@
 #include "model/VariableMultiple.h"
 #include "model/VariableValores.h"
 #include "platform/NumberFormat.h"
+#include "restructure/SeccionColumnas.h"
 #include "shell/ShellServices.h"
 #include "shell/Traduccion.h"
 #include "study/EstudioActual.h"
 
 namespace {
 
-constexpr const char* kVariablesColumnas = "Variables de columnas";
-constexpr const char* kVariablesFilas = "Variables de filas";
 
 std::string Titulo() { return Traducir(kTituloTurf); }
 
@@ -178,7 +177,7 @@ void TTurf::Restablecer() {
 EscritorParametros TTurf::Escritor() const {
     EscritorParametros e(kCabeceraTurf);
     e.LineaVacia();
-    e.Linea(kVariablesColumnas);
+    e.Linea(kSeccionVariablesColumnas);
     for (const std::string& v : Variables) e.Linea(v);
     e.LineaVacia();
     e.Linea(NombreOculto);
@@ -194,19 +193,8 @@ bool TTurf::Leer(LectorParametros& l) {
         return false;
     Restablecer();
     Maximo = kMinimoTurf;
+    if (!LeerSeccionColumnas(l, Titulo(), Variables)) return false;
     std::string linea;
-    if (!l.LeerLineaNoVacia(linea) || linea != kVariablesColumnas) {
-        MostrarError(Traducir("No se encuentran las variables de columnas"), Titulo());
-        return false;
-    }
-    while (l.LeerLinea(linea) && !linea.empty()) {
-        if (linea == kVariablesFilas) continue;
-        if (IndiceVariable(linea) < 0) {
-            MostrarMensaje(Traducir("No se ha encontrado la variable de columna") + " " + linea, Titulo());
-            continue;
-        }
-        Variables.push_back(linea);
-    }
     if (l.LeerLinea(linea)) NombreOculto = linea;
     if (l.LeerLinea(linea)) ValorOculto = linea;
     int maximo = 0;

@@ -5,6 +5,7 @@
 
 #include "macros/FicheroParametrosDialogo.h"
 #include "platform/NumberFormat.h"
+#include "restructure/SeccionColumnas.h"
 #include "restructure/Turf.h"
 #include "shell/ShellServices.h"
 #include "shell/Traduccion.h"
@@ -13,8 +14,6 @@
 
 namespace {
 
-constexpr const char* kVariablesColumnas = "Variables de columnas";
-constexpr const char* kVariablesFilas = "Variables de filas";
 constexpr const char* kVariablesSalida = "Variables de salida";
 constexpr const char* kClaveCombinados = "COMBINADOS=";
 
@@ -121,7 +120,7 @@ void TTurfAmpliado::Restablecer() {
 EscritorParametros TTurfAmpliado::Escritor() const {
     EscritorParametros e(kCabeceraTurfAmpliado);
     e.LineaVacia();
-    e.Linea(kVariablesColumnas);
+    e.Linea(kSeccionVariablesColumnas);
     for (const std::string& v : Variables) e.Linea(v);
     e.LineaVacia();
     e.Linea(NombreOculto);
@@ -139,27 +138,13 @@ bool TTurfAmpliado::Leer(LectorParametros& l) {
                         Titulo()))
         return false;
     Restablecer();
+    if (!LeerSeccionColumnas(l, Titulo(), Variables)) return false;
     std::string linea;
-    if (!l.LeerLineaNoVacia(linea) || linea != kVariablesColumnas) {
-        MostrarError(Traducir("No se encuentran las variables de columnas"), Titulo());
-        return false;
-    }
-    const auto nombres = [&](std::vector<std::string>& destino) {
-        while (l.LeerLinea(linea) && !linea.empty()) {
-            if (linea == kVariablesFilas) continue;
-            if (IndiceVariable(linea) < 0) {
-                MostrarMensaje(Traducir("No se ha encontrado la variable de columna") + " " + linea, Titulo());
-                continue;
-            }
-            destino.push_back(linea);
-        }
-    };
-    nombres(Variables);
     if (l.LeerLinea(linea)) NombreOculto = linea;
     if (l.LeerLinea(linea)) ValorOculto = linea;
     if (!l.LeerLinea(linea) || linea != kVariablesSalida) return true;
     Salidas.clear();
-    nombres(Salidas);
+    LeerNombresColumnas(l, Titulo(), Salidas);
     int n = 0;
     if (l.LeerLinea(linea) && linea.starts_with(kClaveCombinados) &&
         LeerEnteroDeLinea(linea.substr(std::string(kClaveCombinados).size()), n))

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "model/ui/ImageListBox.h"
+#include "restructure/ui/BotonesReestructuracion.h"
 #include "model/ui/StringGrid.h"
 #include "shell/Traduccion.h"
 #include "shell/ui/Recursos.h"
@@ -85,27 +86,12 @@ void TFormAgregar::Montar() {
     auto* abajo = new QHBoxLayout;
     abajo->addWidget(destino, 1);
     abajo->addLayout(opciones, 1);
-    QPushButton* restablecer = BotonDialogo("Restablecer", "btnRest", this, true);
-    QPushButton* propiedades = BotonDialogo("Enseña propiedades", "btnEnsPro", this, true);
-    QPushButton* abrir = BotonDialogo("Abrir información", "btnAbrir", this, true);
-    QPushButton* guardar = BotonDialogo("Guardar información", "btnGuardar", this, true);
     auto* columna = new QVBoxLayout(this);
     columna->addLayout(listas, 1);
     columna->addLayout(abajo);
-    columna->addLayout(BarraAceptar(this, {restablecer, propiedades, abrir, guardar}));
-    ConectarBarraAceptar(this, [this] { btnAceptarClick(); }, [this] { btnAyudaClick(); });
+    columna->addLayout(BarraReestructuracion(this, listboxVar_));
     connect(derecha, &QPushButton::clicked, this, &TFormAgregar::btnVarColClick);
     connect(izquierda, &QPushButton::clicked, this, &TFormAgregar::btnColVarClick);
-    connect(restablecer, &QPushButton::clicked, this, &TFormAgregar::btnRestClick);
-    connect(propiedades, &QPushButton::clicked, this, [this] {
-        if (QListWidgetItem* item = listboxVar_->currentItem()) btnEnsProClick({item->data(Qt::UserRole).toInt()});
-    });
-    connect(guardar, &QPushButton::clicked, this, [this] {
-        btnGuardarClick([this](const std::string& f) { GuardarInformacion(f); });
-    });
-    connect(abrir, &QPushButton::clicked, this, [this] {
-        btnAbrirClick([this](const std::string& f) { AbrirInformacion(f); });
-    });
     resize(700, 480);
 }
 

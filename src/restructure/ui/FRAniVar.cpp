@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "model/ui/ImageListBox.h"
+#include "restructure/ui/BotonesReestructuracion.h"
 #include "shell/ui/Recursos.h"
 #include "shell/ui/Traductor.h"
 #include "study/EstudioActual.h"
@@ -49,27 +50,12 @@ void TFormAniVar::Montar() {
     auto* destino = new QHBoxLayout;
     destino->addWidget(controles::Etiqueta("Variable destino:", this));
     destino->addWidget(editDesti_, 1);
-    QPushButton* restablecer = BotonDialogo("Restablecer", "btnRest", this, true);
-    QPushButton* propiedades = BotonDialogo("Enseña propiedades", "btnEnsPro", this, true);
-    QPushButton* abrir = BotonDialogo("Abrir información", "btnAbrir", this, true);
-    QPushButton* guardar = BotonDialogo("Guardar información", "btnGuardar", this, true);
     auto* columna = new QVBoxLayout(this);
     columna->addLayout(listas, 1);
     columna->addLayout(destino);
-    columna->addLayout(BarraAceptar(this, {restablecer, propiedades, abrir, guardar}));
-    ConectarBarraAceptar(this, [this] { btnAceptarClick(); }, [this] { btnAyudaClick(); });
+    columna->addLayout(BarraReestructuracion(this, listboxVar_));
     connect(derecha, &QPushButton::clicked, this, &TFormAniVar::btnVarColClick);
     connect(izquierda, &QPushButton::clicked, this, &TFormAniVar::btnColVarClick);
-    connect(restablecer, &QPushButton::clicked, this, &TFormAniVar::btnRestClick);
-    connect(propiedades, &QPushButton::clicked, this, [this] {
-        if (QListWidgetItem* item = listboxVar_->currentItem()) btnEnsProClick({item->data(Qt::UserRole).toInt()});
-    });
-    connect(guardar, &QPushButton::clicked, this, [this] {
-        btnGuardarClick([this](const std::string& f) { GuardarInformacion(f); });
-    });
-    connect(abrir, &QPushButton::clicked, this, [this] {
-        btnAbrirClick([this](const std::string& f) { AbrirInformacion(f); });
-    });
     resize(560, 420);
 }
 

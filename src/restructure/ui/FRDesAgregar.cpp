@@ -14,6 +14,7 @@
 #include <algorithm>
 
 #include "model/ui/ImageListBox.h"
+#include "restructure/ui/BotonesReestructuracion.h"
 #include "model/ui/StringGrid.h"
 #include "shell/ShellServices.h"
 #include "shell/Traduccion.h"
@@ -206,27 +207,12 @@ void TFormDesAgregar::Montar() {
     opciones->addWidget(checkGuardar_, 3, 1);
     opciones->addWidget(checkComb_, 4, 0);
     opciones->addWidget(checkSustit_, 4, 1);
-    QPushButton* restablecer = BotonDialogo("Restablecer", "btnRest", this, true);
-    QPushButton* propiedades = BotonDialogo("Enseña propiedades", "btnEnsPro", this, true);
-    QPushButton* abrir = BotonDialogo("Abrir información", "btnAbrir", this, true);
-    QPushButton* guardar = BotonDialogo("Guardar información", "btnGuardar", this, true);
     auto* columna = new QVBoxLayout(this);
     columna->addLayout(listas, 1);
     columna->addLayout(opciones);
-    columna->addLayout(BarraAceptar(this, {restablecer, propiedades, abrir, guardar}));
-    ConectarBarraAceptar(this, [this] { btnAceptarClick(); }, [this] { btnAyudaClick(); });
+    columna->addLayout(BarraReestructuracion(this, listboxVar_));
     connect(derecha, &QPushButton::clicked, this, &TFormDesAgregar::btnVarColClick);
     connect(izquierda, &QPushButton::clicked, this, &TFormDesAgregar::btnColVarClick);
-    connect(restablecer, &QPushButton::clicked, this, &TFormDesAgregar::btnRestClick);
-    connect(propiedades, &QPushButton::clicked, this, [this] {
-        if (QListWidgetItem* item = listboxVar_->currentItem()) btnEnsProClick({item->data(Qt::UserRole).toInt()});
-    });
-    connect(guardar, &QPushButton::clicked, this, [this] {
-        btnGuardarClick([this](const std::string& f) { GuardarInformacion(f); });
-    });
-    connect(abrir, &QPushButton::clicked, this, [this] {
-        btnAbrirClick([this](const std::string& f) { AbrirInformacion(f); });
-    });
     resize(640, 520);
 }
 

@@ -10,6 +10,7 @@
 #include <algorithm>
 
 #include "model/ui/ImageListBox.h"
+#include "restructure/ui/BotonesReestructuracion.h"
 #include "shell/ui/Recursos.h"
 #include "shell/ui/Traductor.h"
 #include "study/EstudioActual.h"
@@ -52,27 +53,12 @@ void TformTurf::Montar() {
     maximo->addLayout(etiquetas);
     maximo->addWidget(spinEdit1_);
     maximo->addStretch();
-    QPushButton* restablecer = BotonDialogo("Restablecer", "btnRest", this, true);
-    QPushButton* propiedades = BotonDialogo("Enseña propiedades", "btnEnsPro", this, true);
-    QPushButton* abrir = BotonDialogo("Abrir información", "btnAbrir", this, true);
-    QPushButton* guardar = BotonDialogo("Guardar información", "btnGuardar", this, true);
     auto* columna = new QVBoxLayout(this);
     columna->addLayout(listas, 1);
     columna->addLayout(maximo);
-    columna->addLayout(BarraAceptar(this, {restablecer, propiedades, abrir, guardar}));
-    ConectarBarraAceptar(this, [this] { btnAceptarClick(); }, [this] { btnAyudaClick(); });
+    columna->addLayout(BarraReestructuracion(this, listboxVar_));
     connect(derecha, &QPushButton::clicked, this, &TformTurf::btnVarColClick);
     connect(izquierda, &QPushButton::clicked, this, &TformTurf::btnColVarClick);
-    connect(restablecer, &QPushButton::clicked, this, &TformTurf::btnRestClick);
-    connect(propiedades, &QPushButton::clicked, this, [this] {
-        if (QListWidgetItem* item = listboxVar_->currentItem()) btnEnsProClick({item->data(Qt::UserRole).toInt()});
-    });
-    connect(guardar, &QPushButton::clicked, this, [this] {
-        btnGuardarClick([this](const std::string& f) { GuardarInformacion(f); });
-    });
-    connect(abrir, &QPushButton::clicked, this, [this] {
-        btnAbrirClick([this](const std::string& f) { AbrirInformacion(f); });
-    });
     resize(560, 420);
 }
 

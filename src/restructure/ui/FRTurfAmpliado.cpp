@@ -11,6 +11,7 @@
 #include <algorithm>
 
 #include "model/ui/ImageListBox.h"
+#include "restructure/ui/BotonesReestructuracion.h"
 #include "restructure/Turf.h"
 #include "shell/ui/Recursos.h"
 #include "shell/ui/Traductor.h"
@@ -73,29 +74,14 @@ void Tformturf2::Montar() {
     etiquetas->addWidget(controles::Etiqueta("a combinar:", this));
     cuentas->addLayout(etiquetas, 1, 0);
     cuentas->addWidget(spinEdit1_, 1, 1);
-    QPushButton* restablecer = BotonDialogo("Restablecer", "btnRest", this, true);
-    QPushButton* propiedades = BotonDialogo("Enseña propiedades", "btnEnsPro", this, true);
-    QPushButton* abrir = BotonDialogo("Abrir información", "btnAbrir", this, true);
-    QPushButton* guardar = BotonDialogo("Guardar información", "btnGuardar", this, true);
     auto* columna = new QVBoxLayout(this);
     columna->addLayout(listas, 1);
     columna->addLayout(cuentas);
-    columna->addLayout(BarraAceptar(this, {restablecer, propiedades, abrir, guardar}));
-    ConectarBarraAceptar(this, [this] { btnAceptarClick(); }, [this] { btnAyudaClick(); });
+    columna->addLayout(BarraReestructuracion(this, listboxVar_));
     connect(aCol, &QPushButton::clicked, this, &Tformturf2::btnVarColClick);
     connect(deCol, &QPushButton::clicked, this, &Tformturf2::btnColVarClick);
     connect(aSal, &QPushButton::clicked, this, &Tformturf2::btnVarSalClick);
     connect(deSal, &QPushButton::clicked, this, &Tformturf2::btnSalVarClick);
-    connect(restablecer, &QPushButton::clicked, this, &Tformturf2::btnRestClick);
-    connect(propiedades, &QPushButton::clicked, this, [this] {
-        if (QListWidgetItem* item = listboxVar_->currentItem()) btnEnsProClick({item->data(Qt::UserRole).toInt()});
-    });
-    connect(guardar, &QPushButton::clicked, this, [this] {
-        btnGuardarClick([this](const std::string& f) { GuardarInformacion(f); });
-    });
-    connect(abrir, &QPushButton::clicked, this, [this] {
-        btnAbrirClick([this](const std::string& f) { AbrirInformacion(f); });
-    });
     resize(640, 520);
 }
 
