@@ -4,16 +4,20 @@
 #include <QFileDialog>
 #include <algorithm>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "io/ImpExpSPSS.h"
 #include "io/ImportacionSPSS.h"
-#include "io/MultiplesImportacion.h"
 #include "io/ui/FRExcASin.h"
 #include "io/ui/FRExpTxt.h"
 #include "io/ui/FRImpExcel.h"
 #include "io/ui/FRImpTXT.h"
 #include "io/ui/FRTrevo.h"
 #include "output/office/LibroDatos.h"
+#include "restructure/MultiplesBinarias.h"
+#include "restructure/ui/FRSelVarsMontar.h"
 #include "shell/ShellServices.h"
 #include "shell/ui/ComandosMenu.h"
 #include "shell/ui/DialogoFichero.h"
@@ -25,9 +29,13 @@
 
 namespace {
 
-// After an import the views follow the new study and groups of 0/1 variables are offered.
+// After an import the views follow the new study and groups of 0/1 variables
+// are offered, the user choosing among them in the selection grid.
 void TrasImportar(TFormPrinc& principal) {
-    OfrecerMultiplesBinarias(EstudioActual());
+    OfrecerMultiplesBinarias([&principal](const std::vector<std::string>& grupos) {
+        TFormSelVarsMontar seleccion(&principal, grupos);
+        return seleccion.exec() == QDialog::Accepted ? std::optional(seleccion.Resultado()) : std::nullopt;
+    });
     principal.RefrescarEstudio();
 }
 
