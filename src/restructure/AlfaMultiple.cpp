@@ -5,6 +5,7 @@
 #include <set>
 
 #include "macros/FicheroParametrosDialogo.h"
+#include "restructure/ColumnasParametros.h"
 #include "model/StringUtils.h"
 #include "platform/Cp1252.h"
 #include "shell/ShellServices.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-constexpr const char* kVariablesColumnas = "Variables de columnas";
 constexpr int kTipoMultiple = 2;
 constexpr int kTipoAlfanumerico = 5;
 constexpr int kMaxNombre = 20;
@@ -146,21 +146,15 @@ bool TAlfaMultiple::Leer(LectorParametros& l) {
                         Titulo()))
         return false;
     Filas.clear();
-    std::string linea;
-    if (!l.LeerLineaNoVacia(linea) || linea != kVariablesColumnas) {
-        MostrarError(Traducir("No se encuentran las variables de columnas"), Titulo());
-        return false;
-    }
-    while (l.LeerLinea(linea) && !Recortado(linea).empty()) {
-        const std::string nombre = Recortado(linea);
+    if (!LeerCabeceraColumnas(l, Titulo())) return false;
+    std::string nombre;
+    while (LeerNombreColumna(l, nombre)) {
         TFilaAlfaMultiple fila{.nombre = nombre};
         l.LeerLinea(fila.longitud);
         l.LeerLinea(fila.valor);
-        if (IndiceVariable(nombre) < 0)
-            MostrarMensaje(Traducir("No se ha encontrado la variable de columna") + " " + nombre, Titulo());
-        else
-            Filas.push_back(fila);
+        if (VariableDeColumna(nombre, Titulo()) >= 0) Filas.push_back(fila);
     }
+    std::string linea;
     Conservar = l.LeerLinea(linea) && Recortado(linea) == "true";
     return true;
 }

@@ -5,6 +5,7 @@
 #include "formula/CompNomVar.h"
 #include "formula/Evaluador.h"
 #include "macros/FicheroParametrosDialogo.h"
+#include "restructure/ColumnasParametros.h"
 #include "model/StringUtils.h"
 #include "shell/ShellServices.h"
 #include "shell/Traduccion.h"
@@ -16,7 +17,6 @@ namespace {
 
 constexpr const char* kRaizCrear = "GENMULT";
 constexpr const char* kRaizRestablecer = "GENMUL";
-constexpr const char* kVariablesColumnas = "Variables de columnas";
 constexpr const char* kVariablesFilas = "Variables de filas";
 constexpr const char* kPermitirSustituir = "Permitir sustituir";
 constexpr int kTipoMultiple = 2;
@@ -162,6 +162,8 @@ void GenerarMultiple(const TPeticionGenMult& p) {
     MarcarModificado(true);
 }
 
+TGenMult::TGenMult() : TDialogoMarco(DescriptorGenMult()) { Peticion.destino = NombreVariableLibre(kRaizCrear); }
+
 void TGenMult::Restablecer() {
     Peticion.agrupadas.clear();
     Peticion.destino = NombreVariableLibre(kRaizRestablecer);
@@ -185,19 +187,11 @@ bool TGenMult::Leer(LectorParametros& l) {
     const std::string noContiene = Traducir("El fichero no contiene información de agrupar") + " " + Traducir("binarias");
     if (!l.LeerCabecera(kCabeceraGenMult, noContiene, Titulo())) return false;
     Restablecer();
+    if (!LeerCabeceraColumnas(l, Titulo())) return false;
+    std::string nombre;
+    while (LeerNombreColumna(l, nombre))
+        if (nombre != kVariablesFilas && VariableDeColumna(nombre, Titulo()) >= 0) Peticion.agrupadas.push_back(nombre);
     std::string linea;
-    if (!l.LeerLineaNoVacia(linea) || linea != kVariablesColumnas) {
-        MostrarError(Traducir("No se encuentran las variables de columnas"), Titulo());
-        return false;
-    }
-    while (l.LeerLinea(linea) && !Recortado(linea).empty()) {
-        const std::string nombre = Recortado(linea);
-        if (nombre == kVariablesFilas) continue;
-        if (IndiceVariable(nombre) < 0)
-            MostrarMensaje(Traducir("No se ha encontrado la variable de columna") + " " + nombre, Titulo());
-        else
-            Peticion.agrupadas.push_back(nombre);
-    }
     if (l.LeerLinea(linea)) Peticion.destino = Recortado(linea);
     if (l.LeerLinea(linea)) Peticion.valores = Recortado(linea);
     if (l.LeerLinea(linea) && Recortado(linea) == kPermitirSustituir && l.LeerLineaNoVacia(linea) && linea == "1")

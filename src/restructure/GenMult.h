@@ -41,7 +41,8 @@ void GenerarMultiple(const TPeticionGenMult& peticion);
 
 class TGenMult : public TDialogoMarco {
 public:
-    TGenMult() : TDialogoMarco(DescriptorGenMult()) {}
+    // The proposed name is a free one.
+    TGenMult();
 
     TPeticionGenMult Peticion{};
 

@@ -34,7 +34,6 @@ TformGenMult::TformGenMult(QWidget* owner)
       checkNomCod_(new QCheckBox(QStringLiteral("Nombres de los códigos = textos extras de la variable"), this)),
       checkNomCod2_(new QCheckBox(QStringLiteral("Nombres de los códigos = nombre del código en la variable"), this)),
       elector_(this, *listboxVar_, *listboxCol_) {
-    gen_.Peticion.destino = NombreVariableLibre("GENMULT");
     Montar();
     Mostrar();
     RestaurarGeometria(this, objectName());

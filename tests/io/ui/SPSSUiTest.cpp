@@ -39,7 +39,10 @@ TEST_F(SPSSUi, OpenReadsASavFileIntoTheCurrentStudyAndOffersMultiples) {
     MarcarModificado(false);
     shell_.AgregarRespuesta(kRespuestaSi);
     nombres_ << QString::fromStdString(f);
+    std::vector<std::string> ofrecidas;
+    AceptarBaterias(ofrecidas);
     principal_->omAbrirClick();
+    EXPECT_EQ(ofrecidas, (std::vector<std::string>{"P5"}));
     const TEstudi& e = EstudioActual();
     ASSERT_EQ(e.NumVariables(), 2) << (shell_.Avisos().empty() ? "" : shell_.Avisos().back().texto);
     EXPECT_EQ(e.NombreVariable(0), "ID");

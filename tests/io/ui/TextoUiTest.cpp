@@ -126,7 +126,10 @@ TEST_F(TextoUi, OpenRoutesATextFileToTheImportAndOffersMultiples) {
         d->btnRestClick();
         d->btnAceptarClick();
     });
+    std::vector<std::string> ofrecidas;
+    AceptarBaterias(ofrecidas);
     principal_->omAbrirClick();
+    EXPECT_EQ(ofrecidas, (std::vector<std::string>{"P5"}));
     const TEstudi& e = EstudioActual();
     ASSERT_EQ(e.NumVariables(), 2);
     EXPECT_EQ(e.NombreVariable(1), "P5");
