@@ -105,9 +105,9 @@ void BM_RazonMultiplesBinarias(benchmark::State& state) {
     Datos& d = Estudio();
     // The hand loop reads the members, so they stand while it runs too.
     medianas::Comparar(state, {[&d] { d.Preparar(); }, Datos::Motor}, {[&d] { d.Preparar(); }, Manual});
+    // The hand loop's lists stand from its last pass; the engine's are made again over the members.
     d.Preparar();
     Datos::Motor();
-    Manual();
     for (int b = 0; b < kBaterias; ++b) {
         const auto& manual = dynamic_cast<const TVariableMultiple&>(*VariablePorIndice(d.manuales[static_cast<std::size_t>(b)])->Objeto);
         const int i = IndiceVariable(Raiz(b));
