@@ -128,9 +128,12 @@ TImageListBox* ListaVariables(const char* nombre, QWidget* padre, bool multiple)
 }
 
 void LlenarListaVariables(TImageListBox* lista, const std::vector<int>& indices) {
+    LlenarListaVariables(lista, indices, EstudioActual());
+}
+
+void LlenarListaVariables(TImageListBox* lista, const std::vector<int>& indices, const TEstudi& e) {
     lista->clear();
     lista->BorrarImagenes();
-    const TEstudi& e = EstudioActual();
     for (int i : indices) {
         const TVariable* v = e.Variable(i);
         if (!v) continue;

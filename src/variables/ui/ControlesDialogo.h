@@ -18,6 +18,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QWidget;
+class TEstudi;
 class TImageListBox;
 
 namespace controles {
@@ -65,6 +66,8 @@ QGroupBox* GrupoEliminarTabulacion(QWidget* padre, TPaginaTabulacion& t, const H
 // A list of variables (the item's data is the study index) with their pictures.
 TImageListBox* ListaVariables(const char* nombre, QWidget* padre, bool multiple);
 void LlenarListaVariables(TImageListBox* lista, const std::vector<int>& indices);
+// The same over the variables of another study.
+void LlenarListaVariables(TImageListBox* lista, const std::vector<int>& indices, const TEstudi& estudio);
 // The study indices of the selected items, in list order.
 std::vector<int> IndicesSeleccionados(const QListWidget* lista);
 // The positions of the selected items, in list order.
