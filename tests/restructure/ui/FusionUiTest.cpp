@@ -61,6 +61,14 @@ protected:
         l.clearSelection();
         for (int f : filas) l.item(f)->setSelected(true);
     }
+    // The merge file read and ID paired with CLAVE through the arrows.
+    void EmparejarIdClave(TformFusion& d) {
+        ASSERT_TRUE(d.CargarFichero(fichero_));
+        Elegir(*d.lbVarsAct(), {0});
+        d.btnDerClick();
+        Elegir(*d.lbVarsFus(), {0});
+        d.botoSelFusClick();
+    }
     // The pairs the grid shows, and that it paints (ink in each named cell).
     static std::vector<std::string> Pares(TStringGrid& g) {
         std::vector<std::string> r;
@@ -152,11 +160,7 @@ TEST_F(FusionUi, TheMergeWithRepetitionsHidesTheCheckAndGivesOneRecordPerPair) {
         d.show();
         EXPECT_EQ(d.windowTitle().toStdString(), "Fusion total de estudios");
         EXPECT_FALSE(d.CheckRep()->isVisible());
-        ASSERT_TRUE(d.CargarFichero(fichero_));
-        Elegir(*d.lbVarsAct(), {0});
-        d.btnDerClick();
-        Elegir(*d.lbVarsFus(), {0});
-        d.botoSelFusClick();
+        EmparejarIdClave(d);
         d.CoincidentesActual()->setChecked(true);
         d.btnAceptarClick();
         EXPECT_EQ(d.result(), QDialog::Accepted);
@@ -179,11 +183,7 @@ TEST_F(FusionUi, SettingsReadBackAfterRestablecerAndTheGridGrowsAndGivesBackTheM
     TformFusion d(nullptr);
     d.resize(900, 560);
     d.show();
-    ASSERT_TRUE(d.CargarFichero(fichero_));
-    Elegir(*d.lbVarsAct(), {0});
-    d.btnDerClick();
-    Elegir(*d.lbVarsFus(), {0});
-    d.botoSelFusClick();
+    EmparejarIdClave(d);
     d.CoincidentesActual()->setChecked(true);
     d.CheckRep()->setChecked(false);
     const std::string ajustes = d.GuardarInformacion(Ruta("fusion.txt"));
