@@ -20,6 +20,12 @@ const TVariable* Leida(const TEstudi& e, int indice) {
     return v;
 }
 
+bool Numerica(const TVariable& v) {
+    return dynamic_cast<const TVariableValores<double>*>(&v) || dynamic_cast<const TVariableValores<std::int32_t>*>(&v);
+}
+
+std::string TextoMarca(int r) { return r == kOrigenGuion ? "-" : ""; }
+
 template <typename T>
 bool CopiarTipado(TVariable& destino, int desde, const TVariable& origen, std::span<const int> origenes) {
     auto* d = dynamic_cast<TVariableValores<T>*>(&destino);
@@ -50,13 +56,12 @@ bool CopiarLogico(TVariable& destino, int desde, const TVariable& origen, std::s
 
 // Texts of the same type: a free text or a code list as stored.
 bool CopiarTexto(TVariable& destino, int desde, const TVariable& origen, std::span<const int> origenes) {
-    auto marca = [](int r) { return std::string(r == kOrigenGuion ? "-" : ""); };
     std::vector<std::string> textos(origenes.size());
     if (auto* d = dynamic_cast<TVariableAlfanumerica*>(&destino)) {
         const auto* o = dynamic_cast<const TVariableAlfanumerica*>(&origen);
         if (!o) return false;
         for (std::size_t k = 0; k < origenes.size(); ++k)
-            textos[k] = origenes[k] >= 0 ? o->Valor(origenes[k]) : marca(origenes[k]);
+            textos[k] = origenes[k] >= 0 ? o->Valor(origenes[k]) : TextoMarca(origenes[k]);
         d->SetValores(desde, textos);
         return true;
     }
@@ -64,7 +69,7 @@ bool CopiarTexto(TVariable& destino, int desde, const TVariable& origen, std::sp
     const auto* o = dynamic_cast<const TVariableMultiple*>(&origen);
     if (!d || !o) return false;
     for (std::size_t k = 0; k < origenes.size(); ++k)
-        textos[k] = origenes[k] >= 0 ? o->TextoValorAlmacenado(origenes[k]) : marca(origenes[k]);
+        textos[k] = origenes[k] >= 0 ? o->TextoValorAlmacenado(origenes[k]) : TextoMarca(origenes[k]);
     d->SetValoresTexto(desde, textos);
     return true;
 }
@@ -82,11 +87,24 @@ void CopiarValor(TEstudi& destino, int variable, int desde, const TEstudi& orige
         destino.Modificado = true;
         return;
     }
-    // Across a change of type the value goes as its display text.
+    // Between two kinds of numbers a number goes as its value, so that its
+    // decimals are not cut to the ones shown; a mark as its text.
+    if (Numerica(*d) && Numerica(*o)) {
+        for (std::size_t k = 0; k < origenes.size(); ++k) {
+            const int r = origenes[k];
+            const int registro = desde + static_cast<int>(k);
+            if (r >= 0 && !o->EsEspecial(r))
+                destino.EscribirValorNumerico(registro, variable, origen.ValorNumerico(r, variableOrigen));
+            else
+                destino.EscribirValor(registro, variable, r >= 0 ? origen.LeerValor(r, variableOrigen) : TextoMarca(r));
+        }
+        return;
+    }
+    // Across any other change of type the value goes as its display text.
     std::vector<std::string> textos(origenes.size());
     for (std::size_t k = 0; k < origenes.size(); ++k) {
         const int r = origenes[k];
-        textos[k] = r >= 0 ? origen.LeerValor(r, variableOrigen) : std::string(r == kOrigenGuion ? "-" : "");
+        textos[k] = r >= 0 ? origen.LeerValor(r, variableOrigen) : TextoMarca(r);
     }
     destino.EscribirTextos(variable, desde, textos);
 }
