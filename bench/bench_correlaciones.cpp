@@ -77,8 +77,8 @@ double Referencia(const std::vector<std::vector<double>>& columnas) {
 void BM_Matriz50(benchmark::State& state) {
     Estudio e(50, kRegistros);
     double r = 0.0, q = 0.0;
-    medianas::Comparar(state, {.medir = [&] { r = Motor(e.nombres, 4); }},
-                       {.medir = [&] { q = Referencia(e.columnas); }});
+    medianas::Comparar(state, {.preparar = {}, .medir = [&] { r = Motor(e.nombres, 4); }},
+                       {.preparar = {}, .medir = [&] { q = Referencia(e.columnas); }});
     benchmark::DoNotOptimize(r);
     benchmark::DoNotOptimize(q);
 }
@@ -96,7 +96,7 @@ void BM_Matriz10(benchmark::State& state) {
     }
     EstudioBench::SeleccionarTodos(kRegistros);
     double r = 0.0;
-    medianas::ContraLimite(state, {.medir = [&] { r = Motor(nombres, 4); }}, 1000.0);
+    medianas::ContraLimite(state, {.preparar = {}, .medir = [&] { r = Motor(nombres, 4); }}, 1000.0);
     benchmark::DoNotOptimize(r);
 }
 BENCHMARK(BM_Matriz10)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
