@@ -99,6 +99,11 @@ std::string TextoDefinicionTablaBasica(const TDefinicionTablaBasica& d) { return
 
 EscritorParametros EscritorDefinicionTablaBasica(const TDefinicionTablaBasica& d) {
     EscritorParametros w(Traducir(kTituloTabulacionBasica));
+    EscribirColumnasYFilasBasicas(w, d);
+    return w;
+}
+
+void EscribirColumnasYFilasBasicas(EscritorParametros& w, const TDefinicionTablaBasica& d) {
     w.LineaVacia();
     w.Linea(kVariablesDeColumnas);
     for (int v : d.Columnas) w.Linea(NombreVariable(v));
@@ -108,11 +113,15 @@ EscritorParametros EscritorDefinicionTablaBasica(const TDefinicionTablaBasica& d
         w.Linea(NombreVariable(f.Variable));
         for (int b : f.Bases) w.Linea(b == -1 ? std::string(kLineaBaseTotal) : " " + NombreBase(b));
     }
-    return w;
 }
 
 bool LeerDefinicionTablaBasica(LectorParametros& lector, const std::string& titulo, TDefinicionTablaBasica& d) {
     if (!lector.LeerCabecera(Traducir(kTituloTabulacionBasica), kTextoCabeceraIncorrecta, titulo)) return false;
+    return LeerColumnasYFilasBasicas(lector, titulo, d, false);
+}
+
+bool LeerColumnasYFilasBasicas(LectorParametros& lector, const std::string& titulo, TDefinicionTablaBasica& d,
+                               bool filasHastaVacia) {
     d = {};
     std::string linea;
     if (!lector.LeerLineaNoVacia(linea) || linea != kVariablesDeColumnas) {
@@ -136,7 +145,12 @@ bool LeerDefinicionTablaBasica(LectorParametros& lector, const std::string& titu
     TFilaBasica fila;
     bool leyendo = false;
     bool ignorando = false;
-    while (lector.LeerLineaNoVacia(linea)) {
+    while (lector.LeerLinea(linea)) {
+        while (!linea.empty() && static_cast<unsigned char>(linea.back()) <= ' ') linea.pop_back();
+        if (linea.empty()) {
+            if (filasHastaVacia) break;
+            continue;
+        }
         if (linea[0] == ' ') {
             if (!leyendo) continue;
             const std::string nombre = linea.substr(1);

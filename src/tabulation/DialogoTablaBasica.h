@@ -52,6 +52,13 @@ std::string TextoDefinicionTablaBasica(const TDefinicionTablaBasica& d);
 // Reads a definition text with the dialog's messages under titulo. False
 // when it is refused (the columns read before a missing row section stay in d).
 bool LeerDefinicionTablaBasica(LectorParametros& lector, const std::string& titulo, TDefinicionTablaBasica& d);
+// The sections after the first line, which other dialogs share: an empty
+// line, "Variables de columnas" and the names, an empty line, "Variables de
+// filas" and each row with its base lines. The reader's rows end at the end
+// of the text, or with filasHastaVacia at the first empty line.
+void EscribirColumnasYFilasBasicas(EscritorParametros& w, const TDefinicionTablaBasica& d);
+bool LeerColumnasYFilasBasicas(LectorParametros& lector, const std::string& titulo, TDefinicionTablaBasica& d,
+                               bool filasHastaVacia);
 
 // Where each finished table goes.
 struct TSalidaTablasBasicas {
