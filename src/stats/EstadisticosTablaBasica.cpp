@@ -10,9 +10,9 @@
 #include "model/StringUtils.h"
 #include "model/TypeCodes.h"
 #include "model/Variable.h"
-#include "platform/NumberFormat.h"
 #include "shell/Traduccion.h"
 #include "stats/CruceTablaBasica.h"
+#include "stats/RejillaCruce.h"
 #include "stats/SalidaEstadisticos.h"
 #include "study/ConsultasEstudio.h"
 #include "study/Estudi.h"
@@ -60,8 +60,6 @@ constexpr int kTipoOrdinal = 4;
 std::string T(const char* texto) { return Traducir(texto); }
 
 std::string Igual(const std::string& etiqueta, const std::string& valor) { return etiqueta + " = " + valor; }
-
-double Esperado(double r, double c, double n) { return n != 0.0 ? r * c / n : 0.0; }
 
 }  // namespace
 
@@ -113,7 +111,6 @@ void TEstadisticosTablaBasica::Subtitulo(const char* texto) {
 void TEstadisticosTablaBasica::Linea(const std::string& texto) { salida_.AgregarTexto(texto); }
 void TEstadisticosTablaBasica::Blanco() { salida_.AgregarTexto(""); }
 std::string TEstadisticosTablaBasica::Numero(double x) const { return FormatearReal(decimales_, true, x); }
-std::string TEstadisticosTablaBasica::Cuenta(double x) const { return FormatearReal(0, true, x); }
 
 std::string TEstadisticosTablaBasica::NombreFila(int b) const {
     const std::string& filtro = t_.FiltroVarFil(b);
@@ -127,44 +124,21 @@ std::string TEstadisticosTablaBasica::LineaPar(int a, int b) const { return Nomb
 
 double TEstadisticosTablaBasica::TablaJhi2(int a, int b, int& c, int& r) {
     const std::vector<int> filas = ItemsJhiFila(t_, b);
-    const std::vector<int> columnas = ItemsJhiColumna(t_, a, b);
-    const MatrizCruce m(t_, a, b, filas, columnas);
-    const std::string esquina = tabla_.Celda(0, 0);
-    tabla_ = RejillaTexto(2 + 3 * m.Filas(), 2 + m.Columnas(), 2, 2);
-    tabla_.PonerCelda(0, 0, esquina);
-    tabla_.PonerCelda(1, 1, numfmt::FloatToStr(m.N(), TMisc::SeparadorDecimal().front()));
+    const MatrizCruce m(t_, a, b, filas, ItemsJhiColumna(t_, a, b));
     celdas_.clear();
     esperados_ = {};
     double suma = 0.0;
-    k_ = 2;
-    for (int i = 0; i < m.Filas(); ++i, k_ += 3) {
-        const bool filaCodigo = !m.EspecialFila(i);
-        tabla_.PonerCelda(k_, 0, filaCodigo ? TMisc::QuitarCircunflejos(t_.EtiquetaCodigoFil(b, m.ItemFila(i) - kPrimerItemCodigo))
-                                            : std::string(kTextoNsNc));
-        tabla_.PonerCelda(k_, 1, Cuenta(m.R(i)));
-        for (int j = 0; j < m.Columnas(); ++j) {
-            const int fila = 2 + j;
-            const bool columnaCodigo = !m.EspecialColumna(j);
-            tabla_.PonerCelda(0, fila, columnaCodigo ? TMisc::QuitarCircunflejos(
-                                                          t_.EtiquetaCodigoCol(a, m.ItemColumna(j) - kPrimerItemCodigo))
-                                                    : std::string(kTextoNsNc));
-            tabla_.PonerCelda(1, fila, Cuenta(m.C(j)));
-            const double o = m.O(i, j);
-            const double e = Esperado(m.R(i), m.C(j), m.N());
-            const double contribucion = e != 0.0 ? (o - e) * (o - e) / e : 0.0;
-            tabla_.PonerCelda(k_, fila, Cuenta(o));
-            tabla_.PonerCelda(k_ + 1, fila, Cuenta(e));
-            tabla_.PonerCelda(k_ + 2, fila, Numero(contribucion));
-            suma += contribucion;
-            const bool codigo = filaCodigo && columnaCodigo;
-            celdas_.push_back({k_ + 2, fila, o, e, codigo});
-            esperados_.minimo = std::min(esperados_.minimo, e);
-            if (codigo) {
-                ++esperados_.celdas;
-                if (e <= 5.0) ++esperados_.menores;
-            }
+    tabla_ = RejillaCruce(t_, a, b, m, tabla_.Celda(0, 0), [&](const CeldaCruce& celda) {
+        const double contribucion = celda.e != 0.0 ? (celda.o - celda.e) * (celda.o - celda.e) / celda.e : 0.0;
+        suma += contribucion;
+        celdas_.push_back({celda.columna, celda.fila, celda.o, celda.e});
+        esperados_.minimo = std::min(esperados_.minimo, celda.e);
+        if (celda.codigo) {
+            ++esperados_.celdas;
+            if (celda.e <= 5.0) ++esperados_.menores;
         }
-    }
+        return Numero(contribucion);
+    });
     const bool hayCodigos = std::any_of(filas.begin(), filas.end(), [](int item) { return item >= kPrimerItemCodigo; });
     c = hayCodigos ? m.Columnas() : 0;
     r = m.Filas();

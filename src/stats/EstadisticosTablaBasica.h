@@ -71,7 +71,6 @@ private:
         int fila;
         double o;
         double e;
-        bool codigo;
     };
     struct Par {
         int fila;
@@ -89,7 +88,6 @@ private:
     void Linea(const std::string& texto);
     void Blanco();
     std::string Numero(double x) const;
-    std::string Cuenta(double x) const;
     std::string TituloPar(int a, int b) const;
     std::string LineaPar(int a, int b) const;
     void AgregarTablaJhi2(const std::string& titulo);
@@ -116,5 +114,4 @@ private:
     RejillaTexto tabla_;
     std::vector<CeldaJhi> celdas_;
     Esperados esperados_;
-    int k_ = 2;
 };

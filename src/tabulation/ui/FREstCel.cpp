@@ -17,8 +17,6 @@
 #include <map>
 
 #include "shell/ShellServices.h"
-#include "shell/ui/ComandosMenu.h"
-#include "shell/ui/FRPrinc.h"
 #include "shell/ui/Traductor.h"
 
 namespace {
@@ -206,12 +204,5 @@ const bool kPedirInstalado = [] {
     });
     return true;
 }();
-
-const RegistroComandoMenu kMenuAsociacion({.menu = QStringLiteral("Ta&bulación"), .posicion = 130,
-                                           .texto = QStringLiteral("&Pruebas de asociación"),
-                                           .nombre = QStringLiteral("omPruAso"), .accion = [](TFormPrinc& p) {
-                                               TformEstTab d(&p);
-                                               d.exec();
-                                           }});
 
 }  // namespace
