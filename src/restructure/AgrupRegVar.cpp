@@ -32,18 +32,6 @@ constexpr const char* kTextoCopiando = "Copiando variables y/o registros";
 
 std::string Titulo() { return Traducir(kTituloAgrupRegVar); }
 
-std::string Recortado(std::string texto) {
-    RecortarBlancos(texto);
-    return texto;
-}
-
-std::string ConNombre(const char* texto, const std::string& nombre) {
-    std::string mensaje = Traducir(texto);
-    const std::size_t donde = mensaje.find("%s");
-    if (donde != std::string::npos) mensaje.replace(donde, 2, nombre);
-    return mensaje;
-}
-
 std::string NombreDe(int indice) {
     const TEntradaVariable* e = VariablePorIndice(indice);
     return e && e->Objeto ? e->Objeto->Nombre() : std::string();
@@ -206,20 +194,20 @@ bool TAgrupRegVar::Leer(LectorParametros& l) {
     Restablecer();
     const auto variable = [&](const std::string& nombre) {
         const int i = IndiceVariable(nombre);
-        if (i < 0) MostrarMensaje(ConNombre("No se encuentra la variable %s", nombre), Titulo());
+        if (i < 0) MostrarMensaje(MensajeSubfichero("No se encuentra la variable %s", {nombre}), Titulo());
         return i;
     };
     std::string linea;
     for (int k = 0; k < 3 && l.LeerLineaNoVacia(linea); ++k) {
-        if (linea.starts_with(kDestino)) Destino = Recortado(linea.substr(8));
+        if (linea.starts_with(kDestino)) Destino = SinBlancos(linea.substr(8));
         if (linea.starts_with(kVarAgrup))
-            if (const int i = variable(Recortado(linea.substr(10))); i >= 0) PonerAgrupacion({i});
+            if (const int i = variable(SinBlancos(linea.substr(10))); i >= 0) PonerAgrupacion({i});
         if (linea.starts_with(kVarPivote))
-            if (const int i = variable(Recortado(linea.substr(11))); i >= 0) PonerPivote({i});
+            if (const int i = variable(SinBlancos(linea.substr(11))); i >= 0) PonerPivote({i});
     }
     std::vector<std::string>* lista = nullptr;
     while (l.LeerLinea(linea)) {
-        const std::string recortada = Recortado(linea);
+        const std::string recortada = SinBlancos(linea);
         if (recortada == kVariablesFijas) {
             lista = &Fijas;
             continue;
@@ -233,25 +221,26 @@ bool TAgrupRegVar::Leer(LectorParametros& l) {
             continue;
         }
         if (!lista) continue;
-        const std::string nombre = Recortado(linea.substr(0, linea.find('\t')));
+        const std::string nombre = SinBlancos(linea.substr(0, linea.find('\t')));
         if (const int i = variable(nombre); i >= 0) AnadirALista(*lista, {i});
     }
     return true;
 }
 
 std::optional<TRechazoDialogo> TAgrupRegVar::Validar() {
-    if (Recortado(Destino).empty())
+    if (SinBlancos(Destino).empty())
         return Rechazar(Traducir("Debe definir el nombre del archivo"), Traducir("Entrada de datos"));
     if (Fijas.empty() && Relacionadas.empty()) return TRechazoDialogo{};
     if (IndiceVariable(Agrupar) < 0 || IndiceVariable(Pivote) < 0)
         return Rechazar(Traducir("Debe elegir la variable de agrupación y la variable pivote"), Titulo());
-    const std::string fichero = ConExtensionEstudio(Recortado(Destino));
+    const std::string fichero = ConExtensionEstudio(SinBlancos(Destino));
     std::error_code error;
     if (std::filesystem::exists(fichero, error)) {
         TEstudi existente;
         const bool leido = AbrirFichero(existente, fichero, false, false);
         ActivarEstudio(&EstudioActual());
-        if (!leido) return Rechazar(ConNombre("No se puede abrir el estudio %s", fichero), Traducir("Abrir estudio"));
+        if (!leido)
+            return Rechazar(MensajeSubfichero("No se puede abrir el estudio %s", {fichero}), Traducir("Abrir estudio"));
         return Rechazar(Traducir("El fichero ya existe"), Traducir("Guardar estudio"));
     }
     return std::nullopt;
@@ -318,7 +307,8 @@ bool TAgrupRegVar::Trabajar() {
         const std::string compuesto = v->Nombre() + "_" + pivotes->DefinicionCodigo(rep.codigo);
         if (std::find(usados.begin(), usados.end(), Legible(compuesto)) != usados.end()) {
             ActivarEstudio(&origen);
-            MostrarError(ConNombre("El nombre de la variable %s coincide con el de otra variable", compuesto), Titulo());
+            MostrarError(MensajeSubfichero("El nombre de la variable %s coincide con el de otra variable", {compuesto}),
+                         Titulo());
             return false;
         }
         usados.push_back(Legible(compuesto));
@@ -368,7 +358,7 @@ bool TAgrupRegVar::Trabajar() {
                            .registros = &fuenteDe[static_cast<std::size_t>(clave.second)]},
                           destino, indice, 0);
     }
-    const bool guardado = GuardarEstudio(destino, ConExtensionEstudio(Recortado(Destino)), true);
+    const bool guardado = GuardarEstudio(destino, ConExtensionEstudio(SinBlancos(Destino)), true);
     ActivarEstudio(&origen);
     if (!guardado) MostrarError(Traducir("Error al guardar el estudio"), Traducir("Guardar estudio..."));
     return guardado;

@@ -41,25 +41,6 @@ constexpr const char* kTextoCopiando = "Copiando variables y/o registros";
 
 std::string Titulo() { return Traducir(kTituloCopRegVar); }
 
-std::string Recortado(std::string texto) {
-    RecortarBlancos(texto);
-    return texto;
-}
-
-std::string ConNombre(const char* texto, const std::string& nombre) {
-    std::string mensaje = Traducir(texto);
-    const std::size_t donde = mensaje.find("%s");
-    if (donde != std::string::npos) mensaje.replace(donde, 2, nombre);
-    return mensaje;
-}
-
-std::string ConNombres(const char* texto, const std::string& a, const std::string& b) {
-    std::string mensaje = ConNombre(texto, a);
-    const std::size_t donde = mensaje.find("%s");
-    if (donde != std::string::npos) mensaje.replace(donde, 2, b);
-    return mensaje;
-}
-
 bool EsFormula(int indice) {
     const TEntradaVariable* e = VariablePorIndice(indice);
     const int tipo = e && e->Objeto ? e->Objeto->TipoVisual() : -1;
@@ -244,11 +225,11 @@ EscritorParametros TCopRegVar::Escritor() const {
 
 bool TCopRegVar::LeerFijas(const std::string& linea) {
     for (const std::string& campo : Campos(linea)) {
-        const std::string nombre = Recortado(campo);
+        const std::string nombre = SinBlancos(campo);
         if (nombre.empty()) continue;
         const int i = IndiceVariable(nombre);
         if (i < 0)
-            MostrarMensaje(ConNombre("No se encuentra la variable %s", nombre), Titulo());
+            MostrarMensaje(MensajeSubfichero("No se encuentra la variable %s", {nombre}), Titulo());
         else
             Anadir(Fijas, VariablePorIndice(i)->Objeto->Nombre());
     }
@@ -274,7 +255,7 @@ bool TCopRegVar::Leer(LectorParametros& l) {
     std::vector<std::string> filtros;
     while (l.LeerLinea(linea)) {
         linea = SinFinDeLinea(linea);
-        const std::string recortada = Recortado(linea);
+        const std::string recortada = SinBlancos(linea);
         if (recortada.empty() && (seccion != Seccion::Matriz || linea.find('\t') == std::string::npos)) continue;
         if (seccion == Seccion::Fijas || seccion == Seccion::Matriz) {
             const bool titulo = recortada.find(kControles) != std::string::npos ||
@@ -292,7 +273,7 @@ bool TCopRegVar::Leer(LectorParametros& l) {
             continue;
         }
         if (recortada.starts_with(kArchivo)) {
-            Destino = recortada.size() > kLargoClave ? Recortado(recortada.substr(kLargoClave)) : std::string();
+            Destino = recortada.size() > kLargoClave ? SinBlancos(recortada.substr(kLargoClave)) : std::string();
         } else if (recortada.starts_with(kTipoIns)) {
             int tipo = 0;
             Horizontal = recortada.size() > kLargoClave && LeerEnteroDeLinea(recortada.substr(kLargoClave), tipo) &&
@@ -324,8 +305,8 @@ void TCopRegVar::DisponerMatriz(const std::vector<std::vector<std::string>>& fil
         for (std::size_t c = 0; c < filas[i].size(); ++c) {
             const bool recortar = i == 0 || c == 0;
             Matriz.PonerCelda(static_cast<int>(c), static_cast<int>(i) + 1,
-                              recortar ? Recortado(filas[i][c]) : filas[i][c]);
-            if (c >= 1 && !Recortado(filas[i][c]).empty()) Matriz.PonerMarca(static_cast<int>(c), true);
+                              recortar ? SinBlancos(filas[i][c]) : filas[i][c]);
+            if (c >= 1 && !SinBlancos(filas[i][c]).empty()) Matriz.PonerMarca(static_cast<int>(c), true);
         }
     Matriz.RecalcularLimites();
 }
@@ -333,16 +314,16 @@ void TCopRegVar::DisponerMatriz(const std::vector<std::vector<std::string>>& fil
 std::optional<TRechazoDialogo> TCopRegVar::Validar() {
     const std::string copia = Traducir(kTituloCopia);
     if (Fijas.empty()) return Rechazar(Traducir("Debe seleccionar las variables a copiar"), copia);
-    if (Recortado(Destino).empty()) return Rechazar(Traducir("Debe definir el nombre del archivo de destino"), copia);
-    if (EsFicheroDelEstudio(ConExtensionEstudio(Recortado(Destino)), EstudioActual().NombreFichero))
+    if (SinBlancos(Destino).empty()) return Rechazar(Traducir("Debe definir el nombre del archivo de destino"), copia);
+    if (EsFicheroDelEstudio(ConExtensionEstudio(SinBlancos(Destino)), EstudioActual().NombreFichero))
         return Rechazar(Traducir("El archivo de destino no puede ser el del estudio abierto"), copia);
-    if (ModoMatriz() && Recortado(Matriz.Celda(0, 1)).empty()) {
+    if (ModoMatriz() && SinBlancos(Matriz.Celda(0, 1)).empty()) {
         Matriz.X = 0;
         Matriz.Y = 1;
         return Rechazar(Traducir("Debe definir el identificador de los registros"), copia, 0, 1);
     }
     for (int r = 2; r <= Matriz.UltimaFila(); ++r)
-        if (Recortado(Matriz.Celda(0, r)).empty()) {
+        if (SinBlancos(Matriz.Celda(0, r)).empty()) {
             Matriz.X = 0;
             Matriz.Y = r;
             return Rechazar(Traducir("Nombre de variable incorrecto en fila."),
@@ -355,8 +336,9 @@ std::optional<TRechazoDialogo> TCopRegVar::Validar() {
         int primero = 0;
         int ultimo = 0;
         if (indices.Count() > 1 && !EstudioActual().MismoTipo(indices, primero, ultimo))
-            return Rechazar(ConNombres("Los tipos de las variables %s y %s no coinciden.",
-                                       EstudioActual().NombreVariable(primero), EstudioActual().NombreVariable(ultimo)),
+            return Rechazar(MensajeSubfichero("Los tipos de las variables %s y %s no coinciden.",
+                                              {EstudioActual().NombreVariable(primero),
+                                               EstudioActual().NombreVariable(ultimo)}),
                             Traducir("Comprobando formato de variables"));
     }
     return std::nullopt;
@@ -375,7 +357,7 @@ bool TCopRegVar::CrearPlantilla() {
     for (int r = 2; r <= Matriz.UltimaFila(); ++r) {
         const int fuente = VariableFuenteDeFila(r);
         const TVariable* origen = fuente >= 0 ? VariablePorIndice(fuente)->Objeto.get() : nullptr;
-        const int indice = plantilla_->CrearVariable(Recortado(Matriz.Celda(0, r)),
+        const int indice = plantilla_->CrearVariable(SinBlancos(Matriz.Celda(0, r)),
                                                      origen ? TipoDeFila(*origen) : kTipoAlfanumerico);
         TVariable* v = plantilla_->Variable(indice);
         if (!v) return false;
@@ -395,7 +377,7 @@ bool TCopRegVar::CrearPlantilla() {
 bool TCopRegVar::Trabajar() {
     resumen_.clear();
     const bool hecho = CrearPlantilla() && GenerarDestino() && [this] {
-        if (GuardarEstudio(*destino_, ConExtensionEstudio(Recortado(Destino)), true)) return true;
+        if (GuardarEstudio(*destino_, ConExtensionEstudio(SinBlancos(Destino)), true)) return true;
         MostrarError(Traducir("Error al guardar el estudio"), Traducir("Guardar estudio..."));
         return false;
     }();
@@ -413,17 +395,17 @@ bool TCopRegVar::Trabajar() {
 bool TCopRegVar::GenerarDestino() {
     destino_ = std::make_unique<TEstudi>();
     resumen_.clear();
-    const std::string fichero = ConExtensionEstudio(Recortado(Destino));
+    const std::string fichero = ConExtensionEstudio(SinBlancos(Destino));
     std::error_code error;
     if (std::filesystem::exists(fichero, error)) {
         const bool leido = AbrirFichero(*destino_, fichero, true, false);
         ActivarEstudio(&EstudioActual());
         if (!leido) {
-            MostrarError(ConNombre("No se puede abrir el estudio %s", fichero), Traducir("Abrir estudio"));
+            MostrarError(MensajeSubfichero("No se puede abrir el estudio %s", {fichero}), Traducir("Abrir estudio"));
             return false;
         }
         if (!ComprobarFormato()) {
-            MostrarMensaje(ConNombre("El fichero %s no tiene el formato adecuado", fichero), Traducir(kTituloCopia));
+            MostrarMensaje(MensajeSubfichero("El fichero %s no tiene el formato adecuado", {fichero}), Traducir(kTituloCopia));
             return false;
         }
         return CopiarRegistros();
@@ -439,9 +421,9 @@ bool TCopRegVar::CrearVariablesNuevas() {
         const CopiaFormula forma = FormaCopiaFormula(origen, i, Fijas);
         if (CopiarVariableSubfichero(origen, i, *destino_, forma) < 0) return false;
         if (forma == CopiaFormula::Formula)
-            resumen_.push_back(ConNombre("La variable %s se copia con su fórmula", nombre));
+            resumen_.push_back(MensajeSubfichero("La variable %s se copia con su fórmula", {nombre}));
         if (forma == CopiaFormula::Valores)
-            resumen_.push_back(ConNombre("La variable %s se copia con sus valores", nombre));
+            resumen_.push_back(MensajeSubfichero("La variable %s se copia con sus valores", {nombre}));
     }
     if (!ModoMatriz()) return true;
     const auto nombreCorrecto = [this](const std::string& nombre) {
@@ -449,7 +431,7 @@ bool TCopRegVar::CrearVariablesNuevas() {
         MostrarError(Traducir("Debe definir un nombre correcto para la variable"), Titulo());
         return false;
     };
-    const std::string identificador = Recortado(Matriz.Celda(0, 1));
+    const std::string identificador = SinBlancos(Matriz.Celda(0, 1));
     if (!nombreCorrecto(identificador)) return false;
     if (destino_->CrearVariable(identificador, kTipoAlfanumerico) < 0) return false;
     for (int t = 0; t < NumPlantilla(); ++t) {
@@ -490,7 +472,7 @@ bool TCopRegVar::ComprobarFijas(int& paso) {
             fallo = "La segunda longitud de la variable %s no es correcta";
         if (fallo) {
             TformBarPro::Terminar();
-            MostrarError(ConNombre(fallo, fuente->Nombre()), Traducir(kTituloFormato));
+            MostrarError(MensajeSubfichero(fallo, {fuente->Nombre()}), Traducir(kTituloFormato));
             return false;
         }
         TformBarPro::Avanzar();
@@ -507,7 +489,7 @@ bool TCopRegVar::ComprobarPlantilla(int& paso) {
         fallo = "El tipo de la variable de identificación no es correcto";
     else if (id->Longitud < kLongitudIdentificador)
         fallo = "La longitud de la variable de identificación debe ser al menos de 32";
-    else if (id->Nombre() != Recortado(Matriz.Celda(0, 1)))
+    else if (id->Nombre() != SinBlancos(Matriz.Celda(0, 1)))
         fallo = "El nombre de la variable de identificación no coincide con el del fichero";
     if (fallo) {
         TformBarPro::Terminar();
@@ -530,7 +512,7 @@ bool TCopRegVar::ComprobarPlantilla(int& paso) {
             falloFila = "La segunda longitud de la variable %s no es correcta";
         if (falloFila) {
             TformBarPro::Terminar();
-            MostrarError(ConNombre(falloFila, nombre), Traducir(kTituloFormato));
+            MostrarError(MensajeSubfichero(falloFila, {nombre}), Traducir(kTituloFormato));
             return false;
         }
         TformBarPro::Avanzar();
@@ -583,7 +565,7 @@ bool TCopRegVar::CopiarRegistros() {
         std::size_t total = 0;
         for (int c = 1; c <= bloques; ++c) {
             const auto k = static_cast<std::size_t>(c - 1);
-            const std::string filtro = Recortado(Matriz.Filtro(c));
+            const std::string filtro = SinBlancos(Matriz.Filtro(c));
             filtra[k] = !filtro.empty() && RegistrosQueCumplen(EstudioActual(), filtro, cumple[k]);
             for (const int r : seleccionados)
                 if (!filtra[k] || cumple[k][static_cast<std::size_t>(r)] != 0) ++total;

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "model/SpecialValues.h"
+#include "model/StringUtils.h"
 #include "model/VariableAlfanumerica.h"
 #include "model/VariableFisica.h"
 #include "model/VariableValores.h"
@@ -14,6 +15,7 @@
 #include "study/Estudi.h"
 #include "study/MantenimientoFormulas.h"
 #include "study/Workspace.h"
+#include "shell/Traduccion.h"
 
 namespace {
 
@@ -147,6 +149,23 @@ void CopiarTextos(const TEstudi& origen, const TOrigenColumna& columna, TEstudi&
 }
 
 }  // namespace
+
+std::string MensajeSubfichero(const char* texto, std::initializer_list<std::string> nombres) {
+    std::string mensaje = Traducir(texto);
+    std::size_t desde = 0;
+    for (const std::string& nombre : nombres) {
+        const std::size_t donde = mensaje.find("%s", desde);
+        if (donde == std::string::npos) break;
+        mensaje.replace(donde, 2, nombre);
+        desde = donde + nombre.size();
+    }
+    return mensaje;
+}
+
+std::string SinBlancos(std::string texto) {
+    RecortarBlancos(texto);
+    return texto;
+}
 
 int CopiarDefinicion(const TEstudi& origen, int variable, TEstudi& destino, const std::string& nombre, int tipo) {
     const TVariable* fuente = origen.Variable(variable);

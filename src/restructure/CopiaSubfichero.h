@@ -3,10 +3,17 @@
 // study, the copy of a formula variable (its formula when its inputs travel,
 // else its values as data), and the column copy that fills many new target
 // records of one variable in one typed step.
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 class TEstudi;
+
+// The sub-files' messages: the translated text with each "%s" in turn
+// replaced by the names.
+std::string MensajeSubfichero(const char* texto, std::initializer_list<std::string> nombres);
+// The text without the blanks and control characters at its ends.
+std::string SinBlancos(std::string texto);
 
 // The counterpart of the source variable: name and type given, label, alias,
 // lengths, decimals (data, statistics, percentages), codes and their numeric

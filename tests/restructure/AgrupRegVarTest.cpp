@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../transform/TransformPrueba.h"
+#include "SubficheroPrueba.h"
 #include "macros/FicheroParametrosDialogo.h"
 #include "restructure/AgrupRegVar.h"
 #include "study/AbrirEstudio.h"
@@ -35,18 +36,6 @@ protected:
         a.Relacionadas = {"NOTA"};
         a.Destino = Ruta("hogares.kcx");
     }
-    std::unique_ptr<TEstudi> Leer(const std::string& fichero) {
-        auto e = std::make_unique<TEstudi>();
-        const bool ok = AbrirFichero(*e, fichero, true, false);
-        ActivarEstudio(&EstudioActual());
-        return ok ? std::move(e) : nullptr;
-    }
-    static std::vector<std::string> ColumnaDe(const TEstudi& e, const std::string& nombre) {
-        std::vector<std::string> t;
-        const int v = e.IndiceVariable(nombre);
-        for (int r = 0; r < e.NumRegistros(); ++r) t.push_back(e.LeerValor(r, v));
-        return t;
-    }
 
     int hogar_ = -1;
     int producto_ = -1;
@@ -60,7 +49,7 @@ TEST_F(AgrupRegVar, OneRecordPerGroupSpreadByPivotCodeAndTheCurrentStudyUnchange
     Peticion(a);
     EXPECT_EQ(a.OrdenarRegistros(), (std::vector<int>{4, 1, 2, 0, 3}));
     ASSERT_TRUE(a.Aceptar());
-    auto t = Leer(Ruta("hogares.kcx"));
+    auto t = LeerDestino(Ruta("hogares.kcx"));
     ASSERT_TRUE(t);
     std::vector<std::string> nombres;
     for (int i = 0; i < t->NumVariables(); ++i) nombres.push_back(t->NombreVariable(i));
@@ -87,7 +76,7 @@ TEST_F(AgrupRegVar, OneRecordPerGroupSpreadByPivotCodeAndTheCurrentStudyUnchange
     b.Fijas.clear();
     b.Destino = Ruta("seleccion.kcx");
     ASSERT_TRUE(b.Aceptar());
-    t = Leer(Ruta("seleccion.kcx"));
+    t = LeerDestino(Ruta("seleccion.kcx"));
     ASSERT_TRUE(t);
     EXPECT_EQ(t->NombreVariable(2), "NOTA_2");
     EXPECT_EQ(t->NombreVariable(3), "ZONA_1");
@@ -108,7 +97,7 @@ TEST_F(AgrupRegVar, RangePivotCodesAreClassifiedAndLongNamesKeepTheirValues) {
     a.Relacionadas = {"VALORACION_GENERAL1"};
     a.Destino = Ruta("rangos.kcx");
     ASSERT_TRUE(a.Aceptar()) << (Errores().empty() ? "" : Errores().back());
-    auto t = Leer(Ruta("rangos.kcx"));
+    auto t = LeerDestino(Ruta("rangos.kcx"));
     ASSERT_TRUE(t);
     ASSERT_EQ(t->NumVariables(), 3);
     EXPECT_EQ(ColumnaDe(*t, t->NombreVariable(1)), (std::vector<std::string>{"5", "1", "4"}));

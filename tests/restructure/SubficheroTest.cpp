@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "../transform/TransformPrueba.h"
+#include "SubficheroPrueba.h"
 #include "macros/FicheroParametrosDialogo.h"
 #include "restructure/CopRegVar.h"
 #include "study/AbrirEstudio.h"
@@ -57,19 +58,6 @@ protected:
         c.Matriz.PonerCelda(0, 2, "ITEM1");
         c.Matriz.PonerCelda(0, 3, "ITEM2");
         c.Destino = Ruta("bateria.kcx");
-    }
-    // The target file read back; the current study current again.
-    std::unique_ptr<TEstudi> Leer(const std::string& fichero) {
-        auto e = std::make_unique<TEstudi>();
-        const bool ok = AbrirFichero(*e, fichero, true, false);
-        ActivarEstudio(&EstudioActual());
-        return ok ? std::move(e) : nullptr;
-    }
-    static std::vector<std::string> ColumnaDe(const TEstudi& e, const std::string& nombre) {
-        std::vector<std::string> t;
-        const int v = e.IndiceVariable(nombre);
-        for (int r = 0; r < e.NumRegistros(); ++r) t.push_back(e.LeerValor(r, v));
-        return t;
     }
     static std::string Bytes(const std::string& fichero) {
         std::ifstream in(fichero, std::ios::binary);
@@ -239,7 +227,7 @@ TEST_F(Subfichero, TheBatteryBecomesOneRecordPerItemAndAppendingContinuesTheNumb
     c.Matriz.PonerFiltro(2, "ID<>2");
     c.Matriz.PonerCelda(3, 3, "");  // no source: the dash mark
     ASSERT_TRUE(c.Aceptar());
-    auto t = Leer(Ruta("bateria.kcx"));
+    auto t = LeerDestino(Ruta("bateria.kcx"));
     ASSERT_TRUE(t);
     ASSERT_EQ(t->NumVariables(), 4);
     EXPECT_EQ(t->NombreVariable(1), "IDENTIFICADOR");
@@ -263,7 +251,7 @@ TEST_F(Subfichero, TheBatteryBecomesOneRecordPerItemAndAppendingContinuesTheNumb
     E().MarcarSeleccionado(0, false);
     E().RecontarSeleccionados();
     ASSERT_TRUE(otra.Aceptar());
-    t = Leer(Ruta("bateria.kcx"));
+    t = LeerDestino(Ruta("bateria.kcx"));
     ASSERT_TRUE(t);
     EXPECT_EQ(t->NumRegistros(), 8 + 6);
     EXPECT_EQ(t->LeerValor(8, t->IndiceVariable("ID")), "2");
@@ -306,7 +294,7 @@ TEST_F(Subfichero, AnExistingTargetOfAnotherLayoutIsRefusedByEachCheckAndLeftAsI
     }
 
     // An identifier shorter than 32 characters.
-    auto t = Leer(Ruta("bateria.kcx"));
+    auto t = LeerDestino(Ruta("bateria.kcx"));
     t->Variable(1)->Longitud = 20;
     ASSERT_TRUE(GuardarEstudio(*t, Ruta("corto.kcx"), true));
     ActivarEstudio(&EstudioActual());
@@ -367,7 +355,7 @@ TEST_F(Subfichero, FixedVariablesOnlyCopyOneRecordPerSelectedRecordAndFormulasTr
     c.Fijas = {"ID", "NOMBRE", "ADICION", "DOBLE"};
     c.Destino = Ruta("plano");
     ASSERT_TRUE(c.Aceptar());
-    auto t = Leer(Ruta("plano.kcx"));
+    auto t = LeerDestino(Ruta("plano.kcx"));
     ASSERT_TRUE(t);
     EXPECT_EQ(ColumnaDe(*t, "ID"), (std::vector<std::string>{"1", "3"}));
     EXPECT_EQ(ColumnaDe(*t, "NOMBRE"), (std::vector<std::string>{"Ana", ""}));
@@ -380,6 +368,20 @@ TEST_F(Subfichero, FixedVariablesOnlyCopyOneRecordPerSelectedRecordAndFormulasTr
               std::string(kTituloCopRegVar) +
                   "|La variable ADICION se copia con su fórmula\rLa variable DOBLE se copia con sus valores");
 
+    // A virtual variable without its inputs keeps its answers as a multiple variable.
+    const int virtual_ = Variable("TRAMO", 14);
+    VariablePorIndice(virtual_)->Objeto->AnadirCodigo("Bajo", "ID<2");
+    VariablePorIndice(virtual_)->Objeto->AnadirCodigo("Alto", "ID>1");
+    TCopRegVar v;
+    v.Fijas = {"TRAMO"};
+    v.Destino = Ruta("virtual.kcx");
+    ASSERT_TRUE(v.Aceptar());
+    t = LeerDestino(Ruta("virtual.kcx"));
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->Variable(0)->TipoVisual(), 2);
+    EXPECT_EQ(t->Variable(0)->EtiquetaCodigo(1), "Alto");
+    EXPECT_EQ(ColumnaDe(*t, "TRAMO"), (std::vector<std::string>{"1", "2"}));
+
     // Row names without a block column: the variables and no records.
     TCopRegVar filas;
     filas.Fijas = {"ID"};
@@ -388,7 +390,7 @@ TEST_F(Subfichero, FixedVariablesOnlyCopyOneRecordPerSelectedRecordAndFormulasTr
     filas.Matriz.RecalcularLimites();
     filas.Destino = Ruta("filas.kcx");
     ASSERT_TRUE(filas.Aceptar());
-    t = Leer(Ruta("filas.kcx"));
+    t = LeerDestino(Ruta("filas.kcx"));
     ASSERT_TRUE(t);
     EXPECT_EQ(t->NumVariables(), 3);
     EXPECT_EQ(t->NumRegistros(), 0);

@@ -12,8 +12,8 @@
 
 #include "model/ui/ImageListBox.h"
 #include "restructure/CopRegVar.h"
+#include "restructure/ui/FRCopRegVar.h"
 #include "shell/Traduccion.h"
-#include "shell/ui/DialogoFichero.h"
 #include "shell/ui/Recursos.h"
 #include "shell/ui/Traductor.h"
 #include "study/EstudioActual.h"
@@ -141,9 +141,7 @@ void TFormAgrupRegVar::Mostrar() {
     }
     controles::LlenarListaVariables(listboxVar_, libres);
     orden_.Limpiar();
-    for (const int i : PreseleccionSubfichero())
-        for (int k = 0; k < listboxVar_->count(); ++k)
-            if (listboxVar_->item(k)->data(Qt::UserRole).toInt() == i) listboxVar_->item(k)->setSelected(true);
+    PreseleccionarPonderacion(*listboxVar_);
     const auto indices = [](const std::vector<std::string>& nombres) {
         std::vector<int> r;
         for (const std::string& n : nombres)
@@ -219,14 +217,7 @@ void TFormAgrupRegVar::btnRestClick() {
     Mostrar();
 }
 
-void TFormAgrupRegVar::btnExaClick() {
-    const bool kcx = CurrentWorkspace().ModoPrograma == 1;
-    const QString filtro =
-        kcx ? QStringLiteral("Estudios Quorva Celvane (*.kcx)") : QStringLiteral("Estudios Quorva Tolmire (*.qtv)");
-    const QString elegido = PedirFichero(this, ModoFichero::Guardar, Tr(QStringLiteral("Fichero destino")),
-                                         editArc_->text(), filtro, kcx ? QStringLiteral("kcx") : QStringLiteral("qtv"));
-    if (!elegido.isEmpty()) editArc_->setText(elegido);
-}
+void TFormAgrupRegVar::btnExaClick() { editArc_->setText(PedirDestinoSubfichero(this, editArc_->text())); }
 
 bool TFormAgrupRegVar::AbrirInformacion(const std::string& fichero) {
     Tomar();

@@ -45,6 +45,21 @@ bool ConAltSolo(Qt::KeyboardModifiers m) { return (m & ~Qt::KeypadModifier) == Q
 
 }  // namespace
 
+void PreseleccionarPonderacion(TImageListBox& lista) {
+    for (const int i : PreseleccionSubfichero())
+        for (int k = 0; k < lista.count(); ++k)
+            if (lista.item(k)->data(Qt::UserRole).toInt() == i) lista.item(k)->setSelected(true);
+}
+
+QString PedirDestinoSubfichero(QWidget* owner, const QString& actual) {
+    const bool kcx = CurrentWorkspace().ModoPrograma == 1;
+    const QString filtro =
+        kcx ? QStringLiteral("Estudios Quorva Celvane (*.kcx)") : QStringLiteral("Estudios Quorva Tolmire (*.qtv)");
+    const QString elegido = PedirFichero(owner, ModoFichero::Guardar, Tr(QStringLiteral("Fichero destino")), actual,
+                                         filtro, kcx ? QStringLiteral("kcx") : QStringLiteral("qtv"));
+    return elegido.isEmpty() ? actual : elegido;
+}
+
 TFormCopRegVar::TFormCopRegVar(QWidget* owner)
     : TDialogoTransformacion(owner, DescriptorCopRegVar(), QStringLiteral("TFormCopRegVar"), kAyudaSubfichero,
                              {.bloquear = true}),
@@ -180,9 +195,7 @@ void TFormCopRegVar::Mostrar() {
     llenando_ = true;
     LlenarListaVariablesMarco(*listboxVar_, {12}, true);
     orden_.Limpiar();
-    for (const int i : PreseleccionSubfichero())
-        for (int k = 0; k < listboxVar_->count(); ++k)
-            if (listboxVar_->item(k)->data(Qt::UserRole).toInt() == i) listboxVar_->item(k)->setSelected(true);
+    PreseleccionarPonderacion(*listboxVar_);
     std::vector<int> fijas;
     for (const std::string& n : copia_.Fijas)
         if (const int i = IndiceVariable(n); i >= 0) fijas.push_back(i);
@@ -315,14 +328,7 @@ void TFormCopRegVar::btnRepClick() {
     if (!fichero.empty()) AbrirInformacion(fichero);
 }
 
-void TFormCopRegVar::btnExaClick() {
-    const bool kcx = CurrentWorkspace().ModoPrograma == 1;
-    const QString filtro =
-        kcx ? QStringLiteral("Estudios Quorva Celvane (*.kcx)") : QStringLiteral("Estudios Quorva Tolmire (*.qtv)");
-    const QString elegido = PedirFichero(this, ModoFichero::Guardar, Tr(QStringLiteral("Fichero destino")),
-                                         editArc_->text(), filtro, kcx ? QStringLiteral("kcx") : QStringLiteral("qtv"));
-    if (!elegido.isEmpty()) editArc_->setText(elegido);
-}
+void TFormCopRegVar::btnExaClick() { editArc_->setText(PedirDestinoSubfichero(this, editArc_->text())); }
 
 void TFormCopRegVar::editArcExit() {
     std::string nombre = editArc_->text().toStdString();

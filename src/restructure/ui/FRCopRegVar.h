@@ -11,12 +11,20 @@
 #include "transform/ui/DialogoTransformacion.h"
 
 class QCheckBox;
+class QString;
+class QWidget;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class QTableWidget;
 class TImageListBox;
+
+// What both sub-file dialogs do: the "PONDER" variables selected in the list
+// of variables, and "Fichero destino" asking for a study file of the
+// program's mode (the chosen name, or the current one when cancelled).
+void PreseleccionarPonderacion(TImageListBox& lista);
+QString PedirDestinoSubfichero(QWidget* owner, const QString& actual);
 
 class TFormCopRegVar : public TDialogoTransformacion {
     Q_OBJECT
