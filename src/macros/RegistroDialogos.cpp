@@ -121,7 +121,7 @@ DestinoDialogo DialogoDeCodigo(int codigo, OrigenReproduccion origen, const Line
 
 std::vector<std::string> ProblemasRegistro() {
     std::vector<std::string> problemas;
-    std::map<int, std::pair<std::string, bool>> codigos;
+    std::map<int, std::vector<const DialogoMacro*>> codigos;
     std::map<std::string, int> sinReconocer;
     for (const DialogoMacro* d : DialogosMacro()) {
         if ((d->cabecera.empty() && d->codigo < 0) || !d->crear)
@@ -130,12 +130,15 @@ std::vector<std::string> ProblemasRegistro() {
         if (d->codigo >= 0) suyos.push_back(d->codigo);
         for (const CodigoDialogo& c : d->otrosCodigos) suyos.push_back(c.codigo);
         for (const int c : suyos) {
-            const auto [it, nuevo] = codigos.emplace(c, std::pair{d->cabecera, d->codigoCompartido});
-            const bool compartido = d->codigoCompartido && it->second.second &&
-                                    CabeceraInterprete(it->second.first) != CabeceraInterprete(d->cabecera);
-            if (!nuevo && !compartido)
-                problemas.push_back("code " + numfmt::IntToStr(c) + " given by \"" + it->second.first + "\" and \"" +
+            std::vector<const DialogoMacro*>& previos = codigos[c];
+            const auto choca = std::find_if(previos.begin(), previos.end(), [d](const DialogoMacro* p) {
+                return !d->codigoCompartido || !p->codigoCompartido ||
+                       CabeceraInterprete(p->cabecera) == CabeceraInterprete(d->cabecera);
+            });
+            if (choca != previos.end())
+                problemas.push_back("code " + numfmt::IntToStr(c) + " given by \"" + (*choca)->cabecera + "\" and \"" +
                                     d->cabecera + "\"");
+            previos.push_back(d);
         }
         if (d->reconoce) continue;
         std::vector<std::pair<std::string, bool>> cabeceras{{d->cabecera, d->interprete}};

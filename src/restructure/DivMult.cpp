@@ -25,7 +25,6 @@ constexpr const char* kMetodo = "METODO=";
 constexpr const char* kNomVar = "NOMVAR=";
 constexpr const char* kSustit = "SUSTIT";
 constexpr const char* kSusCod = "SUSCOD";
-constexpr int kTipoMultiple = 2;
 constexpr int kTipoCategorica = 1;
 constexpr int kTipoAlfanumerica = 5;
 constexpr std::size_t kLongitudNombre = 18;
@@ -253,13 +252,6 @@ const TDescriptorDialogo& DescriptorDivMult() {
                   PasoAceptacion::Modal, PasoAceptacion::Historico, PasoAceptacion::Cerrar},
         .historico = "Dividir múltiples"};
     return d;
-}
-
-std::vector<int> CandidatasDivMult() {
-    std::vector<int> r;
-    for (int i = 0; i < NumVariables(); ++i)
-        if (Var(i).TipoVisual() == kTipoMultiple) r.push_back(i);
-    return r;
 }
 
 void TDivMult::ElegirMetodo(MetodoDivision metodo) {

@@ -13,9 +13,6 @@ inline constexpr const char* kCabeceraDivMult = "Dividir multiples";
 
 const TDescriptorDialogo& DescriptorDivMult();
 
-// The multiple variables, in study order.
-std::vector<int> CandidatasDivMult();
-
 enum class MetodoDivision { PorValores = 0, PorCodigos = 1 };
 
 // The division of the sources over every record of the study. Targets are

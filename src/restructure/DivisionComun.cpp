@@ -2,6 +2,7 @@
 
 #include "formula/CompNomVar.h"
 #include "macros/FicheroParametrosDialogo.h"
+#include "model/Variable.h"
 #include "platform/NumberFormat.h"
 #include "shell/ShellServices.h"
 #include "shell/Traduccion.h"
@@ -10,6 +11,7 @@
 namespace {
 
 constexpr const char* kSeccionFilas = "Variables de filas";
+constexpr int kTipoMultiple = 2;
 
 }  // namespace
 
@@ -22,6 +24,13 @@ std::string NombreLibreSeparado(const std::string& nombre) {
 bool NombreVariableCorrecto(const std::string& nombre) {
     TCompilaNomVar compilador(nombre);
     return compilador.Compilar() && compilador.LeerNombre() == nombre;
+}
+
+std::vector<int> VariablesMultiples() {
+    std::vector<int> r;
+    for (int i = 0; i < NumVariables(); ++i)
+        if (VariablePorIndice(i)->Objeto->TipoVisual() == kTipoMultiple) r.push_back(i);
+    return r;
 }
 
 bool ExistenTodas(const std::vector<std::string>& nombres) {

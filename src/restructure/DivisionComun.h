@@ -18,6 +18,9 @@ std::string NombreLibreSeparado(const std::string& nombre);
 // A name typed in a dialog that compiles as a variable name and reads back unchanged.
 bool NombreVariableCorrecto(const std::string& nombre);
 
+// The multiple variables of the current study, in study order.
+std::vector<int> VariablesMultiples();
+
 // Every name has a variable in the current study.
 bool ExistenTodas(const std::vector<std::string>& nombres);
 

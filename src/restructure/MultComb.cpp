@@ -22,7 +22,6 @@ namespace {
 
 constexpr const char* kPermitirSustituir = "Permitir sustituir";
 constexpr const char* kSufijo = "_COMB";
-constexpr int kTipoMultiple = 2;
 constexpr int kTipoCategorica = 1;
 
 std::string Titulo() { return Traducir(kTituloMultComb); }
@@ -162,13 +161,6 @@ const TDescriptorDialogo& DescriptorMultComb() {
                   PasoAceptacion::TablaVariables, PasoAceptacion::Arbol, PasoAceptacion::Modal,
                   PasoAceptacion::Historico, PasoAceptacion::Cerrar}};
     return d;
-}
-
-std::vector<int> CandidatasMultComb() {
-    std::vector<int> r;
-    for (int i = 0; i < NumVariables(); ++i)
-        if (Var(i).TipoVisual() == kTipoMultiple) r.push_back(i);
-    return r;
 }
 
 EscritorParametros TMultComb::Escritor() const {

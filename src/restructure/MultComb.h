@@ -15,9 +15,6 @@ inline constexpr const char* kCabeceraMultComb = "Normalizar";
 
 const TDescriptorDialogo& DescriptorMultComb();
 
-// The multiple variables, in study order.
-std::vector<int> CandidatasMultComb();
-
 // The steps of "Normalizar" that this dialog wrote, told from those of the
 // normalisation of variables: a "Permitir sustituir" line after the names.
 bool EsTextoMultComb(const LineasPaso& lineas);

@@ -146,3 +146,32 @@ TEST(CabeceraInterprete, OnlyTheLettersAToZAreUpperCased) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RegistroCompartido, AHistoryCodeOfTwoDialogsGoesByTheEntrysFirstLine) {
+    const RegistroDialogoMacro dicotomizar({.cabecera = "Dicotomizar", .codigo = 11, .crear = Fabrica(),
+                                            .codigoCompartido = true});
+    const RegistroDialogoMacro binarizar({.cabecera = "Binarizar", .codigo = 11, .crear = Fabrica(),
+                                          .codigoCompartido = true});
+    struct Caso {
+        LineasPaso lineas;
+        std::string cabecera;
+    };
+    for (const Caso& c : {Caso{{"", "binarizar ", "x"}, "Binarizar"}, Caso{{"Dicotomizar"}, "Dicotomizar"},
+                          Caso{{"Otro"}, "Dicotomizar"}, Caso{{}, "Dicotomizar"}}) {
+        const DestinoDialogo d = DialogoDeCodigo(11, OrigenReproduccion::EjecutarHistorico, c.lineas);
+        ASSERT_EQ(d.despacho, Despacho::Ejecutar) << c.cabecera;
+        EXPECT_EQ(d.dialogo->cabecera, c.cabecera);
+    }
+    EXPECT_TRUE(ProblemasRegistro().empty());
+    const RegistroDialogoMacro sinCompartir({.cabecera = "Tercero", .codigo = 11, .crear = Fabrica()});
+    const RegistroDialogoMacro mismaCabecera({.cabecera = "BINARIZAR", .codigo = 11, .crear = Fabrica(),
+                                              .codigoCompartido = true});
+    EXPECT_EQ(ProblemasRegistro(),
+              (std::vector<std::string>{"code 11 given by \"Dicotomizar\" and \"Tercero\"",
+                                        "code 11 given by \"Binarizar\" and \"BINARIZAR\"",
+                                        "header \"BINARIZAR\" runs two dialogs that no recogniser tells apart"}));
+}
+
+}  // namespace

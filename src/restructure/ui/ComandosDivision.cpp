@@ -24,7 +24,7 @@ const RegistroDialogoMacro kMacroDivMult({.cabecera = kCabeceraDivMult,
 
 const RegistroComandoMenu kMultComb({.menu = kMenu, .posicion = 37,
                                      .texto = QStringLiteral("Múltiple con códigos &combinados"),
-                                     .nombre = QStringLiteral("omMultComb"), .accion = AbrirModal<TformMultComb>,
+                                     .nombre = QStringLiteral("omMultComb"), .accion = AbrirMaximizado<TformMultComb>,
                                      .habilitado = DialogoLibre});
 
 // Shares its first line with the normalisation of variables.

@@ -66,3 +66,15 @@ std::vector<std::string> TDialogoDivision::Elegidas() const {
     for (const int i : elector_.Elegidas()) nombres.push_back(VariablePorIndice(i)->Objeto->Nombre());
     return nombres;
 }
+
+bool TDialogoDivision::AbrirInformacion(const std::string& fichero) {
+    Tomar();
+    const bool leida = Motor().AbrirInformacion(fichero);
+    Mostrar();
+    return leida;
+}
+
+std::string TDialogoDivision::GuardarInformacion(const std::string& fichero) {
+    Tomar();
+    return Motor().GuardarInformacion(fichero);
+}

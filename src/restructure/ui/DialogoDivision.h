@@ -14,8 +14,9 @@ class TImageListBox;
 
 class TDialogoDivision : public TDialogoTransformacion {
 public:
-    virtual bool AbrirInformacion(const std::string& fichero) = 0;
-    virtual std::string GuardarInformacion(const std::string& fichero) = 0;
+    // The engine's reader and writer over the settings the controls show.
+    bool AbrirInformacion(const std::string& fichero);
+    std::string GuardarInformacion(const std::string& fichero);
     virtual void btnRestClick() = 0;
     virtual void btnAceptarClick() = 0;
     void btnVarColClick();
@@ -32,6 +33,10 @@ protected:
     // The chosen list shows the names the study has, in order.
     void MostrarElegidas(const std::vector<std::string>& nombres);
     std::vector<std::string> Elegidas() const;
+    // The dialog's engine, its settings shown in the controls and read back from them.
+    virtual TDialogoMarco& Motor() = 0;
+    virtual void Mostrar() = 0;
+    virtual void Tomar() = 0;
 
 private:
     TImageListBox* listboxVar_;

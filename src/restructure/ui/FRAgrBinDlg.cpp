@@ -52,18 +52,6 @@ void TformAgrBinDlg::btnRestClick() {
     Mostrar();
 }
 
-bool TformAgrBinDlg::AbrirInformacion(const std::string& fichero) {
-    Tomar();
-    const bool leida = agrupacion_.AbrirInformacion(fichero);
-    Mostrar();
-    return leida;
-}
-
-std::string TformAgrBinDlg::GuardarInformacion(const std::string& fichero) {
-    Tomar();
-    return agrupacion_.GuardarInformacion(fichero);
-}
-
 void TformAgrBinDlg::btnAceptarClick() {
     Tomar();
     agrupacion_.Aceptar(AccionesInterfaz());

@@ -12,8 +12,6 @@ class TformAgrBinDlg : public TDialogoDivision {
 public:
     explicit TformAgrBinDlg(QWidget* owner);
 
-    bool AbrirInformacion(const std::string& fichero) override;
-    std::string GuardarInformacion(const std::string& fichero) override;
     void btnRestClick() override;
     void btnAceptarClick() override;
 
@@ -22,8 +20,9 @@ public:
     QLineEdit* ValAgrEdit() const { return valAgrEdit_; }
 
 private:
-    void Mostrar();
-    void Tomar();
+    TDialogoMarco& Motor() override { return agrupacion_; }
+    void Mostrar() override;
+    void Tomar() override;
 
     TAgrBin agrupacion_;
     QLineEdit* varCreEdit_;

@@ -58,18 +58,6 @@ void TformBinariVar::btnRestClick() {
     Mostrar();
 }
 
-bool TformBinariVar::AbrirInformacion(const std::string& fichero) {
-    Tomar();
-    const bool leida = binarizacion_.AbrirInformacion(fichero);
-    Mostrar();
-    return leida;
-}
-
-std::string TformBinariVar::GuardarInformacion(const std::string& fichero) {
-    Tomar();
-    return binarizacion_.GuardarInformacion(fichero);
-}
-
 void TformBinariVar::btnAceptarClick() {
     Tomar();
     binarizacion_.Aceptar(AccionesInterfaz());

@@ -13,8 +13,6 @@ class TformBinariVar : public TDialogoDivision {
 public:
     explicit TformBinariVar(QWidget* owner);
 
-    bool AbrirInformacion(const std::string& fichero) override;
-    std::string GuardarInformacion(const std::string& fichero) override;
     void btnRestClick() override;
     void btnAceptarClick() override;
 
@@ -24,8 +22,9 @@ public:
     QCheckBox* CheckSustit() const { return checkSustit_; }
 
 private:
-    void Mostrar();
-    void Tomar();
+    TDialogoMarco& Motor() override { return binarizacion_; }
+    void Mostrar() override;
+    void Tomar() override;
 
     TBinariVar binarizacion_;
     QLineEdit* editSi_;

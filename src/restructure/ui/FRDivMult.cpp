@@ -6,6 +6,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "restructure/DivisionComun.h"
 #include "shell/ui/Recursos.h"
 #include "shell/ui/Traductor.h"
 #include "variables/ui/ControlesDialogo.h"
@@ -43,7 +44,7 @@ TFormDivMult::TFormDivMult(QWidget* owner)
     auto* opciones = new QHBoxLayout;
     opciones->addWidget(grupo, 1);
     opciones->addLayout(checks, 1);
-    Montar(opciones, CandidatasDivMult());
+    Montar(opciones, VariablesMultiples());
     Mostrar();
     RestaurarGeometria(this, objectName());
     TraducirFormulario(this);
@@ -77,18 +78,6 @@ void TFormDivMult::btnRestClick() {
     Tomar();
     division_.Restablecer();
     Mostrar();
-}
-
-bool TFormDivMult::AbrirInformacion(const std::string& fichero) {
-    Tomar();
-    const bool leida = division_.AbrirInformacion(fichero);
-    Mostrar();
-    return leida;
-}
-
-std::string TFormDivMult::GuardarInformacion(const std::string& fichero) {
-    Tomar();
-    return division_.GuardarInformacion(fichero);
 }
 
 void TFormDivMult::btnAceptarClick() {

@@ -13,8 +13,6 @@ class TFormDivMult : public TDialogoDivision {
 public:
     explicit TFormDivMult(QWidget* owner);
 
-    bool AbrirInformacion(const std::string& fichero) override;
-    std::string GuardarInformacion(const std::string& fichero) override;
     void btnRestClick() override;
     void btnAceptarClick() override;
     void RadioMetClick(MetodoDivision metodo);
@@ -26,8 +24,9 @@ public:
     QCheckBox* CheckSusCod() const { return checkSusCod_; }
 
 private:
-    void Mostrar();
-    void Tomar();
+    TDialogoMarco& Motor() override { return division_; }
+    void Mostrar() override;
+    void Tomar() override;
 
     TDivMult division_;
     QRadioButton* metodos_[2];

@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 
+#include "restructure/DivisionComun.h"
 #include "shell/ui/Recursos.h"
 #include "shell/ui/Traductor.h"
 
@@ -23,7 +24,7 @@ TformMultComb::TformMultComb(QWidget* owner)
     opciones->addWidget(checkNomCod_);
     opciones->addWidget(checkSustit_);
     opciones->addStretch();
-    Montar(opciones, CandidatasMultComb());
+    Montar(opciones, VariablesMultiples());
     Mostrar();
     RestaurarGeometria(this, objectName());
     TraducirFormulario(this);
@@ -45,18 +46,6 @@ void TformMultComb::btnRestClick() {
     Tomar();
     combinacion_.Restablecer();
     Mostrar();
-}
-
-bool TformMultComb::AbrirInformacion(const std::string& fichero) {
-    Tomar();
-    const bool leida = combinacion_.AbrirInformacion(fichero);
-    Mostrar();
-    return leida;
-}
-
-std::string TformMultComb::GuardarInformacion(const std::string& fichero) {
-    Tomar();
-    return combinacion_.GuardarInformacion(fichero);
 }
 
 void TformMultComb::btnAceptarClick() {

@@ -12,8 +12,6 @@ class TformMultComb : public TDialogoDivision {
 public:
     explicit TformMultComb(QWidget* owner);
 
-    bool AbrirInformacion(const std::string& fichero) override;
-    std::string GuardarInformacion(const std::string& fichero) override;
     void btnRestClick() override;
     void btnAceptarClick() override;
 
@@ -22,8 +20,9 @@ public:
     QCheckBox* CheckSustit() const { return checkSustit_; }
 
 private:
-    void Mostrar();
-    void Tomar();
+    TDialogoMarco& Motor() override { return combinacion_; }
+    void Mostrar() override;
+    void Tomar() override;
 
     TMultComb combinacion_;
     QCheckBox* checkNomCod_;

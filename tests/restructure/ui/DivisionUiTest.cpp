@@ -2,12 +2,14 @@
 // and every step they record replayed by the macro interpreter and the
 // history in the dialog that wrote it, also where another dialog writes the
 // same first line or records the same history code.
+#include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
 #include <gtest/gtest.h>
 
+#include "../../shell/ui/UiTestSupport.h"
 #include "../../transform/TransformPrueba.h"
 #include "VentanasPrueba.h"
 #include "macros/EjecutarMacro.h"
@@ -55,6 +57,32 @@ protected:
     }
     int m_ = -1;
 };
+
+// Each menu row opens its dialog; the combined codes open over the whole screen.
+TEST_F(DivisionUi, TheMenuRowsOpenTheirDialogs) {
+    TFormPrinc principal;
+    struct Caso {
+        const char* fila;
+        const char* clase;
+        bool maximizada;
+    };
+    for (const Caso& c : {Caso{"omDivMult", "TFormDivMult", false}, Caso{"omMultComb", "TformMultComb", true},
+                          Caso{"omBinariVar", "TformBinariVar", false}, Caso{"omAgrBin", "TformAgrBinDlg", false}}) {
+        QAction* accion = principal.findChild<QAction*>(QString::fromLatin1(c.fila));
+        ASSERT_NE(accion, nullptr) << c.fila;
+        std::string clase;
+        bool maximizada = false;
+        AlAbrirModal([&](QWidget* w) {
+            clase = w->metaObject()->className();
+            maximizada = w->isMaximized();
+            w->close();
+        });
+        accion->trigger();
+        EXPECT_EQ(clase, c.clase);
+        EXPECT_EQ(maximizada, c.maximizada) << c.fila;
+    }
+    EXPECT_FALSE(EstructuraBloqueada());
+}
 
 TEST_F(DivisionUi, TheDividingDialogShowsTheCodeNamesOnlyWithTheCodeMethod) {
     TFormDivMult d(nullptr);
