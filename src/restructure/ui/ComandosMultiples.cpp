@@ -28,7 +28,7 @@ void omDetectarMultiplesClick(TFormPrinc& principal) {
 }
 
 const RegistroComandoMenu kGenMult({.menu = kMenu, .posicion = 13, .texto = QStringLiteral("&Generar múltiples"),
-                                    .nombre = QStringLiteral("omGenMult"), .accion = AbrirModal<TformGenMult>,
+                                    .nombre = QStringLiteral("omGenMult"), .accion = AbrirMaximizado<TformGenMult>,
                                     .habilitado = DialogoLibre});
 
 const RegistroDialogoMacro kMacroGenMult({.cabecera = kCabeceraGenMult,

@@ -3,6 +3,7 @@
 // check boxes that follow the grid's scrolling, the in-place editor of
 // lengths and values; the generation replayed by a macro and the history, the
 // conversion by the history.
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
@@ -11,6 +12,7 @@
 #include <QScrollBar>
 #include <gtest/gtest.h>
 
+#include "../../shell/ui/UiTestSupport.h"
 #include "../../transform/TransformPrueba.h"
 #include "PintadoRejilla.h"
 #include "VentanasPrueba.h"
@@ -112,6 +114,22 @@ TEST_F(MultiplesUi, TheGenerationDialogShowsItsChoicesAndGroupsTheBatteryInItsOr
     const ResultadoHistorico h = EjecutarAcciones(*historico_, {0});
     EXPECT_TRUE(h.completa) << MensajeParadaHistorico(h);
     EXPECT_EQ(Columna(IndiceVariable("BATERIA")), (std::vector<std::string>{"1", "2", "-"}));
+}
+
+TEST_F(MultiplesUi, TheGenerationDialogOpensMaximisedFromItsMenuRow) {
+    TFormPrinc principal;
+    QAction* accion = principal.findChild<QAction*>(QStringLiteral("omGenMult"));
+    ASSERT_NE(accion, nullptr);
+    std::string clase;
+    bool maximizada = false;
+    AlAbrirModal([&](QWidget* w) {
+        clase = w->metaObject()->className();
+        maximizada = w->isMaximized();
+        w->close();
+    });
+    accion->trigger();
+    EXPECT_EQ(clase, "TformGenMult");
+    EXPECT_TRUE(maximizada);
 }
 
 TEST_F(MultiplesUi, TheSelectionGridShowsEachBatteryUnderItsCheckBoxAndHandsBackTheCheckedOnes) {
