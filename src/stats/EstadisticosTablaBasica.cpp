@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "formula/Evaluador.h"
 #include "model/Misc.h"
@@ -218,25 +219,34 @@ void TEstadisticosTablaBasica::PruebaJhi2() {
 
 // ---- the chi-square family
 
-void TEstadisticosTablaBasica::CoeficienteContingencia() {
-    Subtitulo(kSubtituloContingencia);
+// C and V: the root of chi-square over a denominator made from N, the sum
+// and the table's extents, with its degrees of freedom.
+void TEstadisticosTablaBasica::RaizJhi2(const char* subtitulo, const std::function<std::string(const std::string&)>& linea,
+                                        const std::function<double(double, double, int, int)>& denominador) {
+    Subtitulo(subtitulo);
     for (int b = 0; b < t_.NumVarFil(); ++b) {
         for (int a = 0; a < t_.NumVarCol(); ++a) {
             Linea(LineaPar(a, b));
             int c = 0;
             int r = 0;
             const double suma = TablaJhi2(a, b, c, r);
-            const double denominador = t_.Valor(-1, 0, -1, b) + suma;
-            if (EsValorValido(suma) && denominador > 0.0) {
-                Linea("C = " + Numero(std::sqrt(suma / denominador)));
+            const double d = denominador(t_.Valor(-1, 0, -1, b), suma, c, r);
+            if (EsValorValido(suma) && d > 0.0) {
+                Linea(linea(Numero(std::sqrt(suma / d))));
                 Linea(Igual(T(kTextoGradosLibertad), std::to_string((c - 1) * (r - 1))));
             } else {
-                Linea("C = " + T(kTextoNoDefinido));
+                Linea(linea(T(kTextoNoDefinido)));
             }
             Blanco();
         }
     }
     Blanco();
+}
+
+void TEstadisticosTablaBasica::CoeficienteContingencia() {
+    RaizJhi2(
+        kSubtituloContingencia, [](const std::string& v) { return "C = " + v; },
+        [](double n, double suma, int, int) { return n + suma; });
 }
 
 bool TEstadisticosTablaBasica::Dicotomicas(int a, int b) const {
@@ -294,24 +304,9 @@ void TEstadisticosTablaBasica::PhiDicotomicas(const std::vector<Par>& pares) {
 }
 
 void TEstadisticosTablaBasica::VCramer() {
-    Subtitulo(kSubtituloCramer);
-    for (int b = 0; b < t_.NumVarFil(); ++b) {
-        for (int a = 0; a < t_.NumVarCol(); ++a) {
-            Linea(LineaPar(a, b));
-            int c = 0;
-            int r = 0;
-            const double suma = TablaJhi2(a, b, c, r);
-            const double denominador = t_.Valor(-1, 0, -1, b) * (std::min(c, r) - 1);
-            if (EsValorValido(suma) && denominador > 0.0) {
-                Linea(Igual(T(kTextoVCramer), Numero(std::sqrt(suma / denominador))));
-                Linea(Igual(T(kTextoGradosLibertad), std::to_string((c - 1) * (r - 1))));
-            } else {
-                Linea(Igual(T(kTextoVCramer), T(kTextoNoDefinido)));
-            }
-            Blanco();
-        }
-    }
-    Blanco();
+    RaizJhi2(
+        kSubtituloCramer, [](const std::string& v) { return Igual(T(kTextoVCramer), v); },
+        [](double n, double, int c, int r) { return n * (std::min(c, r) - 1); });
 }
 
 // ---- the measures for suitable types

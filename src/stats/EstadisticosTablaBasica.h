@@ -7,6 +7,7 @@
 // "Pruebas de asociación". The window keeps the work grid of the
 // chi-square table as the last section left it.
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,8 @@ public:
     void CoeficienteContingencia();
     void CoeficientePhi();
     void VCramer();
+    void RaizJhi2(const char* subtitulo, const std::function<std::string(const std::string&)>& linea,
+                  const std::function<double(double, double, int, int)>& denominador);
     void CoeficienteLambda();
     void CoeficienteEtha();
     void CoeficienteGamma();
