@@ -119,6 +119,13 @@ const TDescriptorDialogo& DescriptorAniVar() {
     return d;
 }
 
+bool ConfirmarCodigosGenerados(long long total) {
+    return total <= kMaxCodigosSinPreguntar ||
+           Preguntar(ConNumero("Se van a generar %d códigos; esto puede tardar algunos minutos. ¿Desea continuar?",
+                               total),
+                     Traducir("Número de códigos generados")) == kRespuestaSi;
+}
+
 std::vector<int> CandidatasAniVar() {
     std::vector<int> r;
     for (int i = 0; i < NumVariables(); ++i) {
@@ -140,10 +147,7 @@ int AnidarVariables(const std::vector<std::string>& variables, const std::string
     }
     const TArbolAnidado arbol(codigos);
     const long long total = arbol.Nodos();
-    if (total > kMaxCodigosSinPreguntar &&
-        Preguntar(ConNumero("Se van a generar %d códigos; esto puede tardar algunos minutos. ¿Desea continuar?", total),
-                  Traducir("Número de códigos generados")) != kRespuestaSi)
-        return -1;
+    if (!ConfirmarCodigosGenerados(total)) return -1;
     const int nueva = CrearVariable(EstudioActual().NombreNoUsado(destino), 2);
     if (nueva < 0) return -1;
     InsertarCodigos(*VariablePorIndice(nueva)->Objeto, niveles, total);

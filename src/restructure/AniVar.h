@@ -18,6 +18,9 @@ inline constexpr long long kMaxCodigosSinPreguntar = 5000;
 
 const TDescriptorDialogo& DescriptorAniVar();
 
+// Above 5,000 codes the user is asked whether to go on: true to go on.
+bool ConfirmarCodigosGenerados(long long total);
+
 // Variables of types 1 to 5 with at least one code, in study order.
 std::vector<int> CandidatasAniVar();
 

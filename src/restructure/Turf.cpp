@@ -1,11 +1,13 @@
 #include "restructure/Turf.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "macros/FicheroParametrosDialogo.h"
 #include "model/VariableMultiple.h"
 #include "model/VariableValores.h"
 #include "platform/NumberFormat.h"
+#include "restructure/AniVar.h"
 #include "restructure/SeccionColumnas.h"
 #include "shell/ShellServices.h"
 #include "shell/Traduccion.h"
@@ -150,6 +152,22 @@ std::vector<int> CombinacionesTurf(int k, int m) {
     return r;
 }
 
+long long CodigosTurf(const std::vector<std::string>& variables, int maximo) {
+    constexpr long long kTope = std::numeric_limits<long long>::max() / 2;
+    long long total = 0;
+    for (const std::string& nombre : variables) {
+        const int fuente = IndiceVariable(nombre);
+        if (fuente < 0) continue;
+        const int k = VariablePorIndice(fuente)->Objeto->NumCodigos();
+        long long c = k;  // C(k, 1)
+        for (int m = 2; m <= std::min(maximo, k); ++m) {
+            c = c > kTope / k ? kTope : c * (k - m + 1) / m;
+            total = std::min(kTope, total + c);
+        }
+    }
+    return total;
+}
+
 std::vector<int> CombinarTurf(const std::vector<std::string>& variables, int maximo) {
     std::vector<int> creadas;
     for (const std::string& nombre : variables) {
@@ -210,6 +228,7 @@ std::optional<TRechazoDialogo> TTurf::Validar() {
 }
 
 bool TTurf::Trabajar() {
+    if (!ConfirmarCodigosGenerados(CodigosTurf(Variables, Maximo))) return false;
     CombinarTurf(Variables, Maximo);
     return true;
 }

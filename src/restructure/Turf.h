@@ -2,7 +2,8 @@
 // "Combinaciones Turf" without its window: for each chosen variable with k
 // codes, one variable per combination size m from 2 up to the maximum, whose
 // codes are every combination of m of its codes in lexicographic order and
-// whose values copy the source's over the active records. The settings text
+// whose values copy the source's over the active records; above 5,000 codes
+// in all the user is asked before any is made. The settings text
 // keeps the maximum on its last line, so that a replay builds every size.
 #include <optional>
 #include <string>
@@ -25,6 +26,8 @@ int MaximoTurf(const std::vector<std::string>& variables);
 // The positions (0-based) of every combination of m of k items, in
 // lexicographic order, one after the other (m per combination).
 std::vector<int> CombinacionesTurf(int k, int m);
+// The codes the variables of sizes 2 .. maximo have in all (saturating).
+long long CodigosTurf(const std::vector<std::string>& variables, int maximo);
 // The variables of sizes 2 .. maximo for each source; their indices.
 std::vector<int> CombinarTurf(const std::vector<std::string>& variables, int maximo);
 // The source's values into another variable at the active records: the

@@ -201,6 +201,14 @@ void TSeleccionGuardada::Restaurar() {
     ::Seleccionar(condicion_, descripcion_);
 }
 
+std::string LineaSeleccionados() {
+    const int n = NumRegistrosSeleccionados();
+    const int total = NumRegistros();
+    return Traducir("Seleccionados") + " " + numfmt::IntToStr(n) + " " + Traducir("de") + " " +
+           numfmt::IntToStr(total) + ", " +
+           numfmt::IntToStr(total > 0 ? static_cast<std::int64_t>(n) * 100 / total : 0) + "%";
+}
+
 // ---- the choice
 
 TFiltrarVar::TFiltrarVar() : TDialogoMarco(DescriptorFiltrarVar()) {}
@@ -292,11 +300,7 @@ bool TFiltrarVar::Aplicar() {
                          .casosAnterior = antes->front()[static_cast<std::size_t>(k)],
                          .definicion = v.DefinicionCodigo(k)});
     seleccion_.Seleccionar(Filtro);
-    const int n = NumRegistrosSeleccionados();
-    const int total = NumRegistros();
-    LineaCasos = Traducir("Seleccionados") + " " + numfmt::IntToStr(n) + " " + Traducir("de") + " " +
-                 numfmt::IntToStr(total) + ", " +
-                 numfmt::IntToStr(total > 0 ? static_cast<std::int64_t>(n) * 100 / total : 0) + "%";
+    LineaCasos = LineaSeleccionados();
     const auto despues = FrecuenciasCodigos({o});
     if (!despues) return rechazar(-1, Traducir(kSinMemoria));
     for (std::size_t k = 0; k < Filas.size(); ++k) Filas[k].casosNuevos = despues->front()[k];

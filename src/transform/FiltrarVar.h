@@ -61,6 +61,10 @@ private:
     bool cambiada_ = false;
 };
 
+// "Seleccionados n de N, p%" for the study's selection now (p: n·100 / N, 0
+// with no records).
+std::string LineaSeleccionados();
+
 class TFiltrarVar : public TDialogoMarco {
 public:
     // A held condition is saved and every record selected.

@@ -1,13 +1,14 @@
 // "Combinaciones Turf" without its window: the combinations of every size in
 // lexicographic order with their labels, the values copied over the active
-// records only, the settings text with its maximum read back (two when a
-// text lacks it), and the one refusal.
+// records only, the question above 5,000 codes, the settings text with its
+// maximum read back (two when a text lacks it), and the one refusal.
 #include <string>
 #include <vector>
 
 #include "../transform/TransformPrueba.h"
 #include "macros/FicheroParametrosDialogo.h"
 #include "restructure/Turf.h"
+#include "shell/ShellServices.h"
 
 namespace {
 
@@ -114,6 +115,26 @@ TEST_F(Turf, TheSettingsTextKeepsTheMaximumAndAReplayBuildsEverySize) {
     TTurf vacio;
     EXPECT_FALSE(vacio.Aceptar());
     EXPECT_EQ(Errores().back(), "Combinaciones Turf|Debe definir variables a analizar");
+}
+
+TEST_F(Turf, MoreThanFiveThousandCodesAreAskedForFirst) {
+    EXPECT_EQ(CodigosTurf({"P", "Q"}, 3), 3 + 6 + 4);
+    Marca("GRANDE", 1, 20);
+    EXPECT_EQ(CodigosTurf({"GRANDE"}, 4), 190 + 1140 + 4845);
+    const int variables = NumVariables();
+    shell_.AgregarRespuesta(kRespuestaNo);
+    TTurf t;
+    t.Variables = {"GRANDE"};
+    t.Maximo = 4;
+    EXPECT_FALSE(t.Aceptar());
+    EXPECT_EQ(NumVariables(), variables);
+    EXPECT_EQ(Avisos(TipoAviso::Pregunta).back(),
+              "Número de códigos generados|Se van a generar 6175 códigos; esto puede tardar algunos minutos. "
+              "¿Desea continuar?");
+    t.Maximo = 3;
+    ASSERT_TRUE(t.Aceptar());
+    EXPECT_EQ(Avisos(TipoAviso::Pregunta).size(), 1U) << "1,330 codes are made without asking";
+    EXPECT_EQ(NumVariables(), variables + 2);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
-// The main window's rows of the nesting, TURF combinations and extended TURF
-// dialogs, and those dialogs as the macro interpreter and the history replay
-// them. The TURF settings text starts as the group-binaries dialog's does;
+// The main window's rows of the transpose, nesting, TURF combinations and
+// extended TURF dialogs, and those dialogs as the macro interpreter and the
+// history replay them. A replayed transpose takes the codes dialog's
+// proposal at once. The TURF settings text starts as the group-binaries dialog's does;
 // its maximum's line tells it apart.
 #include "macros/ui/DialogoReproducibleQt.h"
 #include "restructure/ui/FRAniVar.h"
+#include "restructure/ui/FRDesaVar.h"
 #include "restructure/ui/FRTurf.h"
 #include "restructure/ui/FRTurfAmpliado.h"
 #include "shell/ui/ComandosMenu.h"
@@ -12,6 +14,17 @@
 namespace {
 
 const QString kMenu = QStringLiteral("&Reestructuración");
+
+const RegistroComandoMenu kDesaVar({.menu = kMenu, .posicion = 43, .texto = QStringLiteral("&Transponer variables"),
+                                    .nombre = QStringLiteral("omDesaVar"), .accion = AbrirModal<TformDesaVar>,
+                                    .habilitado = DialogoLibre});
+
+const RegistroDialogoMacro kMacroDesaVar(
+    {.cabecera = kCabeceraDesaVar,
+     .palabra = DescriptorDesaVar().palabra,
+     .codigo = DescriptorDesaVar().codigo,
+     .crear = Reproducible<TformDesaVar>(
+         {.aceptar = [](TformDesaVar& d, const ContextoDialogo&) { d.EjecutarDesarrollo(false); }})});
 
 const RegistroComandoMenu kAniVar({.menu = kMenu, .posicion = 44, .texto = QStringLiteral("A&nidar variables"),
                                    .nombre = QStringLiteral("omAniVar"), .accion = AbrirModal<TFormAniVar>,

@@ -44,6 +44,12 @@ bool TDialogoTransformacion::btnSelDatClick(const std::string& sinRegistros) {
     return false;
 }
 
+std::optional<std::string> TDialogoTransformacion::PedirCondicion(const std::string& condicion) {
+    TformSelDat seleccion(this, {}, condicion);
+    if (seleccion.exec() != QDialog::Accepted) return std::nullopt;
+    return seleccion.Condicion();
+}
+
 void TDialogoTransformacion::btnGuardarClick(const std::function<void(const std::string&)>& guardar,
                                              const PeticionInformacion& peticion) {
     const QString fichero = PedirGuardarInformacion(this, peticion);

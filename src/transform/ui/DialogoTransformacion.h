@@ -12,6 +12,7 @@
 #include <QObject>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,8 @@ public:
     // grid refreshed. False, after sinRegistros under the caption, when no
     // record is active afterwards.
     bool btnSelDatClick(const std::string& sinRegistros);
+    // TformSelDat over a filter text: the condition accepted, or none.
+    std::optional<std::string> PedirCondicion(const std::string& condicion);
     // "Guardar información": the writer gets the chosen path.
     void btnGuardarClick(const std::function<void(const std::string&)>& guardar,
                          const PeticionInformacion& peticion = {});

@@ -17,7 +17,6 @@
 #include <QVBoxLayout>
 #include <cmath>
 
-#include "entry/ui/FRSelDat.h"
 #include "platform/NumberFormat.h"
 #include "shell/Traduccion.h"
 #include "shell/ui/Recursos.h"
@@ -258,9 +257,9 @@ void TFormFiltrarVar::btnCamTipClick() {
 }
 
 void TFormFiltrarVar::btnCalcClick() {
-    TformSelDat seleccion(this, {}, depurado_.Filtro);
-    if (seleccion.exec() != QDialog::Accepted) return;
-    depurado_.CambiarFiltro(seleccion.Condicion());
+    const auto condicion = PedirCondicion(depurado_.Filtro);
+    if (!condicion) return;
+    depurado_.CambiarFiltro(*condicion);
     Mostrar();
     btnAplicarClick();
 }
