@@ -9,9 +9,11 @@
 #include "platform/NumberFormat.h"
 #include "shell/ShellServices.h"
 #include "shell/Traduccion.h"
+#include "stats/AnalisisVarianza.h"
 #include "stats/CorrelacionesProducto.h"
 #include "stats/CorrelacionesRango.h"
 #include "stats/FallosNumericos.h"
+#include "stats/PruebasUnaVariable.h"
 #include "stats/SalidaEstadisticos.h"
 #include "study/Estudi.h"
 #include "study/EstudioActual.h"
@@ -66,9 +68,13 @@ std::unique_ptr<CalculoCoInfo> CrearCalculoCoInfo(int tipo) {
         case 4: return CrearCalculoPearson(tipo);
         case 2:
         case 3: return CrearCalculoTriples(tipo);
+        case 5:
+        case 6: return CrearCalculoAnova(tipo);
+        case 7: return CrearCalculoBiserial();
         case 8: return CrearCalculoSpearman();
         case 9: return CrearCalculoKendall();
         case 10: return CrearCalculoConcordancia();
+        case 11: return CrearCalculoTUnaMuestra();
         default: return nullptr;
     }
 }

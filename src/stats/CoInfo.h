@@ -1,9 +1,9 @@
 #pragma once
 // The correlation and variance engine: one object for one computation of a
 // kind (1 Pearson of every pair, 2 partial, 3 multiple, 4 matrix with its
-// largest correlations, 8 Spearman, 9 Kendall's tau, 10 Kendall's W; 5 and 6
-// analysis of variance, 7 point-biserial and 11 one-sample t join through
-// CrearCalculoCoInfo) over the records of one calculation-group pass. It
+// largest correlations, 5 and 6 analysis of variance, 7 point-biserial, 8
+// Spearman, 9 Kendall's tau, 10 Kendall's W, 11 one-sample t) over the
+// records of one calculation-group pass. It
 // fills its result entries, a main grid and an auxiliary grid, and writes
 // one titled block to the statistics output. A result that cannot be
 // computed is an empty optional, never a number that could be a real one.
