@@ -29,10 +29,10 @@ const RegistroComandoMenu kMatriz(Fila(43, "Matri&z de correlaciones de Pearson"
 const RegistroComandoMenu kSpearman(Fila(44, "Coef. de correlación de &Spearman", "omCoSpearman", Abrir<8>));
 const RegistroComandoMenu kTau(Fila(45, "Coef. de correlación &Tau-Kendall", "omCoTauKendall", Abrir<9>));
 const RegistroComandoMenu kW(Fila(46, "Coef. de concordancia W de &Kendall", "omCoWKendall", Abrir<10>));
+const RegistroComandoMenu kUnaMuestra(Fila(47, "&Una muestra", "omPruTUnaMuestra", Abrir<11>));
 
-// The kinds replayed here; kind 11 joins with the one-sample t test.
 DialogoMacro Registro() {
-    const std::vector<int> tipos{1, 2, 3, 4, 8, 9, 10};
+    const std::vector<int> tipos{1, 2, 3, 4, 8, 9, 10, 11};
     DialogoMacro d{.cabecera = CabeceraCoPear(1),
                    .palabra = DescriptorCoPear(1).palabra,
                    .codigo = CodigoCoPear(1),

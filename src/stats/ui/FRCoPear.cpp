@@ -4,8 +4,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -13,9 +11,9 @@
 
 #include "model/ui/ImageListBox.h"
 #include "shell/Traduccion.h"
-#include "shell/ui/FRPrinc.h"
 #include "shell/ui/Recursos.h"
 #include "shell/ui/Traductor.h"
+#include "stats/ui/VentanaActiva.h"
 #include "study/EstudioActual.h"
 #include "variables/ui/ControlesDialogo.h"
 #include "variables/ui/ControlesVariables.h"
@@ -193,10 +191,7 @@ void TformCoPearDlg::btnAceptarClick() {
     AccionesAceptacion acciones = AccionesInterfaz();
     if (copear_.Tipo() == 4)
         acciones.ocultar = [this, ocultar = acciones.ocultar] {
-            if (auto* principal = qobject_cast<TFormPrinc*>(parentWidget()))
-                if (QMdiSubWindow* activa = principal->AreaDocumentos()->activeSubWindow();
-                    activa && activa->isMaximized())
-                    activa->showNormal();
+            RestaurarVentanaActiva(parentWidget());
             ocultar();
         };
     copear_.Aceptar(acciones);

@@ -136,6 +136,7 @@ TEST_F(CoPearUi, EveryKindIsRecordedAndReplayedByTheMacroAndTheHistory) {
         {8, {}, {1, 2}, "Coeficiente correlación Spearman NOTA - RENTA"},
         {9, {}, {2, 0}, "Coeficiente correlación Tau Kendall RENTA - EDAD"},
         {10, {0, 1, 2}, {}, "Coeficiente correlación W Kendall EDAD - RENTA"},
+        {11, {}, {2}, "Prueba-T de una muestra ( valor de control 0 ) RENTA - RENTA"},
     };
     int codigo = 0;
     for (const Caso& c : casos) {
