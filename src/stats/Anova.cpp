@@ -14,16 +14,9 @@
 
 namespace {
 
-constexpr const char* kBilateral = "BILATERAL";
-constexpr const char* kUnilateral = "UNILATERAL";
 constexpr int kTipoVirtual = 14;
 
 int Normalizado(int tipo) { return tipo == 6 ? 6 : 5; }
-
-std::string Mayusculas(std::string s) {
-    for (char& c : s) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-    return s;
-}
 
 // The factors without codes are coded for the run and uncoded after it, on
 // every way out.
@@ -98,7 +91,7 @@ EscritorParametros TAnova::Escritor() const {
     e.Linea(Var2);
     e.Linea(Var3);
     e.LineaVacia();
-    e.Linea(Bilateral ? kBilateral : kUnilateral);
+    e.Linea(TextoColas(Bilateral));
     return e;
 }
 
@@ -121,7 +114,7 @@ bool TAnova::Leer(LectorParametros& l) {
     variable(Var1, false);
     variable(Var2, false);
     variable(Var3, true);
-    Bilateral = l.LeerLineaNoVacia(linea) && Mayusculas(linea) == kBilateral;
+    Bilateral = l.LeerLineaNoVacia(linea) && EsBilateral(linea);
     return true;
 }
 

@@ -51,6 +51,13 @@ std::string Traducido(const std::string& texto) { return texto.empty() ? texto :
 
 }  // namespace
 
+const char* TextoColas(bool bilateral) { return bilateral ? "BILATERAL" : "UNILATERAL"; }
+
+bool EsBilateral(std::string linea) {
+    for (char& c : linea) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+    return linea == TextoColas(true);
+}
+
 int EnteroPar(double x) { return static_cast<int>(RedondeoPar(x)); }
 
 std::string PrimerosCaracteres(const std::string& texto, int n) {

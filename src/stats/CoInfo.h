@@ -134,6 +134,11 @@ private:
     std::string titulo_;
 };
 
+// The tails of a settings text: "BILATERAL" or "UNILATERAL", and whether a
+// line reads "BILATERAL" in any letter case.
+const char* TextoColas(bool bilateral);
+bool EsBilateral(std::string linea);
+
 // A whole number, halves to the even neighbour.
 int EnteroPar(double x);
 // The first n characters of a UTF-8 text.

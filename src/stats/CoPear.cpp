@@ -15,8 +15,6 @@ namespace {
 
 constexpr const char* kVariablesColumnas = "Variables de columnas";
 constexpr const char* kVariablesFilas = "Variables de filas";
-constexpr const char* kBilateral = "BILATERAL";
-constexpr const char* kUnilateral = "UNILATERAL";
 constexpr const char* kTituloGeneral = "Coeficientes de correlación";
 
 struct DatosTipo {
@@ -118,7 +116,7 @@ EscritorParametros TCoPear::Escritor() const {
     e.Linea(Var2);
     e.Linea(Var3);
     e.LineaVacia();
-    e.Linea(Bilateral ? kBilateral : kUnilateral);
+    e.Linea(TextoColas(Bilateral));
     return e;
 }
 
@@ -156,10 +154,7 @@ bool TCoPear::Leer(LectorParametros& l) {
         }
     }
     std::string cola;
-    if (l.LeerLineaNoVacia(cola)) {
-        for (char& ch : cola) ch = static_cast<char>(ch >= 'a' && ch <= 'z' ? ch - 'a' + 'A' : ch);
-        Bilateral = cola == kBilateral;
-    }
+    if (l.LeerLineaNoVacia(cola)) Bilateral = EsBilateral(cola);
     return true;
 }
 

@@ -12,16 +12,9 @@
 
 namespace {
 
-constexpr const char* kBilateral = "BILATERAL";
-constexpr const char* kUnilateral = "UNILATERAL";
 constexpr const char* kFiltro = "Filtro";
 constexpr const char* kVariablesDesarrollar = "Variables a desarrollar";
 constexpr const char* kVariableDestino = "Variable destino";
-
-std::string Mayusculas(std::string s) {
-    for (char& c : s) c = static_cast<char>(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
-    return s;
-}
 
 std::string Titulo() { return Traducir(kTituloBiserial); }
 
@@ -82,7 +75,7 @@ void TCorBiPun::RestaurarSeleccion() const { Seleccionar(condicion_, descripcion
 EscritorParametros TCorBiPun::Escritor() const {
     EscritorParametros e(kCabeceraBiserial);
     e.LineaVacia();
-    e.Linea(Bilateral ? kBilateral : kUnilateral);
+    e.Linea(TextoColas(Bilateral));
     e.Linea(kFiltro);
     e.Linea("#" + Filtro);
     e.Linea(kVariablesDesarrollar);
@@ -101,7 +94,7 @@ bool TCorBiPun::Leer(LectorParametros& l) {
                      titulo);
         return false;
     }
-    Bilateral = l.LeerLineaNoVacia(linea) && Mayusculas(linea) == kBilateral;
+    Bilateral = l.LeerLineaNoVacia(linea) && EsBilateral(linea);
     if (!l.LeerLineaNoVacia(linea) || linea != kFiltro) {
         MostrarError(Traducir("No se encontró el filtro a aplicar"), titulo);
         return false;

@@ -14,7 +14,7 @@
 #include "shell/Traduccion.h"
 #include "shell/ui/Recursos.h"
 #include "shell/ui/Traductor.h"
-#include "stats/ui/VentanaActiva.h"
+#include "stats/ui/ControlesAnalisis.h"
 #include "study/EstudioActual.h"
 #include "variables/ui/ControlesDialogo.h"
 
@@ -74,12 +74,7 @@ void TformAnovaDlg::Montar() {
     connect(botones_[0], &QPushButton::clicked, this, &TformAnovaDlg::SpeedButton1Click);
     connect(botones_[1], &QPushButton::clicked, this, &TformAnovaDlg::SpeedButton2Click);
     connect(botones_[2], &QPushButton::clicked, this, &TformAnovaDlg::SpeedButton3Click);
-    QGroupBox* tipoProb = controles::Grupo("TipoProb", "Pruebas de significación", this);
-    auto* columnaProb = new QVBoxLayout(tipoProb);
-    unilateral_->setObjectName(QStringLiteral("Unilateral"));
-    bilateral_->setObjectName(QStringLiteral("Bilateral"));
-    columnaProb->addWidget(unilateral_);
-    columnaProb->addWidget(bilateral_);
+    QGroupBox* tipoProb = GrupoTipoProb(this, unilateral_, bilateral_);
     cajas->addStretch(1);
     cajas->addWidget(tipoProb);
     auto* listas = new QHBoxLayout;

@@ -13,7 +13,7 @@
 #include "shell/Traduccion.h"
 #include "shell/ui/Recursos.h"
 #include "shell/ui/Traductor.h"
-#include "stats/ui/VentanaActiva.h"
+#include "stats/ui/ControlesAnalisis.h"
 #include "study/EstudioActual.h"
 #include "variables/ui/ControlesDialogo.h"
 #include "variables/ui/ControlesVariables.h"
@@ -73,12 +73,7 @@ void TformCoPearDlg::Montar() {
     connect(botones_[1], &QPushButton::clicked, this, &TformCoPearDlg::BotVar2Click);
     connect(botones_[2], &QPushButton::clicked, this, &TformCoPearDlg::BotVar3Click);
     panelCol_ = EnmarcarControl("panelCol", "Variables a calcular", listboxCol_, this);
-    QGroupBox* tipoProb = controles::Grupo("TipoProb", "Pruebas de significación", this);
-    auto* columnaProb = new QVBoxLayout(tipoProb);
-    unilateral_->setObjectName(QStringLiteral("Unilateral"));
-    bilateral_->setObjectName(QStringLiteral("Bilateral"));
-    columnaProb->addWidget(unilateral_);
-    columnaProb->addWidget(bilateral_);
+    QGroupBox* tipoProb = GrupoTipoProb(this, unilateral_, bilateral_);
     cajas->addWidget(panelCol_, 1);
     cajas->addWidget(tipoProb);
     auto* listas = new QHBoxLayout;

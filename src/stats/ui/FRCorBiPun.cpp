@@ -15,6 +15,7 @@
 #include "shell/Traduccion.h"
 #include "shell/ui/Recursos.h"
 #include "shell/ui/Traductor.h"
+#include "stats/ui/ControlesAnalisis.h"
 #include "study/EstudioActual.h"
 #include "study/ServiciosRejilla.h"
 #include "variables/ui/ControlesDialogo.h"
@@ -64,12 +65,7 @@ void TformCorBiPunDlg::Montar() {
     auto* botonesFiltro = new QHBoxLayout;
     botonesFiltro->addWidget(calc);
     botonesFiltro->addWidget(aplicar);
-    QGroupBox* tipoProb = controles::Grupo("TipoProb", "Pruebas de significación", this);
-    auto* columnaProb = new QVBoxLayout(tipoProb);
-    unilateral_->setObjectName(QStringLiteral("Unilateral"));
-    bilateral_->setObjectName(QStringLiteral("Bilateral"));
-    columnaProb->addWidget(unilateral_);
-    columnaProb->addWidget(bilateral_);
+    QGroupBox* tipoProb = GrupoTipoProb(this, unilateral_, bilateral_);
     auto* derecha = new QVBoxLayout;
     derecha->addLayout(destino);
     derecha->addWidget(controles::Etiqueta("Filtro", this));
