@@ -88,11 +88,9 @@ AnovaUnFactor CalcularAnovaUnFactor(std::span<const int> grupo, std::span<const 
     Largo ssb = 0.0L;
     for (std::size_t g = 0; g < medias.size(); ++g) {
         r.medias.push_back(static_cast<double>(ref + medias[g]));
-        r.pesos.push_back(static_cast<double>(pesos[g]));
-        if (pesos[g] == 0.0L) continue;
         ssb += pesos[g] * (medias[g] - grand) * (medias[g] - grand);
-        ++r.grupos;
     }
+    r.grupos = k;
     r.ssb = static_cast<double>(ssb);
     return r;
 }

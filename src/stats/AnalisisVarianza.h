@@ -19,12 +19,11 @@ inline constexpr const char* kTextoNoDefinido = "No definido";
 struct AnovaUnFactor {
     bool valido = false;  // every group has a positive weight and W >= 3
     std::vector<double> medias{};
-    std::vector<double> pesos{};
     double media = 0.0;
     double peso = 0.0;
     double ssb = 0.0;
     double ssw = 0.0;
-    int grupos = 0;  // groups with a non-zero weight
+    int grupos = 0;  // k: every group has a weight once valid
 };
 AnovaUnFactor CalcularAnovaUnFactor(std::span<const int> grupo, std::span<const double> y,
                                     std::span<const double> w, int k);

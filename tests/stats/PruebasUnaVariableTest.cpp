@@ -1,5 +1,5 @@
 // The point-biserial correlation against the active selection and the
-// one-sample t test: the Part's small cases with their grids, records
+// one-sample t test: small cases with their grids, records
 // outside the selection, the cases that cannot be computed, weights, and the
 // survey fixture.
 #include <gtest/gtest.h>
