@@ -3,14 +3,10 @@
 #include <algorithm>
 
 #include "model/StringUtils.h"
-#include "platform/Cp1252.h"
-#include "platform/Files.h"
-#include "platform/TempFolder.h"
+#include "restructure/EstudioOrigen.h"
 #include "shell/ShellServices.h"
 #include "shell/Traduccion.h"
-#include "study/AbrirEstudio.h"
 #include "study/EstudioActual.h"
-#include "study/FicheroEstudio.h"
 #include "study/MantenimientoFormulas.h"
 
 namespace {
@@ -35,29 +31,6 @@ std::string RestoRecortado(const std::string& linea, std::size_t desde) {
 std::optional<std::string> Ajuste(const std::string& linea, const std::string& prefijo) {
     if (linea.compare(0, prefijo.size(), prefijo) != 0) return std::nullopt;
     return RestoRecortado(linea, prefijo.size());
-}
-
-std::string Extension(const std::string& fichero) {
-    const std::size_t punto = fichero.find_last_of('.');
-    const std::size_t barra = fichero.find_last_of('/');
-    if (punto == std::string::npos || (barra != std::string::npos && punto < barra)) return {};
-    return cp1252::Upper(fichero.substr(punto));
-}
-
-// A study file of the sibling product carries its magic: its bytes go to a
-// temporary copy under the running product's magic, which the reader takes.
-bool AbrirConMagicPropia(TEstudi& estudio, const std::string& fichero) {
-    std::string bytes;
-    if (!files::ReadWholeFile(fichero, bytes) || bytes.size() < kLongitudMagic) return false;
-    const std::string magic = bytes.substr(0, kLongitudMagic);
-    if (magic == MagicEstudio() || (magic != kMagicEstudioKcx && magic != kMagicEstudioQtv))
-        return AbrirFichero(estudio, fichero, true, true);
-    bytes.replace(0, kLongitudMagic, MagicEstudio());
-    const std::string copia = CarpetaTemporal() + "/~fusion.kcx";
-    const bool leido = files::WriteFileAtomically(copia, bytes) && AbrirFichero(estudio, copia, true, true);
-    std::remove(copia.c_str());
-    if (leido) estudio.NombreFichero = fichero;
-    return leido;
 }
 
 }  // namespace
@@ -104,16 +77,9 @@ TFusion::TFusion(bool conRepeticiones)
 std::string TFusion::Titulo() const { return Traducir(Descriptor().titulo); }
 
 bool TFusion::CargarFusion(const std::string& fichero) {
-    fusion_.VaciarVariables();
     fichero_ = fichero;
-    cargada_ = false;
-    {
-        // Its formulas compile against it while it is read.
-        EstudioMostrado mostrado(fusion_);
-        cargada_ = AbrirConMagicPropia(fusion_, fichero);
-    }
+    cargada_ = LeerEstudioOrigen(fusion_, fichero);
     if (!cargada_) {
-        fusion_.VaciarVariables();
         ClavesFusion.clear();
         MostrarError(Traducir("No se puede abrir el fichero") + " " + fichero, Traducir(kTituloFusion));
         return false;
@@ -197,7 +163,7 @@ std::optional<TRechazoDialogo> TFusion::Validar() {
         return Rechazar(Traducir("Debe introducir variable de fusión"), titulo);
     if (ClavesActual.size() != ClavesFusion.size())
         return Rechazar(Traducir("El emparejamiento de variables no es correcto"), titulo);
-    const std::string extension = Extension(fichero_);
+    const std::string extension = ExtensionMayusculas(fichero_);
     if (extension != ".QTV" && extension != ".KCX")
         return Rechazar(Traducir("Debe especificar un estudio de Quorva Tolmire"), Traducir(kTituloFicheros));
     if (ClavesFusion.front().empty()) return Rechazar(Traducir("Debe introducir variable de fusión en el archivo"), titulo);

@@ -211,17 +211,17 @@ void Escribir(TEstudi& actual, const TEstudi& fusion, const TOpcionesFusion& o, 
     TformBarPro::Terminar();
 }
 
-bool Confirmar(TEstudi& actual, const TOpcionesFusion& o) {
+}  // namespace
+
+bool ConfirmarFusion(TEstudi& actual, const std::string& titulo, const std::function<bool(TEstudi&)>& guardar) {
     const std::string pregunta = Traducir("Se va a fusionar sobre el estudio actual, por lo que se modificará.") + "\r" +
                                  Traducir("¿ Desea continuar ?");
-    if (Preguntar(pregunta, o.titulo) != kRespuestaSi) return false;
+    if (Preguntar(pregunta, titulo) != kRespuestaSi) return false;
     if (!actual.Modificado || Preguntar(Traducir("¿Desea guardar el estudio actual?"), Traducir("Fusionar")) != kRespuestaSi)
         return true;
-    if (o.guardar) return o.guardar(actual);
+    if (guardar) return guardar(actual);
     return GuardarEstudioActual(actual) == ResultadoGuardar::Guardado;
 }
-
-}  // namespace
 
 bool RealizarFusion(TEstudi& actual, TEstudi& fusion, const TOpcionesFusion& o) {
     actual.Seleccionar("", "");
@@ -233,7 +233,7 @@ bool RealizarFusion(TEstudi& actual, TEstudi& fusion, const TOpcionesFusion& o) 
         MostrarError(Traducir("Se han encontrado valores repetidos en ambos estudios"), o.titulo);
         return false;
     }
-    if (!Confirmar(actual, o)) return false;
+    if (!ConfirmarFusion(actual, o.titulo, o.guardar)) return false;
     const TEmparejamiento emp(actual, fusion, o.pares);
     const TPlan plan = Planificar(emp, o, fusion.NumRegistros());
     if (plan.borraTodos &&

@@ -30,6 +30,11 @@ struct TOpcionesFusion {
     std::function<int(TEstudi&, int)> anadirRegistros{};
 };
 
+// The questions before a merge writes over the current study: go on, then
+// save it first when it is modified. False when the user stops or the save
+// fails.
+bool ConfirmarFusion(TEstudi& actual, const std::string& titulo, const std::function<bool(TEstudi&)>& guardar);
+
 // Merges the other study into the study. False when a check, the user or a
 // failure stopped it; only a stop after the records were appended leaves a
 // changed study. The merge study's clashing names are renamed ("$" in

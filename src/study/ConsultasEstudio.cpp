@@ -140,7 +140,7 @@ bool CopiarDefinicionVariable(TEstudi& e, const TEntradaVariable& origen, TEntra
     return leido;
 }
 
-std::vector<std::string> PegarVariables(TEstudi& e, const std::string& texto) {
+std::vector<std::string> PegarVariables(TEstudi& e, const std::string& texto, std::vector<std::string>* origenes) {
     const std::string_view marca = kMarcaDefinicion;
     std::vector<std::string> creadas;
     std::vector<std::string> viejos;
@@ -154,6 +154,7 @@ std::vector<std::string> PegarVariables(TEstudi& e, const std::string& texto) {
         // A block that failed half-way still leaves its variable.
         if (e.NumVariables() > antes) {
             creadas.push_back(e.NombreVariable(e.NumVariables() - 1));
+            if (origenes) origenes->push_back(existia ? nombre : std::string());
             if (existia) {
                 viejos.push_back(cp1252::Upper(nombre));
                 nuevos.push_back(creadas.back());

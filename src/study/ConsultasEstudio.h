@@ -32,8 +32,10 @@ bool CopiarDefinicionVariable(TEstudi& e, const TEntradaVariable& origen, TEntra
 // definition marker, becomes a new variable. Where a block's name was taken,
 // the formulas of the pasted variables name the new variable instead; then
 // every formula of the study is compiled again. Answers the names of the
-// variables created, in order.
-std::vector<std::string> PegarVariables(TEstudi& e, const std::string& texto);
+// variables created, in order; origenes, when given, gets each one's block
+// name ("" where that name was free).
+std::vector<std::string> PegarVariables(TEstudi& e, const std::string& texto,
+                                        std::vector<std::string>* origenes = nullptr);
 
 // ---- codes of one variable
 int NumCodigos(const TEstudi& e, int indice);
