@@ -1,4 +1,5 @@
 #include "restructure/ui/FRFusion.h"
+#include "restructure/ui/RejillaClavesFusion.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -35,13 +36,6 @@ namespace {
 constexpr int kAyudaFusion = 13;
 constexpr int kFilasIniciales = 13;
 const char kMimeFusion[] = "application/x-celvane-fusion";
-
-// The main window the dialog belongs to (or that a replay made it for).
-TFormPrinc* Principal(QWidget* dialogo) {
-    for (QWidget* w = dialogo; w; w = w->parentWidget())
-        if (auto* principal = qobject_cast<TFormPrinc*>(w)) return principal;
-    return qobject_cast<TFormPrinc*>(PropietarioReproduccion());
-}
 
 QRadioButton* Opcion(const char* nombre, const char* texto, QWidget* padre) {
     auto* b = new QRadioButton(QString::fromUtf8(texto), padre);
@@ -84,7 +78,7 @@ TformFusion::TformFusion(QWidget* owner, bool conRepeticiones)
       coincFus_(Opcion("coincEstFus", "Sólo coincidentes", this)),
       checkRep_(new QCheckBox(QStringLiteral("Comprobar repeticiones"), this)),
       nombreRaton_(new QLabel(this)) {
-    if (TFormPrinc* principal = Principal(this))
+    if (TFormPrinc* principal = PrincipalDelDialogo(this))
         fusion_.Guardar = [principal](TEstudi&) { return principal->GuardarEstudioActual(); };
     Montar();
     Mostrar();
@@ -315,7 +309,7 @@ std::string TformFusion::GuardarInformacion(const std::string& fichero) {
 void TformFusion::btnAceptarClick() {
     Tomar();
     if (!fusion_.Aceptar(AccionesInterfaz())) return;
-    if (TFormPrinc* principal = Principal(this)) principal->AsignarNombreEstudio(Tr(QString::fromUtf8(kSinTitulo)));
+    if (TFormPrinc* principal = PrincipalDelDialogo(this)) principal->AsignarNombreEstudio(Tr(QString::fromUtf8(kSinTitulo)));
 }
 
 void TformFusion::Soltar(const QAbstractItemView* origen, const QAbstractItemView* destino) {
