@@ -98,6 +98,7 @@ TEST_F(RecuperarVariable, ALogicalVariableGetsItsDefinitionAndNoData) {
 
 TEST_F(RecuperarVariable, TheChecksRefuseInTheirOrderAndFocusTheirField) {
     Actual({"1"});
+    const TEstudi* actual = &EstudioActual();
     const std::string fichero = Fichero({"1"});
     const std::string texto = Escribir("texto.kcx", "no es un estudio");
     using C = CampoAnaVarArc;
@@ -133,7 +134,7 @@ TEST_F(RecuperarVariable, TheChecksRefuseInTheirOrderAndFocusTheirField) {
         EXPECT_EQ(Errores().back(), "Recuperar variable|" + c.error);
         EXPECT_EQ(NumVariables(), 1);
     }
-    EXPECT_EQ(&EstudioActual(), EntradaEstudioActual()->Estudio());
+    EXPECT_EQ(&EstudioActual(), actual) << "the file is read without becoming current";
     EXPECT_FALSE(EstudioModificado());
 }
 
