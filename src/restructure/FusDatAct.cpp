@@ -149,7 +149,7 @@ bool TFusDatAct::Leer(LectorParametros& l) {
 }
 
 std::optional<TRechazoDialogo> TFusDatAct::Validar() {
-    if (auto rechazo = Origen.Comprobar(Traducir(kTituloFusionCorto), true)) return rechazo;
+    if (auto rechazo = Origen.ComprobarClaves(Traducir(kTituloFusionCorto), true)) return rechazo;
     if (Actualizar.empty() && Sustituir.empty())
         return Rechazar(Traducir("Debe introducir las variables para actualizar o sustituir"),
                         Traducir(kTituloFusionCorto));

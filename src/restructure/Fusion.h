@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "restructure/FusionEstudios.h"
+#include "restructure/OrigenFusion.h"
 #include "study/Estudi.h"
 #include "transform/MarcoDialogo.h"
 
@@ -22,12 +23,11 @@ const TDescriptorDialogo& DescriptorFusionTotal();
 // The variables a key list shows: all but multiple, expression and virtual ones.
 std::vector<int> CandidatasFusion(const TEstudi& estudio);
 
-class TFusion : public TDialogoMarco {
+// The merge file, its study and the key columns are the shared origin's.
+class TFusion : public TDialogoMarco, public TOrigenFusion {
 public:
     explicit TFusion(bool conRepeticiones);
 
-    std::vector<std::string> ClavesActual{};  // column 0 of the pairing grid
-    std::vector<std::string> ClavesFusion{};  // column 1
     bool TodosActual = true;
     bool TodosFusion = false;
     bool Comprobar = true;
@@ -36,16 +36,6 @@ public:
     std::function<bool(TEstudi&)> Guardar{};
 
     bool ConRepeticiones() const { return conRepeticiones_; }
-    const std::string& Fichero() const { return fichero_; }
-    // The merge study as last read; empty until a file was read.
-    const TEstudi& EstudioFusion() const { return fusion_; }
-    bool FusionCargada() const { return cargada_; }
-    // Reads the file into the emptied merge study, a study of either product;
-    // the current study stays current. A file that does not read is said,
-    // the merge study is left empty and the keys of its side are dropped.
-    bool CargarFusion(const std::string& fichero);
-    // "Restablecer": no pairs, no merge file, an empty merge study.
-    void Restablecer();
 
     EscritorParametros Escritor() const override;
     bool Leer(LectorParametros& lector) override;
@@ -56,11 +46,6 @@ protected:
 
 private:
     std::string Titulo() const;
-    void LeerClaves(LectorParametros& l, const TEstudi& estudio, std::vector<std::string>& claves);
-    TParesClave Pares() const;
 
     bool conRepeticiones_;
-    std::string fichero_{};
-    TEstudi fusion_;
-    bool cargada_ = false;
 };

@@ -287,6 +287,8 @@ bool TFusionEsp::Leer(LectorParametros& l) {
         return false;
     Restablecer();
     if (!Origen.Leer(l, kVariableFusion, kArchivoFusion, titulo)) return false;
+    // The keys of a file that did not read are passed over.
+    if (!Origen.Cargado()) l.LeerLista(FinLista::LineaVacia);
     std::string linea;
     l.LeerLineaNoVacia(linea);
     if (linea == kVariablesCodigo) {
@@ -307,7 +309,7 @@ bool TFusionEsp::Leer(LectorParametros& l) {
 }
 
 std::optional<TRechazoDialogo> TFusionEsp::Validar() {
-    if (auto rechazo = Origen.Comprobar(Traducir(kTituloFusionCorto), false)) return rechazo;
+    if (auto rechazo = Origen.ComprobarClaves(Traducir(kTituloFusionCorto), false)) return rechazo;
     if (Codigos.empty())
         return Rechazar(Traducir("Debe introducir las variables código de fusión"), Traducir(kTituloFusionCorto));
     for (const std::string& n : Codigos) {

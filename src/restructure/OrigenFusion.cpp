@@ -13,10 +13,12 @@ namespace {
 
 constexpr const char* kSinFichero = "#";
 
+}  // namespace
+
 // Names up to the first empty line; those the study offers and the list
 // lacks are appended.
-void LeerNombres(LectorParametros& l, const TEstudi& estudio, std::vector<std::string>& nombres) {
-    const std::vector<int> candidatas = CandidatasOrigen(estudio);
+void TOrigenFusion::LeerNombres(LectorParametros& l, const TEstudi& estudio, std::vector<std::string>& nombres) const {
+    const std::vector<int> candidatas = candidatas_(estudio);
     std::string linea;
     while (l.LeerLinea(linea)) {
         RecortarDerecha(linea);
@@ -27,8 +29,6 @@ void LeerNombres(LectorParametros& l, const TEstudi& estudio, std::vector<std::s
         if (std::find(nombres.begin(), nombres.end(), nombre) == nombres.end()) nombres.push_back(nombre);
     }
 }
-
-}  // namespace
 
 std::vector<int> CandidatasOrigen(const TEstudi& estudio) {
     std::vector<int> r;
@@ -80,15 +80,7 @@ bool TOrigenFusion::Leer(LectorParametros& l, const char* tituloVariables, const
     }
     l.LeerLineaNoVacia(linea);
     if (linea == kSinFichero || linea.empty()) return true;
-    if (Cargar(linea)) {
-        LeerNombres(l, estudio_, ClavesFusion);
-        return true;
-    }
-    // The keys of a file that did not read are passed over.
-    while (l.LeerLinea(linea)) {
-        RecortarDerecha(linea);
-        if (linea.empty()) break;
-    }
+    if (Cargar(linea)) LeerNombres(l, estudio_, ClavesFusion);
     return true;
 }
 
@@ -99,7 +91,7 @@ TParesClave TOrigenFusion::Pares() const {
     return p;
 }
 
-std::optional<TRechazoDialogo> TOrigenFusion::Comprobar(const std::string& tituloExtension, bool emparejar) const {
+std::optional<TRechazoDialogo> TOrigenFusion::ComprobarClaves(const std::string& tituloExtension, bool emparejar) const {
     const std::string titulo = Traducir(kTituloFusion);
     if (ClavesActual.empty() && ClavesFusion.empty())
         return Rechazar(Traducir("Debe introducir variable de fusión"), titulo);

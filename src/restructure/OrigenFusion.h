@@ -17,6 +17,10 @@ std::vector<int> CandidatasOrigen(const TEstudi& estudio);
 
 class TOrigenFusion {
 public:
+    using Candidatas = std::vector<int> (*)(const TEstudi&);
+    // candidatas: the variables either side offers as keys.
+    explicit TOrigenFusion(Candidatas candidatas = CandidatasOrigen) : candidatas_(candidatas) {}
+
     std::vector<std::string> ClavesActual{};  // column 0 of the pairing grid
     std::vector<std::string> ClavesFusion{};  // column 1
 
@@ -34,18 +38,22 @@ public:
     // title, the file ("#" for none), the file's keys and an empty line.
     void Escribir(EscritorParametros& e, const char* tituloVariables, const char* tituloArchivo) const;
     // Reads them back: names the study does not offer are skipped, the file
-    // is read again before its keys are taken. False after the message of a
-    // missing title, under the caption.
+    // is read again before its keys are taken; the keys of a file that did
+    // not read stay unread. False after the message of a missing title, under
+    // the caption.
     bool Leer(LectorParametros& l, const char* tituloVariables, const char* tituloArchivo, const std::string& titulo);
 
     // The checks on the keys in their order: none given, counts that differ,
     // a file that is no study file (under tituloExtension), no first key of
     // the file; then a file that did not read and names that are gone. With
     // emparejar the pairs must also be comparable as the merge compares them.
-    std::optional<TRechazoDialogo> Comprobar(const std::string& tituloExtension, bool emparejar) const;
+    std::optional<TRechazoDialogo> ComprobarClaves(const std::string& tituloExtension, bool emparejar) const;
     TParesClave Pares() const;
 
 private:
+    void LeerNombres(LectorParametros& l, const TEstudi& estudio, std::vector<std::string>& nombres) const;
+
+    Candidatas candidatas_;
     std::string fichero_{};
     TEstudi estudio_;
     bool cargado_ = false;

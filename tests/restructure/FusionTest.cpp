@@ -57,7 +57,7 @@ protected:
 TEST_F(Fusion, TheSettingsTextReadsBackWithTheMergeFileReadAgain) {
     const std::string fichero = FicheroFusion("ola2.qtv", kMagicEstudioQtv);
     TFusion f(false);
-    ASSERT_TRUE(f.CargarFusion(fichero));
+    ASSERT_TRUE(f.Cargar(fichero));
     f.ClavesActual = {"ID"};
     f.ClavesFusion = {"CLAVE"};
     f.TodosFusion = true;
@@ -70,8 +70,8 @@ TEST_F(Fusion, TheSettingsTextReadsBackWithTheMergeFileReadAgain) {
     ASSERT_TRUE(LeerTexto(leido, "Fusionar estudios\nVariable de fusión\nID\nM\nNADA\n\nArchivo a fusionar\n" + fichero +
                                      "\nCLAVE\nNOTA2\n\nRegistros estudio\tTodos\nRegistros fusión\t Todos \nComprobar\tNO\n"));
     EXPECT_EQ(leido.Texto(), texto) << "a multiple variable and unknown names are skipped";
-    EXPECT_TRUE(leido.FusionCargada());
-    EXPECT_EQ(leido.EstudioFusion().NumRegistros(), 3);
+    EXPECT_TRUE(leido.Cargado());
+    EXPECT_EQ(leido.Estudio().NumRegistros(), 3);
     EXPECT_EQ(&EstudioActual(), EntradaEstudioActual()->Estudio()) << "the current study stays current";
 
     TFusion total(true);
@@ -131,7 +131,7 @@ TEST_F(Fusion, TheChecksRefuseInTheirOrderAndLeaveTheStudyUnchanged) {
     };
     for (const Caso& c : casos) {
         TFusion f(false);
-        const bool leida = f.CargarFusion(c.fichero);
+        const bool leida = f.Cargar(c.fichero);
         EXPECT_EQ(leida, c.fichero == fichero);
         f.ClavesActual = c.actual;
         f.ClavesFusion = c.fusion;
@@ -155,7 +155,7 @@ TEST_F(Fusion, AnAcceptedMergeOfAStudyOfEitherProductIsRecordedInTheHistory) {
         CrearEstudio();
         MontarActual();
         TFusion f(c.total);
-        ASSERT_TRUE(f.CargarFusion(FicheroFusion("ola2-" + std::to_string(++n) + ".qtv", c.magic)));
+        ASSERT_TRUE(f.Cargar(FicheroFusion("ola2-" + std::to_string(++n) + ".qtv", c.magic)));
         f.ClavesActual = {"ID"};
         f.ClavesFusion = {"CLAVE"};
         f.TodosFusion = true;

@@ -149,7 +149,7 @@ void TformFusion::Montar() {
         const bool fusion = lbVarsFus_->hasFocus();
         TImageListBox* lista = fusion ? lbVarsFus_ : lbVarsAct_;
         if (QListWidgetItem* item = lista->currentItem())
-            TformProVar::Mostrar(this, fusion ? fusion_.EstudioFusion() : EstudioActual(),
+            TformProVar::Mostrar(this, fusion ? fusion_.Estudio() : EstudioActual(),
                                  {item->data(Qt::UserRole).toInt()});
     });
     connect(gridVars_, &QTableWidget::cellEntered, this, [this](int fila, int columna) {
@@ -179,7 +179,7 @@ void TformFusion::LlenarListaActual() {
 }
 
 void TformFusion::LlenarListaFusion() {
-    const TEstudi& f = fusion_.EstudioFusion();
+    const TEstudi& f = fusion_.Estudio();
     std::vector<int> libres;
     for (const int i : CandidatasFusion(f))
         if (std::find(fusion_.ClavesFusion.begin(), fusion_.ClavesFusion.end(), f.NombreVariable(i)) ==
@@ -250,7 +250,7 @@ void TformFusion::AListaDesdeColumna(int columna) {
     PonerColumna(columna, nombres);
     // The names returned go to the end of the list, after the others.
     TImageListBox* lista = columna == 0 ? lbVarsAct_ : lbVarsFus_;
-    const TEstudi& estudio = columna == 0 ? EstudioActual() : fusion_.EstudioFusion();
+    const TEstudi& estudio = columna == 0 ? EstudioActual() : fusion_.Estudio();
     std::vector<int> orden;
     for (int i = 0; i < lista->count(); ++i) orden.push_back(lista->item(i)->data(Qt::UserRole).toInt());
     for (const int i : CandidatasFusion(estudio))
@@ -270,7 +270,7 @@ void TformFusion::botoDesSelFusClick() { AListaDesdeColumna(1); }
 bool TformFusion::CargarFichero(const std::string& fichero) {
     Tomar();
     fusion_.ClavesFusion.clear();
-    const bool leido = fusion_.CargarFusion(fichero);
+    const bool leido = fusion_.Cargar(fichero);
     Mostrar();
     if (leido && lbVarsFus_->count() > 0) {
         lbVarsFus_->setCurrentRow(0);
@@ -288,7 +288,7 @@ void TformFusion::btnExaClick() {
 
 void TformFusion::btnRestClick() {
     Tomar();
-    fusion_.Restablecer();
+    fusion_.Vaciar();
     Mostrar();
     if (lbVarsAct_->count() > 0) lbVarsAct_->setCurrentRow(0);
     if (isVisible()) lbVarsAct_->setFocus();
