@@ -1,6 +1,5 @@
 #include "restructure/ui/FRFusDatAct.h"
 
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -49,53 +48,32 @@ TFormFusDatAct::TFormFusDatAct(QWidget* owner)
 }
 
 void TFormFusDatAct::Montar() {
-    etiNomEstAct_->setObjectName(QStringLiteral("etiNomEstAct"));
-    etiNomEstAct_->setText(QFileInfo(QString::fromStdString(EstudioActual().NombreFichero)).fileName().toUpper());
-    etiNomEstAct_->setProperty("sinTraducir", true);
     editArc_->setObjectName(QStringLiteral("editArc"));
     editArc_->setMaxLength(260);
-    gridVars_->setObjectName(QStringLiteral("gridVars"));
-    gridVars_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    gridVars_->setProperty("textosLargos", true);
     QPushButton* examinar = BotonDialogo("Examinar", "btnExa", this);
-    const auto flechas = [this](const char* a, const char* ta, const char* b, const char* tb, void (TFormFusDatAct::*fa)(),
-                                void (TFormFusDatAct::*fb)()) {
-        QPushButton* x = controles::Boton(a, ta, this);
-        QPushButton* y = controles::Boton(b, tb, this);
-        connect(x, &QPushButton::clicked, this, fa);
-        connect(y, &QPushButton::clicked, this, fb);
-        return ColumnaFlechas(x, y);
-    };
-    auto* actual = new QHBoxLayout;
-    actual->addWidget(controles::Etiqueta("Estudio Actual:", this));
-    actual->addWidget(etiNomEstAct_, 1);
-    auto* origen = new QHBoxLayout;
-    origen->addWidget(controles::Etiqueta("Estudio Origen", this));
-    origen->addWidget(editArc_, 1);
-    origen->addWidget(examinar);
     auto* centro = new QHBoxLayout;
     centro->addWidget(EnmarcarControl("grpVarsAct", "Variables", lbvarsact_, this), 1);
-    centro->addLayout(flechas("botodreta3", ">", "botoesq3", "<", &TFormFusDatAct::botodreta3Click,
-                              &TFormFusDatAct::botoesq3Click));
+    centro->addLayout(FlechasFusion(this, {"botodreta3", ">", [this] { botodreta3Click(); }},
+                                    {"botoesq3", "<", [this] { botoesq3Click(); }}));
     centro->addWidget(EnmarcarControl("grpVarsEmp", "Variables a emparejar", gridVars_, this), 2);
-    centro->addLayout(flechas("botoesq4", "<", "botodreta4", ">", &TFormFusDatAct::botoesq4Click,
-                              &TFormFusDatAct::botodreta4Click));
+    centro->addLayout(FlechasFusion(this, {"botoesq4", "<", [this] { botoesq4Click(); }},
+                                    {"botodreta4", ">", [this] { botodreta4Click(); }}));
     centro->addWidget(EnmarcarControl("grpVarsFus", "Variables", lbvarsfus_, this), 1);
     auto* destinos = new QVBoxLayout;
     auto* actualizar = new QHBoxLayout;
-    actualizar->addLayout(flechas("botoesq1", "<", "botoDreta1", ">", &TFormFusDatAct::botoesq1Click,
-                                  &TFormFusDatAct::botoDreta1Click));
+    actualizar->addLayout(FlechasFusion(this, {"botoesq1", "<", [this] { botoesq1Click(); }},
+                                        {"botoDreta1", ">", [this] { botoDreta1Click(); }}));
     actualizar->addWidget(EnmarcarControl("grpVarAct", "Variables a Actualizar", lbVarAct_, this), 1);
     auto* sustituir = new QHBoxLayout;
-    sustituir->addLayout(flechas("botoesq2", "<", "botoDreta2", ">", &TFormFusDatAct::botoesq2Click,
-                                 &TFormFusDatAct::botoDreta2Click));
+    sustituir->addLayout(FlechasFusion(this, {"botoesq2", "<", [this] { botoesq2Click(); }},
+                                       {"botoDreta2", ">", [this] { botoDreta2Click(); }}));
     sustituir->addWidget(EnmarcarControl("grpVarSus", "Variables a Sustituir", lbVarSus_, this), 1);
     destinos->addLayout(actualizar);
     destinos->addLayout(sustituir);
     centro->addLayout(destinos, 1);
     auto* columna = new QVBoxLayout(this);
-    columna->addLayout(actual);
-    columna->addLayout(origen);
+    columna->addLayout(FilaEstudioActual(this, etiNomEstAct_));
+    columna->addLayout(FilaFicheroFusion(this, "Estudio Origen", editArc_, examinar));
     columna->addLayout(centro, 1);
     columna->addLayout(BarraReestructuracion(this, lbvarsact_));
     connect(examinar, &QPushButton::clicked, this, &TFormFusDatAct::btnExaClick);

@@ -5,7 +5,6 @@
 #include <QCheckBox>
 #include <QDrag>
 #include <QDropEvent>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -87,10 +86,6 @@ TformFusion::TformFusion(QWidget* owner, bool conRepeticiones)
 }
 
 void TformFusion::Montar() {
-    etiNomEstAct_->setObjectName(QStringLiteral("etiNomEstAct"));
-    const std::string nombre = EstudioActual().NombreFichero;
-    etiNomEstAct_->setText(QFileInfo(QString::fromStdString(nombre)).fileName().toUpper());
-    etiNomEstAct_->setProperty("sinTraducir", true);
     editFitFus_->setObjectName(QStringLiteral("editFitFus"));
     editFitFus_->setReadOnly(true);
     gridVars_->setObjectName(QStringLiteral("gridVars"));
@@ -109,13 +104,6 @@ void TformFusion::Montar() {
     QPushButton* selFus = controles::Boton("botoSelFus", "<", this);
     QPushButton* desSelFus = controles::Boton("botoDesSelFus", ">", this);
     QPushButton* examinar = BotonDialogo("Examinar", "btnExa", this);
-    auto* actual = new QHBoxLayout;
-    actual->addWidget(controles::Etiqueta("Estudio Actual:", this));
-    actual->addWidget(etiNomEstAct_, 1);
-    auto* fichero = new QHBoxLayout;
-    fichero->addWidget(controles::Etiqueta("Archivo a fusionar:", this));
-    fichero->addWidget(editFitFus_, 1);
-    fichero->addWidget(examinar);
     auto* centro = new QHBoxLayout;
     centro->addWidget(EnmarcarControl("grpVarsAct", "Variables", lbVarsAct_, this), 1);
     centro->addLayout(ColumnaFlechas(der, izq));
@@ -132,8 +120,8 @@ void TformFusion::Montar() {
     QPushButton* abrir = BotonDialogo("Abrir información", "btnAbrir", this, true);
     QPushButton* guardar = BotonDialogo("Guardar información", "btnGuardar", this, true);
     auto* columna = new QVBoxLayout(this);
-    columna->addLayout(actual);
-    columna->addLayout(fichero);
+    columna->addLayout(FilaEstudioActual(this, etiNomEstAct_));
+    columna->addLayout(FilaFicheroFusion(this, "Archivo a fusionar:", editFitFus_, examinar));
     columna->addLayout(centro, 1);
     columna->addLayout(registros);
     columna->addWidget(nombreRaton_);

@@ -1,7 +1,6 @@
 #include "restructure/ui/FRFusionEsp.h"
 
 #include <QCheckBox>
-#include <QFileInfo>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -52,42 +51,21 @@ TFormFusionEsp::TFormFusionEsp(QWidget* owner)
 }
 
 void TFormFusionEsp::Montar() {
-    etiNomEstAct_->setObjectName(QStringLiteral("etiNomEstAct"));
-    etiNomEstAct_->setText(QFileInfo(QString::fromStdString(EstudioActual().NombreFichero)).fileName().toUpper());
-    etiNomEstAct_->setProperty("sinTraducir", true);
     editFitFus_->setObjectName(QStringLiteral("editFitFus"));
-    gridVars_->setObjectName(QStringLiteral("gridVars"));
-    gridVars_->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    gridVars_->setProperty("textosLargos", true);
     editNoLoc_->setObjectName(QStringLiteral("EditNoLoc"));
     editNomNoLoc_->setObjectName(QStringLiteral("EditNomNoLoc"));
     chkalfa_->setObjectName(QStringLiteral("Chkalfa"));
     QPushButton* examinar = BotonDialogo("Examinar", "btnExa", this);
-    const auto flechas = [this](const char* a, const char* ta, const char* b, const char* tb, void (TFormFusionEsp::*fa)(),
-                                void (TFormFusionEsp::*fb)()) {
-        QPushButton* x = controles::Boton(a, ta, this);
-        QPushButton* y = controles::Boton(b, tb, this);
-        connect(x, &QPushButton::clicked, this, fa);
-        connect(y, &QPushButton::clicked, this, fb);
-        return ColumnaFlechas(x, y);
-    };
-    auto* actual = new QHBoxLayout;
-    actual->addWidget(controles::Etiqueta("Estudio Actual:", this));
-    actual->addWidget(etiNomEstAct_, 1);
-    auto* fichero = new QHBoxLayout;
-    fichero->addWidget(controles::Etiqueta("Archivo a fusionar:", this));
-    fichero->addWidget(editFitFus_, 1);
-    fichero->addWidget(examinar);
     auto* centro = new QHBoxLayout;
     centro->addWidget(EnmarcarControl("grpVarsAct", "Variables", lbVarsAct_, this), 1);
-    centro->addLayout(flechas("btnDer", ">", "botoEsqAct", "<", &TFormFusionEsp::btnDerClick,
-                              &TFormFusionEsp::botoEsqActClick));
+    centro->addLayout(FlechasFusion(this, {"btnDer", ">", [this] { btnDerClick(); }},
+                                    {"botoEsqAct", "<", [this] { botoEsqActClick(); }}));
     centro->addWidget(EnmarcarControl("grpVarsEmp", "Variables a emparejar", gridVars_, this), 2);
-    centro->addLayout(flechas("botoSelFus", "<", "botoDesSelFus", ">", &TFormFusionEsp::botoSelFusClick,
-                              &TFormFusionEsp::botoDesSelFusClick));
+    centro->addLayout(FlechasFusion(this, {"botoSelFus", "<", [this] { botoSelFusClick(); }},
+                                    {"botoDesSelFus", ">", [this] { botoDesSelFusClick(); }}));
     centro->addWidget(EnmarcarControl("grpVarsFus", "Variables", lbVarsFus_, this), 1);
-    centro->addLayout(flechas("btnPasIzq", ">", "btnPasDer", "<", &TFormFusionEsp::btnPasIzqClick,
-                              &TFormFusionEsp::btnPasDerClick));
+    centro->addLayout(FlechasFusion(this, {"btnPasIzq", ">", [this] { btnPasIzqClick(); }},
+                                    {"btnPasDer", "<", [this] { btnPasDerClick(); }}));
     centro->addWidget(EnmarcarControl("grpCodFus", "Variables código a fusionar", lbCodFus_, this), 1);
     auto* noLocalizado = new QFormLayout;
     noLocalizado->addRow(controles::Etiqueta("No localizado", this), editNoLoc_);
@@ -96,8 +74,8 @@ void TFormFusionEsp::Montar() {
     opciones->addLayout(noLocalizado, 1);
     opciones->addWidget(chkalfa_);
     auto* columna = new QVBoxLayout(this);
-    columna->addLayout(actual);
-    columna->addLayout(fichero);
+    columna->addLayout(FilaEstudioActual(this, etiNomEstAct_));
+    columna->addLayout(FilaFicheroFusion(this, "Archivo a fusionar:", editFitFus_, examinar));
     columna->addLayout(centro, 1);
     columna->addLayout(opciones);
     columna->addLayout(BarraReestructuracion(this, lbVarsAct_));

@@ -1,5 +1,12 @@
 #include "restructure/ui/RejillaClavesFusion.h"
 
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
 #include <algorithm>
 
 #include "macros/ui/DialogoReproducibleQt.h"
@@ -8,6 +15,7 @@
 #include "model/ui/StringGrid.h"
 #include "shell/ui/FRPrinc.h"
 #include "study/EstudioActual.h"
+#include "transform/ui/DialogoTransformacion.h"
 #include "variables/ui/ControlesDialogo.h"
 
 namespace {
@@ -24,11 +32,40 @@ TFormPrinc* PrincipalDelDialogo(QWidget* dialogo) {
     return qobject_cast<TFormPrinc*>(PropietarioReproduccion());
 }
 
+QVBoxLayout* FlechasFusion(QWidget* dialogo, const FlechaFusion& arriba, const FlechaFusion& abajo) {
+    QPushButton* a = controles::Boton(arriba.nombre, arriba.texto, dialogo);
+    QPushButton* b = controles::Boton(abajo.nombre, abajo.texto, dialogo);
+    QObject::connect(a, &QPushButton::clicked, dialogo, arriba.accion);
+    QObject::connect(b, &QPushButton::clicked, dialogo, abajo.accion);
+    return ColumnaFlechas(a, b);
+}
+
+QHBoxLayout* FilaEstudioActual(QWidget* dialogo, QLabel* etiqueta) {
+    etiqueta->setObjectName(QStringLiteral("etiNomEstAct"));
+    etiqueta->setText(QFileInfo(QString::fromStdString(EstudioActual().NombreFichero)).fileName().toUpper());
+    etiqueta->setProperty("sinTraducir", true);
+    auto* fila = new QHBoxLayout;
+    fila->addWidget(controles::Etiqueta("Estudio Actual:", dialogo));
+    fila->addWidget(etiqueta, 1);
+    return fila;
+}
+
+QHBoxLayout* FilaFicheroFusion(QWidget* dialogo, const char* titulo, QLineEdit* fichero, QPushButton* examinar) {
+    auto* fila = new QHBoxLayout;
+    fila->addWidget(controles::Etiqueta(titulo, dialogo));
+    fila->addWidget(fichero, 1);
+    fila->addWidget(examinar);
+    return fila;
+}
+
 TRejillaClavesFusion::TRejillaClavesFusion(TOrigenFusion& origen, TImageListBox& actual, TImageListBox& fusion,
                                            TStringGrid& rejilla, bool quitarOrigen)
     : origen_(origen), actual_(actual), fusion_(fusion), rejilla_(rejilla), quitarOrigen_(quitarOrigen) {
+    rejilla_.setObjectName(QStringLiteral("gridVars"));
     rejilla_.SetColCount(2);
     rejilla_.SetRowCount(kFilasIniciales);
+    rejilla_.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    rejilla_.setProperty("textosLargos", true);
 }
 
 void TRejillaClavesFusion::LlenarLista(int columna) {

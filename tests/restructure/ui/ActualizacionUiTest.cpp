@@ -8,7 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "../../transform/TransformPrueba.h"
-#include "PintadoRejilla.h"
+#include "ParesRejillaPrueba.h"
 #include "VentanasPrueba.h"
 #include "macros/EjecutarMacro.h"
 #include "macros/ReproducirHistorico.h"
@@ -73,22 +73,6 @@ protected:
         l.clearSelection();
         for (int f : filas) l.item(f)->setSelected(true);
     }
-    // The pairs the grid shows, each named cell painted with ink.
-    static std::vector<std::string> Pares(TStringGrid& g) {
-        std::vector<std::string> r;
-        const QImage imagen = g.viewport()->grab().toImage();
-        for (int f = 0; f < g.RowCount(); ++f) {
-            const std::string a = g.Cells(0, f);
-            const std::string b = g.Cells(1, f);
-            if (a.empty() && b.empty()) continue;
-            for (int c : {0, 1}) {
-                if (g.Cells(c, f).empty()) continue;
-                EXPECT_GT(TramosDeTinta(imagen, g.visualRect(g.model()->index(f, c)).adjusted(2, 2, -2, -2)), 0);
-            }
-            r.push_back(a + "=" + b);
-        }
-        return r;
-    }
     std::string fichero_;
 };
 
@@ -108,7 +92,7 @@ TEST_F(ActualizacionUi, TheUpdateDialogPairsKeysUpdatesAndIsReplayedByAMacroAndT
         d.botodreta3Click();
         Elegir(*d.lbvarsfus(), {0});
         d.botoesq4Click();
-        EXPECT_EQ(Pares(*d.gridVars()), (std::vector<std::string>{"ID=ID"}));
+        EXPECT_EQ(ParesPintados(*d.gridVars()), (std::vector<std::string>{"ID=ID"}));
         Elegir(*d.lbvarsfus(), {0});
         d.botoesq1Click();
         Elegir(*d.lbvarsfus(), {0});
@@ -153,7 +137,7 @@ TEST_F(ActualizacionUi, TheAddDialogKeepsOriginVariablesListedAndIsReplayedByThe
         d.botoSelFusClick();
         Elegir(*d.lbVarsFus(), {3});
         d.btnPasIzqClick();
-        EXPECT_EQ(Pares(*d.gridVars()), (std::vector<std::string>{"M=ID"}));
+        EXPECT_EQ(ParesPintados(*d.gridVars()), (std::vector<std::string>{"M=ID"}));
         EXPECT_EQ(Textos(*d.lbVarsFus()), (std::vector<std::string>{"ID", "M", "EDAD", "MARCA"}));
         EXPECT_EQ(Textos(*d.lbCodFus()), (std::vector<std::string>{"MARCA"}));
         d.EditNoLoc()->setText(QStringLiteral("NADA"));

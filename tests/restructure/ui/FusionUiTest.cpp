@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "../../transform/TransformPrueba.h"
-#include "PintadoRejilla.h"
+#include "ParesRejillaPrueba.h"
 #include "VentanasPrueba.h"
 #include "macros/EjecutarMacro.h"
 #include "macros/ReproducirHistorico.h"
@@ -69,23 +69,6 @@ protected:
         Elegir(*d.lbVarsFus(), {0});
         d.botoSelFusClick();
     }
-    // The pairs the grid shows, and that it paints (ink in each named cell).
-    static std::vector<std::string> Pares(TStringGrid& g) {
-        std::vector<std::string> r;
-        const QImage imagen = g.viewport()->grab().toImage();
-        for (int f = 0; f < g.RowCount(); ++f) {
-            const std::string a = g.Cells(0, f);
-            const std::string b = g.Cells(1, f);
-            if (a.empty() && b.empty()) continue;
-            for (int c : {0, 1}) {
-                if (g.Cells(c, f).empty()) continue;
-                EXPECT_GT(TramosDeTinta(imagen, g.visualRect(g.model()->index(f, c)).adjusted(2, 2, -2, -2)), 0)
-                    << g.Cells(c, f);
-            }
-            r.push_back(a + "=" + b);
-        }
-        return r;
-    }
     std::string fichero_;
 };
 
@@ -112,7 +95,7 @@ TEST_F(FusionUi, TheDialogPairsKeysMergesAndIsReplayedByAMacroAndTheHistory) {
         d.btnDerClick();
         Elegir(*d.lbVarsFus(), {0});
         d.botoSelFusClick();
-        EXPECT_EQ(Pares(*d.gridVars()), (std::vector<std::string>{"ID=CLAVE", "ZONA="}));
+        EXPECT_EQ(ParesPintados(*d.gridVars()), (std::vector<std::string>{"ID=CLAVE", "ZONA="}));
         EXPECT_TRUE(d.lbVarsAct()->count() == 0);
         EXPECT_EQ(Textos(*d.lbVarsFus()), (std::vector<std::string>{"REGION", "NOTA"}));
         d.btnAceptarClick();
@@ -122,7 +105,7 @@ TEST_F(FusionUi, TheDialogPairsKeysMergesAndIsReplayedByAMacroAndTheHistory) {
         // The grid's row 1 dropped on the current list gives ZONA back.
         d.gridVars()->setCurrentCell(1, 0);
         d.Soltar(d.gridVars(), d.lbVarsAct());
-        EXPECT_EQ(Pares(*d.gridVars()), (std::vector<std::string>{"ID=CLAVE"}));
+        EXPECT_EQ(ParesPintados(*d.gridVars()), (std::vector<std::string>{"ID=CLAVE"}));
         EXPECT_EQ(Textos(*d.lbVarsAct()), (std::vector<std::string>{"ZONA"}));
         d.TodosFusion()->setChecked(true);
         // Both studies repeat key 2 first once merged: the replays check nothing.
@@ -190,9 +173,9 @@ TEST_F(FusionUi, SettingsReadBackAfterRestablecerAndTheGridGrowsAndGivesBackTheM
     d.btnRestClick();
     EXPECT_TRUE(d.editFitFus()->text().isEmpty());
     EXPECT_TRUE(d.lbVarsFus()->count() == 0);
-    EXPECT_TRUE(Pares(*d.gridVars()).empty());
+    EXPECT_TRUE(ParesPintados(*d.gridVars()).empty());
     ASSERT_TRUE(d.AbrirInformacion(ajustes));
-    EXPECT_EQ(Pares(*d.gridVars()), (std::vector<std::string>{"ID=CLAVE"}));
+    EXPECT_EQ(ParesPintados(*d.gridVars()), (std::vector<std::string>{"ID=CLAVE"}));
     EXPECT_EQ(d.editFitFus()->text().toStdString(), fichero_);
     EXPECT_TRUE(d.CoincidentesActual()->isChecked());
     EXPECT_FALSE(d.CheckRep()->isChecked());
@@ -200,7 +183,7 @@ TEST_F(FusionUi, SettingsReadBackAfterRestablecerAndTheGridGrowsAndGivesBackTheM
     // Dropping the row on the merge list returns only the merge side.
     d.gridVars()->setCurrentCell(0, 1);
     d.Soltar(d.gridVars(), d.lbVarsFus());
-    EXPECT_EQ(Pares(*d.gridVars()), (std::vector<std::string>{"ID="}));
+    EXPECT_EQ(ParesPintados(*d.gridVars()), (std::vector<std::string>{"ID="}));
     EXPECT_EQ(Textos(*d.lbVarsFus()), (std::vector<std::string>{"REGION", "NOTA", "CLAVE"}));
 
     // A 14th pair from the current side grows the grid by a row.
