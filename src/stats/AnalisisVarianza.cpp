@@ -1,5 +1,6 @@
 #include "stats/AnalisisVarianza.h"
 
+#include <algorithm>
 #include <cmath>
 #include <new>
 #include <optional>
@@ -14,39 +15,50 @@
 #include "stats/SalidaEstadisticos.h"
 #include "study/Estudi.h"
 #include "study/EstudioActual.h"
+#include "tabulation/LectorVariable.h"
 
 namespace {
 
 using Largo = long double;
 
-// The first value of a record used, the shift of every value.
-double Referencia(std::span<const int> grupo, std::span<const double> y) {
-    for (std::size_t k = 0; k < grupo.size(); ++k)
-        if (grupo[k] >= 0) return y[k];
-    return 0.0;
-}
-
-// The groups' weighted sums of the shifted values and their weights.
-void SumarGrupos(std::span<const int> grupo, std::span<const double> y, std::span<const double> w, double ref,
-                 std::vector<Largo>& sumas, std::vector<Largo>& pesos) {
-    for (std::size_t k = 0; k < grupo.size(); ++k) {
-        const int g = grupo[k];
-        if (g < 0) continue;
-        sumas[static_cast<std::size_t>(g)] += static_cast<Largo>(w[k]) * (y[k] - ref);
-        pesos[static_cast<std::size_t>(g)] += w[k];
+// The groups' weighted sums of the shifted values and their weights, the
+// shift being the first value used.
+struct SumasGrupos {
+    explicit SumasGrupos(std::size_t grupos) : sumas(grupos, 0.0L), pesos(grupos, 0.0L) {}
+    void Sumar(const TramoAnova& t) {
+        for (std::size_t k = 0; k < t.grupo.size(); ++k) {
+            const int g = t.grupo[k];
+            if (g < 0) continue;
+            if (!conReferencia) {
+                ref = t.y[k];
+                conReferencia = true;
+            }
+            sumas[static_cast<std::size_t>(g)] += static_cast<Largo>(t.w[k]) * (t.y[k] - ref);
+            pesos[static_cast<std::size_t>(g)] += t.w[k];
+        }
     }
-}
+    double ref = 0.0;
+    bool conReferencia = false;
+    std::vector<Largo> sumas, pesos;
+};
 
 // Σ w·(y − centre of the record's group)², the centres shifted.
-Largo SumaCuadrados(std::span<const int> grupo, std::span<const double> y, std::span<const double> w, double ref,
-                    const std::vector<Largo>& centros) {
+// With one centre, every record used takes it.
+Largo SumaCuadrados(const TramoAnova& t, double ref, const std::vector<Largo>& centros) {
+    const bool uno = centros.size() == 1;
     Largo s = 0.0L;
-    for (std::size_t k = 0; k < grupo.size(); ++k) {
-        const int g = grupo[k];
+    for (std::size_t k = 0; k < t.grupo.size(); ++k) {
+        const int g = t.grupo[k];
         if (g < 0) continue;
-        const Largo d = static_cast<Largo>(y[k] - ref) - centros[static_cast<std::size_t>(g)];
-        s += w[k] * d * d;
+        const Largo d = static_cast<Largo>(t.y[k] - ref) - centros[uno ? 0 : static_cast<std::size_t>(g)];
+        s += t.w[k] * d * d;
     }
+    return s;
+}
+
+Largo SumaCuadrados(const TramosAnova& tramos, double ref, const std::vector<Largo>& centros) {
+    Largo s = 0.0L;
+    tramos([&](const TramoAnova& t) { s += SumaCuadrados(t, ref, centros); });
     return s;
 }
 
@@ -72,19 +84,24 @@ bool Medias(const std::vector<Largo>& sumas, const std::vector<Largo>& pesos, st
 
 }  // namespace
 
-AnovaUnFactor CalcularAnovaUnFactor(std::span<const int> grupo, std::span<const double> y,
-                                    std::span<const double> w, int k) {
+TramosAnova TramoUnico(TramoAnova tramo) {
+    return [tramo](const std::function<void(const TramoAnova&)>& visita) { visita(tramo); };
+}
+
+AnovaUnFactor CalcularAnovaUnFactor(const TramosAnova& tramos, int k) {
     AnovaUnFactor r;
-    const double ref = Referencia(grupo, y);
-    std::vector<Largo> sumas(static_cast<std::size_t>(k), 0.0L), pesos(sumas.size(), 0.0L), medias;
-    SumarGrupos(grupo, y, w, ref, sumas, pesos);
+    SumasGrupos grupos(static_cast<std::size_t>(k));
+    tramos([&](const TramoAnova& t) { grupos.Sumar(t); });
+    const double ref = grupos.ref;
+    const std::vector<Largo>& pesos = grupos.pesos;
+    std::vector<Largo> medias;
     Largo suma = 0.0L, peso = 0.0L;
-    r.valido = Medias(sumas, pesos, medias, suma, peso);
+    r.valido = Medias(grupos.sumas, pesos, medias, suma, peso);
     r.peso = static_cast<double>(peso);
     if (!r.valido) return r;
     const Largo grand = suma / peso;
     r.media = static_cast<double>(ref + grand);
-    r.ssw = static_cast<double>(SumaCuadrados(grupo, y, w, ref, medias));
+    r.ssw = static_cast<double>(SumaCuadrados(tramos, ref, medias));
     Largo ssb = 0.0L;
     for (std::size_t g = 0; g < medias.size(); ++g) {
         r.medias.push_back(static_cast<double>(ref + medias[g]));
@@ -95,23 +112,27 @@ AnovaUnFactor CalcularAnovaUnFactor(std::span<const int> grupo, std::span<const 
     return r;
 }
 
-AnovaDosFactores CalcularAnovaDosFactores(std::span<const int> celda, std::span<const double> y,
-                                          std::span<const double> w, int a, int b) {
+AnovaDosFactores CalcularAnovaDosFactores(const TramosAnova& tramos, int a, int b) {
     AnovaDosFactores r;
-    const double ref = Referencia(celda, y);
     const auto ab = static_cast<std::size_t>(a) * static_cast<std::size_t>(b);
-    std::vector<Largo> sumas(ab, 0.0L), pesos(ab, 0.0L), m;
-    SumarGrupos(celda, y, w, ref, sumas, pesos);
+    SumasGrupos celdas(ab);
+    tramos([&](const TramoAnova& t) { celdas.Sumar(t); });
+    const double ref = celdas.ref;
+    const std::vector<Largo>& pesos = celdas.pesos;
+    std::vector<Largo> m;
     Largo suma = 0.0L, peso = 0.0L;
-    r.valido = Medias(sumas, pesos, m, suma, peso);
+    r.valido = Medias(celdas.sumas, pesos, m, suma, peso);
     r.peso = static_cast<double>(peso);
     if (!r.valido) return r;
     const Largo grand = suma / peso;
     r.media = static_cast<double>(ref + grand);
-    r.sse = static_cast<double>(SumaCuadrados(celda, y, w, ref, m));
-    std::vector<int> usados(celda.size());
-    for (std::size_t k = 0; k < celda.size(); ++k) usados[k] = celda[k] >= 0 ? 0 : -1;
-    r.sst = static_cast<double>(SumaCuadrados(usados, y, w, ref, {grand}));
+    Largo sse = 0.0L, sst = 0.0L;
+    tramos([&](const TramoAnova& t) {
+        sse += SumaCuadrados(t, ref, m);
+        sst += SumaCuadrados(t, ref, {grand});
+    });
+    r.sse = static_cast<double>(sse);
+    r.sst = static_cast<double>(sst);
     // Row, column and grand means of the cell means; the effects in their
     // centred form, equal to the sums of A_i², B_j² and m_ij² less T²/(ab).
     std::vector<Largo> filas(static_cast<std::size_t>(a), 0.0L), columnas(static_cast<std::size_t>(b), 0.0L);
@@ -149,48 +170,108 @@ constexpr int kFilasDosFactores = 9;
 
 std::string Entero(int n) { return numfmt::IntToStr(n); }
 
-// "Calculando valores ANOVA", a step a hundred records in each of the two passes.
-class ProgresoAnova {
+int NumCodigosDe(int variable) { return VariablePorIndice(variable)->Objeto->NumCodigos(); }
+
+std::int32_t PrimerCodigo(std::span<const std::int32_t> codigos) { return codigos.empty() ? -1 : codigos.front(); }
+
+// The records of the pass a stretch at a time, once per pass: the
+// dependent's value, usable when it is a valid number (and falls into one of
+// its codes when it has some), and the group of the factors' codes (the
+// first factor's code varying slowest); -1 where a value is left out. Each
+// stretch is a step of the progress for every hundred records.
+class LectorTramos {
 public:
-    explicit ProgresoAnova(int registros) : pasos_(registros / 100) {
-        TformBarPro::Iniciar(Traducir("Calculando valores ANOVA"), registros / 50);
+    LectorTramos(const std::vector<int>& factores, int dependiente, const RegistrosAnalisis& registros)
+        : registros_(registros), dependiente_(dependiente) {
+        for (int f : factores) {
+            Anadir(f);
+            codigos_.push_back(NumCodigosDe(f));
+        }
+        if (NumCodigosDe(dependiente) > 0) lectorDependiente_ = Anadir(dependiente);
     }
-    ~ProgresoAnova() { TformBarPro::Terminar(); }
-    void Pasada() {
-        if (pasos_ > 0) TformBarPro::Avanzar(pasos_);
+
+    void Recorrer(const std::function<void(const TramoAnova&)>& visita) {
+        const std::span<const int> todos(registros_.registros);
+        grupos_.resize(std::min(kTramo, todos.size()));
+        y_.resize(grupos_.size());
+        for (std::size_t a = 0; a < todos.size(); a += kTramo) {
+            const std::size_t n = std::min(kTramo, todos.size() - a);
+            const std::span<int> grupo = std::span<int>(grupos_).first(n);
+            const std::span<double> y = std::span<double>(y_).first(n);
+            Leer(todos.subspan(a, n), grupo, y);
+            visita({grupo, y, std::span<const double>(registros_.pesos).subspan(a, n)});
+            if (n >= 100) TformBarPro::Avanzar(static_cast<int>(n / 100));
+        }
     }
 
 private:
-    int pasos_;
+    static constexpr std::size_t kTramo = 65536;
+    static constexpr std::int32_t kSinMirar = -100;
+
+    void Leer(std::span<const int> tramo, std::span<int> grupo, std::span<double> y) {
+        const std::size_t n = tramo.size();
+        LeerValoresRegistros(dependiente_, tramo, y.data(), usables_.data());
+        for (std::size_t k = 0; k < n; ++k) grupo[k] = usables_[k] ? 0 : -1;
+        for (std::size_t v = 0; v < lectores_.size(); ++v) {
+            TLectorVariable& lector = *lectores_[v];
+            const bool dependiente = lectorDependiente_ == &lector;
+            const int multiplicador = dependiente ? 0 : codigos_[v];
+            const auto poner = [&](std::size_t k, std::int32_t c) {
+                grupo[k] = c < 0 ? -1 : dependiente ? grupo[k] : grupo[k] * multiplicador + c;
+            };
+            lector.LeerTramo(tramo, false);
+            const int* huecos = lector.NumeraValores() ? lector.HuecosTramo() : nullptr;
+            if (huecos && !lector.TramoConSinNumero()) {
+                for (std::size_t k = 0; k < n; ++k)
+                    if (grupo[k] >= 0) poner(k, CodigoDeHueco(v, lector, huecos[k]));
+                continue;
+            }
+            lector.LeerTramo(tramo, true);
+            for (std::size_t k = 0; k < n; ++k)
+                if (grupo[k] >= 0) poner(k, PrimerCodigo(lector.CodigosEn(static_cast<int>(k))));
+        }
+    }
+
+    // The first code of a distinct value the reader numbered, kept once met.
+    std::int32_t CodigoDeHueco(std::size_t v, const TLectorVariable& lector, int hueco) {
+        std::vector<std::int32_t>& memoria = porHueco_[v];
+        const auto h = static_cast<std::size_t>(hueco);
+        if (h >= memoria.size()) memoria.resize(h + 1, kSinMirar);
+        if (memoria[h] == kSinMirar) memoria[h] = PrimerCodigo(lector.CodigosDeHueco(hueco));
+        return memoria[h];
+    }
+
+    TLectorVariable* Anadir(int variable) {
+        listas_.push_back(CrearCodComList(variable));
+        if (!listas_.back()) throw std::bad_alloc();
+        lectores_.push_back(TLectorVariable::Crear(variable, *listas_.back()));
+        porHueco_.emplace_back();
+        return lectores_.back().get();
+    }
+
+    const RegistrosAnalisis& registros_;
+    int dependiente_;
+    std::vector<std::unique_ptr<TCodComList>> listas_;
+    std::vector<std::unique_ptr<TLectorVariable>> lectores_;
+    std::vector<std::vector<std::int32_t>> porHueco_;
+    std::vector<int> codigos_;
+    TLectorVariable* lectorDependiente_ = nullptr;
+    std::vector<int> grupos_;
+    std::vector<double> y_;
+    std::vector<std::uint8_t> usables_ = std::vector<std::uint8_t>(kTramo);
 };
 
-// The code index of every record's value of the variable: -1 where it is no
-// answer that falls into a code.
-std::vector<int> CodigosRegistros(int variable, const RegistrosAnalisis& registros) {
-    std::vector<int> codigos(registros.registros.size(), -1);
-    const std::unique_ptr<TCodComList> lista = CrearCodComList(variable);
-    if (!lista) throw std::bad_alloc();
-    TClasificadorCodigos clasificador(variable, *lista, false);
-    for (std::size_t k = 0; k < codigos.size(); ++k) {
-        const auto c = clasificador.Clasificar(registros.registros[k]);
-        if (!c.empty() && c.front() >= kClasePrimerCodigo) codigos[k] = c.front() - kClasePrimerCodigo;
-    }
-    return codigos;
+// The passes of the analysis under "Calculando valores ANOVA".
+template <class Calculo>
+auto Analizar(const std::vector<int>& factores, int dependiente, const RegistrosAnalisis& registros,
+              const Calculo& calculo) {
+    TformBarPro::Iniciar(Traducir("Calculando valores ANOVA"), registros.Cuenta() / 50);
+    struct Fin {
+        ~Fin() { TformBarPro::Terminar(); }
+    } fin;
+    LectorTramos lector(factores, dependiente, registros);
+    return calculo([&lector](const std::function<void(const TramoAnova&)>& visita) { lector.Recorrer(visita); });
 }
-
-// The dependent's values; a record without a usable value, or outside the
-// dependent's codes when it has some, is marked in fuera.
-std::vector<double> ValoresDependiente(int variable, const RegistrosAnalisis& registros, std::vector<char>& fuera) {
-    ColumnaAnalisis c = LeerColumnaAnalisis(variable, registros);
-    fuera.assign(c.valores.size(), 0);
-    const bool conCodigos = VariablePorIndice(variable)->Objeto->NumCodigos() > 0;
-    const std::vector<int> codigos = conCodigos ? CodigosRegistros(variable, registros) : std::vector<int>();
-    for (std::size_t k = 0; k < fuera.size(); ++k)
-        fuera[k] = !c.usables[k] || (conCodigos && codigos[k] < 0);
-    return std::move(c.valores);
-}
-
-int NumCodigosDe(int variable) { return VariablePorIndice(variable)->Objeto->NumCodigos(); }
 
 // A mean square: none where its degrees leave it undefined.
 std::optional<double> CuadradoMedio(double ss, int grados) {
@@ -256,17 +337,10 @@ public:
             info.Fallar();
             return;
         }
-        const RegistrosAnalisis& registros = info.Registros();
-        std::vector<char> fuera;
-        const std::vector<double> y = ValoresDependiente(dependiente, registros, fuera);
         for (int factor : info.Variables()) {
-            ProgresoAnova progreso(registros.Cuenta());
-            std::vector<int> grupo = CodigosRegistros(factor, registros);
-            for (std::size_t k = 0; k < grupo.size(); ++k)
-                if (fuera[k]) grupo[k] = -1;
-            progreso.Pasada();
-            AnovaUnFactor r = CalcularAnovaUnFactor(grupo, y, registros.pesos, NumCodigosDe(factor));
-            progreso.Pasada();
+            AnovaUnFactor r = Analizar({factor}, dependiente, info.Registros(), [&](const TramosAnova& tramos) {
+                return CalcularAnovaUnFactor(tramos, NumCodigosDe(factor));
+            });
             info.PonerPesoTotal(r.peso);
             if (!r.valido) {
                 info.Entradas().push_back({});
@@ -330,19 +404,9 @@ public:
             info.Fallar();
             return;
         }
-        const RegistrosAnalisis& registros = info.Registros();
-        ProgresoAnova progreso(registros.Cuenta());
-        std::vector<char> fuera;
-        const std::vector<double> y = ValoresDependiente(dependiente, registros, fuera);
-        const int fa = info.Variables()[0], fb = info.Variables()[1];
-        const int a = NumCodigosDe(fa), b = NumCodigosDe(fb);
-        std::vector<int> celda = CodigosRegistros(fa, registros);
-        const std::vector<int> columna = CodigosRegistros(fb, registros);
-        for (std::size_t k = 0; k < celda.size(); ++k)
-            celda[k] = fuera[k] || celda[k] < 0 || columna[k] < 0 ? -1 : celda[k] * b + columna[k];
-        progreso.Pasada();
-        const AnovaDosFactores r = CalcularAnovaDosFactores(celda, y, registros.pesos, a, b);
-        progreso.Pasada();
+        const int a = NumCodigosDe(info.Variables()[0]), b = NumCodigosDe(info.Variables()[1]);
+        const AnovaDosFactores r = Analizar(info.Variables(), dependiente, info.Registros(),
+                                            [&](const TramosAnova& tramos) { return CalcularAnovaDosFactores(tramos, a, b); });
         info.PonerPesoTotal(r.peso);
         if (!r.valido) {
             info.Entradas().push_back({});

@@ -4,6 +4,7 @@
 
 #include "model/TypeCodes.h"
 #include "model/Variable.h"
+#include "model/VariableFisica.h"
 #include "model/VariableValores.h"
 #include "stats/PasadasGruposCalculo.h"
 #include "study/Estudi.h"
@@ -29,17 +30,22 @@ bool LeerTramo(const TVariable& v, int desde, int cuenta, std::vector<double>& t
 
 RegistrosAnalisis RegistrosAnalisis::DePasada(const PasadaGrupo& pasada) {
     RegistrosAnalisis r;
+    const TEstudi& e = EstudioActual();
+    r.registros.reserve(static_cast<std::size_t>(e.NumRegistrosSeleccionados()));
+    const TVariableBooleana& seleccion = e.Seleccion();
+    const std::vector<std::uint8_t>& marcas = seleccion.Bytes();
+    const int registros = std::min(e.NumRegistros(), seleccion.NumRegistros());
+    for (int registro = 0; registro < registros; ++registro)
+        if (marcas[static_cast<std::size_t>(registro)] == TVariableBooleana::kVerdadero && pasada.Incluye(registro))
+            r.registros.push_back(registro);
+    r.pesos.assign(r.registros.size(), 1.0);
     const int ponderacion = VariablePonderacion();
-    pasada.RecorrerRegistros([&](int registro) {
-        double peso = 1.0;
-        if (ponderacion >= 0) {
-            peso = ValorActualRedondeado(ponderacion);
-            if (!EsValorValido(peso)) peso = 1.0;
-        }
-        r.registros.push_back(registro);
-        r.pesos.push_back(peso);
-        return true;
-    });
+    if (ponderacion < 0) return r;
+    for (std::size_t k = 0; k < r.registros.size(); ++k) {
+        FijarRegistroActual(r.registros[k]);
+        const double peso = ValorActualRedondeado(ponderacion);
+        if (EsValorValido(peso)) r.pesos[k] = peso;
+    }
     return r;
 }
 
@@ -48,6 +54,18 @@ void LeerValoresRegistros(int variable, std::span<const int> registros, double* 
     const TVariable& v = *VariablePorIndice(variable)->Objeto;
     const int desde = registros.front();
     const int cuenta = registros.back() - desde + 1;
+    // A run without gaps of a real column is read in place.
+    const auto* reales = dynamic_cast<const TVariableValores<double>*>(&v);
+    if (reales && EsReal(v.TipoDato()) && cuenta == static_cast<int>(registros.size())) {
+        reales->LeerValores(desde, cuenta, valores);
+        // Without equivalents a special answer is a mark, known from the value.
+        const bool marcas = reales->SinEquivalentes();
+        for (std::size_t k = 0; k < registros.size(); ++k) {
+            const bool especial = marcas ? TMarcas<double>::BajoMarcas(valores[k]) : v.EsEspecial(registros[k]);
+            usables[k] = !especial && EsValorValido(valores[k]) ? 1 : 0;
+        }
+        return;
+    }
     std::vector<double> tramo;
     const bool seguido = cuenta <= 2 * static_cast<int>(registros.size()) &&
                          ((EsReal(v.TipoDato()) && LeerTramo<double>(v, desde, cuenta, tramo)) ||

@@ -179,7 +179,7 @@ TEST_F(Anova, UnbalancedCellsScaleTheEffectsByTheHarmonicMean) {
         celdas.push_back((std::stoi(f[0]) - 1) * 2 + std::stoi(f[1]) - 1);
         y.push_back(std::stod(f[2]));
     }
-    const AnovaDosFactores r = CalcularAnovaDosFactores(celdas, y, w, 2, 2);
+    const AnovaDosFactores r = CalcularAnovaDosFactores(TramoUnico({celdas, y, w}), 2, 2);
     EXPECT_NEAR(1.0 / r.h, 2.4, 1e-15);
     // Cell means 2, 5, 4, 9.5: A = 7, 13.5; B = 6, 14.5; T = 20.5.
     const double t2 = 20.5 * 20.5 / 4;
