@@ -21,25 +21,51 @@ namespace {
 
 using Largo = long double;
 
-// The groups' weighted sums of the shifted values and their weights, the
-// shift being the first value used.
-struct SumasGrupos {
-    explicit SumasGrupos(std::size_t grupos) : sumas(grupos, 0.0L), pesos(grupos, 0.0L) {}
-    void Sumar(const TramoAnova& t) {
+// The first pass: the groups' weighted sums of the values shifted by the
+// first one used and their weights, then the shifted means of the groups and
+// of all; not valid when a group has no positive weight or the total is below 3.
+class PrimeraPasada {
+public:
+    PrimeraPasada(const TramosAnova& tramos, std::size_t grupos)
+        : pesos(grupos, 0.0L), medias(grupos, 0.0L) {
+        std::vector<Largo> sumas(grupos, 0.0L);
+        tramos([&](const TramoAnova& t) { Sumar(t, sumas); });
+        Largo suma = 0.0L;
+        valido = true;
+        for (std::size_t g = 0; g < grupos; ++g) {
+            suma += sumas[g];
+            peso += pesos[g];
+            if (pesos[g] > 0.0L)
+                medias[g] = sumas[g] / pesos[g];
+            else
+                valido = false;
+        }
+        valido = valido && peso >= 3.0L;
+        if (valido) media = suma / peso;
+    }
+
+    double ref = 0.0;
+    std::vector<Largo> pesos;
+    std::vector<Largo> medias;
+    Largo peso = 0.0L;
+    Largo media = 0.0L;
+    bool valido = false;
+
+private:
+    void Sumar(const TramoAnova& t, std::vector<Largo>& sumas) {
         for (std::size_t k = 0; k < t.grupo.size(); ++k) {
             const int g = t.grupo[k];
             if (g < 0) continue;
-            if (!conReferencia) {
+            if (!conReferencia_) {
                 ref = t.y[k];
-                conReferencia = true;
+                conReferencia_ = true;
             }
             sumas[static_cast<std::size_t>(g)] += static_cast<Largo>(t.w[k]) * (t.y[k] - ref);
             pesos[static_cast<std::size_t>(g)] += t.w[k];
         }
     }
-    double ref = 0.0;
-    bool conReferencia = false;
-    std::vector<Largo> sumas, pesos;
+
+    bool conReferencia_ = false;
 };
 
 // Σ w·(y − centre of the record's group)², the centres shifted.
@@ -62,26 +88,6 @@ Largo SumaCuadrados(const TramosAnova& tramos, double ref, const std::vector<Lar
     return s;
 }
 
-// The weights and shifted means of the groups; false when a group has no
-// positive weight or the total is below 3.
-bool Medias(const std::vector<Largo>& sumas, const std::vector<Largo>& pesos, std::vector<Largo>& medias,
-            Largo& suma, Largo& peso) {
-    suma = 0.0L;
-    peso = 0.0L;
-    bool llenos = true;
-    medias.assign(sumas.size(), 0.0L);
-    for (std::size_t g = 0; g < sumas.size(); ++g) {
-        suma += sumas[g];
-        peso += pesos[g];
-        if (!(pesos[g] > 0.0L)) {
-            llenos = false;
-            continue;
-        }
-        medias[g] = sumas[g] / pesos[g];
-    }
-    return llenos && peso >= 3.0L;
-}
-
 }  // namespace
 
 TramosAnova TramoUnico(TramoAnova tramo) {
@@ -90,22 +96,19 @@ TramosAnova TramoUnico(TramoAnova tramo) {
 
 AnovaUnFactor CalcularAnovaUnFactor(const TramosAnova& tramos, int k) {
     AnovaUnFactor r;
-    SumasGrupos grupos(static_cast<std::size_t>(k));
-    tramos([&](const TramoAnova& t) { grupos.Sumar(t); });
-    const double ref = grupos.ref;
-    const std::vector<Largo>& pesos = grupos.pesos;
-    std::vector<Largo> medias;
-    Largo suma = 0.0L, peso = 0.0L;
-    r.valido = Medias(grupos.sumas, pesos, medias, suma, peso);
-    r.peso = static_cast<double>(peso);
+    const PrimeraPasada p(tramos, static_cast<std::size_t>(k));
+    r.valido = p.valido;
+    r.peso = static_cast<double>(p.peso);
     if (!r.valido) return r;
-    const Largo grand = suma / peso;
+    const double ref = p.ref;
+    const std::vector<Largo>& medias = p.medias;
+    const Largo grand = p.media;
     r.media = static_cast<double>(ref + grand);
     r.ssw = static_cast<double>(SumaCuadrados(tramos, ref, medias));
     Largo ssb = 0.0L;
     for (std::size_t g = 0; g < medias.size(); ++g) {
         r.medias.push_back(static_cast<double>(ref + medias[g]));
-        ssb += pesos[g] * (medias[g] - grand) * (medias[g] - grand);
+        ssb += p.pesos[g] * (medias[g] - grand) * (medias[g] - grand);
     }
     r.grupos = k;
     r.ssb = static_cast<double>(ssb);
@@ -115,16 +118,14 @@ AnovaUnFactor CalcularAnovaUnFactor(const TramosAnova& tramos, int k) {
 AnovaDosFactores CalcularAnovaDosFactores(const TramosAnova& tramos, int a, int b) {
     AnovaDosFactores r;
     const auto ab = static_cast<std::size_t>(a) * static_cast<std::size_t>(b);
-    SumasGrupos celdas(ab);
-    tramos([&](const TramoAnova& t) { celdas.Sumar(t); });
-    const double ref = celdas.ref;
-    const std::vector<Largo>& pesos = celdas.pesos;
-    std::vector<Largo> m;
-    Largo suma = 0.0L, peso = 0.0L;
-    r.valido = Medias(celdas.sumas, pesos, m, suma, peso);
-    r.peso = static_cast<double>(peso);
+    const PrimeraPasada p(tramos, ab);
+    r.valido = p.valido;
+    r.peso = static_cast<double>(p.peso);
     if (!r.valido) return r;
-    const Largo grand = suma / peso;
+    const double ref = p.ref;
+    const std::vector<Largo>& m = p.medias;
+    const std::vector<Largo>& pesos = p.pesos;
+    const Largo grand = p.media;
     r.media = static_cast<double>(ref + grand);
     Largo sse = 0.0L, sst = 0.0L;
     tramos([&](const TramoAnova& t) {
