@@ -1,6 +1,8 @@
 #include "model/ListaGeneral.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 #include "model/TypeCodes.h"
 #include "model/VariableFisica.h"
@@ -8,6 +10,23 @@
 bool TRasgosValor<double>::Iguales(double a, double b) {
     return RealesIguales(a, b);
 }
+
+namespace {
+
+// Runs of equal values longer than this are filled in one call.
+constexpr std::size_t kRachaLarga = 32;
+
+// The exact same value: the same bits, as the value list keys its lookups.
+template <typename T>
+bool MismosBits(T a, T b) {
+    if constexpr (sizeof(T) == 8) {
+        return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b);
+    } else {
+        return a == b;
+    }
+}
+
+}  // namespace
 
 template <typename T>
 int TListaGeneral<T>::Buscar(T valor, bool& encontrado) const {
@@ -207,8 +226,20 @@ void TColumnaDatos<T>::EscribirBloque(int desde, std::span<const T> valores) {
         const std::size_t antes = entradas_.size();
         if (antes < r + valores.size()) entradas_.resize(r + valores.size());
         for (; k < valores.size(); ++k) {
-            entradas_[r + k] = static_cast<std::uint8_t>(lista_.Anadir(valores[k]));
-            if (lista_.Cuenta() < TListaGeneral<T>::kMaxEntradas) continue;
+            const T valor = valores[k];
+            const auto entrada = static_cast<std::uint8_t>(lista_.Anadir(valor));
+            // A run of one value takes the entry of its first.
+            std::size_t fin = k + 1;
+            while (fin < valores.size() && MismosBits(valores[fin], valor)) ++fin;
+            std::uint8_t* destino = entradas_.data() + r;
+            if (fin - k > kRachaLarga)
+                std::memset(destino + k, entrada, fin - k);
+            else
+                for (std::size_t j = k; j < fin; ++j) destino[j] = entrada;
+            if (lista_.Cuenta() < TListaGeneral<T>::kMaxEntradas) {
+                k = fin - 1;
+                continue;
+            }
             // The slots grown for the values not yet written go before the switch.
             entradas_.resize(std::max(antes, r + k + 1));
             PasarACompleta();

@@ -170,6 +170,15 @@ std::span<const std::int32_t> TColumnaMultiple::Numeros(int registro) const {
     return {numeros_.data() + r.inicio, r.cuenta};
 }
 
+int TColumnaMultiple::MaximoNumeros() const {
+    std::uint32_t maximo = 0;
+    for (const Registro& r : registros_) {
+        const bool marca = r.cuenta == 1 && numeros_[r.inicio] < 0;
+        if (!marca) maximo = std::max(maximo, r.cuenta);
+    }
+    return static_cast<int>(maximo);
+}
+
 const std::string* TColumnaMultiple::TextoPropio(int registro) const {
     const Registro& r = registros_[static_cast<std::size_t>(registro)];
     return r.texto >= 0 ? &textos_[static_cast<std::size_t>(r.texto)] : nullptr;

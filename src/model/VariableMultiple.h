@@ -30,6 +30,8 @@ public:
     int Num() const { return static_cast<int>(registros_.size()); }
     // The record's numbers (0 <= registro < Num()); valid until the next change.
     std::span<const std::int32_t> Numeros(int registro) const;
+    // The most numbers a record holds, a mark counting none.
+    int MaximoNumeros() const;
     // The record's own text when it is not the plain form of its numbers, else null.
     const std::string* TextoPropio(int registro) const;
     // The record becomes the plain form of the numbers (0 <= registro < Num()):
@@ -151,6 +153,8 @@ public:
 
     // The record's numbers, marks included; empty out of range. Never allocates.
     std::span<const std::int32_t> Numeros(int registro) const;
+    // The most answers a record holds (marks are none).
+    int MaximoRespuestas() const { return columna_.MaximoNumeros(); }
     TIntegerList ValoresRegistro(int registro) const;
     void ValoresRegistro(int registro, TIntegerList& numeros) const;
     // Builds the record's text from the numbers: -5, -4, -3 replace what was

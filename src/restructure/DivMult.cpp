@@ -29,6 +29,7 @@ constexpr int kTipoCategorica = 1;
 constexpr int kTipoAlfanumerica = 5;
 constexpr std::size_t kLongitudNombre = 18;
 constexpr int kRegistrosPorPaso = 50;
+constexpr int kRegistrosPorBloque = 8192;
 
 std::string Titulo() { return Traducir(kTituloDivMult); }
 
@@ -47,6 +48,7 @@ class LectorRespuestas {
 public:
     explicit LectorRespuestas(int variable)
         : variable_(variable), multiple_(dynamic_cast<const TVariableMultiple*>(&Var(variable))) {}
+    const TVariableMultiple* Multiple() const { return multiple_; }
     std::span<const std::int32_t> Numeros(int registro) {
         if (multiple_) {
             const std::span<const std::int32_t> n = multiple_->Numeros(registro);
@@ -63,42 +65,59 @@ private:
     std::vector<std::int32_t> numeros_{};
 };
 
-// A target written over every record: a column of codes filled in memory and
-// stored in one step, any other variable emptied first and written value by
-// value.
+// A target written over every record block by block: a coded column
+// emptied a block at a time and given the block's values in one step, any
+// other variable emptied first and written value by value.
 class Destino {
 public:
     explicit Destino(int variable) : variable_(variable) {
         enteros_ = dynamic_cast<TVariableValores<std::int32_t>*>(&Var(variable));
-        if (enteros_)
-            columna_.assign(static_cast<std::size_t>(NumRegistros()), kEnteroVacio);
-        else
-            VaciarVariable(variable);
+        if (!enteros_) VaciarVariable(variable);
+    }
+    // The records desde .. desde + cuenta - 1 come next.
+    void Empezar(int desde, int cuenta) {
+        desde_ = desde;
+        cuenta_ = cuenta;
+        registros_.clear();
+        valores_.clear();
     }
     void Numero(int registro, std::int32_t valor) {
         if (enteros_)
-            columna_[static_cast<std::size_t>(registro)] = valor;
+            Guardar(registro, valor);
         else
             EscribirValor(registro, variable_, numfmt::IntToStr(valor));
     }
     void Texto(int registro, const std::string& texto) {
         std::int32_t valor = 0;
         if (enteros_ && TMarcas<std::int32_t>::Leer(texto, valor))
-            columna_[static_cast<std::size_t>(registro)] = valor;
+            Guardar(registro, valor);
         else if (enteros_)
             aparte_.emplace_back(registro, texto);
         else
             EscribirValor(registro, variable_, texto);
     }
+    void Terminar() {
+        if (!enteros_) return;
+        enteros_->LlenarValores(desde_, cuenta_, kEnteroVacio);
+        enteros_->EscribirDispersos(registros_, valores_);
+    }
+    // After the last block: the texts a coded column could not hold.
     void Cerrar() {
-        if (enteros_) enteros_->EscribirValores(0, columna_);
         for (const auto& [registro, texto] : aparte_) EscribirValor(registro, variable_, texto);
     }
 
 private:
+    void Guardar(int registro, std::int32_t valor) {
+        registros_.push_back(registro);
+        valores_.push_back(valor);
+    }
+
     int variable_;
     TVariableValores<std::int32_t>* enteros_ = nullptr;
-    std::vector<std::int32_t> columna_{};
+    int desde_ = 0;
+    int cuenta_ = 0;
+    std::vector<int> registros_{};
+    std::vector<std::int32_t> valores_{};
     std::vector<std::pair<int, std::string>> aparte_{};
 };
 
@@ -113,8 +132,13 @@ std::vector<int> MaximosValores(const std::vector<int>& fuentes) {
     std::vector<int> maximos(fuentes.size(), 0);
     std::vector<LectorRespuestas> lectores;
     for (const int f : fuentes) lectores.emplace_back(f);
-    TformBarPro::Iniciar(Traducir("Recogiendo nº valores máximo"), NumRegistros() / kRegistrosPorPaso);
-    for (int r = 0; r < NumRegistros(); ++r) {
+    if (std::all_of(lectores.begin(), lectores.end(), [](const LectorRespuestas& l) { return l.Multiple(); })) {
+        for (std::size_t f = 0; f < fuentes.size(); ++f) maximos[f] = lectores[f].Multiple()->MaximoRespuestas();
+        return maximos;
+    }
+    const int registros = NumRegistros();
+    TformBarPro::Iniciar(Traducir("Recogiendo nº valores máximo"), registros / kRegistrosPorPaso);
+    for (int r = 0; r < registros; ++r) {
         for (std::size_t f = 0; f < fuentes.size(); ++f)
             maximos[f] = std::max(maximos[f], static_cast<int>(lectores[f].Numeros(r).size()));
         if (r % kRegistrosPorPaso == kRegistrosPorPaso - 1) TformBarPro::Avanzar();
@@ -226,12 +250,22 @@ bool DividirMultiples(TDivision& d) {
         codigos.emplace_back(fuentes[f]);
         for (const int t : indices[f]) destinos[f].emplace_back(t);
     }
+    std::vector<const TVariable*> variables;
+    for (const int f : fuentes) variables.push_back(&Var(f));
     std::vector<std::int32_t> orden;
-    TformBarPro::Iniciar(Traducir("Creando datos"), NumRegistros() / kRegistrosPorPaso);
-    for (int r = 0; r < NumRegistros(); ++r) {
-        for (std::size_t f = 0; f < fuentes.size(); ++f)
-            DividirRegistro(d, lectores[f].Numeros(r), r, Var(fuentes[f]), codigos[f], destinos[f], orden);
-        if (r % kRegistrosPorPaso == kRegistrosPorPaso - 1) TformBarPro::Avanzar();
+    const int registros = NumRegistros();
+    TformBarPro::Iniciar(Traducir("Creando datos"), registros / kRegistrosPorPaso);
+    for (int desde = 0; desde < registros; desde += kRegistrosPorBloque) {
+        const int hasta = std::min(registros, desde + kRegistrosPorBloque);
+        for (std::vector<Destino>& columna : destinos)
+            for (Destino& t : columna) t.Empezar(desde, hasta - desde);
+        for (int r = desde; r < hasta; ++r) {
+            for (std::size_t f = 0; f < fuentes.size(); ++f)
+                DividirRegistro(d, lectores[f].Numeros(r), r, *variables[f], codigos[f], destinos[f], orden);
+            if (r % kRegistrosPorPaso == kRegistrosPorPaso - 1) TformBarPro::Avanzar();
+        }
+        for (std::vector<Destino>& columna : destinos)
+            for (Destino& t : columna) t.Terminar();
     }
     for (std::vector<Destino>& columna : destinos)
         for (Destino& t : columna) t.Cerrar();

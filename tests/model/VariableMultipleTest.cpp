@@ -120,6 +120,14 @@ TEST_F(VariableMultipleTest, NumerosDeCadaTexto) {
     EXPECT_EQ(v.TextoValorAlmacenado(99), "");
 }
 
+TEST_F(VariableMultipleTest, MaximoDeRespuestasSinContarMarcas) {
+    EXPECT_EQ(v.MaximoRespuestas(), 0);
+    for (const char* t : {"-", "&", "+", "", "-3"}) v.AnadirValorTexto(t);
+    EXPECT_EQ(v.MaximoRespuestas(), 0);
+    for (const char* t : {"4", "-3;4", "2;2;5", "7"}) v.AnadirValorTexto(t);
+    EXPECT_EQ(v.MaximoRespuestas(), 3);
+}
+
 TEST_F(VariableMultipleTest, TextosLargosSinCorte) {
     std::string texto;
     Numeros esperados;

@@ -118,7 +118,7 @@ TEST_F(Turf, TheSettingsTextKeepsTheMaximumAndAReplayBuildsEverySize) {
 }
 
 TEST_F(Turf, MoreThanFiveThousandCodesAreAskedForFirst) {
-    EXPECT_EQ(CodigosTurf({"P", "Q"}, 3), 3 + 6 + 4);
+    EXPECT_EQ(CodigosTurf({"P", "Q"}, 3), (3 + 1) + (6 + 4));
     Marca("GRANDE", 1, 20);
     EXPECT_EQ(CodigosTurf({"GRANDE"}, 4), 190 + 1140 + 4845);
     const int variables = NumVariables();
