@@ -125,6 +125,49 @@ TEST_F(ActualizacionUi, TheUpdateDialogPairsKeysUpdatesAndIsReplayedByAMacroAndT
     EXPECT_EQ(IndiceVariable("$FUSION_3"), 6);
 }
 
+TEST_F(ActualizacionUi, SettingsReadBackAfterRestablecerRefillEveryListAndTheGrid) {
+    TFormFusDatAct d(nullptr);
+    d.show();
+    ASSERT_TRUE(d.CargarFichero(fichero_));
+    Elegir(*d.lbvarsact(), {0});
+    d.botodreta3Click();
+    Elegir(*d.lbvarsfus(), {0});
+    d.botoesq4Click();
+    Elegir(*d.lbvarsfus(), {0, 1});
+    d.botoesq2Click();
+    const std::string ajustes = d.GuardarInformacion(Ruta("actualizar.txt"));
+    d.btnRestClick();
+    EXPECT_TRUE(ParesPintados(*d.gridVars()).empty());
+    EXPECT_EQ(d.lbVarSus()->count(), 0);
+    EXPECT_EQ(d.lbvarsfus()->count(), 0);
+    ASSERT_TRUE(d.AbrirInformacion(ajustes));
+    EXPECT_EQ(ParesPintados(*d.gridVars()), (std::vector<std::string>{"ID=ID"}));
+    EXPECT_EQ(d.editArc()->text().toStdString(), fichero_);
+    EXPECT_EQ(Textos(*d.lbVarSus()), (std::vector<std::string>{"M", "EDAD"}));
+    EXPECT_EQ(Textos(*d.lbvarsfus()), (std::vector<std::string>{"MARCA"}));
+    Elegir(*d.lbVarSus(), {0});
+    d.botoDreta2Click();
+    EXPECT_EQ(Textos(*d.lbvarsfus()), (std::vector<std::string>{"M", "MARCA"}));
+    // The row given back from the origin column does not return to its list.
+    d.gridVars()->setCurrentCell(0, 1);
+    d.botodreta4Click();
+    EXPECT_EQ(ParesPintados(*d.gridVars()), (std::vector<std::string>{"ID="}));
+    EXPECT_EQ(Textos(*d.lbvarsfus()), (std::vector<std::string>{"M", "MARCA"}));
+
+    TFormFusionEsp a(nullptr);
+    a.show();
+    ASSERT_TRUE(a.CargarFichero(fichero_));
+    Elegir(*a.lbVarsFus(), {3});
+    a.btnPasIzqClick();
+    a.EditNoLoc()->setText(QStringLiteral("99"));
+    const std::string otros = a.GuardarInformacion(Ruta("anadir.txt"));
+    a.btnRestClick();
+    EXPECT_EQ(a.lbCodFus()->count(), 0);
+    ASSERT_TRUE(a.AbrirInformacion(otros));
+    EXPECT_EQ(Textos(*a.lbCodFus()), (std::vector<std::string>{"MARCA"}));
+    EXPECT_EQ(a.EditNoLoc()->text().toStdString(), "99");
+}
+
 TEST_F(ActualizacionUi, TheAddDialogKeepsOriginVariablesListedAndIsReplayedByTheHistory) {
     {
         TFormFusionEsp d(nullptr);
@@ -165,6 +208,10 @@ TEST_F(ActualizacionUi, TheRetrieveDialogProposesAFreeNameAndCopiesByCounter) {
     EXPECT_FALSE(d.editVarConEstAct()->isEnabled());
     d.checkVarCon()->setChecked(true);
     EXPECT_TRUE(d.editVarConArc()->isEnabled());
+    d.editNomArc()->setText(QString::fromStdString(Ruta("no.kcx")));
+    d.btnVarClick();
+    EXPECT_EQ(Errores().back(), "Recuperar variable|No se encuentra el archivo \r" + Ruta("no.kcx"));
+    EXPECT_TRUE(d.editVar()->text().isEmpty());
     d.editNomArc()->setText(QString::fromStdString(fichero_));
     d.ElegidaDelFichero("EDAD", false);
     EXPECT_EQ(d.editVarDes()->text().toStdString(), "$EDAD_4");
