@@ -52,6 +52,7 @@ TformVarFicFus::TformVarFicFus(QWidget* owner, int, const std::string& fichero)
     columna->addWidget(lista_, 1);
     columna->addLayout(BarraAceptar(this));
     ConectarBarraAceptar(this, [this] { accept(); }, {});
+    findChild<QPushButton*>(QStringLiteral("btnAyuda"))->hide();
     connect(lista_, &QListWidget::itemDoubleClicked, this, [this] { accept(); });
     setWindowTitle(QStringLiteral("Variables del fichero a fusionar"));
     resize(360, 420);
@@ -124,6 +125,8 @@ void TformAnaVarArc::Montar() {
         columna->addWidget(w);
     columna->addLayout(BarraAceptar(this, {restablecer}));
     ConectarBarraAceptar(this, [this] { btnAceptarClick(); }, {});
+    // The dialog has a help context but no help button.
+    findChild<QPushButton*>(QStringLiteral("btnAyuda"))->hide();
     connect(examinar, &QPushButton::clicked, this, &TformAnaVarArc::btnNomArcClick);
     connect(variable, &QPushButton::clicked, this, &TformAnaVarArc::btnVarClick);
     connect(btnVarConEstAct_, &QPushButton::clicked, this, &TformAnaVarArc::btnVarConEstActClick);

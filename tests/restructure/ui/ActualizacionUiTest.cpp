@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 #include "../../transform/TransformPrueba.h"
@@ -205,6 +206,8 @@ TEST_F(ActualizacionUi, TheRetrieveDialogProposesAFreeNameAndCopiesByCounter) {
     Valores(Variable("$EDAD_3", 3), {"", "", ""});
     TformAnaVarArc d(nullptr);
     d.show();
+    EXPECT_EQ(d.windowTitle().toStdString(), "Recuperar variable");
+    EXPECT_FALSE(d.findChild<QPushButton*>(QStringLiteral("btnAyuda"))->isVisible());
     EXPECT_FALSE(d.editVarConEstAct()->isEnabled());
     d.checkVarCon()->setChecked(true);
     EXPECT_TRUE(d.editVarConArc()->isEnabled());
