@@ -1,5 +1,6 @@
 #include "stats/ui/FRAnaUni.h"
 
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
@@ -7,6 +8,7 @@
 #include <algorithm>
 
 #include "model/ui/ImageListBox.h"
+#include "shell/ShellServices.h"
 #include "shell/Traduccion.h"
 #include "shell/ui/Recursos.h"
 #include "shell/ui/Traductor.h"
@@ -65,8 +67,7 @@ void TformAnaUni::Montar() {
 }
 
 void TformAnaUni::FormShow() {
-    const char* titulo = analisis_.Tipo() == 1 ? "Descriptivos de" : "Recuentos de";
-    setWindowTitle(QString::fromStdString(Traducir(titulo) + " ..."));
+    setWindowTitle(QString::fromStdString(Traducir(analisis_.Tipo() == 1 ? "Descriptivos de ..." : "Recuentos de ...")));
 }
 
 void TformAnaUni::Mostrar() {

@@ -51,8 +51,9 @@ void AlPortapapeles(const std::string& texto) { QApplication::clipboard()->setTe
 }  // namespace
 
 TformLisMod::TformLisMod(TformResAnaUni& ventana, const std::vector<double>& modas)
-    : QWidget(&ventana, Qt::Popup | Qt::FramelessWindowHint), ventana_(ventana), lista_(new QListWidget(this)) {
+    : QWidget(nullptr, Qt::Popup | Qt::FramelessWindowHint), ventana_(&ventana), lista_(new QListWidget(this)) {
     setObjectName(QStringLiteral("TformLisMod"));
+    setWindowTitle(QString::fromStdString(Traducir("Moda")));
     setAttribute(Qt::WA_DeleteOnClose);
     lista_->setObjectName(QStringLiteral("listboxModas"));
     for (const double m : modas) lista_->addItem(QString::fromStdString(TextoGeneral(m)));
@@ -63,10 +64,7 @@ TformLisMod::TformLisMod(TformResAnaUni& ventana, const std::vector<double>& mod
 }
 
 bool TformLisMod::eventFilter(QObject* objeto, QEvent* evento) {
-    if (objeto == this && (evento->type() == QEvent::Hide || evento->type() == QEvent::Close)) {
-        ventana_.ModasCerradas();
-        deleteLater();
-    }
+    if (objeto == this && evento->type() == QEvent::Hide && ventana_) ventana_->ModasCerradas();
     return QWidget::eventFilter(objeto, evento);
 }
 

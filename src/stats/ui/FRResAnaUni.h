@@ -4,7 +4,9 @@
 // frequency table (kind 2: order, chart, special copy), with the numbered
 // result windows' print, copy, results, Office and text export. What it
 // shows and copies is the engine's (stats/ResultadoUnivariado.h).
-// TformLisMod lists the modes under the mode cell until it loses the focus.
+// TformLisMod, a borderless popup, lists the modes under the mode cell
+// until it closes.
+#include <QPointer>
 #include <QWidget>
 #include <string>
 
@@ -30,7 +32,7 @@ protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
-    TformResAnaUni& ventana_;
+    QPointer<TformResAnaUni> ventana_;
     QListWidget* lista_;
 };
 
