@@ -21,6 +21,7 @@
 #include "shell/Traduccion.h"
 #include "shell/ui/Botones.h"
 #include "stats/ExportacionRejilla.h"
+#include "stats/ui/ComandosRejillaResultado.h"
 #include "tables/ExportarTexto.h"
 #include "tables/FormatoTabla.h"
 #include "tables/ui/PanelRejillaTabla.h"
@@ -28,23 +29,6 @@
 namespace {
 
 constexpr int kAyudaResultado = 1006;
-
-struct BotonOffice {
-    const char* nombre;
-    const char* texto;
-    const char* ayuda;
-    DestinoOffice destino;
-};
-const BotonOffice kBotonesOffice[] = {
-    {"btnExcel", "Excel", "Pasar a Excel", DestinoOffice::Excel},
-    {"btnWord", "Word", "Pasar a Word", DestinoOffice::Word},
-    {"btnPPT", "PowerPoint", "Pasar a PowerPoint", DestinoOffice::PowerPoint},
-};
-
-bool OfrecerOffice() {
-    bool antigua = false;
-    return ColaTablasOffice().Hay() && HayOfficeInstalado(antigua);
-}
 
 void AlPortapapeles(const std::string& texto) { QApplication::clipboard()->setText(QString::fromStdString(texto)); }
 
@@ -108,8 +92,8 @@ void TformResAnaUni::Montar() {
         unir(BotonTabla(this, "btnAyuda", "Ayuda", "Ayuda"), [this] { btnAyudaClick(); });
         unir(BotonTabla(this, "btnRest", "Trasponer", "Trasponer información"), [this] { btnRestClick(); });
     }
-    const bool office = OfrecerOffice();
-    for (const BotonOffice& o : kBotonesOffice) {
+    const bool office = OfrecerOfficeResultado();
+    for (const BotonOfficeResultado& o : kBotonesOfficeResultado) {
         QPushButton* b = BotonTabla(this, o.nombre, o.texto, o.ayuda);
         b->setVisible(office);
         const DestinoOffice destino = o.destino;
@@ -231,27 +215,10 @@ void TformResAnaUni::VistaPrevia() {
 
 void TformResAnaUni::EnviarAResultados() { EnviarGridAResultados(resultado_.Rejilla(), Peticion()); }
 
-ComandosVentana TformResAnaUni::ComandosResultado() const {
-    ComandosVentana c = Comandos({ComandoVentana::Imprimir, ComandoVentana::Copiar, ComandoVentana::SeleccionarTodo,
-                                  ComandoVentana::EnviarResultados, ComandoVentana::ExportarTexto});
-    if (OfrecerOffice())
-        c |= Comandos({ComandoVentana::ExportarExcel, ComandoVentana::ExportarWord, ComandoVentana::ExportarPowerPoint});
-    return c;
-}
+ComandosVentana TformResAnaUni::ComandosResultado() const { return ComandosRejillaResultado(); }
 
 void TformResAnaUni::EjecutarComando(ComandoVentana comando, const std::string& fichero) {
-    bool preguntar = true;
-    switch (comando) {
-        case ComandoVentana::Imprimir: Imprimir(preguntar); break;
-        case ComandoVentana::Copiar: CopiarSeleccion(); break;
-        case ComandoVentana::SeleccionarTodo: SeleccionarTodo(); break;
-        case ComandoVentana::EnviarResultados: EnviarAResultados(); break;
-        case ComandoVentana::ExportarTexto: ExportarTexto(fichero, ModoExportacionVentanas()); break;
-        case ComandoVentana::ExportarExcel: EncolarOffice(DestinoOffice::Excel); break;
-        case ComandoVentana::ExportarWord: EncolarOffice(DestinoOffice::Word); break;
-        case ComandoVentana::ExportarPowerPoint: EncolarOffice(DestinoOffice::PowerPoint); break;
-        default: break;
-    }
+    EjecutarComandoRejilla(*this, comando, fichero, &TformResAnaUni::EncolarOffice);
 }
 
 // Ctrl+C copies with the mode lists; resizing places the mode button again.

@@ -13,29 +13,22 @@
 #include "shell/Traduccion.h"
 #include "shell/ui/Botones.h"
 #include "stats/ExportacionRejilla.h"
+#include "stats/ui/ComandosRejillaResultado.h"
 #include "tables/ExportarTexto.h"
 #include "tables/ui/PanelRejillaTabla.h"
 
-namespace {
-
-struct BotonOffice {
-    const char* nombre;
-    const char* texto;
-    const char* ayuda;
-    DestinoOffice destino;
-};
-const BotonOffice kBotonesOffice[] = {
-    {"btnExcel", "Excel", "Pasar a Excel", DestinoOffice::Excel},
-    {"btnWord", "Word", "Pasar a Word", DestinoOffice::Word},
-    {"btnPowerPoint", "PowerPoint", "Pasar a PowerPoint", DestinoOffice::PowerPoint},
-};
-
-bool OfrecerOffice() {
+bool OfrecerOfficeResultado() {
     bool antigua = false;
     return ColaTablasOffice().Hay() && HayOfficeInstalado(antigua);
 }
 
-}  // namespace
+ComandosVentana ComandosRejillaResultado() {
+    ComandosVentana c = Comandos({ComandoVentana::Imprimir, ComandoVentana::Copiar, ComandoVentana::SeleccionarTodo,
+                                  ComandoVentana::EnviarResultados, ComandoVentana::ExportarTexto});
+    if (OfrecerOfficeResultado())
+        c |= Comandos({ComandoVentana::ExportarExcel, ComandoVentana::ExportarWord, ComandoVentana::ExportarPowerPoint});
+    return c;
+}
 
 TVentanaResultadoRejilla::TVentanaResultadoRejilla(const std::string& titulo, RejillaTexto rejilla, QWidget* parent)
     : QWidget(parent), titulo_(titulo) {
@@ -53,8 +46,8 @@ TVentanaResultadoRejilla::TVentanaResultadoRejilla(const std::string& titulo, Re
         Imprimir(preguntar);
     });
     unir(BotonTabla(this, "btnInforme", "Resultados", "Pasar a la página de resultados"), [this] { EnviarAResultados(); });
-    const bool office = OfrecerOffice();
-    for (const BotonOffice& o : kBotonesOffice) {
+    const bool office = OfrecerOfficeResultado();
+    for (const BotonOfficeResultado& o : kBotonesOfficeResultado) {
         QPushButton* b = BotonTabla(this, o.nombre, o.texto, o.ayuda);
         b->setVisible(office);
         const DestinoOffice destino = o.destino;
@@ -115,25 +108,8 @@ void TVentanaResultadoRejilla::VistaPrevia() {
 
 void TVentanaResultadoRejilla::EnviarAResultados() { EnviarGridAResultados(Rejilla(), Peticion()); }
 
-ComandosVentana TVentanaResultadoRejilla::ComandosResultado() const {
-    ComandosVentana c = Comandos({ComandoVentana::Imprimir, ComandoVentana::Copiar, ComandoVentana::SeleccionarTodo,
-                                  ComandoVentana::EnviarResultados, ComandoVentana::ExportarTexto});
-    if (OfrecerOffice())
-        c |= Comandos({ComandoVentana::ExportarExcel, ComandoVentana::ExportarWord, ComandoVentana::ExportarPowerPoint});
-    return c;
-}
+ComandosVentana TVentanaResultadoRejilla::ComandosResultado() const { return ComandosRejillaResultado(); }
 
 void TVentanaResultadoRejilla::EjecutarComando(ComandoVentana comando, const std::string& fichero) {
-    bool preguntar = true;
-    switch (comando) {
-        case ComandoVentana::Imprimir: Imprimir(preguntar); break;
-        case ComandoVentana::Copiar: CopiarSeleccion(); break;
-        case ComandoVentana::SeleccionarTodo: SeleccionarTodo(); break;
-        case ComandoVentana::EnviarResultados: EnviarAResultados(); break;
-        case ComandoVentana::ExportarTexto: ExportarTexto(fichero, ModoExportacionVentanas()); break;
-        case ComandoVentana::ExportarExcel: EnviarOffice(DestinoOffice::Excel); break;
-        case ComandoVentana::ExportarWord: EnviarOffice(DestinoOffice::Word); break;
-        case ComandoVentana::ExportarPowerPoint: EnviarOffice(DestinoOffice::PowerPoint); break;
-        default: break;
-    }
+    EjecutarComandoRejilla(*this, comando, fichero, &TVentanaResultadoRejilla::EnviarOffice);
 }

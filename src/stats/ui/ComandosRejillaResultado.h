@@ -1,0 +1,42 @@
+#pragma once
+// The commands and Office buttons that the analyses' grid windows share:
+// print, copy, select all, send to results and text export always; the three
+// Office exports only while Office is installed and the export queue takes
+// tables. A window runs them through its own operations.
+#include <string>
+
+#include "output/ColaTablasOffice.h"
+#include "shell/ui/ComandosVentanaResultado.h"
+#include "tables/ExportarTexto.h"
+
+struct BotonOfficeResultado {
+    const char* nombre;
+    const char* texto;
+    const char* ayuda;
+    DestinoOffice destino;
+};
+inline constexpr BotonOfficeResultado kBotonesOfficeResultado[] = {
+    {"btnExcel", "Excel", "Pasar a Excel", DestinoOffice::Excel},
+    {"btnWord", "Word", "Pasar a Word", DestinoOffice::Word},
+    {"btnPowerPoint", "PowerPoint", "Pasar a PowerPoint", DestinoOffice::PowerPoint},
+};
+
+bool OfrecerOfficeResultado();
+ComandosVentana ComandosRejillaResultado();
+
+// The window's operation for the command; office is the one that queues its grid.
+template <class V>
+void EjecutarComandoRejilla(V& v, ComandoVentana comando, const std::string& fichero, void (V::*office)(DestinoOffice)) {
+    bool preguntar = true;
+    switch (comando) {
+        case ComandoVentana::Imprimir: v.Imprimir(preguntar); break;
+        case ComandoVentana::Copiar: v.CopiarSeleccion(); break;
+        case ComandoVentana::SeleccionarTodo: v.SeleccionarTodo(); break;
+        case ComandoVentana::EnviarResultados: v.EnviarAResultados(); break;
+        case ComandoVentana::ExportarTexto: v.ExportarTexto(fichero, ModoExportacionVentanas()); break;
+        case ComandoVentana::ExportarExcel: (v.*office)(DestinoOffice::Excel); break;
+        case ComandoVentana::ExportarWord: (v.*office)(DestinoOffice::Word); break;
+        case ComandoVentana::ExportarPowerPoint: (v.*office)(DestinoOffice::PowerPoint); break;
+        default: break;
+    }
+}
