@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <cstring>
 #include <cmath>
 #include <memory>
 #include <numeric>
@@ -48,7 +50,7 @@ RegistrosAnalisis RegistrosPonderados(const PasadaGrupo& pasada) {
 // tenth of a second.
 class ProgresoUnivariado {
 public:
-    ProgresoUnivariado(long long unidades) : unidades_(std::max(1LL, unidades)), total_(NumRegistrosSeleccionados()) {
+    explicit ProgresoUnivariado(long long unidades) : unidades_(std::max(1LL, unidades)), total_(NumRegistrosSeleccionados()) {
         TformBarPro::Iniciar(kTextoCalculando, total_);
     }
     ~ProgresoUnivariado() { TformBarPro::Terminar(); }
@@ -136,9 +138,48 @@ NumeroClave LeerNumeroClave(const std::string& clave) {
 
 }  // namespace
 
+namespace {
+
+// The distinct values and their summed weights by hashing, while there are
+// at most kMaxDistintos of them; false when there are more.
+constexpr std::size_t kMaxDistintos = 4096;
+
+bool ListaPorHash(const std::vector<double>& valores, const std::vector<double>& pesos, ListaFrecuencias& lista) {
+    constexpr std::size_t kHuecos = 2 * kMaxDistintos;
+    std::vector<std::uint64_t> claves(kHuecos);
+    std::vector<long double> sumas(kHuecos, 0);
+    std::vector<std::uint8_t> usados(kHuecos, 0);
+    std::size_t distintos = 0;
+    for (std::size_t i = 0; i < valores.size(); ++i) {
+        const double x = valores[i] == 0.0 ? 0.0 : valores[i];
+        std::uint64_t bits;
+        std::memcpy(&bits, &x, sizeof bits);
+        std::size_t h = static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ULL) >> 51);
+        while (usados[h] && claves[h] != bits) h = (h + 1) & (kHuecos - 1);
+        if (!usados[h]) {
+            if (++distintos > kMaxDistintos) return false;
+            usados[h] = 1;
+            claves[h] = bits;
+        }
+        sumas[h] += pesos[i];
+    }
+    for (std::size_t h = 0; h < kHuecos; ++h) {
+        if (!usados[h]) continue;
+        double x;
+        std::memcpy(&x, &claves[h], sizeof x);
+        lista.push_back({x, {}, static_cast<double>(sumas[h])});
+    }
+    std::sort(lista.begin(), lista.end(), [](const auto& a, const auto& b) { return a.valor < b.valor; });
+    return true;
+}
+
+}  // namespace
+
 ListaFrecuencias ListaDeValores(std::vector<double> valores, const std::vector<double>& pesos) {
     ListaFrecuencias lista;
     if (valores.empty()) return lista;
+    if (ListaPorHash(valores, pesos, lista)) return lista;
+    lista.clear();
     const bool unitarios = std::all_of(pesos.begin(), pesos.end(), [](double w) { return w == 1.0; });
     if (unitarios) {
         std::sort(valores.begin(), valores.end());
@@ -324,14 +365,14 @@ TCuartilesUnivariados CalcularCuartiles(const ListaFrecuencias& lista, bool asce
         const TEntradaFrecuencia& e = lista[i];
         const TEntradaFrecuencia* previa = k == 0 ? nullptr : &lista[ascendente ? i - 1 : i + 1];
         const double f = e.frecuencia;
-        const std::string T = tipo == 1 ? TextoGeneral(e.valor) : e.clave;
-        const double valorT = tipo == 1 ? e.valor : LeerRealTexto(e.clave);
         const auto cumplir = [&](PruebaCuartil prueba, bool promediar, const char* marca) {
             if (tipo == 1 && promediar && previa) {
                 const auto [texto, numero] = media(e.valor, previa->valor);
                 Cumplida(prueba, texto, numero);
+            } else if (tipo == 1) {
+                Cumplida(prueba, TextoGeneral(e.valor), e.valor);
             } else {
-                Cumplida(prueba, T, valorT);
+                Cumplida(prueba, e.clave, LeerRealTexto(e.clave));
             }
             Marcar(q.marcas[i], marca);
         };

@@ -2,6 +2,7 @@
 // survey and the accuracy sets, the quartile and mode rules, the texts of the
 // descriptives column and of the frequency table, and the dialog's settings
 // text, checks and windows per pass.
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -173,6 +174,20 @@ TEST(UnivariadoListas, ValuesMergeExactlyAndKeysCutToTwentyCharactersInTheirOrde
     EXPECT_EQ(v[0].valor, 0.0);
     EXPECT_EQ(v[0].frecuencia, 2.5);
     EXPECT_EQ(v[2].frecuencia, 0.0) << "a negative weight is kept";
+
+    std::vector<double> muchos, pesos;
+    for (int i = 0; i < 5000; ++i) {
+        muchos.push_back((i * 7919) % 5000 - 2500.5);
+        pesos.push_back(i % 2 ? 1.0 : 0.5);
+    }
+    muchos.push_back(-2500.5);
+    pesos.push_back(2.0);
+    const ListaFrecuencias ordenada = ListaDeValores(muchos, pesos);
+    ASSERT_EQ(ordenada.size(), 5000u) << "more distinct values than the hash takes: the sorted path";
+    EXPECT_EQ(ordenada.front().valor, -2500.5);
+    EXPECT_EQ(ordenada.front().frecuencia, 2.5);
+    EXPECT_TRUE(std::is_sorted(ordenada.begin(), ordenada.end(),
+                               [](const auto& a, const auto& b) { return a.valor < b.valor; }));
 
     EstudioPrueba p;
     TAcumuladorClaves texto;
