@@ -186,8 +186,8 @@ void GuardarPuntuaciones(SalidaEstadisticos& salida, const AjusteRegresion& a, c
         TformBarPro::Avanzar();
         const int residuo = CrearVariablePuntuacion(raices.residuo, y, decimales);
         TformBarPro::Avanzar();
-        EscribirPuntuaciones(estimado, a.estimado, tabla, decimales);
-        EscribirPuntuaciones(residuo, a.residuo, tabla, decimales);
+        EscribirPuntuaciones(estimado, tabla.estimado, tabla, decimales);
+        EscribirPuntuaciones(residuo, tabla.residuo, tabla, decimales);
     }
     salida.AgregarTexto("");
     salida.AgregarSubtitulo(Traducir("Se han creado 2 nuevas variables en el estudio que"));

@@ -22,7 +22,7 @@ std::string EcuacionRegresion(const AjusteRegresion& a, const std::string& x, co
 void MostrarResultados(SalidaEstadisticos& salida, const AjusteRegresion& a, const std::string& x,
                        const std::string& y, int decimales);
 
-// Two new numeric variables "$<stem>_n" holding the estimate and the
+// Two new numeric variables "$<stem>_n" holding the table's estimate and
 // residual at each row's record, rounded to the decimals, "-" on every other
 // record; then the lines that say so.
 void GuardarPuntuaciones(SalidaEstadisticos& salida, const AjusteRegresion& a, const TablaRegresion& tabla,

@@ -132,7 +132,7 @@ bool TRegSim::Ejecutar(const PasadaGrupo& pasada, SalidaEstadisticos& salida) {
     return true;
 }
 
-void TRegSim::Modelo(int modelo, const TablaRegresion& tabla, const PasadaGrupo& pasada, SalidaEstadisticos& salida) {
+void TRegSim::Modelo(int modelo, TablaRegresion& tabla, const PasadaGrupo& pasada, SalidaEstadisticos& salida) {
     const bool polinomica = modelo == kRegCuadratica || modelo == kRegCubica;
     const int grado = modelo == kRegCuadratica ? 2 : 3;
     salida.AgregarTitulo(TituloRegresion(modelo, grado, TextoVariablesRegresion(Var1, Var2, pasada)));

@@ -54,7 +54,7 @@ private:
     // One pass: false when its values could not be collected.
     bool Ejecutar(const PasadaGrupo& pasada, SalidaEstadisticos& salida);
     // One ticked model: its title, its fit, its report and scores, its chart.
-    void Modelo(int modelo, const TablaRegresion& tabla, const PasadaGrupo& pasada, SalidaEstadisticos& salida);
+    void Modelo(int modelo, TablaRegresion& tabla, const PasadaGrupo& pasada, SalidaEstadisticos& salida);
 
     int decimales_ = 2;
 };

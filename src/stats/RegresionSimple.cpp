@@ -1,5 +1,7 @@
 #include "stats/RegresionSimple.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -18,6 +20,21 @@ namespace {
 
 using Largo = long double;
 constexpr double kNoAjustada = std::numeric_limits<double>::quiet_NaN();
+constexpr std::size_t kBloque = 256;
+
+// N sums over i = 0 .. n - 1: each stretch of kBloque terms in double, the
+// stretches' totals in long double, so the error does not grow with n.
+template <std::size_t N, class F>
+std::array<Largo, N> SumarPorBloques(std::size_t n, F&& terminos) {
+    std::array<Largo, N> total{};
+    for (std::size_t inicio = 0; inicio < n; inicio += kBloque) {
+        std::array<double, N> parcial{};
+        const std::size_t fin = std::min(n, inicio + kBloque);
+        for (std::size_t i = inicio; i < fin; ++i) terminos(i, parcial);
+        for (std::size_t k = 0; k < N; ++k) total[k] += parcial[k];
+    }
+    return total;
+}
 
 class Progreso {
 public:
@@ -44,9 +61,7 @@ MediaValida MediaUsables(const ColumnaAnalisis& c, const std::vector<double>& pe
 }
 
 Largo MediaPonderada(const std::vector<double>& v, const std::vector<double>& w, Largo W) {
-    Largo s = 0;
-    for (std::size_t i = 0; i < v.size(); ++i) s += static_cast<Largo>(w[i]) * v[i];
-    return s / W;
+    return SumarPorBloques<1>(v.size(), [&](std::size_t i, std::array<double, 1>& s) { s[0] += w[i] * v[i]; })[0] / W;
 }
 
 // The columns one straight-line fit works on: the table's, or their
@@ -54,8 +69,8 @@ Largo MediaPonderada(const std::vector<double>& v, const std::vector<double>& w,
 struct ColumnasAjuste {
     std::vector<double> x{};
     std::vector<double> y{};
-    std::vector<double> w{};
-    std::vector<int> filas{};  // the table row of each; empty when every row is used
+    std::vector<double> w{};   // empty, as filas, when every row is used: the table's weights
+    std::vector<int> filas{};  // the table row of each
     double W = 0;
     double mediaX = 0;
     double mediaY = 0;
@@ -64,31 +79,47 @@ struct ColumnasAjuste {
 bool LogaritmoX(int modelo) { return modelo == kRegLogaritmica || modelo == kRegPotencial; }
 bool LogaritmoY(int modelo) { return modelo == kRegExponencial || modelo == kRegPotencial; }
 
+// Rows whose logarithms exist: all, or those left after the ones with a
+// value that is not positive.
+bool ConLogaritmos(double x, double y, bool lx, bool ly) { return (!lx || x > 0) && (!ly || y > 0); }
+
 ColumnasAjuste Logaritmos(const TablaRegresion& t, int modelo, int& excluidas) {
     ColumnasAjuste c;
     const bool lx = LogaritmoX(modelo);
     const bool ly = LogaritmoY(modelo);
-    excluidas = 0;
-    Largo W = 0;
-    for (int i = 0; i < t.Filas(); ++i) {
-        const double x = t.x[static_cast<std::size_t>(i)];
-        const double y = t.y[static_cast<std::size_t>(i)];
-        if ((lx && !(x > 0)) || (ly && !(y > 0))) {
-            ++excluidas;
-            continue;
-        }
-        c.x.push_back(lx ? std::log(x) : x);
-        c.y.push_back(ly ? std::log(y) : y);
-        c.w.push_back(t.w[static_cast<std::size_t>(i)]);
-        c.filas.push_back(i);
-        W += t.w[static_cast<std::size_t>(i)];
+    const std::size_t n = t.x.size();
+    std::size_t k = 0;
+    for (std::size_t i = 0; i < n; ++i) k += ConLogaritmos(t.x[i], t.y[i], lx, ly) ? 1 : 0;
+    excluidas = static_cast<int>(n - k);
+    c.x.resize(k);
+    c.y.resize(k);
+    if (excluidas) {
+        c.w.resize(k);
+        c.filas.resize(k);
     }
-    if (excluidas == 0) c.filas.clear();
+    for (std::size_t i = 0, f = 0; i < n; ++i) {
+        const double x = t.x[i];
+        const double y = t.y[i];
+        if (!ConLogaritmos(x, y, lx, ly)) continue;
+        c.x[f] = lx ? std::log(x) : x;
+        c.y[f] = ly ? std::log(y) : y;
+        if (excluidas) {
+            c.w[f] = t.w[i];
+            c.filas[f] = static_cast<int>(i);
+        }
+        ++f;
+    }
+    const std::vector<double>& w = excluidas ? c.w : t.w;
+    const Largo W = SumarPorBloques<1>(k, [&](std::size_t i, std::array<double, 1>& s) { s[0] += w[i]; })[0];
     c.W = static_cast<double>(W);
-    if (c.x.size() < 3 || !(W != 0)) throw eFalloRegresion(kTextoRegistrosInsuficientes);
-    c.mediaX = static_cast<double>(MediaPonderada(c.x, c.w, W));
-    c.mediaY = static_cast<double>(MediaPonderada(c.y, c.w, W));
+    if (k < 3 || !(W != 0)) throw eFalloRegresion(kTextoRegistrosInsuficientes);
+    c.mediaX = static_cast<double>(MediaPonderada(c.x, w, W));
+    c.mediaY = static_cast<double>(MediaPonderada(c.y, w, W));
     return c;
+}
+
+bool Constante(const std::vector<double>& v) {
+    return std::all_of(v.begin(), v.end(), [&](double x) { return x == v.front(); });
 }
 
 // Centred sums, corrected by the sum of the deviations (two-pass form).
@@ -102,24 +133,63 @@ struct SumasLinea {
 
 SumasLinea Sumar(const std::vector<double>& x, const std::vector<double>& y, const std::vector<double>& w, double mx,
                  double my, Largo W) {
-    Largo sxx = 0, syy = 0, sxy = 0, dx = 0, dy = 0;
+    const auto t = SumarPorBloques<5>(x.size(), [&](std::size_t i, std::array<double, 5>& s) {
+        const double a = x[i] - mx;
+        const double b = y[i] - my;
+        s[0] += w[i] * a * a;
+        s[1] += w[i] * b * b;
+        s[2] += w[i] * a * b;
+        s[3] += w[i] * a;
+        s[4] += w[i] * b;
+    });
     SumasLinea s;
-    for (std::size_t i = 0; i < x.size(); ++i) {
-        const Largo a = static_cast<Largo>(x[i]) - mx;
-        const Largo b = static_cast<Largo>(y[i]) - my;
-        const Largo wi = w[i];
-        sxx += wi * a * a;
-        syy += wi * b * b;
-        sxy += wi * a * b;
-        dx += wi * a;
-        dy += wi * b;
-        s.xConstante = s.xConstante && x[i] == x[0];
-        s.yConstante = s.yConstante && y[i] == y[0];
-    }
-    s.sxx = static_cast<double>(sxx - dx * dx / W);
-    s.syy = static_cast<double>(syy - dy * dy / W);
-    s.sxy = static_cast<double>(sxy - dx * dy / W);
+    s.xConstante = Constante(x);
+    s.yConstante = Constante(y);
+    s.sxx = static_cast<double>(t[0] - t[3] * t[3] / W);
+    s.syy = static_cast<double>(t[1] - t[4] * t[4] / W);
+    s.sxy = static_cast<double>(t[2] - t[3] * t[4] / W);
     return s;
+}
+
+// A fitted line over its columns: the estimate and residual of every row in
+// Y's own scale, with SSR and SSE on the fit's scale and the residuals'
+// squares in Y's own scale.
+struct LineaAjustada {
+    const std::vector<double>& x;
+    const std::vector<double>& y;
+    const std::vector<double>& w;
+    const int* filas;  // the table row of each; null when they are the same
+    double origen;
+    double pendiente;
+    double media;
+
+    template <bool Exponencial>
+    std::array<Largo, 3> Estimar(TablaRegresion& t) const {
+        return SumarPorBloques<3>(x.size(), [&](std::size_t i, std::array<double, 3>& s) {
+            const double lineal = origen + pendiente * x[i];
+            const double d = lineal - media;
+            const double e = y[i] - lineal;
+            s[0] += w[i] * d * d;
+            s[1] += w[i] * e * e;
+            const std::size_t fila = filas ? static_cast<std::size_t>(filas[i]) : i;
+            const double estimado = Exponencial ? std::exp(lineal) : lineal;
+            const double residuo = t.y[fila] - estimado;
+            t.estimado[fila] = estimado;
+            t.residuo[fila] = residuo;
+            s[2] += w[i] * residuo * residuo;
+        });
+    }
+};
+
+// The table's estimate and residual columns, emptied when the fit leaves rows out.
+void PrepararEstimaciones(TablaRegresion& t, bool dejaFilas) {
+    if (dejaFilas) {
+        t.estimado.assign(t.x.size(), kNoAjustada);
+        t.residuo.assign(t.x.size(), kNoAjustada);
+    } else {
+        t.estimado.resize(t.x.size());
+        t.residuo.resize(t.x.size());
+    }
 }
 
 // The analysis of variance with regression df k; the tests flag false when
@@ -140,19 +210,10 @@ void AnalisisVarianza(AjusteRegresion& a, int k) {
                 a.probF != 200.0;
 }
 
-void VarianzaResidual(AjusteRegresion& a, const TablaRegresion& t) {
-    Largo suma = 0;
-    for (std::size_t i = 0; i < a.residuo.size(); ++i)
-        if (std::isfinite(a.residuo[i])) suma += static_cast<Largo>(t.w[i]) * a.residuo[i] * a.residuo[i];
+// Σ w·(Y - estimate)² in Y's own scale over the residual degrees of freedom.
+void VarianzaResidual(AjusteRegresion& a, Largo suma) {
     const int gl = RedondearPeso(a.W) - a.glRegresion - 1;
     a.varianzaResidual = gl > 0 ? static_cast<double>(suma / gl) : 0.0;
-}
-
-// Estimate and residual in Y's own scale of row i from the line on the fit's scale.
-void EstimarFila(AjusteRegresion& a, const TablaRegresion& t, std::size_t fila, double lineal) {
-    const double estimado = LogaritmoY(a.modelo) ? std::exp(lineal) : lineal;
-    a.estimado[fila] = estimado;
-    a.residuo[fila] = t.y[fila] - estimado;
 }
 
 // Up to limite distinct values of x; a polynomial of degree k needs k + 1.
@@ -226,7 +287,7 @@ EstadoTabla ObtenerValores(const PasadaGrupo& pasada, int variableX, int variabl
     return EstadoTabla::Correcta;
 }
 
-AjusteRegresion CalcularRegresion(const TablaRegresion& tabla, int modelo) {
+AjusteRegresion CalcularRegresion(TablaRegresion& tabla, int modelo) {
     const Progreso progreso(Traducir("Calculando regresión"), 3);
     AjusteRegresion a;
     a.modelo = modelo;
@@ -235,7 +296,7 @@ AjusteRegresion CalcularRegresion(const TablaRegresion& tabla, int modelo) {
     if (logaritmos) propias = Logaritmos(tabla, modelo, a.excluidas);
     const std::vector<double>& x = logaritmos ? propias.x : tabla.x;
     const std::vector<double>& y = logaritmos ? propias.y : tabla.y;
-    const std::vector<double>& w = logaritmos ? propias.w : tabla.w;
+    const std::vector<double>& w = logaritmos && a.excluidas ? propias.w : tabla.w;
     a.W = logaritmos ? propias.W : tabla.W;
     a.mediaX = logaritmos ? propias.mediaX : tabla.mediaX;
     a.mediaY = logaritmos ? propias.mediaY : tabla.mediaY;
@@ -250,21 +311,14 @@ AjusteRegresion CalcularRegresion(const TablaRegresion& tabla, int modelo) {
     a.b1 = modelo == kRegExponencial ? std::exp(pendiente) : pendiente;
     a.b0 = LogaritmoY(modelo) ? std::exp(origen) : origen;
     a.covarianza = s.sxy / a.W;
-    a.estimado.assign(tabla.x.size(), kNoAjustada);
-    a.residuo.assign(tabla.x.size(), kNoAjustada);
-    Largo ssr = 0, sse = 0;
-    for (std::size_t i = 0; i < x.size(); ++i) {
-        const double lineal = origen + pendiente * x[i];
-        const Largo d = static_cast<Largo>(lineal) - a.mediaY;
-        const Largo e = static_cast<Largo>(y[i]) - lineal;
-        ssr += static_cast<Largo>(w[i]) * d * d;
-        sse += static_cast<Largo>(w[i]) * e * e;
-        EstimarFila(a, tabla, propias.filas.empty() ? i : static_cast<std::size_t>(propias.filas[i]), lineal);
-    }
+    PrepararEstimaciones(tabla, a.excluidas > 0);
+    const LineaAjustada linea{x, y, w, propias.filas.empty() ? nullptr : propias.filas.data(), origen,
+                              pendiente, a.mediaY};
+    const std::array<Largo, 3> sumas = LogaritmoY(modelo) ? linea.Estimar<true>(tabla) : linea.Estimar<false>(tabla);
     TformBarPro::Avanzar();
     a.sst = s.syy;
-    a.ssr = static_cast<double>(ssr);
-    a.sse = static_cast<double>(sse);
+    a.ssr = static_cast<double>(sumas[0]);
+    a.sse = static_cast<double>(sumas[1]);
     TformBarPro::Avanzar();
     a.r = Real(s.sxy / std::sqrt(s.sxx * s.syy));
     const double resto = 1.0 - a.r * a.r;
@@ -273,11 +327,11 @@ AjusteRegresion CalcularRegresion(const TablaRegresion& tabla, int modelo) {
     a.t = resto > 0 && gl > 0 ? a.r * std::sqrt(gl / resto) : std::copysign(HUGE_VAL, a.r);
     a.probT = resto > 0 && gl > 0 ? ProbabilidadEstadisticoSuperior(kEstadisticoT, 0, gl, a.t) : 0.0;
     AnalisisVarianza(a, 1);
-    VarianzaResidual(a, tabla);
+    VarianzaResidual(a, sumas[2]);
     return a;
 }
 
-AjusteRegresion CalcularPolinomica(const TablaRegresion& tabla, int grado) {
+AjusteRegresion CalcularPolinomica(TablaRegresion& tabla, int grado) {
     const int k = grado;
     const Progreso progreso(Traducir("Calculando regresión polinómica de grado") + " " + std::to_string(k), 5);
     AjusteRegresion a;
@@ -288,37 +342,46 @@ AjusteRegresion CalcularPolinomica(const TablaRegresion& tabla, int grado) {
     a.mediaY = tabla.mediaY;
     const Largo W = tabla.W;
     const std::size_t n = tabla.x.size();
-    const auto potencias = [&](std::size_t i, Largo* p) {
-        const Largo u = static_cast<Largo>(tabla.x[i]) - tabla.mediaX;
+    const auto potencias = [&](std::size_t i, double* p) {
+        const double u = tabla.x[i] - tabla.mediaX;
         p[0] = u;
-        for (int j = 1; j < k; ++j) p[j] = p[j - 1] * u;
+        p[1] = u * u;
+        p[2] = p[1] * u;
     };
+    const std::vector<double>& w = tabla.w;
+    const std::vector<double>& y = tabla.y;
     // Means of the powers of u = x - mean and the spread of Y.
-    Largo m[3] = {0, 0, 0}, p[3];
-    Largo syy = 0;
-    for (std::size_t i = 0; i < n; ++i) {
+    const auto primera = SumarPorBloques<4>(n, [&](std::size_t i, std::array<double, 4>& s) {
+        double p[3];
         potencias(i, p);
-        const Largo d = static_cast<Largo>(tabla.y[i]) - tabla.mediaY;
-        for (int j = 0; j < k; ++j) m[j] += tabla.w[i] * p[j];
-        syy += tabla.w[i] * d * d;
-    }
-    for (int j = 0; j < k; ++j) m[j] /= W;
+        const double d = y[i] - tabla.mediaY;
+        for (int j = 0; j < 3; ++j) s[static_cast<std::size_t>(j)] += w[i] * p[j];
+        s[3] += w[i] * d * d;
+    });
+    double m[3];
+    for (int j = 0; j < 3; ++j) m[j] = static_cast<double>(primera[static_cast<std::size_t>(j)] / W);
+    const double syy = static_cast<double>(primera[3]);
     if (!(syy != 0)) throw eFalloRegresion(kTextoMatrizCorrelaciones);
     TformBarPro::Avanzar();
-    Largo S[3] = {0, 0, 0}, C[3][3] = {}, Sy[3] = {0, 0, 0};
-    for (std::size_t i = 0; i < n; ++i) {
+    // S_r at r, C_rc at 3 + r + c - 1 (r < c), Sy_r at 6 + r.
+    const auto segunda = SumarPorBloques<9>(n, [&](std::size_t i, std::array<double, 9>& s) {
+        double p[3];
         potencias(i, p);
-        const Largo d = static_cast<Largo>(tabla.y[i]) - tabla.mediaY;
-        const Largo wi = tabla.w[i];
-        for (int r = 0; r < k; ++r) {
-            const Largo dr = p[r] - m[r];
-            S[r] += wi * dr * dr;
-            for (int c = r + 1; c < k; ++c) C[r][c] += wi * dr * (p[c] - m[c]);
-            Sy[r] += wi * dr * d;
+        const double d = y[i] - tabla.mediaY;
+        const double dr[3] = {p[0] - m[0], p[1] - m[1], p[2] - m[2]};
+        for (std::size_t r = 0; r < 3; ++r) {
+            s[r] += w[i] * dr[r] * dr[r];
+            s[6 + r] += w[i] * dr[r] * d;
         }
-    }
+        s[3] += w[i] * dr[0] * dr[1];
+        s[4] += w[i] * dr[0] * dr[2];
+        s[5] += w[i] * dr[1] * dr[2];
+    });
+    const auto S = [&](int r) { return static_cast<double>(segunda[static_cast<std::size_t>(r)]); };
+    const auto C = [&](int r, int c) { return static_cast<double>(segunda[static_cast<std::size_t>(3 + r + c - 1)]); };
+    const auto Sy = [&](int r) { return static_cast<double>(segunda[static_cast<std::size_t>(6 + r)]); };
     for (int r = 0; r < k; ++r)
-        if (!(S[r] != 0)) throw eFalloRegresion(kTextoMatrizCorrelaciones);
+        if (!(S(r) != 0)) throw eFalloRegresion(kTextoMatrizCorrelaciones);
     // k + 1 distinct x make the powers independent; fewer leave the matrix singular.
     if (ValoresDistintos(tabla.x, k + 1) <= k) throw eFalloRegresion(kTextoMatrizCorrelaciones);
     TformBarPro::Avanzar();
@@ -327,11 +390,11 @@ AjusteRegresion CalcularPolinomica(const TablaRegresion& tabla, int grado) {
     for (int r = 0; r < k; ++r) {
         R.Escribir(r, r, 1.0);
         for (int c = r + 1; c < k; ++c) {
-            const double rc = static_cast<double>(C[r][c] / std::sqrt(S[r] * S[c]));
+            const double rc = C(r, c) / std::sqrt(S(r) * S(c));
             R.Escribir(c, r, rc);
             R.Escribir(r, c, rc);
         }
-        rY.Escribir(0, r, static_cast<double>(Sy[r] / std::sqrt(S[r] * syy)));
+        rY.Escribir(0, r, Sy(r) / std::sqrt(S(r) * syy));
     }
     TformBarPro::Avanzar();
     std::unique_ptr<TMatDouble> inversa;
@@ -339,35 +402,32 @@ AjusteRegresion CalcularPolinomica(const TablaRegresion& tabla, int grado) {
     if (!InvertirMatriz(R, inversa) || !MultiplicarMatrices(*inversa, rY, beta))
         throw eFalloRegresion(kTextoMatrizCorrelaciones);
     TformBarPro::Avanzar();
-    std::vector<Largo> centrados(static_cast<std::size_t>(k) + 1, 0);
-    centrados[0] = tabla.mediaY;
+    double b[4] = {tabla.mediaY, 0.0, 0.0, 0.0};
     for (int r = 0; r < k; ++r) {
-        const Largo b = std::sqrt(syy) * beta->Leer(0, r) / std::sqrt(S[r]);
-        centrados[static_cast<std::size_t>(r) + 1] = b;
-        centrados[0] -= m[r] * b;
+        b[r + 1] = std::sqrt(syy) * beta->Leer(0, r) / std::sqrt(S(r));
+        b[0] -= m[r] * b[r + 1];
     }
-    a.coeficientes = ExpandirCentrado(centrados, tabla.mediaX);
+    a.coeficientes = ExpandirCentrado(std::vector<Largo>(b, b + k + 1), tabla.mediaX);
     for (double c : a.coeficientes) Real(c);
-    a.estimado.assign(n, kNoAjustada);
-    a.residuo.assign(n, kNoAjustada);
-    Largo sst = 0, ssr = 0, sse = 0;
-    for (std::size_t i = 0; i < n; ++i) {
+    PrepararEstimaciones(tabla, false);
+    const auto tercera = SumarPorBloques<3>(n, [&](std::size_t i, std::array<double, 3>& s) {
+        double p[3];
         potencias(i, p);
-        Largo estimado = centrados[0];
-        for (int j = 0; j < k; ++j) estimado += centrados[static_cast<std::size_t>(j) + 1] * p[j];
-        const Largo d = static_cast<Largo>(tabla.y[i]) - tabla.mediaY;
-        const Largo e = static_cast<Largo>(tabla.y[i]) - estimado;
-        const Largo f = estimado - tabla.mediaY;
-        sst += tabla.w[i] * d * d;
-        ssr += tabla.w[i] * f * f;
-        sse += tabla.w[i] * e * e;
-        a.estimado[i] = static_cast<double>(estimado);
-        a.residuo[i] = static_cast<double>(e);
-    }
+        const double estimado = b[0] + b[1] * p[0] + b[2] * p[1] + b[3] * p[2];
+        const double d = y[i] - tabla.mediaY;
+        const double e = y[i] - estimado;
+        const double f = estimado - tabla.mediaY;
+        s[0] += w[i] * d * d;
+        s[1] += w[i] * f * f;
+        s[2] += w[i] * e * e;
+        tabla.estimado[i] = estimado;
+        tabla.residuo[i] = e;
+    });
+    const Largo sst = tercera[0], ssr = tercera[1], sse = tercera[2];
     a.sst = static_cast<double>(sst);
     a.ssr = static_cast<double>(ssr);
     a.sse = static_cast<double>(sse);
     AnalisisVarianza(a, k);
-    VarianzaResidual(a, tabla);
+    VarianzaResidual(a, sse);
     return a;
 }

@@ -32,6 +32,10 @@ struct TablaRegresion {
     double W = 0.0;
     double mediaX = 0.0;
     double mediaY = 0.0;
+    // The estimate and residual of each row in Y's own scale, written by
+    // each fit over the last one's; not finite on the rows it left out.
+    std::vector<double> estimado{};
+    std::vector<double> residuo{};
     int Filas() const { return static_cast<int>(registros.size()); }
 };
 
@@ -87,15 +91,13 @@ struct AjusteRegresion {
     double probF = 0.0;
     // The analysis of variance and its F test could be computed.
     bool pruebas = false;
-    // Per row of the table; not finite on the rows the fit left out.
-    std::vector<double> estimado{};
-    std::vector<double> residuo{};
 };
 
 // kRegLineal, kRegExponencial, kRegLogaritmica or kRegPotencial.
-AjusteRegresion CalcularRegresion(const TablaRegresion& tabla, int modelo);
+// Each writes the table's estimates and residuals.
+AjusteRegresion CalcularRegresion(TablaRegresion& tabla, int modelo);
 // Degree 2 or 3.
-AjusteRegresion CalcularPolinomica(const TablaRegresion& tabla, int grado);
+AjusteRegresion CalcularPolinomica(TablaRegresion& tabla, int grado);
 
 // W to a whole number, halves to the even neighbour.
 int RedondearPeso(double W);

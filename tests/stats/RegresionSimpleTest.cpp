@@ -50,7 +50,7 @@ TEST(RegresionSimple, SurveyFitsMatchTheReferenceResults) {
     EstudioPrueba p;
     const EncuestaUnivariada e(p);
     const auto cerca = [&](double valor, const std::string& clave) { Relativo(valor, e.Esperado(clave), 1e-9, clave); };
-    const TablaRegresion t = Tabla(EncuestaUnivariada::INGRESOS, EncuestaUnivariada::GASTO);
+    TablaRegresion t = Tabla(EncuestaUnivariada::INGRESOS, EncuestaUnivariada::GASTO);
     const AjusteRegresion lin = CalcularRegresion(t, kRegLineal);
     cerca(lin.b0, "reg.lin.b0");
     cerca(lin.b1, "reg.lin.b1");
@@ -81,7 +81,8 @@ TEST(RegresionSimple, SurveyFitsMatchTheReferenceResults) {
         EXPECT_EQ(a.glResidual, 399 - grado);
     }
     p.Ponderar(EncuestaUnivariada::PESO);
-    const AjusteRegresion w = CalcularRegresion(Tabla(EncuestaUnivariada::INGRESOS, EncuestaUnivariada::GASTO), kRegLineal);
+    TablaRegresion pesada = Tabla(EncuestaUnivariada::INGRESOS, EncuestaUnivariada::GASTO);
+    const AjusteRegresion w = CalcularRegresion(pesada, kRegLineal);
     cerca(w.b0, "regw.lin.b0");
     cerca(w.b1, "regw.lin.b1");
 }
@@ -144,7 +145,8 @@ TEST(Precision, LinesOnGrowingOffsetsKeepTenDigits) {
         ASSERT_GE(d.x, 0);
         if (!d.cargado || esperado.empty()) GTEST_SKIP() << "fixture missing";
         const std::string clave = std::string(conjunto) + ".double.";
-        const AjusteRegresion a = CalcularRegresion(d.T(), kRegLineal);
+        TablaRegresion t = d.T();
+        const AjusteRegresion a = CalcularRegresion(t, kRegLineal);
         Relativo(a.b0, esperado.at(clave + "b0"), 1e-10, clave + "b0");
         Relativo(a.b1, esperado.at(clave + "b1"), 1e-10, clave + "b1");
         Relativo(a.sse, esperado.at(clave + "SSE"), 1e-10, clave + "SSE");
@@ -159,7 +161,8 @@ TEST(Precision, ExactCubicsComeOutExact) {
         ASSERT_GE(d.x, 0);
         if (!d.cargado || esperado.empty()) GTEST_SKIP() << "fixture missing";
         const std::string clave = std::string(conjunto) + ".decimal.";
-        const AjusteRegresion a = CalcularPolinomica(d.T(), 3);
+        TablaRegresion t = d.T();
+        const AjusteRegresion a = CalcularPolinomica(t, 3);
         for (int c = 0; c < 4; ++c) {
             const std::string b = clave + "b" + std::to_string(c);
             Relativo(a.coeficientes[static_cast<std::size_t>(c)], esperado.at(b), 1e-10, b);
@@ -170,20 +173,22 @@ TEST(Precision, ExactCubicsComeOutExact) {
 
 TEST(Casos, AnExactLineIsFoundAndItsTestsAreNotComputed) {
     const Datos d({{"1", "3"}, {"2", "5"}, {"3", "7"}, {"4", "9"}, {"5", "11"}});
-    const AjusteRegresion a = CalcularRegresion(d.T(), kRegLineal);
+    TablaRegresion t = d.T();
+    const AjusteRegresion a = CalcularRegresion(t, kRegLineal);
     EXPECT_DOUBLE_EQ(a.b0, 1.0);
     EXPECT_DOUBLE_EQ(a.b1, 2.0);
     EXPECT_DOUBLE_EQ(a.r, 1.0);
     EXPECT_EQ(a.sse, 0.0);
     EXPECT_EQ(a.errorTipico, 0.0);
     EXPECT_FALSE(a.pruebas) << "F divides by a residual mean square of 0";
-    for (int i = 0; i < 5; ++i) EXPECT_NEAR(a.residuo[static_cast<std::size_t>(i)], 0.0, 1e-12);
+    for (int i = 0; i < 5; ++i) EXPECT_NEAR(t.residuo[static_cast<std::size_t>(i)], 0.0, 1e-12);
 }
 
 TEST(Casos, DegreesOfFreedomRoundTheWeightHalvesToEven) {
     Datos d({{"1", "2", "1,5"}, {"2", "5", "1"}, {"3", "5", "1"}, {"4", "9", "1"}});
     d.p.Ponderar(d.w);
-    const AjusteRegresion a = CalcularRegresion(d.T(), kRegLineal);
+    TablaRegresion t = d.T();
+    const AjusteRegresion a = CalcularRegresion(t, kRegLineal);
     EXPECT_DOUBLE_EQ(a.W, 4.5);
     EXPECT_EQ(a.glTotal, 3);
     EXPECT_EQ(a.glResidual, 2);
@@ -221,13 +226,13 @@ TEST(Casos, TooFewRowsOrNoValidValueSkipThePass) {
 
 TEST(Casos, LogarithmicModelsLeaveOutValuesThatAreNotPositive) {
     const Datos d({{"1", "2"}, {"2", "0"}, {"3", "8"}, {"4", "16"}, {"-1", "0,5"}});
-    const TablaRegresion t = d.T();
+    TablaRegresion t = d.T();
     const AjusteRegresion e = CalcularRegresion(t, kRegExponencial);
     EXPECT_EQ(e.excluidas, 1);
     EXPECT_NEAR(e.b0, 1.0, 1e-12) << "y = 2^x through the four rows left";
     EXPECT_NEAR(e.b1, 2.0, 1e-12);
-    EXPECT_FALSE(std::isfinite(e.estimado[1]));
-    EXPECT_NEAR(e.estimado[0], 2.0, 1e-12);
+    EXPECT_FALSE(std::isfinite(t.estimado[1]));
+    EXPECT_NEAR(t.estimado[0], 2.0, 1e-12);
     const AjusteRegresion pot = CalcularRegresion(t, kRegPotencial);
     EXPECT_EQ(pot.excluidas, 2);
     EXPECT_EQ(CalcularRegresion(t, kRegLogaritmica).excluidas, 1);
