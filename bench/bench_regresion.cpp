@@ -34,19 +34,27 @@ double Motor(TablaRegresion& t) {
     return s;
 }
 
+struct MediasPonderadas {
+    double sw, mx, my;
+};
+
+MediasPonderadas Medias(const std::vector<double>& x, const std::vector<double>& y, const std::vector<double>& w) {
+    double sw = 0, sx = 0, sy = 0;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        sw += w[i];
+        sx += w[i] * x[i];
+        sy += w[i] * y[i];
+    }
+    return {sw, sx / sw, sy / sw};
+}
+
 // Means, centred sums, then the estimates and residuals in Y's own scale
 // (exp of the line when Y went through its logarithm) with SSR and SSE.
 double ReferenciaLinea(const std::vector<double>& x, const std::vector<double>& y, const std::vector<double>& w,
                        const std::vector<double>& yOriginal, bool exponencial, std::vector<double>& est,
                        std::vector<double>& res) {
     const std::size_t n = x.size();
-    double sw = 0, sx = 0, sy = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        sw += w[i];
-        sx += w[i] * x[i];
-        sy += w[i] * y[i];
-    }
-    const double mx = sx / sw, my = sy / sw;
+    const auto [sw, mx, my] = Medias(x, y, w);
     double sxx = 0, sxy = 0, syy = 0;
     for (std::size_t i = 0; i < n; ++i) {
         const double a = x[i] - mx, b = y[i] - my;
@@ -69,13 +77,7 @@ double ReferenciaLinea(const std::vector<double>& x, const std::vector<double>& 
 double ReferenciaPolinomio(const std::vector<double>& x, const std::vector<double>& y, const std::vector<double>& w,
                            int k, std::vector<double>& est, std::vector<double>& res) {
     const std::size_t n = x.size();
-    double sw = 0, sx = 0, sy = 0;
-    for (std::size_t i = 0; i < n; ++i) {
-        sw += w[i];
-        sx += w[i] * x[i];
-        sy += w[i] * y[i];
-    }
-    const double mx = sx / sw, my = sy / sw;
+    const auto [sw, mx, my] = Medias(x, y, w);
     double m[3] = {0, 0, 0};
     for (std::size_t i = 0; i < n; ++i) {
         const double u = x[i] - mx;

@@ -177,10 +177,7 @@ void MostrarResultados(SalidaEstadisticos& salida, const AjusteRegresion& a, con
 void GuardarPuntuaciones(SalidaEstadisticos& salida, const AjusteRegresion& a, const TablaRegresion& tabla,
                          const std::string& y, int decimales) {
     {
-        TformBarPro::Iniciar(Traducir("Guardando puntuaciones"), 3);
-        struct Fin {
-            ~Fin() { TformBarPro::Terminar(); }
-        } fin;
+        const ProgresoRegresion progreso(Traducir("Guardando puntuaciones"), 3);
         const Raices raices = RaicesPuntuacion(a);
         const int estimado = CrearVariablePuntuacion(raices.estimado, y, decimales);
         TformBarPro::Avanzar();

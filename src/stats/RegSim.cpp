@@ -39,15 +39,6 @@ const TDescriptorDialogo& DescriptorRegSim() {
     return d;
 }
 
-std::vector<int> CandidatasRegSim() {
-    std::vector<int> r;
-    for (int i = 0; i < NumVariables(); ++i) {
-        const int tipo = VariablePorIndice(i)->Objeto->TipoVisual();
-        if (tipo == 3 || tipo == 4) r.push_back(i);
-    }
-    return r;
-}
-
 TRegSim::TRegSim() : TDialogoMarco(DescriptorRegSim()) {}
 
 void TRegSim::Restablecer() {

@@ -18,9 +18,6 @@ inline constexpr const char* kCabeceraRegSim = "Regresión simple";
 
 const TDescriptorDialogo& DescriptorRegSim();
 
-// The variables the dialog offers: numeric metric and ordinal, in study order.
-std::vector<int> CandidatasRegSim();
-
 class TRegSim : public TDialogoMarco {
 public:
     TRegSim();

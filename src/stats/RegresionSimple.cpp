@@ -36,14 +36,6 @@ std::array<Largo, N> SumarPorBloques(std::size_t n, F&& terminos) {
     return total;
 }
 
-class Progreso {
-public:
-    Progreso(const std::string& titulo, int total) { TformBarPro::Iniciar(titulo, total); }
-    ~Progreso() { TformBarPro::Terminar(); }
-    Progreso(const Progreso&) = delete;
-    Progreso& operator=(const Progreso&) = delete;
-};
-
 // The weighted mean of the usable values, and their weight.
 struct MediaValida {
     Largo suma = 0;
@@ -248,12 +240,16 @@ std::vector<double> ExpandirCentrado(const std::vector<Largo>& a, Largo m) {
 
 }  // namespace
 
+ProgresoRegresion::ProgresoRegresion(const std::string& titulo, int total) { TformBarPro::Iniciar(titulo, total); }
+
+ProgresoRegresion::~ProgresoRegresion() { TformBarPro::Terminar(); }
+
 int RedondearPeso(double W) { return static_cast<int>(std::nearbyint(W)); }
 
 EstadoTabla ObtenerValores(const PasadaGrupo& pasada, int variableX, int variableY, PerdidosRegresion perdidos,
                            TablaRegresion& tabla) {
     tabla = TablaRegresion{};
-    const Progreso progreso(Traducir("Obteniendo valores de las variables"), NumRegistrosSeleccionados());
+    const ProgresoRegresion progreso(Traducir("Obteniendo valores de las variables"), NumRegistrosSeleccionados());
     const RegistrosAnalisis registros = RegistrosAnalisis::DePasada(pasada);
     TformBarPro::Avanzar(registros.Cuenta());
     ColumnaAnalisis cx = LeerColumnaAnalisis(variableX, registros);
@@ -288,7 +284,7 @@ EstadoTabla ObtenerValores(const PasadaGrupo& pasada, int variableX, int variabl
 }
 
 AjusteRegresion CalcularRegresion(TablaRegresion& tabla, int modelo) {
-    const Progreso progreso(Traducir("Calculando regresión"), 3);
+    const ProgresoRegresion progreso(Traducir("Calculando regresión"), 3);
     AjusteRegresion a;
     a.modelo = modelo;
     ColumnasAjuste propias;
@@ -333,7 +329,7 @@ AjusteRegresion CalcularRegresion(TablaRegresion& tabla, int modelo) {
 
 AjusteRegresion CalcularPolinomica(TablaRegresion& tabla, int grado) {
     const int k = grado;
-    const Progreso progreso(Traducir("Calculando regresión polinómica de grado") + " " + std::to_string(k), 5);
+    const ProgresoRegresion progreso(Traducir("Calculando regresión polinómica de grado") + " " + std::to_string(k), 5);
     AjusteRegresion a;
     a.modelo = k == 2 ? kRegCuadratica : kRegCubica;
     a.grado = k;

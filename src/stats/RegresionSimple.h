@@ -50,6 +50,15 @@ enum class EstadoTabla {
 EstadoTabla ObtenerValores(const PasadaGrupo& pasada, int variableX, int variableY, PerdidosRegresion perdidos,
                            TablaRegresion& tabla);
 
+// The progress display of one step of the analysis, ended on every way out.
+class ProgresoRegresion {
+public:
+    ProgresoRegresion(const std::string& titulo, int total);
+    ~ProgresoRegresion();
+    ProgresoRegresion(const ProgresoRegresion&) = delete;
+    ProgresoRegresion& operator=(const ProgresoRegresion&) = delete;
+};
+
 class eFalloRegresion : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

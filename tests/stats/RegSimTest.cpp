@@ -10,6 +10,7 @@
 #include "../support/EstudioPrueba.h"
 #include "macros/FicheroParametrosDialogo.h"
 #include "model/SpecialValues.h"
+#include "stats/CoPear.h"
 #include "stats/RegSim.h"
 #include "stats/SalidaEstadisticos.h"
 
@@ -35,6 +36,12 @@ protected:
         for (const AvisoGrabado& a : p_.Shell().Avisos()) r.push_back(a.titulo + "|" + a.texto);
         p_.Shell().Limpiar();
         return r;
+    }
+    // X and Y chosen, the results recorded.
+    static void Preparar(TRegSim& d, SalidaGrabada& salida) {
+        d.Salida = &salida;
+        d.Var1 = "VX";
+        d.Var2 = "VY";
     }
     static bool Tiene(const std::vector<std::string>& lineas, const std::string& linea) {
         return std::find(lineas.begin(), lineas.end(), linea) != lineas.end();
@@ -105,15 +112,13 @@ TEST_F(RegSim, TheChecksAskForBothVariablesInOrder) {
         EXPECT_EQ(Avisos(), c.aviso.empty() ? std::vector<std::string>{}
                                             : std::vector<std::string>{"Regresión simple|" + c.aviso});
     }
-    EXPECT_EQ(CandidatasRegSim(), (std::vector<int>{x_, y_}));
+    EXPECT_EQ(CandidatasCoPear(), (std::vector<int>{x_, y_}));
 }
 
 TEST_F(RegSim, ALinearRunWritesItsPageAndKeepsTheScores) {
     SalidaGrabada salida;
     TRegSim d;
-    d.Salida = &salida;
-    d.Var1 = "VX";
-    d.Var2 = "VY";
+    Preparar(d, salida);
     d.GuardarPun = true;
     ASSERT_TRUE(d.Aceptar());
     EXPECT_EQ(salida.BloquesAbiertos(), 0);
@@ -133,9 +138,7 @@ TEST_F(RegSim, ALinearRunWritesItsPageAndKeepsTheScores) {
     EXPECT_EQ(p_.V(4).Texto(), "Valor estimado de la variable VY");
     EXPECT_EQ(p_.V(5).Texto(), "Residuo en la estimación de la variable VY");
     TRegSim otra;
-    otra.Salida = &salida;
-    otra.Var1 = "VX";
-    otra.Var2 = "VY";
+    Preparar(otra, salida);
     otra.GuardarPun = true;
     ASSERT_TRUE(otra.Aceptar());
     EXPECT_EQ(IndiceVariable("$LIN_EST_2"), 6) << "a new name on every run";
@@ -144,9 +147,7 @@ TEST_F(RegSim, ALinearRunWritesItsPageAndKeepsTheScores) {
 TEST_F(RegSim, EveryModelWritesItsOwnPageAndAFailedOneItsErrorLine) {
     SalidaGrabada salida;
     TRegSim d;
-    d.Salida = &salida;
-    d.Var1 = "VX";
-    d.Var2 = "VY";
+    Preparar(d, salida);
     for (bool* b : {&d.Cuadra, &d.Cubic, &d.Expon, &d.Logar, &d.Poten}) *b = true;
     d.GuardarPun = true;
     ASSERT_TRUE(d.Aceptar());
@@ -162,9 +163,7 @@ TEST_F(RegSim, EveryModelWritesItsOwnPageAndAFailedOneItsErrorLine) {
 
     SalidaGrabada tres;
     TRegSim c;
-    c.Salida = &tres;
-    c.Var1 = "VX";
-    c.Var2 = "VY";
+    Preparar(c, tres);
     c.Lineal = false;
     c.Cubic = true;
     c.GuardarPun = true;
@@ -179,9 +178,7 @@ TEST_F(RegSim, EveryModelWritesItsOwnPageAndAFailedOneItsErrorLine) {
 TEST_F(RegSim, TooFewRecordsSaySoAndEachCodePassRunsAlone) {
     SalidaGrabada salida;
     TRegSim d;
-    d.Salida = &salida;
-    d.Var1 = "VX";
-    d.Var2 = "VY";
+    Preparar(d, salida);
     p_.Seleccionar("VX < 3");
     EXPECT_FALSE(d.Aceptar()) << "without groups a pass that cannot be collected ends the accept";
     EXPECT_EQ(Avisos(),

@@ -13,6 +13,7 @@
 
 #include "model/ui/ImageListBox.h"
 #include "shell/Traduccion.h"
+#include "stats/CoPear.h"
 #include "shell/ui/Recursos.h"
 #include "shell/ui/Traductor.h"
 #include "variables/ui/ControlesDialogo.h"
@@ -117,12 +118,12 @@ void TformRegSim::Montar() {
             [this] { btnGuardarClick([this](const std::string& f) { GuardarInformacion(f); }); });
     connect(abrir, &QPushButton::clicked, this,
             [this] { btnAbrirClick([this](const std::string& f) { AbrirInformacion(f); }); });
-    propiedades->setEnabled(!CandidatasRegSim().empty());
+    propiedades->setEnabled(!CandidatasCoPear().empty());
     resize(640, 480);
 }
 
 void TformRegSim::Mostrar() {
-    controles::LlenarListaVariables(listBoxVar_, CandidatasRegSim());
+    controles::LlenarListaVariables(listBoxVar_, CandidatasCoPear());
     var1_->setText(Q(regsim_.Var1));
     var2_->setText(Q(regsim_.Var2));
     const bool marcados[] = {regsim_.Lineal, regsim_.Cuadra, regsim_.Cubic,
