@@ -34,3 +34,6 @@ struct RejillaTexto {
     std::int32_t colorFijo = 0x00C0C0C0;
     std::int32_t color = 0x00FFFFFF;
 };
+
+// A grid of the given rows, as wide as the first, with its fixed leading columns and rows.
+RejillaTexto RejillaDeFilas(const std::vector<std::vector<std::string>>& filas, int columnasFijas, int filasFijas);

@@ -49,14 +49,9 @@ std::string Termino(double b, bool positivo, int decimales) {
 
 void Tabla(SalidaEstadisticos& salida, const char* nombre, const std::vector<std::vector<std::string>>& filas,
            bool cabeceras) {
-    const int columnas = static_cast<int>(filas[0].size());
-    RejillaTexto r(columnas, static_cast<int>(filas.size()), cabeceras ? 1 : 0, cabeceras ? 1 : 0);
-    for (std::size_t f = 0; f < filas.size(); ++f)
-        for (std::size_t c = 0; c < filas[f].size(); ++c)
-            r.PonerCelda(static_cast<int>(c), static_cast<int>(f), filas[f][c]);
     const std::string titulo = Traducir(nombre);
     salida.AgregarSubtitulo(titulo);
-    salida.AgregarTabla(r, "", titulo, true);
+    salida.AgregarTabla(RejillaDeFilas(filas, cabeceras ? 1 : 0, cabeceras ? 1 : 0), "", titulo, true);
 }
 
 void TablaVarianza(SalidaEstadisticos& salida, const AjusteRegresion& a, int d) {
