@@ -1,6 +1,7 @@
-// The main window's rows of univariate descriptives and counts, the dialog
-// as the macro interpreter and the history replay it (the kind from the
-// step's header or the action code), and the opening of its result windows.
+// The main window's rows of univariate descriptives and counts and of the
+// normalisation, the dialogs as the macro interpreter and the history
+// replay them (the univariate kind from the step's header or the action
+// code), and the opening of the univariate result windows.
 #include <QPointer>
 
 #include "macros/ui/DialogoReproducibleQt.h"
@@ -10,6 +11,7 @@
 #include "shell/ui/VentanasResultado.h"
 #include "stats/ResultadoUnivariado.h"
 #include "stats/ui/FRAnaUni.h"
+#include "stats/ui/FRNormaDlg.h"
 #include "stats/ui/FRResAnaUni.h"
 #include "transform/ui/AperturaDialogos.h"
 
@@ -22,6 +24,14 @@ template <int tipo>
 void AbrirUnivariado(TFormPrinc& principal) {
     if (!DialogoLibre(principal)) return;
     TformAnaUni dialogo(&principal, tipo);
+    dialogo.exec();
+}
+
+// It opens maximised.
+void Normalizar(TFormPrinc& principal) {
+    if (!DialogoLibre(principal)) return;
+    TformNormaDlg dialogo(&principal);
+    dialogo.setWindowState(Qt::WindowMaximized);
     dialogo.exec();
 }
 
@@ -52,6 +62,15 @@ const RegistroComandoMenu kMenuRecuentos({.menu = kAnalisis, .submenu = kUnivari
                                           .texto = QStringLiteral("&Recuentos (antic)"),
                                           .nombre = QStringLiteral("omRecuentosAntic"),
                                           .accion = AbrirUnivariado<2>, .habilitado = DialogoLibre});
+
+const RegistroComandoMenu kMenuNormalizar({.menu = kAnalisis, .posicion = 30, .texto = QStringLiteral("&Normalizar"),
+                                           .nombre = QStringLiteral("omNormalizar"), .accion = Normalizar,
+                                           .habilitado = DialogoLibre});
+
+const RegistroDialogoMacro kMacroNormalizar({.cabecera = kCabeceraNormalizar,
+                                             .palabra = DescriptorNormalizar().palabra,
+                                             .codigo = DescriptorNormalizar().codigo,
+                                             .crear = Reproducible<TformNormaDlg>()});
 
 const RegistroDialogoMacro kMacroUnivariado(
     {.cabecera = CabeceraAnalisisUnivariado(1),
