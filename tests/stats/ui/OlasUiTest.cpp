@@ -21,6 +21,7 @@
 #include "model/Variable.h"
 #include "model/ui/ImageListBox.h"
 #include "model/ui/RejillaVirtual.h"
+#include "output/DocumentoResultados.h"
 #include "shell/ui/ComandosMenu.h"
 #include "shell/ui/FRPrinc.h"
 #include "stats/Olas.h"
@@ -210,6 +211,10 @@ TEST_F(OlasUi, TheTableWindowPaintsEveryDifferenceAndCopiesWithoutPrefixes) {
     EXPECT_EQ(v->TextoCopiaEspecial(), "\tB\r\n\tC1\r\nC1\t-15,00\r\nC2\t5,00\r\n");
     EXPECT_TRUE(RespondeComando(v, ComandoVentana::Imprimir));
     EXPECT_TRUE(RespondeComando(v, ComandoVentana::SeleccionarTodo));
+    v->btnInformeClick();
+    EXPECT_NE(Resultados().Texto().find("-15,00"), std::string::npos) << "the table goes to the results";
+    EXPECT_NE(Resultados().Texto().find("Tabla de olas {OLA=1} - {OLA=2} - ["), std::string::npos)
+        << "under the numbered caption";
 
     // The chart window shares the tabulations and outlives the table window.
     v->btnGraficoClick();
@@ -218,6 +223,7 @@ TEST_F(OlasUi, TheTableWindowPaintsEveryDifferenceAndCopiesWithoutPrefixes) {
     auto* grafico = marco->findChild<TformGraOlas*>();
     ASSERT_NE(grafico, nullptr);
     EXPECT_TRUE(TituloNumerado(marco).endsWith(QString::fromStdString(" " + r.Primera().Titulo + " " + r.Segunda().Titulo)));
+    const std::string tituloPrimera = r.Primera().Titulo;
     shell_.Limpiar();
     delete v->parentWidget();
     ASSERT_EQ(grafico->NumEntradas(), 1);
@@ -226,6 +232,16 @@ TEST_F(OlasUi, TheTableWindowPaintsEveryDifferenceAndCopiesWithoutPrefixes) {
     EXPECT_NEAR(c.Valor(0, 0), -15.0, 1e-9) << "a code falling from 30 to 45 % is drawn at -15";
     EXPECT_NEAR(c.Ejes[0].minimo, -15.0, 1e-9);
     EXPECT_EQ(grafico->comboVar()->currentText().toStdString(), "* - * (base total)");
+
+    // Pictures go straight to the results and the clipboard.
+    const std::size_t imagenes = Resultados().Imagenes().size();
+    grafico->btnInsGraClick();
+    EXPECT_EQ(Resultados().Imagenes().size(), imagenes + 1);
+    const std::string titulo = "Gráfico " + tituloPrimera + " * - *";
+    EXPECT_NE(Resultados().Texto().find(titulo), std::string::npos) << titulo;
+    QApplication::clipboard()->clear();
+    grafico->CopiarGrafico();
+    EXPECT_FALSE(QApplication::clipboard()->image().isNull());
 }
 
 TEST_F(OlasUi, BothKindsAreRecordedAndReplayedByTheMacroAndTheHistory) {
