@@ -277,10 +277,8 @@ bool NuevoConvieneItem(const std::string& nuevo) {
 
 }  // namespace
 
-void TReemEsp::SustituirVariable(int variable) {
+void TReemEsp::SustituirVariable(int variable, const std::vector<int>& registros) {
     TEstudi& estudio = EstudioActual();
-    bool compila = false;
-    const std::vector<int> registros = Registros(Condicion, compila);
     const int tipo = TipoVariable(estudio, variable);
     struct Regla {
         const char* marca;
@@ -359,9 +357,13 @@ void TReemEsp::SustituirVariable(int variable) {
 void TReemEsp::Sustituir() {
     const std::vector<int> variables = Indices();
     TformBarPro::Iniciar(Traducir("Reemplazando valores"), static_cast<int>(variables.size()));
+    // Without a condition the records are the selection's, which replacing leaves
+    // as it is; a condition may name a variable replaced before, so it is met anew.
+    bool compila = false;
+    const std::vector<int> seleccionados = Condicion.empty() ? Registros(Condicion, compila) : std::vector<int>{};
     for (const int v : variables) {
         TformBarPro::Avanzar();
-        SustituirVariable(v);
+        SustituirVariable(v, Condicion.empty() ? seleccionados : Registros(Condicion, compila));
     }
     TformBarPro::Terminar();
 }

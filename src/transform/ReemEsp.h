@@ -77,7 +77,8 @@ protected:
     }
 
 private:
-    void SustituirVariable(int variable);
+    // registros: the selected records that meet the condition.
+    void SustituirVariable(int variable, const std::vector<int>& registros);
 };
 
 class TReemFiltro : public TVariablesReemplazo {

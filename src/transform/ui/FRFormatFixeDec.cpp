@@ -27,6 +27,17 @@ std::vector<int> VariablesNumericas() {
     return r;
 }
 
+// The editor's moves go round the rows, and Left from the first two
+// columns reaches the last column of the row above.
+class ModeloFormatoFijo final : public ModeloDefinicion {
+public:
+    explicit ModeloFormatoFijo(TRejillaDefinicion& rejilla) : ModeloDefinicion(rejilla) { FijarFilasCirculares(true); }
+    std::pair<int, int> Mover(int columna, int fila, int pasoColumna, int pasoFila) const override {
+        const bool aLaAnterior = pasoColumna < 0 && columna + pasoColumna == kColVariable;
+        return ModeloDefinicion::Mover(aLaAnterior ? kColVariable : columna, fila, pasoColumna, pasoFila);
+    }
+};
+
 }  // namespace
 
 TFormFormatFixeDec::TFormFormatFixeDec(QWidget* owner)
@@ -34,7 +45,7 @@ TFormFormatFixeDec::TFormFormatFixeDec(QWidget* owner)
                              {.bloquear = false}),
       rejilla_({"Variable", "Parte entera", "separador", "parte decimal", "destino"}, false, {128, 1024, 20, 20, 20},
                FilaConColumnas({kColVariable, kColEntera})),
-      modelo_(std::make_unique<ModeloDefinicion>(rejilla_)),
+      modelo_(std::make_unique<ModeloFormatoFijo>(rejilla_)),
       grid_(new TRejillaEdicion(this)),
       lbVars_(ListaVariablesMarco("lbVars", this, true)) {
     Montar();

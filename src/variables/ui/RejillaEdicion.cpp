@@ -77,7 +77,9 @@ std::pair<int, int> ModeloRejilla::Mover(int columna, int fila, int pasoColumna,
         c = celdas.Columnas() - 1;
         --f;
     }
-    return {c, std::clamp(f, 1, std::max(1, celdas.Filas() - 1))};
+    const int ultima = std::max(1, celdas.Filas() - 1);
+    if (filasCirculares_) return {c, f < 1 ? ultima : f > ultima ? 1 : f};
+    return {c, std::clamp(f, 1, ultima)};
 }
 
 ModeloDefinicion::ModeloDefinicion(TRejillaDefinicion& rejilla, Guardado guardar)

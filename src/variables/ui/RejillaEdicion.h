@@ -30,8 +30,13 @@ public:
     virtual std::optional<std::pair<int, int>> CeldaFallo() const { return std::nullopt; }
     // The cell a step away: past the last column to the first edited column
     // of the next row, before it to the last column of the row above, the
-    // row kept within 1 and the last row.
+    // row kept within 1 and the last row (or, with circular rows, past the
+    // last row to row 1 and before row 1 to the last).
     virtual std::pair<int, int> Mover(int columna, int fila, int pasoColumna, int pasoFila) const;
+    void FijarFilasCirculares(bool circulares) { filasCirculares_ = circulares; }
+
+private:
+    bool filasCirculares_ = false;
 };
 
 // A model over an engine grid; guardar (when given) stores in its place.

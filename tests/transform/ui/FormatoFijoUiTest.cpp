@@ -68,6 +68,34 @@ TEST_F(FormatoFijoUi, RowsComeFromTheListWithTheLongestPartsAndARefusedCellIsEdi
     EXPECT_EQ(d.grid()->RowCount(), 2);
 }
 
+TEST_F(FormatoFijoUi, TheEditorsKeysGoRoundTheRows) {
+    TFormFormatFixeDec d(nullptr);
+    d.show();
+    d.lbVars()->item(0)->setSelected(true);
+    d.btnVarColClick();
+    TRejillaEdicion& g = *d.grid();
+    const int ultima = g.RowCount() - 1;
+    const int ultimaColumna = g.ColCount() - 1;
+    const auto celda = [&g] { return std::pair{g.currentColumn(), g.currentRow()}; };
+    struct Paso {
+        int tecla;
+        std::pair<int, int> llega;
+    } pasos[] = {
+        {Qt::Key_Up, {kColEntera, ultima}},          // from row 1 to the last row
+        {Qt::Key_Down, {kColEntera, 1}},             // from the last row to row 1
+        {Qt::Key_Left, {ultimaColumna, ultima}},     // the first columns to the last one of the row above
+        {Qt::Key_Return, {kColVariable, 1}},         // the last cell to the first of row 1
+        {Qt::Key_Return, {kColEntera, 1}},
+    };
+    g.IrA(kColEntera, 1, true);
+    for (const Paso& p : pasos) {
+        g.Editor()->setCursorPosition(0);
+        EXPECT_TRUE(g.TeclaEditor(p.tecla, Qt::NoModifier)) << p.tecla;
+        EXPECT_EQ(celda(), p.llega) << p.tecla;
+        EXPECT_TRUE(g.EditorAbierto());
+    }
+}
+
 TEST_F(FormatoFijoUi, TheHistoryReplaysWhatWasDoneByHand) {
     {
         TFormFormatFixeDec d(nullptr);
