@@ -1,5 +1,6 @@
 #include "model/StatFormulas.h"
 
+#include <boost/math/distributions/binomial.hpp>
 #include <boost/math/distributions/chi_squared.hpp>
 #include <boost/math/distributions/fisher_f.hpp>
 #include <boost/math/distributions/normal.hpp>
@@ -190,4 +191,20 @@ double ProbabilidadEstadistico(int tipo, double gl2, double gl1, double valor)
 double ProbabilidadEstadisticoSuperior(int tipo, double gl2, double gl1, double valor)
 {
     return Probabilidad(tipo, gl2, gl1, valor, true);
+}
+
+double DistribucionNormalEstandar(double z)
+{
+    if (!std::isfinite(z)) return std::isnan(z) ? kFalloProbabilidad : (z > 0 ? 1.0 : 0.0);
+    return boost::math::cdf(boost::math::normal_distribution<double>(), z);
+}
+
+double ProbabilidadBinomial(int k, int n, double p, bool superior)
+{
+    if (n < 0 || !(p >= 0.0 && p <= 1.0)) return kFalloProbabilidad;
+    const int hasta = superior ? k - 1 : k;
+    if (hasta < 0) return superior ? 1.0 : 0.0;
+    if (hasta >= n) return superior ? 0.0 : 1.0;
+    const boost::math::binomial_distribution<double> d(n, p);
+    return Cola(d, static_cast<double>(hasta), superior);
 }

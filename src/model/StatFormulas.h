@@ -36,3 +36,11 @@ double ProbabilidadEstadistico(int tipo, double gl2, double gl1, double valor);
 // 1 - ProbabilidadEstadistico, computed without cancellation: the p-value.
 // 200 where ProbabilidadEstadistico gives 200.
 double ProbabilidadEstadisticoSuperior(int tipo, double gl2, double gl1, double valor);
+
+// Φ(z), the standard normal distribution function at a signed z.
+double DistribucionNormalEstandar(double z);
+// P(X <= k) for X binomial with n trials and probability p, exact (through
+// the incomplete beta function); 1 - P(X <= k - 1), without cancellation,
+// as P(X >= k) when superior. 0 or 1 for k outside 0..n; 200 for p outside
+// [0, 1] or n below 0.
+double ProbabilidadBinomial(int k, int n, double p, bool superior = false);

@@ -383,6 +383,37 @@ std::string FormatFixed(double x, int decimals, char decimal) {
     return out;
 }
 
+std::string FormatSignificant(double x, int digits, char decimal) {
+    std::string out;
+    if (NonFiniteText(x, out)) return out;
+    digits = std::clamp(digits, 1, kPrecision);
+    Decimal d = Decompose(x);
+    RoundAtDigit(d, digits);
+    if (d.negative && !d.digits.empty()) out += '-';
+    if (d.digits.empty()) return out + "0";
+    const int exponent = d.point - 1;
+    if (exponent < -4 || exponent >= digits) {
+        out += d.digits[0];
+        if (d.digits.size() > 1) {
+            out += decimal;
+            out.append(d.digits, 1);
+        }
+        out += exponent < 0 ? "e-" : "e+";
+        const int magnitude = std::abs(exponent);
+        if (magnitude < 10) out += '0';
+        AppendInt(out, magnitude);
+        return out;
+    }
+    std::string whole = IntegerPart(d);
+    out += whole.empty() ? "0" : whole;
+    const int decimals = static_cast<int>(d.digits.size()) - d.point;
+    if (decimals > 0) {
+        out += decimal;
+        out += FractionPart(d, decimals);
+    }
+    return out;
+}
+
 std::string FormatFloat(std::string_view pattern, double x, char decimal, char thousand) {
     std::string out;
     if (NonFiniteText(x, out)) return out;

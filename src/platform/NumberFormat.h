@@ -16,6 +16,11 @@ std::string FloatToStr(double x, char decimal = '.');
 // Fixed notation with exactly `decimals` decimals (0 or more), no thousands.
 std::string FormatFixed(double x, int decimals, char decimal = '.');
 
+// The C "%.<digits>g" form: `digits` significant digits (1 when 0 or less),
+// trailing zeros dropped, the exponent form "1,5e-05" / "1e+06" when the
+// decimal exponent is below -4 or at least `digits`.
+std::string FormatSignificant(double x, int digits, char decimal = '.');
+
 // Pattern form: "0", "#", ".", ",", "E+"/"E-"/"e+"/"e-", quoted literals and
 // up to three sections "positive;negative;zero".
 std::string FormatFloat(std::string_view pattern, double x, char decimal, char thousand);

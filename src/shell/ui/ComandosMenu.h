@@ -15,6 +15,7 @@ class TFormPrinc;
 struct ComandoMenu {
     QString menu{};                  // the top menu's caption, "Ta&bulación"
     QString submenu{};               // a submenu of it, or empty
+    QString anidado{};               // a submenu of the submenu, or empty
     int posicion = 0;                // rows are sorted by it inside their menu
     QString texto{};                 // the row's caption
     QString nombre{};                // the handler's name, the action's object name
@@ -27,6 +28,7 @@ struct ComandoMenu {
     std::function<bool(const TFormPrinc&)> marcado{};
     bool separadorAntes = false;
     bool botonHerramientas = false;  // also on the tool bar
+    bool aunOcupado = false;         // runs while the program is busy too
     int id = 0;                      // set when registered
 };
 

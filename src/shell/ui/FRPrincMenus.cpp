@@ -70,6 +70,11 @@ void TFormPrinc::InstalarComandosRegistrados(QToolBar* barra) {
                     menu->insertMenu(ancla, sub);
                 }
                 destino = sub;
+                if (!c->anidado.isEmpty()) {
+                    QMenu*& interior = submenus[c->submenu + QChar(0) + c->anidado];
+                    if (!interior) interior = sub->addMenu(c->anidado);
+                    destino = interior;
+                }
             }
             QAction* anclaFila = destino == menu ? ancla : nullptr;
             if (c->separadorAntes) destino->insertSeparator(anclaFila);
@@ -77,8 +82,9 @@ void TFormPrinc::InstalarComandosRegistrados(QToolBar* barra) {
             accion->setObjectName(c->nombre);
             destino->insertAction(anclaFila, accion);
             const auto ejecutar = c->accion;
-            connect(accion, &QAction::triggered, this, [this, ejecutar] {
-                if (!ProgramaOcupado()) ejecutar(*this);
+            const bool aunOcupado = c->aunOcupado;
+            connect(accion, &QAction::triggered, this, [this, ejecutar, aunOcupado] {
+                if (aunOcupado || !ProgramaOcupado()) ejecutar(*this);
             });
             if (c->habilitado) {
                 const auto habilitado = c->habilitado;
