@@ -154,7 +154,7 @@ bool GuardarRejilla(const std::vector<FilaFrecuencias>& filas, TGridFrequencies&
         }
         if ((conEsperadas && registro.observadas.size() != registro.esperadas.size()) ||
             (conTeoricas && registro.observadas.size() != registro.teoricas.size())) {
-            MostrarError(Traducir("Se ha encontrado una inconsistencia en las listas de datos de la variable ") +
+            MostrarError(Traducir("Se ha encontrado una inconsistencia en las listas de datos de la variable") + " " +
                              registro.nombre,
                          "Inconsistencia");
             registro.Vaciar();

@@ -79,7 +79,7 @@ void EscribirPasada(SalidaEstadisticos& salida, const TGridFrequencies& registro
     for (double e : registro.esperadas) esperadas.push_back(static_cast<double>(e * total / esperado));
     const std::string titulo = registro.nombre + pasada.Sufijo(" ( ", "=", " )");
     if (total == 0) {
-        salida.AgregarTexto(Traducir("Frecuencias para ") + titulo);
+        salida.AgregarTexto(Traducir("Frecuencias para") + " " + titulo);
         salida.AgregarError(Traducir(kTextoFaltanDatos));
         return;
     }
@@ -131,7 +131,7 @@ RejillaTexto TablaJhi2(const std::string& nombre, const std::vector<std::string>
 }
 
 void EscribirResultadoJhi2(SalidaEstadisticos& salida, const std::string& nombre, const RejillaTexto& tabla) {
-    salida.AgregarTexto(Traducir("Frecuencias para ") + nombre);
+    salida.AgregarTexto(Traducir("Frecuencias para") + " " + nombre);
     salida.AgregarTabla(tabla, "", "", false);
 }
 

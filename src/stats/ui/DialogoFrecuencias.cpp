@@ -237,7 +237,7 @@ void TDialogoFrecuencias::gridCodKeyPress() { MoverCelda(gridCod_->currentRow(),
 bool TDialogoFrecuencias::eventFilter(QObject* objeto, QEvent* evento) {
     if (objeto == gridCod_ && evento->type() == QEvent::KeyPress) {
         const int tecla = static_cast<QKeyEvent*>(evento)->key();
-        if ((tecla == Qt::Key_Return || tecla == Qt::Key_Enter) && gridCod_->state() != QAbstractItemView::EditingState) {
+        if (tecla == Qt::Key_Return || tecla == Qt::Key_Enter) {
             gridCodKeyPress();
             return true;
         }

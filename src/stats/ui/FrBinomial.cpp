@@ -42,7 +42,7 @@ TFormBinomial::TFormBinomial(QWidget* owner)
     for (int i = 0; i < NumVariables(); ++i)
         if (std::count(tipos.begin(), tipos.end(), VariablePorIndice(i)->Objeto->TipoDato())) indices.push_back(i);
     controles::LlenarListaVariables(listboxVar_, indices);
-    elector_ = new TElectorDosListas(this, *listboxVar_, *listboxCol_, FormaElector::Copiar);
+    elector_ = std::make_unique<TElectorDosListas>(this, *listboxVar_, *listboxCol_, FormaElector::Copiar);
     auto* btnVarCol = controles::Boton("btnVarCol", ">", this);
     auto* btnColVar = controles::Boton("btnColVar", "<", this);
     connect(btnVarCol, &QPushButton::clicked, this, &TFormBinomial::btnVarColClick);

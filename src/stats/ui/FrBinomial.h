@@ -4,16 +4,17 @@
 // arithmetic calculator) and the test proportion. The work is
 // TPruebaBinomial's; the dialog locks the structure while it is open.
 #include <QLineEdit>
+#include <memory>
 
 #include "shell/ui/Dialogo.h"
 #include "stats/PruebaBinomial.h"
 #include "transform/MarcoDialogo.h"
+#include "transform/ui/DialogoTransformacion.h"
 
 class QButtonGroup;
 class QPushButton;
 class QRadioButton;
 class TImageListBox;
-class TElectorDosListas;
 
 class TFormBinomial : public TDialogo {
     Q_OBJECT
@@ -37,7 +38,7 @@ private:
     TGuardiaDialogo guardia_;
     TImageListBox* listboxVar_;
     TImageListBox* listboxCol_;
-    TElectorDosListas* elector_;
+    std::unique_ptr<TElectorDosListas> elector_;
     QButtonGroup* radioGroupPCorte_;
     QLineEdit* editExpAri_;
     QPushButton* btnCalc_;
