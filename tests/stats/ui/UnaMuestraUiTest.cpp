@@ -146,7 +146,9 @@ TEST_F(UnaMuestraUi, TheAnalysisMenuHoldsTheThreeRowsThatIgnoreTheBusyFlag) {
     for (QAction* a : una->actions()) filas.push_back(a->objectName().toStdString());
     EXPECT_EQ(filas, (std::vector<std::string>{"omJhi2", "omKolgomorov", "Binomial1"}));
     for (const ComandoMenu& c : ComandosMenu())
-        if (c.nombre == QStringLiteral("omJhi2") || c.nombre == QStringLiteral("Binomial1")) EXPECT_TRUE(c.aunOcupado);
+        if (c.nombre == QStringLiteral("omJhi2") || c.nombre == QStringLiteral("Binomial1")) {
+            EXPECT_TRUE(c.aunOcupado);
+        }
 }
 
 }  // namespace
