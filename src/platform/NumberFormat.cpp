@@ -105,6 +105,26 @@ bool NonFiniteText(double x, std::string& out) {
     return true;
 }
 
+// The digits as d.ddd, the exponent left to the caller.
+void AppendMantissa(std::string& out, const Decimal& d, char decimal) {
+    out += d.digits[0];
+    if (d.digits.size() > 1) {
+        out += decimal;
+        out.append(d.digits, 1);
+    }
+}
+
+// Every digit in plain notation, "0" before the point of a value below 1.
+void AppendAllDigits(std::string& out, const Decimal& d, char decimal) {
+    std::string whole = IntegerPart(d);
+    out += whole.empty() ? "0" : whole;
+    const int decimals = static_cast<int>(d.digits.size()) - d.point;
+    if (decimals > 0) {
+        out += decimal;
+        out += FractionPart(d, decimals);
+    }
+}
+
 // Pattern form: a section parsed into tokens, then written with the digits it shows.
 
 struct Token {
@@ -348,22 +368,12 @@ std::string FloatToStr(double x, char decimal) {
     if (d.negative) out += '-';
     int exponent = d.point - 1;
     if (exponent < -4 || exponent >= kPrecision) {
-        out += d.digits[0];
-        if (d.digits.size() > 1) {
-            out += decimal;
-            out.append(d.digits, 1);
-        }
+        AppendMantissa(out, d, decimal);
         out += 'E';
         AppendInt(out, exponent);
         return out;
     }
-    std::string whole = IntegerPart(d);
-    out += whole.empty() ? "0" : whole;
-    int decimals = static_cast<int>(d.digits.size()) - d.point;
-    if (decimals > 0) {
-        out += decimal;
-        out += FractionPart(d, decimals);
-    }
+    AppendAllDigits(out, d, decimal);
     return out;
 }
 
@@ -393,24 +403,14 @@ std::string FormatSignificant(double x, int digits, char decimal) {
     if (d.digits.empty()) return out + "0";
     const int exponent = d.point - 1;
     if (exponent < -4 || exponent >= digits) {
-        out += d.digits[0];
-        if (d.digits.size() > 1) {
-            out += decimal;
-            out.append(d.digits, 1);
-        }
+        AppendMantissa(out, d, decimal);
         out += exponent < 0 ? "e-" : "e+";
         const int magnitude = std::abs(exponent);
         if (magnitude < 10) out += '0';
         AppendInt(out, magnitude);
         return out;
     }
-    std::string whole = IntegerPart(d);
-    out += whole.empty() ? "0" : whole;
-    const int decimals = static_cast<int>(d.digits.size()) - d.point;
-    if (decimals > 0) {
-        out += decimal;
-        out += FractionPart(d, decimals);
-    }
+    AppendAllDigits(out, d, decimal);
     return out;
 }
 

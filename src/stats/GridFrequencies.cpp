@@ -12,6 +12,7 @@
 #include "shell/ShellServices.h"
 #include "shell/Traduccion.h"
 #include "stats/PasadasGruposCalculo.h"
+#include "stats/ValoresUnaMuestra.h"
 #include "study/ConsultasEstudio.h"
 #include "study/EstudioActual.h"
 
@@ -42,7 +43,6 @@ bool EsEspecialOVacio(const std::string& texto) {
     return texto.empty() || texto.find_first_of("&-+") != std::string::npos;
 }
 
-char Decimal() { return TMisc::SeparadorDecimal().front(); }
 
 struct MensajeColumna {
     const char* texto;
@@ -126,11 +126,11 @@ FrecuenciasValores ContarFrecuencias(int variable, const PasadaGrupo& pasada) {
 
 std::optional<double> NumeroCelda(const std::string& celda) {
     double x = 0;
-    if (Recortado(celda).empty() || !numfmt::ParseNumber(celda, Decimal(), x)) return std::nullopt;
+    if (Recortado(celda).empty() || !numfmt::ParseNumber(celda, SeparadorDecimalUnaMuestra(), x)) return std::nullopt;
     return x;
 }
 
-std::string TextoNumeroCelda(double x) { return numfmt::FloatToStr(x, Decimal()); }
+std::string TextoNumeroCelda(double x) { return numfmt::FloatToStr(x, SeparadorDecimalUnaMuestra()); }
 
 bool GuardarRejilla(const std::vector<FilaFrecuencias>& filas, TGridFrequencies& registro) {
     registro.Vaciar();

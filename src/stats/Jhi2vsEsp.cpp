@@ -12,6 +12,7 @@
 #include "stats/EstadisticosTablaBasica.h"
 #include "stats/PasadasGruposCalculo.h"
 #include "stats/SalidaEstadisticos.h"
+#include "stats/ValoresUnaMuestra.h"
 #include "study/EstudioActual.h"
 #include "tabulation/DialogoTablaBasica.h"
 
@@ -23,8 +24,7 @@ constexpr const char* kTituloSumatorios = "Frecuencias no coinciden";
 constexpr const char* kTextoEsperadaPositiva = "Las frecuencias esperadas deben ser mayores que 0";
 constexpr const char* kTituloEsperadas = "Frec. Esperadas";
 
-char Decimal() { return TMisc::SeparadorDecimal().front(); }
-std::string Fijo2(double x) { return numfmt::FormatFixed(x, 2, Decimal()); }
+std::string Fijo2(double x) { return numfmt::FormatFixed(x, 2, SeparadorDecimalUnaMuestra()); }
 
 long double Suma(const std::vector<double>& lista) {
     long double s = 0;

@@ -9,8 +9,7 @@
 #include "shell/ShellServices.h"
 #include "shell/Traduccion.h"
 #include "stats/Jhi2vsEsp.h"
-#include "stats/PasadasGruposCalculo.h"
-#include "stats/RegistrosAnalisis.h"
+#include "stats/ValoresUnaMuestra.h"
 #include "stats/SalidaEstadisticos.h"
 #include "study/EstudioActual.h"
 #include "tabulation/DialogoTablaBasica.h"
@@ -21,8 +20,7 @@ constexpr const char* kTextoSinValores = "La variable no tiene valores válidos"
 constexpr const char* kTextoValoresIguales = "Todos los valores de la variable son iguales";
 constexpr const char* kTextoUnValor = "Se necesitan al menos dos valores";
 
-char Decimal() { return TMisc::SeparadorDecimal().front(); }
-std::string Fijo4(double x) { return numfmt::FormatFixed(x, 4, Decimal()); }
+std::string Fijo4(double x) { return numfmt::FormatFixed(x, 4, SeparadorDecimalUnaMuestra()); }
 
 const char* NombreDistribucion(DistribucionKolgo d) {
     return d == DistribucionKolgo::Uniforme ? "Uniforme" : "Normal";
@@ -44,18 +42,6 @@ std::string Fallo(const std::vector<double>& x, DistribucionKolgo d) {
     if (d == DistribucionKolgo::Normal && x.size() < 2) return kTextoUnValor;
     if (x.front() == x.back()) return kTextoValoresIguales;
     return {};
-}
-
-std::vector<double> ValoresOrdenados(int variable, const RegistrosAnalisis& registros) {
-    TformBarPro::Iniciar(Traducir("Leyendo datos"), registros.Cuenta());
-    const ColumnaAnalisis columna = LeerColumnaAnalisis(variable, registros);
-    std::vector<double> valores;
-    for (std::size_t k = 0; k < columna.valores.size(); ++k)
-        if (columna.usables[k]) valores.push_back(columna.valores[k]);
-    TformBarPro::Avanzar(registros.Cuenta());
-    TformBarPro::Terminar();
-    std::sort(valores.begin(), valores.end());
-    return valores;
 }
 
 void EscribirResultado(SalidaEstadisticos& salida, const std::string& nombre, DistribucionKolgo d,
@@ -121,7 +107,7 @@ ResultadoKolgo PruebaKolgo(const std::vector<double>& x, DistribucionKolgo distr
 
 RejillaTexto TablaKolgo(const std::string& nombre, DistribucionKolgo d, const ResultadoKolgo& r) {
     const bool uniforme = d == DistribucionKolgo::Uniforme;
-    const char dec = Decimal();
+    const char dec = SeparadorDecimalUnaMuestra();
     RejillaTexto t(3, 10);
     t.PonerCelda(0, 0, Traducir(kTituloTestKolgo));
     t.PonerCelda(0, 1, "   " + Traducir(uniforme ? "Distribución Uniforme" : "Distribución Normal"));
@@ -162,19 +148,12 @@ bool TPruebaKolgo::Ejecutar(SalidaEstadisticos& salida) const {
         MostrarMensaje(kTextoNoHayRegistrosSeleccionados, kTituloKolgo);
         return false;
     }
-    const PasadasGruposCalculo pasadas;
     const BloqueSalida bloque(salida, static_cast<int>(variables.size()));
     salida.AgregarTitulo(Traducir(kTituloTestKolgo));
-    for (const std::string& nombre : variables) {
-        const int variable = IndiceVariable(nombre);
-        if (variable < 0) continue;
-        pasadas.Recorrer([&](const PasadaGrupo& pasada) {
-            const std::vector<double> x = ValoresOrdenados(variable, RegistrosAnalisis::DePasada(pasada));
-            const std::string titulo = nombre + pasada.Sufijo(" ( ", "=", " )");
-            if (uniforme) EscribirResultado(salida, titulo, DistribucionKolgo::Uniforme, PruebaKolgo(x, DistribucionKolgo::Uniforme));
-            if (normal) EscribirResultado(salida, titulo, DistribucionKolgo::Normal, PruebaKolgo(x, DistribucionKolgo::Normal));
-            return true;
-        });
-    }
+    RecorrerVariablesPorPasada(variables, [&](int variable, const std::string& titulo, const PasadaGrupo& pasada) {
+        const std::vector<double> x = ValoresValidosOrdenados(variable, pasada);
+        for (const DistribucionKolgo d : {DistribucionKolgo::Uniforme, DistribucionKolgo::Normal})
+            if (d == DistribucionKolgo::Uniforme ? uniforme : normal) EscribirResultado(salida, titulo, d, PruebaKolgo(x, d));
+    });
     return true;
 }

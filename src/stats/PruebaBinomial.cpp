@@ -11,8 +11,7 @@
 #include "shell/ShellServices.h"
 #include "shell/Traduccion.h"
 #include "stats/GridFrequencies.h"
-#include "stats/PasadasGruposCalculo.h"
-#include "stats/RegistrosAnalisis.h"
+#include "stats/ValoresUnaMuestra.h"
 #include "stats/SalidaEstadisticos.h"
 #include "study/EstudioActual.h"
 #include "tabulation/DialogoTablaBasica.h"
@@ -24,8 +23,7 @@ constexpr const char* kTextoProporcionIncorrecta = "La proporción de control de
 constexpr const char* kTextoSinValores = "La variable no tiene valores válidos";
 constexpr const char* kTextoHipotesis = "La hipótesis alternativa indica que la proporción de casos en el primer grupo <";
 
-char Decimal() { return TMisc::SeparadorDecimal().front(); }
-std::string G4(double x) { return numfmt::FormatSignificant(x, 4, Decimal()); }
+std::string G4(double x) { return numfmt::FormatSignificant(x, 4, SeparadorDecimalUnaMuestra()); }
 
 double Media(const std::vector<double>& x) {
     long double suma = 0;
@@ -59,15 +57,6 @@ std::string CabeceraCorte(PuntoCorte corte, const std::string& expresion) {
     return Traducir("Categoría (p.c: Cond =") + " " + expresion + ")";
 }
 
-std::vector<double> ValoresValidos(int variable, const RegistrosAnalisis& registros) {
-    const ColumnaAnalisis columna = LeerColumnaAnalisis(variable, registros);
-    std::vector<double> valores;
-    for (std::size_t k = 0; k < columna.valores.size(); ++k)
-        if (columna.usables[k]) valores.push_back(columna.valores[k]);
-    std::sort(valores.begin(), valores.end());
-    return valores;
-}
-
 }  // namespace
 
 double CalcularPuntoCorte(const std::vector<double>& x, PuntoCorte corte, double condicion) {
@@ -96,7 +85,7 @@ ResultadoBinomial PruebaBinomial(const std::vector<double>& x, double corte, dou
 
 RejillaTexto TablaBinomial(const std::string& nombre, PuntoCorte corte, const std::string& expresion, double p0,
                            const ResultadoBinomial& r) {
-    const char dec = Decimal();
+    const char dec = SeparadorDecimalUnaMuestra();
     const std::string c = numfmt::FormatFixed(r.corte, 3, dec);
     RejillaTexto t(6, 4);
     t.PonerCelda(0, 0, nombre);
@@ -137,25 +126,18 @@ bool TPruebaBinomial::Ejecutar(SalidaEstadisticos& salida) const {
         MostrarMensaje(kTextoNoHayRegistrosSeleccionados, kTituloBinomial);
         return false;
     }
-    const PasadasGruposCalculo pasadas;
     const BloqueSalida bloque(salida, static_cast<int>(variables.size()));
     salida.AgregarTitulo(Traducir(kTituloTestBinomial));
-    for (const std::string& nombre : variables) {
-        const int variable = IndiceVariable(nombre);
-        if (variable < 0) continue;
-        pasadas.Recorrer([&](const PasadaGrupo& pasada) {
-            const std::vector<double> x = ValoresValidos(variable, RegistrosAnalisis::DePasada(pasada));
-            const std::string titulo = nombre + pasada.Sufijo(" ( ", "=", " )");
-            if (x.empty()) {
-                salida.AgregarError(Traducir(kTextoSinValores) + ": " + titulo);
-                return true;
-            }
-            const ResultadoBinomial r = PruebaBinomial(x, CalcularPuntoCorte(x, corte, condicion), *p0);
-            salida.AgregarTabla(TablaBinomial(titulo, corte, expresion, *p0, r), "", "", false);
-            salida.AgregarTexto(r.inferior ? Traducir(kTextoHipotesis) + proporcion : std::string());
-            salida.AgregarTexto("");
-            return true;
-        });
-    }
+    RecorrerVariablesPorPasada(variables, [&](int variable, const std::string& titulo, const PasadaGrupo& pasada) {
+        const std::vector<double> x = ValoresValidosOrdenados(variable, pasada);
+        if (x.empty()) {
+            salida.AgregarError(Traducir(kTextoSinValores) + ": " + titulo);
+            return;
+        }
+        const ResultadoBinomial r = PruebaBinomial(x, CalcularPuntoCorte(x, corte, condicion), *p0);
+        salida.AgregarTabla(TablaBinomial(titulo, corte, expresion, *p0, r), "", "", false);
+        salida.AgregarTexto(r.inferior ? Traducir(kTextoHipotesis) + proporcion : std::string());
+        salida.AgregarTexto("");
+    });
     return true;
 }

@@ -91,6 +91,18 @@ TEST(NumberFormatFixed, RoundsHalfAwayOnTheDecimalForm) {
         EXPECT_EQ(numfmt::FormatFixed(c.value, c.decimals, c.decimal), c.text) << c.text;
 }
 
+// The C "%g" form, rounding half away from zero on the decimal form.
+TEST(NumberFormatSignificant, KeepsTheDigitsAndChoosesTheExponentFormAsPrintf) {
+    const FixedCase cases[] = {
+        {3.5355339, 4, ',', "3,536"},  {4.0, 4, '.', "4"},         {1234567.0, 6, '.', "1.23457e+06"},
+        {0.0001234, 4, '.', "0.0001234"}, {0.00001234, 4, '.', "1.234e-05"}, {9.99996, 4, '.', "10"},
+        {0.0, 4, '.', "0"},            {-2.5, 6, '.', "-2.5"},     {0.00015, 1, '.', "0.0002"},
+        {123456.0, 4, '.', "1.235e+05"}, {1e100, 6, '.', "1e+100"}, {0.5, 0, '.', "0.5"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(numfmt::FormatSignificant(c.value, c.decimals, c.decimal), c.text) << c.text;
+}
+
 struct PatternCase {
     const char* pattern;
     double value;
