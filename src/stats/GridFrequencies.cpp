@@ -67,28 +67,27 @@ void TGridFrequencies::Vaciar() {
 void TRecuentoTextos::SumarValor(std::string_view texto) {
     texto = Recortado(texto);
     Plegar(texto, clave_);
-    const auto [it, nueva] = posiciones_.try_emplace(clave_, entradas_.size());
-    if (nueva)
-        entradas_.push_back({std::string(texto), 1.0});
+    const auto encontrada = entradas_.find(clave_);
+    if (encontrada != entradas_.end())
+        encontrada->second.cuenta += 1.0;
     else
-        entradas_[it->second].cuenta += 1.0;
+        entradas_.emplace(clave_, Entrada{std::string(texto), 1.0});
 }
 
+// Distinct folded texts never compare equal, so the order needs no tie rule.
 FrecuenciasValores TRecuentoTextos::OrdenarValores() const {
-    std::vector<std::pair<const std::string*, std::size_t>> orden;
+    std::vector<const std::pair<const std::string, Entrada>*> orden;
     orden.reserve(entradas_.size());
-    for (const auto& [clave, posicion] : posiciones_)
-        if (!EsEspecialOVacio(entradas_[posicion].texto)) orden.emplace_back(&clave, posicion);
-    std::sort(orden.begin(), orden.end(), [](const auto& a, const auto& b) {
-        const int c = cp1252::Compare(*a.first, *b.first);
-        return c != 0 ? c < 0 : a.second < b.second;
-    });
+    for (const auto& entrada : entradas_)
+        if (!EsEspecialOVacio(entrada.second.texto)) orden.push_back(&entrada);
+    std::sort(orden.begin(), orden.end(),
+              [](const auto* a, const auto* b) { return cp1252::Compare(a->first, b->first) < 0; });
     FrecuenciasValores f;
     f.valores.reserve(orden.size());
     f.cuentas.reserve(orden.size());
-    for (const auto& [clave, posicion] : orden) {
-        f.valores.push_back(entradas_[posicion].texto);
-        f.cuentas.push_back(entradas_[posicion].cuenta);
+    for (const auto* entrada : orden) {
+        f.valores.push_back(entrada->second.texto);
+        f.cuentas.push_back(entrada->second.cuenta);
     }
     return f;
 }
@@ -98,27 +97,38 @@ FrecuenciasValores ContarFrecuencias(int variable, const PasadaGrupo& pasada) {
     const TVariable& v = *VariablePorIndice(variable)->Objeto;
     const auto* texto = dynamic_cast<const TVariableAlfanumerica*>(&v);
     const auto* multiple = v.TipoDato() == 2 ? dynamic_cast<const TVariableMultiple*>(&v) : nullptr;
+    // A text variable's own mark texts; "", "+", "&" and "-" leave with the marks anyway.
+    std::vector<std::string> marcas;
+    if (texto)
+        for (const std::string& m : {v.GetValorVacio(), v.GetValorMas(), v.GetValorAmp(), v.GetValorGuion()})
+            if (!EsEspecialOVacio(m)) marcas.push_back(m);
+    const TEstudi& e = EstudioActual();
+    const int registros = e.NumRegistros();
     TformBarPro::Iniciar(Traducir(kTextoCalculandoAnalisis), NumRegistrosSeleccionados());
+    std::vector<std::int32_t> codigos;
     int pendientes = 0;
-    pasada.RecorrerRegistros([&](int registro) {
+    for (int registro = 0; registro < registros; ++registro) {
+        if (!e.RegistroSeleccionado(registro) || !pasada.Incluye(registro)) continue;
         if (++pendientes == kPasosProgreso) {
             TformBarPro::Avanzar(pendientes);
             pendientes = 0;
         }
-        // A special answer's mark would be removed with the other marks.
-        if (v.EsEspecial(registro)) return true;
         if (texto) {
-            recuento.SumarValor(texto->Valor(registro));
-        } else if (multiple) {
+            const std::string& valor = texto->Valor(registro);
+            if (std::find(marcas.begin(), marcas.end(), valor) == marcas.end()) recuento.SumarValor(valor);
+            continue;
+        }
+        // A special answer's mark would be removed with the other marks.
+        if (v.EsEspecial(registro)) continue;
+        if (multiple) {
             const std::span<const std::int32_t> numeros = multiple->Numeros(registro);
-            std::vector<std::int32_t> codigos(numeros.begin(), numeros.end());
+            codigos.assign(numeros.begin(), numeros.end());
             std::sort(codigos.begin(), codigos.end());
             for (std::int32_t c : codigos) recuento.SumarValor(numfmt::IntToStr(c));
         } else {
             recuento.SumarValor(LeerValor(registro, variable));
         }
-        return true;
-    });
+    }
     TformBarPro::Avanzar(pendientes);
     TformBarPro::Terminar();
     return recuento.OrdenarValores();

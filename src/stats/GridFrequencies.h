@@ -52,12 +52,12 @@ public:
     FrecuenciasValores OrdenarValores() const;
 
 private:
+    // By the folded text: the text as first met and its count.
     struct Entrada {
         std::string texto;
         double cuenta;
     };
-    std::vector<Entrada> entradas_;
-    std::unordered_map<std::string, std::size_t> posiciones_;
+    std::unordered_map<std::string, Entrada> entradas_;
     std::string clave_;
 };
 

@@ -58,7 +58,8 @@ TEST_F(FrecuenciasUnaMuestra, ValuesInTextOrderWithoutSpecialsOrNegatives) {
 
 TEST_F(FrecuenciasUnaMuestra, TextsMergeWithoutRegardToCaseKeepingTheFirstSpelling) {
     const int v = p_.Variable("T", 5);
-    p_.Valores(v, {"abc", " ABC ", "Ábc", "ábc", "x-y", "b", "Abc"});
+    p_.V(v).SetValorMas("NS");
+    p_.Valores(v, {"abc", " ABC ", "Ábc", "ábc", "x-y", "b", "Abc", "NS", "", "+"});
     const FrecuenciasValores f = ContarFrecuencias(v, PasadaGrupo{});
     EXPECT_EQ(f.valores, (std::vector<std::string>{"abc", "b", "Ábc"}));
     EXPECT_EQ(f.cuentas, (std::vector<double>{3, 1, 2}));
