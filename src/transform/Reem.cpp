@@ -61,19 +61,6 @@ bool EnteroEnRango(const std::string& t) {
     return TEvaluador::LeerEntero(t, pos, v) && pos == static_cast<int>(t.size()) + 1 && v >= 0.0 && v <= kMaxCodigo;
 }
 
-// The type word of the refusal of a value that does not read.
-std::string MensajeValor(const std::string& texto, int entrada) {
-    if (entrada == kEntradaMultiple)
-        return Traducir("El valor") + " " + texto + Traducir(" no es válido para una variable de") + " " +
-               Traducir("tipo Múltiple");
-    const char* palabra = entrada == kEntradaFecha  ? "Fecha"
-                          : entrada == kEntradaHora ? "Hora"
-                          : entrada == kEntradaCategoria ? "Categoría/Nominal"
-                                                         : "Numérica";
-    return Traducir("El valor") + " " + texto + Traducir(" no es válido para una variable de tipo") + " " +
-           Traducir(palabra);
-}
-
 // Deletes the variables from the index up, last first.
 void BorrarDesde(int desde) {
     for (int i = NumVariables() - 1; i >= desde; --i) BorrarVariable(i);
@@ -104,6 +91,19 @@ bool Activo(const std::vector<std::uint8_t>& seleccion, const std::vector<std::u
 }
 
 }  // namespace
+
+// The type word of the refusal of a value that does not read.
+std::string MensajeValorReem(const std::string& texto, int entrada) {
+    if (entrada == kEntradaMultiple)
+        return Traducir("El valor") + " " + texto + Traducir(" no es válido para una variable de") + " " +
+               Traducir("tipo Múltiple");
+    const char* palabra = entrada == kEntradaFecha  ? "Fecha"
+                          : entrada == kEntradaHora ? "Hora"
+                          : entrada == kEntradaCategoria ? "Categoría/Nominal"
+                                                         : "Numérica";
+    return Traducir("El valor") + " " + texto + Traducir(" no es válido para una variable de tipo") + " " +
+           Traducir(palabra);
+}
 
 const TDescriptorDialogo& DescriptorReem() {
     using P = PasoAceptacion;
@@ -266,11 +266,11 @@ std::optional<TRechazoDialogo> TReem::Validar() {
                 return rechazar(Traducir("La variable") + " " + referencia + Traducir(", no es una variable del estudio"),
                                 -1, -1);
         } else if (!EsMarcaOVacio(f.valor) && !ValorSintacticoReem(f.valor, tipo)) {
-            return rechazar(MensajeValor(f.valor, tipo), -1, -1);
+            return rechazar(MensajeValorReem(f.valor, tipo), -1, -1);
         }
         if (tipo == kEntradaMultiple && !f.multiple.empty() && f.multiple != "+" &&
             !ValorSintacticoReem(f.multiple, kEntradaMultiple))
-            return rechazar(MensajeValor(f.multiple, kEntradaMultiple), -1, -1);
+            return rechazar(MensajeValorReem(f.multiple, kEntradaMultiple), -1, -1);
         bool cumple = false;
         if (!f.condicion.empty() && !EvaluarCondicionActual(f.condicion, cumple))
             return rechazar(Traducir("La expresión lógica") + " " + f.condicion + " " + Traducir("no es correcta"), 3, r);

@@ -51,6 +51,8 @@ std::string NombreReferencia(const std::string& valor);
 // The value read for the type entry as the value-syntax rules ask: a whole
 // number, a code list, a number, a date or a time; any text for the others.
 bool ValorSintacticoReem(const std::string& valor, int entrada);
+// "El valor" + value + the refusal of a value that does not read for the type entry.
+std::string MensajeValorReem(const std::string& texto, int entrada);
 
 class TReem : public TDialogoMarco {
 public:
