@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "model/Variable.h"
+#include "model/VariableFisica.h"
 #include "platform/Cp1252.h"
 #include "restructure/CopiaSubfichero.h"
+#include "study/Estudi.h"
+#include "study/EstudioActual.h"
 #include "transform/RejillaCalVar.h"
 
 namespace {
@@ -79,4 +82,22 @@ TFilasProducto TParesProducto::ConstruirFilas(const std::string& producto1, cons
         filas.valores.insert(filas.valores.end(), {va, vb, directo ? va : vb, directo ? vb : va});
     }
     return filas;
+}
+
+TSeleccionConservada::TSeleccionConservada() {
+    TEstudi& e = EstudioActual();
+    marcas_ = e.Seleccion().Bytes();
+    condicion_ = e.CondicionSeleccion;
+    descripcion_ = e.DescripcionSeleccion;
+    e.Seleccionar({}, {});
+}
+
+TSeleccionConservada::~TSeleccionConservada() {
+    TEstudi& e = EstudioActual();
+    const int n = std::min<int>(e.NumRegistros(), static_cast<int>(marcas_.size()));
+    for (int r = 0; r < n; ++r)
+        e.MarcarSeleccionado(r, marcas_[static_cast<std::size_t>(r)] == TVariableBooleana::kVerdadero);
+    e.RecontarSeleccionados();
+    e.CondicionSeleccion = condicion_;
+    e.DescripcionSeleccion = descripcion_;
 }

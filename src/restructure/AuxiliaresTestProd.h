@@ -2,6 +2,7 @@
 // What the three helper dialogs of the product-test sub-file decide, without
 // their windows: the codes a binarisation takes, the blocks of the two tested
 // products and the four product rows of each chosen pair.
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -43,4 +44,20 @@ public:
     // unless the value goes to the "Copiar" or "Peso" column.
     TFilasProducto ConstruirFilas(const std::string& producto1, const std::string& producto2, bool copia,
                                   bool peso) const;
+};
+
+// The product variable selection works over every record: the current
+// study's selection (its flags and texts) is taken at construction, every
+// record selected, and the selection put back at the end.
+class TSeleccionConservada {
+public:
+    TSeleccionConservada();
+    ~TSeleccionConservada();
+    TSeleccionConservada(const TSeleccionConservada&) = delete;
+    TSeleccionConservada& operator=(const TSeleccionConservada&) = delete;
+
+private:
+    std::vector<std::uint8_t> marcas_;
+    std::string condicion_;
+    std::string descripcion_;
 };

@@ -30,7 +30,6 @@ constexpr const char* kSeccionProducto = "Producto";
 constexpr const char* kSeccionDestino = "Archivo Destino";
 constexpr const char* kClaveSobrescribir = "Sobrescribir";
 constexpr const char* kCeldaVacia = "#";
-constexpr const char* kExtensionDestino = ".qtv";
 constexpr int kEntradaCategoria = 0;
 constexpr int kEntradaMultiple = 1;
 constexpr int kEntradaFecha = 5;
@@ -115,11 +114,6 @@ bool EsTextoFichTestProd(const std::vector<std::string>& lineas) {
     // Rows of ten cells, an empty line, then the product section.
     while (i < lineas.size() && !Trimmed(lineas[i]).empty()) i += kColumnasTestProd;
     return i + 1 < lineas.size() && Trimmed(lineas[i + 1]) == kSeccionProducto;
-}
-
-std::string FicheroDestinoTestProd(const std::string& destino) {
-    if (destino.empty() || !std::filesystem::path(destino).extension().empty()) return destino;
-    return destino + kExtensionDestino;
 }
 
 TFichTestProd::TFichTestProd() : TDialogoMarco(DescriptorFichTestProd()), segundo_(std::make_unique<TEstudi>()) {}
@@ -274,9 +268,14 @@ std::optional<TRechazoDialogo> TFichTestProd::ComprobarFila(int i, bool& fin) {
     return std::nullopt;
 }
 
+std::string TFichTestProd::DestinoConExtension() const {
+    const std::string destino = SinBlancos(Destino);
+    return destino.empty() ? destino : ConExtensionEstudio(destino);
+}
+
 std::optional<TRechazoDialogo> TFichTestProd::ComprobarDestino() {
     const std::string titulo = Titulo();
-    const std::string fichero = FicheroDestinoTestProd(SinBlancos(Destino));
+    const std::string fichero = DestinoConExtension();
     if (fichero.empty()) return Rechazar(Traducir("Debe definir el nombre del archivo de destino"), titulo);
     if (EsFicheroDelEstudio(fichero, EstudioActual().NombreFichero))
         return Rechazar(Traducir("El archivo de destino no puede ser el del estudio abierto"), titulo);
@@ -388,7 +387,7 @@ void TFichTestProd::EvaluarRejilla() {
 bool TFichTestProd::Trabajar() {
     TEstudi& origen = EstudioActual();
     EvaluarRejilla();
-    const bool guardado = GuardarEstudio(*segundo_, FicheroDestinoTestProd(SinBlancos(Destino)), true);
+    const bool guardado = GuardarEstudio(*segundo_, DestinoConExtension(), true);
     ActivarEstudio(&origen);
     if (!guardado) {
         MostrarError(Traducir("Error al guardar el estudio"), Traducir("Guardar estudio..."));

@@ -29,9 +29,6 @@ const TDescriptorDialogo& DescriptorFichTestProd();
 // replacement's followed by expression rows of ten cells and "Producto".
 bool EsTextoFichTestProd(const std::vector<std::string>& lineas);
 
-// The destination with ".qtv" when it has no extension.
-std::string FicheroDestinoTestProd(const std::string& destino);
-
 class TFichTestProd : public TDialogoMarco {
 public:
     TFichTestProd();
@@ -56,6 +53,8 @@ public:
     // The study being built; emptied again once it is saved.
     TEstudi& Segundo() { return *segundo_; }
     const std::optional<TRechazoDialogo>& Rechazo() const { return rechazo_; }
+    // The destination file, with the study extension when it has none.
+    std::string DestinoConExtension() const;
 
 protected:
     bool Trabajar() override;

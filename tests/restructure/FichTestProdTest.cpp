@@ -10,6 +10,7 @@
 #include "SubficheroPrueba.h"
 #include "macros/FicheroParametrosDialogo.h"
 #include "restructure/AuxiliaresTestProd.h"
+#include "restructure/CopiaSubfichero.h"
 #include "restructure/FichTestProd.h"
 #include "restructure/RejillaTestProd.h"
 #include "study/ConsultasEstudio.h"
@@ -55,11 +56,12 @@ protected:
         Valores(Variable("P3", 3), {"4", "5", "6", "7"});
         Valores(Variable("NOMBRE", 5), {"Ana", "x", "", "Eva"});
     }
-    // The grid run over every record into sub.qtv; the study read back.
+    std::string Sub() const { return ConExtensionEstudio(Ruta("sub")); }
+    // The grid run over every record into the sub-file; the study read back.
     std::unique_ptr<TEstudi> Ejecutar(TFichTestProd& t) {
         t.Destino = Ruta("sub");
         EXPECT_TRUE(t.Aceptar()) << (t.Rechazo() ? t.Rechazo()->mensaje : "");
-        return LeerDestino(Ruta("sub.qtv"));
+        return LeerDestino(Sub());
     }
 };
 
@@ -180,7 +182,7 @@ TEST_F(FichTestProd, EachCheckStopsWithItsMessageOnItsCellAndWritesNothing) {
         EXPECT_EQ(t.Rechazo()->mensaje, c.mensaje);
         EXPECT_EQ(t.Rechazo()->columna, c.columna) << c.mensaje;
         EXPECT_EQ(t.Rechazo()->fila, 2) << c.mensaje;
-        EXPECT_FALSE(std::filesystem::exists(Ruta("sub.qtv"))) << c.mensaje;
+        EXPECT_FALSE(std::filesystem::exists(Sub())) << c.mensaje;
     }
     EXPECT_TRUE(historico_->Acciones().empty());
 }
@@ -198,7 +200,7 @@ TEST_F(FichTestProd, NoValueOrNoActiveRecordIsRefused) {
     t.Filas = {Fila({{kColDestino, "A"}, {kColTipo, Tipo(1)}, {kColValor, "1"}})};
     EXPECT_FALSE(t.Aceptar());
     EXPECT_EQ(t.Rechazo()->mensaje, "No hay registros de datos activos");
-    EXPECT_FALSE(std::filesystem::exists(Ruta("sub.qtv")));
+    EXPECT_FALSE(std::filesystem::exists(Sub()));
 }
 
 TEST_F(FichTestProd, DestinationsCreatedByARefusedAcceptAreFoundAgain) {
@@ -212,14 +214,15 @@ TEST_F(FichTestProd, DestinationsCreatedByARefusedAcceptAreFoundAgain) {
     t.Filas[0][kColTipo] = Tipo(1);
     t.Filas[1][kColValor] = "2";
     EXPECT_TRUE(t.Aceptar());
-    const auto sub = LeerDestino(Ruta("sub.qtv"));
+    const auto sub = LeerDestino(Sub());
     ASSERT_TRUE(sub);
     EXPECT_EQ(sub->Variable(0)->TipoVisual(), 3);
     EXPECT_EQ(ColumnaDe(*sub, "B"), (std::vector<std::string>(4, "2")));
 }
 
 TEST_F(FichTestProd, AnExistingDestinationIsReplacedOnlyWhenTheUserOrTheStepSaysSo) {
-    const std::string viejo = Escribir("sub.qtv", "viejo");
+    const std::string viejo = Sub();
+    Escribir(std::filesystem::path(viejo).filename(), "viejo");
     const auto filas = std::vector<TFilaTestProd>{Fila({{kColDestino, "A"}, {kColTipo, Tipo(1)}, {kColValor, "1"}})};
     {
         TFichTestProd t;
@@ -251,7 +254,7 @@ TEST_F(FichTestProd, AnExistingDestinationIsReplacedOnlyWhenTheUserOrTheStepSays
 
     TFichTestProd propio;
     propio.Filas = filas;
-    propio.Destino = "/datos/ola1.qtv";
+    propio.Destino = "/datos/ola1";
     EXPECT_FALSE(propio.Aceptar());
     EXPECT_EQ(propio.Rechazo()->mensaje, "El archivo de destino no puede ser el del estudio abierto");
 }
@@ -260,8 +263,8 @@ TEST_F(FichTestProd, AFailedSaveIsSaidAndLeavesNoHistoryEntry) {
     TFichTestProd t;
     t.Filas = {Fila({{kColDestino, "A"}, {kColTipo, Tipo(1)}, {kColValor, "1"}})};
     // A folder stands where the study would go.
-    std::filesystem::create_directories(Ruta("sub.qtv/dentro"));
-    t.Destino = Ruta("sub.qtv");
+    std::filesystem::create_directories(Sub() + "/dentro");
+    t.Destino = Ruta("sub");
     t.Sobrescribir = true;
     EXPECT_FALSE(t.Aceptar());
     ASSERT_FALSE(Errores().empty());
@@ -394,6 +397,21 @@ TEST_F(FichTestProd, PartialBinarisationTakesTheBoxPiecesAndAnEmptyBoxTakesEvery
               (std::vector<std::string>{"(1)", "(2_4)"}));
     EXPECT_TRUE(CodigosBinarizacion(true, "").empty());
     EXPECT_TRUE(CodigosBinarizacion(false, "1/3").empty());
+}
+
+TEST_F(FichTestProd, TheProductSelectionSeesEveryRecordAndGivesTheUsersSelectionBack) {
+    E().MarcarSeleccionado(0, false);
+    E().MarcarSeleccionado(2, false);
+    E().RecontarSeleccionados();
+    E().DescripcionSeleccion = "a mano";
+    {
+        TSeleccionConservada todas;
+        EXPECT_EQ(E().NumRegistrosSeleccionados(), 4);
+    }
+    EXPECT_EQ(E().NumRegistrosSeleccionados(), 2);
+    EXPECT_FALSE(E().RegistroSeleccionado(0));
+    EXPECT_TRUE(E().RegistroSeleccionado(1));
+    EXPECT_EQ(E().DescripcionSeleccion, "a mano");
 }
 
 }  // namespace
