@@ -173,15 +173,15 @@ bool TFichTestProd::Leer(LectorParametros& lector) {
 void TFichTestProd::NombrarDestinos() {
     int binarizadas = 0;
     for (TFilaTestProd& f : Filas) {
-        if (!SinBlancos(f[kColDestino]).empty()) {
-            f[kColDestino] = ConGuiones(SinBlancos(f[kColDestino]));
+        if (!SinBlancos(f[kTpDestino]).empty()) {
+            f[kTpDestino] = ConGuiones(SinBlancos(f[kTpDestino]));
             continue;
         }
-        for (int c = kColProducto; c >= kColCopiar; --c) {
+        for (int c = kTpProducto; c >= kTpCopiar; --c) {
             const std::string celda = SinBlancos(f[static_cast<std::size_t>(c)]);
             if (celda.empty()) continue;
-            f[kColDestino] = ConGuiones(celda);
-            if (c == kColBinarizar) f[kColDestino] += "_" + std::to_string(binarizadas++ / 2 + 1);
+            f[kTpDestino] = ConGuiones(celda);
+            if (c == kTpBinarizar) f[kTpDestino] += "_" + std::to_string(binarizadas++ / 2 + 1);
             break;
         }
     }
@@ -201,14 +201,14 @@ std::optional<TRechazoDialogo> TFichTestProd::ComprobarFilas() {
         return std::optional<TRechazoDialogo>(TRechazoDialogo{mensaje, titulo, columna, fila});
     };
     for (std::size_t i = 0; i < Filas.size(); ++i)
-        if (SinBlancos(Filas[i][kColProducto]) == kMarcaProducto && SinBlancos(Filas[i][kColDestino]).empty())
-            return informar(Traducir("Existen variables de producto sin variable destino"), kColDestino,
+        if (SinBlancos(Filas[i][kTpProducto]) == kMarcaProducto && SinBlancos(Filas[i][kTpDestino]).empty())
+            return informar(Traducir("Existen variables de producto sin variable destino"), kTpDestino,
                             static_cast<int>(i) + 1);
     NombrarDestinos();
-    const bool sinValor = Filas.empty() || (Filas.size() == 1 && Filas[0][kColDestino].empty() &&
-                                            SinBlancos(Filas[0][kColTipo]).empty() &&
-                                            SinBlancos(Filas[0][kColValor]).empty());
-    if (sinValor) return informar(Traducir("Hay que introducir algún valor"), kColDestino, 1);
+    const bool sinValor = Filas.empty() || (Filas.size() == 1 && Filas[0][kTpDestino].empty() &&
+                                            SinBlancos(Filas[0][kTpTipo]).empty() &&
+                                            SinBlancos(Filas[0][kTpValor]).empty());
+    if (sinValor) return informar(Traducir("Hay que introducir algún valor"), kTpDestino, 1);
     for (std::size_t i = 0; i < Filas.size(); ++i) {
         bool fin = false;
         if (auto rechazo = ComprobarFila(static_cast<int>(i), fin)) return rechazo;
@@ -220,30 +220,30 @@ std::optional<TRechazoDialogo> TFichTestProd::ComprobarFilas() {
 std::optional<TRechazoDialogo> TFichTestProd::ComprobarFila(int i, bool& fin) {
     TFilaTestProd& f = Filas[static_cast<std::size_t>(i)];
     const int fila = i + 1;
-    for (int c = kColDestino; c <= kColCopiar; ++c) f[static_cast<std::size_t>(c)] = SinBlancos(f[static_cast<std::size_t>(c)]);
-    if (f[kColDestino].empty() && f[kColTipo].empty() && f[kColValor].empty() && f[kColCondicion].empty() &&
-        f[kColCopiar].empty())
+    for (int c = kTpDestino; c <= kTpCopiar; ++c) f[static_cast<std::size_t>(c)] = SinBlancos(f[static_cast<std::size_t>(c)]);
+    if (f[kTpDestino].empty() && f[kTpTipo].empty() && f[kTpValor].empty() && f[kTpCondicion].empty() &&
+        f[kTpCopiar].empty())
         return std::nullopt;
     const std::string titulo = Titulo();
     const auto rechazar = [&](std::string mensaje, int columna) {
         return std::optional<TRechazoDialogo>(Rechazar(std::move(mensaje), titulo, columna, fila));
     };
-    const int existente = segundo_->IndiceVariable(f[kColDestino]);
-    if (existente >= 0) TextoTipoVariable(segundo_->Variable(existente)->TipoVisual(), f[kColTipo]);
-    const int entrada = EntradaDeNombre(f[kColTipo]);
+    const int existente = segundo_->IndiceVariable(f[kTpDestino]);
+    if (existente >= 0) TextoTipoVariable(segundo_->Variable(existente)->TipoVisual(), f[kTpTipo]);
+    const int entrada = EntradaDeNombre(f[kTpTipo]);
     if (entrada >= kPrimeraNoDestino)
-        return rechazar(Traducir("La variable destino no puede ser expresión aritmética ni virtual"), kColTipo);
-    if (entrada < 0) return rechazar(Traducir("El tipo de Variable es incorrecto"), kColTipo);
+        return rechazar(Traducir("La variable destino no puede ser expresión aritmética ni virtual"), kTpTipo);
+    if (entrada < 0) return rechazar(Traducir("El tipo de Variable es incorrecto"), kTpTipo);
     if (existente < 0) {
-        if (!NombreVariableValido(*segundo_, -1, f[kColDestino]))
-            return rechazar(Traducir("Debe definir un nombre correcto para la variable"), kColDestino);
-        const int v = segundo_->CrearVariable(f[kColDestino], TiposReem()[static_cast<std::size_t>(entrada)]);
-        if (v < 0) return rechazar(Traducir("No hay memoria para crear nueva variable"), kColDestino);
+        if (!NombreVariableValido(*segundo_, -1, f[kTpDestino]))
+            return rechazar(Traducir("Debe definir un nombre correcto para la variable"), kTpDestino);
+        const int v = segundo_->CrearVariable(f[kTpDestino], TiposReem()[static_cast<std::size_t>(entrada)]);
+        if (v < 0) return rechazar(Traducir("No hay memoria para crear nueva variable"), kTpDestino);
         segundo_->Variable(v)->Longitud = kLongitudNueva;
         segundo_->Variable(v)->SetDecimales(kDecimalesNueva);
     }
-    const std::string& valor = f[kColValor];
-    const std::string& condicion = f[kColCondicion];
+    const std::string& valor = f[kTpValor];
+    const std::string& condicion = f[kTpCondicion];
     if (fila == static_cast<int>(Filas.size()) && Filas.size() > 1 && valor.empty() && condicion.empty()) {
         fin = true;
         return std::nullopt;
@@ -252,19 +252,19 @@ std::optional<TRechazoDialogo> TFichTestProd::ComprobarFila(int i, bool& fin) {
     if (!referencia.empty()) {
         if (IndiceVariable(referencia) < 0)
             return rechazar(Traducir("La variable") + " " + referencia + Traducir(", no es una variable del estudio"),
-                            kColValor);
+                            kTpValor);
     } else if (!EsMarcaOVacio(valor) && IndiceVariable(valor) < 0 && !ValorSintacticoReem(valor, entrada)) {
-        return rechazar(MensajeValorReem(valor, entrada), kColValor);
+        return rechazar(MensajeValorReem(valor, entrada), kTpValor);
     }
-    const std::string& copiar = f[kColCopiar];
+    const std::string& copiar = f[kTpCopiar];
     if (entrada == kEntradaMultiple && EsFusion(copiar) && copiar != "+" &&
         !ValorSintacticoReem(copiar, kEntradaMultiple))
-        return rechazar(MensajeValorReem(copiar, kEntradaMultiple), kColCopiar);
+        return rechazar(MensajeValorReem(copiar, kEntradaMultiple), kTpCopiar);
     bool cumple = false;
     if (!condicion.empty() && !EvaluarCondicionActual(condicion, cumple))
         return rechazar(Traducir("La expresión lógica") + " " + condicion + " " + Traducir("no es correcta"),
-                        kColCondicion);
-    if (NumRegistrosSeleccionados() == 0) return rechazar(Traducir("No hay registros de datos activos"), kColDestino);
+                        kTpCondicion);
+    if (NumRegistrosSeleccionados() == 0) return rechazar(Traducir("No hay registros de datos activos"), kTpDestino);
     return std::nullopt;
 }
 
@@ -294,19 +294,19 @@ void TFichTestProd::EvaluarFila(const TFilaTestProd& f, int destino, TProgresoTe
     TEstudi& origen = EstudioActual();
     TEstudi& segundo = *segundo_;
     std::vector<std::uint8_t> cumple;
-    const bool condicion = !f[kColCondicion].empty();
-    if (condicion && !RegistrosQueCumplen(origen, f[kColCondicion], cumple)) return;
+    const bool condicion = !f[kTpCondicion].empty();
+    if (condicion && !RegistrosQueCumplen(origen, f[kTpCondicion], cumple)) return;
 
-    const std::string& valor = f[kColValor];
+    const std::string& valor = f[kTpValor];
     const std::string referencia = NombreReferencia(valor);
     const int fuente = valor.empty() ? -1 : IndiceVariable(referencia.empty() ? valor : referencia);
-    const int peso = f[kColPeso].empty() ? -1 : IndiceVariable(SinComillas(f[kColPeso]));
-    const int multiple = f[kColMultiple].empty() ? -1 : IndiceVariable(SinComillas(f[kColMultiple]));
-    const int comparada = f[kColComparacion].empty() ? -1 : IndiceVariable(SinComillas(f[kColComparacion]));
+    const int peso = f[kTpPeso].empty() ? -1 : IndiceVariable(SinComillas(f[kTpPeso]));
+    const int multiple = f[kTpMultiple].empty() ? -1 : IndiceVariable(SinComillas(f[kTpMultiple]));
+    const int comparada = f[kTpComparacion].empty() ? -1 : IndiceVariable(SinComillas(f[kTpComparacion]));
     const int producto = IndiceVariable(SinComillas(Producto));
     const int entrada = EntradaDeTipo(segundo.Variable(destino)->TipoVisual());
     const bool desdeVariable = fuente >= 0 || peso >= 0 || multiple >= 0;
-    const bool fusion = entrada == kEntradaMultiple && EsFusion(f[kColCopiar]);
+    const bool fusion = entrada == kEntradaMultiple && EsFusion(f[kTpCopiar]);
 
     std::unordered_map<std::string, std::string> valoresPeso;
     if (peso >= 0)
@@ -317,7 +317,7 @@ void TFichTestProd::EvaluarFila(const TFilaTestProd& f, int destino, TProgresoTe
         for (int c = 0; c < origen.Variable(producto)->NumCodigos(); ++c)
             codigosProducto.insert(origen.Variable(producto)->DefinicionCodigo(c));
     std::vector<double> quitar;
-    if (fusion && f[kColCopiar] != "+") LeerCodigosReem(f[kColCopiar], quitar);
+    if (fusion && f[kTpCopiar] != "+") LeerCodigosReem(f[kTpCopiar], quitar);
 
     TEscrituraValor constante(segundo, destino, valor);
     TEscrituraValor cero(segundo, destino, "0");
@@ -375,7 +375,7 @@ void TFichTestProd::EvaluarRejilla() {
     const long long pasos = static_cast<long long>(origen.NumRegistrosSeleccionados()) * static_cast<long long>(Filas.size());
     TProgresoTemporizado progreso(Traducir("Reemplazando"), static_cast<int>(std::min<long long>(pasos, INT32_MAX)));
     for (const TFilaTestProd& f : Filas) {
-        const int destino = f[kColDestino].empty() ? -1 : segundo_->IndiceVariable(f[kColDestino]);
+        const int destino = f[kTpDestino].empty() ? -1 : segundo_->IndiceVariable(f[kTpDestino]);
         if (destino >= 0) EvaluarFila(f, destino, progreso);
     }
     if (rechazados_ != 0)

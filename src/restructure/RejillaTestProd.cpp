@@ -62,12 +62,12 @@ void TRejillaTestProd::Cargar(const std::vector<TFilaTestProd>& filas) {
     std::vector<std::vector<std::string>> textos;
     for (const TFilaTestProd& f : filas) textos.emplace_back(f.begin(), f.end());
     rejilla_.Cargar(textos);
-    rejilla_.FijarActual(kColDestino, rejilla_.UltimaFila());
+    rejilla_.FijarActual(kTpDestino, rejilla_.UltimaFila());
 }
 
 void TRejillaTestProd::Restablecer() {
     rejilla_.Cargar({});
-    rejilla_.FijarActual(kColDestino, 1);
+    rejilla_.FijarActual(kTpDestino, 1);
 }
 
 void TRejillaTestProd::Completar() { rejilla_.CompletarUltima(); }
@@ -75,7 +75,7 @@ void TRejillaTestProd::Completar() { rejilla_.CompletarUltima(); }
 bool TRejillaTestProd::Anadir(const std::string& texto) {
     const int c = rejilla_.Columna();
     const int f = rejilla_.Fila();
-    if (c == kColTipo) return false;
+    if (c == kTpTipo) return false;
     const std::string nuevo = rejilla_.Celda(c, f) + texto;
     if (static_cast<int>(cp1252::Length(nuevo)) > kLargoCeldaTestProd) return false;
     rejilla_.PonerCelda(c, f, nuevo);
@@ -84,7 +84,7 @@ bool TRejillaTestProd::Anadir(const std::string& texto) {
 }
 
 bool TRejillaTestProd::AnadirCalculadora(const std::string& texto) {
-    return rejilla_.Columna() >= kColValor && Anadir(texto);
+    return rejilla_.Columna() >= kTpValor && Anadir(texto);
 }
 
 void TRejillaTestProd::BorrarCaracter() {
@@ -103,16 +103,16 @@ void TRejillaTestProd::PonerVariable(const std::string& nombre, const std::strin
     const int c = rejilla_.Columna();
     const int f = rejilla_.Fila();
     switch (c) {
-        case kColDestino: rejilla_.PonerCelda(kColTipo, f, tipo); break;
-        case kColTipo: return;
-        case kColCopiar:
-            rejilla_.PonerCelda(kColCopiar, f, rejilla_.Celda(kColCopiar, f) + nombre);
-            rejilla_.PonerCelda(kColTipo, f, tipo);
-            rejilla_.PonerCelda(kColValor, f, "[" + nombre + "]");
+        case kTpDestino: rejilla_.PonerCelda(kTpTipo, f, tipo); break;
+        case kTpTipo: return;
+        case kTpCopiar:
+            rejilla_.PonerCelda(kTpCopiar, f, rejilla_.Celda(kTpCopiar, f) + nombre);
+            rejilla_.PonerCelda(kTpTipo, f, tipo);
+            rejilla_.PonerCelda(kTpValor, f, "[" + nombre + "]");
             break;
-        case kColPeso:
-            rejilla_.PonerCelda(kColPeso, f, rejilla_.Celda(kColPeso, f) + NombreEnFormula(nombre));
-            rejilla_.PonerCelda(kColTipo, f, NombreTipo(kTipoMetrica));
+        case kTpPeso:
+            rejilla_.PonerCelda(kTpPeso, f, rejilla_.Celda(kTpPeso, f) + NombreEnFormula(nombre));
+            rejilla_.PonerCelda(kTpTipo, f, NombreTipo(kTipoMetrica));
             break;
         default: Anadir(NombreEnFormula(nombre)); return;
     }
@@ -121,8 +121,8 @@ void TRejillaTestProd::PonerVariable(const std::string& nombre, const std::strin
 
 void TRejillaTestProd::PonerMultiple(const std::string& nombre, bool esVariable) {
     const int f = rejilla_.Fila();
-    rejilla_.PonerCelda(kColMultiple, f, nombre);
-    if (esVariable) rejilla_.PonerCelda(kColTipo, f, NombreTipo(kTipoAlfanumerico));
+    rejilla_.PonerCelda(kTpMultiple, f, nombre);
+    if (esVariable) rejilla_.PonerCelda(kTpTipo, f, NombreTipo(kTipoAlfanumerico));
     Completar();
 }
 
@@ -134,7 +134,7 @@ void TRejillaTestProd::ColocarFilas(const std::vector<TFilaTestProd>& filas) {
     for (std::size_t k = 0; k < insertadas; ++k) rejilla_.InsertarFila(desde, {});
     for (const TFilaTestProd& fila : filas) PonerFila(desde++, fila);
     Completar();
-    rejilla_.FijarActual(kColDestino, rejilla_.UltimaFila());
+    rejilla_.FijarActual(kTpDestino, rejilla_.UltimaFila());
 }
 
 void TRejillaTestProd::Binarizar(const std::string& nombre, const std::vector<std::string>& codigos) {
@@ -143,13 +143,13 @@ void TRejillaTestProd::Binarizar(const std::string& nombre, const std::vector<st
     std::vector<TFilaTestProd> filas;
     for (const std::string& codigo : codigos) {
         TFilaTestProd si{};
-        si[kColTipo] = metrica;
-        si[kColBinarizar] = nombre;
+        si[kTpTipo] = metrica;
+        si[kTpBinarizar] = nombre;
         TFilaTestProd no = si;
-        si[kColValor] = "1";
-        si[kColCondicion] = variable + "=" + codigo;
-        no[kColValor] = "0";
-        no[kColCondicion] = variable + "<>" + codigo;
+        si[kTpValor] = "1";
+        si[kTpCondicion] = variable + "=" + codigo;
+        no[kTpValor] = "0";
+        no[kTpCondicion] = variable + "<>" + codigo;
         filas.push_back(std::move(si));
         filas.push_back(std::move(no));
     }
@@ -158,13 +158,13 @@ void TRejillaTestProd::Binarizar(const std::string& nombre, const std::vector<st
 
 void TRejillaTestProd::Comparar(const std::string& nombre, const std::string& producto) {
     TFilaTestProd igual{};
-    igual[kColTipo] = NombreTipo(kTipoMetrica);
-    igual[kColComparacion] = nombre;
+    igual[kTpTipo] = NombreTipo(kTipoMetrica);
+    igual[kTpComparacion] = nombre;
     TFilaTestProd distinta = igual;
-    igual[kColValor] = "1";
-    igual[kColCondicion] = NombreEnFormula(nombre) + "=" + producto;
-    distinta[kColValor] = "-1";
-    distinta[kColCondicion] = NombreEnFormula(nombre) + "<>" + producto;
+    igual[kTpValor] = "1";
+    igual[kTpCondicion] = NombreEnFormula(nombre) + "=" + producto;
+    distinta[kTpValor] = "-1";
+    distinta[kTpCondicion] = NombreEnFormula(nombre) + "<>" + producto;
     ColocarFilas({igual, distinta});
 }
 
@@ -173,10 +173,10 @@ void TRejillaTestProd::AnadirProducto(const TFilasProducto& p) {
     const std::string tipo = NombreTipo(p.peso ? kTipoMetrica : kTipoCategoria);
     for (std::size_t i = 0; i < p.condiciones.size() && i < p.valores.size(); ++i) {
         TFilaTestProd f{};
-        f[kColTipo] = tipo;
-        f[p.copia ? kColCopiar : p.peso ? kColPeso : kColValor] = p.valores[i];
-        f[kColCondicion] = p.condiciones[i];
-        f[kColProducto] = kMarcaProducto;
+        f[kTpTipo] = tipo;
+        f[p.copia ? kTpCopiar : p.peso ? kTpPeso : kTpValor] = p.valores[i];
+        f[kTpCondicion] = p.condiciones[i];
+        f[kTpProducto] = kMarcaProducto;
         filas.push_back(std::move(f));
     }
     ColocarFilas(filas);
@@ -185,13 +185,13 @@ void TRejillaTestProd::AnadirProducto(const TFilasProducto& p) {
 void TRejillaTestProd::Duplicar() {
     const int ultima = rejilla_.UltimaFila();
     if (ultima <= 1) return;
-    const bool completa = !rejilla_.Celda(kColDestino, ultima).empty() && !rejilla_.Celda(kColTipo, ultima).empty();
+    const bool completa = !rejilla_.Celda(kTpDestino, ultima).empty() && !rejilla_.Celda(kTpTipo, ultima).empty();
     const int origen = completa ? ultima : ultima - 1;
     const int destino = completa ? ultima + 1 : ultima;
     if (completa) rejilla_.InsertarFila(ultima + 1, {});
     PonerFila(destino, Fila(origen));
     Completar();
-    rejilla_.FijarActual(kColDestino, rejilla_.UltimaFila());
+    rejilla_.FijarActual(kTpDestino, rejilla_.UltimaFila());
 }
 
 void TRejillaTestProd::Insertar() {

@@ -18,16 +18,16 @@ inline constexpr int kLargoCeldaTestProd = 1024;
 using TFilaTestProd = std::array<std::string, kColumnasTestProd>;
 
 enum ColumnaTestProd : int {
-    kColDestino = 0,
-    kColTipo,
-    kColValor,
-    kColCondicion,
-    kColCopiar,
-    kColPeso,
-    kColMultiple,
-    kColBinarizar,
-    kColComparacion,
-    kColProducto,
+    kTpDestino = 0,
+    kTpTipo,
+    kTpValor,
+    kTpCondicion,
+    kTpCopiar,
+    kTpPeso,
+    kTpMultiple,
+    kTpBinarizar,
+    kTpComparacion,
+    kTpProducto,
 };
 
 inline constexpr const char* kMarcaProducto = "PROD";

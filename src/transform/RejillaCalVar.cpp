@@ -1,5 +1,6 @@
 #include "transform/RejillaCalVar.h"
 
+#include "model/Misc.h"
 #include "model/TextoRejilla.h"
 #include "platform/Cp1252.h"
 
@@ -36,6 +37,17 @@ int Campos(const std::string& linea) {
 
 std::string NombreEnFormula(const std::string& nombre) {
     return nombre.find(' ') == std::string::npos ? nombre : "\"" + nombre + "\"";
+}
+
+std::string CondicionDeCodigos(const std::string& nombre, int tipo, const std::vector<std::string>& lineas) {
+    const std::string comillas = tipo == 6 || tipo == 7 ? "\"" : "";
+    std::string valores;
+    for (const std::string& linea : lineas) {
+        if (!valores.empty()) valores += TMisc::SeparadorLista();
+        const std::size_t tab = linea.find('\t');
+        valores += comillas + (tab == std::string::npos ? linea : linea.substr(tab + 1)) + comillas;
+    }
+    return NombreEnFormula(nombre) + "=(" + valores + ")";
 }
 
 TRejillaCalVar::TRejillaCalVar()

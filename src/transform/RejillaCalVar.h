@@ -58,3 +58,7 @@ private:
 
 // A name in double quotes when it holds a blank.
 std::string NombreEnFormula(const std::string& nombre);
+// The code button's condition: the name, "=(", the definitions of the code
+// list lines ("label" TAB "definition") joined by the list separator, each
+// quoted for a date or a time (types 6, 7), and ")".
+std::string CondicionDeCodigos(const std::string& nombre, int tipo, const std::vector<std::string>& lineas);

@@ -71,12 +71,12 @@ TEST_F(FichTestProd, BinarisedCodesGiveTwoRowsEachNamedByPairAcrossTheGrid) {
     g.Binarizar("P7", CodigosBinarizacion(true, "1/2"));
     const auto filas = g.Filas();
     ASSERT_EQ(filas.size(), 10u);
-    EXPECT_EQ(filas[0][kColCondicion], "P5=(1)");
-    EXPECT_EQ(filas[0][kColValor], "1");
-    EXPECT_EQ(filas[1][kColCondicion], "P5<>(1)");
-    EXPECT_EQ(filas[1][kColValor], "0");
-    EXPECT_EQ(filas[1][kColTipo], Tipo(3));
-    EXPECT_EQ(filas[5][kColBinarizar], "P5");
+    EXPECT_EQ(filas[0][kTpCondicion], "P5=(1)");
+    EXPECT_EQ(filas[0][kTpValor], "1");
+    EXPECT_EQ(filas[1][kTpCondicion], "P5<>(1)");
+    EXPECT_EQ(filas[1][kTpValor], "0");
+    EXPECT_EQ(filas[1][kTpTipo], Tipo(3));
+    EXPECT_EQ(filas[5][kTpBinarizar], "P5");
     EXPECT_EQ(g.Rejilla().UltimaFila(), 11);
 
     TFichTestProd t;
@@ -98,10 +98,10 @@ TEST_F(FichTestProd, ComparisonsWeightsAndConditionedCopiesWriteRecordByRecord) 
     g.Comparar("MARCA", "PROD");
     auto filas = g.Filas();
     ASSERT_EQ(filas.size(), 2u);
-    EXPECT_EQ(filas[0][kColCondicion], "MARCA=PROD");
-    EXPECT_EQ(filas[1][kColValor], "-1");
-    filas.push_back(Fila({{kColDestino, "PESO NOTA"}, {kColTipo, Tipo(3)}, {kColPeso, "NOTA"}}));
-    filas.push_back(Fila({{kColDestino, "COPIA"}, {kColTipo, Tipo(3)}, {kColValor, "[P3]"}, {kColCondicion, "PROD=1"}}));
+    EXPECT_EQ(filas[0][kTpCondicion], "MARCA=PROD");
+    EXPECT_EQ(filas[1][kTpValor], "-1");
+    filas.push_back(Fila({{kTpDestino, "PESO NOTA"}, {kTpTipo, Tipo(3)}, {kTpPeso, "NOTA"}}));
+    filas.push_back(Fila({{kTpDestino, "COPIA"}, {kTpTipo, Tipo(3)}, {kTpValor, "[P3]"}, {kTpCondicion, "PROD=1"}}));
     TFichTestProd t;
     t.Filas = filas;
     t.Producto = "PROD";
@@ -118,7 +118,7 @@ TEST_F(FichTestProd, OnlySelectedRecordsAreWrittenAndKeepTheirPositions) {
     E().MarcarSeleccionado(1, false);
     E().RecontarSeleccionados();
     TFichTestProd t;
-    t.Filas = {Fila({{kColDestino, "X"}, {kColTipo, Tipo(1)}, {kColValor, "5"}})};
+    t.Filas = {Fila({{kTpDestino, "X"}, {kTpTipo, Tipo(1)}, {kTpValor, "5"}})};
     const auto sub = Ejecutar(t);
     ASSERT_TRUE(sub);
     EXPECT_EQ(ColumnaDe(*sub, "X"), (std::vector<std::string>{"5", "", "5", "5"}));
@@ -126,8 +126,8 @@ TEST_F(FichTestProd, OnlySelectedRecordsAreWrittenAndKeepTheirPositions) {
 
 TEST_F(FichTestProd, ValuesThatDoNotSuitTheirRowAreCountedAndSaidOnce) {
     TFichTestProd t;
-    t.Filas = {Fila({{kColDestino, "N"}, {kColTipo, Tipo(1)}, {kColValor, "NOMBRE"}}),
-               Fila({{kColDestino, "F"}, {kColTipo, Tipo(6)}, {kColValor, "[P3]"}})};
+    t.Filas = {Fila({{kTpDestino, "N"}, {kTpTipo, Tipo(1)}, {kTpValor, "NOMBRE"}}),
+               Fila({{kTpDestino, "F"}, {kTpTipo, Tipo(6)}, {kTpValor, "[P3]"}})};
     const auto sub = Ejecutar(t);
     ASSERT_TRUE(sub);
     EXPECT_EQ(ColumnaDe(*sub, "N"), (std::vector<std::string>(4, "")));
@@ -137,10 +137,10 @@ TEST_F(FichTestProd, ValuesThatDoNotSuitTheirRowAreCountedAndSaidOnce) {
 
 TEST_F(FichTestProd, CopyPlusMergesTheCodesIntoTheDestinationAndACodeListSwapsThem) {
     TFichTestProd t;
-    t.Filas = {Fila({{kColDestino, "M"}, {kColTipo, Tipo(2)}, {kColValor, "[P5]"}}),
-               Fila({{kColDestino, "M"}, {kColTipo, Tipo(2)}, {kColValor, "[P7]"}, {kColCopiar, "+"}}),
-               Fila({{kColDestino, "M"}, {kColTipo, Tipo(2)}, {kColValor, "9"}, {kColCopiar, "1"},
-                     {kColCondicion, "PROD=2"}})};
+    t.Filas = {Fila({{kTpDestino, "M"}, {kTpTipo, Tipo(2)}, {kTpValor, "[P5]"}}),
+               Fila({{kTpDestino, "M"}, {kTpTipo, Tipo(2)}, {kTpValor, "[P7]"}, {kTpCopiar, "+"}}),
+               Fila({{kTpDestino, "M"}, {kTpTipo, Tipo(2)}, {kTpValor, "9"}, {kTpCopiar, "1"},
+                     {kTpCondicion, "PROD=2"}})};
     const auto sub = Ejecutar(t);
     ASSERT_TRUE(sub);
     // Record 3's P5 is empty and its P7 a dash: neither suits a multiple row.
@@ -156,27 +156,27 @@ TEST_F(FichTestProd, EachCheckStopsWithItsMessageOnItsCellAndWritesNothing) {
         int columna;
     };
     const std::vector<Caso> casos = {
-        {Fila({{kColTipo, Tipo(1)}, {kColValor, "[P3]"}, {kColProducto, "PROD"}}),
-         "Existen variables de producto sin variable destino", kColDestino},
-        {Fila({{kColDestino, "A"}, {kColTipo, Tipo(13)}, {kColValor, "1"}}),
-         "La variable destino no puede ser expresión aritmética ni virtual", kColTipo},
-        {Fila({{kColDestino, "A"}, {kColTipo, "Ninguno"}, {kColValor, "1"}}), "El tipo de Variable es incorrecto",
-         kColTipo},
-        {Fila({{kColDestino, "A"}, {kColTipo, Tipo(1)}, {kColValor, "[NADA]"}}),
-         "La variable NADA, no es una variable del estudio", kColValor},
-        {Fila({{kColDestino, "A"}, {kColTipo, Tipo(1)}, {kColValor, "1,5"}}),
-         "El valor 1,5 no es válido para una variable de tipo Categoría/Nominal", kColValor},
-        {Fila({{kColDestino, "A"}, {kColTipo, Tipo(6)}, {kColValor, "ayer"}}),
-         "El valor ayer no es válido para una variable de tipo Fecha", kColValor},
-        {Fila({{kColDestino, "A"}, {kColTipo, Tipo(2)}, {kColValor, "1"}, {kColCopiar, "x"}}),
-         "El valor x no es válido para una variable de tipo Múltiple", kColCopiar},
-        {Fila({{kColDestino, "A"}, {kColTipo, Tipo(1)}, {kColValor, "1"}, {kColCondicion, "P3=="}}),
-         "La expresión lógica P3== no es correcta", kColCondicion},
+        {Fila({{kTpTipo, Tipo(1)}, {kTpValor, "[P3]"}, {kTpProducto, "PROD"}}),
+         "Existen variables de producto sin variable destino", kTpDestino},
+        {Fila({{kTpDestino, "A"}, {kTpTipo, Tipo(13)}, {kTpValor, "1"}}),
+         "La variable destino no puede ser expresión aritmética ni virtual", kTpTipo},
+        {Fila({{kTpDestino, "A"}, {kTpTipo, "Ninguno"}, {kTpValor, "1"}}), "El tipo de Variable es incorrecto",
+         kTpTipo},
+        {Fila({{kTpDestino, "A"}, {kTpTipo, Tipo(1)}, {kTpValor, "[NADA]"}}),
+         "La variable NADA, no es una variable del estudio", kTpValor},
+        {Fila({{kTpDestino, "A"}, {kTpTipo, Tipo(1)}, {kTpValor, "1,5"}}),
+         "El valor 1,5 no es válido para una variable de tipo Categoría/Nominal", kTpValor},
+        {Fila({{kTpDestino, "A"}, {kTpTipo, Tipo(6)}, {kTpValor, "ayer"}}),
+         "El valor ayer no es válido para una variable de tipo Fecha", kTpValor},
+        {Fila({{kTpDestino, "A"}, {kTpTipo, Tipo(2)}, {kTpValor, "1"}, {kTpCopiar, "x"}}),
+         "El valor x no es válido para una variable de tipo Múltiple", kTpCopiar},
+        {Fila({{kTpDestino, "A"}, {kTpTipo, Tipo(1)}, {kTpValor, "1"}, {kTpCondicion, "P3=="}}),
+         "La expresión lógica P3== no es correcta", kTpCondicion},
     };
     for (const Caso& c : casos) {
         TFichTestProd t;
         t.Destino = Ruta("sub");
-        t.Filas = {Fila({{kColDestino, "B"}, {kColTipo, Tipo(3)}, {kColValor, "1"}}), c.fila};
+        t.Filas = {Fila({{kTpDestino, "B"}, {kTpTipo, Tipo(3)}, {kTpValor, "1"}}), c.fila};
         EXPECT_FALSE(t.Aceptar()) << c.mensaje;
         ASSERT_TRUE(t.Rechazo());
         EXPECT_EQ(t.Rechazo()->mensaje, c.mensaje);
@@ -190,14 +190,14 @@ TEST_F(FichTestProd, EachCheckStopsWithItsMessageOnItsCellAndWritesNothing) {
 TEST_F(FichTestProd, NoValueOrNoActiveRecordIsRefused) {
     TFichTestProd vacio;
     vacio.Destino = Ruta("sub");
-    vacio.Filas = {Fila({{kColCondicion, "P3>1"}})};
+    vacio.Filas = {Fila({{kTpCondicion, "P3>1"}})};
     EXPECT_FALSE(vacio.Aceptar());
     EXPECT_EQ(vacio.Rechazo()->mensaje, "Hay que introducir algún valor");
 
     E().DeseleccionarTodos();
     TFichTestProd t;
     t.Destino = Ruta("sub");
-    t.Filas = {Fila({{kColDestino, "A"}, {kColTipo, Tipo(1)}, {kColValor, "1"}})};
+    t.Filas = {Fila({{kTpDestino, "A"}, {kTpTipo, Tipo(1)}, {kTpValor, "1"}})};
     EXPECT_FALSE(t.Aceptar());
     EXPECT_EQ(t.Rechazo()->mensaje, "No hay registros de datos activos");
     EXPECT_FALSE(std::filesystem::exists(Sub()));
@@ -206,13 +206,13 @@ TEST_F(FichTestProd, NoValueOrNoActiveRecordIsRefused) {
 TEST_F(FichTestProd, DestinationsCreatedByARefusedAcceptAreFoundAgain) {
     TFichTestProd t;
     t.Destino = Ruta("sub");
-    t.Filas = {Fila({{kColDestino, "A"}, {kColTipo, Tipo(3)}, {kColValor, "1"}}),
-               Fila({{kColDestino, "B"}, {kColTipo, Tipo(1)}, {kColValor, "x"}})};
+    t.Filas = {Fila({{kTpDestino, "A"}, {kTpTipo, Tipo(3)}, {kTpValor, "1"}}),
+               Fila({{kTpDestino, "B"}, {kTpTipo, Tipo(1)}, {kTpValor, "x"}})};
     EXPECT_FALSE(t.Aceptar());
     EXPECT_EQ(t.Segundo().NumVariables(), 2);
     // The existing destination's type wins over the row's.
-    t.Filas[0][kColTipo] = Tipo(1);
-    t.Filas[1][kColValor] = "2";
+    t.Filas[0][kTpTipo] = Tipo(1);
+    t.Filas[1][kTpValor] = "2";
     EXPECT_TRUE(t.Aceptar());
     const auto sub = LeerDestino(Sub());
     ASSERT_TRUE(sub);
@@ -223,7 +223,7 @@ TEST_F(FichTestProd, DestinationsCreatedByARefusedAcceptAreFoundAgain) {
 TEST_F(FichTestProd, AnExistingDestinationIsReplacedOnlyWhenTheUserOrTheStepSaysSo) {
     const std::string viejo = Sub();
     Escribir(std::filesystem::path(viejo).filename(), "viejo");
-    const auto filas = std::vector<TFilaTestProd>{Fila({{kColDestino, "A"}, {kColTipo, Tipo(1)}, {kColValor, "1"}})};
+    const auto filas = std::vector<TFilaTestProd>{Fila({{kTpDestino, "A"}, {kTpTipo, Tipo(1)}, {kTpValor, "1"}})};
     {
         TFichTestProd t;
         t.Filas = filas;
@@ -261,7 +261,7 @@ TEST_F(FichTestProd, AnExistingDestinationIsReplacedOnlyWhenTheUserOrTheStepSays
 
 TEST_F(FichTestProd, AFailedSaveIsSaidAndLeavesNoHistoryEntry) {
     TFichTestProd t;
-    t.Filas = {Fila({{kColDestino, "A"}, {kColTipo, Tipo(1)}, {kColValor, "1"}})};
+    t.Filas = {Fila({{kTpDestino, "A"}, {kTpTipo, Tipo(1)}, {kTpValor, "1"}})};
     // A folder stands where the study would go.
     std::filesystem::create_directories(Sub() + "/dentro");
     t.Destino = Ruta("sub");
@@ -274,7 +274,7 @@ TEST_F(FichTestProd, AFailedSaveIsSaidAndLeavesNoHistoryEntry) {
 
 TEST_F(FichTestProd, AnAcceptRecordsItsHistoryEntryUnderCode90) {
     TFichTestProd t;
-    t.Filas = {Fila({{kColDestino, "A"}, {kColTipo, Tipo(1)}, {kColValor, "1"}})};
+    t.Filas = {Fila({{kTpDestino, "A"}, {kTpTipo, Tipo(1)}, {kTpValor, "1"}})};
     ASSERT_TRUE(Ejecutar(t));
     ASSERT_EQ(historico_->Acciones().size(), 1u);
     EXPECT_EQ(historico_->Acciones()[0].codigo, 90);
@@ -283,9 +283,9 @@ TEST_F(FichTestProd, AnAcceptRecordsItsHistoryEntryUnderCode90) {
 
 TEST_F(FichTestProd, TheSettingsTextRoundTripsAndLegacyTextsAreToldApartByTheirRows) {
     TFichTestProd t;
-    t.Filas = {Fila({{kColDestino, "A"}, {kColTipo, Tipo(1)}, {kColValor, "[P3]"}, {kColCondicion, "PROD=1"},
-                     {kColProducto, "PROD"}}),
-               Fila({{kColTipo, Tipo(3)}, {kColBinarizar, "P5"}})};
+    t.Filas = {Fila({{kTpDestino, "A"}, {kTpTipo, Tipo(1)}, {kTpValor, "[P3]"}, {kTpCondicion, "PROD=1"},
+                     {kTpProducto, "PROD"}}),
+               Fila({{kTpTipo, Tipo(3)}, {kTpBinarizar, "P5"}})};
     t.Producto = "PROD";
     t.Destino = "/datos/sub.qtv";
     const std::string texto = t.Texto();
@@ -320,42 +320,42 @@ TEST_F(FichTestProd, TheSettingsTextRoundTripsAndLegacyTextsAreToldApartByTheirR
 TEST_F(FichTestProd, GridCommandsEditRowsAndKeepABlankRowLast) {
     TRejillaTestProd g;
     TRejillaDefinicion& r = g.Rejilla();
-    r.FijarActual(kColTipo, 1);
+    r.FijarActual(kTpTipo, 1);
     EXPECT_FALSE(g.Anadir("x"));
-    r.FijarActual(kColDestino, 1);
+    r.FijarActual(kTpDestino, 1);
     EXPECT_TRUE(g.Anadir("A"));
     EXPECT_FALSE(g.AnadirCalculadora(" + "));
     EXPECT_FALSE(g.Anadir(std::string(1024, 'x')));
     g.PonerVariable("P3", Tipo(3));
-    EXPECT_EQ(r.Celda(kColTipo, 1), Tipo(3));
-    r.FijarActual(kColCopiar, 1);
+    EXPECT_EQ(r.Celda(kTpTipo, 1), Tipo(3));
+    r.FijarActual(kTpCopiar, 1);
     g.PonerVariable("NOTA", Tipo(1));
-    EXPECT_EQ(r.Celda(kColValor, 1), "[NOTA]");
-    EXPECT_EQ(r.Celda(kColTipo, 1), Tipo(1));
-    r.FijarActual(kColValor, 1);
+    EXPECT_EQ(r.Celda(kTpValor, 1), "[NOTA]");
+    EXPECT_EQ(r.Celda(kTpTipo, 1), Tipo(1));
+    r.FijarActual(kTpValor, 1);
     EXPECT_TRUE(g.AnadirCalculadora(" + "));
     g.BorrarCaracter();
-    EXPECT_EQ(r.Celda(kColValor, 1), "[NOTA] +");
+    EXPECT_EQ(r.Celda(kTpValor, 1), "[NOTA] +");
     EXPECT_EQ(r.UltimaFila(), 2);
 
     g.Duplicar();
     ASSERT_EQ(g.Filas().size(), 2u);
     EXPECT_EQ(g.Filas()[1], g.Filas()[0]);
     EXPECT_EQ(r.Fila(), r.UltimaFila());
-    r.FijarActual(kColDestino, 2);
-    g.Rejilla().PonerCelda(kColDestino, 2, "B");
-    r.FijarActual(kColDestino, 1);
+    r.FijarActual(kTpDestino, 2);
+    g.Rejilla().PonerCelda(kTpDestino, 2, "B");
+    r.FijarActual(kTpDestino, 1);
     g.Insertar();
     EXPECT_TRUE(FilaVaciaTestProd(g.Filas()[0]));
     EXPECT_TRUE(g.Borrar());
     g.Cortar(1, 1);
     ASSERT_EQ(g.Filas().size(), 1u);
-    EXPECT_EQ(g.Filas()[0][kColDestino], "B");
-    r.FijarActual(kColDestino, 2);
+    EXPECT_EQ(g.Filas()[0][kTpDestino], "B");
+    r.FijarActual(kTpDestino, 2);
     g.Pegar();
     ASSERT_EQ(g.Filas().size(), 2u);
-    EXPECT_EQ(g.Filas()[1][kColDestino], "A");
-    r.FijarActual(kColDestino, r.UltimaFila());
+    EXPECT_EQ(g.Filas()[1][kTpDestino], "A");
+    r.FijarActual(kTpDestino, r.UltimaFila());
     EXPECT_FALSE(g.Borrar());
     g.Restablecer();
     EXPECT_TRUE(g.Filas().empty());
@@ -384,9 +384,9 @@ TEST_F(FichTestProd, ProductPairsGiveFourRowsSwappedUnlessCopiedOrWeighted) {
     TRejillaTestProd g;
     g.AnadirProducto(p.ConstruirFilas("O1", "O2", false, true));
     ASSERT_EQ(g.Filas().size(), 8u);
-    EXPECT_EQ(g.Filas()[0][kColPeso], "P1B");
-    EXPECT_EQ(g.Filas()[0][kColTipo], Tipo(3));
-    EXPECT_EQ(g.Filas()[0][kColProducto], "PROD");
+    EXPECT_EQ(g.Filas()[0][kTpPeso], "P1B");
+    EXPECT_EQ(g.Filas()[0][kTpTipo], Tipo(3));
+    EXPECT_EQ(g.Filas()[0][kTpProducto], "PROD");
     p.Devolver("P1A");
     EXPECT_EQ(p.Bloque2, (std::vector<std::string>{"P2B", "P2C"}));
 }

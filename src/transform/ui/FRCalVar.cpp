@@ -264,14 +264,7 @@ void TformCalVar::btnSubCodClick() {
     const std::vector<std::string> codigos = controles::TextosSeleccionados(listboxCod_);
     if (rejilla_.Rejilla().Columna() != TRejillaCalVar::kCondicion || !var || codigos.empty()) return;
     const TVariable& v = *VariablePorIndice(var->data(Qt::UserRole).toInt())->Objeto;
-    const std::string comillas = v.TipoVisual() == 6 || v.TipoVisual() == 7 ? "\"" : "";
-    std::string valores;
-    for (const std::string& linea : codigos) {
-        if (!valores.empty()) valores += TMisc::SeparadorLista();
-        const std::size_t tab = linea.find('\t');
-        valores += comillas + (tab == std::string::npos ? linea : linea.substr(tab + 1)) + comillas;
-    }
-    rejilla_.Anadir(NombreEnFormula(v.Nombre()) + "=(" + valores + ")");
+    rejilla_.Anadir(CondicionDeCodigos(v.Nombre(), v.TipoVisual(), codigos));
     Mostrar();
 }
 
