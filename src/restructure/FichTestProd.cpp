@@ -12,6 +12,7 @@
 #include "macros/Macro.h"
 #include "model/Variable.h"
 #include "model/VariableFisica.h"
+#include "model/VariableValores.h"
 #include "restructure/CopiaSubfichero.h"
 #include "shell/ShellServices.h"
 #include "shell/Traduccion.h"
@@ -316,6 +317,21 @@ void TFichTestProd::EvaluarFila(const TFilaTestProd& f, int destino, TProgresoTe
     if (comparada >= 0 && producto >= 0)
         for (int c = 0; c < origen.Variable(producto)->NumCodigos(); ++c)
             codigosProducto.insert(origen.Variable(producto)->DefinicionCodigo(c));
+    // A coded variable's text follows from its stored number: each number is
+    // compared as text once.
+    const auto* codificada =
+        comparada >= 0 ? dynamic_cast<const TVariableValores<std::int32_t>*>(origen.Variable(comparada)) : nullptr;
+    std::unordered_map<std::int32_t, bool> comparados;
+    const auto esCodigoProducto = [&](int r) {
+        const auto porTexto = [&] {
+            const std::string comparado = origen.LeerValor(r, comparada);
+            return !comparado.empty() && codigosProducto.contains(comparado);
+        };
+        if (!codificada) return porTexto();
+        const std::int32_t numero = codificada->Valor(r);
+        if (const auto it = comparados.find(numero); it != comparados.end()) return it->second;
+        return comparados.emplace(numero, porTexto()).first->second;
+    };
     std::vector<double> quitar;
     if (fusion && f[kTpCopiar] != "+") LeerCodigosReem(f[kTpCopiar], quitar);
 
@@ -329,12 +345,9 @@ void TFichTestProd::EvaluarFila(const TFilaTestProd& f, int destino, TProgresoTe
         const auto k = static_cast<std::size_t>(r);
         if (seleccion[k] != TVariableBooleana::kVerdadero || (condicion && cumple[k] == 0)) continue;
         progreso.Avanzar();
-        if (comparada >= 0) {
-            const std::string comparado = origen.LeerValor(r, comparada);
-            if (comparado.empty() || !codigosProducto.contains(comparado)) {
-                if (!fusion) cero.Escribir(r);
-                continue;
-            }
+        if (comparada >= 0 && !esCodigoProducto(r)) {
+            if (!fusion) cero.Escribir(r);
+            continue;
         }
         if (!desdeVariable && !fusion) {
             constante.Escribir(r);
