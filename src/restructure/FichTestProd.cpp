@@ -53,26 +53,12 @@ std::string SinComillas(const std::string& nombre) {
     return t;
 }
 
-int EntradaDeNombre(const std::string& nombre) {
-    const std::vector<std::string> nombres = NombresTiposReem();
-    const auto it = std::find(nombres.begin(), nombres.end(), nombre);
-    return it == nombres.end() ? -1 : static_cast<int>(it - nombres.begin());
-}
-
-int EntradaDeTipo(int tipo) {
-    const std::vector<int>& tipos = TiposReem();
-    const auto it = std::find(tipos.begin(), tipos.end(), tipo);
-    return it == tipos.end() ? -1 : static_cast<int>(it - tipos.begin());
-}
-
-bool EsMarcaOVacio(const std::string& v) { return v.empty() || v == "&" || v == "-" || v == "+"; }
-
 // A value read from a variable suits the destination: coded, multiple, date
 // and time destinations take only what reads as theirs, the others anything.
 bool ValorAdmitido(const std::string& valor, int entrada) {
     const bool estricta =
         entrada == kEntradaCategoria || entrada == kEntradaMultiple || entrada == kEntradaFecha || entrada == kEntradaHora;
-    return !estricta || (!EsMarcaOVacio(valor) && ValorSintacticoReem(valor, entrada));
+    return !estricta || (!EsMarcaOVacioReem(valor) && ValorSintacticoReem(valor, entrada));
 }
 
 // The copy column of a multiple row merges: "+" or a code list; a variable's
@@ -231,7 +217,7 @@ std::optional<TRechazoDialogo> TFichTestProd::ComprobarFila(int i, bool& fin) {
     };
     const int existente = segundo_->IndiceVariable(f[kTpDestino]);
     if (existente >= 0) TextoTipoVariable(segundo_->Variable(existente)->TipoVisual(), f[kTpTipo]);
-    const int entrada = EntradaDeNombre(f[kTpTipo]);
+    const int entrada = EntradaDeNombreReem(f[kTpTipo]);
     if (entrada >= kPrimeraNoDestino)
         return rechazar(Traducir("La variable destino no puede ser expresión aritmética ni virtual"), kTpTipo);
     if (entrada < 0) return rechazar(Traducir("El tipo de Variable es incorrecto"), kTpTipo);
@@ -254,7 +240,7 @@ std::optional<TRechazoDialogo> TFichTestProd::ComprobarFila(int i, bool& fin) {
         if (IndiceVariable(referencia) < 0)
             return rechazar(Traducir("La variable") + " " + referencia + Traducir(", no es una variable del estudio"),
                             kTpValor);
-    } else if (!EsMarcaOVacio(valor) && IndiceVariable(valor) < 0 && !ValorSintacticoReem(valor, entrada)) {
+    } else if (!EsMarcaOVacioReem(valor) && IndiceVariable(valor) < 0 && !ValorSintacticoReem(valor, entrada)) {
         return rechazar(MensajeValorReem(valor, entrada), kTpValor);
     }
     const std::string& copiar = f[kTpCopiar];
@@ -305,7 +291,7 @@ void TFichTestProd::EvaluarFila(const TFilaTestProd& f, int destino, TProgresoTe
     const int multiple = f[kTpMultiple].empty() ? -1 : IndiceVariable(SinComillas(f[kTpMultiple]));
     const int comparada = f[kTpComparacion].empty() ? -1 : IndiceVariable(SinComillas(f[kTpComparacion]));
     const int producto = IndiceVariable(SinComillas(Producto));
-    const int entrada = EntradaDeTipo(segundo.Variable(destino)->TipoVisual());
+    const int entrada = EntradaDeTipoReem(segundo.Variable(destino)->TipoVisual());
     const bool desdeVariable = fuente >= 0 || peso >= 0 || multiple >= 0;
     const bool fusion = entrada == kEntradaMultiple && EsFusion(f[kTpCopiar]);
 
@@ -366,7 +352,7 @@ void TFichTestProd::EvaluarFila(const TFilaTestProd& f, int destino, TProgresoTe
             ++rechazados_;
             continue;
         }
-        if (!fusion || EsMarcaOVacio(texto)) {
+        if (!fusion || EsMarcaOVacioReem(texto)) {
             segundo.EscribirValor(r, destino, texto);
             continue;
         }

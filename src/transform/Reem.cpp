@@ -42,7 +42,6 @@ std::string Recortada(std::string t) {
     return t;
 }
 
-bool EsMarcaOVacio(const std::string& v) { return v.empty() || v == "&" || v == "-" || v == "+"; }
 
 std::string OAlmohadilla(const std::string& t) { return t.empty() ? kCeldaVacia : t; }
 std::string SinAlmohadilla(const std::string& t) { return t == kCeldaVacia ? std::string() : t; }
@@ -66,17 +65,6 @@ void BorrarDesde(int desde) {
     for (int i = NumVariables() - 1; i >= desde; --i) BorrarVariable(i);
 }
 
-int EntradaDeNombre(const std::string& nombre) {
-    const std::vector<std::string> nombres = NombresTiposReem();
-    const auto it = std::find(nombres.begin(), nombres.end(), nombre);
-    return it == nombres.end() ? -1 : static_cast<int>(it - nombres.begin());
-}
-
-int EntradaDeTipo(int tipo) {
-    const std::vector<int>& tipos = TiposReem();
-    const auto it = std::find(tipos.begin(), tipos.end(), tipo);
-    return it == tipos.end() ? -1 : static_cast<int>(it - tipos.begin());
-}
 
 // Where the row's condition holds, record by record; null without condition.
 // False when it does not compile now.
@@ -104,6 +92,20 @@ std::string MensajeValorReem(const std::string& texto, int entrada) {
     return Traducir("El valor") + " " + texto + Traducir(" no es válido para una variable de tipo") + " " +
            Traducir(palabra);
 }
+
+int EntradaDeNombreReem(const std::string& nombre) {
+    const std::vector<std::string> nombres = NombresTiposReem();
+    const auto it = std::find(nombres.begin(), nombres.end(), nombre);
+    return it == nombres.end() ? -1 : static_cast<int>(it - nombres.begin());
+}
+
+int EntradaDeTipoReem(int tipo) {
+    const std::vector<int>& tipos = TiposReem();
+    const auto it = std::find(tipos.begin(), tipos.end(), tipo);
+    return it == tipos.end() ? -1 : static_cast<int>(it - tipos.begin());
+}
+
+bool EsMarcaOVacioReem(const std::string& v) { return v.empty() || v == "&" || v == "-" || v == "+"; }
 
 const TDescriptorDialogo& DescriptorReem() {
     using P = PasoAceptacion;
@@ -248,7 +250,7 @@ std::optional<TRechazoDialogo> TReem::Validar() {
             (existente < 0 && !NombreVariableValido(EstudioActual(), -1, nombre)))
             return rechazar(Traducir("Debe definir un nombre correcto para la variable"), -1, -1);
         if (existente >= 0) TextoTipoVariable(VariablePorIndice(existente)->Objeto->TipoVisual(), f.tipo);
-        const int tipo = EntradaDeNombre(f.tipo);
+        const int tipo = EntradaDeNombreReem(f.tipo);
         if (tipo >= kPrimeraNoDestino)
             return rechazar(Traducir("La variable destino no puede ser expresión aritmética ni virtual"), 1, r);
         if (tipo < 0) return rechazar(Traducir("El tipo de Variable es incorrecto"), 1, r);
@@ -265,7 +267,7 @@ std::optional<TRechazoDialogo> TReem::Validar() {
             if (IndiceVariable(referencia) < 0)
                 return rechazar(Traducir("La variable") + " " + referencia + Traducir(", no es una variable del estudio"),
                                 -1, -1);
-        } else if (!EsMarcaOVacio(f.valor) && !ValorSintacticoReem(f.valor, tipo)) {
+        } else if (!EsMarcaOVacioReem(f.valor) && !ValorSintacticoReem(f.valor, tipo)) {
             return rechazar(MensajeValorReem(f.valor, tipo), -1, -1);
         }
         if (tipo == kEntradaMultiple && !f.multiple.empty() && f.multiple != "+" &&
@@ -286,7 +288,7 @@ std::optional<TRechazoDialogo> TReem::Validar() {
 
 bool TReem::ValorValido(const std::string& valor, int entrada) {
     const bool libre = entrada == 4 || entrada < 0 || entrada >= kPrimeraNoDestino;
-    if (libre || (!EsMarcaOVacio(valor) && ValorSintacticoReem(valor, entrada))) return true;
+    if (libre || (!EsMarcaOVacioReem(valor) && ValorSintacticoReem(valor, entrada))) return true;
     ++rechazados_;
     return false;
 }
@@ -295,7 +297,7 @@ void TReem::ReemplazarFila(const TFilaReem& fila, int destino) {
     TEstudi& estudio = EstudioActual();
     TVariable& objetivo = *VariablePorIndice(destino)->Objeto;
     const bool multiple = objetivo.TipoVisual() == kTipoMultiple;
-    const int entrada = EntradaDeTipo(objetivo.TipoVisual());
+    const int entrada = EntradaDeTipoReem(objetivo.TipoVisual());
     const std::string nombreReferencia = NombreReferencia(fila.valor);
     const int referencia = nombreReferencia.empty() ? -1 : IndiceVariable(nombreReferencia);
     std::vector<std::uint8_t> cumple;
@@ -307,7 +309,7 @@ void TReem::ReemplazarFila(const TFilaReem& fila, int destino) {
     for (int r = 0; r < n; ++r) activos += Activo(seleccion, cumple, condicion, static_cast<std::size_t>(r));
     TProgresoTemporizado progreso(Traducir("Reemplazando") + Traducir(" para") + " " + fila.condicion, activos);
     TEscrituraValor constante(estudio, destino, fila.valor);
-    const bool entero = !multiple || fila.multiple.empty() || EsMarcaOVacio(fila.valor);
+    const bool entero = !multiple || fila.multiple.empty() || EsMarcaOVacioReem(fila.valor);
     std::vector<double> quitar;
     if (!entero && fila.multiple != "+") LeerCodigosReem(fila.multiple, quitar);
     std::vector<double> nuevos;

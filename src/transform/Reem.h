@@ -25,6 +25,11 @@ const TDescriptorDialogo& DescriptorReem();
 // and 14, translated, in that order; the last two are never targets.
 const std::vector<int>& TiposReem();
 std::vector<std::string> NombresTiposReem();
+// The position in the type list of a type's display name, of a type code; -1 none.
+int EntradaDeNombreReem(const std::string& nombre);
+int EntradaDeTipoReem(int tipo);
+// Empty, or one of the marks "&", "-", "+" that a row writes as they are.
+bool EsMarcaOVacioReem(const std::string& valor);
 
 struct TFilaReem {
     std::string destino{};

@@ -13,6 +13,20 @@
 
 inline constexpr int kLargoCeldaCalVar = 1024;
 
+// The keys of the formula dialogs' calculator: the button's name and the text it appends.
+struct TeclaCalculadora {
+    const char* nombre;
+    const char* texto;
+};
+inline constexpr TeclaCalculadora kTeclasCalculadora[] = {
+    {"btn7", "7"},     {"btn8", "8"},     {"btn9", "9"},     {"btnDiv", " / "},   {"btnAbrPar", "("},
+    {"btn4", "4"},     {"btn5", "5"},     {"btn6", "6"},     {"btnPor", " * "},   {"btnCerPar", ")"},
+    {"btn1", "1"},     {"btn2", "2"},     {"btn3", "3"},     {"btnMenos", " - "}, {"btnEle", " ^ "},
+    {"btn0", "0"},     {"btnPunto", "."}, {"btnComa", ","},  {"btnMas", " + "},   {"btnCom", "\""},
+    {"btnMenor", "<"}, {"btnMayor", ">"}, {"btnIgual", "="}, {"btnSub", "_"},     {"btnArroba", "@"},
+    {"btnY", " Y "},   {"btnO", " O "},   {"btnNO", " NO "}, {"btnPuntoComa", ";"},
+};
+
 class TRejillaCalVar {
 public:
     static constexpr int kNombre = 0;

@@ -43,18 +43,6 @@ constexpr int kLargoDestino = 260;
 constexpr int kAnchoColumna = 110;
 constexpr int kAnchoDestino = 150;
 
-struct Tecla {
-    const char* nombre;
-    const char* texto;
-};
-constexpr Tecla kTeclas[] = {
-    {"btn7", "7"},     {"btn8", "8"},     {"btn9", "9"},     {"btnDiv", " / "},   {"btnAbrPar", "("},
-    {"btn4", "4"},     {"btn5", "5"},     {"btn6", "6"},     {"btnPor", " * "},   {"btnCerPar", ")"},
-    {"btn1", "1"},     {"btn2", "2"},     {"btn3", "3"},     {"btnMenos", " - "}, {"btnPot", " ^ "},
-    {"btn0", "0"},     {"btnPunto", "."}, {"btnComa", ","},  {"btnMas", " + "},   {"btnCom", "\""},
-    {"btnMenor", "<"}, {"btnMayor", ">"}, {"btnIgual", "="}, {"btnSub", "_"},     {"btnArroba", "@"},
-    {"btnY", " Y "},   {"btnO", " O "},   {"btnNO", " NO "}, {"btnPuntoComa", ";"},
-};
 
 }  // namespace
 
@@ -169,7 +157,7 @@ QWidget* TformFichTestProd::MontarTeclado() {
     auto* teclado = new QWidget(this);
     auto* rejilla = new QGridLayout(teclado);
     int n = 0;
-    for (const Tecla& t : kTeclas) {
+    for (const TeclaCalculadora& t : kTeclasCalculadora) {
         QPushButton* b = BotonDialogo(t.texto, t.nombre, teclado, true);
         b->setProperty("sinTraducir", true);
         const std::string texto = t.texto;

@@ -29,18 +29,6 @@ constexpr int kAyudaCalVar = 7;
 constexpr int kTipoVirtual = 14;
 constexpr int kAnchoColumna = 215;
 
-struct Tecla {
-    const char* nombre;
-    const char* texto;
-};
-constexpr Tecla kTeclas[] = {
-    {"btn7", "7"},        {"btn8", "8"},        {"btn9", "9"},         {"btnDiv", " / "},   {"btnAbrPar", "("},
-    {"btn4", "4"},        {"btn5", "5"},        {"btn6", "6"},         {"btnPor", " * "},   {"btnCerPar", ")"},
-    {"btn1", "1"},        {"btn2", "2"},        {"btn3", "3"},         {"btnMenos", " - "}, {"btnEle", " ^ "},
-    {"btn0", "0"},        {"btnPunto", "."},    {"btnComa", ","},      {"btnMas", " + "},   {"btnCom", "\""},
-    {"btnMenor", "<"},    {"btnMayor", ">"},    {"btnIgual", "="},     {"btnSub", "_"},     {"btnArroba", "@"},
-    {"btnY", " Y "},      {"btnO", " O "},      {"btnNO", " NO "},     {"btnPuntoComa", ";"},
-};
 
 }  // namespace
 
@@ -126,7 +114,7 @@ QWidget* TformCalVar::MontarTeclado() {
     auto* teclado = new QWidget(this);
     auto* rejilla = new QGridLayout(teclado);
     int n = 0;
-    for (const Tecla& t : kTeclas) {
+    for (const TeclaCalculadora& t : kTeclasCalculadora) {
         QPushButton* b = BotonDialogo(t.texto, t.nombre, teclado, true);
         b->setProperty("sinTraducir", true);
         const std::string texto = t.texto;
