@@ -1,0 +1,342 @@
+#include "stats/Probabilidad.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "formula/Evaluador.h"
+#include "macros/FicheroParametrosDialogo.h"
+#include "model/CodComList.h"
+#include "model/SpecialValues.h"
+#include "model/TypeCodes.h"
+#include "model/Variable.h"
+#include "platform/NumberFormat.h"
+#include "shell/Traduccion.h"
+#include "study/Estudi.h"
+#include "study/EstudioActual.h"
+#include "study/Workspace.h"
+#include "tabulation/AceptarTabulacion.h"
+#include "tabulation/LectorVariable.h"
+#include "tabulation/TabulacionEstCeldas.h"
+
+namespace {
+
+constexpr const char* kTextoCodigosNoValidos = "Códigos no válidos";
+constexpr const char* kTextoSinCodificar = "La variable para operar ha de estar codificada";
+constexpr const char* kTextoUnSoloCodigo = "Solo se permite un código";
+constexpr const char* kTextoSinComportamiento = "Debe definir variables de comportamiento";
+constexpr const char* kTextoSinFrecuencias = "Debe definir variables de frecuencia";
+constexpr int kTipoNumerico = 3;
+constexpr int kDecimalesProbabilidad = 5;
+constexpr int kDecimalesValor = 3;
+
+const TVariable* Var(int indice) { return EstudioActual().Variable(indice); }
+
+const TVariable* PrimerComportamiento(const TDefinicionProbabilidad& d) {
+    return d.comportamiento.empty() ? nullptr : Var(d.comportamiento.front().Item.Variable);
+}
+
+// "C" + the numeric value of the code at position k (from 1); the
+// tabulation names a code by its value.
+std::string NombreCodigo(const TVariable& v, int posicion) {
+    const std::string valor = v.ValorNumericoCodigo(posicion - 1);
+    return "C" + (valor.empty() ? numfmt::IntToStr(posicion) : valor);
+}
+
+std::string Sumados(const TVariable& v, const std::vector<int>& posiciones) {
+    std::string s;
+    for (int k : posiciones) s += (s.empty() ? "" : "+") + NombreCodigo(v, k);
+    return s;
+}
+
+std::string AntesDeDosPuntos(const std::string& texto) {
+    const std::size_t p = texto.find(':');
+    return p == std::string::npos ? std::string() : texto.substr(0, p);
+}
+
+std::string TrasDosPuntos(const std::string& texto) {
+    const std::size_t p = texto.find(':');
+    return p == std::string::npos ? texto : texto.substr(p + 1);
+}
+
+// The result variables, each with the name of its criterion base.
+struct Destino {
+    int variable = -1;
+    std::string criterio;
+};
+
+// A value to write: the records of a frequency code, under the column
+// block's base, get it in the target variable.
+struct Escritura {
+    int frecuencia = 0;  // position in the frequency readers
+    int codigo = 0;
+    int base = -1;
+    int destino = 0;     // position in the targets
+    double valor = kMarcaVacio;
+};
+
+std::vector<Destino> CrearVariables(const TDefinicionProbabilidad& d) {
+    std::vector<Destino> destinos;
+    TEstudi& e = EstudioActual();
+    for (const VariableProbabilidad& p : VariablesProbabilidad(d)) {
+        const int v = e.CrearVariable(p.nombre, kTipoNumerico);
+        if (v < 0) continue;
+        TVariable& variable = *e.Variable(v);
+        variable.SetTexto(p.etiqueta);
+        variable.TamCampo = 8;
+        variable.SetDecimales(kDecimalesProbabilidad);
+        destinos.push_back({v, p.criterio});
+    }
+    return destinos;
+}
+
+// The last target whose criterion is empty or the row block's base name.
+int DestinoDeBase(const std::vector<Destino>& destinos, const std::string& base) {
+    for (int k = static_cast<int>(destinos.size()) - 1; k >= 0; --k) {
+        const std::string& c = destinos[static_cast<std::size_t>(k)].criterio;
+        if (c.empty() || c == base) return k;
+    }
+    return -1;
+}
+
+int Posicion(std::vector<int>& lista, int valor) {
+    const auto it = std::find(lista.begin(), lista.end(), valor);
+    if (it != lista.end()) return static_cast<int>(it - lista.begin());
+    lista.push_back(valor);
+    return static_cast<int>(lista.size()) - 1;
+}
+
+// The values, in the tabulation's order: column blocks, their operation
+// cells, row blocks, their code cells; a later write wins.
+std::vector<Escritura> Escrituras(TTabulacion& t, const std::vector<Destino>& destinos, std::vector<int>& frecuencias,
+                                  std::vector<int>& bases) {
+    std::vector<Escritura> escrituras;
+    const int columnas = std::min(t.NumBloquesCol(), static_cast<int>(t.OrdenCol.Count()));
+    const int filas = std::min(t.NumBloquesFil(), static_cast<int>(t.OrdenFil.Count()));
+    for (int bc = 0; bc < columnas; ++bc) {
+        const TDefCabTabVar& col = *t.BloqueCol(bc);
+        if (!col.RegVariable) continue;
+        for (const TDefCabTab& op : col.Celdas) {
+            if (op.Clase != kClaseEstadistico || op.Tipo != kCeldaCalculada) continue;
+            for (int bf = 0; bf < filas; ++bf) {
+                const TDefCabTabVar& fil = *t.BloqueFil(bf);
+                if (!fil.RegVariable) continue;
+                const int destino = DestinoDeBase(destinos, fil.Base == -1 ? std::string() : NombreBase(fil.Base));
+                if (destino < 0) continue;
+                for (const TDefCabTab& c : fil.Celdas) {
+                    if (c.Clase != kClaseCodigo || c.Codigo < 0) continue;
+                    const double x = t.Valor(op.Indice, c.Indice);
+                    const double valor = EsValorValido(x) ? numfmt::RoundHalfAway(x, kDecimalesValor) : kMarcaVacio;
+                    escrituras.push_back({Posicion(frecuencias, fil.Variable), c.Codigo, Posicion(bases, col.Base),
+                                          destino, valor});
+                }
+            }
+        }
+    }
+    return escrituras;
+}
+
+// Whether each record is in the base (every record for -1).
+std::vector<std::uint8_t> RegistrosEnBase(int base, int registros) {
+    std::vector<std::uint8_t> cumple;
+    if (base < 0 || !TEvaluador(&EstudioActual()).EvaluarCondicionRegistros(DefinicionBase(base), 0, registros, cumple))
+        cumple.assign(static_cast<std::size_t>(registros), base < 0 ? 1 : 0);
+    return cumple;
+}
+
+// One pass over the selected records: each frequency value classified once.
+void EscribirProbabilidades(TTabulacion& t, const std::vector<Destino>& destinos) {
+    TEstudi& e = EstudioActual();
+    const int n = e.NumRegistros();
+    std::vector<std::vector<double>> columnas(destinos.size(), std::vector<double>(static_cast<std::size_t>(n), kMarcaVacio));
+    std::vector<int> registros;
+    for (int r = 0; r < n; ++r)
+        if (e.RegistroSeleccionado(r)) registros.push_back(r);
+    for (auto& c : columnas)
+        for (int r : registros) c[static_cast<std::size_t>(r)] = kMarcaGuion;
+    std::vector<int> frecuencias, bases;
+    const std::vector<Escritura> escrituras = Escrituras(t, destinos, frecuencias, bases);
+    std::vector<std::vector<std::uint8_t>> enBase;
+    for (int b : bases) enBase.push_back(RegistrosEnBase(b, n));
+    std::vector<std::unique_ptr<TCodComList>> clasificaciones;
+    std::vector<std::unique_ptr<TLectorVariable>> lectores;
+    for (int f : frecuencias) {
+        clasificaciones.push_back(CrearCodComList(f));
+        lectores.push_back(TLectorVariable::Crear(f, *clasificaciones.back()));
+    }
+    constexpr std::size_t kTramo = 4096;
+    for (std::size_t a = 0; a < registros.size(); a += kTramo) {
+        const std::span<const int> tramo(registros.data() + a, std::min(kTramo, registros.size() - a));
+        for (auto& l : lectores) l->LeerTramo(tramo);
+        for (std::size_t k = 0; k < tramo.size(); ++k) {
+            const auto r = static_cast<std::size_t>(tramo[k]);
+            for (const Escritura& w : escrituras) {
+                if (!enBase[static_cast<std::size_t>(w.base)][r]) continue;
+                const std::span<const std::int32_t> codigos = lectores[static_cast<std::size_t>(w.frecuencia)]->CodigosEn(static_cast<int>(k));
+                if (std::find(codigos.begin(), codigos.end(), w.codigo) != codigos.end())
+                    columnas[static_cast<std::size_t>(w.destino)][r] = w.valor;
+            }
+        }
+    }
+    for (std::size_t k = 0; k < destinos.size(); ++k) e.EscribirNumeros(destinos[k].variable, 0, columnas[k]);
+}
+
+// By code the tabulation shows only the chosen code and the operation.
+void OcultarOtrosCodigos(TTabulacion& t, const TDefinicionProbabilidad& d) {
+    for (int b = 0; b < t.NumBloquesCol(); ++b) {
+        TDefCabTabVar& bloque = *t.BloqueCol(b);
+        const TVariable* v = bloque.RegVariable ? Var(bloque.Variable) : nullptr;
+        if (!v) continue;
+        for (TDefCabTab& c : bloque.Celdas)
+            if (c.Clase == kClaseCodigo && c.Codigo >= 0 && v->DefinicionCodigo(c.Codigo) != d.codigo) c.Visible = false;
+    }
+}
+
+TIntegerList Expresiones(const TDefinicionProbabilidad& d) {
+    TIntegerList lista;
+    for (const TListaTabula* l : {&d.comportamiento, &d.frecuencias}) {
+        if (l->empty()) continue;
+        const int v = l->front().Item.Variable;
+        if (Var(v) && Var(v)->TipoDato() == 13) lista.Anadir(v);
+    }
+    return lista;
+}
+
+}  // namespace
+
+std::optional<std::string> LeerCodigosProbabilidad(const std::string& texto, TDefinicionProbabilidad& d) {
+    if (texto.empty()) return Traducir(kTextoCodigosNoValidos);
+    const TVariable* v = PrimerComportamiento(d);
+    const int n = v ? v->NumCodigos() : 0;
+    if (n == 0) return Traducir(kTextoSinCodificar);
+    const char lista = CurrentWorkspace().Regional.list;
+    if (d.porCodigo && texto.find_first_of(std::string(";") + lista) != std::string::npos)
+        return Traducir(kTextoUnSoloCodigo);
+    std::vector<std::string> partes;
+    std::size_t inicio = 0;
+    for (std::size_t p = texto.find_first_of(std::string(";") + lista); ; p = texto.find_first_of(std::string(";") + lista, inicio)) {
+        partes.push_back(texto.substr(inicio, p == std::string::npos ? std::string::npos : p - inicio));
+        if (p == std::string::npos) break;
+        inicio = p + 1;
+    }
+    for (const std::string& parte : partes) {
+        int codigo = 0;
+        if (!LeerEnteroDeLinea(parte, codigo) || codigo < 1 || codigo > n) return Traducir(kTextoCodigosNoValidos);
+        if (d.porCodigo) {
+            d.codigo = numfmt::IntToStr(codigo);
+        } else if (std::find(d.codigos.begin(), d.codigos.end(), codigo) == d.codigos.end()) {
+            d.codigos.push_back(codigo);
+        }
+    }
+    return std::nullopt;
+}
+
+EtiquetaCodigoProbabilidad EtiquetaProbabilidad(const TDefinicionProbabilidad& d) {
+    const TVariable* v = PrimerComportamiento(d);
+    std::string etiqueta;
+    for (int c = 0; v && c < v->NumCodigos(); ++c)
+        if (v->DefinicionCodigo(c) == d.codigo) {
+            etiqueta = v->EtiquetaCodigo(c);
+            break;
+        }
+    return {AntesDeDosPuntos(etiqueta), TrasDosPuntos(etiqueta)};
+}
+
+std::string NombreOperacionProbabilidad(const TDefinicionProbabilidad& d) {
+    return d.porCodigo ? "P_" + EtiquetaProbabilidad(d).corto : kNombreOperacionProbabilidad;
+}
+
+// Several chosen codes: their sum over the sum of all codes.
+std::string ExpresionProbabilidad(const TDefinicionProbabilidad& d, int variable) {
+    if (d.porCodigo) return "#(C" + d.codigo + "/(S0))";
+    const TVariable* v = Var(variable);
+    if (!v) return {};
+    std::vector<int> todos;
+    for (int k = 1; k <= v->NumCodigos(); ++k) todos.push_back(k);
+    const std::string elegidos = Sumados(*v, d.codigos);
+    const std::string numerador = d.codigos.size() > 1 ? "(" + elegidos + ")" : elegidos;
+    return "#(" + numerador + "/(" + Sumados(*v, todos) + "))";
+}
+
+std::vector<VariableProbabilidad> VariablesProbabilidad(const TDefinicionProbabilidad& d) {
+    std::vector<VariableProbabilidad> variables;
+    const EtiquetaCodigoProbabilidad e = EtiquetaProbabilidad(d);
+    if (d.criterio.empty()) {
+        if (d.porCodigo) variables.push_back({"P_" + e.corto, e.largo + " TOTAL", {}});
+        else variables.push_back({std::string(kNombreOperacionProbabilidad) + "1", d.medio + " TOTAL", {}});
+        return variables;
+    }
+    for (std::size_t i = 0; i < d.criterio.size(); ++i) {
+        const std::string& b = d.criterio[i];
+        const std::string posicion = numfmt::IntToStr(static_cast<std::int64_t>(i) + 1);
+        if (!d.porCodigo) {
+            variables.push_back({kNombreOperacionProbabilidad + posicion, d.medio + " " + b, b});
+            continue;
+        }
+        const bool dosPuntos = b.find(':') != std::string::npos;
+        variables.push_back({"P_" + e.corto + "_" + (dosPuntos ? AntesDeDosPuntos(b) : posicion),
+                             e.largo + "_" + TrasDosPuntos(b), b});
+    }
+    return variables;
+}
+
+const TDescriptorDialogo& DescriptorProbabilidad() {
+    static const TDescriptorDialogo d{
+        .titulo = kTituloProbabilidad,
+        .cabecera = kTituloProbabilidad,
+        .orden = {PasoAceptacion::Validacion, PasoAceptacion::Ocultar, PasoAceptacion::Trabajo,
+                  PasoAceptacion::Refrescos, PasoAceptacion::Modificado, PasoAceptacion::Modal,
+                  PasoAceptacion::Cerrar}};
+    return d;
+}
+
+// The dialog keeps no settings file.
+EscritorParametros TProbabilidad::Escritor() const { return EscritorParametros(kTituloProbabilidad); }
+
+bool TProbabilidad::Leer(LectorParametros&) { return true; }
+
+std::optional<TRechazoDialogo> TProbabilidad::Validar() {
+    const std::string titulo = Traducir(kTituloMensajesProbabilidad);
+    const TDefinicionProbabilidad& d = Definicion;
+    if (d.comportamiento.empty()) return Rechazar(Traducir(kTextoSinComportamiento), titulo);
+    if (d.frecuencias.empty()) return Rechazar(Traducir(kTextoSinFrecuencias), titulo);
+    if (!ComprobarSeleccionTabula()) return TRechazoDialogo{kTituloTabulacionGeneral, kTituloTabulacionGeneral};
+    for (const TEntradaTabula& c : d.comportamiento) {
+        const TVariable* v = Var(c.Item.Variable);
+        if (!v || v->NumCodigos() == 0) return Rechazar(Traducir(kTextoSinCodificar), titulo);
+    }
+    if (d.porCodigo ? d.codigo.empty() : d.codigos.empty()) return Rechazar(Traducir(kTextoCodigosNoValidos), titulo);
+    if (!ComprobarCodificadasTabula({}, d.frecuencias, Traducir(kTituloProbabilidad)))
+        return TRechazoDialogo{kTituloProbabilidad, kTituloProbabilidad};
+    return std::nullopt;
+}
+
+bool TProbabilidad::Trabajar() {
+    Creadas.clear();
+    const TDefinicionProbabilidad& d = Definicion;
+    const TIntegerList expresiones = Expresiones(d);
+    if (expresiones.Count() > 0) CalcularExpresiones(expresiones, true);
+    auto t = std::make_unique<TTabulacion>();
+    t->ModoTabulacion = 2;
+    for (const TEntradaTabula& c : d.comportamiento) {
+        TVarTab* r = t->RegistroVariable(c.Item.Variable);
+        if (!r) continue;
+        TContrasteTabla k;
+        k.Nombre = NombreOperacionProbabilidad(d);
+        k.Formula = ExpresionProbabilidad(d, c.Item.Variable);
+        k.Tipo = 1;
+        AnalizarFormulaContraste(k.Formula, k.Valores, k.Tipos, k.Operadores);
+        r->Contrastes.push_back(std::move(k));
+    }
+    const bool hecha = t->Definir(d.comportamiento, d.frecuencias, -1, 0, true);
+    if (expresiones.Count() > 0) CalcularExpresiones(expresiones, false);
+    if (!hecha) {
+        if (!t->Cancelada) MostrarError(Traducir(kTextoErrorTabulacion), Traducir(kTituloMensajesProbabilidad));
+        return true;
+    }
+    if (d.porCodigo) OcultarOtrosCodigos(*t, d);
+    const std::vector<Destino> destinos = CrearVariables(d);
+    for (const Destino& x : destinos) Creadas.push_back(x.variable);
+    EscribirProbabilidades(*t, destinos);
+    if (d.verTabla) t.release()->Mostrar(false);
+    return true;
+}
