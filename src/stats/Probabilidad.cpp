@@ -35,11 +35,14 @@ const TVariable* PrimerComportamiento(const TDefinicionProbabilidad& d) {
     return d.comportamiento.empty() ? nullptr : Var(d.comportamiento.front().Item.Variable);
 }
 
-// "C" + the numeric value of the code at position k (from 1); the
-// tabulation names a code by its value.
+// The code at position k (from 1) as the table operation names it: "C" +
+// its value when it is one number, else "I" + its position.
 std::string NombreCodigo(const TVariable& v, int posicion) {
-    const std::string valor = v.ValorNumericoCodigo(posicion - 1);
-    return "C" + (valor.empty() ? numfmt::IntToStr(posicion) : valor);
+    const char decimal = CurrentWorkspace().Regional.decimal;
+    double valor = 0.0;
+    if (numfmt::ParseNumber(v.DefinicionCodigo(posicion - 1), decimal, valor))
+        return "C" + numfmt::FloatToStr(valor, decimal);
+    return "I" + numfmt::IntToStr(posicion);
 }
 
 std::string Sumados(const TVariable& v, const std::vector<int>& posiciones) {

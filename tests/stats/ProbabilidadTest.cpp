@@ -1,0 +1,224 @@
+// The probability variables: the codes box, the operation's expression with
+// codes translated to their values, the shares written per frequency code,
+// ranges, criteria, target bases within the user's selection, the variant
+// by code with its names and labels, the checks; the study's operations,
+// visible flags and selection are left as they were.
+#include <gtest/gtest.h>
+
+#include "../support/EstudioPrueba.h"
+#include "model/SpecialValues.h"
+#include "platform/NumberFormat.h"
+#include "stats/Probabilidad.h"
+
+namespace {
+
+class ProbabilidadTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        b_ = e_.Categorica("B", 4);
+        f_ = e_.Categorica("F", 2);
+        // F = 1: behaviour codes 1, 3, 4, 2 times; F = 2: codes 1 and 2 once.
+        std::vector<std::vector<std::string>> filas;
+        const int veces[] = {1, 3, 4, 2};
+        for (int c = 0; c < 4; ++c)
+            for (int k = 0; k < veces[c]; ++k) filas.push_back({std::to_string(c + 1), "1"});
+        filas.push_back({"1", "2"});
+        filas.push_back({"2", "2"});
+        filas.push_back({"3", ""});
+        e_.Registros(filas);
+    }
+
+    TProbabilidad Calculo(std::vector<int> codigos) {
+        TProbabilidad p;
+        p.Definicion.comportamiento = {e_.Entrada(b_)};
+        p.Definicion.frecuencias = {e_.Entrada(f_)};
+        p.Definicion.medio = "TV";
+        p.Definicion.codigos = std::move(codigos);
+        p.Definicion.verTabla = false;
+        return p;
+    }
+
+    double Valor(int registro, int variable) { return e_.E().ValorNumerico(registro, variable); }
+
+    EstudioPrueba e_;
+    int b_ = -1;
+    int f_ = -1;
+};
+
+TEST_F(ProbabilidadTest, TheCodesBoxTakesValidCodesOnce) {
+    struct Caso {
+        const char* texto;
+        std::vector<int> codigos;
+        const char* mensaje;
+    };
+    const Caso casos[] = {
+        {"2", {2}, nullptr},
+        {"3;1;3", {3, 1}, nullptr},
+        {"1;5;2", {1}, "Códigos no válidos"},
+        {"x", {}, "Códigos no válidos"},
+        {"", {}, "Códigos no válidos"},
+    };
+    for (const Caso& c : casos) {
+        TProbabilidad p = Calculo({});
+        const auto fallo = LeerCodigosProbabilidad(c.texto, p.Definicion);
+        EXPECT_EQ(fallo.has_value(), c.mensaje != nullptr) << c.texto;
+        if (fallo && c.mensaje) {
+            EXPECT_EQ(*fallo, c.mensaje) << c.texto;
+        }
+        EXPECT_EQ(p.Definicion.codigos, c.codigos) << c.texto;
+    }
+    TProbabilidad sinCodigos = Calculo({});
+    sinCodigos.Definicion.comportamiento = {e_.Entrada(e_.Variable("NUM", 3))};
+    EXPECT_EQ(*LeerCodigosProbabilidad("1", sinCodigos.Definicion), "La variable para operar ha de estar codificada");
+}
+
+TEST_F(ProbabilidadTest, TheOperationIsTheShareOfTheChosenCodes) {
+    TProbabilidad p = Calculo({2});
+    EXPECT_EQ(ExpresionProbabilidad(p.Definicion, b_), "#(C2/(C1+C2+C3+C4))");
+    p.Definicion.codigos = {1, 3};
+    EXPECT_EQ(ExpresionProbabilidad(p.Definicion, b_), "#((C1+C3)/(C1+C2+C3+C4))");
+    // Positions name the codes by their values.
+    const int v = e_.Variable("V", 1, {{"diez", "10"}, {"veinte", "20"}});
+    p.Definicion.codigos = {2};
+    EXPECT_EQ(ExpresionProbabilidad(p.Definicion, v), "#(C20/(C10+C20))");
+    // A code without one value is named by its position.
+    const int rango = e_.Variable("R", 1, {{"bajo", "1_5"}, {"alto", "6"}});
+    EXPECT_EQ(ExpresionProbabilidad(p.Definicion, rango), "#(C6/(I1+C6))");
+}
+
+TEST_F(ProbabilidadTest, EachRecordGetsTheShareOfItsFrequencyCode) {
+    TProbabilidad p = Calculo({2});
+    ASSERT_TRUE(p.Aceptar());
+    ASSERT_EQ(p.Creadas.size(), 1u);
+    const int r = p.Creadas[0];
+    EXPECT_EQ(e_.V(r).Nombre(), "PROBAB1");
+    EXPECT_EQ(e_.V(r).Texto(), "TV TOTAL");
+    EXPECT_EQ(e_.V(r).TipoDato(), 3);
+    EXPECT_EQ(e_.V(r).TamCampo, 8);
+    EXPECT_DOUBLE_EQ(Valor(0, r), 0.3);
+    EXPECT_DOUBLE_EQ(Valor(9, r), 0.3);
+    EXPECT_DOUBLE_EQ(Valor(10, r), 0.5);
+    EXPECT_EQ(e_.E().LeerValor(12, r), "-");
+    EXPECT_EQ(e_.V(b_).NumContrastes(), 0);
+    EXPECT_EQ(e_.E().NumRegistrosSeleccionados(), 13);
+
+    TProbabilidad dos = Calculo({2, 3});
+    ASSERT_TRUE(dos.Aceptar());
+    EXPECT_DOUBLE_EQ(Valor(0, dos.Creadas[0]), 0.7);
+    EXPECT_NE(dos.Creadas[0], r);
+}
+
+TEST_F(ProbabilidadTest, ARangeCodeMatchesEveryValueInIt) {
+    const int n = e_.Variable("EDAD", 3, {{"joven", "1_5"}, {"tres", "3"}, {"mayor", "6_9"}});
+    e_.Valores(n, {"1", "5", "3", "7", "7", "7", "7", "7", "7", "7", "7", "7", "2"});
+    TProbabilidad p = Calculo({1});
+    p.Definicion.frecuencias = {e_.Entrada(n)};
+    ASSERT_TRUE(p.Aceptar());
+    const int r = p.Creadas[0];
+    // Records 0, 1, 12 are young (behaviour codes 1, 2, 3): 1 of 3 is code 1;
+    // record 2 (value 3) is in both; the code "3" comes later and wins.
+    EXPECT_DOUBLE_EQ(Valor(0, r), numfmt::RoundHalfAway(1.0 / 4.0, 3));
+    EXPECT_DOUBLE_EQ(Valor(2, r), 0.0);
+    EXPECT_DOUBLE_EQ(Valor(3, r), 0.111);
+}
+
+TEST_F(ProbabilidadTest, CriteriaAndTargetsStayWithinTheUserSelection) {
+    const int norte = e_.Base("NORTE", "B<=2");
+    const int sur = e_.Base("SUR", "B>2");
+    const int objetivo = e_.Base("OBJ", "F=1");
+    e_.Seleccionar("B<>4");
+    TProbabilidad p = Calculo({1});
+    p.Definicion.comportamiento = {e_.Entrada(b_, {objetivo})};
+    p.Definicion.frecuencias = {e_.Entrada(f_, {norte, sur})};
+    p.Definicion.target = {"OBJ"};
+    p.Definicion.criterio = {"NORTE", "SUR"};
+    ASSERT_TRUE(p.Aceptar());
+    ASSERT_EQ(p.Creadas.size(), 2u);
+    const int p1 = p.Creadas[0], p2 = p.Creadas[1];
+    EXPECT_EQ(e_.V(p1).Nombre(), "PROBAB1");
+    EXPECT_EQ(e_.V(p2).Texto(), "TV SUR");
+    // F = 1 and B <= 2 within the selection: 1 of 4 records has code 1.
+    EXPECT_DOUBLE_EQ(Valor(0, p1), 0.25);
+    // F = 1 and B > 2 (B = 3 only, B = 4 is not selected): no code 1.
+    EXPECT_DOUBLE_EQ(Valor(5, p2), 0.0);
+    // Outside the target base and outside the selection.
+    EXPECT_EQ(e_.E().LeerValor(10, p1), "-");
+    EXPECT_EQ(e_.E().LeerValor(8, p1), "");
+    EXPECT_EQ(e_.E().NumRegistrosSeleccionados(), 11);
+    EXPECT_FALSE(e_.E().RegistroSeleccionado(8));
+}
+
+TEST_F(ProbabilidadTest, ByCodeTheLabelNamesTheVariables) {
+    e_.V(b_).Codigo(1)->SetEtiqueta("TV2:Segunda cadena");
+    e_.V(b_).SetCodigoVisible(3, false);
+    TProbabilidad p = Calculo({});
+    p.Definicion.porCodigo = true;
+    EXPECT_EQ(*LeerCodigosProbabilidad("1;2", p.Definicion), "Solo se permite un código");
+    ASSERT_FALSE(LeerCodigosProbabilidad("2", p.Definicion));
+    EXPECT_EQ(NombreOperacionProbabilidad(p.Definicion), "P_TV2");
+    EXPECT_EQ(ExpresionProbabilidad(p.Definicion, b_), "#(C2/(S0))");
+    ASSERT_TRUE(p.Aceptar());
+    const int r = p.Creadas.at(0);
+    EXPECT_EQ(e_.V(r).Nombre(), "P_TV2");
+    EXPECT_EQ(e_.V(r).Texto(), "Segunda cadena TOTAL");
+    EXPECT_DOUBLE_EQ(Valor(0, r), 0.3);
+    EXPECT_TRUE(e_.V(b_).CodigoVisible(0));
+    EXPECT_FALSE(e_.V(b_).CodigoVisible(3));
+
+    p.Definicion.criterio = {"NORTE:Zona norte", "SUR"};
+    const std::vector<VariableProbabilidad> v = VariablesProbabilidad(p.Definicion);
+    ASSERT_EQ(v.size(), 2u);
+    EXPECT_EQ(v[0].nombre, "P_TV2_NORTE");
+    EXPECT_EQ(v[0].etiqueta, "Segunda cadena_Zona norte");
+    EXPECT_EQ(v[1].nombre, "P_TV2_2");
+    EXPECT_EQ(v[1].etiqueta, "Segunda cadena_SUR");
+
+    e_.V(b_).Codigo(0)->SetEtiqueta("Primera");
+    p.Definicion.codigo = "1";
+    p.Definicion.criterio.clear();
+    EXPECT_EQ(VariablesProbabilidad(p.Definicion).at(0).nombre, "P_");
+    EXPECT_EQ(VariablesProbabilidad(p.Definicion).at(0).etiqueta, "Primera TOTAL");
+}
+
+TEST_F(ProbabilidadTest, TheChecksComeInOrderAndCreateNothing) {
+    const int variables = e_.E().NumVariables();
+    TProbabilidad p = Calculo({2});
+    p.Definicion.comportamiento.clear();
+    EXPECT_FALSE(p.Aceptar());
+    EXPECT_EQ(e_.Shell().Avisos().back().texto, "Debe definir variables de comportamiento");
+    p.Definicion = Calculo({2}).Definicion;
+    p.Definicion.frecuencias.clear();
+    EXPECT_FALSE(p.Aceptar());
+    EXPECT_EQ(e_.Shell().Avisos().back().texto, "Debe definir variables de frecuencia");
+    p.Definicion = Calculo({}).Definicion;
+    EXPECT_FALSE(p.Aceptar());
+    EXPECT_EQ(e_.Shell().Avisos().back().texto, "Códigos no válidos");
+    p.Definicion = Calculo({1}).Definicion;
+    p.Definicion.comportamiento = {e_.Entrada(e_.Variable("SIN", 3))};
+    EXPECT_FALSE(p.Aceptar());
+    EXPECT_EQ(e_.Shell().Avisos().back().texto, "La variable para operar ha de estar codificada");
+    const int nc = e_.Variable("NC", 3);
+    e_.V(nc).NoProcesarNoCod = true;
+    p.Definicion = Calculo({1}).Definicion;
+    p.Definicion.frecuencias = {e_.Entrada(nc)};
+    EXPECT_FALSE(p.Aceptar());
+    EXPECT_EQ(e_.Shell().Avisos().back().texto, "La variable \"NC\" no está codificada");
+    e_.Seleccionar("B=9");
+    p.Definicion = Calculo({1}).Definicion;
+    EXPECT_FALSE(p.Aceptar());
+    EXPECT_EQ(e_.Shell().Avisos().back().texto,
+              "No hay registros de datos seleccionados. Debe cambiar la selección de datos para tabular");
+    EXPECT_EQ(e_.E().NumVariables(), variables + 2);
+}
+
+TEST_F(ProbabilidadTest, TheTableCarriesTheOperationWhenShown) {
+    TProbabilidad p = Calculo({2});
+    p.Definicion.verTabla = true;
+    ASSERT_TRUE(p.Aceptar());
+    ASSERT_EQ(e_.Shell().Ventanas().size(), 1u);
+    auto* t = dynamic_cast<TTabulacion*>(e_.Shell().Ventanas()[0].resultado);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->NombreContrasteCol(0, 1), "PROBAB");
+}
+
+}  // namespace
