@@ -5,7 +5,10 @@
 
 #include "macros/FicheroParametrosDialogo.h"
 #include "model/StringUtils.h"
+#include "platform/Cp1252.h"
+#include "platform/Files.h"
 #include "platform/NumberFormat.h"
+#include "shell/ShellServices.h"
 #include "shell/Traduccion.h"
 #include "study/Workspace.h"
 
@@ -251,6 +254,24 @@ std::optional<std::string> LeerCalculoMuestras(const std::string& texto, const s
         if (!lineas[i].empty()) segmentos.push_back(SegmentoDeLinea(lineas[i]));
     if (segmentos.empty()) segmentos.emplace_back();
     return std::nullopt;
+}
+
+bool GuardarCalculoMuestras(const std::string& fichero, const DatosMuestra& d,
+                            const std::vector<SegmentoMuestra>& segmentos) {
+    if (files::WriteFileAtomically(fichero, TextoCalculoMuestras(d, segmentos))) return true;
+    MostrarError(Traducir(kTextoNoSePuedeCrearArchivo) + " " + fichero, Traducir(kTituloCalculoMuestras));
+    return false;
+}
+
+bool AbrirCalculoMuestras(const std::string& fichero, DatosMuestra& d, std::vector<SegmentoMuestra>& segmentos) {
+    std::string bytes;
+    if (!files::ReadWholeFile(fichero, bytes)) {
+        MostrarError(Traducir(kTextoNoSePuedeAbrirArchivo) + " " + fichero, Traducir(kTituloCalculoMuestras));
+        return false;
+    }
+    const std::optional<std::string> fallo = LeerCalculoMuestras(cp1252::DecodeTextFile(bytes), fichero, d, segmentos);
+    if (fallo) MostrarError(*fallo, Traducir(kTituloCalculoMuestras));
+    return !fallo;
 }
 
 ImpresionMuestras RejillaImpresionMuestras(const DatosMuestra& d, const std::vector<SegmentoMuestra>& segmentos) {

@@ -75,6 +75,13 @@ std::string TextoCalculoMuestras(const DatosMuestra& d, const std::vector<Segmen
 std::optional<std::string> LeerCalculoMuestras(const std::string& texto, const std::string& fichero, DatosMuestra& d,
                                                std::vector<SegmentoMuestra>& segmentos);
 
+// The file on disk: false after "No se puede crear el archivo" / "No se puede
+// abrir el archivo" or the refusal, shown under the calculator's caption; a
+// failed save leaves the old file as it was.
+bool GuardarCalculoMuestras(const std::string& fichero, const DatosMuestra& d,
+                            const std::vector<SegmentoMuestra>& segmentos);
+bool AbrirCalculoMuestras(const std::string& fichero, DatosMuestra& d, std::vector<SegmentoMuestra>& segmentos);
+
 // The grid of the print preview and the starts of its three row groups.
 struct ImpresionMuestras {
     RejillaTexto rejilla;

@@ -1,0 +1,176 @@
+#include "stats/ui/FRHoleCount.h"
+
+#include <QHBoxLayout>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "model/Misc.h"
+#include "model/TextoRejilla.h"
+#include "model/ui/RejillaVirtual.h"
+#include "output/ui/FRVisPreGrid.h"
+#include "output/ui/ImprimirRejilla.h"
+#include "shell/ShellServices.h"
+#include "shell/Traduccion.h"
+#include "shell/ui/Botones.h"
+#include "shell/ui/FRPrinc.h"
+#include "shell/ui/ExtensionesPrincipal.h"
+#include "shell/ui/VentanasResultado.h"
+#include "stats/ExportacionRejilla.h"
+#include "tables/ExportarTexto.h"
+#include "tables/ui/PanelRejillaTabla.h"
+#include "variables/ui/ControlesVariables.h"
+
+namespace {
+
+struct BotonOffice {
+    const char* nombre;
+    const char* texto;
+    DestinoOffice destino;
+};
+const BotonOffice kBotonesOffice[] = {
+    {"btnExcel", "Enviar a Excel", DestinoOffice::Excel},
+    {"btnWord", "Pasar a Word", DestinoOffice::Word},
+    {"btnPPT", "Pasar a PowerPoint", DestinoOffice::PowerPoint},
+};
+
+bool HayOffice() {
+    bool antigua = false;
+    return HayOfficeInstalado(antigua);
+}
+
+// The header row and the fixed columns with the selected block.
+RejillaTexto BloqueSeleccionado(const RejillaTexto& r, const SeleccionRejilla& s) {
+    std::vector<int> filas = {0}, columnas = {0, 1};
+    for (int f = std::max(s.arriba, 1); f <= s.abajo && f < r.Filas(); ++f) filas.push_back(f);
+    for (int c = std::max(s.izquierda, 2); c <= s.derecha && c < r.Columnas(); ++c) columnas.push_back(c);
+    RejillaTexto bloque(static_cast<int>(columnas.size()), static_cast<int>(filas.size()), 2, 1);
+    for (std::size_t f = 0; f < filas.size(); ++f)
+        for (std::size_t c = 0; c < columnas.size(); ++c)
+            bloque.PonerCelda(static_cast<int>(c), static_cast<int>(f), r.Celda(columnas[c], filas[f]));
+    return bloque;
+}
+
+QPointer<TFormPrinc>& Principal() {
+    static QPointer<TFormPrinc> principal;
+    return principal;
+}
+
+bool AbrirHoleCount(TResultadoVentana& resultado) {
+    auto* r = dynamic_cast<TResultadoHoleCount*>(&resultado);
+    if (!r || !Principal()) return false;
+    auto* ventana = new TFormHoleCount(r->Rejilla());
+    Principal()->AgregarVentanaResultado(ventana, QString::fromUtf8(kTituloVentanaHoleCount));
+    return true;
+}
+
+const RegistroExtensionPrincipal kPrincipal({.creada = [](TFormPrinc& p) { Principal() = &p; }});
+const RegistroVentanaResultado kVentana("TFormHoleCount", AbrirHoleCount);
+
+}  // namespace
+
+TFormHoleCount::TFormHoleCount(RejillaHoleCount recuento, QWidget* parent)
+    : QWidget(parent), recuento_(std::move(recuento)) {
+    setObjectName(QStringLiteral("TFormHoleCount"));
+    setWindowTitle(QString::fromUtf8(kTituloVentanaHoleCount));
+    panel_ = new PanelRejillaTabla(this, "gridRecuento");
+    auto* barra = new QHBoxLayout;
+    auto unir = [&](QPushButton* b, auto accion) {
+        barra->addWidget(b);
+        connect(b, &QPushButton::clicked, this, accion);
+    };
+    unir(BotonDialogo("Vista previa e imprimir", "btnVisPre", this), [this] { btnVisPreClick(); });
+    unir(BotonDialogo("Copiar especial", "btnCopEsp", this), [this] { btnCopEspClick(); });
+    const bool office = HayOffice();
+    for (const BotonOffice& o : kBotonesOffice) {
+        QPushButton* b = BotonDialogo(o.texto, o.nombre, this);
+        b->setVisible(office);
+        const DestinoOffice destino = o.destino;
+        unir(b, [this, destino] { EnviarSeleccionOffice(destino); });
+    }
+    barra->addStretch();
+    auto* capas = new QVBoxLayout(this);
+    capas->setContentsMargins(0, 0, 0, 0);
+    capas->addLayout(barra);
+    capas->addWidget(panel_->Grid(), 1);
+    panel_->Mostrar(recuento_.rejilla);
+    resize(900, 420);
+}
+
+TFormHoleCount::~TFormHoleCount() = default;
+
+const RejillaTexto& TFormHoleCount::Rejilla() const { return panel_->Rejilla(); }
+
+QPushButton* TFormHoleCount::Boton(const char* nombre) const {
+    return findChild<QPushButton*>(QString::fromLatin1(nombre));
+}
+
+std::string TFormHoleCount::Caption() const {
+    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+        if (auto* marco = qobject_cast<QMdiSubWindow*>(w)) return marco->windowTitle().toStdString();
+    return kTituloVentanaHoleCount;
+}
+
+void TFormHoleCount::CopiarSeleccion() { CopiarTexto(panel_->Grid()->TextoSeleccion(0, 0)); }
+
+void TFormHoleCount::SeleccionarTodo() { panel_->SeleccionarTodo(); }
+
+void TFormHoleCount::btnCopEspClick() { CopiarTexto(panel_->Grid()->TextoSeleccion(1, 2)); }
+
+PeticionImpresion TFormHoleCount::Peticion(const std::string& titulo) const {
+    PeticionImpresion p;
+    p.esTabla = false;
+    p.tituloTrabajo = titulo;
+    p.titulo = titulo;
+    p.listas.iniciosGruposFila = recuento_.iniciosBloques;
+    p.listas.tagsGruposFila.assign(recuento_.iniciosBloques.size(), -1);
+    for (int c = 1; c < Rejilla().Columnas(); ++c) p.listas.iniciosGruposColumna.push_back(c);
+    return p;
+}
+
+void TFormHoleCount::btnVisPreClick() {
+    std::string titulo = Caption();
+    if (const std::size_t p = titulo.find('['); p != std::string::npos) titulo.erase(p);
+    while (!titulo.empty() && (titulo.back() == ' ' || titulo.back() == '-')) titulo.pop_back();
+    TformVisPreGrid vista(this, Rejilla(), Peticion(titulo));
+    vista.exec();
+}
+
+void TFormHoleCount::Imprimir(bool&) { ImprimirGrid(this, Rejilla(), Peticion(kTituloVentanaHoleCount)); }
+
+void TFormHoleCount::EnviarAResultados() { EnviarGridAResultados(Rejilla(), Peticion(kTituloVentanaHoleCount)); }
+
+void TFormHoleCount::EnviarOffice(DestinoOffice destino) {
+    ColaTablasOffice()(Rejilla(), destino, Caption(), NumeroVentanaResultado(this));
+}
+
+void TFormHoleCount::EnviarSeleccionOffice(DestinoOffice destino) {
+    ColaTablasOffice()(BloqueSeleccionado(Rejilla(), panel_->Grid()->Seleccion()), destino, Caption(),
+                       NumeroVentanaResultado(this));
+}
+
+void TFormHoleCount::ExportarTexto(const std::string& base, int modo) {
+    const ResultadoExportacion r = ExportarRejillaResultado(base, modo, Caption(), Rejilla());
+    if (!r.correcto) MostrarError(r.error, Traducir("Exportar a Ascii"));
+}
+
+ComandosVentana TFormHoleCount::ComandosResultado() const {
+    return Comandos({ComandoVentana::Imprimir, ComandoVentana::Copiar, ComandoVentana::SeleccionarTodo,
+                     ComandoVentana::EnviarResultados, ComandoVentana::ExportarTexto, ComandoVentana::ExportarExcel,
+                     ComandoVentana::ExportarWord, ComandoVentana::ExportarPowerPoint});
+}
+
+void TFormHoleCount::EjecutarComando(ComandoVentana comando, const std::string& fichero) {
+    bool preguntar = true;
+    switch (comando) {
+        case ComandoVentana::Imprimir: Imprimir(preguntar); break;
+        case ComandoVentana::Copiar: CopiarSeleccion(); break;
+        case ComandoVentana::SeleccionarTodo: SeleccionarTodo(); break;
+        case ComandoVentana::EnviarResultados: EnviarAResultados(); break;
+        case ComandoVentana::ExportarTexto: ExportarTexto(fichero, ModoExportacionVentanas()); break;
+        case ComandoVentana::ExportarExcel: EnviarOffice(DestinoOffice::Excel); break;
+        case ComandoVentana::ExportarWord: EnviarOffice(DestinoOffice::Word); break;
+        case ComandoVentana::ExportarPowerPoint: EnviarOffice(DestinoOffice::PowerPoint); break;
+        default: break;
+    }
+}
