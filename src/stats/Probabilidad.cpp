@@ -146,6 +146,19 @@ std::vector<std::uint8_t> RegistrosEnBase(int base, int registros) {
     return cumple;
 }
 
+// The writes of each frequency variable's codes, in table order.
+std::vector<std::vector<std::vector<int>>> EscriturasPorCodigo(const std::vector<Escritura>& escrituras,
+                                                               std::size_t frecuencias) {
+    std::vector<std::vector<std::vector<int>>> porCodigo(frecuencias);
+    for (std::size_t w = 0; w < escrituras.size(); ++w) {
+        auto& lista = porCodigo[static_cast<std::size_t>(escrituras[w].frecuencia)];
+        const auto c = static_cast<std::size_t>(escrituras[w].codigo);
+        if (lista.size() <= c) lista.resize(c + 1);
+        lista[c].push_back(static_cast<int>(w));
+    }
+    return porCodigo;
+}
+
 // One pass over the selected records: each frequency value classified once.
 void EscribirProbabilidades(TTabulacion& t, const std::vector<Destino>& destinos) {
     TEstudi& e = EstudioActual();
@@ -166,17 +179,24 @@ void EscribirProbabilidades(TTabulacion& t, const std::vector<Destino>& destinos
         clasificaciones.push_back(CrearCodComList(f));
         lectores.push_back(TLectorVariable::Crear(f, *clasificaciones.back()));
     }
+    const auto porCodigo = EscriturasPorCodigo(escrituras, frecuencias.size());
+    std::vector<int> aplicar;
     constexpr std::size_t kTramo = 4096;
     for (std::size_t a = 0; a < registros.size(); a += kTramo) {
         const std::span<const int> tramo(registros.data() + a, std::min(kTramo, registros.size() - a));
         for (auto& l : lectores) l->LeerTramo(tramo);
         for (std::size_t k = 0; k < tramo.size(); ++k) {
             const auto r = static_cast<std::size_t>(tramo[k]);
-            for (const Escritura& w : escrituras) {
-                if (!enBase[static_cast<std::size_t>(w.base)][r]) continue;
-                const std::span<const std::int32_t> codigos = lectores[static_cast<std::size_t>(w.frecuencia)]->CodigosEn(static_cast<int>(k));
-                if (std::find(codigos.begin(), codigos.end(), w.codigo) != codigos.end())
-                    columnas[static_cast<std::size_t>(w.destino)][r] = w.valor;
+            aplicar.clear();
+            for (std::size_t f = 0; f < lectores.size(); ++f)
+                for (std::int32_t c : lectores[f]->CodigosEn(static_cast<int>(k)))
+                    if (c >= 0 && static_cast<std::size_t>(c) < porCodigo[f].size())
+                        aplicar.insert(aplicar.end(), porCodigo[f][static_cast<std::size_t>(c)].begin(),
+                                       porCodigo[f][static_cast<std::size_t>(c)].end());
+            if (aplicar.size() > 1) std::sort(aplicar.begin(), aplicar.end());
+            for (int w : aplicar) {
+                const Escritura& x = escrituras[static_cast<std::size_t>(w)];
+                if (enBase[static_cast<std::size_t>(x.base)][r]) columnas[static_cast<std::size_t>(x.destino)][r] = x.valor;
             }
         }
     }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/EstudioPrueba.h"
+#include "../transform/TransformPrueba.h"
 #include "macros/FicheroParametrosDialogo.h"
 #include "stats/HoleCount.h"
 
@@ -145,6 +146,25 @@ TEST_F(HoleCountTest, TheAcceptRefusesAndOtherwiseOpensTheWindow) {
     const auto* r = dynamic_cast<const TResultadoHoleCount*>(e_.Shell().Ventanas()[0].resultado);
     ASSERT_TRUE(r);
     EXPECT_EQ(r->Rejilla().rejilla.Celda(3, 1), "1");
+}
+
+}  // namespace
+
+namespace {
+
+class HoleCountHistorico : public TransformPrueba {};
+
+TEST_F(HoleCountHistorico, TheAcceptAddsOneHistoryEntryOfCode74) {
+    const int a = Variable("A", 1);
+    Valores(a, {"1", "2"});
+    THoleCount h;
+    h.Variables = {a};
+    ASSERT_TRUE(h.Aceptar());
+    ASSERT_TRUE(h.Aceptar());
+    ASSERT_EQ(historico_->Acciones().size(), 1u) << "an identical entry is not added again";
+    EXPECT_EQ(historico_->Acciones()[0].codigo, 74);
+    EXPECT_EQ(historico_->Acciones()[0].titulo.rfind("Análisis HoleCount", 0), 0u) << historico_->Acciones()[0].titulo;
+    EXPECT_EQ(Leer(historico_->Acciones()[0].fichero), "Holecount\n\nVariables de columnas\nA\n\n");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -106,9 +107,9 @@ void TformCalcMuestras::Montar() {
     grid_->verticalHeader()->setMinimumWidth(75);
     connect(grid_, &QTableWidget::cellChanged, this, [this](int fila, int columna) {
         if (llenando_) return;
-        if (QTableWidgetItem* i = grid_->item(fila, columna); i && columna == kTexto) {
+        if (QTableWidgetItem* i = grid_->item(fila, columna)) {
             const QSignalBlocker bloqueo(grid_);
-            i->setText(i->text().left(255).toUpper());
+            i->setText(columna == kTexto ? i->text().left(255).toUpper() : i->text().left(9));
         }
         modificado_ = true;
         CompletarFilas();
@@ -122,6 +123,11 @@ void TformCalcMuestras::Montar() {
     QPushButton* vista = BotonDialogo("Vista previa e imprimir", "btnVisPre", this);
     QPushButton* ayuda = BotonDialogo("Ayuda", "btnAyuda", this);
     QPushButton* cerrar = BotonDialogo("&Cerrar", "btnCerrar", this);
+    cerrar_ = cerrar;
+    auto* copiarAtajo = new QShortcut(QKeySequence::Copy, grid_, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    auto* pegarAtajo = new QShortcut(QKeySequence::Paste, grid_, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    connect(copiarAtajo, &QShortcut::activated, this, &TformCalcMuestras::btnCopiarClick);
+    connect(pegarAtajo, &QShortcut::activated, this, &TformCalcMuestras::btnPegarClick);
     connect(calcular, &QPushButton::clicked, this, &TformCalcMuestras::btnCalcularClick);
     connect(borrar, &QPushButton::clicked, this, &TformCalcMuestras::btnBorrarClick);
     connect(copiar, &QPushButton::clicked, this, &TformCalcMuestras::btnCopiarClick);
@@ -236,8 +242,9 @@ void TformCalcMuestras::Colorear(std::optional<CampoMuestra> campo) {
         Campo(c)->setStyleSheet(campo == c ? kColorCalculado : QString());
 }
 
+// Leaving a field for "Cerrar" checks nothing.
 void TformCalcMuestras::ComprobarAlSalir(CampoMuestra campo) {
-    if (comprobando_) return;
+    if (comprobando_ || (cerrar_ && cerrar_->hasFocus())) return;
     comprobando_ = true;
     DatosMuestra d = Datos();
     std::optional<FalloMuestra> fallo;

@@ -13,6 +13,7 @@
 #include "stats/CalculoMuestras.h"
 
 class QLineEdit;
+class QPushButton;
 class QRadioButton;
 class QTableWidget;
 
@@ -58,6 +59,7 @@ private:
     QLineEdit* muestra_;
     QRadioButton* confianza_[kNumConfianzas];
     QTableWidget* grid_;
+    QPushButton* cerrar_ = nullptr;
     bool modificado_ = false;
     bool comprobando_ = false;
     bool llenando_ = false;
