@@ -35,7 +35,7 @@ void CalculoMuestras(TFormPrinc& principal) {
     dialogo.exec();
 }
 
-const RegistroComandoMenu kHoleCount({.menu = kAnalisis, .submenu = QStringLiteral("&Univariado"), .posicion = 5,
+const RegistroComandoMenu kHoleCount({.menu = kAnalisis, .submenu = QStringLiteral("&Univariado"), .posicion = 40,
                                       .texto = QStringLiteral("&Hole-count"), .nombre = QStringLiteral("omHolecount"),
                                       .accion = AbrirModal<TformHoleDlg>, .habilitado = DialogoLibre});
 

@@ -17,6 +17,7 @@
 #include "shell/ui/ExtensionesPrincipal.h"
 #include "shell/ui/VentanasResultado.h"
 #include "stats/ExportacionRejilla.h"
+#include "stats/ui/ComandosRejillaResultado.h"
 #include "tables/ExportarTexto.h"
 #include "tables/ui/PanelRejillaTabla.h"
 #include "variables/ui/ControlesVariables.h"
@@ -161,16 +162,5 @@ ComandosVentana TFormHoleCount::ComandosResultado() const {
 }
 
 void TFormHoleCount::EjecutarComando(ComandoVentana comando, const std::string& fichero) {
-    bool preguntar = true;
-    switch (comando) {
-        case ComandoVentana::Imprimir: Imprimir(preguntar); break;
-        case ComandoVentana::Copiar: CopiarSeleccion(); break;
-        case ComandoVentana::SeleccionarTodo: SeleccionarTodo(); break;
-        case ComandoVentana::EnviarResultados: EnviarAResultados(); break;
-        case ComandoVentana::ExportarTexto: ExportarTexto(fichero, ModoExportacionVentanas()); break;
-        case ComandoVentana::ExportarExcel: EnviarOffice(DestinoOffice::Excel); break;
-        case ComandoVentana::ExportarWord: EnviarOffice(DestinoOffice::Word); break;
-        case ComandoVentana::ExportarPowerPoint: EnviarOffice(DestinoOffice::PowerPoint); break;
-        default: break;
-    }
+    EjecutarComandoRejilla(*this, comando, fichero, &TFormHoleCount::EnviarOffice);
 }
