@@ -102,8 +102,11 @@ void TFormTablaOla::SeleccionarTodo() { panel_->SeleccionarTodo(); }
 
 std::string TFormTablaOla::TextoCopiaEspecial() const {
     return CopiaEspecial(Rejilla(), panel_->Grid()->Seleccion(), [](std::string texto, ParteCopia) {
-        const std::size_t cr = texto.find('\r');
-        if (cr != std::string::npos) texto[cr] = ' ';
+        for (char& c : texto)
+            if (c == '\r') {
+                c = ' ';
+                break;
+            }
         return texto;
     });
 }
