@@ -12,7 +12,7 @@
 #include <algorithm>
 
 #include "model/ui/ImageListBox.h"
-#include "restructure/ui/BotonesReestructuracion.h"
+#include "variables/ui/BarraInformacion.h"
 #include "model/ui/StringGrid.h"
 #include "shell/Traduccion.h"
 #include "shell/ui/Recursos.h"
@@ -89,7 +89,7 @@ void TFormAgregar::Montar() {
     auto* columna = new QVBoxLayout(this);
     columna->addLayout(listas, 1);
     columna->addLayout(abajo);
-    columna->addLayout(BarraReestructuracion(this, listboxVar_));
+    columna->addLayout(BarraInformacion(this, listboxVar_));
     connect(derecha, &QPushButton::clicked, this, &TFormAgregar::btnVarColClick);
     connect(izquierda, &QPushButton::clicked, this, &TFormAgregar::btnColVarClick);
     resize(700, 480);

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "model/ui/ImageListBox.h"
-#include "restructure/ui/BotonesReestructuracion.h"
+#include "variables/ui/BarraInformacion.h"
 #include "shell/ui/Recursos.h"
 #include "shell/ui/Traductor.h"
 #include "study/EstudioActual.h"
@@ -53,7 +53,7 @@ void TFormAniVar::Montar() {
     auto* columna = new QVBoxLayout(this);
     columna->addLayout(listas, 1);
     columna->addLayout(destino);
-    columna->addLayout(BarraReestructuracion(this, listboxVar_));
+    columna->addLayout(BarraInformacion(this, listboxVar_));
     connect(derecha, &QPushButton::clicked, this, &TFormAniVar::btnVarColClick);
     connect(izquierda, &QPushButton::clicked, this, &TFormAniVar::btnColVarClick);
     resize(560, 420);

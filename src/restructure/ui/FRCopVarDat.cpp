@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "model/ui/ImageListBox.h"
-#include "restructure/ui/BotonesReestructuracion.h"
+#include "variables/ui/BarraInformacion.h"
 #include "shell/Traduccion.h"
 #include "shell/ui/Recursos.h"
 #include "shell/ui/Traductor.h"
@@ -46,7 +46,7 @@ void TformCopVarDat::Montar() {
     datos->addWidget(seleccionar);
     datos->addStretch();
     columna->addLayout(datos);
-    columna->addLayout(BarraReestructuracion(this, listboxVar_));
+    columna->addLayout(BarraInformacion(this, listboxVar_));
     connect(derecha, &QPushButton::clicked, this, &TformCopVarDat::btnDerClick);
     connect(izquierda, &QPushButton::clicked, this, &TformCopVarDat::btnIzqClick);
     connect(seleccionar, &QPushButton::clicked, this, [this] {

@@ -14,7 +14,7 @@
 #include <algorithm>
 
 #include "model/ui/ImageListBox.h"
-#include "restructure/ui/BotonesReestructuracion.h"
+#include "variables/ui/BarraInformacion.h"
 #include "model/ui/StringGrid.h"
 #include "shell/ShellServices.h"
 #include "shell/Traduccion.h"
@@ -210,7 +210,7 @@ void TFormDesAgregar::Montar() {
     auto* columna = new QVBoxLayout(this);
     columna->addLayout(listas, 1);
     columna->addLayout(opciones);
-    columna->addLayout(BarraReestructuracion(this, listboxVar_));
+    columna->addLayout(BarraInformacion(this, listboxVar_));
     connect(derecha, &QPushButton::clicked, this, &TFormDesAgregar::btnVarColClick);
     connect(izquierda, &QPushButton::clicked, this, &TFormDesAgregar::btnColVarClick);
     resize(640, 520);

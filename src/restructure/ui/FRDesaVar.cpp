@@ -15,7 +15,7 @@
 
 #include "model/ui/ImageListBox.h"
 #include "model/ui/StringGrid.h"
-#include "restructure/ui/BotonesReestructuracion.h"
+#include "variables/ui/BarraInformacion.h"
 #include "shell/ShellServices.h"
 #include "shell/Traduccion.h"
 #include "shell/ui/Recursos.h"
@@ -330,7 +330,7 @@ void TformDesaVar::Montar() {
     columna->addLayout(opciones);
     columna->addLayout(filtro);
     columna->addWidget(labelCasos_);
-    columna->addLayout(BarraReestructuracion(this, listboxVar_));
+    columna->addLayout(BarraInformacion(this, listboxVar_));
     connect(derecha, &QPushButton::clicked, this, &TformDesaVar::btnDerClick);
     connect(izquierda, &QPushButton::clicked, this, &TformDesaVar::btnIzqClick);
     connect(aplicar, &QPushButton::clicked, this, &TformDesaVar::btnAplicarClick);

@@ -11,7 +11,7 @@
 #include "macros/ui/DialogoReproducibleQt.h"
 #include "model/ui/ImageListBox.h"
 #include "model/ui/StringGrid.h"
-#include "restructure/ui/BotonesReestructuracion.h"
+#include "variables/ui/BarraInformacion.h"
 #include "shell/ui/DialogoFichero.h"
 #include "shell/ui/FRPrinc.h"
 #include "shell/ui/Recursos.h"
@@ -75,7 +75,7 @@ void TFormFusDatAct::Montar() {
     columna->addLayout(FilaEstudioActual(this, etiNomEstAct_));
     columna->addLayout(FilaFicheroFusion(this, "Estudio Origen", editArc_, examinar));
     columna->addLayout(centro, 1);
-    columna->addLayout(BarraReestructuracion(this, lbvarsact_));
+    columna->addLayout(BarraInformacion(this, lbvarsact_));
     connect(examinar, &QPushButton::clicked, this, &TFormFusDatAct::btnExaClick);
     resize(980, 520);
 }

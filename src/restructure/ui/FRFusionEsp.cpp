@@ -13,7 +13,7 @@
 #include "macros/ui/DialogoReproducibleQt.h"
 #include "model/ui/ImageListBox.h"
 #include "model/ui/StringGrid.h"
-#include "restructure/ui/BotonesReestructuracion.h"
+#include "variables/ui/BarraInformacion.h"
 #include "shell/ui/DialogoFichero.h"
 #include "shell/ui/FRPrinc.h"
 #include "shell/ui/Recursos.h"
@@ -78,7 +78,7 @@ void TFormFusionEsp::Montar() {
     columna->addLayout(FilaFicheroFusion(this, "Archivo a fusionar:", editFitFus_, examinar));
     columna->addLayout(centro, 1);
     columna->addLayout(opciones);
-    columna->addLayout(BarraReestructuracion(this, lbVarsAct_));
+    columna->addLayout(BarraInformacion(this, lbVarsAct_));
     connect(examinar, &QPushButton::clicked, this, &TFormFusionEsp::btnExaClick);
     resize(1060, 520);
 }

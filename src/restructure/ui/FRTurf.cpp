@@ -10,7 +10,7 @@
 #include <algorithm>
 
 #include "model/ui/ImageListBox.h"
-#include "restructure/ui/BotonesReestructuracion.h"
+#include "variables/ui/BarraInformacion.h"
 #include "shell/ui/Recursos.h"
 #include "shell/ui/Traductor.h"
 #include "study/EstudioActual.h"
@@ -56,7 +56,7 @@ void TformTurf::Montar() {
     auto* columna = new QVBoxLayout(this);
     columna->addLayout(listas, 1);
     columna->addLayout(maximo);
-    columna->addLayout(BarraReestructuracion(this, listboxVar_));
+    columna->addLayout(BarraInformacion(this, listboxVar_));
     connect(derecha, &QPushButton::clicked, this, &TformTurf::btnVarColClick);
     connect(izquierda, &QPushButton::clicked, this, &TformTurf::btnColVarClick);
     resize(560, 420);

@@ -11,7 +11,7 @@
 #include <algorithm>
 
 #include "model/ui/ImageListBox.h"
-#include "restructure/ui/BotonesReestructuracion.h"
+#include "variables/ui/BarraInformacion.h"
 #include "restructure/Turf.h"
 #include "shell/ui/Recursos.h"
 #include "shell/ui/Traductor.h"
@@ -77,7 +77,7 @@ void Tformturf2::Montar() {
     auto* columna = new QVBoxLayout(this);
     columna->addLayout(listas, 1);
     columna->addLayout(cuentas);
-    columna->addLayout(BarraReestructuracion(this, listboxVar_));
+    columna->addLayout(BarraInformacion(this, listboxVar_));
     connect(aCol, &QPushButton::clicked, this, &Tformturf2::btnVarColClick);
     connect(deCol, &QPushButton::clicked, this, &Tformturf2::btnColVarClick);
     connect(aSal, &QPushButton::clicked, this, &Tformturf2::btnVarSalClick);

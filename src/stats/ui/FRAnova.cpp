@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 
 #include "model/ui/ImageListBox.h"
-#include "restructure/ui/BotonesReestructuracion.h"
+#include "variables/ui/BarraInformacion.h"
 #include "shell/Traduccion.h"
 #include "shell/ui/Recursos.h"
 #include "shell/ui/Traductor.h"
@@ -82,7 +82,7 @@ void TformAnovaDlg::Montar() {
     listas->addLayout(cajas, 1);
     auto* columna = new QVBoxLayout(this);
     columna->addLayout(listas, 1);
-    columna->addLayout(BarraReestructuracion(this, listboxVar_));
+    columna->addLayout(BarraInformacion(this, listboxVar_));
     resize(600, 420);
 }
 

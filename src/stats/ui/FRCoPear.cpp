@@ -15,6 +15,7 @@
 #include "shell/ui/Traductor.h"
 #include "stats/ui/ControlesAnalisis.h"
 #include "study/EstudioActual.h"
+#include "variables/ui/BarraInformacion.h"
 #include "variables/ui/ControlesDialogo.h"
 #include "variables/ui/ControlesVariables.h"
 
@@ -80,24 +81,11 @@ void TformCoPearDlg::Montar() {
     listas->addWidget(EnmarcarControl("grpVariables", "Variables", listboxVar_, this), 1);
     listas->addLayout(ColumnaFlechas(btnVarCol_, btnColVar_));
     listas->addLayout(cajas, 1);
-    QPushButton* restablecer = BotonDialogo("Restablecer", "btnRest", this, true);
-    QPushButton* propiedades = BotonDialogo("Enseña propiedades", "btnEnsPro", this, true);
-    QPushButton* abrir = BotonDialogo("Abrir información", "btnAbrir", this, true);
-    QPushButton* guardar = BotonDialogo("Guardar información", "btnGuardar", this, true);
     auto* columna = new QVBoxLayout(this);
     columna->addLayout(listas, 1);
-    columna->addLayout(BarraAceptar(this, {restablecer, propiedades, abrir, guardar}));
-    ConectarBarraAceptar(this, [this] { btnAceptarClick(); }, [this] { btnAyudaClick(); });
+    columna->addLayout(BarraInformacion(this, listboxVar_));
     connect(btnVarCol_, &QPushButton::clicked, this, &TformCoPearDlg::btnVarColClick);
     connect(btnColVar_, &QPushButton::clicked, this, &TformCoPearDlg::btnColVarClick);
-    connect(restablecer, &QPushButton::clicked, this, &TformCoPearDlg::btnRestClick);
-    connect(propiedades, &QPushButton::clicked, this, [this] {
-        if (QListWidgetItem* item = listboxVar_->currentItem()) btnEnsProClick({item->data(Qt::UserRole).toInt()});
-    });
-    connect(guardar, &QPushButton::clicked, this,
-            [this] { btnGuardarClick([this](const std::string& f) { GuardarInformacion(f); }); });
-    connect(abrir, &QPushButton::clicked, this,
-            [this] { btnAbrirClick([this](const std::string& f) { AbrirInformacion(f); }); });
     resize(640, 480);
 }
 

@@ -11,7 +11,7 @@
 
 #include "entry/ui/FRSelDat.h"
 #include "model/ui/ImageListBox.h"
-#include "restructure/ui/BotonesReestructuracion.h"
+#include "variables/ui/BarraInformacion.h"
 #include "shell/Traduccion.h"
 #include "shell/ui/Recursos.h"
 #include "shell/ui/Traductor.h"
@@ -79,7 +79,7 @@ void TformCorBiPunDlg::Montar() {
     listas->addLayout(derecha, 1);
     auto* columna = new QVBoxLayout(this);
     columna->addLayout(listas, 1);
-    columna->addLayout(BarraReestructuracion(this, listboxVar_));
+    columna->addLayout(BarraInformacion(this, listboxVar_));
     btnEnsPro_ = findChild<QPushButton*>(QStringLiteral("btnEnsPro"));
     connect(der, &QPushButton::clicked, this, &TformCorBiPunDlg::btnDerClick);
     connect(calc, &QPushButton::clicked, this, &TformCorBiPunDlg::btnCalcClick);

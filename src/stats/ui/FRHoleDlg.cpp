@@ -12,6 +12,7 @@
 #include "shell/ui/Traductor.h"
 #include "study/Estudi.h"
 #include "study/EstudioActual.h"
+#include "variables/ui/BarraInformacion.h"
 #include "variables/ui/ControlesDialogo.h"
 #include "variables/ui/ControlesVariables.h"
 
@@ -44,28 +45,15 @@ TformHoleDlg::TformHoleDlg(QWidget* owner)
 void TformHoleDlg::Montar() {
     QPushButton* derecha = controles::Boton("btnVarCol", ">", this);
     QPushButton* izquierda = controles::Boton("btnColVar", "<", this);
-    QPushButton* restablecer = BotonDialogo("Restablecer", "btnRest", this, true);
-    QPushButton* propiedades = BotonDialogo("Enseña propiedades", "btnEnsPro", this, true);
-    QPushButton* guardar = BotonDialogo("Guardar información", "btnGuaTab", this, true);
-    QPushButton* abrir = BotonDialogo("Abrir información", "btnAbrir", this, true);
     auto* listas = new QHBoxLayout;
     listas->addWidget(EnmarcarControl("grpVariables", "Variables", listboxVar_, this), 1);
     listas->addLayout(ColumnaFlechas(derecha, izquierda));
     listas->addWidget(EnmarcarControl("grpProcesar", "Variables a procesar", listboxCol_, this), 1);
     auto* columna = new QVBoxLayout(this);
     columna->addLayout(listas, 1);
-    columna->addLayout(BarraAceptar(this, {restablecer, propiedades, abrir, guardar}));
-    ConectarBarraAceptar(this, [this] { btnAceptarClick(); }, [this] { btnAyudaClick(); });
-    connect(guardar, &QPushButton::clicked, this,
-            [this] { btnGuardarClick([this](const std::string& f) { GuardarInformacion(f); }); });
-    connect(abrir, &QPushButton::clicked, this,
-            [this] { btnAbrirClick([this](const std::string& f) { AbrirInformacion(f); }); });
-    connect(propiedades, &QPushButton::clicked, this, [this] {
-        if (QListWidgetItem* foco = listboxVar_->currentItem()) btnEnsProClick({foco->data(Qt::UserRole).toInt()});
-    });
+    columna->addLayout(BarraInformacion(this, listboxVar_, "btnGuaTab"));
     connect(derecha, &QPushButton::clicked, this, &TformHoleDlg::btnVarColClick);
     connect(izquierda, &QPushButton::clicked, this, &TformHoleDlg::btnColVarClick);
-    connect(restablecer, &QPushButton::clicked, this, &TformHoleDlg::btnRestClick);
     resize(640, 480);
 }
 

@@ -10,6 +10,7 @@
 #include "shell/ui/Recursos.h"
 #include "shell/ui/Traductor.h"
 #include "study/EstudioActual.h"
+#include "variables/ui/BarraInformacion.h"
 #include "variables/ui/ControlesDialogo.h"
 #include "variables/ui/ControlesVariables.h"
 
@@ -39,25 +40,12 @@ void TformNormaDlg::Montar() {
     listas->addWidget(EnmarcarControl("grpVariables", "Variables", listboxVar_, this), 1);
     listas->addLayout(ColumnaFlechas(aCol, deCol));
     listas->addWidget(EnmarcarControl("grpNormalizar", "Variables a normalizar", listboxCol_, this), 1);
-    QPushButton* restablecer = BotonDialogo("Restablecer", "btnRest", this, true);
-    QPushButton* propiedades = BotonDialogo("Enseña propiedades", "btnEnsPro", this, true);
-    QPushButton* abrir = BotonDialogo("Abrir información", "btnAbrir", this, true);
-    QPushButton* guardar = BotonDialogo("Guardar información", "btnGuaTab", this, true);
-    propiedades->setEnabled(listboxVar_->count() > 0);
     auto* columna = new QVBoxLayout(this);
     columna->addLayout(listas, 1);
-    columna->addLayout(BarraAceptar(this, {restablecer, propiedades, abrir, guardar}));
-    ConectarBarraAceptar(this, [this] { btnAceptarClick(); }, [this] { btnAyudaClick(); });
+    columna->addLayout(BarraInformacion(this, listboxVar_, "btnGuaTab"));
+    findChild<QPushButton*>(QStringLiteral("btnEnsPro"))->setEnabled(listboxVar_->count() > 0);
     connect(aCol, &QPushButton::clicked, this, &TformNormaDlg::btnVarColClick);
     connect(deCol, &QPushButton::clicked, this, &TformNormaDlg::btnColVarClick);
-    connect(restablecer, &QPushButton::clicked, this, &TformNormaDlg::btnRestClick);
-    connect(propiedades, &QPushButton::clicked, this, [this] {
-        if (QListWidgetItem* item = listboxVar_->currentItem()) btnEnsProClick({item->data(Qt::UserRole).toInt()});
-    });
-    connect(guardar, &QPushButton::clicked, this,
-            [this] { btnGuardarClick([this](const std::string& f) { GuardarInformacion(f); }); });
-    connect(abrir, &QPushButton::clicked, this,
-            [this] { btnAbrirClick([this](const std::string& f) { AbrirInformacion(f); }); });
     resize(560, 440);
 }
 

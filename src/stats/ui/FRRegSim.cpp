@@ -16,6 +16,7 @@
 #include "stats/CoPear.h"
 #include "shell/ui/Recursos.h"
 #include "shell/ui/Traductor.h"
+#include "variables/ui/BarraInformacion.h"
 #include "variables/ui/ControlesDialogo.h"
 #include "variables/ui/ControlesVariables.h"
 
@@ -100,25 +101,12 @@ void TformRegSim::Montar() {
     auto* listas = new QHBoxLayout;
     listas->addWidget(EnmarcarControl("grpVariables", "Variables", listBoxVar_, this), 1);
     listas->addLayout(derecha, 1);
-    QPushButton* restablecer = BotonDialogo("Restablecer", "btnRest", this, true);
-    QPushButton* propiedades = BotonDialogo("Enseña propiedades", "btnEnsPro", this, true);
-    QPushButton* abrir = BotonDialogo("Abrir información", "btnAbrir", this, true);
-    QPushButton* guardar = BotonDialogo("Guardar información", "btnGuaTab", this, true);
     auto* columna = new QVBoxLayout(this);
     columna->addLayout(listas, 1);
-    columna->addLayout(BarraAceptar(this, {restablecer, propiedades, abrir, guardar}));
-    ConectarBarraAceptar(this, [this] { btnAceptarClick(); }, [this] { btnAyudaClick(); });
+    columna->addLayout(BarraInformacion(this, listBoxVar_, "btnGuaTab"));
     connect(botonX, &QPushButton::clicked, this, &TformRegSim::btnVarFilClick);
     connect(botonY, &QPushButton::clicked, this, &TformRegSim::SpeedButton1Click);
-    connect(restablecer, &QPushButton::clicked, this, &TformRegSim::btnRestClick);
-    connect(propiedades, &QPushButton::clicked, this, [this] {
-        if (QListWidgetItem* item = listBoxVar_->currentItem()) btnEnsProClick({item->data(Qt::UserRole).toInt()});
-    });
-    connect(guardar, &QPushButton::clicked, this,
-            [this] { btnGuardarClick([this](const std::string& f) { GuardarInformacion(f); }); });
-    connect(abrir, &QPushButton::clicked, this,
-            [this] { btnAbrirClick([this](const std::string& f) { AbrirInformacion(f); }); });
-    propiedades->setEnabled(!CandidatasCoPear().empty());
+    findChild<QPushButton*>(QStringLiteral("btnEnsPro"))->setEnabled(!CandidatasCoPear().empty());
     resize(640, 480);
 }
 

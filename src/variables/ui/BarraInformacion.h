@@ -1,8 +1,9 @@
 #pragma once
-// The button bar that the restructuring dialogs share: "Restablecer",
-// "Enseña propiedades" (for the variable list's current item), "Abrir
-// información" and "Guardar información", then "&Aceptar", "&Cancelar" and
-// "Ayuda", each wired to the dialog's handler of that name.
+// The button bar that the restructuring and analysis dialogs share:
+// "Restablecer", "Enseña propiedades" (for the variable list's current item),
+// "Abrir información" and "Guardar información" (named guardarNombre), then
+// "&Aceptar", "&Cancelar" and "Ayuda", each wired to the dialog's handler of
+// that name.
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
@@ -11,11 +12,11 @@
 #include "variables/ui/ControlesVariables.h"
 
 template <class Dialogo>
-QHBoxLayout* BarraReestructuracion(Dialogo* d, QListWidget* variables) {
+QHBoxLayout* BarraInformacion(Dialogo* d, QListWidget* variables, const char* guardarNombre = "btnGuardar") {
     QPushButton* restablecer = BotonDialogo("Restablecer", "btnRest", d, true);
     QPushButton* propiedades = BotonDialogo("Enseña propiedades", "btnEnsPro", d, true);
     QPushButton* abrir = BotonDialogo("Abrir información", "btnAbrir", d, true);
-    QPushButton* guardar = BotonDialogo("Guardar información", "btnGuardar", d, true);
+    QPushButton* guardar = BotonDialogo("Guardar información", guardarNombre, d, true);
     QHBoxLayout* barra = BarraAceptar(d, {restablecer, propiedades, abrir, guardar});
     ConectarBarraAceptar(d, [d] { d->btnAceptarClick(); }, [d] { d->btnAyudaClick(); });
     QObject::connect(restablecer, &QPushButton::clicked, d, [d] { d->btnRestClick(); });
