@@ -72,6 +72,14 @@ TIntegerList ListaFila(const TFilaBasica& fila) {
 
 std::string RotuloFilaBasica(const TFilaBasica& fila) { return RotuloFilaBasica(NombreVariable(fila.Variable), ListaFila(fila)); }
 
+std::vector<int> BasesDeFilas(const TDefinicionTablaBasica& d, const std::vector<int>& filas) {
+    std::vector<int> bases;
+    for (int i : filas)
+        for (int b : d.Filas[static_cast<std::size_t>(i)].Bases)
+            if (std::find(bases.begin(), bases.end(), b) == bases.end()) bases.push_back(b);
+    return bases;
+}
+
 TListaVariablesTabla CajaColumnas(const TDefinicionTablaBasica& d) {
     TListaVariablesTabla caja;
     for (int v : d.Columnas) caja.push_back({NombreVariable(v), v});

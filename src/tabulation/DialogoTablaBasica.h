@@ -43,6 +43,8 @@ std::string TextoVariableNoCodificada(const std::string& nombre);
 // A row's caption: its variable's name, and "  (B)" when it has more than
 // one base or its base is not the total base.
 std::string RotuloFilaBasica(const TFilaBasica& fila);
+// The bases of the given rows, each once, in the order the rows hold them.
+std::vector<int> BasesDeFilas(const TDefinicionTablaBasica& d, const std::vector<int>& filas);
 
 // The definition text: its first line "Tabulación básica" in the interface
 // language, the column names, then each row's name and its base lines

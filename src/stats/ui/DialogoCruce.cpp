@@ -18,6 +18,7 @@
 #include "study/EstudioActual.h"
 #include "tabulation/RepeticionTablas.h"
 #include "tabulation/ui/FRTabBas.h"
+#include "tabulation/ui/LlenarListaVariables.h"
 #include "variables/ui/FRProVar.h"
 
 namespace {
@@ -36,13 +37,6 @@ QPushButton* Boton(QWidget* padre, const char* nombre, const char* texto) {
     auto* b = new QPushButton(QString::fromUtf8(texto), padre);
     b->setObjectName(QString::fromUtf8(nombre));
     return b;
-}
-
-std::vector<int> Seleccionadas(const QListWidget* l) {
-    std::vector<int> filas;
-    for (int i = 0; i < l->count(); ++i)
-        if (l->item(i)->isSelected()) filas.push_back(i);
-    return filas;
 }
 
 }  // namespace
@@ -134,7 +128,6 @@ TDialogoCruce::TDialogoCruce(QWidget* owner, const char* nombre, const char* tit
 
     BloquearEstructura();
     for (int v = 0; v < NumVariables(); ++v) listboxVar_->addItem(Q(EstudioActual().Variable(v)->Nombre()));
-    numeroSeleccion_.assign(static_cast<std::size_t>(NumVariables()), 0);
     resize(620, 460);
     RestaurarGeometria(this, QString::fromUtf8(nombre));
     ActivarRepeticion();
@@ -156,49 +149,21 @@ void TDialogoCruce::MostrarListas() {
 }
 
 // Numbers the selected variables in the order the user selected them.
-void TDialogoCruce::listboxVarClick() {
-    for (int i = 0; i < listboxVar_->count(); ++i) {
-        int& n = numeroSeleccion_[static_cast<std::size_t>(i)];
-        const bool seleccionado = listboxVar_->item(i)->isSelected();
-        if (n != 0 && !seleccionado) n = 0;
-        else if (n == 0 && seleccionado) n = contadorSeleccion_++;
-    }
-}
-
-std::vector<int> TDialogoCruce::SeleccionEnOrden() {
-    listboxVarClick();
-    std::vector<int> orden;
-    for (int i = 0; i < listboxVar_->count(); ++i)
-        if (numeroSeleccion_[static_cast<std::size_t>(i)] != 0) orden.push_back(i);
-    std::stable_sort(orden.begin(), orden.end(), [&](int a, int b) {
-        return numeroSeleccion_[static_cast<std::size_t>(a)] < numeroSeleccion_[static_cast<std::size_t>(b)];
-    });
-    listboxVar_->blockSignals(true);
-    listboxVar_->clearSelection();
-    listboxVar_->blockSignals(false);
-    std::fill(numeroSeleccion_.begin(), numeroSeleccion_.end(), 0);
-    return orden;
-}
+void TDialogoCruce::listboxVarClick() { NumerarSeleccion(*listboxVar_, contadorSeleccion_); }
 
 void TDialogoCruce::btnVarColClick() {
-    for (int v : SeleccionEnOrden()) {
+    for (int v : TomarSeleccionEnOrden(*listboxVar_, contadorSeleccion_)) {
         if (std::find(definicion_.Columnas.begin(), definicion_.Columnas.end(), v) != definicion_.Columnas.end()) continue;
         definicion_.Columnas.push_back(v);
         listboxCol_->addItem(Q(EstudioActual().Variable(v)->Nombre()));
     }
 }
 
-void TDialogoCruce::btnColVarClick() {
-    const std::vector<int> filas = Seleccionadas(listboxCol_);
-    for (auto it = filas.rbegin(); it != filas.rend(); ++it) {
-        definicion_.Columnas.erase(definicion_.Columnas.begin() + *it);
-        delete listboxCol_->takeItem(*it);
-    }
-}
+void TDialogoCruce::btnColVarClick() { QuitarFilasSeleccionadas(*listboxCol_, definicion_.Columnas); }
 
 void TDialogoCruce::btnVarFilClick() {
     listboxFil_->clearSelection();
-    for (int v : SeleccionEnOrden()) {
+    for (int v : TomarSeleccionEnOrden(*listboxVar_, contadorSeleccion_)) {
         const bool esta = std::any_of(definicion_.Filas.begin(), definicion_.Filas.end(),
                                       [v](const TFilaBasica& f) { return f.Variable == v; });
         if (esta) continue;
@@ -208,22 +173,12 @@ void TDialogoCruce::btnVarFilClick() {
     }
 }
 
-void TDialogoCruce::btnFilVarClick() {
-    const std::vector<int> filas = Seleccionadas(listboxFil_);
-    for (auto it = filas.rbegin(); it != filas.rend(); ++it) {
-        definicion_.Filas.erase(definicion_.Filas.begin() + *it);
-        delete listboxFil_->takeItem(*it);
-    }
-}
+void TDialogoCruce::btnFilVarClick() { QuitarFilasSeleccionadas(*listboxFil_, definicion_.Filas); }
 
 void TDialogoCruce::btnBasesClick() {
-    const std::vector<int> filas = Seleccionadas(listboxFil_);
+    const std::vector<int> filas = FilasSeleccionadas(*listboxFil_);
     if (filas.empty()) return;
-    std::vector<int> bases;
-    for (int i : filas)
-        for (int b : definicion_.Filas[static_cast<std::size_t>(i)].Bases)
-            if (std::find(bases.begin(), bases.end(), b) == bases.end()) bases.push_back(b);
-    TformBasesTabBas picker(this, bases);
+    TformBasesTabBas picker(this, BasesDeFilas(definicion_, filas));
     if (picker.exec() != QDialog::Accepted) return;
     for (int i : filas) definicion_.Filas[static_cast<std::size_t>(i)].Bases = picker.Bases();
     for (std::size_t i = 0; i < definicion_.Filas.size(); ++i)
@@ -247,9 +202,7 @@ void TDialogoCruce::btnRepFilClick() {
 }
 
 void TDialogoCruce::btnEnsProClick() {
-    std::vector<int> variables;
-    for (int i : Seleccionadas(listboxVar_)) variables.push_back(i);
-    TformProVar::Mostrar(this, EstudioActual(), variables);
+    TformProVar::Mostrar(this, EstudioActual(), FilasSeleccionadas(*listboxVar_));
 }
 
 void TDialogoCruce::btnRestClick() {

@@ -66,12 +66,10 @@ protected:
 
 private:
     void listboxVarClick();
-    std::vector<int> SeleccionEnOrden();
 
     TDefinicionTablaBasica& definicion_;
     Repeticion repeticion_;
     int ayuda_;
-    std::vector<int> numeroSeleccion_;
     int contadorSeleccion_ = 1;
     QListWidget* listboxVar_;
     QListWidget* listboxCol_;

@@ -55,13 +55,6 @@ QPushButton* Flecha(QWidget* padre, const char* nombre, const char* texto) {
     return b;
 }
 
-std::vector<int> Seleccionadas(const QListWidget* l) {
-    std::vector<int> filas;
-    for (int i = 0; i < l->count(); ++i)
-        if (l->item(i)->isSelected()) filas.push_back(i);
-    return filas;
-}
-
 }  // namespace
 
 TformTabBas::TformTabBas(QWidget* owner, TFormPrinc* principal)
@@ -151,7 +144,6 @@ TformTabBas::TformTabBas(QWidget* owner, TFormPrinc* principal)
 
     BloquearEstructura();
     for (int v = 0; v < NumVariables(); ++v) listBoxVar_->addItem(Q(EstudioActual().Variable(v)->Nombre()));
-    numeroSeleccion_.assign(static_cast<std::size_t>(NumVariables()), 0);
     modoNoCodificadas_ = ModoNoCodificadas();
     resize(620, 460);
     RestaurarGeometria(this, QString::fromUtf8(kNombre));
@@ -198,29 +190,7 @@ void TformTabBas::btnRepFilClick() {
 }
 
 // Numbers the selected variables in the order the user selected them.
-void TformTabBas::listboxVarClick() {
-    for (int i = 0; i < listBoxVar_->count(); ++i) {
-        int& n = numeroSeleccion_[static_cast<std::size_t>(i)];
-        const bool seleccionado = listBoxVar_->item(i)->isSelected();
-        if (n != 0 && !seleccionado) n = 0;
-        else if (n == 0 && seleccionado) n = contadorSeleccion_++;
-    }
-}
-
-std::vector<int> TformTabBas::SeleccionEnOrden() {
-    listboxVarClick();
-    std::vector<int> orden;
-    for (int i = 0; i < listBoxVar_->count(); ++i)
-        if (numeroSeleccion_[static_cast<std::size_t>(i)] != 0) orden.push_back(i);
-    std::stable_sort(orden.begin(), orden.end(), [&](int a, int b) {
-        return numeroSeleccion_[static_cast<std::size_t>(a)] < numeroSeleccion_[static_cast<std::size_t>(b)];
-    });
-    listBoxVar_->blockSignals(true);
-    listBoxVar_->clearSelection();
-    listBoxVar_->blockSignals(false);
-    std::fill(numeroSeleccion_.begin(), numeroSeleccion_.end(), 0);
-    return orden;
-}
+void TformTabBas::listboxVarClick() { NumerarSeleccion(*listBoxVar_, contadorSeleccion_); }
 
 bool TformTabBas::Admitida(int variable) {
     const TVariable* v = EstudioActual().Variable(variable);
@@ -230,7 +200,7 @@ bool TformTabBas::Admitida(int variable) {
 }
 
 void TformTabBas::btnVarColClick() {
-    for (int v : SeleccionEnOrden()) {
+    for (int v : TomarSeleccionEnOrden(*listBoxVar_, contadorSeleccion_)) {
         if (!Admitida(v)) continue;
         if (std::find(definicion_.Columnas.begin(), definicion_.Columnas.end(), v) != definicion_.Columnas.end()) continue;
         definicion_.Columnas.push_back(v);
@@ -238,17 +208,11 @@ void TformTabBas::btnVarColClick() {
     }
 }
 
-void TformTabBas::btnColVarClick() {
-    const std::vector<int> filas = Seleccionadas(listboxCol_);
-    for (auto it = filas.rbegin(); it != filas.rend(); ++it) {
-        definicion_.Columnas.erase(definicion_.Columnas.begin() + *it);
-        delete listboxCol_->takeItem(*it);
-    }
-}
+void TformTabBas::btnColVarClick() { QuitarFilasSeleccionadas(*listboxCol_, definicion_.Columnas); }
 
 void TformTabBas::btnVarFilClick() {
     listboxFil_->clearSelection();
-    for (int v : SeleccionEnOrden()) {
+    for (int v : TomarSeleccionEnOrden(*listBoxVar_, contadorSeleccion_)) {
         if (!Admitida(v)) continue;
         const QString nombre = Q(EstudioActual().Variable(v)->Nombre());
         if (!listboxFil_->findItems(nombre, Qt::MatchExactly).isEmpty()) continue;
@@ -258,13 +222,7 @@ void TformTabBas::btnVarFilClick() {
     }
 }
 
-void TformTabBas::btnFilVarClick() {
-    const std::vector<int> filas = Seleccionadas(listboxFil_);
-    for (auto it = filas.rbegin(); it != filas.rend(); ++it) {
-        definicion_.Filas.erase(definicion_.Filas.begin() + *it);
-        delete listboxFil_->takeItem(*it);
-    }
-}
+void TformTabBas::btnFilVarClick() { QuitarFilasSeleccionadas(*listboxFil_, definicion_.Filas); }
 
 void TformTabBas::RotularFilas() {
     for (std::size_t i = 0; i < definicion_.Filas.size(); ++i)
@@ -272,18 +230,14 @@ void TformTabBas::RotularFilas() {
 }
 
 void TformTabBas::FijarBasesSeleccionadas(const std::vector<int>& bases) {
-    for (int i : Seleccionadas(listboxFil_)) definicion_.Filas[static_cast<std::size_t>(i)].Bases = bases;
+    for (int i : FilasSeleccionadas(*listboxFil_)) definicion_.Filas[static_cast<std::size_t>(i)].Bases = bases;
     RotularFilas();
 }
 
 void TformTabBas::btnBasesClick() {
-    const std::vector<int> filas = Seleccionadas(listboxFil_);
+    const std::vector<int> filas = FilasSeleccionadas(*listboxFil_);
     if (filas.empty()) return;
-    std::vector<int> bases;
-    for (int i : filas)
-        for (int b : definicion_.Filas[static_cast<std::size_t>(i)].Bases)
-            if (std::find(bases.begin(), bases.end(), b) == bases.end()) bases.push_back(b);
-    TformBasesTabBas picker(this, bases);
+    TformBasesTabBas picker(this, BasesDeFilas(definicion_, filas));
     if (picker.exec() == QDialog::Accepted) FijarBasesSeleccionadas(picker.Bases());
 }
 
@@ -299,7 +253,7 @@ void TformTabBas::btnEstTabClick() {
 }
 
 void TformTabBas::btnEnsProClick() {
-    TformProVar::Mostrar(this, EstudioActual(), VariablesSeleccionadas(*listBoxVar_));
+    TformProVar::Mostrar(this, EstudioActual(), FilasSeleccionadas(*listBoxVar_));
 }
 
 void TformTabBas::btnGrpCalClick() { EjecutarMandatoPrincipal(principal_, "omGruCal"); }

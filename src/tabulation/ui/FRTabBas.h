@@ -57,12 +57,10 @@ private:
     void MostrarListas();
     QToolButton* Herramienta(const char* nombre, const char* pista, void (TformTabBas::*accion)());
     // The selected variables of ListBoxVar in the order they were selected.
-    std::vector<int> SeleccionEnOrden();
     bool Admitida(int variable);
 
     TFormPrinc* principal_;
     TDefinicionTablaBasica definicion_;
-    std::vector<int> numeroSeleccion_;
     int contadorSeleccion_ = 1;
     int modoNoCodificadas_ = 0;
     QListWidget* listBoxVar_;

@@ -1,5 +1,8 @@
 #include "tabulation/ui/LlenarListaVariables.h"
 
+#include <QSignalBlocker>
+#include <algorithm>
+
 #include "model/ui/ImageListBox.h"
 #include "variables/ui/ImagenesTipos.h"
 
@@ -52,4 +55,24 @@ std::vector<int> VariablesSeleccionadas(const QListWidget& lista) {
         if (item->isSelected() && VariableDeItem(*item) >= 0) indices.push_back(VariableDeItem(*item));
     }
     return indices;
+}
+
+std::vector<int> TomarSeleccionEnOrden(QListWidget& lista, int& contador) {
+    NumerarSeleccion(lista, contador);
+    const auto numero = [&lista](int fila) { return lista.item(fila)->data(kRolSeleccion).toInt(); };
+    std::vector<int> orden;
+    for (int i = 0; i < lista.count(); ++i)
+        if (numero(i) != 0) orden.push_back(i);
+    std::stable_sort(orden.begin(), orden.end(), [&](int a, int b) { return numero(a) < numero(b); });
+    const QSignalBlocker bloqueo(&lista);
+    lista.clearSelection();
+    for (int fila : orden) lista.item(fila)->setData(kRolSeleccion, 0);
+    return orden;
+}
+
+std::vector<int> FilasSeleccionadas(const QListWidget& lista) {
+    std::vector<int> filas;
+    for (int i = 0; i < lista.count(); ++i)
+        if (lista.item(i)->isSelected()) filas.push_back(i);
+    return filas;
 }

@@ -130,13 +130,6 @@ void ArrastrarEntreListas(QWidget* dialogo, const PanelesTabla& p,
         std::move(soltar));
 }
 
-std::vector<int> FilasSeleccionadas(const QListWidget& lista) {
-    std::vector<int> filas;
-    for (int i = 0; i < lista.count(); ++i)
-        if (lista.item(i)->isSelected()) filas.push_back(i);
-    return filas;
-}
-
 void SeleccionarFilas(QListWidget& lista, const std::vector<int>& filas) {
     for (int f : filas)
         if (f >= 0 && f < lista.count()) lista.item(f)->setSelected(true);

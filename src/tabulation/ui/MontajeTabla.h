@@ -15,6 +15,7 @@
 #include "macros/ui/DialogosInformacion.h"
 #include "tabulation/Tabulacion.h"
 #include "tabulation/TextosTablaDialogo.h"
+#include "tabulation/ui/LlenarListaVariables.h"
 
 class QBoxLayout;
 class QGroupBox;
@@ -67,8 +68,6 @@ QHBoxLayout* FilaAceptarTabla(QWidget* padre, const std::vector<QPushButton*>& b
 void ArrastrarEntreListas(QWidget* dialogo, const PanelesTabla& p,
                           std::function<void(QListWidget* origen, QListWidget* destino)> soltar);
 
-// The rows selected in a list, ascending.
-std::vector<int> FilasSeleccionadas(const QListWidget& lista);
 void SeleccionarFilas(QListWidget& lista, const std::vector<int>& filas);
 // The point a picker opens at: the panel's top-right corner, arriba pixels higher.
 QPoint EsquinaPanel(const QWidget& panel, int arriba = 0);

@@ -4,6 +4,7 @@
 // as a macro; the cell and table statistic dialogs.
 #include <QApplication>
 #include <QCheckBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTableWidget>
@@ -178,12 +179,15 @@ TEST_F(TablaBasicaUi, TheToolButtonsOpenPropertiesAndCalculationGroups) {
     }
     Seleccionar(d, {b_});
     std::string visto;
-    AlAbrirModal([&visto](QWidget* w) {
+    std::string nombre;
+    AlAbrirModal([&visto, &nombre](QWidget* w) {
         visto = w->metaObject()->className();
+        if (auto* visor = qobject_cast<TformProVar*>(w)) nombre = visor->EditNombre()->text().toStdString();
         qobject_cast<QDialog*>(w)->reject();
     });
     boton("btnEnsPro")->click();
     EXPECT_EQ(visto, "TformProVar");
+    EXPECT_EQ(nombre, "B");
     visto.clear();
     AlAbrirModal([&visto](QWidget* w) {
         visto = w->metaObject()->className();
