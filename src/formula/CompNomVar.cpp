@@ -80,3 +80,8 @@ std::string TCompilaNomVar::NombreDeCodigo(const TCodigoCompilado& codigo) {
     }
     return nombre;
 }
+
+bool NombreVariableCorrecto(const std::string& nombre) {
+    TCompilaNomVar compilador(nombre);
+    return compilador.Compilar() && compilador.LeerNombre() == nombre;
+}

@@ -43,3 +43,6 @@ private:
     Callback callback_;
     std::uint8_t tipoError_ = kErrorPrimerCaracter;
 };
+
+// The whole text is one variable name, as the compiler reads it.
+bool NombreVariableCorrecto(const std::string& nombre);

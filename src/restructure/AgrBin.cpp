@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "formula/CompNomVar.h"
 #include "macros/FicheroParametrosDialogo.h"
 #include "model/Misc.h"
 #include "model/StringUtils.h"

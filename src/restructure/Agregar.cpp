@@ -31,11 +31,6 @@ std::string ConValor(const char* mensaje, const std::string& valor) {
     return t;
 }
 
-bool NombreCompila(const std::string& nombre) {
-    TCompilaNomVar compilador(nombre);
-    return compilador.Compilar() && compilador.LeerNombre() == nombre;
-}
-
 bool EsCandidata(int indice) {
     const int tipo = VariablePorIndice(indice)->Objeto->TipoVisual();
     return tipo != 2 && tipo != 13 && tipo != 14;
@@ -374,7 +369,7 @@ std::optional<TRechazoDialogo> TAgregar::Validar() {
     if (Destino.empty()) return Rechazar(Traducir("Ha de introducirse la variable destino"), Titulo());
     const int destino = IndiceVariable(Destino);
     if (!Sustituir && destino >= 0) return Rechazar(Traducir("La variable destino ha de ser nueva"), Titulo());
-    if (!NombreCompila(Destino))
+    if (!NombreVariableCorrecto(Destino))
         return Rechazar(Traducir("Debe definir un nombre correcto para la variable"), Titulo());
     const int tipo = TipoResultado(Tipo);
     if (Sustituir && destino >= 0 && VariablePorIndice(destino)->Objeto->TipoVisual() != tipo)

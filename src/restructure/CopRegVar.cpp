@@ -55,11 +55,6 @@ bool Anadir(std::vector<std::string>& nombres, const std::string& nombre) {
     return true;
 }
 
-bool NombreCompila(const std::string& nombre) {
-    TCompilaNomVar compilador(nombre);
-    return compilador.Compilar() && compilador.LeerNombre() == nombre;
-}
-
 // The type a matrix row's variables get from their source: formula variables
 // as the values they give, a synonym as its target's.
 int TipoDeFila(const TVariable& fuente) {
@@ -427,7 +422,7 @@ bool TCopRegVar::CrearVariablesNuevas() {
     }
     if (!ModoMatriz()) return true;
     const auto nombreCorrecto = [this](const std::string& nombre) {
-        if (NombreCompila(nombre)) return true;
+        if (NombreVariableCorrecto(nombre)) return true;
         MostrarError(Traducir("Debe definir un nombre correcto para la variable"), Titulo());
         return false;
     };

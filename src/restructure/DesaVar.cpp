@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "formula/CompNomVar.h"
 #include "formula/Evaluador.h"
 #include "macros/FicheroParametrosDialogo.h"
 #include "model/Misc.h"

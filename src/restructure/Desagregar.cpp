@@ -35,11 +35,6 @@ constexpr int kRegistrosPorPaso = 10;
 
 std::string Titulo() { return Traducir(kTituloDesAgregar); }
 
-bool NombreCompila(const std::string& nombre) {
-    TCompilaNomVar compilador(nombre);
-    return compilador.Compilar() && compilador.LeerNombre() == nombre;
-}
-
 std::string Clave(const char* clave, const std::string& valor) { return std::string(clave) + "\t" + valor; }
 std::string Indicador(const char* clave, bool valor) { return Clave(clave, valor ? "1" : "0"); }
 
@@ -335,7 +330,7 @@ std::optional<TRechazoDialogo> TDesAgregar::Validar() {
     for (std::size_t k = 0; k < filas.size(); ++k) {
         const int fila = static_cast<int>(k) + 1;
         const std::string nombre = cp1252::Upper(filas[k].nombre);
-        if (!NombreCompila(nombre))
+        if (!NombreVariableCorrecto(nombre))
             return Rechazar(Traducir("Nombre de variable") + " " + nombre + " " + Traducir("incorrecto"), Titulo(), 0,
                             fila);
         int ancho = 0;
@@ -356,7 +351,7 @@ std::optional<TRechazoDialogo> TDesAgregar::Validar() {
     for (const TSegmento& s : segmentos_) nombres.push_back(s.nombre);
     if (!ElegirCombinada || !ElegirCombinada(nombres, Combinada)) return TRechazoDialogo{};
     Combinada.nombre = cp1252::Upper(Combinada.nombre);
-    if (!NombreCompila(Combinada.nombre))
+    if (!NombreVariableCorrecto(Combinada.nombre))
         return Rechazar(Traducir("Nombre de variable") + " " + Combinada.nombre + " " + Traducir("incorrecto"), Titulo());
     if (vistos.contains(Combinada.nombre))
         return Rechazar(Traducir("La variable") + " " + Combinada.nombre + " " + Traducir("está repetida"), Titulo());

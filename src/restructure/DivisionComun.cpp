@@ -1,6 +1,5 @@
 #include "restructure/DivisionComun.h"
 
-#include "formula/CompNomVar.h"
 #include "macros/FicheroParametrosDialogo.h"
 #include "model/Variable.h"
 #include "platform/NumberFormat.h"
@@ -19,11 +18,6 @@ std::string NombreLibreSeparado(const std::string& nombre) {
     std::string candidato = nombre;
     for (int n = 1; IndiceVariable(candidato) >= 0; ++n) candidato = nombre + "_" + numfmt::IntToStr(n);
     return candidato;
-}
-
-bool NombreVariableCorrecto(const std::string& nombre) {
-    TCompilaNomVar compilador(nombre);
-    return compilador.Compilar() && compilador.LeerNombre() == nombre;
 }
 
 std::vector<int> VariablesMultiples() {

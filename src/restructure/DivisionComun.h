@@ -15,8 +15,6 @@ inline constexpr const char* kSeccionColumnas = "Variables de columnas";
 // The name itself when no variable has it, else the first free of name + "_1", name + "_2", ...
 std::string NombreLibreSeparado(const std::string& nombre);
 
-// A name typed in a dialog that compiles as a variable name and reads back unchanged.
-bool NombreVariableCorrecto(const std::string& nombre);
 
 // The multiple variables of the current study, in study order.
 std::vector<int> VariablesMultiples();

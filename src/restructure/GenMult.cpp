@@ -36,11 +36,6 @@ std::string Recortado(std::string texto) {
     return texto;
 }
 
-bool NombreCompila(const std::string& nombre) {
-    TCompilaNomVar compilador(nombre);
-    return compilador.Compilar() && compilador.LeerNombre() == nombre;
-}
-
 // The name is that of a listed variable.
 bool ContieneVariable(const std::vector<std::string>& nombres, const std::string& nombre) {
     const int i = IndiceVariable(nombre);
@@ -204,7 +199,7 @@ std::optional<TRechazoDialogo> TGenMult::Validar() {
     if (Peticion.agrupadas.empty()) return Rechazar(Traducir("Debe definir variables a analizar"), Titulo());
     if (!Peticion.sustituir && (destino.empty() || IndiceVariable(destino) >= 0))
         return Rechazar(Traducir("La variable a crear debe ser nueva"), Titulo());
-    if (!NombreCompila(destino))
+    if (!NombreVariableCorrecto(destino))
         return Rechazar(Traducir("Debe definir un nombre correcto para la variable"), Titulo());
     if (ContieneVariable(Peticion.agrupadas, destino))
         return Rechazar(Traducir("La variable a crear no puede ser una variable a agrupar"), Titulo());

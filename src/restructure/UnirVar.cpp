@@ -1,5 +1,6 @@
 #include "restructure/UnirVar.h"
 
+#include "formula/CompNomVar.h"
 #include "macros/FicheroParametrosDialogo.h"
 #include "platform/NumberFormat.h"
 #include "restructure/DivisionComun.h"

@@ -36,11 +36,6 @@ std::string NombreDestino(const std::string& celda) {
     return cp1252::Upper(celda.substr(a, b - a));
 }
 
-bool NombreCompila(const std::string& nombre) {
-    TCompilaNomVar compilador(nombre);
-    return compilador.Compilar() && compilador.LeerNombre() == nombre;
-}
-
 std::string OAlmohadilla(const std::string& texto) { return texto.empty() ? kCeldaVacia : texto; }
 std::string SinAlmohadilla(const std::string& texto) { return texto == kCeldaVacia ? std::string() : texto; }
 
@@ -140,7 +135,7 @@ std::optional<TRechazoDialogo> TCalVar::Validar() {
             return rechazar(Pieza("Debe definir el nombre de la variable destino en") + " " + fila, 0, r);
         if (static_cast<int>(cp1252::Length(nombre)) > kLargoMaximoDestinoCalVar)
             return rechazar(Pieza("El nombre de la variable destino en") + " " + fila + Pieza(" es demasiado largo"), 0, r);
-        if (!NombreCompila(nombre))
+        if (!NombreVariableCorrecto(nombre))
             return rechazar(Pieza("Debe definir un nombre correcto para la variable destino en") + " " + fila, 0, r);
         const int existente = IndiceVariable(nombre);
         if (existente >= 0) {

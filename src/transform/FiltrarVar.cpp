@@ -66,11 +66,6 @@ bool ValorDeTipo(const std::string& t, int tipo) {
     }
 }
 
-bool NombreCompila(const std::string& nombre) {
-    TCompilaNomVar compilador(nombre);
-    return compilador.Compilar() && compilador.LeerNombre() == nombre;
-}
-
 // A value written to the target: a number goes straight in, a text or mark by the value setter.
 struct Escritura {
     std::string texto{};
@@ -421,7 +416,7 @@ std::optional<TRechazoDialogo> TFiltrarVar::Comprobar() {
     if (auto r = ValidarGrupo(NoFiltro, TipoDestino)) return r;
     if (auto r = ValidarGrupo(NoDefinido, TipoDestino)) return r;
     if (d < 0) {
-        if (!NombreCompila(Destino))
+        if (!NombreVariableCorrecto(Destino))
             return Rechazar(Traducir("Debe definir un nombre correcto para la variable"), Titulo());
         if (!CrearDestino()) return Rechazar(Traducir("No hay memoria para crear más variables"), Titulo());
     } else if (!Sustituir &&

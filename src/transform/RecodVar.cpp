@@ -89,11 +89,6 @@ bool ValorCorrecto(const std::string& valor, const std::vector<Clase>& presentes
     return true;
 }
 
-bool NombreCorrecto(const std::string& nombre) {
-    TCompilaNomVar compilador(nombre);
-    return compilador.Compilar() && compilador.LeerNombre() == nombre;
-}
-
 std::string MensajeValor(const std::string& valor) {
     return Traducir("El valor del código") + " " + valor + " " + Traducir("no es correcto");
 }
@@ -399,7 +394,7 @@ std::optional<TRechazoDialogo> TRecodVar::Comprobar() {
         const bool repetido = std::any_of(Pares.begin(), Pares.begin() + static_cast<std::ptrdiff_t>(i),
                                           [&](const TParRecod& o) { return o.destino == p.destino; });
         if (p.destino.empty()) return Rechazar(Traducir("El nombre de variable no puede ser blanco"), titulo, 0, fila);
-        if (!NombreCorrecto(p.destino))
+        if (!NombreVariableCorrecto(p.destino))
             return Rechazar(Traducir("Debe definir un nombre correcto para la variable"), titulo, 0, fila);
         if ((existente >= 0 && existente != p.fuente) || repetido)
             return Rechazar(Traducir("La variable destino debe ser igual que la") + " " +
