@@ -18,8 +18,10 @@
 #include "model/VariableReal.h"
 #include "model/VariableSinonimo.h"
 #include "model/VariableVirtual.h"
+#include "platform/Cp1252.h"
 #include "platform/NumberFormat.h"
 #include "shell/ShellServices.h"
+#include "study/EscrituraTabla.h"
 #include "study/Estudi.h"
 #include "study/ServiciosRejilla.h"
 
@@ -247,6 +249,62 @@ void TEstudi::EscribirTextos(int variable, int desde, std::span<const std::strin
         m->SetValoresTexto(desde, limpios);
     } else if (auto* a = dynamic_cast<TVariableAlfanumerica*>(v)) {
         a->SetValores(desde, limpios);
+    }
+}
+
+namespace {
+
+// The value an integer column stores for a valid text.
+struct LecturaEntera : TEnteros {
+    using TEnteros::ValorDeTexto;
+};
+
+// The code a categorical variable stores for the write, as the single-record
+// writers work it out; false when they would leave the record unchanged.
+bool CodigoDeEscritura(const TEscrituraTabla& e, std::int32_t& codigo, int& caracteres) {
+    caracteres = 0;
+    if (e.numero) return RedondearPar(e.valor, codigo) && codigo >= TMarcas<std::int32_t>::kGuion;
+    const std::string limpio = SinCaracteresVetados(e.texto);
+    if (!TEnteros::TextoValido(limpio)) return false;
+    codigo = LecturaEntera::ValorDeTexto(limpio);
+    caracteres = TVariable::CaracteresAjustables(static_cast<int>(cp1252::Length(limpio)));
+    return true;
+}
+
+}  // namespace
+
+void EscribirPorTabla(TEstudi& estudio, int variable, std::span<const TEscrituraTabla> tabla,
+                      std::span<const std::int32_t> indices) {
+    TVariable* v = estudio.Variable(variable);
+    if (!v || v->TipoVisual() == kTipoSinonimo) return;
+    std::vector<std::uint8_t> usada(tabla.size(), 0);
+    for (const std::int32_t i : indices) usada[static_cast<std::size_t>(i)] = 1;
+    auto* categorica = v->TipoDato() == 1 ? dynamic_cast<TVariableCatNom*>(v) : nullptr;
+    std::vector<std::int32_t> codigos(tabla.size(), 0);
+    int caracteres = 0;
+    bool textos = false;
+    for (std::size_t i = 0; categorica && i < tabla.size(); ++i) {
+        if (!usada[i]) continue;
+        int propios = 0;
+        if (!CodigoDeEscritura(tabla[i], codigos[i], propios)) categorica = nullptr;
+        caracteres = std::max(caracteres, propios);
+        textos = textos || !tabla[i].numero;
+    }
+    if (categorica) {
+        std::vector<std::int32_t> columna(indices.size());
+        for (std::size_t k = 0; k < indices.size(); ++k) columna[k] = codigos[static_cast<std::size_t>(indices[k])];
+        categorica->PonerValores(0, columna);
+        if (caracteres > 0) categorica->AjustarAnchoColumna(caracteres);
+        if (textos) estudio.Modificado = true;
+        return;
+    }
+    // Refused writes leave their records as they are: each record by its own writer.
+    for (std::size_t k = 0; k < indices.size(); ++k) {
+        const TEscrituraTabla& e = tabla[static_cast<std::size_t>(indices[k])];
+        if (e.numero)
+            estudio.EscribirValorNumerico(static_cast<int>(k), variable, e.valor);
+        else
+            estudio.EscribirValor(static_cast<int>(k), variable, e.texto);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 
 #include "formula/CompNomVar.h"
 #include "formula/Evaluador.h"
@@ -14,10 +15,12 @@
 #include "shell/ShellServices.h"
 #include "shell/Traduccion.h"
 #include "study/ConsultasEstudio.h"
+#include "study/EscrituraTabla.h"
 #include "study/EstudioActual.h"
 #include "study/InterfazClaves.h"
 #include "study/Workspace.h"
 #include "tabulation/CodificacionUnitaria.h"
+#include "tabulation/LectorVariable.h"
 #include "transform/NetVar.h"
 #include "transform/TemporalesDialogo.h"
 
@@ -67,24 +70,13 @@ bool ValorDeTipo(const std::string& t, int tipo) {
 }
 
 // A value written to the target: a number goes straight in, a text or mark by the value setter.
-struct Escritura {
-    std::string texto{};
-    bool numero = false;
-    double valor = 0.0;
-};
+using Escritura = TEscrituraTabla;
 
 Escritura Preparar(const std::string& texto, int tipo) {
     Escritura e{.texto = texto};
     if (tipo == 1 || tipo == 3 || tipo == 4)
         e.numero = numfmt::ParseNumber(texto, CurrentWorkspace().Regional.decimal, e.valor);
     return e;
-}
-
-void Escribir(int registro, int variable, const Escritura& e) {
-    if (e.numero)
-        EscribirValorNumerico(registro, variable, e.valor);
-    else
-        EscribirValor(registro, variable, e.texto);
 }
 
 // The unit coding of a source without codes; none for a coded one.
@@ -101,45 +93,69 @@ std::vector<std::uint8_t> Cumplen(const std::string& filtro) {
     return cumple;
 }
 
-// The target's values: written at once, or held until the pass ends when the
-// target is the source being read.
-class Salida {
+// The distinct writes of a pass and the one each record takes; the first,
+// the write of the records that fail the filter.
+class TablaEscrituras {
 public:
-    Salida(int origen, int destino) : destino_(destino), diferida_(origen == destino) {
-        if (diferida_) pendientes_.resize(static_cast<std::size_t>(NumRegistros()));
+    TablaEscrituras(const Escritura& noFiltro, int registros)
+        : tabla_{noFiltro}, indices_(static_cast<std::size_t>(registros), 0) {}
+    std::int32_t Anadir(Escritura e) {
+        tabla_.push_back(std::move(e));
+        return static_cast<std::int32_t>(tabla_.size()) - 1;
     }
-    void Poner(int registro, const Escritura& e) {
-        if (diferida_)
-            pendientes_[static_cast<std::size_t>(registro)] = e;
-        else
-            Escribir(registro, destino_, e);
-    }
-    void Terminar() {
-        for (std::size_t r = 0; r < pendientes_.size(); ++r) Escribir(static_cast<int>(r), destino_, pendientes_[r]);
-    }
+    void Poner(int registro, std::int32_t indice) { indices_[static_cast<std::size_t>(registro)] = indice; }
+    void Escribir(int destino) const { EscribirPorTabla(EstudioActual(), destino, tabla_, indices_); }
 
 private:
-    int destino_;
-    bool diferida_;
-    std::vector<Escritura> pendientes_{};
+    std::vector<Escritura> tabla_;
+    std::vector<std::int32_t> indices_;
 };
 
+// A source whose codes and own text follow from its stored value alone: the
+// reader numbers its distinct values and each is worked out once.
+bool PorValor(int origen) {
+    const int tipo = Var(origen).TipoDato();
+    return tipo == 1 || tipo == 3 || tipo == 4;
+}
+
+constexpr int kRegistrosPorTramo = 4096;
+
 // Every record of the study in order, with its progress: one that fails the
-// filter gets noFiltro, any other what valor(record, output) puts.
+// filter gets noFiltro, any other what salida(record, its codes) gives. The
+// target is written once every record is read, so that it may be the source.
 template <class F>
-void Recorrer(int origen, int destino, const std::string& filtro, const Escritura& noFiltro, F&& valor) {
+void Recorrer(int origen, int destino, const std::string& filtro, const Escritura& noFiltro,
+              const TCodComList& lista, TClasificadorCodigos& clasificador, F&& salida) {
     const std::vector<std::uint8_t> cumple = Cumplen(filtro);
-    Salida salida(origen, destino);
     const int total = NumRegistros();
+    TablaEscrituras escrituras(noFiltro, total);
+    const std::unique_ptr<TLectorVariable> lector = PorValor(origen) ? TLectorVariable::Crear(origen, lista) : nullptr;
+    const bool numerados = lector && lector->NumeraValores();
+    std::vector<std::int32_t> deValor;  // by value number: its write, -1 not yet met
+    std::vector<int> registros;
     TformBarPro::Iniciar(Traducir("Depurando la variable") + " " + Var(origen).Nombre(), total / kRegistrosPorPaso);
-    for (int r = 0; r < total; ++r) {
-        if (r % kRegistrosPorPaso == 0) TformBarPro::Avanzar();
-        if (!cumple.empty() && !cumple[static_cast<std::size_t>(r)])
-            salida.Poner(r, noFiltro);
-        else
-            valor(r, salida);
+    for (int desde = 0; desde < total; desde += kRegistrosPorTramo) {
+        const int hasta = std::min(total, desde + kRegistrosPorTramo);
+        registros.clear();
+        for (int r = desde; r < hasta; ++r)
+            if (cumple.empty() || cumple[static_cast<std::size_t>(r)]) registros.push_back(r);
+        if (numerados) lector->LeerTramo(registros, false);
+        for (std::size_t k = 0; k < registros.size(); ++k) {
+            const int r = registros[k];
+            const int hueco = numerados ? lector->HuecoEn(static_cast<int>(k)) : -1;
+            if (hueco < 0) {
+                const auto codigos = numerados ? lector->CodigosEn(static_cast<int>(k)) : clasificador.Clasificar(r);
+                escrituras.Poner(r, escrituras.Anadir(salida(r, codigos)));
+                continue;
+            }
+            if (deValor.size() <= static_cast<std::size_t>(hueco)) deValor.resize(static_cast<std::size_t>(hueco) + 1, -1);
+            std::int32_t& indice = deValor[static_cast<std::size_t>(hueco)];
+            if (indice < 0) indice = escrituras.Anadir(salida(r, lector->CodigosDeHueco(hueco)));
+            escrituras.Poner(r, indice);
+        }
+        TformBarPro::Avanzar(hasta / kRegistrosPorPaso - desde / kRegistrosPorPaso);
     }
-    salida.Terminar();
+    escrituras.Escribir(destino);
     TformBarPro::Terminar();
 }
 
@@ -485,29 +501,26 @@ void TFiltrarVar::DepurarSimple(int origen, int destino) {
         return Escritura{.texto = {}, .numero = true, .valor = numfmt::RoundHalfAway(ValorNumerico(r, origen), decimales)};
     };
     std::vector<std::int32_t> valores;
-    Recorrer(origen, destino, Filtro, noFiltro, [&](int r, Salida& salida) {
-        int ultimo = -1;
-        valores.clear();
-        for (const std::int32_t c : clasificador.Clasificar(r)) {
-            if (c < 0 || c >= filas) continue;
-            ultimo = c;
-            if (!multiple) continue;
-            if (Filas[static_cast<std::size_t>(c)].nuevo == kIgual) {
-                std::int32_t n = 0;
-                if (TextoAEntero(LeerValor(r, origen), n)) AnadirUnico(valores, n);
-            } else if (const auto& n = enteros[static_cast<std::size_t>(c)]) {
-                AnadirUnico(valores, *n);
-            }
-        }
-        if (ultimo < 0)
-            salida.Poner(r, noDefinido);
-        else if (multiple)
-            salida.Poner(r, Escritura{.texto = UnirEnteros(valores)});
-        else if (Filas[static_cast<std::size_t>(ultimo)].nuevo == kIgual)
-            salida.Poner(r, propio(r));
-        else
-            salida.Poner(r, nuevos[static_cast<std::size_t>(ultimo)]);
-    });
+    Recorrer(origen, destino, Filtro, noFiltro, *lista, clasificador,
+             [&](int r, std::span<const std::int32_t> codigos) -> Escritura {
+                 int ultimo = -1;
+                 valores.clear();
+                 for (const std::int32_t c : codigos) {
+                     if (c < 0 || c >= filas) continue;
+                     ultimo = c;
+                     if (!multiple) continue;
+                     if (Filas[static_cast<std::size_t>(c)].nuevo == kIgual) {
+                         std::int32_t n = 0;
+                         if (TextoAEntero(LeerValor(r, origen), n)) AnadirUnico(valores, n);
+                     } else if (const auto& n = enteros[static_cast<std::size_t>(c)]) {
+                         AnadirUnico(valores, *n);
+                     }
+                 }
+                 if (ultimo < 0) return noDefinido;
+                 if (multiple) return Escritura{.texto = UnirEnteros(valores)};
+                 if (Filas[static_cast<std::size_t>(ultimo)].nuevo == kIgual) return propio(r);
+                 return nuevos[static_cast<std::size_t>(ultimo)];
+             });
 }
 
 void TFiltrarVar::DepurarMultiple(int origen, int destino) {
@@ -523,13 +536,14 @@ void TFiltrarVar::DepurarMultiple(int origen, int destino) {
     }
     const int filas = static_cast<int>(Filas.size());
     std::vector<std::int32_t> valores;
-    Recorrer(origen, destino, Filtro, noFiltro, [&](int r, Salida& salida) {
-        valores.clear();
-        for (const std::int32_t c : clasificador.Clasificar(r))
-            if (c >= 0 && c < filas)
-                if (const auto& n = enteros[static_cast<std::size_t>(c)]) AnadirUnico(valores, *n);
-        salida.Poner(r, Escritura{.texto = UnirEnteros(valores)});
-    });
+    Recorrer(origen, destino, Filtro, noFiltro, *lista, clasificador,
+             [&](int, std::span<const std::int32_t> codigos) {
+                 valores.clear();
+                 for (const std::int32_t c : codigos)
+                     if (c >= 0 && c < filas)
+                         if (const auto& n = enteros[static_cast<std::size_t>(c)]) AnadirUnico(valores, *n);
+                 return Escritura{.texto = UnirEnteros(valores)};
+             });
 }
 
 void TFiltrarVar::ReconstruirCodigos(int destino) const {

@@ -15,6 +15,7 @@
 #include "model/VariableFisica.h"
 #include "platform/ByteStream.h"
 #include "shell/RecordingShell.h"
+#include "study/EscrituraTabla.h"
 #include "study/Estudi.h"
 #include "study/ProgramSettings.h"
 #include "study/Workspace.h"
@@ -136,6 +137,48 @@ TEST_F(EscrituraMasivaTest, BulkWritersStoreWhatSingleRecordWritersStore) {
         }
         Iguales(*bulk, *uno, i, nombre);
         EXPECT_EQ(bulk->NumRegistros(), uno->NumRegistros()) << nombre;
+    }
+}
+
+TEST_F(EscrituraMasivaTest, WritesThroughATableStoreWhatEachRecordsOwnWriterStores) {
+    const auto numero = [](double x) { return TEscrituraTabla{.texto = {}, .numero = true, .valor = x}; };
+    const auto texto = [](const char* t) { return TEscrituraTabla{.texto = t}; };
+    const std::vector<TEscrituraTabla> comunes = {numero(4), texto("-"), texto("&"), numero(7), texto("+"), texto("")};
+    struct Caso {
+        const char* nombre;
+        std::vector<TEscrituraTabla> tabla;
+        std::vector<std::int32_t> indices;
+    };
+    const std::vector<Caso> casos = {
+        {"codes and marks", comunes, {0, 1, 2, 3, 4, 5, 0}},
+        {"an unused entry plays no part", {numero(1), numero(1.0E20), texto("x")}, {0, 0, 0, 0, 0, 0, 0}},
+        {"a half rounds to even, a wide text widens the column",
+         {numero(2.5), texto("123456789012"), texto("a\"b\r")}, {0, 1, 2, 0, 1, 2, 0}},
+        {"a negative code below the marks leaves its record", {numero(-9), numero(-3), numero(2)}, {0, 1, 2, 0, 1, 2, 0}},
+        {"a text that does not read leaves its record", {texto("x"), numero(3), texto("2,5")}, {0, 1, 2, 1, 1, 0, 2}},
+        {"fewer indices than records", comunes, {3, 1}},
+    };
+    for (const Caso& c : casos) {
+        for (int tipo : {1, 2, 3, 5, 16}) {
+            const std::string nombre = std::string(c.nombre) + ", type " + std::to_string(tipo);
+            auto tabla = Estudio();
+            auto uno = Estudio();
+            for (TEstudi* e : {tabla.get(), uno.get()}) {
+                e->CrearVariable("V", tipo);
+                for (int r = 0; r < kRegistros; ++r) e->EscribirValor(r, 1, r % 2 ? "1" : "+");
+            }
+            EscribirPorTabla(*tabla, 1, c.tabla, c.indices);
+            for (std::size_t k = 0; k < c.indices.size(); ++k) {
+                const TEscrituraTabla& e = c.tabla[static_cast<std::size_t>(c.indices[k])];
+                if (e.numero)
+                    uno->EscribirValorNumerico(static_cast<int>(k), 1, e.valor);
+                else
+                    uno->EscribirValor(static_cast<int>(k), 1, e.texto);
+            }
+            Iguales(*tabla, *uno, 1, nombre);
+            EXPECT_EQ(tabla->Variable(1)->AnchoColumna, uno->Variable(1)->AnchoColumna) << nombre;
+            EXPECT_EQ(tabla->Variable(1)->NumeroValores(), uno->Variable(1)->NumeroValores()) << nombre;
+        }
     }
 }
 

@@ -204,6 +204,60 @@ TEST_F(FiltrarVar, TheSimplePassMapsEachCodeAndMarksTheRecordsOutsideTheFilterOr
     EXPECT_EQ(historico_->Acciones().size(), 3U);
 }
 
+TEST_F(FiltrarVar, ManyRecordsAreMappedAlikeIntoANewAnExistingOrTheSourceVariable) {
+    // Enough records for several runs of the pass: ZONA cycles through its
+    // codes, a value of no code and every mark; EDAD fails the filter for two
+    // records in seven.
+    constexpr int kMuchos = 9001;
+    const std::vector<std::string> zonas = {"1", "2", "3", "9", "+", "&", "-", ""};
+    std::vector<std::string> z, e, esperado;
+    for (int r = 0; r < kMuchos; ++r) {
+        z.push_back(zonas[static_cast<std::size_t>(r % 8)]);
+        e.push_back(std::to_string(r % 7 * 10));
+        const std::string& v = z.back();
+        esperado.push_back(r % 7 < 2 ? "8" : v == "1" ? "1" : v == "2" ? "7" : v == "3" ? "-" : "&");
+    }
+    struct Caso {
+        const char* destino;
+        bool existente;
+    } casos[] = {{"LIMPIA", false}, {"PREVIA", true}, {"ZONA", true}};
+    for (const Caso& c : casos) {
+        Valores(zona_, z);
+        Valores(edad_, e);
+        if (c.existente && IndiceVariable(c.destino) < 0)
+            Valores(Variable(c.destino, 1), std::vector<std::string>(kMuchos, "5"));
+        TFiltrarVar f;
+        f.ElegirOrigen("ZONA");
+        f.ElegirDestino(c.destino);
+        f.CambiarFiltro("EDAD>=20");
+        ASSERT_TRUE(f.Aplicar()) << c.destino;
+        f.Filas[1].nuevo = "7";
+        f.Filas[2].nuevo = "-";
+        f.NoFiltro = {true, "Joven", "8"};
+        f.Sustituir = c.existente;
+        ASSERT_TRUE(f.Aceptar()) << c.destino;
+        EXPECT_EQ(Columna(IndiceVariable(c.destino)), esperado) << c.destino;
+        EXPECT_EQ(Codigos(IndiceVariable(c.destino)), (std::vector<std::string>{"Norte=1", "Sur=7", "Joven=8"}))
+            << c.destino;
+    }
+}
+
+TEST_F(FiltrarVar, AMetricSourceKeepsEachValueAndItsMarksFallOutsideEveryCode) {
+    constexpr int kMuchos = 5000;
+    std::vector<std::string> valores, esperado;
+    for (int r = 0; r < kMuchos; ++r) {
+        valores.push_back(r % 9 == 0 ? "+" : r % 11 == 0 ? "" : std::to_string(r % 13 * 3));
+        esperado.push_back(r % 9 == 0 || r % 11 == 0 ? "&" : valores.back());
+    }
+    Valores(edad_, valores);
+    TFiltrarVar f;
+    f.ElegirOrigen("EDAD");
+    ASSERT_TRUE(f.Aplicar());
+    ASSERT_EQ(f.Filas.size(), 13U);
+    ASSERT_TRUE(f.Aceptar());
+    EXPECT_EQ(Columna(IndiceVariable(f.Destino)), esperado);
+}
+
 TEST_F(FiltrarVar, AMultipleSourceKeepsEachNewCodeOnceAndAMarkGivesAnEmptyValue) {
     const int m = Variable("MARCAS", 2);
     for (const auto& [e, d] : {std::pair{"Uno", "1"}, {"Dos", "2"}, {"Tres", "3"}})

@@ -17,6 +17,24 @@
 
 namespace {
 
+// The form's bottom bar, its list view and "Cancelar Proceso": on the form,
+// never shown. The accept bar's "Ayuda" joins it once that bar is built.
+QHBoxLayout* BarraOculta(QDialog* d) {
+    auto* barra = new QWidget(d);
+    barra->setObjectName(QStringLiteral("pnlInferior"));
+    auto* fila = new QHBoxLayout(barra);
+    fila->addWidget(BotonDialogo("Enseña propiedades", "btnEnsPro", barra, true));
+    fila->addWidget(BotonDialogo("Abrir información", "btnAbrir", barra, true));
+    fila->addWidget(BotonDialogo("Guardar información", "btnGuardar", barra, true));
+    fila->addWidget(BotonDialogo("Restablecer", "btnRest", barra, true));
+    auto* vista = new QListWidget(barra);
+    vista->setObjectName(QStringLiteral("ListView"));
+    fila->addWidget(vista);
+    fila->addWidget(BotonDialogo("Cancelar Proceso", "btnCancelarProceso", barra));
+    barra->hide();
+    return fila;
+}
+
 }  // namespace
 
 TDialogoLimpieza::TDialogoLimpieza(QWidget* owner, TLimpiezaVariables& limpieza, const TDescriptorDialogo& descriptor,
@@ -83,6 +101,8 @@ void TDialogoLimpieza::btnAceptarClick() {
 
 TFormNetVar::TFormNetVar(QWidget* owner)
     : TDialogoLimpieza(owner, limpieza_, DescriptorNetVar(), QStringLiteral("TFormNetVar")) {
+    QHBoxLayout* oculta = BarraOculta(this);
     Montar(nullptr, {});
+    oculta->insertWidget(0, findChild<QPushButton*>(QStringLiteral("btnAyuda")));
     resize(560, 420);
 }

@@ -5,9 +5,12 @@
 #include <QDrag>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QLineEdit>
 #include <QListWidget>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "../TransformPrueba.h"
 #include "VentanasPrueba.h"
@@ -54,6 +57,24 @@ protected:
     }
     int zona_ = -1, sexo_ = -1;
 };
+
+TEST_F(NetVarUi, OnlyTheListsArrowsAcceptAndCancelShowTheBottomBarStaysHidden) {
+    TFormNetVar d(nullptr);
+    d.show();
+    std::vector<std::string> vistos, ocultos;
+    for (const QPushButton* b : d.findChildren<QPushButton*>())
+        (b->isVisible() ? vistos : ocultos).push_back(b->text().toStdString());
+    std::sort(vistos.begin(), vistos.end());
+    std::sort(ocultos.begin(), ocultos.end());
+    EXPECT_EQ(vistos, (std::vector<std::string>{"&Aceptar", "&Cancelar", "<", ">"}));
+    EXPECT_EQ(ocultos, (std::vector<std::string>{"Abrir información", "Ayuda", "Cancelar Proceso",
+                                                 "Enseña propiedades", "Guardar información", "Restablecer"}));
+    const auto* vista = d.findChild<QListWidget*>(QStringLiteral("ListView"));
+    ASSERT_NE(vista, nullptr);
+    EXPECT_FALSE(vista->isVisible());
+    EXPECT_TRUE(d.listboxVar()->isVisible());
+    EXPECT_TRUE(d.listboxCol()->isVisible());
+}
 
 TEST_F(NetVarUi, TheChosenVariablesGoOverInTheOrderSelectedAndTheEmptyCodesGo) {
     TFormNetVar d(nullptr);
