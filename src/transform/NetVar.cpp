@@ -1,12 +1,19 @@
 #include "transform/NetVar.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
+#include <memory>
+#include <span>
 
 #include "shell/ShellServices.h"
 #include "shell/Traduccion.h"
 #include "study/EstudioActual.h"
+#include "model/CodComList.h"
 #include "model/Variable.h"
+#include "model/VariableFisica.h"
+#include "study/Estudi.h"
+#include "tabulation/LectorVariable.h"
 #include "tabulation/TablaMarginal.h"
 #include "variables/CodigosEditados.h"
 
@@ -19,7 +26,64 @@ const TDescriptorDialogo& DescriptorNetVar() {
     return d;
 }
 
+namespace {
+
+constexpr int kRegistrosPorTramo = 4096;
+
+// The marginal table's counts of the codes of one variable stored as a typed
+// column, over the selection and unweighted: each distinct value is counted,
+// then added to the codes that hold it (whole counts, so the order of the
+// sums does not matter). Nullopt for a weighted study or a variable whose
+// values the reader does not number.
+std::optional<std::vector<double>> CuentasPorValor(int variable) {
+    TEstudi& e = EstudioActual();
+    const int peso = VariablePonderacion();
+    const TVariable* v = e.Variable(variable);
+    if ((peso >= 0 && e.Variable(peso)) || !v) return std::nullopt;
+    if (v->TipoDato() != 1 && v->TipoDato() != 3 && v->TipoDato() != 4) return std::nullopt;
+    const std::unique_ptr<TCodComList> lista = CrearCodComList(variable);
+    if (!lista) return std::nullopt;
+    const std::unique_ptr<TLectorVariable> lector = TLectorVariable::Crear(variable, *lista);
+    if (!lector->NumeraValores()) return std::nullopt;
+    std::vector<double> cuentas(static_cast<std::size_t>(v->NumCodigos()), 0.0);
+    const auto contar = [&cuentas](std::span<const std::int32_t> codigos, double veces) {
+        for (const std::int32_t d : codigos)
+            if (d >= 0 && static_cast<std::size_t>(d) < cuentas.size()) cuentas[static_cast<std::size_t>(d)] += veces;
+    };
+    std::vector<std::int64_t> porValor;
+    std::vector<int> registros;
+    const std::vector<std::uint8_t>& seleccion = e.Seleccion().Bytes();
+    const int total = std::min(e.NumRegistros(), static_cast<int>(seleccion.size()));
+    for (int desde = 0; desde < total; desde += kRegistrosPorTramo) {
+        registros.clear();
+        for (int r = desde; r < std::min(total, desde + kRegistrosPorTramo); ++r)
+            if (seleccion[static_cast<std::size_t>(r)] == TVariableBooleana::kVerdadero) registros.push_back(r);
+        if (registros.empty()) continue;
+        lector->LeerTramo(registros, false);
+        for (std::size_t k = 0; k < registros.size(); ++k) {
+            const int hueco = lector->HuecoEn(static_cast<int>(k));
+            if (hueco < 0) {
+                contar(lector->CodigosEn(static_cast<int>(k)), 1.0);
+                continue;
+            }
+            if (porValor.size() <= static_cast<std::size_t>(hueco)) porValor.resize(static_cast<std::size_t>(hueco) + 1, 0);
+            ++porValor[static_cast<std::size_t>(hueco)];
+        }
+    }
+    for (std::size_t h = 0; h < porValor.size(); ++h)
+        if (porValor[h] > 0) contar(lector->CodigosDeHueco(static_cast<int>(h)), static_cast<double>(porValor[h]));
+    return cuentas;
+}
+
+}  // namespace
+
 std::optional<std::vector<std::vector<double>>> FrecuenciasCodigos(const std::vector<int>& variables) {
+    if (variables.size() == 1)
+        if (auto cuentas = CuentasPorValor(variables.front())) return std::vector<std::vector<double>>{std::move(*cuentas)};
+    return FrecuenciasMarginales(variables);
+}
+
+std::optional<std::vector<std::vector<double>>> FrecuenciasMarginales(const std::vector<int>& variables) {
     std::vector<TFilaBasica> filas;
     for (const int v : variables) filas.push_back({v, {-1}});
     TTabBasMar tabla;

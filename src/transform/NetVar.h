@@ -23,6 +23,8 @@ const TDescriptorDialogo& DescriptorNetVar();
 // The count of each code of each variable, in code order, over the records
 // of the active selection; nullopt when the table cannot be built.
 std::optional<std::vector<std::vector<double>>> FrecuenciasCodigos(const std::vector<int>& variables);
+// The same counts, always from the marginal table built and run over the records.
+std::optional<std::vector<std::vector<double>>> FrecuenciasMarginales(const std::vector<int>& variables);
 
 // Takes the codes at those positions out of the variable; its code groups,
 // visible flags, code-base attachments and codes left out of sorting follow.

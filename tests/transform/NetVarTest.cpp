@@ -27,6 +27,47 @@ protected:
     std::vector<std::string> Preguntas() const { return Avisos(TipoAviso::Pregunta); }
 };
 
+TEST_F(NetVar, TheCountsByValueAreTheMarginalTablesOverEveryKindOfSourceAndSelection) {
+    // More records than one run of the pass; ZONA's codes overlap (3 is in
+    // Este and Centro), NOTA is metric with codes and values between them.
+    constexpr int kMuchos = 9001;
+    const int zona = Codificada("ZONA", 1, {{"Norte", "1"}, {"Sur", "2"}, {"Este", "3;4"}, {"Centro", "3"}});
+    const int nota = Codificada("NOTA", 3, {{"Baja", "1"}, {"Media", "2"}, {"Alta", "3"}});
+    const int suelta = Variable("SUELTA", 1);
+    const int peso = Variable("PESO", 3);
+    const std::vector<std::string> zonas = {"1", "2", "3", "4", "9", "+", "&", "-", ""};
+    const std::vector<std::string> notas = {"1", "2", "2.5", "3", "", "+"};
+    std::vector<std::string> z, n, p;
+    for (int r = 0; r < kMuchos; ++r) {
+        z.push_back(zonas[static_cast<std::size_t>(r % 9)]);
+        n.push_back(notas[static_cast<std::size_t>(r % 6)]);
+        p.push_back(r % 2 ? "1.5" : "0.25");
+    }
+    Valores(zona, z);
+    Valores(nota, n);
+    Valores(peso, p);
+    Valores(suelta, std::vector<std::string>(kMuchos, ""));
+    struct Caso {
+        const char* nombre;
+        std::string seleccion;
+        bool ponderado;
+    } casos[] = {{"every record", "", false}, {"a selection", "NOTA<>2", false}, {"no record", "NOTA>9", false},
+                 {"weighted", "NOTA<>1", true}};
+    for (const Caso& c : casos) {
+        Seleccionar(c.seleccion, {});
+        FijarVariablePonderacion(c.ponderado ? peso : -1);
+        for (const int v : {zona, nota, suelta}) {
+            const auto rapidas = FrecuenciasCodigos({v});
+            const auto tabla = FrecuenciasMarginales({v});
+            ASSERT_TRUE(rapidas && tabla) << c.nombre;
+            EXPECT_EQ(*rapidas, *tabla) << c.nombre << " " << V(v).Nombre();
+        }
+    }
+    FijarVariablePonderacion(-1);
+    Seleccionar("", {});
+    EXPECT_EQ(FrecuenciasCodigos({zona})->front(), (std::vector<double>{1001, 1000, 2000, 1000}));
+}
+
 TEST_F(NetVar, CodesNoActiveRecordHoldsGoWithTheirReferencesAndTheEmptyVariableIsOffered) {
     const int zona = Codificada("ZONA", 1, {{"Norte", "1"}, {"Centro", "2"}, {"Sur", "3"}, {"Islas", "4"}});
     const int marca = Codificada("MARCA", 2, {{"Uno", "1"}, {"Dos", "2"}, {"Tres", "3"}});
