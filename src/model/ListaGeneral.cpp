@@ -295,6 +295,44 @@ void TColumnaDatos<T>::Llenar(int desde, int cuenta, T valor) {
 }
 
 template <typename T>
+void TColumnaDatos<T>::LlenarRegistros(std::span<const int> registros, T valor) {
+    // Once the value, and the filler for a gap, have gone through Poner their
+    // entries are settled: later writes store them in place.
+    bool valorPuesto = false;
+    bool rellenoPuesto = false;
+    std::uint8_t entrada = 0;
+    std::uint8_t entradaRelleno = 0;
+    for (const int registro : registros) {
+        if (registro < 0) continue;
+        const auto r = static_cast<std::size_t>(registro);
+        const bool hueco = registro > Num();
+        if (!valorPuesto || (hueco && !rellenoPuesto)) {
+            Escribir(registro, valor);
+            valorPuesto = true;
+            rellenoPuesto = rellenoPuesto || hueco;
+            if (compacta_) {
+                entrada = static_cast<std::uint8_t>(lista_.Anadir(valor));
+                if (rellenoPuesto) entradaRelleno = static_cast<std::uint8_t>(lista_.Anadir(relleno_));
+            }
+            continue;
+        }
+        if (compacta_) {
+            if (hueco) entradas_.resize(r, entradaRelleno);
+            if (r < entradas_.size())
+                entradas_[r] = entrada;
+            else
+                entradas_.push_back(entrada);
+        } else {
+            if (hueco) valores_.resize(r, relleno_);
+            if (r < valores_.size())
+                valores_[r] = valor;
+            else
+                valores_.push_back(valor);
+        }
+    }
+}
+
+template <typename T>
 void TColumnaDatos<T>::Duplicar(int registro) {
     if (!EnRango(registro)) {
         return;

@@ -156,6 +156,9 @@ public:
     void EscribirDispersos(std::span<const int> registros, std::span<const T> valores);
     // Records desde .. desde + cuenta - 1 all take the value.
     void Llenar(int desde, int cuenta, T valor);
+    // The value to each record, in order, as Escribir puts it one by one;
+    // negative records are ignored.
+    void LlenarRegistros(std::span<const int> registros, T valor);
     // Moves the records from registro on up by one; registro keeps its value.
     void Duplicar(int registro);
     void Borrar(int registro);

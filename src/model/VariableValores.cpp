@@ -145,6 +145,12 @@ void TVariableValores<T>::EscribirDispersos(std::span<const int> registros, std:
 }
 
 template <typename T>
+void TVariableValores<T>::LlenarRegistros(std::span<const int> registros, T valor) {
+    columna_.LlenarRegistros(registros, valor);
+    modificado_ = modificado_ || std::any_of(registros.begin(), registros.end(), [](int r) { return r >= 0; });
+}
+
+template <typename T>
 void TVariableValores<T>::LlenarValores(int desde, int cuenta, T valor) {
     if (desde < 0 || cuenta <= 0) {
         return;

@@ -73,6 +73,8 @@ public:
     void EscribirDispersos(std::span<const int> registros, std::span<const T> valores);
     // Records desde .. desde + cuenta - 1 all take the value, in one step.
     void LlenarValores(int desde, int cuenta, T valor);
+    // EscribirValor of the value into each record, in order.
+    void LlenarRegistros(std::span<const int> registros, T valor);
     bool Compacta() const { return columna_.Compacta(); }
     // The stored column, for passes that read many records at once.
     const TColumnaDatos<T>& Columna() const { return columna_; }

@@ -46,3 +46,13 @@ void TEscrituraValor::Escribir(int registro) {
     else
         reales_->PonerValor(registro, real_);
 }
+
+void TEscrituraValor::EscribirEn(std::span<const int> registros) {
+    std::size_t k = 0;
+    for (; k < registros.size() && !Asentada(); ++k) Escribir(registros[k]);
+    if (k == registros.size() || rechazado_) return;
+    if (enteros_)
+        enteros_->LlenarRegistros(registros.subspan(k), entero_);
+    else
+        reales_->LlenarRegistros(registros.subspan(k), real_);
+}

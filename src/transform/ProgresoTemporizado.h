@@ -16,6 +16,11 @@ public:
     void Avanzar() {
         if (++pendientes_ % kPasosEntreRelojes == 0) Avisar();
     }
+    // Many steps done together, by a pass that works a block at a time.
+    void Avanzar(int pasos) {
+        pendientes_ += pasos;
+        Avisar();
+    }
 
 private:
     static constexpr int kPasosEntreRelojes = 4096;

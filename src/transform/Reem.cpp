@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <span>
 
 #include "formula/Evaluador.h"
 #include "macros/FicheroParametrosDialogo.h"
 #include "model/Misc.h"
 #include "model/StringUtils.h"
 #include "model/Variable.h"
-#include "model/VariableFisica.h"
 #include "platform/Cp1252.h"
 #include "platform/NumberFormat.h"
 #include "shell/ShellServices.h"
@@ -18,6 +18,7 @@
 #include "study/Workspace.h"
 #include "transform/EscrituraValor.h"
 #include "transform/ProgresoTemporizado.h"
+#include "transform/RegistrosActivos.h"
 
 namespace {
 
@@ -66,17 +67,8 @@ void BorrarDesde(int desde) {
 }
 
 
-// Where the row's condition holds, record by record; null without condition.
-// False when it does not compile now.
-bool Cumplen(const std::string& condicion, std::vector<std::uint8_t>& cumple) {
-    return condicion.empty() || RegistrosQueCumplen(EstudioActual(), condicion, cumple);
-}
-
-bool Activo(const std::vector<std::uint8_t>& seleccion, const std::vector<std::uint8_t>& cumple, bool condicion,
-            std::size_t r) {
-    return r < seleccion.size() && seleccion[r] == TVariableBooleana::kVerdadero &&
-           (!condicion || (r < cumple.size() && cumple[r] != 0));
-}
+// Records of a row written a block at a time between progress reports.
+constexpr std::size_t kBloque = 4096;
 
 }  // namespace
 
@@ -300,22 +292,26 @@ void TReem::ReemplazarFila(const TFilaReem& fila, int destino) {
     const int entrada = EntradaDeTipoReem(objetivo.TipoVisual());
     const std::string nombreReferencia = NombreReferencia(fila.valor);
     const int referencia = nombreReferencia.empty() ? -1 : IndiceVariable(nombreReferencia);
-    std::vector<std::uint8_t> cumple;
-    const bool condicion = !fila.condicion.empty();
-    if (!Cumplen(fila.condicion, cumple)) return;
-    const std::vector<std::uint8_t>& seleccion = estudio.Seleccion().Bytes();
-    const int n = NumRegistros();
-    int activos = 0;
-    for (int r = 0; r < n; ++r) activos += Activo(seleccion, cumple, condicion, static_cast<std::size_t>(r));
-    TProgresoTemporizado progreso(Traducir("Reemplazando") + Traducir(" para") + " " + fila.condicion, activos);
+    bool compila = false;
+    const std::vector<int> registros = RegistrosActivos(estudio, fila.condicion, compila);
+    if (!compila) return;
+    TProgresoTemporizado progreso(Traducir("Reemplazando") + Traducir(" para") + " " + fila.condicion,
+                                  static_cast<int>(registros.size()));
     TEscrituraValor constante(estudio, destino, fila.valor);
     const bool entero = !multiple || fila.multiple.empty() || EsMarcaOVacioReem(fila.valor);
+    if (entero && referencia < 0) {
+        for (std::size_t k = 0; k < registros.size(); k += kBloque) {
+            const std::span<const int> bloque = std::span(registros).subspan(k, std::min(kBloque, registros.size() - k));
+            constante.EscribirEn(bloque);
+            progreso.Avanzar(static_cast<int>(bloque.size()));
+        }
+        return;
+    }
     std::vector<double> quitar;
     if (!entero && fila.multiple != "+") LeerCodigosReem(fila.multiple, quitar);
     std::vector<double> nuevos;
     std::vector<double> actuales;
-    for (int r = 0; r < n; ++r) {
-        if (!Activo(seleccion, cumple, condicion, static_cast<std::size_t>(r))) continue;
+    for (const int r : registros) {
         progreso.Avanzar();
         std::string valor;
         if (referencia >= 0) {

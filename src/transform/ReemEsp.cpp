@@ -4,6 +4,7 @@
 #include <array>
 #include <charconv>
 #include <cstdint>
+#include <span>
 
 #include "formula/Evaluador.h"
 #include "macros/FicheroParametrosDialogo.h"
@@ -11,7 +12,6 @@
 #include "model/StringUtils.h"
 #include "model/Variable.h"
 #include "model/SpecialValues.h"
-#include "model/VariableFisica.h"
 #include "model/VariableValores.h"
 #include "platform/NumberFormat.h"
 #include "shell/ShellServices.h"
@@ -21,6 +21,7 @@
 #include "study/Workspace.h"
 #include "transform/EscrituraValor.h"
 #include "transform/ProgresoTemporizado.h"
+#include "transform/RegistrosActivos.h"
 
 namespace {
 
@@ -85,23 +86,19 @@ std::vector<int> DeTipos(int desde, int hasta) {
     return r;
 }
 
-// Where the condition holds over every record; true with no condition.
-bool Cumplen(const std::string& condicion, std::vector<std::uint8_t>& cumple) {
-    return condicion.empty() || RegistrosQueCumplen(EstudioActual(), condicion, cumple);
-}
+// Records read and written a block at a time.
+constexpr std::size_t kBloque = 4096;
 
-// The active records where the condition held, first to last.
-std::vector<int> Registros(const std::string& condicion, bool& compila) {
-    std::vector<std::uint8_t> cumple;
-    compila = Cumplen(condicion, cumple);
-    std::vector<int> registros;
-    if (!compila) return registros;
-    const std::vector<std::uint8_t>& seleccion = EstudioActual().Seleccion().Bytes();
-    const std::size_t n = std::min(seleccion.size(), static_cast<std::size_t>(NumRegistros()));
-    for (std::size_t r = 0; r < n; ++r)
-        if (seleccion[r] == TVariableBooleana::kVerdadero && (condicion.empty() || (r < cumple.size() && cumple[r])))
-            registros.push_back(static_cast<int>(r));
-    return registros;
+// The values of the records: one read for a run of consecutive records.
+template <class T>
+void LeerValores(const TVariableValores<T>& variable, std::span<const int> registros, std::vector<T>& valores) {
+    valores.resize(registros.size());
+    if (registros.empty()) return;
+    if (registros.back() - registros.front() + 1 == static_cast<int>(registros.size())) {
+        variable.LeerValores(registros.front(), static_cast<int>(registros.size()), valores.data());
+        return;
+    }
+    for (std::size_t k = 0; k < registros.size(); ++k) valores[k] = variable.Valor(registros[k]);
 }
 
 std::string NoContiene(const LectorParametros& l) {
@@ -317,10 +314,13 @@ void TReemEsp::SustituirVariable(int variable, const std::vector<int>& registros
     TEscrituraValor nuevo(estudio, variable, Nuevo);
     const bool conviene = !Valor.empty() && !Nuevo.empty() && NuevoConviene(Valor, Nuevo, tipo);
     // The rules in their order on the value's text; a later write replaces an earlier one.
-    const auto aplicar = [&](int r, const std::string& v) {
+    std::vector<TEscrituraValor*> aplicables;
+    const auto reglasDe = [&](const std::string& v) -> const std::vector<TEscrituraValor*>& {
+        aplicables.clear();
         for (std::size_t k = 0; k < std::size(reglas); ++k)
-            if (v == reglas[k].marca && !reglas[k].campo.empty()) escrituras[k].Escribir(r);
-        if (conviene && v == Valor) nuevo.Escribir(r);
+            if (v == reglas[k].marca && !reglas[k].campo.empty()) aplicables.push_back(&escrituras[k]);
+        if (conviene && v == Valor) aplicables.push_back(&nuevo);
+        return aplicables;
     };
     // The writes of each mark worked out once; a number's text is never a
     // mark, so only the rule of 0 and "X by Y" read it, and without them the
@@ -332,15 +332,20 @@ void TReemEsp::SustituirVariable(int variable, const std::vector<int>& registros
         if (conviene && kMarcas[m] == Valor) porMarca[m].push_back(&nuevo);
     }
     const bool textoNumeros = !Cero.empty() || (conviene && !EsMarcaOVacio(Valor));
-    const auto recorrer = [&](const auto& columna) {
-        for (const int r : registros) {
-            const auto valor = columna.Valor(r);
-            if (const int m = MarcaExacta(valor); m >= 0) {
-                for (TEscrituraValor* e : porMarca[static_cast<std::size_t>(m)]) e->Escribir(r);
-            } else if (textoNumeros || !EsNumeroEscrito(valor)) {
-                aplicar(r, Recortada(columna.TextoValor(r)));
+    const auto recorrer = [&]<class T>(TVariableValores<T>& columna) {
+        TLoteEscrituras<T> lote(columna);
+        std::vector<T> valores;
+        for (std::size_t k = 0; k < registros.size(); k += kBloque) {
+            const std::span<const int> bloque = std::span(registros).subspan(k, std::min(kBloque, registros.size() - k));
+            LeerValores(columna, bloque, valores);
+            for (std::size_t i = 0; i < bloque.size(); ++i) {
+                if (const int m = MarcaExacta(valores[i]); m >= 0)
+                    lote.Escribir(bloque[i], porMarca[static_cast<std::size_t>(m)]);
+                else if (textoNumeros || !EsNumeroEscrito(valores[i]))
+                    lote.Escribir(bloque[i], reglasDe(Recortada(columna.TextoValor(bloque[i]))));
             }
         }
+        lote.Vaciar();
     };
     TVariable* v = estudio.Variable(variable);
     auto* enteros = dynamic_cast<TVariableValores<std::int32_t>*>(v);
@@ -350,7 +355,8 @@ void TReemEsp::SustituirVariable(int variable, const std::vector<int>& registros
     } else if (reales && reales->SinEquivalentes() && (tipo == 3 || tipo == 4)) {
         recorrer(*reales);
     } else {
-        for (const int r : registros) aplicar(r, Recortada(estudio.LeerValor(r, variable)));
+        for (const int r : registros)
+            for (TEscrituraValor* e : reglasDe(Recortada(estudio.LeerValor(r, variable)))) e->Escribir(r);
     }
 }
 
@@ -359,11 +365,13 @@ void TReemEsp::Sustituir() {
     TformBarPro::Iniciar(Traducir("Reemplazando valores"), static_cast<int>(variables.size()));
     // Without a condition the records are the selection's, which replacing leaves
     // as it is; a condition may name a variable replaced before, so it is met anew.
+    TEstudi& estudio = EstudioActual();
     bool compila = false;
-    const std::vector<int> seleccionados = Condicion.empty() ? Registros(Condicion, compila) : std::vector<int>{};
+    const std::vector<int> seleccionados =
+        Condicion.empty() ? RegistrosActivos(estudio, Condicion, compila) : std::vector<int>{};
     for (const int v : variables) {
         TformBarPro::Avanzar();
-        SustituirVariable(v, Condicion.empty() ? seleccionados : Registros(Condicion, compila));
+        SustituirVariable(v, Condicion.empty() ? seleccionados : RegistrosActivos(estudio, Condicion, compila));
     }
     TformBarPro::Terminar();
 }
@@ -411,7 +419,7 @@ std::optional<TRechazoDialogo> TReemFiltro::Validar() {
 void TReemFiltro::Filtrar() {
     TEstudi& estudio = EstudioActual();
     bool compila = false;
-    const std::vector<int> registros = Registros(Condicion, compila);
+    const std::vector<int> registros = RegistrosActivos(EstudioActual(), Condicion, compila);
     std::vector<TEscrituraValor> escrituras;
     for (const int v : Indices()) escrituras.emplace_back(estudio, v, Reemplazo);
     TProgresoTemporizado progreso(Traducir("Filtrando..."), static_cast<int>(registros.size()));

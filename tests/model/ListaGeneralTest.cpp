@@ -107,6 +107,53 @@ TYPED_TEST(ColumnaTest, BulkWritesEqualSingleWritesInBothStorageModes) {
     }
 }
 
+// One value written at a list of records leaves the column exactly as
+// writing it record by record does: records inside the column, appended,
+// past gaps, negative or repeated, the value new or the filler itself, and the
+// 255th distinct value reached by the value or by the filler of a gap.
+TYPED_TEST(ColumnaTest, FillingListedRecordsEqualsSingleWrites) {
+    using T = TypeParam;
+    struct Caso {
+        int antes;  // records holding distinct values first
+        std::vector<int> registros;
+        T valor;
+    };
+    std::vector<int> saltos;
+    for (int r = 0; r < 900; r += 1 + r % 4) saltos.push_back(r);
+    const std::vector<Caso> casos = {
+        {0, {}, T(7)},
+        {0, {0, 1, 2, 3}, T(7)},
+        {0, {3, 4, 9, 10, 20}, T(7)},
+        {0, {5, 2, 5, -1, 0, 8, 8}, T(7)},
+        {10, {0, 2, 4, 9, 10, 11, 15}, T(3)},
+        {10, {1, 12, 14, 30}, T(-2)},
+        {253, {0, 100, 252}, T(5000)},
+        {253, {100, 260, 300}, T(4)},
+        {254, {10, 20}, T(5000)},
+        {254, {3, 300, 301, 310}, T(5)},
+        {254, {3, 300, 310}, T(4)},
+        {253, saltos, T(5000)},
+        {40, saltos, T(-2)},
+    };
+    for (std::size_t i = 0; i < casos.size(); ++i) {
+        const Caso& c = casos[i];
+        TColumnaDatos<T> lista(T(-2));
+        TColumnaDatos<T> uno(T(-2));
+        for (int r = 0; r < c.antes; ++r) {
+            lista.Anadir(static_cast<T>(r * 2));
+            uno.Anadir(static_cast<T>(r * 2));
+        }
+        lista.LlenarRegistros(c.registros, c.valor);
+        for (const int r : c.registros) uno.Escribir(r, c.valor);
+        ByteWriter a;
+        ByteWriter b;
+        lista.GuardarDatos(a, true);
+        uno.GuardarDatos(b, true);
+        EXPECT_EQ(lista.Compacta(), uno.Compacta()) << i;
+        EXPECT_EQ(a.Bytes(), b.Bytes()) << i;
+    }
+}
+
 TYPED_TEST(ColumnaTest, FillingWritesOneValueOverARange) {
     TColumnaDatos<TypeParam> col(TypeParam(-2));
     col.Anadir(TypeParam(4));

@@ -2,6 +2,7 @@
 // the replacement texts against the kinds chosen, the rules in their order
 // (code by code in multiple answers) and the filtered writes, each under a
 // condition compiled once.
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -225,10 +226,12 @@ TEST_F(ReemEsp, TheHistoryReplayGivesTheSameStudyAsTheWorkByHand) {
 // The rules of a variable that is not multiple, record by record through
 // the text of its value, as the value setter takes them (every new value
 // of the test suits every kind).
-void SustituirPorTexto(const TReemEsp& r, int variable) {
+// toma: the records to work on (all when null).
+void SustituirPorTexto(const TReemEsp& r, int variable, const std::function<bool(int)>& toma = nullptr) {
     const std::pair<const char*, const std::string*> reglas[] = {
         {"-", &r.Guion}, {"+", &r.Ns}, {"&", &r.NsNc}, {"", &r.Espacio}, {"0", &r.Cero}};
     for (int registro = 0; registro < NumRegistros(); ++registro) {
+        if (toma && !toma(registro)) continue;
         std::string v = LeerValor(registro, variable);
         RecortarBlancos(v);
         for (const auto& [marca, campo] : reglas)
@@ -264,6 +267,72 @@ TEST_F(ReemEsp, TheTypedPassGivesWhatTheTextPassGivesOnRandomStudies) {
         r.Sustituir();
         SustituirPorTexto(r, texto);
         EXPECT_EQ(Columna(motor), Columna(texto)) << ronda;
+    }
+}
+
+// The pass a block at a time against the record-by-record way through the
+// value texts, byte for byte: a study past one block, a filter, a condition,
+// columns shorter than the study, every mark, a mark with two rules, a new
+// value the kind refuses, and values that turn the column full mid-pass.
+TEST_F(ReemEsp, TheBlockPassStoresWhatRecordByRecordWritesStore) {
+    constexpr int kN = 9000;
+    while (E().NumRegistros() < kN) E().AnadirRegistro(true);
+    for (int r = 0; r < kN; ++r) EscribirValor(r, edad_, std::to_string(r % 90));
+    for (int r = 0; r < kN; ++r)
+        if (r % 7 == 3 || (r >= 5000 && r < 5300)) MarcarSeleccionado(r, false);
+    E().RecontarSeleccionados();
+    using Edad = bool (*)(int);
+    const Edad mayor40 = [](int edad) { return edad > 40; };
+    const Edad menor30 = [](int edad) { return edad < 30; };
+    const Edad mayor10 = [](int edad) { return edad > 10; };
+    struct Caso {
+        int tipo;
+        int distintos;  // numbers 1.. besides the marks and 0
+        int largo;      // records the column holds
+        std::string guion, ns, nsnc, espacio, cero, valor, nuevo, condicion;
+        Edad cumple;  // the condition on EDAD, null for none
+    };
+    const std::vector<Caso> casos = {
+        {1, 20, kN, "9", "", "0", "8", "", "", "", "", nullptr},
+        {3, 20, 6000, "9", "", "", "8", "", "", "", "EDAD>40", mayor40},
+        {4, 247, kN, "900", "", "901", "902", "", "", "", "", nullptr},
+        {1, 30, kN, "5", "&", "", "", "", "-", "7", "", nullptr},
+        {3, 30, kN, "", "", "", "", "4", "3", "-", "EDAD<30", menor30},
+        {1, 20, 100, "", "-", "", "6", "", "", "", "EDAD<30", menor30},
+        {1, 20, kN, "9", "", "", "", "", "3", "2,5", "", nullptr},
+        {3, 248, 8000, "", "", "", "1000", "", "", "", "EDAD>10", mayor10},
+    };
+    std::mt19937 azar(4747);
+    for (std::size_t i = 0; i < casos.size(); ++i) {
+        const Caso& c = casos[i];
+        const std::string nombre = "B" + std::to_string(i);
+        const int motor = Variable(nombre, c.tipo);
+        const int texto = Variable("R" + std::to_string(i), c.tipo);
+        std::vector<std::string> pool = {"-", "+", "&", "", "0"};
+        for (int k = 1; k <= c.distintos; ++k) pool.push_back(std::to_string(k));
+        if (c.tipo != 1) pool.push_back("2,5");
+        for (const int v : {motor, texto}) dynamic_cast<TVariableFisica&>(*VariablePorIndice(v)->Objeto).VaciarDatos();
+        for (int r = 0; r < c.largo; ++r) {
+            const std::string x = pool[azar() % pool.size()];
+            EscribirValor(r, motor, x);
+            EscribirValor(r, texto, x);
+        }
+        const std::string antes = BytesColumna(motor);
+        TReemEsp reem = Con({nombre});
+        reem.Guion = c.guion;
+        reem.Ns = c.ns;
+        reem.NsNc = c.nsnc;
+        reem.Espacio = c.espacio;
+        reem.Cero = c.cero;
+        reem.Valor = c.valor;
+        reem.Nuevo = c.nuevo;
+        reem.Condicion = c.condicion;
+        ASSERT_TRUE(reem.Aceptar()) << i;
+        const auto toma = [&](int r) { return RegistroSeleccionado(r) && (!c.cumple || c.cumple(r % 90)); };
+        SustituirPorTexto(reem, texto, toma);
+        EXPECT_NE(BytesColumna(motor), antes) << i;
+        EXPECT_EQ(BytesColumna(motor), BytesColumna(texto)) << i;
+        EXPECT_EQ(Columna(motor), Columna(texto)) << i;
     }
 }
 

@@ -1,6 +1,7 @@
 // "Reemplazar" headless: its settings text, its checks with their cells and
 // the rollback of the targets they made, and the run row by row over the
 // active records where each row's condition holds, the selection untouched.
+#include <random>
 #include <string>
 #include <vector>
 
@@ -224,6 +225,64 @@ TEST_F(Reem, TheAcceptLeavesItsStepHistoryEntryAndRepeatFileAndTheReplaysMatchTh
         EXPECT_EQ(Columna(m_), m);
     }
     EXPECT_EQ(historico_->Acciones().size(), 1u);
+}
+
+// A constant row a block at a time against the value setter record by record
+// over the active records where the condition holds, byte for byte: empty
+// columns, columns shorter than the study, a filter, marks, texts the setter
+// cleans, kinds written through the setter, and the switch to full storage by
+// the value or by the blanks of a gap.
+TEST_F(Reem, AConstantRowStoresWhatTheSetterStoresRecordByRecord) {
+    constexpr int kN = 9000;
+    while (E().NumRegistros() < kN) E().AnadirRegistro(true);
+    for (int r = 0; r < kN; ++r) EscribirValor(r, edad_, std::to_string(r % 90));
+    for (int r = 0; r < kN; ++r)
+        if (r % 5 == 2 || (r >= 4000 && r < 4500)) MarcarSeleccionado(r, false);
+    E().RecontarSeleccionados();
+    using Edad = bool (*)(int);
+    const Edad mayor50 = [](int edad) { return edad > 50; };
+    const Edad menor30 = [](int edad) { return edad < 30; };
+    const Edad mayor40 = [](int edad) { return edad > 40; };
+    struct Caso {
+        int tipo;
+        int largo;      // records the column holds
+        int distintos;  // numbers 1.. it holds, no marks
+        std::string valor, condicion;
+        Edad cumple;  // the condition on EDAD, null for none
+    };
+    const std::vector<Caso> casos = {
+        {1, 0, 0, "5", "", nullptr},
+        {3, 0, 0, "3", "EDAD>50", mayor50},
+        {1, kN, 20, "7", "EDAD<30", menor30},
+        {4, 6000, 20, "-", "EDAD>40", mayor40},
+        {3, kN, 254, "1000", "", nullptr},
+        {1, 3000, 254, "7", "EDAD>40", mayor40},
+        {5, 5000, 20, "a\"b", "EDAD<30", menor30},
+        {3, 5000, 20, "", "EDAD>50", mayor50},
+        {5, 5000, 20, "x", "EDAD>50", mayor50},
+        {2, 5000, 20, "1;2", "EDAD<30", menor30},
+    };
+    std::mt19937 azar(4646);
+    for (std::size_t i = 0; i < casos.size(); ++i) {
+        const Caso& c = casos[i];
+        const std::string nombre = "B" + std::to_string(i);
+        const int motor = Variable(nombre, c.tipo);
+        const int texto = Variable("R" + std::to_string(i), c.tipo);
+        for (const int v : {motor, texto}) dynamic_cast<TVariableFisica&>(*VariablePorIndice(v)->Objeto).VaciarDatos();
+        for (int r = 0; r < c.largo; ++r) {
+            const std::string x = std::to_string(1 + azar() % static_cast<unsigned>(c.distintos));
+            EscribirValor(r, motor, x);
+            EscribirValor(r, texto, x);
+        }
+        const std::vector<std::string> antes = Columna(motor);
+        TReem reem = Con({{nombre, "", c.valor, c.condicion, ""}});
+        ASSERT_TRUE(reem.Aceptar()) << i;
+        for (int r = 0; r < kN; ++r)
+            if (RegistroSeleccionado(r) && (!c.cumple || c.cumple(r % 90))) EscribirValor(r, texto, c.valor);
+        EXPECT_NE(Columna(motor), antes) << i;
+        EXPECT_EQ(BytesColumna(motor), BytesColumna(texto)) << i;
+        EXPECT_EQ(Columna(motor), Columna(texto)) << i;
+    }
 }
 
 }  // namespace

@@ -11,6 +11,8 @@
 #include "macros/Historico.h"
 #include "macros/Macro.h"
 #include "model/Variable.h"
+#include "model/VariableValores.h"
+#include "platform/ByteStream.h"
 
 class TransformPrueba : public MacrosTest {
 protected:
@@ -42,6 +44,17 @@ protected:
         std::vector<std::string> t;
         for (int r = 0; r < E().NumRegistros(); ++r) t.push_back(LeerValor(r, variable));
         return t;
+    }
+    // The stored bytes of a coded or numeric variable's column, storage mode
+    // and value list included; empty for the other kinds.
+    std::string BytesColumna(int variable) {
+        ByteWriter w;
+        TVariable* v = E().Variable(variable);
+        if (auto* e = dynamic_cast<TVariableValores<std::int32_t>*>(v))
+            e->Columna().GuardarDatos(w, true);
+        else if (auto* d = dynamic_cast<TVariableValores<double>*>(v))
+            d->Columna().GuardarDatos(w, true);
+        return w.Bytes();
     }
     std::vector<std::string> Nombres() {
         std::vector<std::string> n;
