@@ -101,6 +101,39 @@ void LeerValores(const TVariableValores<T>& variable, std::span<const int> regis
     for (std::size_t k = 0; k < registros.size(); ++k) valores[k] = variable.Valor(registros[k]);
 }
 
+// The class of each record's value for a pass, worked out once per value of
+// a compact column's list (a byte read per record) and value by value in full
+// storage. Records past the column's end hold the blank mark.
+template <class T>
+class TClasesRegistros {
+public:
+    template <class Clase>
+    void Leer(const TVariableValores<T>& variable, std::span<const int> registros, Clase clase,
+              std::vector<std::uint8_t>& clases) {
+        clases.resize(registros.size());
+        const TColumnaDatos<T>& columna = variable.Columna();
+        const std::uint8_t* entradas = columna.Entradas();
+        if (!entradas) {
+            LeerValores(variable, registros, valores_);
+            for (std::size_t k = 0; k < registros.size(); ++k) clases[k] = clase(valores_[k]);
+            return;
+        }
+        const TListaGeneral<T>& lista = columna.Lista();
+        for (; hechas_ < lista.Cuenta(); ++hechas_) porEntrada_[static_cast<std::size_t>(hechas_)] = clase(lista.Valor(hechas_));
+        const std::uint8_t fuera = clase(TVariableValores<T>::Marcas::kVacio);
+        const int num = columna.Num();
+        for (std::size_t k = 0; k < registros.size(); ++k) {
+            const int r = registros[k];
+            clases[k] = r < num ? porEntrada_[entradas[r]] : fuera;
+        }
+    }
+
+private:
+    std::array<std::uint8_t, 256> porEntrada_{};
+    int hechas_ = 0;
+    std::vector<T> valores_{};
+};
+
 std::string NoContiene(const LectorParametros& l) {
     return MensajeNoContiene(l.Fichero(), Traducir("información de unir variables"));
 }
@@ -332,17 +365,27 @@ void TReemEsp::SustituirVariable(int variable, const std::vector<int>& registros
         if (conviene && kMarcas[m] == Valor) porMarca[m].push_back(&nuevo);
     }
     const bool textoNumeros = !Cero.empty() || (conviene && !EsMarcaOVacio(Valor));
+    // 0 passed over, m + 1 the writes of mark m, kTexto the rules on the text.
+    constexpr std::uint8_t kTexto = std::size(kMarcas) + 1;
+    const auto clase = [&](auto valor) -> std::uint8_t {
+        if (const int m = MarcaExacta(valor); m >= 0)
+            return porMarca[static_cast<std::size_t>(m)].empty() ? 0 : static_cast<std::uint8_t>(m + 1);
+        return textoNumeros || !EsNumeroEscrito(valor) ? kTexto : 0;
+    };
     const auto recorrer = [&]<class T>(TVariableValores<T>& columna) {
         TLoteEscrituras<T> lote(columna);
-        std::vector<T> valores;
+        TClasesRegistros<T> lector;
+        std::vector<std::uint8_t> clases;
         for (std::size_t k = 0; k < registros.size(); k += kBloque) {
             const std::span<const int> bloque = std::span(registros).subspan(k, std::min(kBloque, registros.size() - k));
-            LeerValores(columna, bloque, valores);
+            lector.Leer(columna, bloque, clase, clases);
             for (std::size_t i = 0; i < bloque.size(); ++i) {
-                if (const int m = MarcaExacta(valores[i]); m >= 0)
-                    lote.Escribir(bloque[i], porMarca[static_cast<std::size_t>(m)]);
-                else if (textoNumeros || !EsNumeroEscrito(valores[i]))
+                const std::uint8_t c = clases[i];
+                if (c == 0) continue;
+                if (c == kTexto)
                     lote.Escribir(bloque[i], reglasDe(Recortada(columna.TextoValor(bloque[i]))));
+                else
+                    lote.Escribir(bloque[i], porMarca[c - 1u]);
             }
         }
         lote.Vaciar();
@@ -371,7 +414,10 @@ void TReemEsp::Sustituir() {
         Condicion.empty() ? RegistrosActivos(estudio, Condicion, compila) : std::vector<int>{};
     for (const int v : variables) {
         TformBarPro::Avanzar();
-        SustituirVariable(v, Condicion.empty() ? seleccionados : RegistrosActivos(estudio, Condicion, compila));
+        if (Condicion.empty())
+            SustituirVariable(v, seleccionados);
+        else
+            SustituirVariable(v, RegistrosActivos(estudio, Condicion, compila));
     }
     TformBarPro::Terminar();
 }
