@@ -276,11 +276,7 @@ TEST_F(ReemEsp, TheTypedPassGivesWhatTheTextPassGivesOnRandomStudies) {
 // value the kind refuses, and values that turn the column full mid-pass.
 TEST_F(ReemEsp, TheBlockPassStoresWhatRecordByRecordWritesStore) {
     constexpr int kN = 9000;
-    while (E().NumRegistros() < kN) E().AnadirRegistro(true);
-    for (int r = 0; r < kN; ++r) EscribirValor(r, edad_, std::to_string(r % 90));
-    for (int r = 0; r < kN; ++r)
-        if (r % 7 == 3 || (r >= 5000 && r < 5300)) MarcarSeleccionado(r, false);
-    E().RecontarSeleccionados();
+    AmpliarConEdades(kN, edad_, [](int r) { return r % 7 == 3 || (r >= 5000 && r < 5300); });
     using Edad = bool (*)(int);
     const Edad mayor40 = [](int edad) { return edad > 40; };
     const Edad menor30 = [](int edad) { return edad < 30; };

@@ -234,11 +234,7 @@ TEST_F(Reem, TheAcceptLeavesItsStepHistoryEntryAndRepeatFileAndTheReplaysMatchTh
 // the value or by the blanks of a gap.
 TEST_F(Reem, AConstantRowStoresWhatTheSetterStoresRecordByRecord) {
     constexpr int kN = 9000;
-    while (E().NumRegistros() < kN) E().AnadirRegistro(true);
-    for (int r = 0; r < kN; ++r) EscribirValor(r, edad_, std::to_string(r % 90));
-    for (int r = 0; r < kN; ++r)
-        if (r % 5 == 2 || (r >= 4000 && r < 4500)) MarcarSeleccionado(r, false);
-    E().RecontarSeleccionados();
+    AmpliarConEdades(kN, edad_, [](int r) { return r % 5 == 2 || (r >= 4000 && r < 4500); });
     using Edad = bool (*)(int);
     const Edad mayor50 = [](int edad) { return edad > 50; };
     const Edad menor30 = [](int edad) { return edad < 30; };

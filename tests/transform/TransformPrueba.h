@@ -45,6 +45,15 @@ protected:
         for (int r = 0; r < E().NumRegistros(); ++r) t.push_back(LeerValor(r, variable));
         return t;
     }
+    // Records up to n, record r holding r % 90 in the variable, and the
+    // records where apartar holds taken out of the selection.
+    void AmpliarConEdades(int n, int variable, bool (*apartar)(int)) {
+        while (E().NumRegistros() < n) E().AnadirRegistro(true);
+        for (int r = 0; r < n; ++r) E().EscribirValor(r, variable, std::to_string(r % 90));
+        for (int r = 0; r < n; ++r)
+            if (apartar(r)) E().MarcarSeleccionado(r, false);
+        E().RecontarSeleccionados();
+    }
     // The stored bytes of a coded or numeric variable's column, storage mode
     // and value list included; empty for the other kinds.
     std::string BytesColumna(int variable) {
