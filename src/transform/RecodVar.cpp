@@ -1,19 +1,25 @@
 #include "transform/RecodVar.h"
 
 #include <algorithm>
+#include <bit>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <cstdint>
 #include <exception>
 #include <memory>
+#include <span>
+#include <type_traits>
 
 #include "formula/CompNomVar.h"
 #include "formula/CompiladorCompartido.h"
 #include "formula/EjeCodComp.h"
+#include "formula/EjeCodCompCalculo.h"
 #include "formula/Evaluador.h"
 #include "macros/FicheroParametrosDialogo.h"
 #include "model/CodigoList.h"
 #include "model/Misc.h"
+#include "model/SpecialValues.h"
 #include "model/Variable.h"
 #include "model/VariableValores.h"
 #include "shell/ShellServices.h"
@@ -45,6 +51,10 @@ constexpr int kLongitudTexto = 150;
 constexpr int kRegistrosPorPaso = 10;
 // Records whose conditions are evaluated at once.
 constexpr int kRegistrosPorBloque = 4000;
+// Rows a pair run a block at a time may have, one bit each.
+constexpr std::size_t kFilasPorTabla = 64;
+// Codes from the lowest to the highest of the "source = code" rows a table may span.
+constexpr std::int32_t kCodigosPorTabla = 65536;
 
 std::string Titulo() { return Traducir(kTituloRecodVar); }
 
@@ -197,12 +207,42 @@ private:
     std::vector<std::uint8_t> cumple_{};
 };
 
+bool Contiene(const std::vector<int>& lista, int elemento) {
+    return std::find(lista.begin(), lista.end(), elemento) != lista.end();
+}
+
+// A (pair, row) condition with the variables it names.
+struct CondicionTexto {
+    std::string texto{};
+    std::vector<int> nombradas{};
+};
+
+CondicionTexto LeerCondicion(std::string texto) {
+    const TIntegerList nombradas = TEvaluador().VariablesDeExpresion(texto);
+    CondicionTexto c{.texto = std::move(texto)};
+    for (int i = 0; i < nombradas.Count(); ++i) c.nombradas.push_back(nombradas.Elemento(i));
+    return c;
+}
+
 // Whether the condition names one of the variables the pass writes.
-bool NombraDestino(const std::string& condicion, const std::vector<int>& destinos) {
-    const TIntegerList nombradas = TEvaluador().VariablesDeExpresion(condicion);
-    for (int i = 0; i < nombradas.Count(); ++i)
-        if (std::find(destinos.begin(), destinos.end(), nombradas.Elemento(i)) != destinos.end()) return true;
-    return false;
+bool NombraDestino(const CondicionTexto& condicion, const std::vector<int>& destinos) {
+    return std::any_of(condicion.nombradas.begin(), condicion.nombradas.end(),
+                       [&](int v) { return Contiene(destinos, v); });
+}
+
+// The code of a condition that is the source, quoted, "=" and a whole number
+// written in plain digits; none for any other text.
+std::optional<std::int32_t> CodigoIgualado(const std::string& condicion, const std::string& fuente) {
+    const std::string cabeza = "\"" + fuente + "\"=";
+    if (condicion.size() <= cabeza.size() || condicion.compare(0, cabeza.size(), cabeza) != 0) return std::nullopt;
+    const std::string_view cifras = std::string_view(condicion).substr(cabeza.size());
+    constexpr std::size_t kCifras = 9;
+    if (cifras.size() > kCifras || (cifras.size() > 1 && cifras.front() == '0') ||
+        !std::all_of(cifras.begin(), cifras.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return std::nullopt;
+    std::int32_t codigo = 0;
+    std::from_chars(cifras.data(), cifras.data() + cifras.size(), codigo);
+    return codigo;
 }
 
 // One pair as the pass runs it: its conditions compiled once, its values typed.
@@ -244,6 +284,172 @@ void RecodificarRegistro(int r, ParPreparado& p, const std::string& separador) {
         alguna = true;
     }
     if (!alguna) p.destino.Escribir(r, p.indefinido);
+}
+
+// A value as a typed target stores it: the number (a code rounded to the
+// nearest, which the target must take) or, for the texts "-" and "&", their
+// marks, which the text writer puts there; none for any other.
+template <typename T>
+std::optional<T> Tipar(const ValorEscrito& v) {
+    using Marcas = TMarcas<T>;
+    if (!v.numerico) {
+        if (v.texto == kGuion) return Marcas::kGuion;
+        if (v.texto == kNoContesta) return Marcas::kAmp;
+        return std::nullopt;
+    }
+    if constexpr (std::is_same_v<T, double>) {
+        return v.numero;
+    } else {
+        const double entero = std::nearbyint(v.numero);
+        if (!(entero >= Marcas::kGuion && entero <= std::numeric_limits<std::int32_t>::max())) return std::nullopt;
+        return static_cast<T>(entero);
+    }
+}
+
+// A pair that no other waits for: no condition names its target, its own
+// conditions name no target and no pair writes its source. It runs a block of
+// records at a time: the rows "source = code" read the source's numbers, as
+// the formula engine loads them, through a table from code to rows; the other
+// rows take their conditions evaluated over the block. Every write the record
+// pass would make, in its order, goes into the target in one step.
+class ParIndependiente {
+public:
+    virtual ~ParIndependiente() = default;
+    // The selected records of inicio .. fin - 1, ascending.
+    virtual void Bloque(int inicio, int fin, std::span<const int> seleccionados) = 0;
+};
+
+template <typename T>
+class ParPorTabla final : public ParIndependiente {
+public:
+    ParPorTabla(const TVariable& fuente, const CargadorVariable& cargador, TVariableValores<T>& destino)
+        : fuente_(fuente), cargador_(cargador), destino_(destino) {}
+
+    // False, the pair left unchanged, when the value cannot be stored typed.
+    bool AnadirValor(const ValorEscrito& v) {
+        const auto t = Tipar<T>(v);
+        if (t) valores_.push_back(*t);
+        return t.has_value();
+    }
+    bool FijarIndefinido(const ValorEscrito& v) {
+        const auto t = Tipar<T>(v);
+        if (t) indefinido_ = *t;
+        return t.has_value();
+    }
+    // The rows "source = code", as (row, code); false when they span too many codes.
+    bool FijarCodigos(const std::vector<std::pair<int, std::int32_t>>& filas) {
+        if (filas.empty()) return true;
+        const auto [menor, mayor] = std::minmax_element(filas.begin(), filas.end(),
+                                                        [](const auto& a, const auto& b) { return a.second < b.second; });
+        if (static_cast<std::int64_t>(mayor->second) - menor->second >= kCodigosPorTabla) return false;
+        menor_ = menor->second;
+        tabla_.assign(static_cast<std::size_t>(mayor->second - menor_ + 1), 0);
+        for (const auto& [fila, codigo] : filas) tabla_[static_cast<std::size_t>(codigo - menor_)] |= Bit(fila);
+        return true;
+    }
+    void AnadirCondicion(int fila, std::unique_ptr<CondicionPar> condicion) {
+        condiciones_.emplace_back(fila, std::move(condicion));
+    }
+
+    void Bloque(int inicio, int fin, std::span<const int> seleccionados) override {
+        const auto cuenta = static_cast<std::size_t>(fin - inicio);
+        numeros_.resize(cuenta);
+        cargador_.Numeros(inicio, fin - inicio, numeros_.data());
+        filas_.assign(cuenta, 0);
+        for (const auto& [fila, condicion] : condiciones_) {
+            condicion->Bloque(inicio, fin);
+            for (const int r : seleccionados)
+                if (condicion->Cumple(r)) filas_[static_cast<std::size_t>(r - inicio)] |= Bit(fila);
+        }
+        registros_.clear();
+        escritos_.clear();
+        const auto Poner = [&](int r, T v) {
+            registros_.push_back(r);
+            escritos_.push_back(v);
+        };
+        for (const int r : seleccionados) {
+            const double x = numeros_[static_cast<std::size_t>(r - inicio)];
+            // The source's marks load below every number.
+            if (!(x > kValorAusente)) {
+                const bool guion = fuente_.EsGuion(r);
+                if (guion || fuente_.EsAmp(r)) {
+                    Poner(r, guion ? TMarcas<T>::kGuion : TMarcas<T>::kAmp);
+                    continue;
+                }
+            }
+            std::uint64_t filas = filas_[static_cast<std::size_t>(r - inicio)] | FilasDeCodigo(x);
+            if (filas == 0) Poner(r, indefinido_);
+            for (; filas != 0; filas &= filas - 1) Poner(r, valores_[static_cast<std::size_t>(std::countr_zero(filas))]);
+        }
+        destino_.EscribirDispersos(registros_, escritos_);
+    }
+
+private:
+    static std::uint64_t Bit(int fila) { return std::uint64_t{1} << static_cast<unsigned>(fila); }
+    // The rows "source = code" that hold for the number: equal as the formula
+    // engine compares, only the nearest whole number can be.
+    std::uint64_t FilasDeCodigo(double x) const {
+        const double codigo = std::nearbyint(x);
+        const double desde = codigo - static_cast<double>(menor_);
+        if (!(desde >= 0.0 && desde < static_cast<double>(tabla_.size())) || !ejecuta::Iguales(x, codigo)) return 0;
+        return tabla_[static_cast<std::size_t>(desde)];
+    }
+
+    const TVariable& fuente_;
+    const CargadorVariable& cargador_;
+    TVariableValores<T>& destino_;
+    std::vector<T> valores_{};
+    T indefinido_{};
+    std::int32_t menor_ = 0;
+    std::vector<std::uint64_t> tabla_{};
+    std::vector<std::pair<int, std::unique_ptr<CondicionPar>>> condiciones_{};
+    std::vector<double> numeros_{};
+    std::vector<std::uint64_t> filas_{};
+    std::vector<int> registros_{};
+    std::vector<T> escritos_{};
+};
+
+// The pair with its rows parted between the table and compiled conditions;
+// none when a value cannot be stored typed, there are too many rows or their
+// codes lie too far apart.
+template <typename T>
+std::unique_ptr<ParIndependiente> PorTabla(const TVariable& fuente, const CargadorVariable& cargador,
+                                           TVariableValores<T>& destino, const std::vector<CondicionTexto>& condiciones,
+                                           const std::vector<ValorEscrito>& valores, const ValorEscrito& indefinido) {
+    auto par = std::make_unique<ParPorTabla<T>>(fuente, cargador, destino);
+    if (condiciones.size() > kFilasPorTabla || !par->FijarIndefinido(indefinido) ||
+        !std::all_of(valores.begin(), valores.end(), [&](const ValorEscrito& v) { return par->AnadirValor(v); }))
+        return nullptr;
+    std::vector<std::pair<int, std::int32_t>> codigos;
+    std::vector<int> compiladas;
+    for (std::size_t k = 0; k < condiciones.size(); ++k) {
+        if (const auto codigo = CodigoIgualado(condiciones[k].texto, fuente.Nombre()))
+            codigos.emplace_back(static_cast<int>(k), *codigo);
+        else
+            compiladas.push_back(static_cast<int>(k));
+    }
+    if (!par->FijarCodigos(codigos)) return nullptr;
+    for (const int k : compiladas)
+        par->AnadirCondicion(k, std::make_unique<CondicionPar>(condiciones[static_cast<std::size_t>(k)].texto, true));
+    return par;
+}
+
+// The pair as ParPorTabla when its source is categorical or numeric and its
+// target stores codes or numbers; none otherwise.
+std::unique_ptr<ParIndependiente> ParIndependienteDe(const TVariable& fuente, const CargadorVariable* cargador,
+                                                     TVariable& destino, const std::vector<CondicionTexto>& condiciones,
+                                                     const std::vector<ValorEscrito>& valores,
+                                                     const ValorEscrito& indefinido) {
+    const int tipoFuente = fuente.TipoVisual();
+    const int tipoDestino = destino.TipoVisual();
+    if (!cargador || (tipoFuente != kTipoCategoria && tipoFuente != kTipoMetrica && tipoFuente != kTipoOrdinal))
+        return nullptr;
+    if (auto* enteros = dynamic_cast<TVariableValores<std::int32_t>*>(&destino); enteros && tipoDestino == kTipoCategoria)
+        return PorTabla(fuente, *cargador, *enteros, condiciones, valores, indefinido);
+    if (auto* reales = dynamic_cast<TVariableValores<double>*>(&destino);
+        reales && (tipoDestino == kTipoMetrica || tipoDestino == kTipoOrdinal))
+        return PorTabla(fuente, *cargador, *reales, condiciones, valores, indefinido);
+    return nullptr;
 }
 
 }  // namespace
@@ -458,48 +664,94 @@ std::optional<std::vector<std::pair<int, int>>> TRecodVar::CrearDestinos() {
     return pares;
 }
 
+namespace {
+
+// The variables the pass writes and reads, and each pair's conditions.
+struct PaseRecod {
+    std::vector<int> fuentes{};
+    std::vector<int> destinos{};
+    std::vector<int> nombradas{};  // by any condition
+    std::vector<std::vector<CondicionTexto>> condiciones{};
+};
+
+bool Independiente(const PaseRecod& pase, std::size_t i) {
+    const int fuente = pase.fuentes[i];
+    const int destino = pase.destinos[i];
+    const auto nombraDestino = [&](const CondicionTexto& c) { return NombraDestino(c, pase.destinos); };
+    return !Contiene(pase.destinos, fuente) && !Contiene(pase.fuentes, destino) &&
+           !Contiene(pase.nombradas, destino) &&
+           std::count(pase.destinos.begin(), pase.destinos.end(), destino) == 1 &&
+           std::none_of(pase.condiciones[i].begin(), pase.condiciones[i].end(), nombraDestino);
+}
+
+}  // namespace
+
 bool TRecodVar::Recodificar() {
     const auto creados = CrearDestinos();
     if (!creados) return false;
 
-    std::vector<int> destinos;
-    for (const auto& par : *creados) destinos.push_back(par.second);
-    std::vector<ParPreparado> pares;
+    PaseRecod pase;
     for (const auto& [fuente, destino] : *creados) {
+        pase.fuentes.push_back(fuente);
+        pase.destinos.push_back(destino);
+        pase.condiciones.emplace_back();
+        for (const TCodigoRecod& c : Codigos) {
+            pase.condiciones.back().push_back(
+                LeerCondicion(CondicionDePar(c.condicion, Var(fuente).Nombre(), Var(destino).Nombre())));
+            for (const int v : pase.condiciones.back().back().nombradas)
+                if (!Contiene(pase.nombradas, v)) pase.nombradas.push_back(v);
+        }
+    }
+    TAccesoEstudio acceso(&EstudioActual());
+    std::vector<ParPreparado> pares;
+    std::vector<std::unique_ptr<ParIndependiente>> independientes;
+    for (std::size_t i = 0; i < pase.fuentes.size(); ++i) {
+        const int fuente = pase.fuentes[i];
+        const int destino = pase.destinos[i];
         const int tipoFuente = TipoVariable(EstudioActual(), fuente);
         const int tipoDestino = TipoVariable(EstudioActual(), destino);
+        std::vector<ValorEscrito> valores;
+        for (const TCodigoRecod& c : Codigos) valores.push_back(Preparar(c.valor, tipoDestino));
+        const ValorEscrito indefinido = Preparar(Indefinido ? ValorIndefinido : kNoContesta, tipoDestino);
+        if (bloques_ && Independiente(pase, i)) {
+            if (auto par = ParIndependienteDe(Var(fuente), acceso.Cargador(fuente), Var(destino), pase.condiciones[i],
+                                              valores, indefinido)) {
+                independientes.push_back(std::move(par));
+                continue;
+            }
+        }
         ParPreparado p{.fuente = &Var(fuente), .destino = Destino(destino)};
         if (tipoFuente == kTipoMultiple && tipoDestino == kTipoMetrica)
             p.modo = ParPreparado::Modo::Sumar;
         else if (tipoDestino == kTipoMultiple)
             p.modo = ParPreparado::Modo::Juntar;
-        for (const TCodigoRecod& c : Codigos) {
-            const std::string condicion = CondicionDePar(c.condicion, Var(fuente).Nombre(), Var(destino).Nombre());
-            p.condiciones.push_back(std::make_unique<CondicionPar>(condicion, !NombraDestino(condicion, destinos)));
-            p.valores.push_back(Preparar(c.valor, tipoDestino));
-        }
-        p.indefinido = Preparar(Indefinido ? ValorIndefinido : kNoContesta, tipoDestino);
+        for (const CondicionTexto& c : pase.condiciones[i])
+            p.condiciones.push_back(std::make_unique<CondicionPar>(c.texto, !NombraDestino(c, pase.destinos)));
+        p.valores = std::move(valores);
+        p.indefinido = indefinido;
         pares.push_back(std::move(p));
     }
 
+    paresEnBloques_ = static_cast<int>(independientes.size());
     const std::string separador = TMisc::SeparadorLista();
+    std::vector<int> seleccionados;
     TformBarPro::Iniciar(Traducir("Recodificando variables"), NumRegistrosSeleccionados() / kRegistrosPorPaso);
     for (int inicio = 0; inicio < NumRegistros(); inicio += kRegistrosPorBloque) {
         const int fin = std::min(NumRegistros(), inicio + kRegistrosPorBloque);
+        seleccionados.clear();
+        for (int r = inicio; r < fin; ++r)
+            if (RegistroSeleccionado(r)) seleccionados.push_back(r);
         for (ParPreparado& p : pares)
             for (const auto& c : p.condiciones) c->Bloque(inicio, fin);
-        int activos = 0;
-        for (int r = inicio; r < fin; ++r) {
-            if (!RegistroSeleccionado(r)) continue;
-            ++activos;
+        for (const auto& p : independientes) p->Bloque(inicio, fin, seleccionados);
+        for (const int r : seleccionados)
             for (ParPreparado& p : pares) RecodificarRegistro(r, p, separador);
-        }
-        TformBarPro::Avanzar(activos / kRegistrosPorPaso);
+        TformBarPro::Avanzar(static_cast<int>(seleccionados.size()) / kRegistrosPorPaso);
     }
     TformBarPro::Terminar();
 
-    for (const ParPreparado& p : pares) {
-        TCodigoList& lista = Var(p.destino.Indice()).Codigos();
+    for (const int destino : pase.destinos) {
+        TCodigoList& lista = Var(destino).Codigos();
         lista.Vaciar();
         for (const TCodigoRecod& c : Codigos) lista.AnadirCodigo(c.nombre, c.valor);
         if (Indefinido && ValorIndefinido != kGuion) lista.AnadirCodigo(NombreIndefinido, ValorIndefinido);

@@ -70,6 +70,12 @@ public:
     std::optional<std::vector<std::pair<int, int>>> CrearDestinos();
     // The targets made, the record pass and the targets' codes rebuilt.
     bool Recodificar();
+    // With blocks off every pair runs record by record through its compiled
+    // conditions; the results are the same either way, so this only lets the
+    // two ways be compared.
+    void UsarBloques(bool usar) { bloques_ = usar; }
+    // The pairs the last pass ran a block of records at a time.
+    int ParesEnBloques() const { return paresEnBloques_; }
 
 protected:
     bool Trabajar() override { return Recodificar(); }
@@ -79,4 +85,6 @@ private:
 
     std::optional<TRechazoDialogo> rechazo_{};
     bool rechazoEnPares_ = false;
+    bool bloques_ = true;
+    int paresEnBloques_ = 0;
 };
