@@ -11,6 +11,7 @@
 #include "model/SpecialValues.h"
 #include "model/VariableEntera.h"
 #include "model/VariableFisica.h"
+#include "model/VariableReal.h"
 #include "model/VariableSinonimo.h"
 #include "model/VariableValores.h"
 #include "study/Estudi.h"
@@ -86,7 +87,7 @@ public:
     double Numero(int registro) const override {
         if (registro < 0) return CargadorEstudio::Numero(registro);
         const T x = variable_.Valor(registro);
-        if (variable_.SinEquivalentes() && EsValor(x)) return static_cast<double>(x);
+        if (variable_.SinEquivalentes()) return NumeroSinEquivalentes(x);
         if (variable_.EsGuion(registro)) return kMarcaGuion;
         if (variable_.EsMas(registro)) return kMarcaMas;
         if (variable_.EsAmp(registro)) return kMarcaAmpersand;
@@ -111,7 +112,28 @@ public:
         }
     }
 
+    // Without equivalents a record's number follows from its stored value alone.
+    const std::uint8_t* Entradas(int registros, std::vector<double>& numeros) const override {
+        const TColumnaDatos<T>& columna = variable_.Columna();
+        if (!variable_.SinEquivalentes() || !columna.Compacta() || columna.Num() < registros) return nullptr;
+        const TListaGeneral<T>& lista = columna.Lista();
+        numeros.resize(static_cast<std::size_t>(lista.Cuenta()));
+        for (int e = 0; e < lista.Cuenta(); ++e) numeros[static_cast<std::size_t>(e)] = NumeroSinEquivalentes(lista.Valor(e));
+        return columna.Entradas();
+    }
+
 private:
+    // The number of a stored value when the variable has no equivalents: its
+    // marks are their own stored values (as EsGuion .. EsVacio test them).
+    static double NumeroSinEquivalentes(T x) {
+        using Marcas = typename TVariableValores<T>::Marcas;
+        if (EsValor(x)) return static_cast<double>(x);
+        if (TRasgosValor<T>::Iguales(x, Marcas::kGuion)) return kMarcaGuion;
+        if (TRasgosValor<T>::Iguales(x, Marcas::kMas)) return kMarcaMas;
+        if (TRasgosValor<T>::Iguales(x, Marcas::kAmp)) return kMarcaAmpersand;
+        if (Marcas::EsVacioPropio(x) || TRasgosValor<T>::Iguales(x, Marcas::kVacio)) return kMarcaBlanco;
+        return static_cast<double>(x);
+    }
     // A double above the marks is a number; of the integers, -1 (no value) is blank too.
     static bool EsValor(T x) {
         using Marcas = typename TVariableValores<T>::Marcas;
@@ -179,7 +201,8 @@ public:
           reales_(Numerica(v, 3, 4) ? dynamic_cast<TVariableValores<double>*>(&v) : nullptr),
           enteros_(Numerica(v, 1, 1) ? dynamic_cast<TVariableValores<std::int32_t>*>(&v) : nullptr),
           codigos_(dynamic_cast<TVariableCatNom*>(&v)),
-          logica_(dynamic_cast<TVariableBooleana*>(&v)) {}
+          logica_(dynamic_cast<TVariableBooleana*>(&v)),
+          real_(reales_ ? dynamic_cast<TVariableReal*>(&v) : nullptr) {}
 
     void Texto(int registro, const std::string& texto) override { estudio_.EscribirValor(registro, indice_, texto); }
     void Entero(int registro, std::int32_t valor) override {
@@ -224,6 +247,23 @@ public:
         }
         if (vacios) estudio_.Modificado = true;
     }
+    // Metric and ordinal numbers of a plain numeric variable: each key's value
+    // goes into the column once.
+    void PorClaves(int desde, int cuenta, const ClavesEntradas& claves, std::span<double> valores,
+                   bool enteros) override {
+        const int tipo = variable_.TipoVisual();
+        if (desde < 0 || enteros || !real_ || !(tipo == 3 || tipo == 4)) {
+            EscritorVariable::PorClaves(desde, cuenta, claves, valores, enteros);
+            return;
+        }
+        bool vacios = false;
+        for (double& v : valores) {
+            vacios = vacios || v <= kValorAusente;
+            if (v <= kValorAusente) v = kMarcaVacio;
+        }
+        real_->EscribirPorClaves(desde, cuenta, claves, valores);
+        if (vacios) estudio_.Modificado = true;
+    }
     // Metric and ordinal numbers go straight into their records.
     void Dispersos(std::span<const int> registros, std::span<double> valores, bool enteros) override {
         const int tipo = variable_.TipoVisual();
@@ -252,6 +292,7 @@ private:
     TVariableValores<std::int32_t>* enteros_;
     TVariableCatNom* codigos_;
     TVariableBooleana* logica_;
+    TVariableReal* real_;
 };
 
 // A condition compiled once with a compiler of its own, run record by record.

@@ -189,6 +189,31 @@ private:
     // The write-back of the run's records, once every record has run.
     // valores is changed into what each record writes.
     void EscribirResultados(std::vector<double>& valores, const std::vector<int>& registros);
+    // Every loaded variable keeps one byte per record (at most two of them):
+    // a record's numbers, so all it computes and writes, follow from its
+    // entries. The program runs once for each combination of entries.
+    struct EntradasCargadas {
+        ClavesEntradas claves;
+        std::vector<double> numeros[2];  // each loaded variable's number by entry
+        std::size_t cuenta = 0;          // the combinations; keys run below this
+    };
+    bool EntradasDeCargas(int registros, EntradasCargadas& entradas) const;
+    void RecorrerPorClaves(const EntradasCargadas& entradas, bool progreso, int& pasadas);
+    void EvaluarPorClaves(const EntradasCargadas& entradas, int primero, int fin, int desde, std::uint8_t* destino);
+    void TramoPorClaves(const EntradasCargadas& entradas, int primero, int fin, int desde,
+                        const std::uint8_t* activos, int& pasadas);
+    // Runs the record alone, so the entries end as after it; only when every
+    // path sets every entry that is not loaded (entradasCompletas_).
+    void TerminarEnRegistro(int registro);
+    // What each combination writes, valores[clave] for the key.
+    void ValoresDeClaves(const EntradasCargadas& entradas, std::vector<double>& valores);
+    // The write-back of valores[claves.Clave(r)] into each record r;
+    // valores is changed into what is written.
+    void EscribirPorClaves(const ClavesEntradas& claves, int registros, std::vector<double>& valores);
+    // What a run's value writes: false for the empty value (v then the missing
+    // number), else v made what is stored.
+    static bool ValorEscrito(double& v, bool enteros);
+    void AvanzarPasadas(int cuenta, bool progreso, int& pasadas);
 
     void Preparar();
     bool DecodificadoAlDia();
@@ -268,6 +293,9 @@ private:
     std::vector<std::uint16_t> bloqueTramo_;
     std::vector<ColumnaBloque> columnasBloque_;
     int columnaPrimera_ = -1;  // the column of the first variable-table entry
+    // Every path sets every entry that is not loaded: what the entries hold
+    // after a run is what its last record leaves.
+    bool entradasCompletas_ = false;
     bool condicionFija_ = false;
     double valorSi_ = 0.0, valorNo_ = 0.0;  // what it sets when the comparison holds and when not
     std::vector<double> propias_;  // the columns of the entries that are not loaded

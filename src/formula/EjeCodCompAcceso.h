@@ -3,10 +3,14 @@
 // the current record, one typed loader per variable, the write-back and the
 // conditions of the conditional statistics. The study implements it; tests use
 // a fake.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
+
+#include "model/ListaGeneral.h"
 
 class TIntegerList;
 
@@ -27,6 +31,13 @@ public:
     }
     // The value's text as the study reads it (LeerValor); destino is replaced.
     virtual void Texto(int registro, std::string& destino) const = 0;
+    // The entry byte of records 0 .. registros - 1 when the variable keeps one
+    // byte per record and records of one entry read the same number, that
+    // number of each entry e in numeros[e]; null otherwise (or when fewer
+    // records are stored). Valid until the variable changes.
+    virtual const std::uint8_t* Entradas(int /*registros*/, std::vector<double>& /*numeros*/) const {
+        return nullptr;
+    }
     // The record's answers of a multiple variable (its numbers) or a virtual
     // one (its code numbers), the marks as kEnteroNS, kEnteroNC, kEnteroGuion
     // and kEnteroVacio; empty for other types. destino is replaced.
@@ -71,6 +82,16 @@ public:
                 Numero(registro, v);
             }
         }
+    }
+    // Bloque of cuenta values, record desde + k taking
+    // valores[claves.Clave(desde + k)]; every empty value (at or below
+    // -1.0E300) is some record's. The values are the caller's scratch.
+    virtual void PorClaves(int desde, int cuenta, const ClavesEntradas& claves, std::span<double> valores,
+                           bool enteros) {
+        std::vector<double> porRegistro(static_cast<std::size_t>(std::max(cuenta, 0)));
+        for (std::size_t k = 0; k < porRegistro.size(); ++k)
+            porRegistro[k] = valores[claves.Clave(static_cast<std::size_t>(desde) + k)];
+        Bloque(desde, porRegistro, enteros);
     }
     // The write-back of valores[k] into record registros[k], the records
     // ascending, as Bloque writes each of them. The values are the caller's

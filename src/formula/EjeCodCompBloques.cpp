@@ -67,6 +67,7 @@ int TEjeCodComp::ColumnaDe(EntradaSimbolo* e, bool leida) {
 
 void TEjeCodComp::DecodificarBloques() {
     porBloques_ = false;
+    entradasCompletas_ = false;
     pasosBloque_.assign(pasos_.size(), PasoBloque{});
     columnasBloque_.clear();
     columnaPrimera_ = -1;
@@ -95,6 +96,9 @@ void TEjeCodComp::DecodificarBloques() {
     activos_.assign((pasos_.size() + 1) * kRegistrosBloque, 0);
     numActivos_.assign(pasos_.size(), 0);
     porBloques_ = true;
+    entradasCompletas_ = std::all_of(columnasBloque_.begin(), columnasBloque_.end(), [this](const ColumnaBloque& c) {
+        return c.esCargada || AsignadaAntesDeLeer(c.entrada);
+    });
     DecodificarEleccion();
 }
 
@@ -358,8 +362,122 @@ void TEjeCodComp::PrepararBases() {
     }
 }
 
+// A step of progress at every pass whose count is a multiple of 25, the first included.
+void TEjeCodComp::AvanzarPasadas(int cuenta, bool progreso, int& pasadas) {
+    const auto multiplos = [](int hasta) { return (hasta + kPasosPorAvance - 1) / kPasosPorAvance; };
+    const int pasos = multiplos(pasadas + cuenta) - multiplos(pasadas);
+    pasadas += cuenta;
+    for (int k = 0; progreso && k < pasos; ++k) TformBarPro::Avanzar();
+}
+
+bool TEjeCodComp::EntradasDeCargas(int registros, EntradasCargadas& entradas) const {
+    if (!entradasCompletas_ || numeros_.empty() || numeros_.size() > 2) return false;
+    const bool escribe = escritura_ == FormaEscritura::Numero || escritura_ == FormaEscritura::Entero;
+    const std::uint8_t* bytes[2] = {nullptr, nullptr};
+    for (std::size_t c = 0; c < numeros_.size(); ++c) {
+        // The written column's own bytes may go while it is written.
+        if (escribe && numeros_[c].entrada->clave == claveEscritor_) return false;
+        bytes[c] = numeros_[c].cargador->Entradas(registros, entradas.numeros[c]);
+        if (!bytes[c]) return false;
+    }
+    entradas.claves = {bytes[0], bytes[1], entradas.numeros[0].size()};
+    entradas.cuenta = entradas.numeros[0].size() * (bytes[1] ? entradas.numeros[1].size() : 1);
+    return entradas.cuenta > 0;
+}
+
+// The combinations as records of blocks of their own, each loaded variable's
+// numbers taken from its entries.
+void TEjeCodComp::ValoresDeClaves(const EntradasCargadas& entradas, std::vector<double>& valores) {
+    valores.resize(entradas.cuenta);
+    std::vector<std::uint16_t> todas(kRegistrosBloque);
+    for (std::size_t k = 0; k < todas.size(); ++k) todas[k] = static_cast<std::uint16_t>(k);
+    const std::size_t ancho = entradas.claves.ancho;
+    for (std::size_t desde = 0; desde < entradas.cuenta; desde += kRegistrosBloque) {
+        const std::size_t cuenta = std::min<std::size_t>(entradas.cuenta - desde, kRegistrosBloque);
+        for (std::size_t c = 0; c < numeros_.size(); ++c) {
+            double* destino = bloque_.data() + numeros_[c].bloque;
+            const std::vector<double>& numeros = entradas.numeros[c];
+            for (std::size_t k = 0; k < cuenta; ++k) {
+                const std::size_t clave = desde + k;
+                destino[k] = numeros[c == 0 ? clave % ancho : clave / ancho];
+            }
+        }
+        bloqueDesde_ = 0;
+        bloqueCuenta_ = 0;
+        EjecutarBloque(std::span(todas.data(), cuenta), static_cast<int>(cuenta));
+        const double* primera = bases_[static_cast<std::size_t>(columnaPrimera_)];
+        std::copy(primera, primera + cuenta, valores.begin() + static_cast<std::ptrdiff_t>(desde));
+    }
+}
+
+void TEjeCodComp::TerminarEnRegistro(int registro) {
+    static constexpr std::uint16_t kPrimero = 0;
+    for (const Carga& c : numeros_) bloque_[c.bloque] = c.cargador->Numero(registro);
+    bloqueDesde_ = registro;
+    bloqueCuenta_ = 1;
+    EjecutarBloque(std::span(&kPrimero, 1), 1);
+    DejarEntradas(0);
+    registro_ = registro;
+    bloqueCuenta_ = 0;
+}
+
+void TEjeCodComp::RecorrerPorClaves(const EntradasCargadas& entradas, bool progreso, int& pasadas) {
+    const int n = acceso_->NumRegistros();
+    PrepararBases();
+    std::vector<double> valores;
+    ValoresDeClaves(entradas, valores);
+    TerminarEnRegistro(n - 1);
+    for (int inicio = 0; inicio < n; inicio += kRegistrosBloque)
+        AvanzarPasadas(std::min(n - inicio, kRegistrosBloque), progreso, pasadas);
+    EscribirPorClaves(entradas.claves, n, valores);
+}
+
+void TEjeCodComp::EvaluarPorClaves(const EntradasCargadas& entradas, int primero, int fin, int desde,
+                                   std::uint8_t* destino) {
+    PrepararBases();
+    std::vector<double> valores;
+    ValoresDeClaves(entradas, valores);
+    std::vector<std::uint8_t> cumple(valores.size());
+    for (std::size_t c = 0; c < valores.size(); ++c) cumple[c] = valores[c] == 1.0 ? 1 : 0;
+    entradas.claves.Tomar(static_cast<std::size_t>(primero), static_cast<std::size_t>(fin - primero), cumple.data(),
+                          destino + (primero - desde));
+    TerminarEnRegistro(fin - 1);
+}
+
+void TEjeCodComp::TramoPorClaves(const EntradasCargadas& entradas, int primero, int fin, int desde,
+                                 const std::uint8_t* activos, int& pasadas) {
+    PrepararBases();
+    std::vector<double> valores;
+    ValoresDeClaves(entradas, valores);
+    const auto cuenta = static_cast<std::size_t>(fin - primero);
+    registrosTramo_.resize(cuenta);
+    resultadosTramo_.resize(cuenta);
+    // Every record is put down and only the active ones kept, with no branch.
+    int* registros = registrosTramo_.data();
+    double* resultados = resultadosTramo_.data();
+    entradas.claves.Tomar(static_cast<std::size_t>(primero), cuenta, valores.data(), resultados);
+    const std::uint8_t* flags = activos + (primero - desde);
+    std::size_t m = 0;
+    for (std::size_t k = 0; k < cuenta; ++k) {
+        registros[m] = primero + static_cast<int>(k);
+        resultados[m] = resultados[k];
+        m += flags[k] != 0 ? 1 : 0;
+    }
+    registrosTramo_.resize(m);
+    resultadosTramo_.resize(m);
+    if (m == 0) return;
+    pasadas += static_cast<int>(registrosTramo_.size());
+    TerminarEnRegistro(registrosTramo_.back());
+    EscribirResultados(resultadosTramo_, registrosTramo_);
+}
+
 void TEjeCodComp::RecorrerPorBloques(bool todos, bool progreso, int& pasadas) {
     const int n = acceso_->NumRegistros();
+    EntradasCargadas entradas;
+    if (todos && n > 0 && EntradasDeCargas(n, entradas)) {
+        RecorrerPorClaves(entradas, progreso, pasadas);
+        return;
+    }
     PrepararBases();
     std::vector<double> resultados;
     if (todos) resultados.reserve(static_cast<std::size_t>(n));
@@ -374,10 +492,7 @@ void TEjeCodComp::RecorrerPorBloques(bool todos, bool progreso, int& pasadas) {
         }
         if (bloque.empty()) continue;
         RecogerBloque(desde, cuenta, bloque, todos, resultados, registros);
-        // A step of progress at every pass whose count is a multiple of 25, the first included.
-        for (std::size_t k = 0; k < bloque.size(); ++k, ++pasadas) {
-            if (progreso && pasadas % kPasosPorAvance == 0) TformBarPro::Avanzar();
-        }
+        AvanzarPasadas(static_cast<int>(bloque.size()), progreso, pasadas);
     }
     bloqueCuenta_ = 0;
     EscribirResultados(resultados, registros);
@@ -401,6 +516,11 @@ void TEjeCodComp::RecogerBloque(int desde, int cuenta, std::span<const std::uint
 }
 
 void TEjeCodComp::TramoPorBloques(int primero, int fin, int desde, const std::uint8_t* activos, int& pasadas) {
+    EntradasCargadas entradas;
+    if (fin > primero && EntradasDeCargas(fin, entradas)) {
+        TramoPorClaves(entradas, primero, fin, desde, activos, pasadas);
+        return;
+    }
     PrepararBases();
     resultadosTramo_.clear();
     registrosTramo_.clear();
@@ -424,6 +544,12 @@ void TEjeCodComp::TramoPorBloques(int primero, int fin, int desde, const std::ui
 }
 
 void TEjeCodComp::EvaluarPorBloques(int primero, int fin, int desde, std::uint8_t* destino, int& pasadas) {
+    EntradasCargadas entradas;
+    if (fin > primero && EntradasDeCargas(fin, entradas)) {
+        EvaluarPorClaves(entradas, primero, fin, desde, destino);
+        pasadas += fin - primero;
+        return;
+    }
     PrepararBases();
     std::vector<std::uint16_t> bloque;
     for (int inicio = primero; inicio < fin; inicio += kRegistrosBloque) {
@@ -451,18 +577,51 @@ void TEjeCodComp::EscribirResultados(std::vector<double>& valores, const std::ve
         for (std::size_t k = 0; k < valores.size(); ++k) acceso_->MarcarSeleccionado(registro(k), valores[k] == 1.0);
         return;
     }
-    // What each record writes: a missing number or a code outside 32 bits empties it.
     const bool enteros = escritura_ == FormaEscritura::Entero;
     std::vector<double>& escritos = valores;
     for (double& v : escritos) {
-        const double codigo = enteros ? ejecuta::Cercano(v) : v;
-        const bool vacio = v <= kValorAusente || (enteros && !(std::fabs(codigo) <= 2147483647.0));
-        if (!vacio) ultimoEscrito_ = v;
-        v = vacio ? kValorAusente : codigo;
+        const double calculado = v;
+        if (ValorEscrito(v, enteros)) ultimoEscrito_ = calculado;
     }
     if (registros.empty()) {
         escritor_->Bloque(0, escritos, enteros);
     } else {
         escritor_->Dispersos(registros, escritos, enteros);
     }
+}
+
+// A missing number or a code outside 32 bits empties the record.
+bool TEjeCodComp::ValorEscrito(double& v, bool enteros) {
+    const double codigo = enteros ? ejecuta::Cercano(v) : v;
+    const bool vacio = v <= kValorAusente || (enteros && !(std::fabs(codigo) <= 2147483647.0));
+    v = vacio ? kValorAusente : codigo;
+    return !vacio;
+}
+
+void TEjeCodComp::EscribirPorClaves(const ClavesEntradas& claves, int registros, std::vector<double>& valores) {
+    const bool enteros = escritura_ == FormaEscritura::Entero;
+    const std::vector<double> calculados = valores;
+    std::vector<std::uint8_t> escrito(valores.size());
+    for (std::size_t c = 0; c < valores.size(); ++c) escrito[c] = ValorEscrito(valores[c], enteros) ? 1 : 0;
+    const auto n = static_cast<std::size_t>(registros);
+    // The last record that writes a number leaves it.
+    for (std::size_t r = n; r-- > 0;) {
+        const std::size_t c = claves.Clave(r);
+        if (!escrito[c]) continue;
+        ultimoEscrito_ = calculados[c];
+        break;
+    }
+    // An empty value no record has is left out, so the writer sees only what is written.
+    std::size_t vacios = static_cast<std::size_t>(std::count(escrito.begin(), escrito.end(), 0));
+    std::vector<std::uint8_t> visto(valores.size());
+    for (std::size_t r = 0; r < n && vacios > 0; ++r) {
+        const std::size_t c = claves.Clave(r);
+        if (escrito[c] || visto[c]) continue;
+        visto[c] = 1;
+        --vacios;
+    }
+    for (std::size_t c = 0; c < valores.size(); ++c) {
+        if (!escrito[c] && !visto[c]) valores[c] = 0.0;
+    }
+    escritor_->PorClaves(0, registros, claves, valores, enteros);
 }

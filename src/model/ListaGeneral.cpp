@@ -254,6 +254,61 @@ void TColumnaDatos<T>::EscribirBloque(int desde, std::span<const T> valores) {
     std::copy(valores.begin() + static_cast<std::ptrdiff_t>(k), valores.end(), valores_.begin() + static_cast<std::ptrdiff_t>(r));
 }
 
+namespace {
+
+// Record k's entry from its key's, up to the first record whose key has none
+// yet: answers that record's position, or hasta.
+template <bool Dos>
+std::size_t EntradasPorClaves(const ClavesEntradas& claves, std::size_t desde, std::size_t hasta,
+                              const std::int16_t* entradaDeClave, std::uint8_t* destino) {
+    const std::uint8_t* primera = claves.primera;
+    const std::uint8_t* segunda = claves.segunda;
+    const std::size_t ancho = claves.ancho;
+    std::size_t k = desde;
+    for (; k < hasta; ++k) {
+        const std::size_t clave = Dos ? primera[k] + ancho * segunda[k] : primera[k];
+        const std::int16_t entrada = entradaDeClave[clave];
+        if (entrada < 0) break;
+        destino[k] = static_cast<std::uint8_t>(entrada);
+    }
+    return k;
+}
+
+}  // namespace
+
+template <typename T>
+void TColumnaDatos<T>::EscribirPorClaves(int desde, int cuenta, const ClavesEntradas& claves, std::span<const T> valores) {
+    if (desde < 0 || cuenta <= 0) return;
+    const auto r = static_cast<std::size_t>(desde);
+    const auto n = static_cast<std::size_t>(cuenta);
+    Crecer(r);
+    std::size_t k = r;
+    if (compacta_) {
+        const std::size_t antes = entradas_.size();
+        if (antes < r + n) entradas_.resize(r + n);
+        std::vector<std::int16_t> entradaDeClave(valores.size(), -1);
+        // Records are numbered from the column's start here.
+        std::uint8_t* destino = entradas_.data();
+        const std::size_t fin = r + n;
+        while (true) {
+            k = claves.segunda ? EntradasPorClaves<true>(claves, k, fin, entradaDeClave.data(), destino)
+                               : EntradasPorClaves<false>(claves, k, fin, entradaDeClave.data(), destino);
+            if (k == fin) return;
+            // A key's first record looks its value up.
+            const std::size_t clave = claves.Clave(k);
+            entradaDeClave[clave] = static_cast<std::int16_t>(lista_.Anadir(valores[clave]));
+            destino[k] = static_cast<std::uint8_t>(entradaDeClave[clave]);
+            ++k;
+            if (lista_.Cuenta() >= TListaGeneral<T>::kMaxEntradas) break;
+        }
+        // As EscribirBloque switches: the records not yet written go to full storage.
+        entradas_.resize(std::max(antes, k));
+        PasarACompleta();
+    }
+    if (valores_.size() < r + n) valores_.resize(r + n);
+    for (; k < r + n; ++k) valores_[k] = valores[claves.Clave(k)];
+}
+
 template <typename T>
 void TColumnaDatos<T>::EscribirDispersos(std::span<const int> registros, std::span<const T> valores) {
     std::size_t k = 0;

@@ -109,6 +109,30 @@ private:
 using TListaDobles = TListaGeneral<double>;
 using TListaEnteros = TListaGeneral<std::int32_t>;
 
+// Each record's key from the entry bytes of one or two compact columns:
+// primera[k] + ancho * segunda[k], or primera[k] alone without segunda.
+struct ClavesEntradas {
+    const std::uint8_t* primera = nullptr;
+    const std::uint8_t* segunda = nullptr;
+    std::size_t ancho = 0;
+    std::size_t Clave(std::size_t registro) const {
+        return segunda ? primera[registro] + ancho * segunda[registro] : primera[registro];
+    }
+    // destino[k] = porClave[Clave(desde + k)] for k below cuenta.
+    template <typename T>
+    void Tomar(std::size_t desde, std::size_t cuenta, const T* porClave, T* destino) const {
+        // Plain locals: a byte stored may alias the fields.
+        const std::uint8_t* a = primera + desde;
+        const std::size_t w = ancho;
+        if (segunda) {
+            const std::uint8_t* b = segunda + desde;
+            for (std::size_t k = 0; k < cuenta; ++k) destino[k] = porClave[a[k] + w * b[k]];
+        } else {
+            for (std::size_t k = 0; k < cuenta; ++k) destino[k] = porClave[a[k]];
+        }
+    }
+};
+
 // One variable's values, one per record. Records written past the end and
 // records added by growing take the filler value (the blank mark).
 template <typename T>
@@ -154,6 +178,10 @@ public:
     void EscribirBloque(int desde, std::span<const T> valores);
     // valores[k] to record registros[k], in order, each as Escribir puts it.
     void EscribirDispersos(std::span<const int> registros, std::span<const T> valores);
+    // EscribirBloque of cuenta values, record desde + k taking
+    // valores[claves.Clave(desde + k)]: each key's value is looked up in the
+    // value list once, at its first record.
+    void EscribirPorClaves(int desde, int cuenta, const ClavesEntradas& claves, std::span<const T> valores);
     // Records desde .. desde + cuenta - 1 all take the value.
     void Llenar(int desde, int cuenta, T valor);
     // The value to each record, in order, as Escribir puts it one by one;

@@ -139,6 +139,16 @@ void TVariableValores<T>::EscribirValores(int desde, std::span<const T> valores)
 }
 
 template <typename T>
+void TVariableValores<T>::EscribirPorClaves(int desde, int cuenta, const ClavesEntradas& claves,
+                                             std::span<const T> valores) {
+    if (desde < 0 || cuenta <= 0) {
+        return;
+    }
+    columna_.EscribirPorClaves(desde, cuenta, claves, valores);
+    modificado_ = true;
+}
+
+template <typename T>
 void TVariableValores<T>::EscribirDispersos(std::span<const int> registros, std::span<const T> valores) {
     columna_.EscribirDispersos(registros, valores);
     modificado_ = modificado_ || std::any_of(registros.begin(), registros.end(), [](int r) { return r >= 0; });

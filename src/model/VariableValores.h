@@ -71,6 +71,9 @@ public:
     void EscribirValores(int desde, std::span<const T> valores);
     // EscribirValor of valores[k] into record registros[k], in order.
     void EscribirDispersos(std::span<const int> registros, std::span<const T> valores);
+    // EscribirValores of the cuenta values valores[claves.Clave(desde + k)],
+    // each key's value looked up in the value list once.
+    void EscribirPorClaves(int desde, int cuenta, const ClavesEntradas& claves, std::span<const T> valores);
     // Records desde .. desde + cuenta - 1 all take the value, in one step.
     void LlenarValores(int desde, int cuenta, T valor);
     // EscribirValor of the value into each record, in order.

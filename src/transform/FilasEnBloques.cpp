@@ -68,6 +68,10 @@ public:
         const double* desdeAqui = numeros_.data() + (desde - tramo_.desde);
         std::copy(desdeAqui, desdeAqui + cuenta, destino);
     }
+    // The column as it stands, a row's writes included.
+    const std::uint8_t* Entradas(int registros, std::vector<double>& numeros) const override {
+        return base_.Entradas(registros, numeros);
+    }
     void Texto(int registro, std::string& destino) const override { base_.Texto(registro, destino); }
     void Codigos(int registro, TIntegerList& destino) const override { base_.Codigos(registro, destino); }
     int NumRespuestas(int registro) const override { return base_.NumRespuestas(registro); }

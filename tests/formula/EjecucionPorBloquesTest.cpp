@@ -19,6 +19,7 @@
 #include "formula/EjeCodComp.h"
 #include "model/SpecialValues.h"
 #include "model/VariableFisica.h"
+#include "model/VariableValores.h"
 #include "platform/ByteStream.h"
 #include "shell/RecordingShell.h"
 #include "study/Estudi.h"
@@ -38,13 +39,16 @@ std::string Bytes(TVariable& v) {
 
 // A (0) numeric with marks, blanks and zeros, B (1) categorical with marks,
 // C (2) numeric, K (3) categorical, D (4) numeric with fractions, E (5)
-// numeric 0 to 3; every third record deselected.
+// numeric 0 to 3, G (6) numeric of 200 values, H (7) numeric 0 to 9 with 9
+// standing for "+"; every third record deselected.
 // The study is the current one, as the compiler asks of assigned variables.
 TEstudi* Estudio() {
     LiberarEstudios();
     CrearEstudio();
     TEstudi* e = &EstudioActual();
-    for (const auto& [nombre, tipo] : {std::pair{"A", 3}, {"B", 1}, {"C", 3}, {"K", 1}, {"D", 3}, {"E", 3}}) e->CrearVariable(nombre, tipo);
+    for (const auto& [nombre, tipo] : {std::pair{"A", 3}, {"B", 1}, {"C", 3}, {"K", 1}, {"D", 3}, {"E", 3}, {"G", 3}, {"H", 3}})
+        e->CrearVariable(nombre, tipo);
+    dynamic_cast<TVariableValores<double>&>(*e->Variable(7)).SetValorMas("9");
     const char* marcas[] = {"-", "", "&", "+"};
     e->AnadirRegistros(kRegistros);
     for (int r = 0; r < kRegistros; ++r) {
@@ -52,6 +56,8 @@ TEstudi* Estudio() {
         e->EscribirValor(r, 1, r % 13 == 0 ? marcas[(r / 13) % 4] : std::to_string(r % 5));
         e->EscribirValorNumerico(r, 4, r * 0.37 - 40.0);
         e->EscribirValorNumerico(r, 5, r % 4);
+        e->EscribirValorNumerico(r, 6, (r * 7) % 200 * 0.25);
+        e->EscribirValorNumerico(r, 7, r % 10);
     }
     for (int r = 0; r < kRegistros; r += 3) e->MarcarSeleccionado(r, false);
     return e;
@@ -116,6 +122,14 @@ TEST_F(EjecucionPorBloquesTest, EveryProgramGivesWhatItGivesRecordByRecord) {
         {"C:=D<>-2.9999999;", true},
         {"RESULT:=D<=-3;", true},
         {"A:=A+1;", true},                    // a variable read and then written
+        // Programs over columns of few values: what each combination gives.
+        {"C:=E;", true},
+        {"C:=A*1000+G;", true},               // results past 255 values turn C full part-way
+        {"C:=TRUNCA(G)-B;", true},
+        {"C:=H+E;", true},                    // H has an equivalent of a mark
+        {"K:=B+E;", true},                    // codes into a categorical variable
+        {"C:=A+B+E;", true},                  // three variables
+        {"C:=E+G; C:=C/(A-3);", true},
         {"C:=ACUMULADO(A);", false},          // the last written value of the record before
         {"C:=NUMERAR(3);", false},
         {"C:=RESULT+A;", false},              // RESULT as the record before left it

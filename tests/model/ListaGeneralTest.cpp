@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "model/ListaGeneral.h"
@@ -151,6 +152,53 @@ TYPED_TEST(ColumnaTest, FillingListedRecordsEqualsSingleWrites) {
         uno.GuardarDatos(b, true);
         EXPECT_EQ(lista.Compacta(), uno.Compacta()) << i;
         EXPECT_EQ(a.Bytes(), b.Bytes()) << i;
+    }
+}
+
+// Values given through the keys of two entry columns leave the column as the
+// same values written in bulk: entries in the order of the records, the switch
+// to full storage at the same record, values within the tolerance sharing an
+// entry.
+TYPED_TEST(ColumnaTest, KeyedWritesEqualBulkWrites) {
+    constexpr std::size_t kRegistros = 700;
+    std::vector<std::uint8_t> primera(kRegistros), segunda(kRegistros);
+    for (std::size_t r = 0; r < kRegistros; ++r) {
+        primera[r] = static_cast<std::uint8_t>((r * 7) % 20);
+        segunda[r] = static_cast<std::uint8_t>((r / 3) % 30);
+    }
+    struct Caso {
+        int antes;      // records written one by one first
+        int desde;
+        int cuantos;
+        bool dos;       // keys from both columns (600 keys) or the first (20)
+        int distintos;  // distinct values among the keys' values
+    };
+    for (const Caso& c : {Caso{0, 0, 700, true, 10}, Caso{0, 0, 700, true, 600}, Caso{5, 2, 300, true, 300},
+                          Caso{300, 10, 50, true, 600}, Caso{300, 299, 401, false, 20}, Caso{0, 0, 700, false, 3},
+                          Caso{260, 0, 100, true, 5}, Caso{3, 20, 600, true, 400}, Caso{0, 4, 0, true, 5}}) {
+        const ClavesEntradas claves{primera.data(), c.dos ? segunda.data() : nullptr, 20};
+        std::vector<TypeParam> valores(c.dos ? 600 : 20);
+        for (std::size_t k = 0; k < valores.size(); ++k)
+            valores[k] = static_cast<TypeParam>((k * 13) % static_cast<std::size_t>(c.distintos));
+        if constexpr (std::is_same_v<TypeParam, double>) valores[1] = valores[0] + 1.0E-9;
+        TColumnaDatos<TypeParam> porClaves(TypeParam(-2));
+        TColumnaDatos<TypeParam> bloque(TypeParam(-2));
+        for (int r = 0; r < c.antes; ++r) {
+            porClaves.Anadir(static_cast<TypeParam>(r % 300));
+            bloque.Anadir(static_cast<TypeParam>(r % 300));
+        }
+        std::vector<TypeParam> porRegistro;
+        for (int k = 0; k < c.cuantos; ++k) porRegistro.push_back(valores[claves.Clave(static_cast<std::size_t>(c.desde + k))]);
+        porClaves.EscribirPorClaves(c.desde, c.cuantos, claves, valores);
+        bloque.EscribirBloque(c.desde, porRegistro);
+        ByteWriter a;
+        ByteWriter b;
+        porClaves.GuardarDatos(a, true);
+        bloque.GuardarDatos(b, true);
+        const std::string nombre = std::to_string(c.antes) + " " + std::to_string(c.desde) + " " +
+                                   std::to_string(c.cuantos) + " " + std::to_string(c.distintos);
+        EXPECT_EQ(porClaves.Compacta(), bloque.Compacta()) << nombre;
+        EXPECT_EQ(a.Bytes(), b.Bytes()) << nombre;
     }
 }
 
