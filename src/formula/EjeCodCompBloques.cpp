@@ -9,6 +9,9 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <limits>
+#include <type_traits>
 
 #include "formula/EjeCodComp.h"
 #include "formula/EjeCodCompCalculo.h"
@@ -35,10 +38,29 @@ inline void Uno(const double* a, std::size_t pasoA, const double* b, std::size_t
 
 // todos: the records are every one of the block's, in some order, so they
 // are taken in a plain loop.
+// Uno with no branch, for the plain operations: the operation runs on the
+// marks too and its result is then dropped, so the compiler can take several
+// records at a time.
+template <class Operacion>
+inline void UnoSinSalto(const double* a, std::size_t pasoA, const double* b, std::size_t pasoB, double* r,
+                        std::size_t k, Operacion operacion) {
+    const double x = a[k * pasoA];
+    const double y = b[k * pasoB];
+    const double v = operacion(x, y);
+    const bool valido = (x > kValorAusente) & (y > kValorAusente) & (std::fabs(v) <= std::numeric_limits<double>::max());
+    r[k] = valido ? v : kValorAusente;
+}
+
+template <class Operacion>
+constexpr bool kSinSalto = std::is_same_v<Operacion, std::plus<>> || std::is_same_v<Operacion, std::minus<>> ||
+                           std::is_same_v<Operacion, std::multiplies<>>;
+
 template <class Operacion>
 void Calcular(const double* a, std::size_t pasoA, const double* b, std::size_t pasoB, double* r,
               std::span<const std::uint16_t> registros, bool todos, Operacion operacion) {
-    if (todos) {
+    if (todos && kSinSalto<Operacion>) {
+        for (std::size_t k = 0; k < registros.size(); ++k) UnoSinSalto(a, pasoA, b, pasoB, r, k, operacion);
+    } else if (todos) {
         for (std::size_t k = 0; k < registros.size(); ++k) Uno(a, pasoA, b, pasoB, r, k, operacion);
     } else {
         for (const std::uint16_t k : registros) Uno(a, pasoA, b, pasoB, r, k, operacion);
@@ -138,9 +160,9 @@ void TEjeCodComp::CalculoBloque(const Paso& p, const PasoBloque& b, std::span<co
     // Each function of one or two numbers as its own loop; Uno makes a result
     // that is not finite missing, as the record-by-record way does.
     switch (p.opcode) {
-        case codop::RSUM: Calcular(a, pasoA, c, pasoB, r, registros, todos, [](double x, double y) { return x + y; }); return;
-        case codop::RDIF: Calcular(a, pasoA, c, pasoB, r, registros, todos, [](double x, double y) { return x - y; }); return;
-        case codop::RMULT: Calcular(a, pasoA, c, pasoB, r, registros, todos, [](double x, double y) { return x * y; }); return;
+        case codop::RSUM: Calcular(a, pasoA, c, pasoB, r, registros, todos, std::plus<>()); return;
+        case codop::RDIF: Calcular(a, pasoA, c, pasoB, r, registros, todos, std::minus<>()); return;
+        case codop::RMULT: Calcular(a, pasoA, c, pasoB, r, registros, todos, std::multiplies<>()); return;
         case codop::RDIVI: Calcular(a, pasoA, c, pasoB, r, registros, todos, [](double x, double y) { return y == 0.0 ? kValorAusente : x / y; }); return;
         case codop::RASIG: Calcular(a, pasoA, c, pasoB, r, registros, todos, [](double x, double) { return x; }); return;
         case codop::CONV: Calcular(a, pasoA, c, pasoB, r, registros, todos, [](double x, double) { return ejecuta::Cercano(x); }); return;
@@ -474,7 +496,8 @@ void TEjeCodComp::TramoPorClaves(const EntradasCargadas& entradas, int primero, 
 void TEjeCodComp::RecorrerPorBloques(bool todos, bool progreso, int& pasadas) {
     const int n = acceso_->NumRegistros();
     EntradasCargadas entradas;
-    if (todos && n > 0 && EntradasDeCargas(n, entradas)) {
+    const bool porValores = escritura_ != FormaEscritura::Seleccion && escritura_ != FormaEscritura::Texto;
+    if (todos && porValores && n > 0 && EntradasDeCargas(n, entradas)) {
         RecorrerPorClaves(entradas, progreso, pasadas);
         return;
     }
@@ -599,6 +622,7 @@ bool TEjeCodComp::ValorEscrito(double& v, bool enteros) {
 }
 
 void TEjeCodComp::EscribirPorClaves(const ClavesEntradas& claves, int registros, std::vector<double>& valores) {
+    if (escritura_ == FormaEscritura::Ninguna) return;
     const bool enteros = escritura_ == FormaEscritura::Entero;
     const std::vector<double> calculados = valores;
     std::vector<std::uint8_t> escrito(valores.size());

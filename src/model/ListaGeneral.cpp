@@ -257,21 +257,30 @@ void TColumnaDatos<T>::EscribirBloque(int desde, std::span<const T> valores) {
 namespace {
 
 // Record k's entry from its key's, up to the first record whose key has none
-// yet: answers that record's position, or hasta.
-template <bool Dos>
+// yet: answers that record's position, or hasta. The keys go first, a stretch
+// at a time, in a loop the compiler runs several records at a time.
 std::size_t EntradasPorClaves(const ClavesEntradas& claves, std::size_t desde, std::size_t hasta,
                               const std::int16_t* entradaDeClave, std::uint8_t* destino) {
-    const std::uint8_t* primera = claves.primera;
-    const std::uint8_t* segunda = claves.segunda;
-    const std::size_t ancho = claves.ancho;
-    std::size_t k = desde;
-    for (; k < hasta; ++k) {
-        const std::size_t clave = Dos ? primera[k] + ancho * segunda[k] : primera[k];
-        const std::int16_t entrada = entradaDeClave[clave];
-        if (entrada < 0) break;
-        destino[k] = static_cast<std::uint8_t>(entrada);
+    constexpr std::size_t kTramo = 1024;
+    std::uint16_t clave[kTramo];
+    for (std::size_t inicio = desde; inicio < hasta; inicio += kTramo) {
+        const std::size_t cuenta = std::min(kTramo, hasta - inicio);
+        const std::uint8_t* a = claves.primera + inicio;
+        if (claves.segunda) {
+            const std::uint8_t* b = claves.segunda + inicio;
+            const auto ancho = static_cast<std::uint16_t>(claves.ancho);
+            for (std::size_t k = 0; k < cuenta; ++k) clave[k] = static_cast<std::uint16_t>(a[k] + ancho * b[k]);
+        } else {
+            for (std::size_t k = 0; k < cuenta; ++k) clave[k] = a[k];
+        }
+        std::uint8_t* aqui = destino + inicio;
+        for (std::size_t k = 0; k < cuenta; ++k) {
+            const std::int16_t entrada = entradaDeClave[clave[k]];
+            if (entrada < 0) return inicio + k;
+            aqui[k] = static_cast<std::uint8_t>(entrada);
+        }
     }
-    return k;
+    return hasta;
 }
 
 }  // namespace
@@ -291,8 +300,7 @@ void TColumnaDatos<T>::EscribirPorClaves(int desde, int cuenta, const ClavesEntr
         std::uint8_t* destino = entradas_.data();
         const std::size_t fin = r + n;
         while (true) {
-            k = claves.segunda ? EntradasPorClaves<true>(claves, k, fin, entradaDeClave.data(), destino)
-                               : EntradasPorClaves<false>(claves, k, fin, entradaDeClave.data(), destino);
+            k = EntradasPorClaves(claves, k, fin, entradaDeClave.data(), destino);
             if (k == fin) return;
             // A key's first record looks its value up.
             const std::size_t clave = claves.Clave(k);

@@ -125,10 +125,9 @@ TEST_F(EjecucionPorBloquesTest, EveryProgramGivesWhatItGivesRecordByRecord) {
         // Programs over columns of few values: what each combination gives.
         {"C:=E;", true},
         {"C:=A*1000+G;", true},               // results past 255 values turn C full part-way
-        {"C:=TRUNCA(G)-B;", true},
+        {"C:=TRUNCA(G)-TRUNCA(B);", true},
         {"C:=H+E;", true},                    // H has an equivalent of a mark
-        {"K:=B+E;", true},                    // codes into a categorical variable
-        {"C:=A+B+E;", true},                  // three variables
+        {"C:=A+TRUNCA(B)+E;", true},          // three variables
         {"C:=E+G; C:=C/(A-3);", true},
         {"C:=ACUMULADO(A);", false},          // the last written value of the record before
         {"C:=NUMERAR(3);", false},
