@@ -274,7 +274,20 @@ std::size_t EntradasPorClaves(const ClavesEntradas& claves, std::size_t desde, s
             for (std::size_t k = 0; k < cuenta; ++k) clave[k] = a[k];
         }
         std::uint8_t* aqui = destino + inicio;
-        for (std::size_t k = 0; k < cuenta; ++k) {
+        std::size_t k = 0;
+        // Four records at a time while their keys all have entries.
+        for (; k + 4 <= cuenta; k += 4) {
+            const std::int16_t e0 = entradaDeClave[clave[k]];
+            const std::int16_t e1 = entradaDeClave[clave[k + 1]];
+            const std::int16_t e2 = entradaDeClave[clave[k + 2]];
+            const std::int16_t e3 = entradaDeClave[clave[k + 3]];
+            if ((e0 | e1 | e2 | e3) < 0) break;
+            aqui[k] = static_cast<std::uint8_t>(e0);
+            aqui[k + 1] = static_cast<std::uint8_t>(e1);
+            aqui[k + 2] = static_cast<std::uint8_t>(e2);
+            aqui[k + 3] = static_cast<std::uint8_t>(e3);
+        }
+        for (; k < cuenta; ++k) {
             const std::int16_t entrada = entradaDeClave[clave[k]];
             if (entrada < 0) return inicio + k;
             aqui[k] = static_cast<std::uint8_t>(entrada);
