@@ -25,6 +25,10 @@ void CalcularNombradas(TEstudi& e, const std::string& condicion, TIntegerList& c
 // A number that is no missing value, open range end or mark (EsValorValido).
 inline bool Valido(double x) { return x > -1.0E300 && x < 1.0E300; }
 
+// Cells the pass adds nothing to: values shown as they are and operations
+// computed from the other cells once the pass is over.
+inline bool SinSumasEnPasada(std::uint8_t tipo) { return tipo == kCeldaValor || tipo == kCeldaCalculada; }
+
 // Positions of a block's cells hit by one record: sized once to the block's
 // cells, as no cell is hit twice.
 class TListaAciertos {
@@ -63,6 +67,11 @@ public:
     // The compensation of each sum, same layout as the matrix; empty when the
     // table has no statistics.
     std::vector<double>& Compensaciones() { return compensacion_; }
+    // Group mode: the rows and the columns the last pass (and the table's
+    // closing steps, which copy into the stub blocks' first rows) may have
+    // left other than zero; empty in other modes.
+    const std::vector<int>& FilasEscritas() const { return filasEscritas_.lista; }
+    const std::vector<int>& ColumnasEscritas() const { return columnasEscritas_.lista; }
 
     // The roles of a hit cell in the crossings.
     enum class Papel : std::uint8_t { Codigo, Total, NoPonderado, Otro };
@@ -191,6 +200,8 @@ private:
     int Lector(int variable);
     bool PrepararCondiciones();
     void EvaluarTramo();
+    // Every selected record passes Filtrar.
+    bool SinFiltro() const;
     bool Filtrar(int registro);
     // The run is a few of the given records, added record by record.
     bool Corto() const;
@@ -219,9 +230,27 @@ private:
     void DisponerBanner(std::size_t n);
     void DisponerStub(std::size_t n);
     void SumarTramo(std::size_t n);
+    // Every record of the run weighs 1 and the pairs of patterns fit the counts.
+    bool TramoUnitario(std::size_t n) const;
+    // Such a run's records counted per block's pattern and per pair of a
+    // banner and a stub block's patterns, added when the counts are emptied.
+    void ContarTramoUnitario(std::size_t n);
+    // The counts added into the matrix (before any other way of adding).
+    void VaciarUnitario();
+    void VaciarBanner(const Bloque& b, const std::int32_t* veces, std::span<const std::int32_t> claves);
+    void VaciarStub(const Bloque& b, const std::int32_t* veces, std::span<const std::int32_t> claves);
+    void VaciarPareja(const Bloque& col, const Bloque& fil, int ancho, const std::int32_t* veces,
+                      std::span<const std::int32_t> claves);
     void ATrabajo();
     void DesdeTrabajo();
     void Registro(int k);
+    void MarcarFila(int fila) { filasEscritas_.Marcar(fila); }
+    void MarcarColumna(int columna) { columnasEscritas_.Marcar(columna); }
+    // The banner columns and stub rows of each record's patterns in the run.
+    void MarcarTramo(std::size_t n);
+    // What every pass may write: the table's totals, the stub blocks' first
+    // rows and the totals and equivalents copied after the pass.
+    void MarcarFijas();
     double Peso(int lector, int k) const;
     void Cruces();
     // The banner's hits of all its blocks in base, when one weight serves them all.
@@ -292,6 +321,18 @@ private:
     std::vector<std::uint8_t> cuentaTramo_;
     std::vector<std::uint8_t> dentroTramo_;  // per base and record: it counts there
     std::vector<int> patronTramo_;  // per block (banner, then stub) and record: its row in the block's patterns
+    // Runs of unit weights not yet added: per block and per pair of a banner
+    // and a stub block, the records per pattern (or pair of patterns) and the
+    // keys met; the records of those runs, and each block's patterns when the
+    // counts were laid out.
+    struct Conteo {
+        std::vector<std::int32_t> veces;
+        std::vector<std::int32_t> claves;
+        int ancho = 0;
+    };
+    std::vector<Conteo> conteos_;
+    std::int64_t registrosUnitarios_ = 0;
+    std::vector<std::size_t> patronesContados_;
     // Per record, the banner's row (DisponerBanner) and the columns whose margins take the weight.
     std::size_t anchoPonderadas_ = 0;
     std::size_t anchoNoPonderadas_ = 0;
@@ -322,6 +363,24 @@ private:
     std::vector<std::pair<int, int>> copiasCol_;
     std::vector<std::pair<int, int>> copiasFil_;
     std::vector<double> compensacion_;
+    // Group mode: per row and per column, whether the pass may have written
+    // it, and the list.
+    struct Escritas {
+        std::vector<std::uint8_t> marca;
+        std::vector<int> lista;
+        void Marcar(int i) {
+            if (i < 0 || static_cast<std::size_t>(i) >= marca.size() || marca[static_cast<std::size_t>(i)]) return;
+            marca[static_cast<std::size_t>(i)] = 1;
+            lista.push_back(i);
+        }
+        void Vaciar() {
+            for (int i : lista) marca[static_cast<std::size_t>(i)] = 0;
+            lista.clear();
+        }
+    };
+    bool marcarEscritas_ = false;
+    Escritas filasEscritas_;
+    Escritas columnasEscritas_;
     TIntegerList expresiones_;
     std::chrono::steady_clock::time_point ultimoAviso_;
     std::int64_t pasosAvisados_ = 0;

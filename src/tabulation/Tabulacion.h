@@ -291,6 +291,10 @@ public:
     bool RepetirPasada(const std::vector<int>& registros, bool enCeros = false);
     // Frees the pass kept for RepetirPasada.
     void SoltarPasada();
+    // The kept pass, which lists the rows and columns it and the closing
+    // steps may have left other than zero (the matrix was all zeros before);
+    // null without one or when other cells are seeded (extremes).
+    const TPasadaTabulacion* PasadaConEscritas() const;
     void OcultarVacias();
     void OrdenarCodigos();
     void PorcentajesMarginales();

@@ -108,8 +108,14 @@ double TPasadaTabulacion::PesoCruce(const Bloque& col, const Bloque& fil) const 
 
 void TPasadaTabulacion::Cruces() {
     ReunirBanner();
+    if (marcarEscritas_)
+        for (const Bloque& col : col_)
+            if (col.enBase)
+                for (int i : col.activos) MarcarColumna(col.celdas[static_cast<std::size_t>(i)].indice);
     for (const Bloque& fil : fil_) {
         if (!fil.enBase) continue;
+        if (marcarEscritas_)
+            for (int i : fil.activos) MarcarFila(fil.celdas[static_cast<std::size_t>(i)].indice);
         if (bannerUniforme_) {
             CruzarBanner(fil);
         } else {

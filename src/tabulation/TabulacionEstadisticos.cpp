@@ -127,6 +127,8 @@ bool TTabulacion::RepetirPasada(const std::vector<int>& registros, bool enCeros)
     return hechos;
 }
 
+const TPasadaTabulacion* TTabulacion::PasadaConEscritas() const { return HayMaxMin ? nullptr : pasadaRepetible_.get(); }
+
 void TTabulacion::SoltarPasada() {
     pasadaRepetible_.reset();
     RegistrosDados = nullptr;

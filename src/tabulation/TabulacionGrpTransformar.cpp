@@ -341,20 +341,30 @@ bool TTabulacionGrp::TransformarYAcumular(TTabulacion& r, TTabulacion& t, const 
     // The rules that act on a 0 take the zeros here; a 0 adds nothing elsewhere.
     for (int i : planFusion_.AunEnCero)
         if (mt[i] == 0.0) Fusionar(mr[i], mt[i], static_cast<Regla>(reglas[i]));
-    // The elements other than +0 (a -0 is only set back to +0), past the
-    // many rows that hold none.
+    // The elements other than +0 (a -0 is only set back to +0): among the
+    // rows and columns the pass wrote, else past the many rows that hold none.
     noCeros_.resize(n + 1);
     int* indices = noCeros_.data();
     std::size_t k = 0;
     const auto columnas = static_cast<std::size_t>(t.NumColumnas);
-    for (std::size_t desde = 0; desde < n; desde += columnas) {
-        const double* fila = mt + desde;
-        std::uint64_t alguno = 0;
-        for (std::size_t c = 0; c < columnas; ++c) alguno |= std::bit_cast<std::uint64_t>(fila[c]);
-        if (alguno == 0) continue;
-        for (std::size_t c = 0; c < columnas; ++c) {
-            indices[k] = static_cast<int>(desde + c);
-            k += std::bit_cast<std::uint64_t>(fila[c]) != 0 ? 1 : 0;
+    if (const TPasadaTabulacion* pasada = t.PasadaConEscritas()) {
+        for (int f : pasada->FilasEscritas()) {
+            const std::size_t desde = static_cast<std::size_t>(f) * columnas;
+            for (int c : pasada->ColumnasEscritas()) {
+                indices[k] = static_cast<int>(desde) + c;
+                k += std::bit_cast<std::uint64_t>(mt[desde + static_cast<std::size_t>(c)]) != 0 ? 1 : 0;
+            }
+        }
+    } else {
+        for (std::size_t desde = 0; desde < n; desde += columnas) {
+            const double* fila = mt + desde;
+            std::uint64_t alguno = 0;
+            for (std::size_t c = 0; c < columnas; ++c) alguno |= std::bit_cast<std::uint64_t>(fila[c]);
+            if (alguno == 0) continue;
+            for (std::size_t c = 0; c < columnas; ++c) {
+                indices[k] = static_cast<int>(desde + c);
+                k += std::bit_cast<std::uint64_t>(fila[c]) != 0 ? 1 : 0;
+            }
         }
     }
     const double w = PesoGrupo;

@@ -9,6 +9,7 @@
 #include "model/Variable.h"
 #include "platform/NumberFormat.h"
 #include "model/VariableExpAri.h"
+#include "model/VariableFisica.h"
 #include "model/VariableVirtual.h"
 #include "shell/ShellServices.h"
 #include "study/Estudi.h"
@@ -49,6 +50,23 @@ std::vector<double> NumerosDeCodigos(const TVariable& v) {
             numeros[static_cast<std::size_t>(c)] = x;
     }
     return numeros;
+}
+
+// Whether some cell's hit or amount depends on the block's value: all but
+// totals, unweighted totals counting records, and the cells the pass adds
+// nothing to.
+// A multiple variable's block always reads its answers, which also count
+// the responses per code.
+bool CeldasConValor(const TPasadaTabulacion::Bloque& b) {
+    using Papel = TPasadaTabulacion::Papel;
+    if (b.multiple) return true;
+    for (const TPasadaTabulacion::Celda& c : b.celdas) {
+        if (!c.clase1 || c.papel == Papel::Total) continue;
+        if (c.papel == Papel::NoPonderado && !b.modoRespuestas) continue;
+        if (SinSumasEnPasada(c.tipo)) continue;
+        return true;
+    }
+    return false;
 }
 
 }  // namespace
@@ -171,10 +189,8 @@ bool TPasadaTabulacion::PrepararBloques(std::vector<TDefCabTabVar>& origen, std:
         if (v) {
             p.lector = Lector(b.Variable);
             p.clasifica = b.ConFrecuencias || b.CategoriaConEstad;
-            p.conValor = b.ConEstadisticos;
             UsoLector& uso = usos_[static_cast<std::size_t>(p.lector)];
             uso.codigos = uso.codigos || p.clasifica;
-            uso.valores = uso.valores || (p.conValor && !b.Multiple && !b.CategoriaConEstad);
             p.multiple = b.Multiple;
             p.fuera = static_cast<std::uint8_t>((v->NoDefFueraBase ? 1 : 0) | (v->GuionFueraBase ? 2 : 0) |
                                                 (v->NcFueraBase ? 4 : 0) | (v->NsFueraBase ? 8 : 0));
@@ -212,11 +228,24 @@ bool TPasadaTabulacion::PrepararBloques(std::vector<TDefCabTabVar>& origen, std:
         for (TListaAciertos* l : {&p.bufActivos, &p.bufRecuentos, &p.bufNoPonderados, &p.bufOtros,
                                   &p.bufIndicesRecuentos, &p.bufIndicesNoPonderados})
             l->Reservar(p.celdas.size());
+        p.conValor = v && b.ConEstadisticos && CeldasConValor(p);
+        destino.push_back(std::move(p));
+    }
+    // A pair cell reads its partner block's value.
+    for (const Bloque& p : destino)
+        for (const Celda& c : p.celdas)
+            if (c.pareja >= 0) {
+                Bloque& pareja = destino[static_cast<std::size_t>(c.pareja)];
+                pareja.conValor = pareja.lector >= 0 && pareja.origen->ConEstadisticos;
+            }
+    for (Bloque& p : destino) {
+        if (p.lector < 0) continue;
+        UsoLector& uso = usos_[static_cast<std::size_t>(p.lector)];
+        uso.valores = uso.valores || (p.conValor && !p.origen->Multiple && !p.origen->CategoriaConEstad);
         // Without a value the hits depend only on the codes.
         p.conPatrones = p.clasifica && !p.conValor;
         if (p.clasifica && (!p.conPatrones || !lectores_[static_cast<std::size_t>(p.lector)]->NumeraValores()))
-            usos_[static_cast<std::size_t>(p.lector)].espacios = true;
-        destino.push_back(std::move(p));
+            uso.espacios = true;
     }
     return true;
 }
@@ -320,6 +349,11 @@ bool TPasadaTabulacion::Preparar() {
     columnasPonderadas_.Reservar(celdasBanner);
     columnasNoPonderadas_.Reservar(celdasBanner);
     soloRecuentos_ = SoloRecuentos();
+    marcarEscritas_ = t_.ModoGrupos;
+    if (marcarEscritas_) {
+        filasEscritas_.marca.assign(static_cast<std::size_t>(t_.NumFilas), 0);
+        columnasEscritas_.marca.assign(static_cast<std::size_t>(columnas_), 0);
+    }
     if (t_.CodSeleccion != -1 && t_.VarSeleccion != -1 &&
         (t_.RegistrosDados || !RegistrosCapa(t_.VarSeleccion, t_.CodSeleccion))) {
         listaSeleccion_ = CrearCodComList(t_.VarSeleccion);
@@ -356,6 +390,11 @@ void TPasadaTabulacion::EvaluarTramo() {
 }
 
 bool TPasadaTabulacion::Corto() const { return t_.RegistrosDados && lote_.size() < kRegistrosTramoCorto; }
+
+bool TPasadaTabulacion::SinFiltro() const {
+    if (t_.CodSeleccion == -1) return !t_.RegistrosDados || !RegistrosCombinacionGrupos();
+    return !seleccion_;
+}
 
 bool TPasadaTabulacion::Filtrar(int registro) {
     if (t_.CodSeleccion == -1) {
@@ -545,25 +584,34 @@ bool TPasadaTabulacion::Ejecutar() {
     std::int64_t visitados = 0;
     bool completa = true;
     const std::size_t fin = lista ? lista->size() : static_cast<std::size_t>(n);
+    const std::vector<std::uint8_t>& seleccion = estudio_.Seleccion().Bytes();
+    const std::size_t seleccionables = std::min(seleccion.size(), static_cast<std::size_t>(n));
+    const bool sinFiltro = SinFiltro();
     for (std::size_t i = 0; i < fin && completa;) {
         lote_.clear();
         for (; i < fin && lote_.size() < kRegistrosPorLote; ++i) {
             const int r = lista ? (*lista)[i] : static_cast<int>(i);
-            if (r < n && estudio_.RegistroSeleccionado(r) && Filtrar(r)) lote_.push_back(r);
+            if (r < 0 || static_cast<std::size_t>(r) >= seleccionables ||
+                seleccion[static_cast<std::size_t>(r)] != TVariableBooleana::kVerdadero)
+                continue;
+            if (sinFiltro || Filtrar(r)) lote_.push_back(r);
         }
         if (lote_.empty()) continue;
         EvaluarTramo();
         if (!soloRecuentos_ || Corto() || !RecuentosTramo()) {
+            VaciarUnitario();
             DesdeTrabajo();
             for (int k = 0; k < static_cast<int>(lote_.size()); ++k) soloRecuentos_ ? RegistroRecuentos(k) : Registro(k);
         }
         visitados += static_cast<std::int64_t>(lote_.size());
         completa = Progreso(visitados, total);
     }
+    VaciarUnitario();
     DesdeTrabajo();
     estudio_.FijarRegistroActual(registroActual);
     if (t_.MostrarProgreso) TformBarPro::Terminar();
     if (!completa) return false;
+    if (marcarEscritas_) MarcarFijas();
     for (const std::vector<Bloque>* lado : {&col_, &fil_})
         for (const Bloque& b : *lado)
             if (b.alguno)
@@ -573,8 +621,23 @@ bool TPasadaTabulacion::Ejecutar() {
     return true;
 }
 
+void TPasadaTabulacion::MarcarFijas() {
+    for (int i : {0, 1}) {
+        MarcarFila(i);
+        MarcarColumna(i);
+    }
+    for (const Bloque& b : fil_)
+        if (!b.origen->Celdas.empty()) MarcarFila(b.origen->Celdas[0].Indice);
+    for (int r : totalesFil_) MarcarFila(r);
+    for (int c : totalesCol_) MarcarColumna(c);
+    for (const auto& [origen, destino] : copiasFil_) MarcarFila(destino);
+    for (const auto& [origen, destino] : copiasCol_) MarcarColumna(destino);
+}
+
 void TPasadaTabulacion::Reiniciar() {
     m_ = t_.Matriz->Datos();
+    filasEscritas_.Vaciar();
+    columnasEscritas_.Vaciar();
     for (std::size_t i = 0; i < col_.size(); ++i) {
         col_[i].origen = &t_.BloquesCol[i];
         col_[i].alguno = false;

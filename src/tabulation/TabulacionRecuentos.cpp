@@ -5,6 +5,7 @@
 // a record costs a look-up per block and the additions themselves. The result
 // is the general pass's, cell by cell.
 #include <algorithm>
+#include <cmath>
 #include <limits>
 #include <span>
 #include <utility>
@@ -20,7 +21,7 @@ bool TPasadaTabulacion::SoloRecuentos() const {
             if (b.origen->VarPonderacion != primero->origen->VarPonderacion || b.almohadilla != primero->almohadilla)
                 return false;
             for (const Celda& c : b.celdas)
-                if (c.clase1 && c.papel == Papel::Otro && c.tipo != kCeldaValor) return false;
+                if (c.clase1 && c.papel == Papel::Otro && !SinSumasEnPasada(c.tipo)) return false;
         }
     }
     return true;
@@ -35,6 +36,14 @@ namespace {
 using Lista = TPasadaTabulacion::ListaRecuento;
 
 // The list of a hit cell, or kListasRecuento when it adds nothing here.
+// One list of a block's pattern in its pool.
+std::span<const int> ListaPatron(const TPasadaTabulacion::Bloque& b, const TPasadaTabulacion::PatronRecuento& p,
+                                 std::size_t lista) {
+    const int* indices = b.poolRecuentos.data() + p.inicio;
+    for (std::size_t l = 0; l < lista; ++l) indices += p.cuentas[l];
+    return {indices, p.cuentas[lista]};
+}
+
 std::size_t ListaDe(const TPasadaTabulacion::Celda& c, bool banner, bool margen) {
     using Papel = TPasadaTabulacion::Papel;
     if (c.papel == Papel::Otro) return Lista::kListasRecuento;
@@ -141,6 +150,9 @@ void TPasadaTabulacion::RegistroRecuentos(int k) {
         const PatronRecuento* p = PatronRecuentoRapido(b, k, true);
         if (!p) continue;
         const int* indices = b.poolRecuentos.data() + p->inicio;
+        if (marcarEscritas_)
+            for (std::size_t l : {kColumnasPonderadas, kColumnasNoPonderadas, kMargenesPonderados})
+                for (int c : ListaPatron(b, *p, l)) MarcarColumna(c);
         for (int n = p->cuentas[kColumnasPonderadas]; n > 0; --n) columnasPonderadas_.Anadir(*indices++);
         for (int n = p->cuentas[kColumnasNoPonderadas]; n > 0; --n) {
             const int c = *indices++;
@@ -159,6 +171,7 @@ void TPasadaTabulacion::RegistroRecuentos(int k) {
     // A row adds a against the weighted columns, b against the unweighted
     // ones, and m to its weighted margin (its unweighted margin takes 1).
     const auto fila = [&](int r, double a, double b, double m, bool conPonderadas) {
+        if (marcarEscritas_) MarcarFila(r);
         double* f = m_ + static_cast<std::ptrdiff_t>(r) * columnas_;
         if (conPonderadas)
             for (int c : ponderadas) f[c] += a;
@@ -345,7 +358,14 @@ bool TPasadaTabulacion::RecuentosTramo() {
             if (b.lector >= 0 && !b.huecos) return false;
     const std::size_t n = lote_.size();
     PesosTramo(n);
-    if (!PatronesTramo(n)) return false;
+    const bool compacto = PatronesTramo(n);
+    if (marcarEscritas_) MarcarTramo(n);
+    if (TramoUnitario(n)) {
+        ContarTramoUnitario(n);
+        return true;
+    }
+    if (!compacto) return false;
+    VaciarUnitario();
     DisponerBanner(n);
     DisponerStub(n);
     ATrabajo();
@@ -366,6 +386,13 @@ void TPasadaTabulacion::PesosTramo(std::size_t n) {
                                      ? nullptr
                                      : pesos_[static_cast<std::size_t>(modelo.lectorPeso)].data();
     const bool unos = t_.ModoGrupos || modelo.almohadilla;
+    if (!pesosTabla && (unos || !pesosBloques)) {
+        std::fill_n(pesoTablaTramo_.begin(), n, 1.0);
+        std::fill_n(pesoTramo_.begin(), n, 1.0);
+        std::fill_n(inversaTramo_.begin(), n, 1.0);
+        std::fill_n(cuentaTramo_.begin(), n, std::uint8_t{1});
+        return;
+    }
     const auto peso = [](const double* pesos, std::size_t k) { return Valido(pesos[k]) ? pesos[k] : 1.0; };
     for (std::size_t k = 0; k < n; ++k) {
         const double tabla = pesosTabla ? peso(pesosTabla, k) : 1.0;
@@ -535,4 +562,164 @@ void TPasadaTabulacion::SumarTramo(std::size_t n) {
     if (anchoPonderadas_ < kSumadores.size() && anchoNoPonderadas_ < 2)
         return kSumadores[anchoPonderadas_][anchoNoPonderadas_](x);
     SumarRegistros<kAnchoVariable, kAnchoVariable>(x);
+}
+
+
+// A run whose records all weigh 1 adds 1 each time a record hits a cell:
+// each cell takes at once how many records hit it, which is the same sum as
+// one by one while it is a whole number below 2^53, else the ones are added
+// one by one.
+namespace {
+
+constexpr std::size_t kMaxParesPatrones = std::size_t{1} << 20;
+
+void SumarUnos(double& celda, std::int64_t veces) {
+    constexpr double kEnteroExacto = 9007199254740992.0;
+    if (celda == std::trunc(celda) && std::fabs(celda) + static_cast<double>(veces) <= kEnteroExacto) {
+        celda += static_cast<double>(veces);
+        return;
+    }
+    for (; veces > 0; --veces) celda += 1.0;
+}
+
+// One list of a block's pattern (row from 1) in its pool.
+std::span<const int> ListaPatron(const Bloque& b, int fila, std::size_t lista) {
+    return ListaPatron(b, b.patronesRecuento[static_cast<std::size_t>(fila - 1)], lista);
+}
+
+// The key of each record (0 for none) counted.
+template <typename Clave>
+void Contar(std::vector<std::int32_t>& veces, std::vector<std::int32_t>& claves, std::size_t n, Clave clave) {
+    std::int32_t* v = veces.data();
+    for (std::size_t k = 0; k < n; ++k) {
+        const int c = clave(k);
+        if (c > 0 && v[c]++ == 0) claves.push_back(c);
+    }
+}
+
+}  // namespace
+
+bool TPasadaTabulacion::TramoUnitario(std::size_t n) const {
+    for (std::size_t k = 0; k < n; ++k)
+        if (pesoTablaTramo_[k] != 1.0 || pesoTramo_[k] != 1.0) return false;
+    for (const Bloque& col : col_)
+        for (const Bloque& fil : fil_)
+            if ((col.patronesRecuento.size() + 1) * (fil.patronesRecuento.size() + 1) > kMaxParesPatrones) return false;
+    return true;
+}
+
+void TPasadaTabulacion::ContarTramoUnitario(std::size_t n) {
+    const std::size_t bloques = col_.size() + fil_.size();
+    bool iguales = patronesContados_.size() == bloques;
+    for (std::size_t i = 0; iguales && i < bloques; ++i)
+        iguales = patronesContados_[i] == (i < col_.size() ? col_[i] : fil_[i - col_.size()]).patronesRecuento.size();
+    if (!iguales) {
+        VaciarUnitario();
+        patronesContados_.clear();
+        for (const std::vector<Bloque>* lado : {&col_, &fil_})
+            for (const Bloque& b : *lado) patronesContados_.push_back(b.patronesRecuento.size());
+        conteos_.resize(bloques + col_.size() * fil_.size());
+        for (std::size_t i = 0; i < bloques; ++i) {
+            conteos_[i].ancho = 0;
+            conteos_[i].veces.assign(patronesContados_[i] + 1, 0);
+        }
+        for (std::size_t c = 0; c < col_.size(); ++c)
+            for (std::size_t f = 0; f < fil_.size(); ++f) {
+                Conteo& x = conteos_[bloques + c * fil_.size() + f];
+                x.ancho = static_cast<int>(patronesContados_[col_.size() + f]) + 1;
+                x.veces.assign((patronesContados_[c] + 1) * static_cast<std::size_t>(x.ancho), 0);
+            }
+    }
+    registrosUnitarios_ += static_cast<std::int64_t>(n);
+    for (std::size_t i = 0; i < bloques; ++i) {
+        const int* filas = patronTramo_.data() + i * n;
+        Contar(conteos_[i].veces, conteos_[i].claves, n, [&](std::size_t k) { return filas[k]; });
+    }
+    for (std::size_t c = 0; c < col_.size(); ++c)
+        for (std::size_t f = 0; f < fil_.size(); ++f) {
+            Conteo& x = conteos_[bloques + c * fil_.size() + f];
+            const int* filasCol = patronTramo_.data() + c * n;
+            const int* filasFil = patronTramo_.data() + (col_.size() + f) * n;
+            const int ancho = x.ancho;
+            Contar(x.veces, x.claves, n, [&](std::size_t k) {
+                return filasCol[k] > 0 && filasFil[k] > 0 ? filasCol[k] * ancho + filasFil[k] : 0;
+            });
+        }
+}
+
+void TPasadaTabulacion::VaciarUnitario() {
+    if (registrosUnitarios_ == 0) return;
+    DesdeTrabajo();
+    SumarUnos(m_[0], registrosUnitarios_);
+    SumarUnos(m_[columnas_ + 1], registrosUnitarios_);
+    registrosUnitarios_ = 0;
+    const std::size_t bloques = col_.size() + fil_.size();
+    for (std::size_t i = 0; i < conteos_.size(); ++i) {
+        Conteo& x = conteos_[i];
+        if (i < col_.size()) VaciarBanner(col_[i], x.veces.data(), x.claves);
+        else if (i < bloques) VaciarStub(fil_[i - col_.size()], x.veces.data(), x.claves);
+        else VaciarPareja(col_[(i - bloques) / fil_.size()], fil_[(i - bloques) % fil_.size()], x.ancho, x.veces.data(),
+                          x.claves);
+        for (std::int32_t c : x.claves) x.veces[static_cast<std::size_t>(c)] = 0;
+        x.claves.clear();
+    }
+}
+
+// Unweighted columns take 1 and 1/w, weighted margins w and 1.
+void TPasadaTabulacion::VaciarBanner(const Bloque& b, const std::int32_t* veces, std::span<const std::int32_t> claves) {
+    for (int fila : claves)
+        for (std::size_t l : {Lista::kColumnasNoPonderadas, Lista::kMargenesPonderados})
+            for (int c : ListaPatron(b, fila, l)) {
+                SumarUnos(m_[c], veces[fila]);
+                SumarUnos(m_[c + columnas_], veces[fila]);
+            }
+}
+
+// Every stub row of the record takes its two margins.
+void TPasadaTabulacion::VaciarStub(const Bloque& b, const std::int32_t* veces, std::span<const std::int32_t> claves) {
+    for (int fila : claves)
+        for (std::size_t l : kListasFilas)
+            for (int r : ListaPatron(b, fila, l)) {
+                double* f = m_ + static_cast<std::ptrdiff_t>(r) * columnas_;
+                SumarUnos(f[0], veces[fila]);
+                SumarUnos(f[1], veces[fila]);
+            }
+}
+
+// A stub row crosses the banner's unweighted columns, and its weighted ones
+// unless it is a total copied from the margins.
+void TPasadaTabulacion::VaciarPareja(const Bloque& col, const Bloque& fil, int ancho, const std::int32_t* veces,
+                                     std::span<const std::int32_t> claves) {
+    for (int clave : claves) {
+        const std::int32_t v = veces[clave];
+        const std::span<const int> ponderadas = ListaPatron(col, clave / ancho, Lista::kColumnasPonderadas);
+        const std::span<const int> noPonderadas = ListaPatron(col, clave / ancho, Lista::kColumnasNoPonderadas);
+        for (std::size_t l : kListasFilas)
+            for (int r : ListaPatron(fil, clave % ancho, l)) {
+                double* f = m_ + static_cast<std::ptrdiff_t>(r) * columnas_;
+                if (l != Lista::kFilasDesdeMargen)
+                    for (int c : ponderadas) SumarUnos(f[c], v);
+                for (int c : noPonderadas) SumarUnos(f[c], v);
+            }
+    }
+}
+
+void TPasadaTabulacion::MarcarTramo(std::size_t n) {
+    const int* filas = patronTramo_.data();
+    for (const Bloque& b : col_) {
+        for (std::size_t k = 0; k < n; ++k)
+            if (filas[k] > 0)
+                for (std::size_t l : {Lista::kColumnasPonderadas, Lista::kColumnasNoPonderadas, Lista::kMargenesPonderados})
+                    for (int c : ListaPatron(b, b.patronesRecuento[static_cast<std::size_t>(filas[k] - 1)], l))
+                        MarcarColumna(c);
+        filas += n;
+    }
+    for (const Bloque& b : fil_) {
+        for (std::size_t k = 0; k < n; ++k)
+            if (filas[k] > 0)
+                for (std::size_t l : kListasFilas)
+                    for (int r : ListaPatron(b, b.patronesRecuento[static_cast<std::size_t>(filas[k] - 1)], l))
+                        MarcarFila(r);
+        filas += n;
+    }
 }

@@ -3,7 +3,8 @@
 // a bit, with inexact, zero, negative and missing weights, special answers,
 // multiple responses with repeated and compound codes, a base that only
 // records of the first run meet (the later runs go record by record) and a
-// column that stops short of the last records, tabulated both ways.
+// column that stops short of the last records, tabulated both ways; and
+// runs whose records all weigh 1, before and after runs that do not.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -27,7 +28,12 @@ struct Caso {
     std::vector<std::string> banner;
     std::vector<std::string> stub;
     bool fueraBase = false;  // A's "Ns" and blank answers fall outside its base
+    // Records weighing 1: none apart, those before kUnos, or those from kUnos on.
+    enum Unos { kNinguno, kAntes, kDespues } unos = kNinguno;
 };
+
+// Runs of records that all weigh 1 are counted apart; the others add weights.
+constexpr int kUnos = 700;
 
 void PrintTo(const Caso& c, std::ostream* os) { *os << c.nombre; }
 
@@ -93,6 +99,8 @@ protected:
 TEST_P(RecuentoTramos, RunsAddAsRecordByRecordToTheLastBit) {
     const Caso& caso = GetParam();
     if (caso.ponderada) p_.Ponderar(w_);
+    for (int r = 0; r < kRegistros && caso.unos != Caso::kNinguno; ++r)
+        if ((r < kUnos) == (caso.unos == Caso::kAntes)) p_.E().EscribirValor(r, w_, "1");
     p_.V(a_).NsFueraBase = caso.fueraBase;
     p_.V(a_).NoDefFueraBase = caso.fueraBase;
     const auto [porTramos, texto] = Tabular(caso, true);
@@ -114,7 +122,14 @@ INSTANTIATE_TEST_SUITE_P(
                       Caso{"SpecialAnswersOutsideTheBase", true, {"A", "B"}, {"A", "B"}, true},
                       Caso{"AColumnStoppingShort", true, {"C", "A"}, {"B", "C"}},
                       Caso{"BannerOnly", true, {"A", "M"}, {}},
-                      Caso{"ExtremesTakeTheGeneralWay", true, {"A"}, {"X!"}}),
+                      Caso{"ExtremesTakeTheGeneralWay", true, {"A"}, {"X!"}},
+                      Caso{"UnweightedMultiple", false, {"M", "A"}, {"M", "B"}},
+                      Caso{"UnweightedBases", false, {"A@", "B"}, {"B@", "A"}},
+                      Caso{"UnweightedOutsideTheBase", false, {"A", "B"}, {"A", "B"}, true},
+                      Caso{"UnweightedStubOnly", false, {}, {"A", "M"}},
+                      Caso{"WeightsOfOneThenInexact", true, {"M", "A"}, {"B", "M"}, false, Caso::kAntes},
+                      Caso{"InexactWeightsThenOnes", true, {"M", "A"}, {"B", "M"}, false, Caso::kDespues},
+                      Caso{"WeightsOfOneWithBases", true, {"A@", "C"}, {"B@", "C"}, false, Caso::kAntes}),
     [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nombre); });
 
 }  // namespace

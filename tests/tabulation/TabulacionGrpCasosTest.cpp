@@ -125,7 +125,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Caso{"GroupCondition", true, {true, true}, {"A"}, {"B"}, "X>30"},
                       Caso{"StatisticsFirstMethod", true, {true, true}, {"A"}, {"X~", "B"}},
                       Caso{"StatisticsSecondMethod", true, {false, true}, {"A", "M"}, {"X~"}},
-                      Caso{"StatisticsInColumns", false, {true, false}, {"X~"}, {"B"}}),
+                      Caso{"StatisticsInColumns", false, {true, false}, {"X~"}, {"B"}},
+                      Caso{"UnweightedMultipleResponses", false, {true, true}, {"M", "A"}, {"B", "M"}},
+                      Caso{"UnweightedBases", false, {true, true}, {"A@", "M"}, {"B@", "A"}},
+                      Caso{"BlocksSharingTheirTotals", false, {true, true}, {"A", "B", "M"}, {"B", "A"}}),
     [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nombre); });
 
 // A number's group is the text the study shows for it: whole numbers under
