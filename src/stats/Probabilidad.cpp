@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <span>
 
 #include "formula/Evaluador.h"
 #include "macros/FicheroParametrosDialogo.h"
@@ -9,6 +10,7 @@
 #include "model/SpecialValues.h"
 #include "model/TypeCodes.h"
 #include "model/Variable.h"
+#include "model/VariableFisica.h"
 #include "platform/NumberFormat.h"
 #include "shell/Traduccion.h"
 #include "study/Estudi.h"
@@ -138,11 +140,11 @@ std::vector<Escritura> Escrituras(TTabulacion& t, const std::vector<Destino>& de
     return escrituras;
 }
 
-// Whether each record is in the base (every record for -1).
+// Whether each record is in the base; empty for -1, every record.
 std::vector<std::uint8_t> RegistrosEnBase(int base, int registros) {
     std::vector<std::uint8_t> cumple;
-    if (base < 0 || !TEvaluador(&EstudioActual()).EvaluarCondicionRegistros(DefinicionBase(base), 0, registros, cumple))
-        cumple.assign(static_cast<std::size_t>(registros), base < 0 ? 1 : 0);
+    if (base >= 0 && !TEvaluador(&EstudioActual()).EvaluarCondicionRegistros(DefinicionBase(base), 0, registros, cumple))
+        cumple.assign(static_cast<std::size_t>(registros), 0);
     return cumple;
 }
 
@@ -159,44 +161,110 @@ std::vector<std::vector<std::vector<int>>> EscriturasPorCodigo(const std::vector
     return porCodigo;
 }
 
+// The writes a record takes from one frequency reader, in table order: per
+// distinct value once, for the readers that number their values.
+class EscriturasDeLector {
+public:
+    EscriturasDeLector(TLectorVariable& lector, const std::vector<std::vector<int>>& porCodigo)
+        : lector_(lector), porCodigo_(porCodigo) {}
+
+    void LeerTramo(std::span<const int> tramo) {
+        lector_.LeerTramo(tramo, false);
+        huecos_ = lector_.HuecosTramo();
+    }
+
+    std::span<const int> En(int k) {
+        const int hueco = huecos_ ? huecos_[k] : -1;
+        if (hueco < 0) {
+            propias_.clear();
+            Reunir(lector_.CodigosEn(k), propias_);
+            return propias_;
+        }
+        const auto h = static_cast<std::size_t>(hueco);
+        if (desde_.size() <= h) {
+            desde_.resize(h + 1, -1);
+            hasta_.resize(h + 1, -1);
+        }
+        if (desde_[h] < 0) {
+            desde_[h] = static_cast<int>(pool_.size());
+            Reunir(lector_.CodigosDeHueco(hueco), pool_);
+            std::sort(pool_.begin() + desde_[h], pool_.end());
+            hasta_[h] = static_cast<int>(pool_.size());
+        }
+        return {pool_.data() + desde_[h], pool_.data() + hasta_[h]};
+    }
+
+private:
+    void Reunir(std::span<const std::int32_t> codigos, std::vector<int>& destino) const {
+        const std::size_t antes = destino.size();
+        for (std::int32_t c : codigos)
+            if (c >= 0 && static_cast<std::size_t>(c) < porCodigo_.size())
+                destino.insert(destino.end(), porCodigo_[static_cast<std::size_t>(c)].begin(),
+                               porCodigo_[static_cast<std::size_t>(c)].end());
+        std::sort(destino.begin() + static_cast<std::ptrdiff_t>(antes), destino.end());
+    }
+
+    TLectorVariable& lector_;
+    const std::vector<std::vector<int>>& porCodigo_;
+    const int* huecos_ = nullptr;
+    std::vector<int> desde_, hasta_, pool_, propias_;
+};
+
 // One pass over the selected records: each frequency value classified once.
 void EscribirProbabilidades(TTabulacion& t, const std::vector<Destino>& destinos) {
     TEstudi& e = EstudioActual();
     const int n = e.NumRegistros();
-    std::vector<std::vector<double>> columnas(destinos.size(), std::vector<double>(static_cast<std::size_t>(n), kMarcaVacio));
-    std::vector<int> registros;
-    for (int r = 0; r < n; ++r)
-        if (e.RegistroSeleccionado(r)) registros.push_back(r);
-    for (auto& c : columnas)
-        for (int r : registros) c[static_cast<std::size_t>(r)] = kMarcaGuion;
+    const std::vector<std::uint8_t>& seleccion = e.Seleccion().Bytes();
+    const auto seleccionado = [&](int r) {
+        return static_cast<std::size_t>(r) < seleccion.size() &&
+               seleccion[static_cast<std::size_t>(r)] == TVariableBooleana::kVerdadero;
+    };
+    std::vector<std::vector<double>> columnas(destinos.size());
+    for (auto& c : columnas) c.reserve(static_cast<std::size_t>(n));
     std::vector<int> frecuencias, bases;
     const std::vector<Escritura> escrituras = Escrituras(t, destinos, frecuencias, bases);
     std::vector<std::vector<std::uint8_t>> enBase;
     for (int b : bases) enBase.push_back(RegistrosEnBase(b, n));
+    const auto porCodigo = EscriturasPorCodigo(escrituras, frecuencias.size());
     std::vector<std::unique_ptr<TCodComList>> clasificaciones;
     std::vector<std::unique_ptr<TLectorVariable>> lectores;
-    for (int f : frecuencias) {
-        clasificaciones.push_back(CrearCodComList(f));
-        lectores.push_back(TLectorVariable::Crear(f, *clasificaciones.back()));
+    std::vector<EscriturasDeLector> deLectores;
+    for (std::size_t f = 0; f < frecuencias.size(); ++f) {
+        clasificaciones.push_back(CrearCodComList(frecuencias[f]));
+        lectores.push_back(TLectorVariable::Crear(frecuencias[f], *clasificaciones.back()));
     }
-    const auto porCodigo = EscriturasPorCodigo(escrituras, frecuencias.size());
-    std::vector<int> aplicar;
-    constexpr std::size_t kTramo = 4096;
-    for (std::size_t a = 0; a < registros.size(); a += kTramo) {
-        const std::span<const int> tramo(registros.data() + a, std::min(kTramo, registros.size() - a));
-        for (auto& l : lectores) l->LeerTramo(tramo);
+    for (std::size_t f = 0; f < frecuencias.size(); ++f) deLectores.emplace_back(*lectores[f], porCodigo[f]);
+    std::vector<int> reunidas;
+    std::vector<int> tramo;
+    constexpr int kTramo = 4096;
+    for (int a = 0; a < n; a += kTramo) {
+        const int fin = std::min(n, a + kTramo);
+        tramo.clear();
+        for (int r = a; r < fin; ++r) {
+            const bool dentro = seleccionado(r);
+            if (dentro) tramo.push_back(r);
+            for (auto& c : columnas) c.push_back(dentro ? kMarcaGuion : kMarcaVacio);
+        }
+        if (tramo.empty()) continue;
+        for (auto& l : deLectores) l.LeerTramo(tramo);
         for (std::size_t k = 0; k < tramo.size(); ++k) {
             const auto r = static_cast<std::size_t>(tramo[k]);
-            aplicar.clear();
-            for (std::size_t f = 0; f < lectores.size(); ++f)
-                for (std::int32_t c : lectores[f]->CodigosEn(static_cast<int>(k)))
-                    if (c >= 0 && static_cast<std::size_t>(c) < porCodigo[f].size())
-                        aplicar.insert(aplicar.end(), porCodigo[f][static_cast<std::size_t>(c)].begin(),
-                                       porCodigo[f][static_cast<std::size_t>(c)].end());
-            if (aplicar.size() > 1) std::sort(aplicar.begin(), aplicar.end());
+            std::span<const int> aplicar;
+            if (deLectores.size() == 1) {
+                aplicar = deLectores.front().En(static_cast<int>(k));
+            } else {
+                reunidas.clear();
+                for (auto& l : deLectores) {
+                    const std::span<const int> propias = l.En(static_cast<int>(k));
+                    reunidas.insert(reunidas.end(), propias.begin(), propias.end());
+                }
+                std::sort(reunidas.begin(), reunidas.end());
+                aplicar = reunidas;
+            }
             for (int w : aplicar) {
                 const Escritura& x = escrituras[static_cast<std::size_t>(w)];
-                if (enBase[static_cast<std::size_t>(x.base)][r]) columnas[static_cast<std::size_t>(x.destino)][r] = x.valor;
+                const std::vector<std::uint8_t>& base = enBase[static_cast<std::size_t>(x.base)];
+                if (base.empty() || base[r]) columnas[static_cast<std::size_t>(x.destino)][r] = x.valor;
             }
         }
     }
