@@ -221,4 +221,38 @@ TEST_F(ProbabilidadTest, TheTableCarriesTheOperationWhenShown) {
     EXPECT_EQ(t->NombreContrasteCol(0, 1), "PROBAB");
 }
 
+// The study's thirteen records repeated 700 times over many blocks of
+// records: every copy of a record gets that record's share, with one
+// frequency variable or two (a second one, G = F, writes after F).
+TEST(ProbabilidadBloques, EveryCopyOfARecordGetsItsShare) {
+    for (const bool dosFrecuencias : {false, true}) {
+        EstudioPrueba e;
+        const int b = e.Categorica("B", 4);
+        const int f = e.Categorica("F", 2);
+        const int g = e.Categorica("G", 2);
+        const std::vector<std::vector<std::string>> modelo = {
+            {"1", "1"}, {"2", "1"}, {"2", "1"}, {"2", "1"}, {"3", "1"}, {"3", "1"}, {"3", "1"},
+            {"3", "1"}, {"4", "1"}, {"4", "1"}, {"1", "2"}, {"2", "2"}, {"3", ""}};
+        std::vector<std::vector<std::string>> filas;
+        for (int copia = 0; copia < 700; ++copia)
+            for (const auto& fila : modelo) filas.push_back({fila[0], fila[1], fila[1]});
+        e.Registros(filas);
+        TProbabilidad p;
+        p.Definicion.comportamiento = {e.Entrada(b)};
+        p.Definicion.frecuencias = {e.Entrada(f)};
+        if (dosFrecuencias) p.Definicion.frecuencias.push_back(e.Entrada(g));
+        p.Definicion.medio = "TV";
+        p.Definicion.codigos = {2};
+        p.Definicion.verTabla = false;
+        ASSERT_TRUE(p.Aceptar());
+        const int r = p.Creadas.at(0);
+        EXPECT_DOUBLE_EQ(e.E().ValorNumerico(0, r), 0.3) << dosFrecuencias;
+        EXPECT_DOUBLE_EQ(e.E().ValorNumerico(10, r), 0.5) << dosFrecuencias;
+        int distintos = 0;
+        for (int k = 13; k < 13 * 700; ++k)
+            distintos += e.E().LeerValor(k, r) != e.E().LeerValor(k % 13, r) ? 1 : 0;
+        EXPECT_EQ(distintos, 0) << dosFrecuencias;
+    }
+}
+
 }  // namespace
