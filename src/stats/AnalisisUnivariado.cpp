@@ -10,6 +10,7 @@
 #include "shell/ShellServices.h"
 #include "shell/Traduccion.h"
 #include "stats/CalculoUnivariado.h"
+#include "stats/ExpresionesCalculadas.h"
 #include "stats/PasadasGruposCalculo.h"
 #include "stats/ResultadoUnivariado.h"
 #include "study/EstudioActual.h"
@@ -22,25 +23,6 @@ constexpr const char* kOperacionUnivariado = "información de análisis univaria
 
 int TipoVisual(int variable) { return VariablePorIndice(variable)->Objeto->TipoVisual(); }
 const std::string& Nombre(int variable) { return VariablePorIndice(variable)->Objeto->Nombre(); }
-
-// The expression variables of the list computed over every record while it
-// lives, cleared again at its end.
-class ExpresionesCalculadas {
-public:
-    explicit ExpresionesCalculadas(const std::vector<int>& variables) {
-        for (const int v : variables)
-            if (TipoVisual(v) == 13) expresiones_.Anadir(v);
-        if (expresiones_.Count() > 0) CalcularExpresiones(expresiones_, true);
-    }
-    ~ExpresionesCalculadas() {
-        if (expresiones_.Count() > 0) CalcularExpresiones(expresiones_, false);
-    }
-    ExpresionesCalculadas(const ExpresionesCalculadas&) = delete;
-    ExpresionesCalculadas& operator=(const ExpresionesCalculadas&) = delete;
-
-private:
-    TIntegerList expresiones_;
-};
 
 }  // namespace
 

@@ -1,7 +1,8 @@
-// The main window's rows of univariate descriptives and counts and of the
-// normalisation, the dialogs as the macro interpreter and the history
-// replay them (the univariate kind from the step's header or the action
-// code), and the opening of the univariate result windows.
+// The main window's rows of univariate descriptives and counts, of the
+// special counts and of the normalisation, the dialogs as the macro
+// interpreter and the history replay them (the univariate kind from the
+// step's header or the action code), and the opening of the univariate and
+// special counts result windows.
 #include <QPointer>
 
 #include "macros/ui/DialogoReproducibleQt.h"
@@ -9,7 +10,10 @@
 #include "shell/ui/ExtensionesPrincipal.h"
 #include "shell/ui/FRPrinc.h"
 #include "shell/ui/VentanasResultado.h"
+#include "stats/RecuentoEspecial.h"
 #include "stats/ResultadoUnivariado.h"
+#include "stats/ui/FRAnaRec.h"
+#include "stats/ui/FRAnaRecDlg.h"
 #include "stats/ui/FRAnaUni.h"
 #include "stats/ui/FRNormaDlg.h"
 #include "stats/ui/FRResAnaUni.h"
@@ -24,6 +28,12 @@ template <int tipo>
 void AbrirUnivariado(TFormPrinc& principal) {
     if (!DialogoLibre(principal)) return;
     TformAnaUni dialogo(&principal, tipo);
+    dialogo.exec();
+}
+
+void RecuentosEspecial(TFormPrinc& principal) {
+    if (!DialogoLibre(principal)) return;
+    TformAnaRecDlg dialogo(&principal);
     dialogo.exec();
 }
 
@@ -48,8 +58,17 @@ bool AbrirResultado(TResultadoVentana& resultado) {
     return true;
 }
 
+bool AbrirRecuento(TResultadoVentana& resultado) {
+    auto* r = dynamic_cast<TRecuentoEspecial*>(&resultado);
+    if (!r || !Principal()) return false;
+    auto* ventana = new TFormAnaRec(*r);
+    Principal()->AgregarVentanaResultado(ventana, ventana->TituloVentana());
+    return true;
+}
+
 const RegistroExtensionPrincipal kPrincipal({.creada = [](TFormPrinc& p) { Principal() = &p; }});
 const RegistroVentanaResultado kVentana(kClaseResultadoUnivariado, AbrirResultado);
+const RegistroVentanaResultado kVentanaRecuento(kClaseRecuentoEspecial, AbrirRecuento);
 
 const RegistroComandoMenu kMenuDescriptivos({.menu = kAnalisis, .submenu = kUnivariado, .posicion = 10,
                                              .texto = QStringLiteral("&Descriptivos"),
@@ -63,6 +82,11 @@ const RegistroComandoMenu kMenuRecuentos({.menu = kAnalisis, .submenu = kUnivari
                                           .nombre = QStringLiteral("omRecuentosAntic"),
                                           .accion = AbrirUnivariado<2>, .habilitado = DialogoLibre});
 
+const RegistroComandoMenu kMenuRecuentosEspecial({.menu = kAnalisis, .submenu = kUnivariado, .posicion = 30,
+                                                  .texto = QStringLiteral("&Recuentos"),
+                                                  .nombre = QStringLiteral("omRecuentos"),
+                                                  .accion = RecuentosEspecial, .habilitado = DialogoLibre});
+
 const RegistroComandoMenu kMenuNormalizar({.menu = kAnalisis, .posicion = 30, .texto = QStringLiteral("&Normalizar"),
                                            .nombre = QStringLiteral("omNormalizar"), .accion = Normalizar,
                                            .habilitado = DialogoLibre});
@@ -71,6 +95,11 @@ const RegistroDialogoMacro kMacroNormalizar({.cabecera = kCabeceraNormalizar,
                                              .palabra = DescriptorNormalizar().palabra,
                                              .codigo = DescriptorNormalizar().codigo,
                                              .crear = Reproducible<TformNormaDlg>()});
+
+const RegistroDialogoMacro kMacroRecuentosEspecial({.cabecera = kCabeceraRecuentosEspecial,
+                                                    .palabra = DescriptorRecuentosEspecial().palabra,
+                                                    .codigo = DescriptorRecuentosEspecial().codigo,
+                                                    .crear = Reproducible<TformAnaRecDlg>()});
 
 const RegistroDialogoMacro kMacroUnivariado(
     {.cabecera = CabeceraAnalisisUnivariado(1),
