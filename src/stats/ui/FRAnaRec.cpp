@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QMdiSubWindow>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "charts/AbrirGraficosAnalisis.h"
@@ -91,7 +92,8 @@ void TFormAnaRec::showEvent(QShowEvent* evento) {
     QWidget::showEvent(evento);
     if (mostrada_) return;
     mostrada_ = true;
-    if (!recuento_.HayFilas()) MostrarMensaje(Traducir(kTextoNoHayValores), Caption());
+    if (!recuento_.HayFilas())
+        QTimer::singleShot(0, this, [this] { MostrarMensaje(Traducir(kTextoNoHayValores), Caption()); });
 }
 
 void TFormAnaRec::MostrarRecuento() {
