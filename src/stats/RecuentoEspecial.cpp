@@ -1,10 +1,7 @@
 #include "stats/RecuentoEspecial.h"
 
 #include <algorithm>
-#include <memory>
-#include <numeric>
 
-#include "model/Lists.h"
 #include "model/Misc.h"
 #include "model/StringUtils.h"
 #include "model/Variable.h"
@@ -145,18 +142,19 @@ private:
 
 void ClavesRecuento::Anadir(std::string_view clave) {
     clave = SinBlancos(clave);
-    std::string sinAcentos;
-    if (!EsAscii(clave)) {
-        sinAcentos = QuitarAcentos(std::string(clave));
-        clave = sinAcentos;
-        plegada_ = cp1252::Upper(clave);
-    } else {
+    if (EsAscii(clave)) {
+        texto_.assign(clave);
         plegada_.assign(clave);
         for (char& c : plegada_)
             if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 32);
+    } else {
+        texto_.clear();
+        for (std::size_t pos = 0; pos < clave.size();)
+            cp1252::AppendUtf8(texto_, LetraSinAcento(cp1252::NextCodePoint(clave, pos)));
+        plegada_ = cp1252::Upper(texto_);
     }
     const auto [i, nueva] = indice_.try_emplace(plegada_, claves_.size());
-    if (nueva) claves_.push_back({std::string(clave), plegada_, 0.0});
+    if (nueva) claves_.push_back({texto_, plegada_, 0.0});
     claves_[i->second].cuenta += 1.0;
 }
 

@@ -34,6 +34,7 @@ public:
 private:
     std::vector<Clave> claves_;
     std::unordered_map<std::string, std::size_t> indice_;
+    std::string texto_;
     std::string plegada_;
 };
 

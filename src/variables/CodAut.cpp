@@ -468,19 +468,26 @@ void TCodAut::AgruparGrafias(std::vector<CodigoNuevo>& codigos) const {
     codigos = std::move(agrupados);
 }
 
+char32_t LetraSinAcento(char32_t c) {
+    switch (c) {
+        case U'à': case U'á': return U'a';
+        case U'À': case U'Á': return U'A';
+        case U'è': case U'é': return U'e';
+        case U'È': case U'É': return U'E';
+        case U'í': return U'i';
+        case U'Í': return U'I';
+        case U'ò': case U'ó': return U'o';
+        case U'Ò': case U'Ó': return U'O';
+        case U'ú': return U'u';
+        case U'Ú': return U'U';
+        default: return c;
+    }
+}
+
 std::string QuitarAcentos(const std::string& texto) {
-    static const std::unordered_map<char32_t, char> kSin = {
-        {U'à', 'a'}, {U'á', 'a'}, {U'À', 'A'}, {U'Á', 'A'}, {U'è', 'e'}, {U'é', 'e'}, {U'È', 'E'}, {U'É', 'E'},
-        {U'í', 'i'}, {U'Í', 'I'}, {U'ò', 'o'}, {U'ó', 'o'}, {U'Ò', 'O'}, {U'Ó', 'O'}, {U'ú', 'u'}, {U'Ú', 'U'}};
     std::string salida;
     std::size_t pos = 0;
-    while (pos < texto.size()) {
-        const char32_t c = cp1252::NextCodePoint(texto, pos);
-        if (const auto it = kSin.find(c); it != kSin.end())
-            salida += it->second;
-        else
-            cp1252::AppendUtf8(salida, c);
-    }
+    while (pos < texto.size()) cp1252::AppendUtf8(salida, LetraSinAcento(cp1252::NextCodePoint(texto, pos)));
     return salida;
 }
 

@@ -127,6 +127,8 @@ private:
     std::vector<Reescritura> reescrituras_;
 };
 
-// The accent folding and blank removal of the spelling merge.
+// The accent folding and blank removal of the spelling merge: à, á, è, é,
+// í, ò, ó, ú and their capitals lose their accent; ì, ù, ü and ñ keep it.
+char32_t LetraSinAcento(char32_t c);
 std::string QuitarAcentos(const std::string& texto);
 std::string QuitarBlancos(const std::string& texto);

@@ -5,6 +5,8 @@
 // tables. A window runs them through its own operations.
 #include <string>
 
+class QWidget;
+
 #include "output/ColaTablasOffice.h"
 #include "shell/ui/ComandosVentanaResultado.h"
 #include "tables/ExportarTexto.h"
@@ -23,6 +25,8 @@ inline constexpr BotonOfficeResultado kBotonesOfficeResultado[] = {
 
 bool OfrecerOfficeResultado();
 ComandosVentana ComandosRejillaResultado();
+// The numbered caption of the frame the main window put the window in, else titulo.
+std::string CaptionResultado(const QWidget* ventana, const std::string& titulo);
 
 // The window's operation for the command; office is the one that queues its grid.
 template <class V>

@@ -4,7 +4,6 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QHBoxLayout>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -127,9 +126,7 @@ void TFormAnaRec::CopiarSeleccion() { AlPortapapeles(recuento_.TextoCopia(panel_
 void TFormAnaRec::SeleccionarTodo() { panel_->SeleccionarTodo(); }
 
 std::string TFormAnaRec::Caption() const {
-    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
-        if (auto* marco = qobject_cast<QMdiSubWindow*>(w)) return marco->windowTitle().toStdString();
-    return recuento_.TituloResultado();
+    return CaptionResultado(this, recuento_.TituloResultado());
 }
 
 void TFormAnaRec::ExportarTexto(const std::string& base, int modo) {

@@ -12,6 +12,7 @@
 #include "shell/Traduccion.h"
 #include "shell/ui/Recursos.h"
 #include "shell/ui/Traductor.h"
+#include "variables/ui/BarraInformacion.h"
 #include "variables/ui/ControlesDialogo.h"
 #include "variables/ui/ControlesVariables.h"
 
@@ -49,28 +50,13 @@ void TformAnaRecDlg::Montar() {
     listas->addWidget(EnmarcarControl("grpVariables", "Variables", listboxVar_, this), 1);
     listas->addLayout(ColumnaFlechas(der, izq));
     listas->addWidget(EnmarcarControl("grpAnalizar", "Analizar", listboxAna_, this), 1);
-    QPushButton* restablecer = BotonDialogo("Restablecer", "btnRest", this, true);
-    QPushButton* propiedades = BotonDialogo("Enseña propiedades", "btnEnsPro", this, true);
-    QPushButton* abrir = BotonDialogo("Abrir información", "btnAbrir", this, true);
-    QPushButton* guardar = BotonDialogo("Guardar información", "btnGuardar", this, true);
     auto* columna = new QVBoxLayout(this);
     columna->addLayout(listas, 1);
     columna->addWidget(checkAgr_);
     columna->addWidget(chkAlf_);
-    columna->addLayout(BarraAceptar(this, {restablecer, propiedades, abrir, guardar}));
-    ConectarBarraAceptar(this, [this] { btnAceptarClick(); }, [this] { btnAyudaClick(); });
+    columna->addLayout(BarraInformacion(this, listboxVar_));
     connect(der, &QPushButton::clicked, this, &TformAnaRecDlg::btnDerClick);
     connect(izq, &QPushButton::clicked, this, &TformAnaRecDlg::btnIzqClick);
-    connect(restablecer, &QPushButton::clicked, this, &TformAnaRecDlg::btnRestClick);
-    connect(propiedades, &QPushButton::clicked, this, [this] {
-        std::vector<int> elegidas;
-        for (QListWidgetItem* item : listboxVar_->selectedItems()) elegidas.push_back(item->data(Qt::UserRole).toInt());
-        btnEnsProClick(elegidas);
-    });
-    connect(guardar, &QPushButton::clicked, this,
-            [this] { btnGuardarClick([this](const std::string& f) { GuardarInformacion(f); }); });
-    connect(abrir, &QPushButton::clicked, this,
-            [this] { btnAbrirClick([this](const std::string& f) { AbrirInformacion(f); }); });
     resize(600, 480);
 }
 

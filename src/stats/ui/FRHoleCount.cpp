@@ -1,7 +1,6 @@
 #include "stats/ui/FRHoleCount.h"
 
 #include <QHBoxLayout>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -107,9 +106,7 @@ QPushButton* TFormHoleCount::Boton(const char* nombre) const {
 }
 
 std::string TFormHoleCount::Caption() const {
-    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
-        if (auto* marco = qobject_cast<QMdiSubWindow*>(w)) return marco->windowTitle().toStdString();
-    return kTituloVentanaHoleCount;
+    return CaptionResultado(this, kTituloVentanaHoleCount);
 }
 
 void TFormHoleCount::CopiarSeleccion() { CopiarTexto(panel_->Grid()->TextoSeleccion(0, 0)); }

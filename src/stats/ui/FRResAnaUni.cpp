@@ -6,7 +6,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QListWidget>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
@@ -184,9 +183,7 @@ void TformResAnaUni::CopiarSeleccion() { AlPortapapeles(resultado_.TextoCopia(pa
 void TformResAnaUni::SeleccionarTodo() { panel_->SeleccionarTodo(); }
 
 std::string TformResAnaUni::Caption() const {
-    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
-        if (auto* marco = qobject_cast<QMdiSubWindow*>(w)) return marco->windowTitle().toStdString();
-    return resultado_.TituloResultado();
+    return CaptionResultado(this, resultado_.TituloResultado());
 }
 
 void TformResAnaUni::ExportarTexto(const std::string& base, int modo) {

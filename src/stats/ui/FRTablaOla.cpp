@@ -3,7 +3,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QHBoxLayout>
-#include <QMdiSubWindow>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -16,6 +15,7 @@
 #include "shell/ui/Botones.h"
 #include "shell/ui/FRPrinc.h"
 #include "stats/TablaOlas.h"
+#include "stats/ui/ComandosRejillaResultado.h"
 #include "stats/ui/FRGraOlas.h"
 #include "tables/CopiaTabla.h"
 #include "tables/ui/BotonesOffice.h"
@@ -129,9 +129,7 @@ void TFormTablaOla::btnInformeClick() {
 }
 
 std::string TFormTablaOla::Caption() const {
-    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
-        if (auto* marco = qobject_cast<QMdiSubWindow*>(w)) return marco->windowTitle().toStdString();
-    return TituloVentana().toStdString();
+    return CaptionResultado(this, TituloVentana().toStdString());
 }
 
 PeticionImpresion TFormTablaOla::Peticion() const {

@@ -30,6 +30,12 @@ ComandosVentana ComandosRejillaResultado() {
     return c;
 }
 
+std::string CaptionResultado(const QWidget* ventana, const std::string& titulo) {
+    for (const QWidget* w = ventana->parentWidget(); w; w = w->parentWidget())
+        if (auto* marco = qobject_cast<const QMdiSubWindow*>(w)) return marco->windowTitle().toStdString();
+    return titulo;
+}
+
 TVentanaResultadoRejilla::TVentanaResultadoRejilla(const std::string& titulo, RejillaTexto rejilla, QWidget* parent)
     : QWidget(parent), titulo_(titulo) {
     setObjectName(QStringLiteral("TVentanaResultadoRejilla"));
@@ -77,9 +83,7 @@ void TVentanaResultadoRejilla::CopiarSeleccion() { panel_->CopiarSeleccion(); }
 void TVentanaResultadoRejilla::SeleccionarTodo() { panel_->SeleccionarTodo(); }
 
 std::string TVentanaResultadoRejilla::Caption() const {
-    for (QWidget* w = parentWidget(); w; w = w->parentWidget())
-        if (auto* marco = qobject_cast<QMdiSubWindow*>(w)) return marco->windowTitle().toStdString();
-    return titulo_;
+    return CaptionResultado(this, titulo_);
 }
 
 void TVentanaResultadoRejilla::ExportarTexto(const std::string& base, int modo) {
