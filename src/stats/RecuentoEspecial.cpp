@@ -153,9 +153,13 @@ void ClavesRecuento::Anadir(std::string_view clave) {
             cp1252::AppendUtf8(texto_, LetraSinAcento(cp1252::NextCodePoint(clave, pos)));
         plegada_ = cp1252::Upper(texto_);
     }
-    const auto [i, nueva] = indice_.try_emplace(plegada_, claves_.size());
-    if (nueva) claves_.push_back({texto_, plegada_, 0.0});
-    claves_[i->second].cuenta += 1.0;
+    const auto [i, nueva] = indice_.try_emplace(plegada_, cuentas_.size());
+    if (nueva) {
+        textos_.push_back(texto_);
+        plegadas_.push_back(plegada_);
+        cuentas_.push_back(0.0);
+    }
+    cuentas_[i->second] += 1.0;
 }
 
 TRecuentoEspecial::TRecuentoEspecial(std::vector<int> variables, const PasadaGrupo& pasada, bool agregado,
@@ -228,9 +232,10 @@ void TRecuentoEspecial::Contar(const PasadaGrupo& pasada) {
     total_ = static_cast<double>(total);
     entradas_.clear();
     const char decimal = TMisc::SeparadorDecimal().front();
-    int primera = 0;
-    for (const ClavesRecuento::Clave& c : claves.Claves()) {
-        Entrada e{c.texto, c.plegada, c.cuenta, primera++, false, 0.0};
+    entradas_.reserve(claves.Cuentas().size());
+    for (std::size_t k = 0; k < claves.Cuentas().size(); ++k) {
+        Entrada e{claves.Textos()[k], cp1252::Encode(claves.Plegadas()[k]), claves.Cuentas()[k], static_cast<int>(k),
+                  false, 0.0};
         e.numero = numfmt::ParseNumber(e.clave, decimal, e.valor);
         entradas_.push_back(std::move(e));
     }
@@ -240,7 +245,7 @@ void TRecuentoEspecial::Contar(const PasadaGrupo& pasada) {
 
 void TRecuentoEspecial::Ordenar() {
     const auto porPrimera = [](const Entrada& a, const Entrada& b) { return a.primera < b.primera; };
-    const auto porTexto = [](const Entrada& a, const Entrada& b) { return cp1252::Compare(a.plegada, b.plegada) < 0; };
+    const auto porTexto = [](const Entrada& a, const Entrada& b) { return a.orden < b.orden; };
     if (porFrecuencias_) {
         std::sort(entradas_.begin(), entradas_.end(), [&](const Entrada& a, const Entrada& b) {
             return a.cuenta != b.cuenta ? a.cuenta > b.cuenta : porPrimera(a, b);

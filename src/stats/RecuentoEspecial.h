@@ -19,20 +19,21 @@ inline constexpr const char* kClaseRecuentoEspecial = "TFormAnaRec";
 inline constexpr const char* kTextoNoHayValores = "No hay valores";
 enum ColumnaRecuentoEspecial { kColClave, kColCuenta, kColPorcentajeClave, kColAcumuladoClave, kColumnasRecuentoEspecial };
 
-// The counted keys in the order they were first met.
+// The counted keys in the order they were first met: each as first met
+// (accents and blanks removed), its upper-case form that tells keys apart,
+// and its count. The three lists run side by side.
 class ClavesRecuento {
 public:
-    struct Clave {
-        std::string texto;    // as first met, accents and blanks removed
-        std::string plegada;  // upper case: what tells keys apart
-        double cuenta = 0.0;
-    };
     // Counts the key with weight 1.
     void Anadir(std::string_view clave);
-    const std::vector<Clave>& Claves() const { return claves_; }
+    const std::vector<std::string>& Textos() const { return textos_; }
+    const std::vector<std::string>& Plegadas() const { return plegadas_; }
+    const std::vector<double>& Cuentas() const { return cuentas_; }
 
 private:
-    std::vector<Clave> claves_;
+    std::vector<std::string> textos_;
+    std::vector<std::string> plegadas_;
+    std::vector<double> cuentas_;
     std::unordered_map<std::string, std::size_t> indice_;
     std::string texto_;
     std::string plegada_;
@@ -58,7 +59,7 @@ public:
 
     struct Entrada {
         std::string clave;
-        std::string plegada;
+        std::string orden;  // the upper-case form in Windows-1252 bytes
         double cuenta = 0.0;
         int primera = 0;  // the position in which it was first met
         bool numero = false;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "../support/EstudioPrueba.h"
+#include "../transform/TransformPrueba.h"
 #include "macros/FicheroParametrosDialogo.h"
 #include "stats/AnalisisRecuentosEspecial.h"
 #include "stats/PasadasGruposCalculo.h"
@@ -249,6 +250,27 @@ TEST_F(RecuentoEspecialTest, EveryCodePassHasItsWindowNamedByTheGroup) {
     const auto* mujeres = dynamic_cast<const TRecuentoEspecial*>(e_.Shell().Ventanas()[1].resultado);
     ASSERT_NE(mujeres, nullptr);
     EXPECT_EQ(Filas(*mujeres), (Filas_{"6|2|100,00%|100,00%"}));
+}
+
+}  // namespace
+
+namespace {
+
+class RecuentoEspecialHistorico : public TransformPrueba {};
+
+TEST_F(RecuentoEspecialHistorico, TheAcceptAddsOneHistoryEntryOfCode80) {
+    const int a = Variable("A", 5);
+    Valores(a, {"x", "y"});
+    TAnalisisRecuentosEspecial r;
+    r.Variables = {a};
+    ASSERT_TRUE(r.Aceptar());
+    ASSERT_TRUE(r.Aceptar());
+    ASSERT_EQ(historico_->Acciones().size(), 1u) << "an identical entry is not added again";
+    EXPECT_EQ(historico_->Acciones()[0].codigo, 80);
+    EXPECT_EQ(historico_->Acciones()[0].titulo.rfind("Análisis de recuentos especial", 0), 0u)
+        << historico_->Acciones()[0].titulo;
+    EXPECT_EQ(Leer(historico_->Acciones()[0].fichero),
+              "Análisis de recuentos especial\n\nAGR=FALSE\nSEP=FALSE\nVAR=A\n\nFIN\n");
 }
 
 }  // namespace
