@@ -8,6 +8,8 @@
 class QWidget;
 
 #include "output/ColaTablasOffice.h"
+#include "output/ImpresionRejillas.h"
+#include "output/RejillaTexto.h"
 #include "shell/ui/ComandosVentanaResultado.h"
 #include "tables/ExportarTexto.h"
 
@@ -27,6 +29,10 @@ bool OfrecerOfficeResultado();
 ComandosVentana ComandosRejillaResultado();
 // The numbered caption of the frame the main window put the window in, else titulo.
 std::string CaptionResultado(const QWidget* ventana, const std::string& titulo);
+// The grid appended to the text export under the caption; a failure is shown.
+void ExportarTextoResultado(const std::string& base, int modo, const std::string& caption, const RejillaTexto& rejilla);
+// The print request of a table grid under the title.
+PeticionImpresion PeticionTablaResultado(const std::string& titulo);
 
 // The window's operation for the command; office is the one that queues its grid.
 template <class V>

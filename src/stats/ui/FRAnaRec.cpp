@@ -130,21 +130,14 @@ std::string TFormAnaRec::Caption() const {
 }
 
 void TFormAnaRec::ExportarTexto(const std::string& base, int modo) {
-    const ResultadoExportacion r = ExportarRejillaResultado(base, modo, Caption(), recuento_.Rejilla());
-    if (!r.correcto) MostrarError(r.error, Traducir("Exportar a Ascii"));
+    ExportarTextoResultado(base, modo, Caption(), recuento_.Rejilla());
 }
 
 void TFormAnaRec::EncolarOffice(DestinoOffice destino) {
     ColaTablasOffice()(recuento_.Rejilla(), destino, Caption(), NumeroVentanaResultado(this));
 }
 
-PeticionImpresion TFormAnaRec::Peticion() const {
-    PeticionImpresion p;
-    p.esTabla = true;
-    p.tituloTrabajo = Traducir(kTituloRecuentos);
-    p.titulo = Traducir(kTituloRecuentos);
-    return p;
-}
+PeticionImpresion TFormAnaRec::Peticion() const { return PeticionTablaResultado(Traducir(kTituloRecuentos)); }
 
 void TFormAnaRec::Imprimir(bool&) { ImprimirGrid(this, recuento_.Rejilla(), Peticion()); }
 

@@ -148,8 +148,7 @@ void TFormHoleCount::EnviarSeleccionOffice(DestinoOffice destino) {
 }
 
 void TFormHoleCount::ExportarTexto(const std::string& base, int modo) {
-    const ResultadoExportacion r = ExportarRejillaResultado(base, modo, Caption(), Rejilla());
-    if (!r.correcto) MostrarError(r.error, Traducir("Exportar a Ascii"));
+    ExportarTextoResultado(base, modo, Caption(), Rejilla());
 }
 
 ComandosVentana TFormHoleCount::ComandosResultado() const {

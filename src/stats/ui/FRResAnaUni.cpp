@@ -187,21 +187,14 @@ std::string TformResAnaUni::Caption() const {
 }
 
 void TformResAnaUni::ExportarTexto(const std::string& base, int modo) {
-    const ResultadoExportacion r = ExportarRejillaResultado(base, modo, Caption(), resultado_.Rejilla());
-    if (!r.correcto) MostrarError(r.error, Traducir("Exportar a Ascii"));
+    ExportarTextoResultado(base, modo, Caption(), resultado_.Rejilla());
 }
 
 void TformResAnaUni::EncolarOffice(DestinoOffice destino) {
     ColaTablasOffice()(resultado_.Rejilla(), destino, Caption(), NumeroVentanaResultado(this));
 }
 
-PeticionImpresion TformResAnaUni::Peticion() const {
-    PeticionImpresion p;
-    p.esTabla = true;
-    p.tituloTrabajo = resultado_.TituloImpresion();
-    p.titulo = resultado_.TituloImpresion();
-    return p;
-}
+PeticionImpresion TformResAnaUni::Peticion() const { return PeticionTablaResultado(resultado_.TituloImpresion()); }
 
 void TformResAnaUni::Imprimir(bool&) { ImprimirGrid(this, resultado_.Rejilla(), Peticion()); }
 

@@ -36,6 +36,19 @@ std::string CaptionResultado(const QWidget* ventana, const std::string& titulo) 
     return titulo;
 }
 
+void ExportarTextoResultado(const std::string& base, int modo, const std::string& caption, const RejillaTexto& rejilla) {
+    const ResultadoExportacion r = ExportarRejillaResultado(base, modo, caption, rejilla);
+    if (!r.correcto) MostrarError(r.error, Traducir("Exportar a Ascii"));
+}
+
+PeticionImpresion PeticionTablaResultado(const std::string& titulo) {
+    PeticionImpresion p;
+    p.esTabla = true;
+    p.tituloTrabajo = titulo;
+    p.titulo = titulo;
+    return p;
+}
+
 TVentanaResultadoRejilla::TVentanaResultadoRejilla(const std::string& titulo, RejillaTexto rejilla, QWidget* parent)
     : QWidget(parent), titulo_(titulo) {
     setObjectName(QStringLiteral("TVentanaResultadoRejilla"));
@@ -87,21 +100,14 @@ std::string TVentanaResultadoRejilla::Caption() const {
 }
 
 void TVentanaResultadoRejilla::ExportarTexto(const std::string& base, int modo) {
-    const ResultadoExportacion r = ExportarRejillaResultado(base, modo, Caption(), Rejilla());
-    if (!r.correcto) MostrarError(r.error, Traducir("Exportar a Ascii"));
+    ExportarTextoResultado(base, modo, Caption(), Rejilla());
 }
 
 void TVentanaResultadoRejilla::EnviarOffice(DestinoOffice destino) {
     ColaTablasOffice()(Rejilla(), destino, titulo_, NumeroVentanaResultado(this));
 }
 
-PeticionImpresion TVentanaResultadoRejilla::Peticion() const {
-    PeticionImpresion p;
-    p.esTabla = true;
-    p.tituloTrabajo = titulo_;
-    p.titulo = titulo_;
-    return p;
-}
+PeticionImpresion TVentanaResultadoRejilla::Peticion() const { return PeticionTablaResultado(titulo_); }
 
 void TVentanaResultadoRejilla::Imprimir(bool&) { ImprimirGrid(this, Rejilla(), Peticion()); }
 

@@ -15,6 +15,7 @@
 #include "../../shell/ui/UiTestSupport.h"
 #include "../../support/EstudioPrueba.h"
 #include "PintadoRejilla.h"
+#include "ReproducirPaso.h"
 #include "VentanasPrueba.h"
 #include "macros/RegistroDialogos.h"
 #include "model/ui/ImageListBox.h"
@@ -64,15 +65,7 @@ protected:
         return r;
     }
     std::unique_ptr<DialogoReproducible> Reproducir(const std::string& texto, int codigo = -1) {
-        const std::string fichero = dir_ + "/paso.txt";
-        std::ofstream(fichero) << texto;
-        const DestinoDialogo destino = codigo < 0 ? DialogoDePaso(LineasDeTexto(texto))
-                                                  : DialogoDeCodigo(codigo, OrigenReproduccion::EjecutarHistorico);
-        EXPECT_EQ(destino.despacho, Despacho::Ejecutar);
-        if (destino.despacho != Despacho::Ejecutar) return nullptr;
-        std::unique_ptr<DialogoReproducible> d = destino.dialogo->crear(destino.contexto);
-        EXPECT_TRUE(d->AbrirInformacion(fichero));
-        return d;
+        return ReproducirPaso(dir_, texto, codigo);
     }
     // Every painted row of the grid: its cells joined by "|".
     static std::vector<std::string> Filas(TRejillaVirtual& g) {

@@ -9,6 +9,7 @@
 
 #include "../../shell/ui/UiTestSupport.h"
 #include "../../support/EstudioPrueba.h"
+#include "ReproducirPaso.h"
 #include "VentanasPrueba.h"
 #include "shell/ui/FRPrinc.h"
 #include "macros/RegistroDialogos.h"
@@ -39,15 +40,7 @@ protected:
     }
     // Runs the step of the text as the interpreter (or the history, by its code) would.
     std::unique_ptr<DialogoReproducible> Reproducir(const std::string& texto, int codigo = -1) {
-        const std::string fichero = dir_ + "/paso.txt";
-        std::ofstream(fichero) << texto;
-        const DestinoDialogo destino = codigo < 0 ? DialogoDePaso(LineasDeTexto(texto))
-                                                  : DialogoDeCodigo(codigo, OrigenReproduccion::EjecutarHistorico);
-        EXPECT_EQ(destino.despacho, Despacho::Ejecutar);
-        if (destino.despacho != Despacho::Ejecutar) return nullptr;
-        std::unique_ptr<DialogoReproducible> d = destino.dialogo->crear(destino.contexto);
-        EXPECT_TRUE(d->AbrirInformacion(fichero));
-        return d;
+        return ReproducirPaso(dir_, texto, codigo);
     }
     std::unique_ptr<EstudioPrueba> p_;
     int grupo_ = 0, zona_ = 0, pre_ = 0, post_ = 0;
