@@ -10,22 +10,72 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "formula/ui/FRCalLog.h"
+#include "model/StringUtils.h"
+#include "model/Variable.h"
 #include "model/ui/ImageListBox.h"
+#include "platform/Cp1252.h"
+#include "shell/ShellServices.h"
 #include "shell/Traduccion.h"
 #include "shell/ui/Recursos.h"
 #include "shell/ui/Traductor.h"
 #include "study/EstudioActual.h"
 #include "variables/ui/ControlesDialogo.h"
 #include "variables/ui/ControlesVariables.h"
+#include "variables/ui/RejillaEdicion.h"
 
 namespace {
 
 constexpr int kAyudaProporcional = 1017;
+constexpr int kLargoDestino = 20;
+
+// The destination names, one row per variable to proportionalise (one empty
+// row when there is none). Enter and Right at the end keep the editor on its
+// row and warn of a name the study already has; leaving the editor accepts
+// only a name the name compiler gives back whole.
+class ModeloDestinos final : public ModeloRejilla {
+public:
+    explicit ModeloDestinos(std::vector<std::string>& destinos) : destinos_(destinos) {}
+
+    CeldasRejilla Celdas() const override {
+        CeldasRejilla c(1, std::max<int>(1, static_cast<int>(destinos_.size())) + 1);
+        c.PonerCelda(0, 0, "Nombre de variable");
+        for (std::size_t i = 0; i < destinos_.size(); ++i) c.PonerCelda(0, static_cast<int>(i) + 1, destinos_[i]);
+        return c;
+    }
+    int ColumnasFijas() const override { return 0; }
+    bool Editable(int columna, int fila) const override {
+        const bool algunNombre = std::any_of(destinos_.begin(), destinos_.end(), [](auto& d) { return !d.empty(); });
+        return algunNombre && columna == 0 && fila >= 1 && fila <= static_cast<int>(destinos_.size());
+    }
+    int Limite(int) const override { return kLargoDestino; }
+    bool Guardar(int columna, int fila, const std::string& texto, bool comprobar) override {
+        if (!Editable(columna, fila)) return true;
+        std::string nombre = cp1252::Upper(texto);
+        RecortarDerecha(nombre);
+        destinos_[static_cast<std::size_t>(fila - 1)] = nombre;
+        if (comprobar && IndiceVariable(nombre) >= 0)
+            MostrarMensaje(Traducir("El nombre de la variable ya existe en el estudio"), Traducir(kTituloProporcional));
+        return true;
+    }
+    std::pair<int, int> Mover(int columna, int fila, int pasoColumna, int pasoFila) const override {
+        if (pasoColumna > 0) return {columna, fila};
+        return ModeloRejilla::Mover(columna, fila, pasoColumna, pasoFila);
+    }
+    bool Salir(int columna, int fila, const std::string& texto) override {
+        std::string nombre = cp1252::Upper(texto);
+        RecortarBlancos(nombre);
+        if (TVariable::NombreValido(nombre)) return Guardar(columna, fila, nombre, false);
+        MostrarError(Traducir("Debe definir un nombre correcto para la variable"), Traducir(kTituloProporcional));
+        return true;
+    }
+
+private:
+    std::vector<std::string>& destinos_;
+};
 
 }  // namespace
 
@@ -34,7 +84,8 @@ TformProporcional::TformProporcional(QWidget* owner)
                              {}),
       listboxVar_(ListaVariablesMarco("listboxVar", this, true)),
       listboxVarProp_(ListaVariablesMarco("listboxVarProp", this, true)),
-      gridVar_(new QTableWidget(1, 1, this)),
+      modeloDestinos_(std::make_unique<ModeloDestinos>(proporcion_.Destinos)),
+      gridVar_(new TRejillaEdicion(this)),
       checkNueva_(new QCheckBox(QStringLiteral("Crear en nuevas variables"), this)),
       editDecimales_(new QLineEdit(this)),
       editBase_(new QLineEdit(this)),
@@ -46,10 +97,13 @@ TformProporcional::TformProporcional(QWidget* owner)
     TraducirFormulario(this);
 }
 
+TformProporcional::~TformProporcional() = default;
+
 void TformProporcional::Montar() {
     gridVar_->setObjectName(QStringLiteral("gridVar"));
-    gridVar_->setHorizontalHeaderLabels({QStringLiteral("Nombre de variable")});
+    gridVar_->FijarModelo(modeloDestinos_.get());
     gridVar_->horizontalHeader()->setStretchLastSection(true);
+    MayusculasAlTeclear(*gridVar_->Editor());
     checkNueva_->setObjectName(QStringLiteral("CheckNueva"));
     editDecimales_->setObjectName(QStringLiteral("EditDecimales"));
     editDecimales_->setMaxLength(1);
@@ -112,16 +166,14 @@ void TformProporcional::Montar() {
     resize(820, 520);
 }
 
-void TformProporcional::CheckNuevaClick() { gridVar_->setEnabled(checkNueva_->isChecked()); }
+void TformProporcional::CheckNuevaClick() {
+    gridVar_->setEnabled(checkNueva_->isChecked());
+    gridVar_->viewport()->update();
+}
 
 void TformProporcional::Mostrar() {
     LlenarListasElegidas(*listboxVar_, *listboxVarProp_, CandidatasProporcionar(), proporcion_.Variables);
-    gridVar_->setRowCount(std::max<int>(1, static_cast<int>(proporcion_.Destinos.size())));
-    for (int f = 0; f < gridVar_->rowCount(); ++f) {
-        const auto k = static_cast<std::size_t>(f);
-        gridVar_->setItem(f, 0, new QTableWidgetItem(QString::fromStdString(
-                                    k < proporcion_.Destinos.size() ? proporcion_.Destinos[k] : std::string())));
-    }
+    gridVar_->Refrescar();
     checkNueva_->setChecked(proporcion_.Nuevas);
     CheckNuevaClick();
     editDecimales_->setText(QString::fromStdString(proporcion_.Decimales));
@@ -132,13 +184,8 @@ void TformProporcional::Mostrar() {
 void TformProporcional::Tomar() {
     proporcion_.Variables.clear();
     for (int i = 0; i < listboxVarProp_->count(); ++i) proporcion_.Variables.push_back(listboxVarProp_->item(i)->text().toStdString());
-    proporcion_.Destinos.clear();
-    for (int f = 0; f < gridVar_->rowCount(); ++f) {
-        const QTableWidgetItem* item = gridVar_->item(f, 0);
-        proporcion_.Destinos.push_back(item ? item->text().trimmed().toUpper().toStdString() : std::string());
-    }
-    if (proporcion_.Destinos.size() == 1 && proporcion_.Destinos[0].empty() && proporcion_.Variables.empty())
-        proporcion_.Destinos.clear();
+    gridVar_->GuardarPendiente();
+    for (std::string& d : proporcion_.Destinos) RecortarBlancos(d);
     proporcion_.Nuevas = checkNueva_->isChecked();
     proporcion_.Decimales = editDecimales_->text().toStdString();
     proporcion_.Base = editBase_->text().toStdString();

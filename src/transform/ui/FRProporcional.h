@@ -1,9 +1,11 @@
 #pragma once
 // "Proporcionalizar": the variables offered and those to proportionalise
-// (each with its destination row in the grid), the decimals, the base, the
+// (each with its destination row in the grid, whose names are edited in
+// place), the decimals, the base, the
 // new-variables choice and the condition; the accept and the settings text
 // are the engine's (transform/Proporcional.h). At its close the selection
 // kept at its opening is applied again.
+#include <memory>
 #include <string>
 
 #include "transform/Proporcional.h"
@@ -11,13 +13,15 @@
 
 class QCheckBox;
 class QLineEdit;
-class QTableWidget;
+class ModeloRejilla;
 class TImageListBox;
+class TRejillaEdicion;
 
 class TformProporcional : public TDialogoTransformacion {
     Q_OBJECT
 public:
     explicit TformProporcional(QWidget* owner);
+    ~TformProporcional() override;
 
     bool AbrirInformacion(const std::string& fichero);
     std::string GuardarInformacion(const std::string& fichero);
@@ -30,7 +34,7 @@ public:
     const TProporcional& Proporcion() const { return proporcion_; }
     TImageListBox* listboxVar() const { return listboxVar_; }
     TImageListBox* listboxVarProp() const { return listboxVarProp_; }
-    QTableWidget* gridVar() const { return gridVar_; }
+    TRejillaEdicion* gridVar() const { return gridVar_; }
     QCheckBox* CheckNueva() const { return checkNueva_; }
     QLineEdit* EditDecimales() const { return editDecimales_; }
     QLineEdit* EditBase() const { return editBase_; }
@@ -48,7 +52,8 @@ private:
     TProporcional proporcion_;
     TImageListBox* listboxVar_;
     TImageListBox* listboxVarProp_;
-    QTableWidget* gridVar_;
+    std::unique_ptr<ModeloRejilla> modeloDestinos_;
+    TRejillaEdicion* gridVar_;
     QCheckBox* checkNueva_;
     QLineEdit* editDecimales_;
     QLineEdit* editBase_;

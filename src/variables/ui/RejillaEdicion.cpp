@@ -1,5 +1,6 @@
 #include "variables/ui/RejillaEdicion.h"
 
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -202,12 +203,31 @@ bool TRejillaEdicion::GuardarYMover(int pasoColumna, int pasoFila, bool comproba
     return true;
 }
 
+bool TRejillaEdicion::SalirAlModelo() {
+    if (!pendiente_ || !modelo_ || !modelo_->Salir(columnaEditor_, filaEditor_, editor_->text().toStdString()))
+        return false;
+    pendiente_ = false;
+    Cerrar();
+    Refrescar();
+    return true;
+}
+
+void TRejillaEdicion::Salir(const QFocusEvent& evento) {
+    // A message box or another window taking the focus does not leave the editor.
+    const bool otraVentana =
+        evento.reason() == Qt::ActiveWindowFocusReason || evento.reason() == Qt::PopupFocusReason;
+    if (!otraVentana && SalirAlModelo()) return;
+    Cerrar();
+}
+
 bool TRejillaEdicion::TeclaEditor(int tecla, Qt::KeyboardModifiers) {
     const bool sinSeleccion = !editor_->hasSelectedText();
     switch (tecla) {
     case Qt::Key_Escape:
-        pendiente_ = false;
-        Cerrar();
+        if (!SalirAlModelo()) {
+            pendiente_ = false;
+            Cerrar();
+        }
         setFocus();
         return true;
     case Qt::Key_Return:
@@ -242,7 +262,7 @@ bool TRejillaEdicion::eventFilter(QObject* objeto, QEvent* evento) {
         auto* tecla = static_cast<QKeyEvent*>(evento);
         if (TeclaEditor(tecla->key(), tecla->modifiers())) return true;
     }
-    if (objeto == editor_ && evento->type() == QEvent::FocusOut && !editor_->isHidden()) Cerrar();
+    if (objeto == editor_ && evento->type() == QEvent::FocusOut && !editor_->isHidden()) Salir(*static_cast<QFocusEvent*>(evento));
     return TStringGrid::eventFilter(objeto, evento);
 }
 

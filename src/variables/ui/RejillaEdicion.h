@@ -3,7 +3,8 @@
 // (and numbered first column) is drawn bold white, with a floating editor
 // laid over the current cell. Enter, Tab and Right at the end of the text
 // store and move right (checked), Shift+Tab, Left at the start and Up and
-// Down store and move without the checks, Esc leaves without storing; Ctrl+C and Ctrl+V ask the
+// Down store and move without the checks, Esc leaves without storing (unless
+// the model takes the text on leaving); Ctrl+C and Ctrl+V ask the
 // dialog to copy and paste. What is shown and stored is the model's.
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "model/ui/StringGrid.h"
 
+class QFocusEvent;
 class QLineEdit;
 class TRejillaDefinicion;
 
@@ -28,6 +30,9 @@ public:
     // editor open, on CeldaFallo when the model names one.
     virtual bool Guardar(int columna, int fila, const std::string& texto, bool comprobar) = 0;
     virtual std::optional<std::pair<int, int>> CeldaFallo() const { return std::nullopt; }
+    // The editor left for another control or by Esc: true when the model dealt
+    // with the text (stored or refused it); false leaves it as the grid does.
+    virtual bool Salir(int, int, const std::string&) { return false; }
     // The cell a step away: past the last column to the first edited column
     // of the next row, before it to the last column of the row above, the
     // row kept within 1 and the last row (or, with circular rows, past the
@@ -99,6 +104,9 @@ protected:
 private:
     // Stores and moves; false (editor kept) when refused.
     bool GuardarYMover(int pasoColumna, int pasoFila, bool comprobar);
+    // The model's leaving of the editor; true when it dealt with the text.
+    bool SalirAlModelo();
+    void Salir(const QFocusEvent& evento);
     void Cerrar();
 
     ModeloRejilla* modelo_ = nullptr;
