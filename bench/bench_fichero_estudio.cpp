@@ -1,15 +1,22 @@
 // Saving and loading a study of 1,000,000 records and 50 variables, against
 // writing and reading the same bytes raw. BM_RazonAbrir reports the medians
 // of five openings and of five plain read() calls of the file and their ratio
-// (bound 2); see Medianas.h.
+// (bound 2); see Medianas.h. BM_MemoriaAbrir opens the file in fresh child
+// processes and reports the peak resident size each open adds (getrusage)
+// over the file's size (bound 1.25).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <algorithm>
 
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -135,8 +142,68 @@ void BM_RazonAbrir(benchmark::State& state) {
         state.SkipWithError("the study did not open whole");
 }
 
+// The process's resident size now, in bytes.
+double ResidenteAhora() {
+    long paginas = 0;
+    long residentes = 0;
+    std::ifstream("/proc/self/statm") >> paginas >> residentes;
+    return static_cast<double>(residentes) * static_cast<double>(::sysconf(_SC_PAGESIZE));
+}
+
+// What one open adds to the peak resident size, in bytes, measured in a
+// child process so that nothing else moves the peak; -1 when it failed.
+double CrecimientoAbrir(const std::string& fichero) {
+    int tubo[2];
+    if (::pipe(tubo) != 0) return -1.0;
+    const pid_t hijo = ::fork();
+    if (hijo == 0) {
+        ::close(tubo[0]);
+        std::ofstream("/proc/self/clear_refs") << "5";  // the peak starts again from here
+        const double antes = ResidenteAhora();
+        double crecimiento = -1.0;
+        // Never freed: the child ends right after the measure.
+        auto* estudio = new TEstudi;
+        if (CargarEstudio(*estudio, fichero, true, false) && estudio->NumRegistros() == kRegistros) {
+            rusage uso{};
+            ::getrusage(RUSAGE_SELF, &uso);
+            crecimiento = static_cast<double>(uso.ru_maxrss) * 1024.0 - antes;
+        }
+        const bool escrito = ::write(tubo[1], &crecimiento, sizeof crecimiento) == sizeof crecimiento;
+        ::_exit(escrito ? 0 : 1);
+    }
+    ::close(tubo[1]);
+    double crecimiento = -1.0;
+    if (hijo < 0 || ::read(tubo[0], &crecimiento, sizeof crecimiento) != sizeof crecimiento) crecimiento = -1.0;
+    ::close(tubo[0]);
+    if (hijo > 0) ::waitpid(hijo, nullptr, 0);
+    return crecimiento;
+}
+
+void BM_MemoriaAbrir(benchmark::State& state) {
+    Entorno& d = Datos();
+    const auto tamano = static_cast<double>(d.bytes.size());
+    std::vector<double> razones;
+    for (auto _ : state) {
+        for (int i = 0; i < medianas::kVeces; ++i) {
+            const double crecimiento = CrecimientoAbrir(d.fichero);
+            if (crecimiento < 0.0) {
+                state.SkipWithError("the study did not open whole");
+                return;
+            }
+            razones.push_back(crecimiento / tamano);
+        }
+    }
+    const double mayor = *std::max_element(razones.begin(), razones.end());
+    state.counters["fichero_MB"] = tamano / 1.0E6;
+    state.counters["ratio"] = medianas::Mediana(razones);
+    state.counters["ratio_mayor"] = mayor;
+    state.counters["limite_ratio"] = 1.25;
+    if (mayor > 1.25) state.SkipWithError("the open holds more than 1.25 times the file's size");
+}
+
 }  // namespace
 
+BENCHMARK(BM_MemoriaAbrir)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_RazonAbrir)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 BENCHMARK(BM_GuardarEstudio)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_EscribirBytes)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -1,5 +1,6 @@
 #include "platform/Files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -160,8 +161,16 @@ WholeFile::~WholeFile() { Release(); }
 void WholeFile::Release() {
     if (data_) ::munmap(data_, mapped_);
     data_ = nullptr;
-    size_ = mapped_ = 0;
+    size_ = mapped_ = dropped_ = 0;
     read_.clear();
+}
+
+void WholeFile::DropBefore(std::size_t offset) {
+    if (!data_) return;
+    const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    const std::size_t end = std::min(offset, mapped_) / page * page;
+    if (end <= dropped_) return;
+    if (::madvise(data_ + dropped_, end - dropped_, MADV_DONTNEED) == 0) dropped_ = end;
 }
 
 std::string_view WholeFile::Bytes() const { return data_ ? std::string_view(data_, size_) : std::string_view(read_); }

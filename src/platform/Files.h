@@ -60,6 +60,9 @@ public:
     // False when the file cannot be read; the bytes are then empty.
     bool Read(const std::string& path);
     std::string_view Bytes() const;
+    // For a reader that only goes forward: the whole pages before the offset
+    // go back to the system as it parses, and read as zeros afterwards.
+    void DropBefore(std::size_t offset);
 
 private:
     void Release();
@@ -67,6 +70,7 @@ private:
     char* data_ = nullptr;
     std::size_t size_ = 0;
     std::size_t mapped_ = 0;
+    std::size_t dropped_ = 0;  // the bytes already given back, from the start
     std::string read_;  // the bytes when they are not in data_
 };
 // On failure *error (when given) says why, naming the file.

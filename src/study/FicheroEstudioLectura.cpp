@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <exception>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,6 +25,10 @@ namespace {
 constexpr const char* kPonderacion = "PONDERACIÓN";
 // A variable-list entry holds at least its type byte and two text lengths.
 constexpr std::size_t kMinEntrada = 9;
+
+// Told the offset up to which the bytes were parsed, for good, after each
+// variable; the file reader gives that memory back (nothing for an image).
+using Leido = std::function<void(std::size_t hasta)>;
 
 // Makes the study being read the variables' environment while it is read.
 class EntornoDeLectura {
@@ -117,7 +122,7 @@ bool LeerDefinicion(TEstudi& e, int i, const std::string& leido, ByteReader& r, 
 
 // Fields 5 to 10, after the options record.
 bool LeerSeccionPrincipal(TEstudi& e, ByteReader& r, bool conDatos, bool conProgreso, bool soloNumerica,
-                          std::vector<NombreCambiado>& cambiados) {
+                          std::vector<NombreCambiado>& cambiados, const Leido& leido = {}) {
     std::int32_t n = 0;
     if (!r.ReadCount(n, kMinEntrada)) return false;
     ProgresoCarga progreso(conProgreso, n);
@@ -125,6 +130,7 @@ bool LeerSeccionPrincipal(TEstudi& e, ByteReader& r, bool conDatos, bool conProg
     if (!LeerListaVariables(e, r, n, soloNumerica, leidos, cambiados) || !e.Bases.LeerDeStream(r)) return false;
     for (int i = 0; i < n; ++i) {
         if (!LeerDefinicion(e, i, leidos[static_cast<std::size_t>(i)], r, conDatos)) return r.Fail();
+        if (leido) leido(r.Offset());
         progreso.Paso(i);
     }
     if (!e.Grupos.LeerDeStream(r)) return r.Fail();
@@ -153,7 +159,7 @@ bool Detenido(ByteReader& r, const std::optional<ByteReader>& b) {
 }
 
 // Fields 11 to 14.
-bool LeerBloquesAmpliacion(TEstudi& e, ByteReader& r, bool conDatos) {
+bool LeerBloquesAmpliacion(TEstudi& e, ByteReader& r, bool conDatos, const Leido& leido) {
     std::optional<ByteReader> b;
     if (!LeerBloque(r, b)) return false;
     // A short options extension keeps the settings' values for what it lacks.
@@ -163,14 +169,15 @@ bool LeerBloquesAmpliacion(TEstudi& e, ByteReader& r, bool conDatos) {
     for (int i = 0; i < e.NumVariables(); ++i) {
         if (!LeerBloque(r, b)) return false;
         if (b && !e.Variable(i)->LeerDatosDeStream(*b, conDatos)) return Detenido(r, b);
+        leido(r.Offset());
     }
     return LeerBloque(r, b);
 }
 
 // Fields 11 to 16, each group only while the file goes on.
-bool LeerBloquesFinales(TEstudi& e, ByteReader& r, bool conDatos) {
+bool LeerBloquesFinales(TEstudi& e, ByteReader& r, bool conDatos, const Leido& leido) {
     if (r.AtEnd()) return true;
-    if (!LeerBloquesAmpliacion(e, r, conDatos)) return false;
+    if (!LeerBloquesAmpliacion(e, r, conDatos, leido)) return false;
     if (r.AtEnd()) return true;
     std::optional<ByteReader> b;
     if (!LeerBloque(r, b)) return false;
@@ -288,11 +295,13 @@ bool CargarEstudio(TEstudi& estudio, const std::string& nombre, bool conDatos, b
     nuevo->Opciones.VarPon = -1;
     nuevo->Opciones.Pon = false;
     std::vector<NombreCambiado> cambiados;
+    // The columns are built as the file is parsed: its bytes go as they are read.
+    const Leido soltar = [&fichero](std::size_t hasta) { fichero.DropBefore(hasta); };
     const bool ok = LeerEnNuevo(*nuevo, [&] {
         std::int32_t registros = 0;
         return r.ReadText(nuevo->Descripcion) && r.ReadI32(registros) && nuevo->Opciones.LeerDeStream(r) &&
-               LeerSeccionPrincipal(*nuevo, r, conDatos, conProgreso, false, cambiados) &&
-               LeerBloquesFinales(*nuevo, r, conDatos);
+               LeerSeccionPrincipal(*nuevo, r, conDatos, conProgreso, false, cambiados, soltar) &&
+               LeerBloquesFinales(*nuevo, r, conDatos, soltar);
     });
     if (!ok) {
         if (byteFallo) *byteFallo = r.Failed() ? r.FailOffset() : r.Offset();

@@ -45,6 +45,27 @@ TEST_F(FilesTest, WholeFilesReadEveryByte) {
     EXPECT_TRUE(missing.Bytes().empty());
 }
 
+// Dropping the bytes already parsed keeps every byte from the page that holds
+// the offset on; a pipe's bytes, not in pages of their own, all stay.
+TEST_F(FilesTest, DroppedBytesLeaveTheRestWhole) {
+    const auto page = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+    std::string contents(10 * page + 123, '\0');
+    for (std::size_t i = 0; i < contents.size(); ++i) contents[i] = static_cast<char>(i * 31 % 251 + 1);
+    const std::string path = Path("f.bin");
+    ASSERT_TRUE(files::WriteFileAtomically(path, contents));
+    files::WholeFile whole;
+    ASSERT_TRUE(whole.Read(path));
+    struct Case {
+        std::size_t offset;
+        std::size_t keptFrom;  // the first byte that must stay
+    } cases[] = {{page - 1, 0}, {3 * page + 5, 3 * page}, {2 * page, 3 * page}, {contents.size() + page, 10 * page}};
+    for (const Case& c : cases) {
+        whole.DropBefore(c.offset);
+        EXPECT_EQ(whole.Bytes().size(), contents.size()) << c.offset;
+        EXPECT_EQ(whole.Bytes().substr(c.keptFrom), std::string_view(contents).substr(c.keptFrom)) << c.offset;
+    }
+}
+
 // A file with no size to tell (a pipe) is read to its end.
 TEST_F(FilesTest, APipeIsReadToItsEnd) {
     const std::string path = Path("pipe");
@@ -59,6 +80,8 @@ TEST_F(FilesTest, APipeIsReadToItsEnd) {
     files::WholeFile whole;
     EXPECT_TRUE(whole.Read(path));
     writer.join();
+    EXPECT_EQ(whole.Bytes(), contents);
+    whole.DropBefore(contents.size());
     EXPECT_EQ(whole.Bytes(), contents);
 }
 

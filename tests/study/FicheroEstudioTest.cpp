@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "model/Codigo.h"
@@ -528,6 +530,89 @@ TEST_F(FicheroEstudioTest, OpenedAndSavedAStudyKeepsItsBytes) {
     EXPECT_GT(z.Variable(0)->TamCampoGrabacion, 0);
     EXPECT_EQ(z.Variable(1)->TamCampoGrabacion, AnchoCampo(z, 1));
     EXPECT_EQ(z.Variable(2)->TamCampoGrabacion, 0);
+}
+
+// A file read through a pipe is held whole until the study is built; a
+// file on disk gives its bytes back as the columns are built. Both reads of
+// the same bytes, whole or damaged after some columns were built, give the
+// same study or stop at the same byte.
+TEST_F(FicheroEstudioTest, ReleasingTheFileAsColumnsAreBuiltReadsAsAWholeRead) {
+    constexpr int kRegistros = 30000;
+    TEstudi fuente;
+    for (int v = 0; v < 6; ++v) {
+        const int i = fuente.CrearVariable("V" + std::to_string(v), v % 2 == 0 ? 1 : 3);
+        ASSERT_EQ(i, v);
+    }
+    fuente.AnadirRegistros(kRegistros);
+    for (int v = 0; v < 6; ++v) {
+        std::vector<std::int32_t> codigos(kRegistros);
+        std::vector<double> numeros(kRegistros);
+        for (int r = 0; r < kRegistros; ++r) {
+            codigos[static_cast<std::size_t>(r)] = (r * 7 + v) % 9 + 1;
+            numeros[static_cast<std::size_t>(r)] = (r % 1000) * 0.25 + v;
+        }
+        if (v % 2 == 0) {
+            fuente.EscribirCodigos(v, 0, codigos);
+        } else {
+            fuente.EscribirNumeros(v, 0, numeros);
+        }
+    }
+    ASSERT_TRUE(GuardarEstudio(fuente, Ruta("grande.kcx"), true));
+    const std::string bueno = Leer(Ruta("grande.kcx"));
+    ASSERT_GT(bueno.size(), 6U * 16384U) << "several pages a column";
+    const auto parte = [&bueno](double f) { return static_cast<std::size_t>(static_cast<double>(bueno.size()) * f); };
+    const auto dano = [&bueno](std::size_t offset) {
+        std::string b = bueno;
+        ByteWriter w;
+        w.WriteI32(0x7FFFFFF0);
+        b.replace(offset, 4, w.Bytes());
+        return b;
+    };
+    struct Caso {
+        const char* nombre;
+        std::string bytes;
+    };
+    const std::vector<Caso> casos = {
+        {"whole", bueno},
+        {"cut in the second half", bueno.substr(0, parte(0.6))},
+        {"cut in the last column", bueno.substr(0, parte(0.95))},
+        {"cut four bytes short", bueno.substr(0, bueno.size() - 4)},
+        {"a length damaged late", dano(parte(0.7))},
+        {"a length damaged near the end", dano(bueno.size() - 40)},
+    };
+    const std::string tubo = Ruta("tubo");
+    ASSERT_EQ(::mkfifo(tubo.c_str(), 0600), 0);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Escribir(Ruta("d.kcx"), c.bytes);
+        TEstudi enDisco;
+        std::size_t byteDisco = kNingunByte;
+        const bool leidoDisco = CargarEstudio(enDisco, Ruta("d.kcx"), true, false, &byteDisco);
+        // Opened for reading and writing, the pipe's writer never waits for the reader to open it.
+        std::thread escritor([&tubo, &c] {
+            const int fd = ::open(tubo.c_str(), O_RDWR);
+            for (std::size_t hecho = 0; fd >= 0 && hecho < c.bytes.size();) {
+                const ssize_t n = ::write(fd, c.bytes.data() + hecho, c.bytes.size() - hecho);
+                if (n <= 0) break;
+                hecho += static_cast<std::size_t>(n);
+            }
+            if (fd >= 0) ::close(fd);
+        });
+        TEstudi enTubo;
+        std::size_t byteTubo = kNingunByte;
+        const bool leidoTubo = CargarEstudio(enTubo, tubo, true, false, &byteTubo);
+        escritor.join();
+        EXPECT_EQ(leidoDisco, leidoTubo);
+        EXPECT_EQ(byteDisco, byteTubo);
+        if (!leidoDisco) {
+            EXPECT_EQ(enDisco.NumVariables(), 0);
+            continue;
+        }
+        ASSERT_TRUE(GuardarEstudio(enDisco, Ruta("disco.kcx"), true));
+        ASSERT_TRUE(GuardarEstudio(enTubo, Ruta("tubo.kcx"), true));
+        EXPECT_TRUE(Leer(Ruta("disco.kcx")) == Leer(Ruta("tubo.kcx")));
+        EXPECT_EQ(enDisco.NumRegistros(), kRegistros);
+    }
 }
 
 // Found by fuzzing: each was accepted, or worse, before.
