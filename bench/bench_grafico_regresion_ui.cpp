@@ -32,6 +32,10 @@ struct EstudioRegresion {
     EstudioBench estudio{"regresion"};
     std::unique_ptr<TCodComList> codigos;
     ResultadoRegresion r;
+    // The columns as stored, copied out for the hand loop.
+    std::vector<double> gastos;
+    std::vector<double> rentas;
+    std::vector<std::int32_t> capas;
 
     EstudioRegresion() {
         std::mt19937 azar(11);
@@ -48,6 +52,13 @@ struct EstudioRegresion {
         EstudioActual().EscribirNumeros(x, 0, xs);
         EstudioActual().EscribirNumeros(y, 0, ys);
         const int g = EstudioBench::Categorica("G", 2, kRegistros, azar);
+        gastos.resize(kRegistros);
+        rentas.resize(kRegistros);
+        capas.resize(kRegistros);
+        dynamic_cast<const TVariableValores<double>&>(*VariablePorIndice(x)->Objeto).LeerValores(0, kRegistros, gastos.data());
+        dynamic_cast<const TVariableValores<double>&>(*VariablePorIndice(y)->Objeto).LeerValores(0, kRegistros, rentas.data());
+        dynamic_cast<const TVariableValores<std::int32_t>&>(*VariablePorIndice(g)->Objeto)
+            .LeerValores(0, kRegistros, capas.data());
         EstudioBench::SeleccionarTodos(kRegistros);
         codigos = CrearCodComList(g);
         r.modelo = kRegLineal;
@@ -62,26 +73,19 @@ struct EstudioRegresion {
     }
 };
 
-const TVariableValores<double>& Reales(const std::string& nombre) {
-    return dynamic_cast<const TVariableValores<double>&>(*VariablePorIndice(IndiceVariable(nombre))->Objeto);
-}
-
 void BM_PuntosRegresionMillon(benchmark::State& state) {
     EstudioRegresion e;
     PuntosRegresion puntos;
     std::vector<double> xs;
     std::vector<double> ys;
-    const TVariableValores<double>& vx = Reales("Gasto");
-    const TVariableValores<double>& vy = Reales("Renta");
-    const auto& g = dynamic_cast<const TVariableValores<std::int32_t>&>(*VariablePorIndice(e.r.variableCapa)->Objeto);
     const medianas::Pasada motor{nullptr, [&] { puntos = RecogerPuntosRegresion(e.r); }};
     const medianas::Pasada mano{nullptr, [&] {
         xs.clear();
         ys.clear();
-        for (int i = 0; i < kRegistros; ++i) {
-            if (g.Valor(i) != 1) continue;
-            xs.push_back(vx.Valor(i));
-            ys.push_back(vy.Valor(i));
+        for (std::size_t i = 0; i < e.capas.size(); ++i) {
+            if (e.capas[i] != 1) continue;
+            xs.push_back(e.gastos[i]);
+            ys.push_back(e.rentas[i]);
         }
     }};
     medianas::Comparar(state, motor, mano);

@@ -1,7 +1,7 @@
 // Detecting and assembling 30 batteries of 10 binary members (0, 1 and a few
 // "-") over 1,000,000 records, against a hand-written loop that reads the
-// same columns as plain vectors and stores the same code lists through the
-// same bulk setter. Each engine pass gets the members back first, untimed.
+// members' values from plain vectors and stores the same code lists through
+// the same bulk setter. Each engine pass gets the members back first, untimed.
 // BM_RazonMultiplesBinarias reports the medians of five runs of each side and
 // their ratio (bound: 3); see Medianas.h.
 #include <benchmark/benchmark.h>
@@ -73,26 +73,21 @@ Datos& Estudio() {
     return d;
 }
 
-// The same lists by hand: each member's column read once, the suffixes of
-// the members at 1 in order, "-" for none.
+// The same lists by hand: the suffixes of the members at 1 in order, "-" for none.
 void Manual() {
     const Datos& d = Estudio();
     std::vector<int> registros(static_cast<std::size_t>(kRegistros));
     for (int r = 0; r < kRegistros; ++r) registros[static_cast<std::size_t>(r)] = r;
-    std::vector<std::vector<std::int32_t>> columnas(kMiembros, std::vector<std::int32_t>(kRegistros));
     std::vector<std::uint32_t> fines(static_cast<std::size_t>(kRegistros));
     std::vector<std::int32_t> numeros;
     numeros.reserve(static_cast<std::size_t>(kRegistros) * 4);
     for (int b = 0; b < kBaterias; ++b) {
-        for (int m = 0; m < kMiembros; ++m) {
-            const auto& v = dynamic_cast<const TVariableEntera&>(*VariablePorIndice(IndiceVariable(Miembro(b, m)))->Objeto);
-            v.LeerValores(0, kRegistros, columnas[static_cast<std::size_t>(m)].data());
-        }
+        const std::vector<std::uint8_t>* columnas = &d.valores[static_cast<std::size_t>(b * kMiembros)];
         numeros.clear();
         for (std::size_t r = 0; r < static_cast<std::size_t>(kRegistros); ++r) {
             const std::size_t antes = numeros.size();
             for (int m = 0; m < kMiembros; ++m)
-                if (columnas[static_cast<std::size_t>(m)][r] == 1) numeros.push_back(m + 1);
+                if (columnas[m][r] == 1) numeros.push_back(m + 1);
             if (numeros.size() == antes) numeros.push_back(kEnteroGuion);
             fines[r] = static_cast<std::uint32_t>(numeros.size());
         }
@@ -103,7 +98,7 @@ void Manual() {
 
 void BM_RazonMultiplesBinarias(benchmark::State& state) {
     Datos& d = Estudio();
-    // The hand loop reads the members, so they stand while it runs too.
+    // The members stand while the hand loop runs too, as while the engine reads them.
     medianas::Comparar(state, {[&d] { d.Preparar(); }, Datos::Motor}, {[&d] { d.Preparar(); }, Manual});
     // The hand loop's lists stand from its last pass; the engine's are made again over the members.
     d.Preparar();

@@ -1,7 +1,7 @@
 // Five multiple-response variables (about three codes a record) and two
 // virtual variables of five condition codes each over 1,000,000 records,
-// against a hand-written loop over the same parsed numbers and columns
-// building the same code lists. The engine's pass fills the virtual
+// against a hand-written loop over the same parsed numbers and columns,
+// copied into plain vectors before timing, building the same code lists. The engine's pass fills the virtual
 // variables' caches first, as a selection does. BM_RazonVirtuales reports the
 // ratio of engine to loop as "ratio".
 #include <benchmark/benchmark.h>
@@ -13,6 +13,7 @@
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "formula/CompiladorCompartido.h"
 #include "model/Lists.h"
@@ -53,6 +54,7 @@ public:
             Real(1).PonerValor(r, x % 10);
             for (int m = 0; m < kMultiples; ++m) Multiple(m).SetValorTexto(r, Respuestas(x, m));
         }
+        Copiar();
         TVariableVirtual& v1 = Nueva("V1");
         for (int c = 1; c <= 5; ++c) v1.AnadirCodigo("P1 " + std::to_string(c), "P1=" + std::to_string(c));
         TVariableVirtual& v2 = Nueva("V2");
@@ -72,7 +74,28 @@ public:
         return dynamic_cast<TVariableMultiple&>(*VariablePorIndice(kPrimeraMultiple + m)->Objeto);
     }
 
+    // The values as stored, copied out for the hand loop: P1, P2 and each
+    // multiple's numbers, record r's from fines[r - 1] (0 for r = 0) to fines[r].
+    std::vector<std::int32_t> p1;
+    std::vector<double> p2;
+    std::vector<std::int32_t> numeros[kMultiples];
+    std::vector<std::uint32_t> fines[kMultiples];
+
 private:
+    void Copiar() {
+        p1.resize(kRegistros);
+        p2.resize(kRegistros);
+        Entera(0).LeerValores(0, kRegistros, p1.data());
+        Real(1).LeerValores(0, kRegistros, p2.data());
+        for (int m = 0; m < kMultiples; ++m) {
+            for (int r = 0; r < kRegistros; ++r) {
+                const auto n = Multiple(m).Numeros(r);
+                numeros[m].insert(numeros[m].end(), n.begin(), n.end());
+                fines[m].push_back(static_cast<std::uint32_t>(numeros[m].size()));
+            }
+        }
+    }
+
     // Two to four distinct codes from 1 to 12.
     static std::string Respuestas(int x, int m) {
         const int cuenta = 2 + (x / 7 + m) % 3;
@@ -134,30 +157,28 @@ double Motor() {
 }
 
 double Manual() {
-    const TVariableEntera& p1 = Estudio::Entera(0);
-    const TVariableReal& p2 = Estudio::Real(1);
-    const TVariableMultiple* multiples[kMultiples];
-    for (int m = 0; m < kMultiples; ++m) multiples[m] = &Estudio::Multiple(m);
-    TIntegerList codigos;
+    const Estudio& d = Datos();
+    std::vector<std::int32_t> codigos;
     double suma = 0.0;
-    for (int r = 0; r < kRegistros; ++r) {
-        for (const TVariableMultiple* m : multiples) {
-            for (std::int32_t c : m->Numeros(r)) suma += c;
+    for (std::size_t r = 0; r < static_cast<std::size_t>(kRegistros); ++r) {
+        for (int m = 0; m < kMultiples; ++m) {
+            const std::uint32_t desde = r == 0 ? 0U : d.fines[m][r - 1];
+            for (std::uint32_t k = desde; k < d.fines[m][r]; ++k) suma += d.numeros[m][k];
         }
-        codigos.Clear();
-        const std::int32_t a = p1.Valor(r);
+        codigos.clear();
+        const std::int32_t a = d.p1[r];
         for (int c = 1; c <= 5; ++c) {
-            if (a == c) codigos.Anadir(c);
+            if (a == c) codigos.push_back(c);
         }
-        for (std::int32_t c : codigos.Items()) suma += c;
-        codigos.Clear();
-        const double b = p2.Valor(r);
-        if (b < 2) codigos.Anadir(1);
-        if (b >= 2 && b < 5) codigos.Anadir(2);
-        if (b == 5) codigos.Anadir(3);
-        if (b > 5) codigos.Anadir(4);
-        if (b == 9) codigos.Anadir(5);
-        for (std::int32_t c : codigos.Items()) suma += c;
+        for (std::int32_t c : codigos) suma += c;
+        codigos.clear();
+        const double b = d.p2[r];
+        if (b < 2) codigos.push_back(1);
+        if (b >= 2 && b < 5) codigos.push_back(2);
+        if (b == 5) codigos.push_back(3);
+        if (b > 5) codigos.push_back(4);
+        if (b == 9) codigos.push_back(5);
+        for (std::int32_t c : codigos) suma += c;
     }
     return suma;
 }
