@@ -198,7 +198,9 @@ void BM_MemoriaAbrir(benchmark::State& state) {
     state.counters["ratio"] = medianas::Mediana(razones);
     state.counters["ratio_mayor"] = mayor;
     state.counters["limite_ratio"] = 1.25;
-    if (mayor > 1.25) state.SkipWithError("the open holds more than 1.25 times the file's size");
+    // Skipped, a benchmark shows no counters: the message carries the figure.
+    if (mayor > 1.25)
+        state.SkipWithError(("an open held " + std::to_string(mayor) + " times the file's size (bound 1.25)").c_str());
 }
 
 }  // namespace

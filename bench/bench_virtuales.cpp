@@ -75,7 +75,7 @@ public:
     }
 
     // The values as stored, copied out for the hand loop: P1, P2 and each
-    // multiple's numbers, record r's from fines[r - 1] (0 for r = 0) to fines[r].
+    // multiple's numbers, record r's from fines[r] to fines[r + 1].
     std::vector<std::int32_t> p1;
     std::vector<double> p2;
     std::vector<std::int32_t> numeros[kMultiples];
@@ -88,6 +88,7 @@ private:
         Entera(0).LeerValores(0, kRegistros, p1.data());
         Real(1).LeerValores(0, kRegistros, p2.data());
         for (int m = 0; m < kMultiples; ++m) {
+            fines[m].push_back(0);
             for (int r = 0; r < kRegistros; ++r) {
                 const auto n = Multiple(m).Numeros(r);
                 numeros[m].insert(numeros[m].end(), n.begin(), n.end());
@@ -161,10 +162,8 @@ double Manual() {
     std::vector<std::int32_t> codigos;
     double suma = 0.0;
     for (std::size_t r = 0; r < static_cast<std::size_t>(kRegistros); ++r) {
-        for (int m = 0; m < kMultiples; ++m) {
-            const std::uint32_t desde = r == 0 ? 0U : d.fines[m][r - 1];
-            for (std::uint32_t k = desde; k < d.fines[m][r]; ++k) suma += d.numeros[m][k];
-        }
+        for (int m = 0; m < kMultiples; ++m)
+            for (std::uint32_t k = d.fines[m][r]; k < d.fines[m][r + 1]; ++k) suma += d.numeros[m][k];
         codigos.clear();
         const std::int32_t a = d.p1[r];
         for (int c = 1; c <= 5; ++c) {

@@ -13,9 +13,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "formula/CompNomVar.h"
 #include "formula/ui/FRCalLog.h"
 #include "model/StringUtils.h"
-#include "model/Variable.h"
 #include "model/ui/ImageListBox.h"
 #include "platform/Cp1252.h"
 #include "shell/ShellServices.h"
@@ -68,7 +68,8 @@ public:
     bool Salir(int columna, int fila, const std::string& texto) override {
         std::string nombre = cp1252::Upper(texto);
         RecortarBlancos(nombre);
-        if (TVariable::NombreValido(nombre)) return Guardar(columna, fila, nombre, false);
+        if (static_cast<int>(cp1252::Length(nombre)) <= kLargoDestino && NombreVariableCorrecto(nombre))
+            return Guardar(columna, fila, nombre, false);
         MostrarError(Traducir("Debe definir un nombre correcto para la variable"), Traducir(kTituloProporcional));
         return true;
     }
