@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -79,16 +80,24 @@ void BM_PuntosRegresionMillon(benchmark::State& state) {
     std::vector<double> xs;
     std::vector<double> ys;
     const medianas::Pasada motor{nullptr, [&] { puntos = RecogerPuntosRegresion(e.r); }};
+    // The same work: the layer's records whose two values are numbers, and the points' extremes.
+    double extremos = 0.0;
     const medianas::Pasada mano{nullptr, [&] {
         xs.clear();
         ys.clear();
+        const auto numero = [](double v) { return std::isfinite(v) && v > -1.0E300 && v < 1.0E300; };
         for (std::size_t i = 0; i < e.capas.size(); ++i) {
-            if (e.capas[i] != 1) continue;
+            if (e.capas[i] != 1 || !numero(e.gastos[i]) || !numero(e.rentas[i])) continue;
             xs.push_back(e.gastos[i]);
             ys.push_back(e.rentas[i]);
         }
+        const auto [minX, maxX] = std::minmax_element(xs.begin(), xs.end());
+        const auto [minY, maxY] = std::minmax_element(ys.begin(), ys.end());
+        extremos = *minX + *maxX + *minY + *maxY;
     }};
     medianas::Comparar(state, motor, mano);
+    benchmark::DoNotOptimize(extremos);
+    if (xs.size() != puntos.x.size()) state.SkipWithError("the hand loop found other points");
     state.counters["puntos"] = static_cast<double>(puntos.x.size());
     state.counters["limite_ratio"] = 3;
 }
