@@ -1,14 +1,18 @@
 #include "stats/Fiabilidad.h"
 
+#include <Eigen/Dense>
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <memory>
+#include <span>
 
 #include "model/Misc.h"
 #include "model/StatFormulas.h"
+#include "model/LineasNombres.h"
 #include "model/StringUtils.h"
 #include "model/Variable.h"
 #include "multivariate/Matrices.h"
-#include "platform/Cp1252.h"
 #include "platform/NumberFormat.h"
 #include "shell/Traduccion.h"
 #include "stats/FallosNumericos.h"
@@ -23,31 +27,112 @@ namespace {
 
 using Largo = long double;
 constexpr int kAncho = 16;
-constexpr std::size_t kAnchoNombre = 14;
+constexpr int kAnchoNombre = 14;
 
-// The complete cases of the pass: their weights and the items' values, one column per item.
-struct Casos {
-    std::vector<double> pesos{};
-    std::vector<std::vector<double>> columnas{};
-    Largo N = 0;
+constexpr int kBloque = 2048;
+
+using Bloque = Eigen::Matrix<double, Eigen::Dynamic, Eigen::Dynamic>;
+using Vector = Eigen::VectorXd;
+
+// The complete cases of the pass, read a stretch of records at a time: each
+// block's cases as the rows of a matrix (one column per item) with their weights.
+class BloquesCompletos {
+public:
+    BloquesCompletos(const std::vector<int>& items, const PasadaGrupo& pasada)
+        : items_(items), registros_(RegistrosAnalisis::DePasada(pasada)) {}
+
+    template <class Visita>
+    void Recorrer(Visita visita) const {
+        const auto k = static_cast<Eigen::Index>(items_.size());
+        Bloque x(kBloque, k);
+        Vector w(kBloque);
+        std::vector<std::uint8_t> usables(kBloque), completos(kBloque);
+        for (int desde = 0; desde < registros_.Cuenta(); desde += kBloque) {
+            const int n = std::min(kBloque, registros_.Cuenta() - desde);
+            const std::span<const int> tramo(registros_.registros.data() + desde, static_cast<std::size_t>(n));
+            std::fill(completos.begin(), completos.begin() + n, std::uint8_t{1});
+            for (Eigen::Index j = 0; j < k; ++j) {
+                LeerValoresRegistros(items_[static_cast<std::size_t>(j)], tramo, x.col(j).data(), usables.data());
+                for (int r = 0; r < n; ++r) completos[static_cast<std::size_t>(r)] &= usables[static_cast<std::size_t>(r)];
+            }
+            Eigen::Index m = 0;
+            for (int r = 0; r < n; ++r) {
+                if (!completos[static_cast<std::size_t>(r)]) continue;
+                if (m != r) x.row(m) = x.row(r);
+                w(m++) = registros_.pesos[static_cast<std::size_t>(desde + r)];
+            }
+            if (m > 0) visita(x.topRows(m), w.head(m));
+        }
+    }
+
+private:
+    const std::vector<int>& items_;
+    RegistrosAnalisis registros_;
 };
 
-Casos Completos(const std::vector<int>& items, const PasadaGrupo& pasada) {
-    const RegistrosAnalisis registros = RegistrosAnalisis::DePasada(pasada);
-    std::vector<ColumnaAnalisis> leidas;
-    for (int item : items) leidas.push_back(LeerColumnaAnalisis(item, registros));
-    Casos c;
-    c.columnas.resize(items.size());
-    for (int r = 0; r < registros.Cuenta(); ++r) {
-        const auto i = static_cast<std::size_t>(r);
-        bool completo = true;
-        for (const ColumnaAnalisis& l : leidas) completo = completo && l.usables[i];
-        if (!completo) continue;
-        c.pesos.push_back(registros.pesos[i]);
-        c.N += registros.pesos[i];
-        for (std::size_t j = 0; j < leidas.size(); ++j) c.columnas[j].push_back(leidas[j].valores[i]);
-    }
-    return c;
+// The weighted sums of the complete cases: their weight and each item's.
+struct SumasItems {
+    Largo N = 0;
+    std::size_t casos = 0;
+    std::vector<Largo> sumas{};
+};
+
+SumasItems Sumar(const BloquesCompletos& bloques, std::size_t k) {
+    SumasItems s;
+    s.sumas.assign(k, 0);
+    bloques.Recorrer([&](const auto& x, const auto& w) {
+        s.N += w.sum();
+        s.casos += static_cast<std::size_t>(x.rows());
+        const Vector b = x.transpose() * w;
+        for (std::size_t i = 0; i < k; ++i) s.sumas[i] += b(static_cast<Eigen::Index>(i));
+    });
+    return s;
+}
+
+// The weighted cross-products of the deviations from the item means, k × k
+// (the covariance method), or only what the normal method needs of them:
+// each item's square, its product with the case total and the total's square.
+struct ProductosDesviaciones {
+    std::vector<Largo> P{};  // k × k, row-major, covariance method only
+    std::vector<Largo> dd{}, dt{};
+    Largo tt = 0;
+};
+
+ProductosDesviaciones Productos(const BloquesCompletos& bloques, const std::vector<double>& medias, bool cruzados) {
+    const std::size_t k = medias.size();
+    const auto K = static_cast<Eigen::Index>(k);
+    ProductosDesviaciones p;
+    p.dd.assign(k, 0);
+    p.dt.assign(k, 0);
+    if (cruzados) p.P.assign(k * k, 0);
+    const Eigen::Map<const Eigen::RowVectorXd> m(medias.data(), K);
+    Bloque d, wd, bloque;
+    bloques.Recorrer([&](const auto& x, const auto& w) {
+        d = x.rowwise() - m;
+        wd = d.array().colwise() * w.array();
+        if (cruzados) {
+            bloque.noalias() = d.transpose() * wd;
+            for (Eigen::Index i = 0; i < K; ++i)
+                for (Eigen::Index j = 0; j < K; ++j) p.P[static_cast<std::size_t>(i * K + j)] += bloque(i, j);
+            return;
+        }
+        const Vector t = d.rowwise().sum();
+        const Vector dt = wd.transpose() * t;
+        for (Eigen::Index i = 0; i < K; ++i) {
+            p.dd[static_cast<std::size_t>(i)] += d.col(i).dot(wd.col(i));
+            p.dt[static_cast<std::size_t>(i)] += dt(i);
+        }
+        p.tt += t.dot((t.array() * w.array()).matrix());
+    });
+    if (cruzados)
+        for (std::size_t i = 0; i < k; ++i) {
+            p.dd[i] = p.P[i * k + i];
+            for (std::size_t j = 0; j < k; ++j) {
+                p.dt[i] += p.P[i * k + j];
+                p.tt += p.P[i * k + j];
+            }
+        }
+    return p;
 }
 
 int Gl(double x) { return RedondearPeso(x); }
@@ -111,16 +196,9 @@ std::unique_ptr<TMatDouble> Matriz(int n, const std::function<double(int, int)>&
     return m;
 }
 
-void Covarianzas(ResultadoFiabilidad& r, const Casos& c) {
+void Covarianzas(ResultadoFiabilidad& r, const std::vector<Largo>& P) {
     const int k = r.k;
     const auto K = static_cast<std::size_t>(k);
-    std::vector<Largo> P(K * K, 0);
-    std::vector<double> d(K);
-    for (std::size_t f = 0; f < c.pesos.size(); ++f) {
-        for (std::size_t i = 0; i < K; ++i) d[i] = c.columnas[i][f] - r.medias[i];
-        for (std::size_t i = 0; i < K; ++i)
-            for (std::size_t j = 0; j <= i; ++j) P[i * K + j] += c.pesos[f] * d[i] * d[j];
-    }
     r.correlaciones.assign(K * K, 0.0);
     r.covarianzasItems.assign(K * K, 0.0);
     for (std::size_t i = 0; i < K; ++i)
@@ -151,7 +229,7 @@ void Covarianzas(ResultadoFiabilidad& r, const Casos& c) {
         r.correlacionMultiple = smc;
     }
     // The analysis of variance from the covariances.
-    const double N = static_cast<double>(c.N);
+    const double N = r.N;
     const double sst = r.total.suma;
     const double ssm = N * (r.resumenMedias.varianza * (k - 1));
     const double ssr = ((k - 1) * (N - 1) / k) * (b - 2 * c2 / (k - 1));
@@ -222,17 +300,8 @@ std::vector<std::string> FilaResumen(const char* nombre, const ResumenFiabilidad
 
 void VariablesAnalizadas(SalidaEstadisticos& salida, const std::vector<std::string>& nombres, int columnasCorte) {
     salida.AgregarSubtitulo(Traducir("Variables analizadas: "));
-    std::string linea;
-    int enLinea = 0;
-    for (const std::string& n : nombres) {
-        linea += RellenarCaracter(cp1252::Left(n, kAnchoNombre), false, U' ', static_cast<int>(kAnchoNombre)) + ", ";
-        if (columnasCorte > 0 && ++enLinea == columnasCorte) {
-            salida.AgregarTexto(linea);
-            linea.clear();
-            enLinea = 0;
-        }
-    }
-    if (!linea.empty()) salida.AgregarTexto(linea);
+    for (const std::string& linea : LineasDeNombres(nombres, kAnchoNombre, ", ", columnasCorte))
+        salida.AgregarTexto(linea);
 }
 
 }  // namespace
@@ -248,41 +317,28 @@ std::vector<std::string> NombresFiabilidad(const std::vector<int>& items) {
 
 ResultadoFiabilidad CalcularFiabilidad(const std::vector<int>& items, const PasadaGrupo& pasada, bool covarianzas) {
     const ProgresoRegresion progreso(Traducir("Calculando valores método 1"), 1);
-    const Casos c = Completos(items, pasada);
-    if (!(c.N != 0) || c.pesos.empty()) throw eFalloFiabilidad({kTextoErrorCalculos, kTextoErrorCalculos2});
+    const BloquesCompletos bloques(items, pasada);
+    const std::size_t K = items.size();
+    const SumasItems sumas = Sumar(bloques, K);
+    if (!(sumas.N != 0) || sumas.casos == 0) throw eFalloFiabilidad({kTextoErrorCalculos, kTextoErrorCalculos2});
     ResultadoFiabilidad r;
     r.covarianzas = covarianzas;
-    r.k = static_cast<int>(items.size());
+    r.k = static_cast<int>(K);
     const int k = r.k;
-    const auto K = static_cast<std::size_t>(k);
-    const double N = static_cast<double>(c.N);
+    const double N = static_cast<double>(sumas.N);
     r.N = N;
-    for (std::size_t i = 0; i < K; ++i) {
-        Largo s = 0;
-        for (std::size_t f = 0; f < c.pesos.size(); ++f) s += c.pesos[f] * c.columnas[i][f];
-        r.medias.push_back(static_cast<double>(s / c.N));
-    }
+    for (std::size_t i = 0; i < K; ++i) r.medias.push_back(static_cast<double>(sumas.sumas[i] / sumas.N));
     // Deviations about the item means and the case totals' deviations.
-    std::vector<Largo> sdd(K, 0), sdt(K, 0);
-    Largo stt = 0;
-    std::vector<double> d(K);
-    for (std::size_t f = 0; f < c.pesos.size(); ++f) {
-        double t = 0;
-        for (std::size_t i = 0; i < K; ++i) {
-            d[i] = c.columnas[i][f] - r.medias[i];
-            t += d[i];
-        }
-        const double w = c.pesos[f];
-        for (std::size_t i = 0; i < K; ++i) {
-            sdd[i] += w * d[i] * d[i];
-            sdt[i] += w * d[i] * t;
-        }
-        stt += w * t * t;
-    }
+    std::optional<ProgresoRegresion> segundo;
+    if (covarianzas) segundo.emplace(Traducir("Calculando valores método 2"), 1);
+    const ProductosDesviaciones p = Productos(bloques, r.medias, covarianzas);
+    const std::vector<Largo>& sdd = p.dd;
+    const std::vector<Largo>& sdt = p.dt;
+    const Largo stt = p.tt;
     const std::vector<std::string> nombres = NombresFiabilidad(items);
     double sumaS2 = 0;
     for (std::size_t i = 0; i < K; ++i) {
-        r.desviaciones.push_back(std::sqrt(static_cast<double>(sdd[i] / c.N)));
+        r.desviaciones.push_back(std::sqrt(static_cast<double>(sdd[i] / sumas.N)));
         if (r.desviaciones[i] == 0)
             throw eFalloFiabilidad({Traducir("No se puede seguir calculando. La desviación típica de") + " " + nombres[i] +
                                     " " + Traducir("es") + " 0"});
@@ -291,12 +347,12 @@ ResultadoFiabilidad CalcularFiabilidad(const std::vector<int>& items, const Pasa
     double sumaMedias = 0;
     for (double m : r.medias) sumaMedias += m;
     r.mediaEscala = sumaMedias;
-    r.varianzaEscala = static_cast<double>(stt / c.N);
+    r.varianzaEscala = static_cast<double>(stt / sumas.N);
     const double V = r.varianzaEscala;
     r.alfa = Real(k / (k - 1.0) * (1.0 - Cociente(sumaS2, V)));
     for (std::size_t i = 0; i < K; ++i) {
         const double s2 = r.desviaciones[i] * r.desviaciones[i];
-        const double cov = static_cast<double>(sdt[i] / c.N);
+        const double cov = static_cast<double>(sdt[i] / sumas.N);
         const double vi = s2 + V - 2 * cov;
         r.mediaSinItem.push_back(r.mediaEscala - r.medias[i]);
         r.varianzaSinItem.push_back(vi);
@@ -318,10 +374,7 @@ ResultadoFiabilidad CalcularFiabilidad(const std::vector<int>& items, const Pasa
     r.residual = Fuente(sst - ssp - ssm, (N - 1) * (k - 1));
     r.total = Fuente(sst, k * N - 1);
     PruebaF(r);
-    if (covarianzas) {
-        const ProgresoRegresion segundo(Traducir("Calculando valores método 2"), 1);
-        Covarianzas(r, c);
-    }
+    if (covarianzas) Covarianzas(r, p.P);
     return r;
 }
 

@@ -206,10 +206,15 @@ void TablaMarginal(const TDefinicionTablaBasica& d, int variable, int codigo, co
 // One table per combination, per code of each calculation-group variable, or one.
 void EjecutarTablas(const TDefinicionTablaBasica& d, std::uint8_t flags, const TSalidaTablasBasicas& salida) {
     const bool basicas = !d.Columnas.empty();
-    const auto una = [&](int variable, int codigo) {
+    RecorrerPasadasTablas([&](int variable, int codigo) {
         if (basicas) TablaBasica(d, variable, codigo, flags, salida);
         else TablaMarginal(d, variable, codigo, salida);
-    };
+    });
+}
+
+}  // namespace
+
+void RecorrerPasadasTablas(const std::function<void(int variable, int codigo)>& una) {
     if (GruposCalculoCom()) {
         IniciarGruposCombinados();
         for (int n = 0; n < NumeroCombinacionesGrupos(); ++n) {
@@ -232,8 +237,6 @@ void EjecutarTablas(const TDefinicionTablaBasica& d, std::uint8_t flags, const T
     }
     una(-1, 0);
 }
-
-}  // namespace
 
 bool AceptarTablaBasica(const TDefinicionTablaBasica& d, const TSalidaTablasBasicas& salida) {
     if (d.Filas.empty()) {

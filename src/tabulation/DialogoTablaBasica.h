@@ -71,6 +71,10 @@ struct TSalidaTablasBasicas {
 // window takes it), the destination file's library, or nothing.
 TSalidaTablasBasicas SalidaTablasBasicasPorDefecto();
 
+// The table passes: one per calculation-group combination (-1, -1), per code
+// of each calculation-group variable (variable, code), or one (-1, 0).
+void RecorrerPasadasTablas(const std::function<void(int variable, int codigo)>& una);
+
 // The dialog's lists as the repeat memory keeps them, and back.
 TListaVariablesTabla CajaColumnas(const TDefinicionTablaBasica& d);
 TListaEnterosTabla CajaFilas(const TDefinicionTablaBasica& d);

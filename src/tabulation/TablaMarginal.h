@@ -31,6 +31,16 @@ struct TVarFilTabBasMar : TVarFilTab {
 };
 using TVarFilTabBasMarList = TListaRegistrosTabla<TVarFilTabBasMar>;
 
+// How the scales window takes the table: with the t page, kept open as a
+// grid, sent to the results, with the profile chart made at once. A saved
+// table opens with the t page as a grid; the scales dialog gives its choices.
+struct TVentanaEscalas {
+    bool tStudent = true;
+    bool rejilla = true;
+    bool editor = false;
+    bool perfil = false;
+};
+
 class TTabBasMar : public TResultadoVentana {
 public:
     TTabBasMar() = default;
@@ -91,6 +101,7 @@ public:
     std::int32_t NumUsos = 0;
     // Shown in the scales window and saved as kind 7.
     bool Escalas = false;
+    TVentanaEscalas VentanaEscalas{};
 
 private:
     double Leer(int fila) const { return matriz_ ? matriz_->Leer(0, fila) : 0.0; }

@@ -5,6 +5,7 @@
 // rounded degrees of freedom, equal means, two items and the failures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "../support/EstudioPrueba.h"
@@ -119,6 +120,43 @@ TEST_F(CasosFiabilidad, NoCompleteCaseOrAConstantItemStopTheAnalysis) {
     const int a = otro.Variable("A", 3), b = otro.Variable("B", 3);
     otro.Registros({{"1", "2"}, {"1", "3"}, {"1", "5"}});
     EXPECT_EQ(Fallo({a, b}), (std::vector<std::string>{"No se puede seguir calculando. La desviación típica de A es 0"}));
+}
+
+}  // namespace
+
+namespace {
+
+// The blocks the records are read in: the same cases repeated past several
+// blocks, blanks among them, give the same statistics with N times the count.
+TEST(FiabilidadBloques, CasesRepeatedAcrossBlocksGiveTheSameStatistics) {
+    const std::vector<std::vector<std::string>> patron{
+        {"1", "2", "4"}, {"2", "", "3"}, {"3", "4", "1"}, {"5", "3", "2"}, {"4", "4", "5"}, {"", "1", "1"}, {"2", "5", "3"}};
+    const auto calcular = [&](int veces) {
+        EstudioPrueba p;
+        std::vector<int> items;
+        for (const char* n : {"A", "B", "C"}) items.push_back(p.Variable(n, 3));
+        std::vector<std::vector<std::string>> filas;
+        for (int i = 0; i < veces; ++i) filas.insert(filas.end(), patron.begin(), patron.end());
+        p.Registros(filas);
+        return Calcular(items, true);
+    };
+    const auto Relativo = [](double valor, double esperado, double tolerancia, const char* que) {
+        EXPECT_NEAR(valor, esperado, tolerancia * std::max(1.0, std::fabs(esperado))) << que;
+    };
+    const ResultadoFiabilidad uno = calcular(1);
+    const ResultadoFiabilidad muchos = calcular(1500);
+    EXPECT_DOUBLE_EQ(uno.N, 5.0);
+    EXPECT_DOUBLE_EQ(muchos.N, 7500.0);
+    Relativo(muchos.alfa, uno.alfa, 1e-12, "alpha");
+    Relativo(muchos.alfaEstandarizado, uno.alfaEstandarizado, 1e-12, "standardised alpha");
+    for (std::size_t i = 0; i < 3; ++i) {
+        Relativo(muchos.medias[i], uno.medias[i], 1e-12, "mean");
+        Relativo(muchos.desviaciones[i], uno.desviaciones[i], 1e-12, "deviation");
+        Relativo(muchos.correlacionCorregida[i], uno.correlacionCorregida[i], 1e-12, "corrected r");
+        for (std::size_t j = 0; j < 3; ++j)
+            Relativo(muchos.covarianzasItems[i * 3 + j], uno.covarianzasItems[i * 3 + j], 1e-12, "covariance");
+    }
+    Relativo(muchos.entreMedidas.suma, 1500 * uno.entreMedidas.suma, 1e-12, "SS measures");
 }
 
 }  // namespace
