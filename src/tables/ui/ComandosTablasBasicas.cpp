@@ -1,7 +1,9 @@
 // Opens the windows of the basic tabulation's tables: a finished basic,
 // marginal, scales or t contrast table handed to the shell opens its window
 // in the main window, which numbers it and closes it.
+#include <QMdiSubWindow>
 #include <QPointer>
+#include <QTimer>
 
 #include "shell/ui/ExtensionesPrincipal.h"
 #include "shell/ui/FRPrinc.h"
@@ -38,10 +40,27 @@ bool AbrirMarginal(TResultadoVentana& resultado) {
     return tabla && !tabla->Escalas && Abrir<TTabBasMar, TformTablaBasMar>(resultado);
 }
 
-// As the saved tables open: with the t page.
+// As the table asks: a saved one with the t page as a grid; the scales
+// analysis's with its output choices (the results, the profile chart made
+// once shown, the window closed when no grid was asked for).
 bool AbrirEscalas(TResultadoVentana& resultado) {
     auto* tabla = dynamic_cast<TTabBasMar*>(&resultado);
-    return tabla && tabla->Escalas && Principal() && Agregar(new TformTablaEscalas(tabla, true));
+    if (!tabla || !tabla->Escalas || !Principal()) return false;
+    const TVentanaEscalas salida = tabla->VentanaEscalas;
+    auto* ventana = new TformTablaEscalas(tabla, salida.tStudent);
+    QMdiSubWindow* marco = Principal()->AgregarVentanaResultado(ventana, ventana->TituloVentana());
+    if (salida.editor) ventana->AgregarAResultados();
+    const auto cerrar = [marco, salida] {
+        if (!salida.rejilla) marco->close();
+    };
+    if (salida.perfil)
+        QTimer::singleShot(5, ventana, [ventana, cerrar] {
+            ventana->btnGraficosClick();
+            cerrar();
+        });
+    else
+        cerrar();
+    return true;
 }
 
 const RegistroExtensionPrincipal kPrincipal({.creada = [](TFormPrinc& p) { Principal() = &p; }});

@@ -24,6 +24,7 @@
 #include "shell/ShellServices.h"
 #include "shell/Traduccion.h"
 #include "shell/ui/Traductor.h"
+#include "model/LineasNombres.h"
 #include "study/EstudioActual.h"
 #include "study/ProgramSettings.h"
 #include "study/Propietats.h"
@@ -170,6 +171,25 @@ void TformTablaEscalas::LlenarRejillas() {
 void TformTablaEscalas::AplicarTStudent() {
     verTStudent_ = LeerIniBool("TabEsc", "student");
     LlenarRejillas();
+}
+
+void TformTablaEscalas::AgregarAResultados() {
+    DocumentoResultados& r = Resultados();
+    r.AgregarTitulo(TituloVentana().toStdString());
+    r.AgregarSubtitulo(Traducir("Variables utilizadas"));
+    std::vector<std::string> nombres;
+    for (int b = 0; b < tabla_->NumVars(); ++b) nombres.push_back(tabla_->NombreVarCompleto(b));
+    for (const std::string& linea : LineasDeNombres(nombres, 14, " ", EstudioActual().Opciones.ColsTrunc))
+        r.AgregarSubtitulo(linea);
+    r.AgregarTexto("");
+    const std::pair<const char*, int> tablas[] = {{"Lista de frecuencias de escalas", kEscAbsolutos},
+                                                  {"Lista de porcentajes de escalas", kEscPorcentajes}};
+    for (const auto& [titulo, rejilla] : tablas) {
+        const std::string nombre = Traducir(titulo);
+        r.AgregarSubtitulo(nombre);
+        r.AgregarTexto("");
+        r.AgregarTabla(construidas_.rejillas[static_cast<std::size_t>(rejilla)], "", rejilla == kEscPorcentajes, nombre);
+    }
 }
 
 void TformTablaEscalas::btnGraficosClick() {

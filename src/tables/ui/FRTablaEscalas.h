@@ -68,6 +68,9 @@ public:
     void EncolarOffice();
     // "Gráficos": the profile dialog, then a profile chart per chosen entry.
     void btnGraficosClick();
+    // The scales analysis's output to the results: the caption, the variables
+    // used, the frequencies and the percentages.
+    void AgregarAResultados();
     void AbrirPerfiles(const std::vector<std::string>& entradas);
 
     void Imprimir(bool& preguntar) override;
