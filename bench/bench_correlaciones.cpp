@@ -15,6 +15,7 @@
 
 #include "EstudioBench.h"
 #include "Medianas.h"
+#include "TrianguloReferencia.h"
 #include "model/VariablesGeneradas.h"
 #include "stats/CoInfo.h"
 #include "stats/SalidaEstadisticos.h"
@@ -59,26 +60,11 @@ double Motor(const std::vector<std::string>& nombres, int tipo) {
     return info.Entradas().empty() || !info.Entradas()[0].coeficiente ? 0.0 : *info.Entradas()[0].coeficiente;
 }
 
-// The reference: Σx and Σx·y of every pair, upper triangle, one pass.
-double Referencia(const std::vector<std::vector<double>>& columnas) {
-    const std::size_t k = columnas.size(), n = columnas[0].size();
-    std::vector<double> triangulo(k * (k + 1) / 2, 0.0), suma(k, 0.0), x(k);
-    for (std::size_t r = 0; r < n; ++r) {
-        for (std::size_t j = 0; j < k; ++j) x[j] = columnas[j][r];
-        double* s = triangulo.data();
-        for (std::size_t i = 0; i < k; ++i) {
-            suma[i] += x[i];
-            for (std::size_t j = i; j < k; ++j) *s++ += x[i] * x[j];
-        }
-    }
-    return triangulo[1] + suma[0];
-}
-
 void BM_Matriz50(benchmark::State& state) {
     Estudio e(50, kRegistros);
     double r = 0.0, q = 0.0;
     medianas::Comparar(state, {.preparar = {}, .medir = [&] { r = Motor(e.nombres, 4); }},
-                       {.preparar = {}, .medir = [&] { q = Referencia(e.columnas); }});
+                       {.preparar = {}, .medir = [&] { q = TrianguloReferencia(e.columnas); }});
     benchmark::DoNotOptimize(r);
     benchmark::DoNotOptimize(q);
 }
