@@ -15,8 +15,8 @@
 #include "shell/ui/Recursos.h"
 #include "shell/ui/Traductor.h"
 #include "study/EstudioActual.h"
+#include "variables/ui/BarraInformacion.h"
 #include "variables/ui/ControlesDialogo.h"
-#include "variables/ui/ControlesVariables.h"
 
 namespace {
 
@@ -133,28 +133,15 @@ void TformEscalas::Montar() {
     grupoCab_->setVisible(escalas);
     grupoPie_->setVisible(escalas);
 
-    QPushButton* restablecer = BotonDialogo("Restablecer", "btnRest", this, true);
-    QPushButton* propiedades = BotonDialogo("Enseña propiedades", "btnEnsPro", this, true);
-    QPushButton* abrir = BotonDialogo("Abrir información", "btnAbrir", this, true);
-    QPushButton* guardar = BotonDialogo("Guardar información", "btnGuaTab", this, true);
-    propiedades->setEnabled(listboxVar_->count() > 0);
     auto* columna = new QVBoxLayout(this);
     columna->addLayout(listas, 1);
     columna->addLayout(opciones);
     columna->addWidget(grupoCab_);
     columna->addWidget(grupoPie_);
-    columna->addLayout(BarraAceptar(this, {restablecer, propiedades, abrir, guardar}));
-    ConectarBarraAceptar(this, [this] { btnAceptarClick(); }, [this] { btnAyudaClick(); });
+    columna->addLayout(BarraInformacion(this, listboxVar_, "btnGuaTab"));
+    findChild<QPushButton*>(QStringLiteral("btnEnsPro"))->setEnabled(listboxVar_->count() > 0);
     connect(aFil, &QPushButton::clicked, this, &TformEscalas::btnVarFilClick);
     connect(deFil, &QPushButton::clicked, this, &TformEscalas::btnFilVarClick);
-    connect(restablecer, &QPushButton::clicked, this, &TformEscalas::btnRestClick);
-    connect(propiedades, &QPushButton::clicked, this, [this] {
-        if (QListWidgetItem* item = listboxVar_->currentItem()) btnEnsProClick({item->data(Qt::UserRole).toInt()});
-    });
-    connect(guardar, &QPushButton::clicked, this,
-            [this] { btnGuardarClick([this](const std::string& f) { GuardarInformacion(f); }); });
-    connect(abrir, &QPushButton::clicked, this,
-            [this] { btnAbrirClick([this](const std::string& f) { AbrirInformacion(f); }); });
     resize(600, escalas ? 560 : 420);
 }
 
