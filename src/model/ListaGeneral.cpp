@@ -331,6 +331,26 @@ void TColumnaDatos<T>::EscribirPorClaves(int desde, int cuenta, const ClavesEntr
 }
 
 template <typename T>
+void TColumnaDatos<T>::EscribirPorTabla(std::span<const T> tabla, std::span<const std::int32_t> indices) {
+    if (indices.empty()) return;
+    // Only where no write can reach the switch to full storage.
+    if (!compacta_ || static_cast<std::size_t>(lista_.Cuenta()) + tabla.size() >= TListaGeneral<T>::kMaxEntradas) {
+        std::vector<T> valores(indices.size());
+        for (std::size_t k = 0; k < indices.size(); ++k) valores[k] = tabla[static_cast<std::size_t>(indices[k])];
+        EscribirBloque(0, valores);
+        return;
+    }
+    // Entries join the list in the order of their first record, as record by record.
+    std::vector<int> entradas(tabla.size(), -1);
+    if (entradas_.size() < indices.size()) entradas_.resize(indices.size());
+    for (std::size_t k = 0; k < indices.size(); ++k) {
+        const auto i = static_cast<std::size_t>(indices[k]);
+        if (entradas[i] < 0) entradas[i] = lista_.Anadir(tabla[i]);
+        entradas_[k] = static_cast<std::uint8_t>(entradas[i]);
+    }
+}
+
+template <typename T>
 void TColumnaDatos<T>::EscribirDispersos(std::span<const int> registros, std::span<const T> valores) {
     std::size_t k = 0;
     // Poner's steps for records already in compact storage, in place.

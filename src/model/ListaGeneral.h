@@ -176,6 +176,10 @@ public:
     // value), the column first growing with the filler up to desde. A negative
     // desde writes nothing.
     void EscribirBloque(int desde, std::span<const T> valores);
+    // Records 0 .. indices.size() - 1 take tabla[indices[k]] exactly as
+    // EscribirBloque of those values from record 0 would put them; in compact
+    // storage each table entry is looked up in the value list once.
+    void EscribirPorTabla(std::span<const T> tabla, std::span<const std::int32_t> indices);
     // valores[k] to record registros[k], in order, each as Escribir puts it.
     void EscribirDispersos(std::span<const int> registros, std::span<const T> valores);
     // EscribirBloque of cuenta values, record desde + k taking

@@ -149,6 +149,13 @@ void TVariableValores<T>::EscribirPorClaves(int desde, int cuenta, const ClavesE
 }
 
 template <typename T>
+void TVariableValores<T>::EscribirPorTabla(std::span<const T> tabla, std::span<const std::int32_t> indices) {
+    if (indices.empty()) return;
+    columna_.EscribirPorTabla(tabla, indices);
+    modificado_ = true;
+}
+
+template <typename T>
 void TVariableValores<T>::EscribirDispersos(std::span<const int> registros, std::span<const T> valores) {
     columna_.EscribirDispersos(registros, valores);
     modificado_ = modificado_ || std::any_of(registros.begin(), registros.end(), [](int r) { return r >= 0; });

@@ -69,6 +69,9 @@ public:
     // at the 255th distinct value), the column first growing with blanks up to
     // desde. A negative desde writes nothing. Sets the modified flag.
     void EscribirValores(int desde, std::span<const T> valores);
+    // EscribirValores from record 0 of tabla[indices[k]], each table entry
+    // looked up once. Sets the modified flag.
+    void EscribirPorTabla(std::span<const T> tabla, std::span<const std::int32_t> indices);
     // EscribirValor of valores[k] into record registros[k], in order.
     void EscribirDispersos(std::span<const int> registros, std::span<const T> valores);
     // EscribirValores of the cuenta values valores[claves.Clave(desde + k)],

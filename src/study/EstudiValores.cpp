@@ -291,9 +291,8 @@ void EscribirPorTabla(TEstudi& estudio, int variable, std::span<const TEscritura
         textos = textos || !tabla[i].numero;
     }
     if (categorica) {
-        std::vector<std::int32_t> columna(indices.size());
-        for (std::size_t k = 0; k < indices.size(); ++k) columna[k] = codigos[static_cast<std::size_t>(indices[k])];
-        categorica->PonerValores(0, columna);
+        // Every code is one PonerValores keeps, so the storage write is the same.
+        categorica->EscribirPorTabla(codigos, indices);
         if (caracteres > 0) categorica->AjustarAnchoColumna(caracteres);
         if (textos) estudio.Modificado = true;
         return;

@@ -11,11 +11,13 @@
 #include "model/CodigoList.h"
 #include "model/Misc.h"
 #include "model/Variable.h"
+#include "model/VariableFisica.h"
 #include "platform/NumberFormat.h"
 #include "shell/ShellServices.h"
 #include "shell/Traduccion.h"
 #include "study/ConsultasEstudio.h"
 #include "study/EscrituraTabla.h"
+#include "study/Estudi.h"
 #include "study/EstudioActual.h"
 #include "study/InterfazClaves.h"
 #include "study/Workspace.h"
@@ -301,20 +303,32 @@ bool TFiltrarVar::Aplicar() {
         return rechazar(2, Traducir("La condición de filtro no es correcta"));
 
     if (!unitaria_) unitaria_ = CodificarSinCodigos(o);
-    const auto antes = FrecuenciasCodigos({o});
-    if (!antes) return rechazar(-1, Traducir(kSinMemoria));
+    // Both counts in one pass where the values allow it, else the marginal table before and after.
+    std::optional<std::vector<double>> antes;
+    std::optional<std::vector<double>> despues;
+    if (const auto contador = TCuentasPorValor::Crear(o)) {
+        const std::vector<std::uint8_t> previa = EstudioActual().Seleccion().Bytes();
+        seleccion_.Seleccionar(Filtro);
+        const std::span<const std::uint8_t> selecciones[] = {previa, EstudioActual().Seleccion().Bytes()};
+        auto cuentas = contador->Contar(selecciones);
+        antes = std::move(cuentas[0]);
+        despues = std::move(cuentas[1]);
+    } else {
+        if (auto a = FrecuenciasMarginales({o})) antes = std::move(a->front());
+        if (!antes) return rechazar(-1, Traducir(kSinMemoria));
+        seleccion_.Seleccionar(Filtro);
+        if (auto d = FrecuenciasMarginales({o})) despues = std::move(d->front());
+    }
     const TVariable& v = Var(o);
     Filas.clear();
     for (int k = 0; k < v.NumCodigos(); ++k)
         Filas.push_back({.etiqueta = v.EtiquetaCodigo(k),
                          .nuevo = Tipo(o) == kVirtual ? std::string() : std::string(kIgual),
-                         .casosAnterior = antes->front()[static_cast<std::size_t>(k)],
+                         .casosAnterior = (*antes)[static_cast<std::size_t>(k)],
                          .definicion = v.DefinicionCodigo(k)});
-    seleccion_.Seleccionar(Filtro);
     LineaCasos = LineaSeleccionados();
-    const auto despues = FrecuenciasCodigos({o});
     if (!despues) return rechazar(-1, Traducir(kSinMemoria));
-    for (std::size_t k = 0; k < Filas.size(); ++k) Filas[k].casosNuevos = despues->front()[k];
+    for (std::size_t k = 0; k < Filas.size(); ++k) Filas[k].casosNuevos = (*despues)[k];
     aplicado_ = true;
     foco_ = -1;
     return true;

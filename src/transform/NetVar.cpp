@@ -17,6 +17,12 @@
 #include "tabulation/TablaMarginal.h"
 #include "variables/CodigosEditados.h"
 
+namespace {
+
+constexpr int kRegistrosPorTramo = 4096;
+
+}  // namespace
+
 const TDescriptorDialogo& DescriptorNetVar() {
     static const TDescriptorDialogo d{
         .titulo = kTituloNetVar,
@@ -26,60 +32,78 @@ const TDescriptorDialogo& DescriptorNetVar() {
     return d;
 }
 
-namespace {
-
-constexpr int kRegistrosPorTramo = 4096;
-
-// The marginal table's counts of the codes of one variable stored as a typed
-// column, over the selection and unweighted: each distinct value is counted,
-// then added to the codes that hold it (whole counts, so the order of the
-// sums does not matter). Nullopt for a weighted study or a variable whose
-// values the reader does not number.
-std::optional<std::vector<double>> CuentasPorValor(int variable) {
+std::unique_ptr<TCuentasPorValor> TCuentasPorValor::Crear(int variable) {
     TEstudi& e = EstudioActual();
     const int peso = VariablePonderacion();
     const TVariable* v = e.Variable(variable);
-    if ((peso >= 0 && e.Variable(peso)) || !v) return std::nullopt;
-    if (v->TipoDato() != 1 && v->TipoDato() != 3 && v->TipoDato() != 4) return std::nullopt;
-    const std::unique_ptr<TCodComList> lista = CrearCodComList(variable);
-    if (!lista) return std::nullopt;
-    const std::unique_ptr<TLectorVariable> lector = TLectorVariable::Crear(variable, *lista);
-    if (!lector->NumeraValores()) return std::nullopt;
-    std::vector<double> cuentas(static_cast<std::size_t>(v->NumCodigos()), 0.0);
-    const auto contar = [&cuentas](std::span<const std::int32_t> codigos, double veces) {
+    if ((peso >= 0 && e.Variable(peso)) || !v) return nullptr;
+    if (v->TipoDato() != 1 && v->TipoDato() != 3 && v->TipoDato() != 4) return nullptr;
+    std::unique_ptr<TCodComList> lista = CrearCodComList(variable);
+    if (!lista) return nullptr;
+    std::unique_ptr<TLectorVariable> lector = TLectorVariable::Crear(variable, *lista);
+    if (!lector->NumeraValores()) return nullptr;
+    return std::unique_ptr<TCuentasPorValor>(new TCuentasPorValor(std::move(lista), std::move(lector), v->NumCodigos()));
+}
+
+TCuentasPorValor::TCuentasPorValor(std::unique_ptr<TCodComList> lista, std::unique_ptr<TLectorVariable> lector,
+                                   int codigos)
+    : lista_(std::move(lista)), lector_(std::move(lector)), codigos_(codigos) {}
+
+TCuentasPorValor::~TCuentasPorValor() = default;
+
+std::vector<std::vector<double>> TCuentasPorValor::Contar(
+    std::span<const std::span<const std::uint8_t>> selecciones) const {
+    const std::size_t n = selecciones.size();
+    std::vector<std::vector<double>> cuentas(n, std::vector<double>(static_cast<std::size_t>(codigos_), 0.0));
+    std::vector<std::vector<std::int64_t>> porValor(n);
+    const auto contar = [&cuentas](std::size_t s, std::span<const std::int32_t> codigos, double veces) {
+        std::vector<double>& c = cuentas[s];
         for (const std::int32_t d : codigos)
-            if (d >= 0 && static_cast<std::size_t>(d) < cuentas.size()) cuentas[static_cast<std::size_t>(d)] += veces;
+            if (d >= 0 && static_cast<std::size_t>(d) < c.size()) c[static_cast<std::size_t>(d)] += veces;
     };
-    std::vector<std::int64_t> porValor;
+    const auto elegido = [&selecciones](std::size_t s, int r) {
+        const auto i = static_cast<std::size_t>(r);
+        return i < selecciones[s].size() && selecciones[s][i] == TVariableBooleana::kVerdadero;
+    };
     std::vector<int> registros;
-    const std::vector<std::uint8_t>& seleccion = e.Seleccion().Bytes();
-    const int total = std::min(e.NumRegistros(), static_cast<int>(seleccion.size()));
+    const int total = EstudioActual().NumRegistros();
     for (int desde = 0; desde < total; desde += kRegistrosPorTramo) {
         registros.clear();
         for (int r = desde; r < std::min(total, desde + kRegistrosPorTramo); ++r)
-            if (seleccion[static_cast<std::size_t>(r)] == TVariableBooleana::kVerdadero) registros.push_back(r);
+            for (std::size_t s = 0; s < n; ++s)
+                if (elegido(s, r)) {
+                    registros.push_back(r);
+                    break;
+                }
         if (registros.empty()) continue;
-        lector->LeerTramo(registros, false);
+        lector_->LeerTramo(registros, false);
         for (std::size_t k = 0; k < registros.size(); ++k) {
-            const int hueco = lector->HuecoEn(static_cast<int>(k));
-            if (hueco < 0) {
-                contar(lector->CodigosEn(static_cast<int>(k)), 1.0);
-                continue;
+            const int hueco = lector_->HuecoEn(static_cast<int>(k));
+            for (std::size_t s = 0; s < n; ++s) {
+                if (!elegido(s, registros[k])) continue;
+                if (hueco < 0) {
+                    contar(s, lector_->CodigosEn(static_cast<int>(k)), 1.0);
+                    continue;
+                }
+                std::vector<std::int64_t>& veces = porValor[s];
+                if (veces.size() <= static_cast<std::size_t>(hueco)) veces.resize(static_cast<std::size_t>(hueco) + 1, 0);
+                ++veces[static_cast<std::size_t>(hueco)];
             }
-            if (porValor.size() <= static_cast<std::size_t>(hueco)) porValor.resize(static_cast<std::size_t>(hueco) + 1, 0);
-            ++porValor[static_cast<std::size_t>(hueco)];
         }
     }
-    for (std::size_t h = 0; h < porValor.size(); ++h)
-        if (porValor[h] > 0) contar(lector->CodigosDeHueco(static_cast<int>(h)), static_cast<double>(porValor[h]));
+    for (std::size_t s = 0; s < n; ++s)
+        for (std::size_t h = 0; h < porValor[s].size(); ++h)
+            if (porValor[s][h] > 0)
+                contar(s, lector_->CodigosDeHueco(static_cast<int>(h)), static_cast<double>(porValor[s][h]));
     return cuentas;
 }
 
-}  // namespace
-
 std::optional<std::vector<std::vector<double>>> FrecuenciasCodigos(const std::vector<int>& variables) {
     if (variables.size() == 1)
-        if (auto cuentas = CuentasPorValor(variables.front())) return std::vector<std::vector<double>>{std::move(*cuentas)};
+        if (const auto contador = TCuentasPorValor::Crear(variables.front())) {
+            const std::span<const std::uint8_t> seleccion = EstudioActual().Seleccion().Bytes();
+            return contador->Contar({&seleccion, 1});
+        }
     return FrecuenciasMarginales(variables);
 }
 

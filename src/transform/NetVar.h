@@ -5,12 +5,17 @@
 // reference to them kept in step, and the offer to delete the variables left
 // without codes. Neither dialog writes a settings file, a macro step or a
 // history entry.
+#include <cstdint>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "transform/MarcoDialogo.h"
 
+class TCodComList;
+class TLectorVariable;
 class TVariable;
 
 inline constexpr const char* kTituloNetVar = "Limpiar Variables";
@@ -25,6 +30,27 @@ const TDescriptorDialogo& DescriptorNetVar();
 std::optional<std::vector<std::vector<double>>> FrecuenciasCodigos(const std::vector<int>& variables);
 // The same counts, always from the marginal table built and run over the records.
 std::optional<std::vector<std::vector<double>>> FrecuenciasMarginales(const std::vector<int>& variables);
+
+// The marginal table's counts of the codes of one variable stored as a typed
+// column, unweighted: each distinct value is counted, then added to the codes
+// that hold it (whole counts, so the order of the sums does not matter).
+class TCuentasPorValor {
+public:
+    // Null for a weighted study or a variable whose values the reader does not number.
+    static std::unique_ptr<TCuentasPorValor> Crear(int variable);
+    ~TCuentasPorValor();
+
+    // The counts in code order over the records whose flag is true, for each
+    // set of flags (the study's selection bytes), in one pass over the records.
+    std::vector<std::vector<double>> Contar(std::span<const std::span<const std::uint8_t>> selecciones) const;
+
+private:
+    TCuentasPorValor(std::unique_ptr<TCodComList> lista, std::unique_ptr<TLectorVariable> lector, int codigos);
+
+    std::unique_ptr<TCodComList> lista_;
+    std::unique_ptr<TLectorVariable> lector_;
+    int codigos_;
+};
 
 // Takes the codes at those positions out of the variable; its code groups,
 // visible flags, code-base attachments and codes left out of sorting follow.

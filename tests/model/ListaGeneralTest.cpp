@@ -202,6 +202,53 @@ TYPED_TEST(ColumnaTest, KeyedWritesEqualBulkWrites) {
     }
 }
 
+// A column written from a table of values and an index per record stores
+// what the bulk write of the values themselves stores: entries in the order
+// of their first record, records past the indices kept, the switch to full
+// storage where the table could cross it, and full storage as it is.
+TYPED_TEST(ColumnaTest, WritesThroughATableEqualTheBulkWriteOfItsValues) {
+    struct Caso {
+        int antes;  // records of distinct values written first
+        std::vector<TypeParam> tabla;
+        std::vector<std::int32_t> indices;
+    };
+    std::vector<TypeParam> muchos;
+    for (int i = 0; i < 40; ++i) muchos.push_back(static_cast<TypeParam>(1000 + i));
+    std::vector<std::int32_t> todos;
+    for (int k = 0; k < 500; ++k) todos.push_back((k * 13) % 40);
+    const std::vector<Caso> casos = {
+        {0, {7, -1, 3}, {2, 2, 0, 1, 0, 2}},
+        {0, {7, -1, 3, 9}, {1, 1, 1}},  // an entry no record takes stays out of the list
+        {10, {7, 3}, {1, 0, 1}},        // records past the indices keep their values
+        {0, {5, 5, 6}, {1, 0, 2, 0}},   // equal values share an entry
+        {0, muchos, todos},
+        {220, muchos, todos},  // the table could reach the switch: it is crossed as the bulk write crosses it
+        {200, muchos, {0, 1, 2}},
+        {300, {4, 8}, {1, 0, 1, 1}},  // full storage
+        {5, {4}, {}},
+    };
+    for (std::size_t c = 0; c < casos.size(); ++c) {
+        const Caso& caso = casos[c];
+        TColumnaDatos<TypeParam> tabla(TypeParam(-2));
+        TColumnaDatos<TypeParam> bloque(TypeParam(-2));
+        for (int r = 0; r < caso.antes; ++r) {
+            tabla.Anadir(static_cast<TypeParam>(r + 1));
+            bloque.Anadir(static_cast<TypeParam>(r + 1));
+        }
+        tabla.EscribirPorTabla(caso.tabla, caso.indices);
+        std::vector<TypeParam> valores;
+        for (const std::int32_t i : caso.indices) valores.push_back(caso.tabla[static_cast<std::size_t>(i)]);
+        bloque.EscribirBloque(0, valores);
+        ByteWriter a;
+        ByteWriter b;
+        tabla.GuardarDatos(a, true);
+        bloque.GuardarDatos(b, true);
+        EXPECT_EQ(tabla.Compacta(), bloque.Compacta()) << c;
+        EXPECT_EQ(tabla.Num(), bloque.Num()) << c;
+        EXPECT_EQ(a.Bytes(), b.Bytes()) << c;
+    }
+}
+
 TYPED_TEST(ColumnaTest, FillingWritesOneValueOverARange) {
     TColumnaDatos<TypeParam> col(TypeParam(-2));
     col.Anadir(TypeParam(4));

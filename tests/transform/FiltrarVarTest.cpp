@@ -9,6 +9,7 @@
 #include "macros/FicheroParametrosDialogo.h"
 #include "study/ConsultasEstudio.h"
 #include "transform/FiltrarVar.h"
+#include "transform/NetVar.h"
 
 namespace {
 
@@ -123,6 +124,61 @@ TEST_F(FiltrarVar, TheApplyCountsUnderTheSelectionBeforeAndUnderTheFilterWhichGo
     EXPECT_EQ(DescripcionSeleccion(), "menores");
     EXPECT_EQ(NumRegistrosSeleccionados(), 6);
     EXPECT_EQ(NumVariables(), 2);
+}
+
+TEST_F(FiltrarVar, TheApplysCountsAreTheMarginalTablesUnderTheSelectionBeforeAndUnderTheFilter) {
+    // More records than one run of the count, with every mark and a value of
+    // no code; NOTA is metric with codes. The selection before is the one in
+    // force (records unmarked by hand) and then the previous Apply's filter.
+    constexpr int kMuchos = 9001;
+    const int nota = Variable("NOTA", 3);
+    for (const auto& [e, d] : {std::pair{"Baja", "1"}, {"Media", "2"}, {"Alta", "3"}})
+        EXPECT_GE(V(nota).AnadirCodigo(e, d), 0);
+    const int peso = Variable("PESO", 3);
+    const std::vector<std::string> zonas = {"1", "2", "3", "9", "+", "&", "-", ""};
+    const std::vector<std::string> notas = {"1", "2", "2.5", "3", "", "+"};
+    std::vector<std::string> z, e, n, p;
+    for (int r = 0; r < kMuchos; ++r) {
+        z.push_back(zonas[static_cast<std::size_t>(r % 8)]);
+        e.push_back(std::to_string(r % 7 * 10));
+        n.push_back(notas[static_cast<std::size_t>(r % 6)]);
+        p.push_back(r % 2 ? "1.5" : "0.25");
+    }
+    Valores(zona_, z);
+    Valores(edad_, e);
+    Valores(nota, n);
+    Valores(peso, p);
+    struct Caso {
+        const char* origen;
+        bool marcados;
+        bool ponderado;
+        std::string filtro, segundo;
+    } casos[] = {{"ZONA", false, false, "EDAD>=20", "EDAD<50"},  {"ZONA", true, false, "EDAD>=20", ""},
+                 {"NOTA", true, false, "ZONA<>2", "EDAD>90"},    {"ZONA", false, false, "", "EDAD=30"},
+                 {"ZONA", true, true, "EDAD>=20", "EDAD<50"}};
+    for (const Caso& c : casos) {
+        const std::string nombre = std::string(c.origen) + " " + c.filtro + " " + c.segundo;
+        Seleccionar("", {});
+        if (c.marcados)
+            for (int r = 0; r < kMuchos; r += 3) MarcarSeleccionado(r, false);
+        E().RecontarSeleccionados();
+        FijarVariablePonderacion(c.ponderado ? peso : -1);
+        const int o = IndiceVariable(c.origen);
+        const auto previas = FrecuenciasMarginales({o});
+        ASSERT_TRUE(previas) << nombre;
+        TFiltrarVar f;
+        f.ElegirOrigen(c.origen);
+        f.CambiarFiltro(c.filtro);
+        ASSERT_TRUE(f.Aplicar()) << nombre;
+        EXPECT_EQ(Anteriores(f), previas->front()) << nombre;
+        EXPECT_EQ(Nuevos(f), FrecuenciasMarginales({o})->front()) << nombre;
+        const std::vector<double> primeras = Nuevos(f);
+        f.CambiarFiltro(c.segundo);
+        ASSERT_TRUE(f.Aplicar()) << nombre;
+        EXPECT_EQ(Anteriores(f), primeras) << nombre;
+        EXPECT_EQ(Nuevos(f), FrecuenciasMarginales({o})->front()) << nombre;
+    }
+    FijarVariablePonderacion(-1);
 }
 
 TEST_F(FiltrarVar, ChecksRefuseWithTheirMessagesAndLeaveTheStudyUnchanged) {
