@@ -138,9 +138,14 @@ void Recorrer(int origen, int destino, const std::string& filtro, const Escritur
     TformBarPro::Iniciar(Traducir("Depurando la variable") + " " + Var(origen).Nombre(), total / kRegistrosPorPaso);
     for (int desde = 0; desde < total; desde += kRegistrosPorTramo) {
         const int hasta = std::min(total, desde + kRegistrosPorTramo);
-        registros.clear();
-        for (int r = desde; r < hasta; ++r)
-            if (cumple.empty() || cumple[static_cast<std::size_t>(r)]) registros.push_back(r);
+        // The records that hold the filter, taken without a branch per record.
+        registros.resize(static_cast<std::size_t>(hasta - desde));
+        std::size_t cuantos = 0;
+        for (int r = desde; r < hasta; ++r) {
+            registros[cuantos] = r;
+            cuantos += cumple.empty() || cumple[static_cast<std::size_t>(r)] ? 1 : 0;
+        }
+        registros.resize(cuantos);
         if (numerados) lector->LeerTramo(registros, false);
         for (std::size_t k = 0; k < registros.size(); ++k) {
             const int r = registros[k];

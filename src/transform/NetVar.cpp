@@ -54,6 +54,7 @@ TCuentasPorValor::~TCuentasPorValor() = default;
 std::vector<std::vector<double>> TCuentasPorValor::Contar(
     std::span<const std::span<const std::uint8_t>> selecciones) const {
     const std::size_t n = selecciones.size();
+    const int total = EstudioActual().NumRegistros();
     std::vector<std::vector<double>> cuentas(n, std::vector<double>(static_cast<std::size_t>(codigos_), 0.0));
     std::vector<std::vector<std::int64_t>> porValor(n);
     const auto contar = [&cuentas](std::size_t s, std::span<const std::int32_t> codigos, double veces) {
@@ -61,12 +62,12 @@ std::vector<std::vector<double>> TCuentasPorValor::Contar(
         for (const std::int32_t d : codigos)
             if (d >= 0 && static_cast<std::size_t>(d) < c.size()) c[static_cast<std::size_t>(d)] += veces;
     };
+    // The records each set selects stop at its end.
     const auto elegido = [&selecciones](std::size_t s, int r) {
-        const auto i = static_cast<std::size_t>(r);
-        return i < selecciones[s].size() && selecciones[s][i] == TVariableBooleana::kVerdadero;
+        const std::span<const std::uint8_t> flags = selecciones[s];
+        return static_cast<std::size_t>(r) < flags.size() && flags[static_cast<std::size_t>(r)] == TVariableBooleana::kVerdadero;
     };
     std::vector<int> registros;
-    const int total = EstudioActual().NumRegistros();
     for (int desde = 0; desde < total; desde += kRegistrosPorTramo) {
         registros.clear();
         for (int r = desde; r < std::min(total, desde + kRegistrosPorTramo); ++r)
@@ -77,17 +78,19 @@ std::vector<std::vector<double>> TCuentasPorValor::Contar(
                 }
         if (registros.empty()) continue;
         lector_->LeerTramo(registros, false);
-        for (std::size_t k = 0; k < registros.size(); ++k) {
-            const int hueco = lector_->HuecoEn(static_cast<int>(k));
-            for (std::size_t s = 0; s < n; ++s) {
-                if (!elegido(s, registros[k])) continue;
+        const int* huecos = lector_->HuecosTramo();
+        for (std::size_t s = 0; s < n; ++s) {
+            std::vector<std::int64_t>& veces = porValor[s];
+            // A record the set leaves out adds nothing to its value's count.
+            for (std::size_t k = 0; k < registros.size(); ++k) {
+                const std::int64_t en = elegido(s, registros[k]) ? 1 : 0;
+                const int hueco = huecos ? huecos[k] : -1;
                 if (hueco < 0) {
-                    contar(s, lector_->CodigosEn(static_cast<int>(k)), 1.0);
+                    if (en) contar(s, lector_->CodigosEn(static_cast<int>(k)), 1.0);
                     continue;
                 }
-                std::vector<std::int64_t>& veces = porValor[s];
                 if (veces.size() <= static_cast<std::size_t>(hueco)) veces.resize(static_cast<std::size_t>(hueco) + 1, 0);
-                ++veces[static_cast<std::size_t>(hueco)];
+                veces[static_cast<std::size_t>(hueco)] += en;
             }
         }
     }
