@@ -155,25 +155,10 @@ void TformFichTestProd::Montar() {
 
 QWidget* TformFichTestProd::MontarTeclado() {
     auto* teclado = new QWidget(this);
-    auto* rejilla = new QGridLayout(teclado);
-    int n = 0;
-    for (const TeclaCalculadora& t : kTeclasCalculadora) {
-        QPushButton* b = BotonDialogo(t.texto, t.nombre, teclado, true);
-        b->setProperty("sinTraducir", true);
-        const std::string texto = t.texto;
-        connect(b, &QPushButton::clicked, this, [this, texto] { btnTeclaClick(texto); });
-        rejilla->addWidget(b, n / 10, n % 10);
-        ++n;
-    }
-    for (const auto& [texto, nombre, accion] :
-         {std::tuple{"<-", "btnBorrar", &TformFichTestProd::btnBorrarClick},
-          std::tuple{"Códigos", "btnSubCod", &TformFichTestProd::btnSubCodClick},
-          std::tuple{"Variables", "btnVars", &TformFichTestProd::btnVarsClick}}) {
-        QPushButton* b = BotonDialogo(texto, nombre, teclado, true);
-        connect(b, &QPushButton::clicked, this, accion);
-        rejilla->addWidget(b, n / 10, n % 10);
-        ++n;
-    }
+    TecladoCalculadora(*teclado, 10, [this](const std::string& t) { btnTeclaClick(t); },
+                       {{"<-", "btnBorrar", [this] { btnBorrarClick(); }},
+                        {"Códigos", "btnSubCod", [this] { btnSubCodClick(); }},
+                        {"Variables", "btnVars", [this] { btnVarsClick(); }}});
     return teclado;
 }
 

@@ -1,5 +1,6 @@
 #include "transform/ui/DialogoTransformacion.h"
 
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -16,7 +17,9 @@
 #include "study/EstudioActual.h"
 #include "study/ServiciosRejilla.h"
 #include "tabulation/ui/ArrastreListas.h"
+#include "transform/RejillaCalVar.h"
 #include "variables/ui/ControlesDialogo.h"
+#include "variables/ui/ControlesVariables.h"
 #include "variables/ui/FRProVar.h"
 #include "variables/ui/ImagenesTipos.h"
 
@@ -262,4 +265,27 @@ void TOrdenSeleccion::Actualizar() {
     std::erase_if(indices_, [&](int i) { return !Tiene(elegidos, i); });
     for (const int i : elegidos)
         if (!Tiene(indices_, i)) indices_.push_back(i);
+}
+
+QGridLayout* TecladoCalculadora(QWidget& teclado, int columnas, const std::function<void(const std::string&)>& tecla,
+                                const std::vector<BotonTeclado>& extra) {
+    auto* rejilla = new QGridLayout(&teclado);
+    int n = 0;
+    const auto poner = [&](QPushButton* b) {
+        rejilla->addWidget(b, n / columnas, n % columnas);
+        ++n;
+    };
+    for (const TeclaCalculadora& t : kTeclasCalculadora) {
+        QPushButton* b = BotonDialogo(t.texto, t.nombre, &teclado, true);
+        b->setProperty("sinTraducir", true);
+        const std::string texto = t.texto;
+        QObject::connect(b, &QPushButton::clicked, &teclado, [tecla, texto] { tecla(texto); });
+        poner(b);
+    }
+    for (const BotonTeclado& e : extra) {
+        QPushButton* b = BotonDialogo(e.texto, e.nombre, &teclado, true);
+        QObject::connect(b, &QPushButton::clicked, &teclado, e.accion);
+        poner(b);
+    }
+    return rejilla;
 }

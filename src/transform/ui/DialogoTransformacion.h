@@ -20,6 +20,7 @@
 #include "shell/ui/Dialogo.h"
 #include "transform/MarcoDialogo.h"
 
+class QGridLayout;
 class QGroupBox;
 class QLineEdit;
 class QListWidget;
@@ -83,6 +84,17 @@ QGroupBox* EnmarcarControl(const char* nombre, const char* titulo, QWidget* cont
 void MayusculasAlTeclear(QLineEdit& campo);
 // A chooser's two arrow buttons, one above the other, centred in a column.
 QVBoxLayout* ColumnaFlechas(QPushButton* derecha, QPushButton* izquierda);
+
+// The formula dialogs' keypad on teclado: the calculator keys, whose clicks
+// give their text to tecla, then the extra buttons, columnas to a row. The
+// grid is returned for rows of its own.
+struct BotonTeclado {
+    const char* texto;
+    const char* nombre;
+    std::function<void()> accion;
+};
+QGridLayout* TecladoCalculadora(QWidget& teclado, int columnas, const std::function<void(const std::string&)>& tecla,
+                                const std::vector<BotonTeclado>& extra);
 
 // The study indices of a list's selected entries in the order they were
 // selected: a newly selected entry goes last, a deselected one leaves.

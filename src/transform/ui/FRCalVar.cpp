@@ -112,32 +112,13 @@ void TformCalVar::Montar() {
 
 QWidget* TformCalVar::MontarTeclado() {
     auto* teclado = new QWidget(this);
-    auto* rejilla = new QGridLayout(teclado);
-    int n = 0;
-    for (const TeclaCalculadora& t : kTeclasCalculadora) {
-        QPushButton* b = BotonDialogo(t.texto, t.nombre, teclado, true);
-        b->setProperty("sinTraducir", true);
-        const std::string texto = t.texto;
-        connect(b, &QPushButton::clicked, this, [this, texto] { btnTeclaClick(texto); });
-        rejilla->addWidget(b, n / 5, n % 5);
-        ++n;
-    }
-    struct Orden {
-        const char* texto;
-        const char* nombre;
-        void (TformCalVar::*accion)();
-    };
-    for (const Orden& o : {Orden{"<-", "btnBorrar", &TformCalVar::btnBorrarClick},
-                           Orden{"Códigos", "btnSubCod", &TformCalVar::btnSubCodClick},
-                           Orden{"Variables", "btnSubVar", &TformCalVar::btnSubVarClick}}) {
-        QPushButton* b = BotonDialogo(o.texto, o.nombre, teclado, true);
-        connect(b, &QPushButton::clicked, this, o.accion);
-        rejilla->addWidget(b, n / 5, n % 5);
-        ++n;
-    }
+    QGridLayout* rejilla = TecladoCalculadora(*teclado, 5, [this](const std::string& t) { btnTeclaClick(t); },
+                                              {{"<-", "btnBorrar", [this] { btnBorrarClick(); }},
+                                               {"Códigos", "btnSubCod", [this] { btnSubCodClick(); }},
+                                               {"Variables", "btnSubVar", [this] { btnSubVarClick(); }}});
     QPushButton* varCod = BotonDialogo("Gestionar por variable/por código", "btnVarCod", teclado, true);
     connect(varCod, &QPushButton::clicked, this, &TformCalVar::btnVarCodClick);
-    rejilla->addWidget(varCod, n / 5 + 1, 0, 1, 5);
+    rejilla->addWidget(varCod, rejilla->rowCount(), 0, 1, 5);
     return teclado;
 }
 
