@@ -11,9 +11,11 @@
 #include "model/TypeCodes.h"
 #include "model/Variable.h"
 #include "model/VariableFisica.h"
+#include "model/VariableValores.h"
 #include "platform/NumberFormat.h"
 #include "shell/Traduccion.h"
 #include "study/Estudi.h"
+#include "study/EscrituraTabla.h"
 #include "study/EstudioActual.h"
 #include "study/Workspace.h"
 #include "tabulation/AceptarTabulacion.h"
@@ -210,8 +212,130 @@ private:
     std::vector<int> desde_, hasta_, pool_, propias_;
 };
 
-// One pass over the selected records: each frequency value classified once.
-void EscribirProbabilidades(TTabulacion& t, const std::vector<Destino>& destinos) {
+// A frequency variable's compact column: the entry number of each record and
+// how many distinct values they number; no entries in other storage.
+struct EntradasFrecuencia {
+    const std::uint8_t* entradas = nullptr;
+    int registros = 0;
+    int distintos = 0;
+};
+
+template <typename T>
+EntradasFrecuencia EntradasDe(const TVariableValores<T>& v) {
+    const TColumnaDatos<T>& c = v.Columna();
+    return {c.Entradas(), c.Num(), c.Lista().Cuenta()};
+}
+
+// The typed columns, which their readers classify by value alone.
+EntradasFrecuencia EntradasDe(int variable) {
+    const TVariable* v = Var(variable);
+    if (!v || !(v->TipoDato() == 1 || v->TipoDato() == 3 || v->TipoDato() == 4)) return {};
+    if (const auto* e = dynamic_cast<const TVariableValores<std::int32_t>*>(v)) return EntradasDe(*e);
+    if (const auto* r = dynamic_cast<const TVariableValores<double>*>(v)) return EntradasDe(*r);
+    return {};
+}
+
+// The record's key byte holds the selection in bit 0 and each base that
+// restricts records in a bit of its own, so at most this many such bases.
+constexpr int kMaxBasesEnClave = 7;
+
+// Each base's bits in the key (none for all records), or empty when there are
+// too many bases for a byte.
+std::vector<std::uint8_t> BitsDeBases(const std::vector<std::vector<std::uint8_t>>& enBase) {
+    std::vector<std::uint8_t> bits;
+    int siguiente = 1;
+    for (const auto& base : enBase) {
+        if (base.empty()) {
+            bits.push_back(0);
+            continue;
+        }
+        if (siguiente > kMaxBasesEnClave) return {};
+        bits.push_back(static_cast<std::uint8_t>(1U << siguiente++));
+    }
+    return bits;
+}
+
+// The first record below n of each entry, -1 for an entry no record holds.
+std::vector<int> PrimerosDeEntradas(const EntradasFrecuencia& c, int n) {
+    std::vector<int> primeros(static_cast<std::size_t>(c.distintos), -1);
+    int faltan = c.distintos;
+    for (int r = 0; r < n && faltan > 0; ++r) {
+        int& primero = primeros[c.entradas[r]];
+        if (primero < 0) {
+            primero = r;
+            --faltan;
+        }
+    }
+    return primeros;
+}
+
+// What the writes in table order leave in a target for a record of the key:
+// blank outside the selection, "-" where no write reaches it.
+double ValorDeClave(std::span<const int> aplicar, const std::vector<Escritura>& escrituras,
+                    const std::vector<std::uint8_t>& bits, std::size_t destino, unsigned clave) {
+    if ((clave & 1U) == 0) return kMarcaVacio;
+    double valor = kMarcaGuion;
+    for (int w : aplicar) {
+        const Escritura& x = escrituras[static_cast<std::size_t>(w)];
+        const unsigned bit = bits[static_cast<std::size_t>(x.base)];
+        if (static_cast<std::size_t>(x.destino) == destino && (clave & bit) == bit) valor = x.valor;
+    }
+    return valor;
+}
+
+// One frequency variable in compact storage: a record's shares depend only on
+// its entry number and on which of the selection and the bases hold it, so
+// each target's values are worked out once per entry and key byte and the
+// column is written by key. False, nothing written, when the pass is not so.
+bool EscribirPorEntradas(int frecuencia, EscriturasDeLector& deLector, const std::vector<Escritura>& escrituras,
+                         const std::vector<std::vector<std::uint8_t>>& enBase, const std::vector<Destino>& destinos) {
+    TEstudi& e = EstudioActual();
+    const int n = e.NumRegistros();
+    const EntradasFrecuencia c = EntradasDe(frecuencia);
+    const std::vector<std::uint8_t> bits = BitsDeBases(enBase);
+    if (n <= 0 || !c.entradas || c.registros < n || bits.size() != enBase.size()) return false;
+    const std::vector<int> primeros = PrimerosDeEntradas(c, n);
+    std::vector<int> tramo;
+    for (int r : primeros)
+        if (r >= 0) tramo.push_back(r);
+    std::sort(tramo.begin(), tramo.end());
+    deLector.LeerTramo(tramo);
+    const auto ancho = static_cast<std::size_t>(c.distintos);
+    std::size_t claves = 2;
+    for (std::uint8_t b : bits) claves = std::max<std::size_t>(claves, 2U * b);
+    std::vector<std::vector<double>> valores(destinos.size(), std::vector<double>(ancho * claves, kMarcaVacio));
+    for (std::size_t k = 0; k < tramo.size(); ++k) {
+        const std::size_t entrada = c.entradas[tramo[k]];
+        const std::span<const int> aplicar = deLector.En(static_cast<int>(k));
+        for (std::size_t d = 0; d < destinos.size(); ++d)
+            for (std::size_t clave = 0; clave < claves; ++clave)
+                valores[d][entrada + ancho * clave] =
+                    ValorDeClave(aplicar, escrituras, bits, d, static_cast<unsigned>(clave));
+    }
+    const std::vector<std::uint8_t>& seleccion = e.Seleccion().Bytes();
+    std::vector<std::uint8_t> clave(static_cast<std::size_t>(n), 0);
+    // Plain pointers: the byte vectors may alias for all the compiler knows.
+    std::uint8_t* destino = clave.data();
+    const std::uint8_t* seleccionados = seleccion.data();
+    const std::size_t hasta = std::min(seleccion.size(), clave.size());
+    for (std::size_t r = 0; r < hasta; ++r)
+        destino[r] = static_cast<std::uint8_t>(seleccionados[r] == TVariableBooleana::kVerdadero);
+    for (std::size_t b = 0; b < enBase.size(); ++b) {
+        if (!bits[b]) continue;
+        const std::uint8_t* en = enBase[b].data();
+        const std::uint8_t bit = bits[b];
+        for (std::size_t r = 0; r < clave.size(); ++r) destino[r] |= static_cast<std::uint8_t>(en[r] ? bit : 0);
+    }
+    const ClavesEntradas porClave{c.entradas, clave.data(), ancho};
+    for (std::size_t d = 0; d < destinos.size(); ++d)
+        EscribirNumerosPorClaves(e, destinos[d].variable, 0, n, porClave, valores[d]);
+    return true;
+}
+
+// Each frequency value classified once: a record's writes gathered from every
+// frequency reader, then applied in table order.
+void EscribirPorRegistros(std::vector<EscriturasDeLector>& deLectores, const std::vector<Escritura>& escrituras,
+                          const std::vector<std::vector<std::uint8_t>>& enBase, const std::vector<Destino>& destinos) {
     TEstudi& e = EstudioActual();
     const int n = e.NumRegistros();
     const std::vector<std::uint8_t>& seleccion = e.Seleccion().Bytes();
@@ -221,19 +345,6 @@ void EscribirProbabilidades(TTabulacion& t, const std::vector<Destino>& destinos
     };
     std::vector<std::vector<double>> columnas(destinos.size());
     for (auto& c : columnas) c.reserve(static_cast<std::size_t>(n));
-    std::vector<int> frecuencias, bases;
-    const std::vector<Escritura> escrituras = Escrituras(t, destinos, frecuencias, bases);
-    std::vector<std::vector<std::uint8_t>> enBase;
-    for (int b : bases) enBase.push_back(RegistrosEnBase(b, n));
-    const auto porCodigo = EscriturasPorCodigo(escrituras, frecuencias.size());
-    std::vector<std::unique_ptr<TCodComList>> clasificaciones;
-    std::vector<std::unique_ptr<TLectorVariable>> lectores;
-    std::vector<EscriturasDeLector> deLectores;
-    for (std::size_t f = 0; f < frecuencias.size(); ++f) {
-        clasificaciones.push_back(CrearCodComList(frecuencias[f]));
-        lectores.push_back(TLectorVariable::Crear(frecuencias[f], *clasificaciones.back()));
-    }
-    for (std::size_t f = 0; f < frecuencias.size(); ++f) deLectores.emplace_back(*lectores[f], porCodigo[f]);
     std::vector<int> reunidas;
     std::vector<int> tramo;
     constexpr int kTramo = 4096;
@@ -269,6 +380,27 @@ void EscribirProbabilidades(TTabulacion& t, const std::vector<Destino>& destinos
         }
     }
     for (std::size_t k = 0; k < destinos.size(); ++k) e.EscribirNumeros(destinos[k].variable, 0, columnas[k]);
+}
+
+// One pass over the selected records.
+void EscribirProbabilidades(TTabulacion& t, const std::vector<Destino>& destinos) {
+    const int n = EstudioActual().NumRegistros();
+    std::vector<int> frecuencias, bases;
+    const std::vector<Escritura> escrituras = Escrituras(t, destinos, frecuencias, bases);
+    std::vector<std::vector<std::uint8_t>> enBase;
+    for (int b : bases) enBase.push_back(RegistrosEnBase(b, n));
+    const auto porCodigo = EscriturasPorCodigo(escrituras, frecuencias.size());
+    std::vector<std::unique_ptr<TCodComList>> clasificaciones;
+    std::vector<std::unique_ptr<TLectorVariable>> lectores;
+    std::vector<EscriturasDeLector> deLectores;
+    for (std::size_t f = 0; f < frecuencias.size(); ++f) {
+        clasificaciones.push_back(CrearCodComList(frecuencias[f]));
+        lectores.push_back(TLectorVariable::Crear(frecuencias[f], *clasificaciones.back()));
+    }
+    for (std::size_t f = 0; f < frecuencias.size(); ++f) deLectores.emplace_back(*lectores[f], porCodigo[f]);
+    if (deLectores.size() == 1 && EscribirPorEntradas(frecuencias.front(), deLectores.front(), escrituras, enBase, destinos))
+        return;
+    EscribirPorRegistros(deLectores, escrituras, enBase, destinos);
 }
 
 // By code the tabulation shows only the chosen code and the operation.

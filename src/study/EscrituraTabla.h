@@ -5,6 +5,8 @@
 #include <span>
 #include <string>
 
+#include "model/ListaGeneral.h"
+
 class TEstudi;
 
 // A number as EscribirValorNumerico stores it, any other write as the text
@@ -20,3 +22,9 @@ struct TEscrituraTabla {
 // variable takes the whole column in one step.
 void EscribirPorTabla(TEstudi& estudio, int variable, std::span<const TEscrituraTabla> tabla,
                       std::span<const std::int32_t> indices);
+
+// EscribirNumeros of cuenta values from record desde, record desde + k taking
+// valores[claves.Clave(desde + k)]; a plain numeric variable looks each key's
+// value up in its column once.
+void EscribirNumerosPorClaves(TEstudi& estudio, int variable, int desde, int cuenta, const ClavesEntradas& claves,
+                              std::span<const double> valores);

@@ -307,6 +307,22 @@ void EscribirPorTabla(TEstudi& estudio, int variable, std::span<const TEscritura
     }
 }
 
+void EscribirNumerosPorClaves(TEstudi& estudio, int variable, int desde, int cuenta, const ClavesEntradas& claves,
+                              std::span<const double> valores) {
+    TVariable* v = estudio.Variable(variable);
+    if (!v || desde < 0 || cuenta <= 0) return;
+    auto* real = dynamic_cast<TVariableReal*>(v);
+    if (real && v->TipoVisual() != kTipoSinonimo && (v->TipoDato() == 3 || v->TipoDato() == 4)) {
+        // EscribirNumeros puts a plain numeric variable's values as they are.
+        estudio.Modificado = true;
+        real->EscribirPorClaves(desde, cuenta, claves, valores);
+        return;
+    }
+    std::vector<double> todos(static_cast<std::size_t>(cuenta));
+    claves.Tomar(static_cast<std::size_t>(desde), todos.size(), valores.data(), todos.data());
+    estudio.EscribirNumeros(variable, desde, todos);
+}
+
 std::string TEstudi::LeerValor(int registro, int variable) const {
     const TVariable* v = Leida(variable);
     if (!v || registro < 0) return {};

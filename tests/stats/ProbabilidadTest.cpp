@@ -7,6 +7,9 @@
 
 #include "../support/EstudioPrueba.h"
 #include "model/SpecialValues.h"
+#include "model/TypeCodes.h"
+#include "model/VariableValores.h"
+#include "platform/ByteStream.h"
 #include "platform/NumberFormat.h"
 #include "stats/Probabilidad.h"
 
@@ -252,6 +255,101 @@ TEST(ProbabilidadBloques, EveryCopyOfARecordGetsItsShare) {
         for (int k = 13; k < 13 * 700; ++k)
             distintos += e.E().LeerValor(k, r) != e.E().LeerValor(k % 13, r) ? 1 : 0;
         EXPECT_EQ(distintos, 0) << dosFrecuencias;
+    }
+}
+
+// A frequency variable in compact storage writes its shares by entry and key
+// byte; its twin in full storage (the same values after 300 distinct ones)
+// writes them record by record. Both must store the same bytes over marks,
+// values out of every code, range codes, several behaviour variables with
+// their target bases, criteria, the selection, weights and multiple answers.
+TEST(ProbabilidadEscritura, ByEntryStoresWhatRecordByRecordStores) {
+    struct Caso {
+        const char* nombre;
+        std::vector<int> codigos;
+        const char* codigo;  // by code when not null
+        const char* seleccion;
+        bool criterios;
+        bool dosComportamientos;
+        bool rangos;
+        bool ponderada;
+        bool multiple = false;  // the behaviour variable takes several answers
+    };
+    const Caso casos[] = {
+        {"one code", {2}, nullptr, nullptr, false, false, false, false},
+        {"several codes", {1, 3}, nullptr, nullptr, false, false, false, false},
+        {"by code", {}, "3", nullptr, false, false, false, false},
+        {"the user's selection", {2}, nullptr, "B<>4", false, false, false, false},
+        {"criteria and target bases", {1}, nullptr, "B<>2", true, true, false, false},
+        {"overlapping range codes", {2}, nullptr, nullptr, false, false, true, false},
+        {"weighted", {2, 4}, nullptr, nullptr, true, false, false, true},
+        {"multiple answers", {1, 4}, nullptr, "B<>3", false, false, false, false, true},
+    };
+    for (const Caso& c : casos) {
+        EstudioPrueba e;
+        const int b = e.Categorica("B", 4);
+        const int m = e.Variable("M", 2, EstudioPrueba::CodigosDel1Al(4));
+        const EstudioPrueba::Codigos rangos = {{"joven", "1_5"}, {"tres", "3"}, {"mayor", "4_9"}};
+        const int f = e.Categorica("F", 3);
+        const int completa = e.Categorica("FC", 3);
+        const int edad = e.Variable("EDAD", 3, rangos);
+        const int edadCompleta = e.Variable("EDADC", 3, rangos);
+        const int w = e.Variable("W", 3);
+        const char* frecuencia[] = {"1", "2", "3", "", "+", "&", "-", "9", "2", "1", "3"};
+        const char* multiple[] = {"1;2", "3", "", "2;4", "1", "+", "4", "1;3"};
+        std::vector<std::vector<std::string>> filas;
+        for (int r = 0; r < 300; ++r) {
+            const std::string distinto = std::to_string(1000 + r);
+            filas.push_back({std::to_string(r % 4 + 1), multiple[r % 8], frecuencia[r % 11], distinto,
+                             std::to_string(r % 9 + 1), distinto, std::to_string(r % 3 + 1)});
+        }
+        e.Registros(filas);
+        for (int r = 0; r < 300; ++r) {
+            e.E().EscribirValor(r, completa, frecuencia[r % 11]);
+            e.E().EscribirValor(r, edadCompleta, std::to_string(r % 9 + 1));
+        }
+        const auto* codigos = dynamic_cast<const TVariableValores<std::int32_t>*>(&e.V(completa));
+        const auto* numeros = dynamic_cast<const TVariableValores<double>*>(&e.V(edadCompleta));
+        ASSERT_TRUE(codigos && numeros && !codigos->Compacta() && !numeros->Compacta());
+        if (c.ponderada) e.Ponderar(w);
+        const int norte = e.Base("NORTE", "B<=2");
+        const int sur = e.Base("SUR", "B>2");
+        const int objetivo = e.Base("OBJ", "F<>1");
+        const int otro = e.Base("OTRO", "EDAD>3");
+        if (c.seleccion) e.Seleccionar(c.seleccion);
+        std::vector<std::string> datos;
+        for (const bool porRegistros : {false, true}) {
+            TProbabilidad p;
+            TDefinicionProbabilidad& d = p.Definicion;
+            const int frec = c.rangos ? (porRegistros ? edadCompleta : edad) : (porRegistros ? completa : f);
+            const int medio = c.multiple ? m : b;
+            d.comportamiento = {c.criterios ? e.Entrada(medio, {objetivo}) : e.Entrada(medio)};
+            if (c.dosComportamientos) d.comportamiento.push_back(e.Entrada(m, {otro}));
+            d.frecuencias = {c.criterios ? e.Entrada(frec, {norte, sur}) : e.Entrada(frec)};
+            if (c.criterios) d.criterio = {"NORTE", "SUR"};
+            d.medio = "TV";
+            d.porCodigo = c.codigo != nullptr;
+            if (c.codigo) d.codigo = c.codigo;
+            d.codigos = c.codigos;
+            d.verTabla = false;
+            ASSERT_TRUE(p.Aceptar()) << c.nombre;
+            ASSERT_EQ(p.Creadas.size(), c.criterios ? 2u : 1u) << c.nombre;
+            for (std::size_t k = 0; k < p.Creadas.size(); ++k) {
+                ByteWriter escritor;
+                e.V(p.Creadas[k]).GuardarEnStream(escritor, true);
+                const std::string bytes = escritor.Take();
+                if (!porRegistros) {
+                    datos.push_back(bytes);
+                    continue;
+                }
+                EXPECT_EQ(bytes, datos.at(k)) << c.nombre << ", target " << k;
+            }
+            int numeros = 0;
+            for (int r = 0; r < e.E().NumRegistros(); ++r)
+                numeros += EsValorValido(e.E().ValorNumerico(r, p.Creadas[0])) ? 1 : 0;
+            EXPECT_GT(numeros, 0) << c.nombre;
+            for (auto v = p.Creadas.rbegin(); v != p.Creadas.rend(); ++v) e.E().EliminarVariable(*v);
+        }
     }
 }
 

@@ -13,6 +13,7 @@
 
 #include "model/SpecialValues.h"
 #include "model/VariableFisica.h"
+#include "model/VariableValores.h"
 #include "platform/ByteStream.h"
 #include "shell/RecordingShell.h"
 #include "study/EscrituraTabla.h"
@@ -178,6 +179,61 @@ TEST_F(EscrituraMasivaTest, WritesThroughATableStoreWhatEachRecordsOwnWriterStor
             Iguales(*tabla, *uno, 1, nombre);
             EXPECT_EQ(tabla->Variable(1)->AnchoColumna, uno->Variable(1)->AnchoColumna) << nombre;
             EXPECT_EQ(tabla->Variable(1)->NumeroValores(), uno->Variable(1)->NumeroValores()) << nombre;
+        }
+    }
+}
+
+TEST_F(EscrituraMasivaTest, WritesByKeyStoreWhatEachRecordsOwnWriterStores) {
+    // Keys 0 to 5 over 300 records: the first byte plus 3 times the second.
+    std::vector<std::uint8_t> primera, segunda;
+    for (int r = 0; r < 300; ++r) {
+        primera.push_back(static_cast<std::uint8_t>(r % 7 % 3));
+        segunda.push_back(static_cast<std::uint8_t>(r % 5 % 2));
+    }
+    const ClavesEntradas dos{primera.data(), segunda.data(), 3};
+    const ClavesEntradas una{primera.data(), nullptr, 0};
+    const std::vector<double> marcas = {0.25, kMarcaVacio, kMarcaNS, kMarcaNC, kMarcaGuion, 0.25};
+    const std::vector<double> nuevos = {1000.5, 1001.5, 1002.5, 1003.5, 1004.5, 1005.5};
+    struct Caso {
+        const char* nombre;
+        int tipo;
+        int previos;  // records first holding distinct values of their own
+        int desde;
+        int cuenta;
+        ClavesEntradas claves;
+        std::vector<double> valores;
+        bool compacta;
+    };
+    const std::vector<Caso> casos = {
+        {"numbers and marks", 3, 0, 0, 12, dos, marcas, true},
+        {"one key column", 4, 0, 2, 9, una, {7.5, kMarcaNS, 0.125}, true},
+        {"past the end the column grows with blanks", 3, 0, kRegistros + 4, 6, dos, marcas, true},
+        {"over earlier values", 3, 20, 5, 30, dos, marcas, true},
+        {"the 255th distinct value comes part-way", 3, 250, 240, 30, dos, nuevos, false},
+        {"a full column stays full", 3, 300, 0, 40, dos, marcas, false},
+        {"categorical codes round, a wide number leaves its record", 1, 0, 0, 12, dos,
+         {2.5, 3.5, kMarcaGuion, 1.0E20, 4, kMarcaVacio}, true},
+        {"dates take the numbers", 6, 0, 1, 12, dos, {37986, kMarcaVacio, 37987, 1, 2, 3}, true},
+        {"text variables take no numbers", 5, 0, 0, 12, dos, marcas, true},
+    };
+    for (const Caso& c : casos) {
+        const std::string nombre = std::string(c.nombre) + ", type " + std::to_string(c.tipo);
+        auto bulk = Estudio();
+        auto uno = Estudio();
+        for (TEstudi* e : {bulk.get(), uno.get()}) {
+            e->CrearVariable("V", c.tipo);
+            for (int r = 0; r < c.previos; ++r) e->EscribirValorNumerico(r, 1, 0.125 + r);
+            e->Modificado = false;
+        }
+        EscribirNumerosPorClaves(*bulk, 1, c.desde, c.cuenta, c.claves, c.valores);
+        for (int k = 0; k < c.cuenta; ++k) {
+            const auto r = static_cast<std::size_t>(c.desde + k);
+            uno->EscribirValorNumerico(c.desde + k, 1, c.valores[c.claves.Clave(r)]);
+        }
+        Iguales(*bulk, *uno, 1, nombre);
+        EXPECT_TRUE(bulk->Modificado) << nombre;
+        if (const auto* v = dynamic_cast<const TVariableValores<double>*>(bulk->Variable(1))) {
+            EXPECT_EQ(v->Compacta(), c.compacta) << nombre;
         }
     }
 }
