@@ -1,6 +1,7 @@
 #include "stats/Probabilidad.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <span>
 
@@ -255,16 +256,26 @@ std::vector<std::uint8_t> BitsDeBases(const std::vector<std::vector<std::uint8_t
     return bits;
 }
 
-// The first record below n of each entry, -1 for an entry no record holds.
+// The first record below n of each entry, -1 for an entry no record holds:
+// record by record while many entries are missing, then a byte search for
+// each of the few left (an entry no record holds, such as the blank the
+// column was created with, would otherwise take a look at every record).
 std::vector<int> PrimerosDeEntradas(const EntradasFrecuencia& c, int n) {
+    constexpr int kPocasQueFaltan = 4;
     std::vector<int> primeros(static_cast<std::size_t>(c.distintos), -1);
     int faltan = c.distintos;
-    for (int r = 0; r < n && faltan > 0; ++r) {
+    int r = 0;
+    for (; r < n && faltan > kPocasQueFaltan; ++r) {
         int& primero = primeros[c.entradas[r]];
         if (primero < 0) {
             primero = r;
             --faltan;
         }
+    }
+    for (std::size_t entrada = 0; entrada < primeros.size(); ++entrada) {
+        if (primeros[entrada] >= 0 || r >= n) continue;
+        const void* hallada = std::memchr(c.entradas + r, static_cast<int>(entrada), static_cast<std::size_t>(n - r));
+        if (hallada) primeros[entrada] = static_cast<int>(static_cast<const std::uint8_t*>(hallada) - c.entradas);
     }
     return primeros;
 }

@@ -261,8 +261,9 @@ TEST(ProbabilidadBloques, EveryCopyOfARecordGetsItsShare) {
 // A frequency variable in compact storage writes its shares by entry and key
 // byte; its twin in full storage (the same values after 300 distinct ones)
 // writes them record by record. Both must store the same bytes over marks,
-// values out of every code, range codes, several behaviour variables with
-// their target bases, criteria, the selection, weights and multiple answers.
+// values out of every code (one first met in the last record), range codes,
+// several behaviour variables with their target bases, criteria, the
+// selection, weights and multiple answers.
 TEST(ProbabilidadEscritura, ByEntryStoresWhatRecordByRecordStores) {
     struct Caso {
         const char* nombre;
@@ -295,17 +296,20 @@ TEST(ProbabilidadEscritura, ByEntryStoresWhatRecordByRecordStores) {
         const int edad = e.Variable("EDAD", 3, rangos);
         const int edadCompleta = e.Variable("EDADC", 3, rangos);
         const int w = e.Variable("W", 3);
-        const char* frecuencia[] = {"1", "2", "3", "", "+", "&", "-", "9", "2", "1", "3"};
+        // Out of every code, 9 comes only in the last record; 7 is held by none.
+        const char* frecuencias[] = {"1", "2", "3", "", "+", "&", "-", "2", "1", "3"};
+        const auto frecuencia = [&](int r) { return std::string(r == 299 ? "9" : frecuencias[r % 10]); };
         const char* multiple[] = {"1;2", "3", "", "2;4", "1", "+", "4", "1;3"};
         std::vector<std::vector<std::string>> filas;
         for (int r = 0; r < 300; ++r) {
             const std::string distinto = std::to_string(1000 + r);
-            filas.push_back({std::to_string(r % 4 + 1), multiple[r % 8], frecuencia[r % 11], distinto,
+            filas.push_back({std::to_string(r % 4 + 1), multiple[r % 8], r == 5 ? "7" : frecuencia(r), distinto,
                              std::to_string(r % 9 + 1), distinto, std::to_string(r % 3 + 1)});
         }
         e.Registros(filas);
+        e.E().EscribirValor(5, f, frecuencia(5));
         for (int r = 0; r < 300; ++r) {
-            e.E().EscribirValor(r, completa, frecuencia[r % 11]);
+            e.E().EscribirValor(r, completa, frecuencia(r));
             e.E().EscribirValor(r, edadCompleta, std::to_string(r % 9 + 1));
         }
         const auto* codigos = dynamic_cast<const TVariableValores<std::int32_t>*>(&e.V(completa));
