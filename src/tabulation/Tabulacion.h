@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -295,6 +296,9 @@ public:
     // steps may have left other than zero (the matrix was all zeros before);
     // null without one or when other cells are seeded (extremes).
     const TPasadaTabulacion* PasadaConEscritas() const;
+    // The kept pass's TPasadaTabulacion::CombinacionesDeValores; false without
+    // one or when other cells are seeded.
+    bool CombinacionesDeValores(std::span<const int> registros, std::vector<int>& combinaciones);
     void OcultarVacias();
     void OrdenarCodigos();
     void PorcentajesMarginales();

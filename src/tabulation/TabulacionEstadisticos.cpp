@@ -129,6 +129,10 @@ bool TTabulacion::RepetirPasada(const std::vector<int>& registros, bool enCeros)
 
 const TPasadaTabulacion* TTabulacion::PasadaConEscritas() const { return HayMaxMin ? nullptr : pasadaRepetible_.get(); }
 
+bool TTabulacion::CombinacionesDeValores(std::span<const int> registros, std::vector<int>& combinaciones) {
+    return !HayMaxMin && pasadaRepetible_ && pasadaRepetible_->CombinacionesDeValores(registros, combinaciones);
+}
+
 void TTabulacion::SoltarPasada() {
     pasadaRepetible_.reset();
     RegistrosDados = nullptr;

@@ -76,11 +76,17 @@ bool TTabulacionGrp::DefinirGrupos(const TListaTabula& columnas, const TListaTab
     // The work table's matrix was left all zeros by the last group.
     bool enCeros = false;
     std::unique_ptr<TTabulacion> trabajo;
+    bool combinacionesProbadas = false;
+    porCombinaciones_ = false;
     for (int k = 0; k < g && !fallo; ++k) {
         PesoGrupo = 1.0;
         SeleccionarGrupo(k);
         TformBarPro::Avanzar();
         if (NumRegistrosGrupo == 0 || PesoGrupo == 0.0 || !GrupoCumpleSeleccion()) continue;
+        if (porCombinaciones_) {
+            AcumularCombinaciones(k);
+            continue;
+        }
         if (primero) {
             TipoForzado = true;
             RegistrosDados = &registrosGrupo_;
@@ -103,11 +109,21 @@ bool TTabulacionGrp::DefinirGrupos(const TListaTabula& columnas, const TListaTab
         }
         if (fallo) break;
         enCeros = TransformarYAcumular(*this, *trabajo, *plantilla, metodos);
-        if (enCeros) continue;
+        if (enCeros) {
+            // The combinations' passes leave the matrix other than zero.
+            if (!combinacionesProbadas) {
+                combinacionesProbadas = true;
+                porCombinaciones_ = PrepararCombinaciones(*trabajo, *plantilla, k + 1, metodos);
+                enCeros = false;
+            }
+            continue;
+        }
         TransformarGrupo(*trabajo, metodos);
         AcumularGrupo(*this, *trabajo, *plantilla);
     }
     trabajo.reset();
+    if (porCombinaciones_) MarcarCombinaciones();
+    combinaciones_ = {};
     FijarTiposIntra(columnas, filas);
     if (fallo) {
         TformBarPro::Terminar();

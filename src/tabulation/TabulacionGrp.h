@@ -71,11 +71,26 @@ public:
     // when that applies (frequencies by the first method, no statistics);
     // false with nothing done.
     bool TransformarYAcumular(TTabulacion& r, TTabulacion& t, const TTabulacion& p, TMetodosGrupo metodos) const;
+    // The later groups, from group desde on, merged by the combinations of
+    // values of their records (TTabulacion::CombinacionesDeValores): the
+    // elements each combination adds to are found once, by the pass of T
+    // over one of its records, and a group counts where one of its records'
+    // combinations adds. True when that applies (frequencies by the first
+    // method, no statistics, counts that only grow, no more combinations
+    // than twice the groups); false with T's matrix to be zeroed again.
+    bool PrepararCombinaciones(TTabulacion& t, const TTabulacion& p, int desde, TMetodosGrupo metodos);
+    // Group g (from desde on, selected by SeleccionarGrupo) into the result.
+    void AcumularCombinaciones(int g);
+    // The cells' marks of the combinations some group used, into the result.
+    void MarcarCombinaciones();
     // Before the transform a code-base cell addresses its own slot; after
     // the merge it addresses its code cell again.
     static void MoverCeldasBasesCodigos(TTabulacion& t, bool antes);
     static void RestaurarTipos(TTabulacion& r, const TTabulacion& p);
     void CalcularEstadisticosTotales();
+
+    // The last DefinirGrupos merged its later groups by combinations.
+    bool PorCombinaciones() const { return porCombinaciones_; }
 
     std::int32_t VarGrupo = -1;
     std::int32_t NumRegistrosGrupo = 0;
@@ -96,4 +111,25 @@ private:
     mutable TPlanGrupo planFusion_;
     // The indices of T's elements that are not 0.
     mutable std::vector<int> noCeros_;
+    struct TCombinaciones {
+        // The position in the records by group of the first record merged so.
+        int desde = 0;
+        // Per record from desde on, its combination.
+        std::vector<int> deRegistro;
+        // Combination u adds to elementos[inicio[u]] .. elementos[inicio[u + 1] - 1].
+        std::vector<std::uint32_t> inicio;
+        std::vector<int> elementos;
+        // The elements every combination adds to, listed and flagged.
+        std::vector<int> comunes;
+        std::vector<std::uint8_t> comun;
+        // Per combination, the marks of T's cells (banner, then stub) after its pass.
+        std::vector<std::uint8_t> marcas;
+        std::vector<std::uint8_t> usada;
+        // Per combination and per element, the last group that took it.
+        std::vector<std::uint32_t> vista;
+        std::vector<std::uint32_t> tocado;
+        std::uint32_t sello = 0;
+    };
+    TCombinaciones combinaciones_;
+    bool porCombinaciones_ = false;
 };

@@ -16,6 +16,7 @@
 #include "shell/ShellServices.h"
 #include "study/Estudi.h"
 #include "study/EstudioActual.h"
+#include "tabulation/NumerosPorClave.h"
 #include "tabulation/PasadaTabulacion.h"
 
 namespace {
@@ -26,50 +27,6 @@ bool EnterosEnDigitos(const std::string& formato) {
     return formato == "0" || (formato.size() > 2 && formato.compare(0, 2, "0.") == 0 &&
                               formato.find_first_not_of('#', 2) == std::string::npos);
 }
-
-// Distinct stored values to their numbers: open addressing over the value's
-// bits, sized to the doubling.
-class NumerosPorValor {
-public:
-    // The number of the value, or nuevo when it is met for the first time.
-    int Numero(std::uint64_t clave, int nuevo) {
-        if (2 * (usados_ + 1) > claves_.size()) Crecer();
-        std::size_t i = Posicion(clave);
-        while (numeros_[i] >= 0) {
-            if (claves_[i] == clave) return numeros_[i];
-            i = (i + 1) & (claves_.size() - 1);
-        }
-        claves_[i] = clave;
-        numeros_[i] = nuevo;
-        ++usados_;
-        return nuevo;
-    }
-
-private:
-    std::size_t Posicion(std::uint64_t clave) const {
-        return static_cast<std::size_t>((clave * 0x9E3779B97F4A7C15ULL) >> desplazamiento_);
-    }
-    void Crecer() {
-        std::vector<std::uint64_t> claves = std::move(claves_);
-        std::vector<int> numeros = std::move(numeros_);
-        const std::size_t capacidad = std::max<std::size_t>(1024, 2 * claves.size());
-        desplazamiento_ = 64 - std::countr_zero(capacidad);
-        claves_.assign(capacidad, 0);
-        numeros_.assign(capacidad, -1);
-        for (std::size_t k = 0; k < claves.size(); ++k) {
-            if (numeros[k] < 0) continue;
-            std::size_t i = Posicion(claves[k]);
-            while (numeros_[i] >= 0) i = (i + 1) & (capacidad - 1);
-            claves_[i] = claves[k];
-            numeros_[i] = numeros[k];
-        }
-    }
-
-    std::vector<std::uint64_t> claves_;
-    std::vector<int> numeros_;
-    std::size_t usados_ = 0;
-    int desplazamiento_ = 64;
-};
 
 // The text of each selected record's group, numbered: a slot per distinct
 // stored value of a stored integer or real variable (its text is a function
@@ -205,7 +162,7 @@ private:
     std::int64_t menor_ = 0;
     std::vector<int> porEntero_;
     std::size_t deTabla_ = 0;  // the slots numbered by porEntero_
-    NumerosPorValor porValor_;
+    TNumerosPorClave porValor_;
     std::unordered_map<std::string, int> porTexto_;
     std::vector<std::string> textos_;
 };

@@ -386,6 +386,147 @@ bool TTabulacionGrp::TransformarYAcumular(TTabulacion& r, TTabulacion& t, const 
     return true;
 }
 
+namespace {
+
+// The marks of a table's cells, banner then stub, read into or written from marcas.
+void LeerMarcas(const TTabulacion& t, std::vector<std::uint8_t>& marcas) {
+    for (const std::vector<TDefCabTabVar>* lado : {&t.BloquesCol, &t.BloquesFil})
+        for (const TDefCabTabVar& b : *lado)
+            for (const TDefCabTab& c : b.Celdas) marcas.push_back(c.Marca ? 1 : 0);
+}
+
+void PonerMarcas(TTabulacion& t, const std::uint8_t* marcas, bool anadir) {
+    for (std::vector<TDefCabTabVar>* lado : {&t.BloquesCol, &t.BloquesFil})
+        for (TDefCabTabVar& b : *lado)
+            for (TDefCabTab& c : b.Celdas) {
+                const bool m = *marcas++ != 0;
+                c.Marca = anadir ? c.Marca || m : m;
+            }
+}
+
+}  // namespace
+
+bool TTabulacionGrp::PrepararCombinaciones(TTabulacion& t, const TTabulacion& p, int desde, TMetodosGrupo metodos) {
+    combinaciones_ = {};
+    if (!fusionDispersa || !metodos.Frecuencias1 || t.HayEstadisticos || !Fusionables(*this, t, p) || desde >= grupos_.NumGrupos())
+        return false;
+    if (planTransformacion_.Tabla != &t) PlanTransformacion(t, planTransformacion_);
+    if (planFusion_.Tabla != this) PlanFusion(*this, p, planFusion_);
+    const auto n = static_cast<std::size_t>(t.Matriz->Tamano());
+    if (planTransformacion_.Unidad.size() != n || planFusion_.Reglas.size() != n) return false;
+    TCombinaciones& c = combinaciones_;
+    c.desde = grupos_.Inicio[static_cast<std::size_t>(desde)];
+    const std::span<const int> registros(grupos_.Orden.data() + c.desde, grupos_.Orden.size() - static_cast<std::size_t>(c.desde));
+    if (!t.CombinacionesDeValores(registros, c.deRegistro)) return false;
+    const int cuantas = c.deRegistro.empty() ? 0 : *std::max_element(c.deRegistro.begin(), c.deRegistro.end()) + 1;
+    // A combination costs a pass over one record, as a group does over its own.
+    if (cuantas > 2 * (grupos_.NumGrupos() - desde)) return false;
+    std::vector<int> representante(static_cast<std::size_t>(cuantas), -1);
+    for (std::size_t k = 0; k < registros.size(); ++k) {
+        int& r = representante[static_cast<std::size_t>(c.deRegistro[k])];
+        if (r < 0) r = registros[k];
+    }
+    std::vector<std::uint8_t> previas;
+    LeerMarcas(t, previas);
+    const std::vector<std::uint8_t> sinMarcas(previas.size(), 0);
+    const std::uint8_t* unidad = planTransformacion_.Unidad.data();
+    const auto columnas = static_cast<std::size_t>(t.NumColumnas);
+    std::vector<int> uno(1);
+    bool valida = true;
+    c.inicio.push_back(0);
+    for (int r : representante) {
+        PonerMarcas(t, sinMarcas.data(), false);
+        uno[0] = r;
+        const TPasadaTabulacion* pasada = r >= 0 && t.RepetirPasada(uno) ? t.PasadaConEscritas() : nullptr;
+        if (!pasada) {
+            valida = false;
+            break;
+        }
+        // Each element the record adds to must hold a count to become the
+        // weight or 1, so that a group's sum is not 0 exactly where one of
+        // its records adds.
+        const double* mt = t.Matriz->Datos();
+        for (int f : pasada->FilasEscritas())
+            for (int col : pasada->ColumnasEscritas()) {
+                const std::size_t i = static_cast<std::size_t>(f) * columnas + static_cast<std::size_t>(col);
+                if (std::bit_cast<std::uint64_t>(mt[i]) == 0) continue;
+                if (!(mt[i] > 0.0 && Valido(mt[i])) || unidad[i] == 0) valida = false;
+                c.elementos.push_back(static_cast<int>(i));
+            }
+        c.inicio.push_back(static_cast<std::uint32_t>(c.elementos.size()));
+        LeerMarcas(t, c.marcas);
+        if (!valida) break;
+    }
+    PonerMarcas(t, previas.data(), false);
+    t.RegistrosDados = &registrosGrupo_;
+    if (!valida || !t.Matriz) {
+        combinaciones_ = {};
+        return false;
+    }
+    // The elements every combination adds to are taken by every group.
+    std::vector<int> veces(n, 0);
+    for (int i : c.elementos) ++veces[static_cast<std::size_t>(i)];
+    std::vector<int> propios;
+    std::vector<std::uint32_t> inicio{0};
+    for (std::size_t u = 0; u + 1 < c.inicio.size(); ++u) {
+        for (std::uint32_t j = c.inicio[u]; j < c.inicio[u + 1]; ++j)
+            if (veces[static_cast<std::size_t>(c.elementos[j])] != cuantas) propios.push_back(c.elementos[j]);
+        inicio.push_back(static_cast<std::uint32_t>(propios.size()));
+    }
+    for (std::size_t i = 0; i < n; ++i)
+        if (veces[i] == cuantas) c.comunes.push_back(static_cast<int>(i));
+    c.elementos = std::move(propios);
+    c.inicio = std::move(inicio);
+    c.usada.assign(static_cast<std::size_t>(cuantas), 0);
+    c.vista.assign(static_cast<std::size_t>(cuantas), 0);
+    c.tocado.assign(n, 0);
+    c.comun.assign(n, 0);
+    for (int i : c.comunes) c.comun[static_cast<std::size_t>(i)] = 1;
+    return true;
+}
+
+void TTabulacionGrp::AcumularCombinaciones(int g) {
+    TCombinaciones& c = combinaciones_;
+    const std::uint32_t sello = ++c.sello;
+    double* mr = Matriz->Datos();
+    const std::uint8_t* unidad = planTransformacion_.Unidad.data();
+    const std::uint8_t* reglas = planFusion_.Reglas.data();
+    // The weight (valid, not 0) or 1 merged once into each element the group
+    // adds to; most are counts, summed as Fusionar does.
+    const double unidades[3] = {0.0, PesoGrupo, 1.0};
+    const auto fusionar = [&](int i) {
+        const double v = unidades[unidad[i]];
+        const auto regla = static_cast<Regla>(reglas[i]);
+        if (regla != Regla::Sumar) Fusionar(mr[i], v, regla);
+        else mr[i] = (Valido(mr[i]) ? mr[i] : 0.0) + v;
+    };
+    for (int i : c.comunes) fusionar(i);
+    const int hasta = grupos_.Inicio[static_cast<std::size_t>(g) + 1] - c.desde;
+    for (int k = grupos_.Inicio[static_cast<std::size_t>(g)] - c.desde; k < hasta; ++k) {
+        const auto u = static_cast<std::size_t>(c.deRegistro[static_cast<std::size_t>(k)]);
+        if (c.vista[u] == sello) continue;
+        c.vista[u] = sello;
+        c.usada[u] = 1;
+        for (std::uint32_t j = c.inicio[u]; j < c.inicio[u + 1]; ++j) {
+            const int i = c.elementos[j];
+            if (c.tocado[static_cast<std::size_t>(i)] == sello) continue;
+            c.tocado[static_cast<std::size_t>(i)] = sello;
+            fusionar(i);
+        }
+    }
+    for (int i : planFusion_.AunEnCero)
+        if (c.tocado[static_cast<std::size_t>(i)] != sello && !c.comun[static_cast<std::size_t>(i)])
+            Fusionar(mr[i], 0.0, static_cast<Regla>(reglas[i]));
+}
+
+void TTabulacionGrp::MarcarCombinaciones() {
+    const TCombinaciones& c = combinaciones_;
+    if (c.usada.empty()) return;
+    const std::size_t celdas = c.marcas.size() / c.usada.size();
+    for (std::size_t u = 0; u < c.usada.size(); ++u)
+        if (c.usada[u]) PonerMarcas(*this, c.marcas.data() + u * celdas, true);
+}
+
 void TTabulacionGrp::AcumularGrupo(TTabulacion& r, const TTabulacion& t, const TTabulacion& p) const {
     if (!Fusionables(r, t, p)) return;
     if (planFusion_.Tabla != &r) PlanFusion(r, p, planFusion_);

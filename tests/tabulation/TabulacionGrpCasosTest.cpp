@@ -30,9 +30,20 @@ struct Caso {
     std::vector<std::string> banner;
     std::vector<std::string> stub;
     std::string condicion = {};
+    // The later groups merge by their records' combinations of values.
+    bool porCombinaciones = false;
+    std::string grupo = "HOGAR";
 };
 
 void PrintTo(const Caso& c, std::ostream* os) { *os << c.nombre; }
+
+std::string Marcas(const TTabulacion& t) {
+    std::string marcas;
+    for (const std::vector<TDefCabTabVar>* lado : {&t.BloquesCol, &t.BloquesFil})
+        for (const TDefCabTabVar& b : *lado)
+            for (const TDefCabTab& c : b.Celdas) marcas += c.Marca ? '1' : '0';
+    return marcas;
+}
 
 class TabulacionGrpCasos : public ::testing::TestWithParam<Caso> {
 protected:
@@ -43,6 +54,7 @@ protected:
         m_ = p_.Variable("M", 2, {{"uno", "1"}, {"dos", "2"}, {"uno o tres", "1;3"}, {"cuatro", "4"}});
         x_ = p_.Variable("X", 3);
         w_ = p_.Variable("W", 3);
+        solo_ = p_.Variable("SOLO", 3);
         std::mt19937 azar(22);
         const auto entre = [&](int desde, int hasta) { return std::uniform_int_distribution<int>(desde, hasta)(azar); };
         const char* especiales[] = {"", "-", "+", "&"};
@@ -65,6 +77,11 @@ protected:
             if (peso == 0) w = "0";
             else if (peso == 1) w = "";
             p_.E().EscribirValor(r, w_, w);
+            // Half the records alone in their group, the others by threes
+            // or fours, and a few marks that give no group.
+            const char* marcas[] = {"-", "+", ""};
+            const std::string solo = r < 350 ? std::to_string(r) : std::to_string(1000 + r % 100);
+            p_.E().EscribirValor(r, solo_, r % 50 >= 7 && r % 50 <= 9 ? marcas[r % 50 - 7] : solo);
         }
         p_.E().RecontarSeleccionados();
         base_ = p_.Base("Pocos", "X>20");
@@ -88,20 +105,21 @@ protected:
         return lista;
     }
 
-    // The table's matrix and its text, one way or the other.
+    // The table's matrix and its text with its cells' marks, one way or the other.
     std::pair<std::vector<double>, std::string> Tabular(const Caso& caso, bool dispersa) {
         FijarFusionDispersa(dispersa);
         TTabulacionGrp t;
-        EXPECT_TRUE(t.DefinirGrupos(Entradas(caso.banner), Entradas(caso.stub), caso.metodos, caso.condicion, "HOGAR",
-                                    false, -1, 0))
+        EXPECT_TRUE(t.DefinirGrupos(Entradas(caso.banner), Entradas(caso.stub), caso.metodos, caso.condicion,
+                                    caso.grupo, false, -1, 0))
             << caso.nombre;
+        EXPECT_EQ(t.PorCombinaciones(), dispersa && caso.porCombinaciones) << caso.nombre;
         if (!t.Matriz) return {};
         const double* m = t.Matriz->Datos();
-        return {std::vector<double>(m, m + t.Matriz->Tamano()), VolcadoTabulacion(t)};
+        return {std::vector<double>(m, m + t.Matriz->Tamano()), VolcadoTabulacion(t) + Marcas(t)};
     }
 
     EstudioPrueba p_;
-    int hogar_ = 0, a_ = 0, b_ = 0, m_ = 0, x_ = 0, w_ = 0, base_ = 0;
+    int hogar_ = 0, a_ = 0, b_ = 0, m_ = 0, x_ = 0, w_ = 0, solo_ = 0, base_ = 0;
 };
 
 TEST_P(TabulacionGrpCasos, TheQuickMergeGivesTheFullMergesTableToTheLastBit) {
@@ -117,19 +135,46 @@ TEST_P(TabulacionGrpCasos, TheQuickMergeGivesTheFullMergesTableToTheLastBit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Casos, TabulacionGrpCasos,
-    ::testing::Values(Caso{"Counts", false, {true, true}, {"A"}, {"B"}},
-                      Caso{"Weighted", true, {true, true}, {"A"}, {"B"}},
+    ::testing::Values(Caso{"Counts", false, {true, true}, {"A"}, {"B"}, "", true},
+                      Caso{"Weighted", true, {true, true}, {"A"}, {"B"}, "", true},
                       Caso{"SecondFrequencyMethod", true, {true, false}, {"A"}, {"B"}},
-                      Caso{"MultipleResponses", true, {true, true}, {"M", "A"}, {"M", "B"}},
+                      Caso{"MultipleResponses", true, {true, true}, {"M", "A"}, {"M", "B"}, "", true},
                       Caso{"Bases", true, {true, true}, {"A@"}, {"B", "M@"}},
-                      Caso{"GroupCondition", true, {true, true}, {"A"}, {"B"}, "X>30"},
+                      Caso{"GroupCondition", true, {true, true}, {"A"}, {"B"}, "X>30", true},
                       Caso{"StatisticsFirstMethod", true, {true, true}, {"A"}, {"X~", "B"}},
                       Caso{"StatisticsSecondMethod", true, {false, true}, {"A", "M"}, {"X~"}},
                       Caso{"StatisticsInColumns", false, {true, false}, {"X~"}, {"B"}},
-                      Caso{"UnweightedMultipleResponses", false, {true, true}, {"M", "A"}, {"B", "M"}},
+                      Caso{"UnweightedMultipleResponses", false, {true, true}, {"M", "A"}, {"B", "M"}, "", true},
                       Caso{"UnweightedBases", false, {true, true}, {"A@", "M"}, {"B@", "A"}},
-                      Caso{"BlocksSharingTheirTotals", false, {true, true}, {"A", "B", "M"}, {"B", "A"}}),
+                      Caso{"BlocksSharingTheirTotals", false, {true, true}, {"A", "B", "M"}, {"B", "A"}, "", true},
+                      Caso{"WeightedBlocksSharingTheirTotals", true, {true, true}, {"B", "M", "A"}, {"A", "M"}, "", true},
+                      Caso{"BannerOnly", true, {true, true}, {"M", "A"}, {}, "", true},
+                      Caso{"GroupsOfOneRecordAndMarks", true, {true, true}, {"A", "M"}, {"B"}, "", true, "SOLO"},
+                      Caso{"GroupsOfOneRecordCondition", false, {true, true}, {"M"}, {"A"}, "X>10", true, "SOLO"},
+                      Caso{"SecondMethodGroupsOfOneRecord", true, {true, false}, {"A"}, {"M"}, "", false, "SOLO"},
+                      Caso{"MoreCombinationsThanGroups", true, {true, true}, {"A", "M"}, {"M"}, "", false, "B"}),
     [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nombre); });
+
+// A block whose answers are all out of its base in the first households is
+// marked by the later ones that answer it, merged by combinations or not.
+TEST(TabulacionGrpMarcas, ABlockFirstAnsweredInALaterHouseholdIsMarked) {
+    EstudioPrueba p;
+    p.Variable("HOGAR", 3);
+    const int a = p.Categorica("A", 2);
+    const int b = p.Categorica("B", 2);
+    p.V(a).GuionFueraBase = true;
+    p.Registros({{"1", "-", "1"}, {"2", "-", "2"}, {"1", "-", "2"}, {"3", "-", "1"},
+                 {"4", "1", "1"}, {"5", "2", "2"}, {"4", "-", "2"}, {"6", "1", "1"}});
+    for (const bool dispersa : {true, false}) {
+        SCOPED_TRACE(dispersa ? "quick" : "full");
+        FijarFusionDispersa(dispersa);
+        TTabulacionGrp t;
+        ASSERT_TRUE(t.DefinirGrupos({p.Entrada(a)}, {p.Entrada(b)}, {}, "", "HOGAR", false, -1, 0));
+        EXPECT_EQ(t.PorCombinaciones(), dispersa);
+        EXPECT_EQ(Marcas(t), std::string(t.BloquesCol[0].Celdas.size() + t.BloquesFil[0].Celdas.size(), '1'));
+    }
+    FijarFusionDispersa(true);
+}
 
 // A number's group is the text the study shows for it: whole numbers under
 // any count of decimals, fractions that show as a whole number (joining its
