@@ -21,6 +21,8 @@
 
 namespace {
 
+constexpr int kRegistrosPorBloque = 4096;
+
 bool SinGrupo(const std::string& t) { return t.empty() || t == "+" || t == "&" || t == "-"; }
 
 bool EnterosEnDigitos(const std::string& formato) {
@@ -47,20 +49,26 @@ public:
         }
         if (reales_ || enteros_) PrepararTabla();
     }
-    int Ranura(int registro) {
+    // The selected records desde .. desde + cuenta - 1 (seleccion[r] true)
+    // appended to registros with their slots.
+    void Anadir(int desde, int cuenta, const std::vector<std::uint8_t>& seleccion,
+                std::vector<std::pair<int, int>>& registros) {
+        const auto seleccionado = [&](int r) {
+            return static_cast<std::size_t>(r) < seleccion.size() &&
+                   seleccion[static_cast<std::size_t>(r)] == TVariableBooleana::kVerdadero;
+        };
         if (reales_) {
-            const double x = reales_->Valor(registro);
-            std::int64_t k = 0;
-            if (Entero(x, k) && EnTabla(k)) return DeEntero(k, registro, x);
-            const double clave = Valido(x) && x == 0.0 ? 0.0 : x;
-            return DeValor(std::bit_cast<std::uint64_t>(clave), registro, x);
+            reales_->LeerValores(desde, cuenta, LeerEn(leidosReales_, cuenta));
+            for (int k = 0; k < cuenta; ++k)
+                if (seleccionado(desde + k)) registros.emplace_back(desde + k, DeReal(desde + k, leidosReales_[static_cast<std::size_t>(k)]));
+        } else if (enteros_) {
+            enteros_->LeerValores(desde, cuenta, LeerEn(leidosEnteros_, cuenta));
+            for (int k = 0; k < cuenta; ++k)
+                if (seleccionado(desde + k)) registros.emplace_back(desde + k, DeEnteroLeido(desde + k, leidosEnteros_[static_cast<std::size_t>(k)]));
+        } else {
+            for (int r = desde; r < desde + cuenta; ++r)
+                if (seleccionado(r)) registros.emplace_back(r, DeTexto(estudio_.LeerValor(r, variable_)));
         }
-        if (enteros_) {
-            const std::int32_t x = enteros_->Valor(registro);
-            if (x >= 0 && EnTabla(x)) return DeEntero(x, registro, kValorAusente);
-            return DeValor(static_cast<std::uint32_t>(x), registro, kValorAusente);
-        }
-        return DeTexto(estudio_.LeerValor(registro, variable_));
     }
     std::vector<std::string>& Textos() { return textos_; }
 
@@ -96,6 +104,21 @@ public:
     }
 
 private:
+    template <class T>
+    static T* LeerEn(std::vector<T>& leidos, int cuenta) {
+        leidos.resize(static_cast<std::size_t>(cuenta));
+        return leidos.data();
+    }
+    int DeReal(int registro, double x) {
+        std::int64_t k = 0;
+        if (Entero(x, k) && EnTabla(k)) return DeEntero(k, registro, x);
+        const double clave = Valido(x) && x == 0.0 ? 0.0 : x;
+        return DeValor(std::bit_cast<std::uint64_t>(clave), registro, x);
+    }
+    int DeEnteroLeido(int registro, std::int32_t x) {
+        if (x >= 0 && EnTabla(x)) return DeEntero(x, registro, kValorAusente);
+        return DeValor(static_cast<std::uint32_t>(x), registro, kValorAusente);
+    }
     static bool Entero(double x, std::int64_t& k) {
         if (!Valido(x) || std::abs(x) >= 1.0E15 || std::trunc(x) != x) return false;
         k = static_cast<std::int64_t>(x);
@@ -108,12 +131,19 @@ private:
         const int registros = estudio_.NumRegistros();
         std::int64_t menor = 0;
         std::int64_t mayor = -1;
-        for (int r = 0; r < registros; ++r) {
-            std::int64_t k = 0;
-            if (reales_ ? !Entero(reales_->Valor(r), k) : (k = enteros_->Valor(r)) < 0) continue;
-            if (mayor < menor) menor = mayor = k;
-            menor = std::min(menor, k);
-            mayor = std::max(mayor, k);
+        for (int desde = 0; desde < registros; desde += kRegistrosPorBloque) {
+            const int cuenta = std::min(kRegistrosPorBloque, registros - desde);
+            if (reales_) reales_->LeerValores(desde, cuenta, LeerEn(leidosReales_, cuenta));
+            else enteros_->LeerValores(desde, cuenta, LeerEn(leidosEnteros_, cuenta));
+            for (int i = 0; i < cuenta; ++i) {
+                std::int64_t k = 0;
+                if (reales_ ? !Entero(leidosReales_[static_cast<std::size_t>(i)], k)
+                            : (k = leidosEnteros_[static_cast<std::size_t>(i)]) < 0)
+                    continue;
+                if (mayor < menor) menor = mayor = k;
+                menor = std::min(menor, k);
+                mayor = std::max(mayor, k);
+            }
         }
         if (mayor < menor || mayor - menor >= 2 * static_cast<std::int64_t>(registros) + 1024) return;
         menor_ = menor;
@@ -165,6 +195,8 @@ private:
     TNumerosPorClave porValor_;
     std::unordered_map<std::string, int> porTexto_;
     std::vector<std::string> textos_;
+    std::vector<double> leidosReales_;
+    std::vector<std::int32_t> leidosEnteros_;
 };
 
 // The group of each slot (-1 for none) and the distinct group texts in
@@ -249,13 +281,14 @@ void AgruparRegistros(TEstudi& estudio, int variable, TGruposRegistros& grupos) 
     std::vector<std::pair<int, int>> registros;
     registros.reserve(static_cast<std::size_t>(estudio.NumRegistrosSeleccionados()));
     TformBarPro::Iniciar("Buscando grupos", estudio.NumRegistrosSeleccionados() / 100);
-    int visitados = 0;
-    for (int r = 0; r < estudio.NumRegistros(); ++r) {
-        if (!estudio.RegistroSeleccionado(r)) continue;
-        if (visitados++ % 200 == 0) TformBarPro::Avanzar();
-        registros.emplace_back(r, ranuras.Ranura(r));
+    const std::vector<std::uint8_t>& seleccion = estudio.Seleccion().Bytes();
+    for (int desde = 0; desde < estudio.NumRegistros(); desde += kRegistrosPorBloque) {
+        const std::size_t antes = registros.size();
+        ranuras.Anadir(desde, std::min(kRegistrosPorBloque, estudio.NumRegistros() - desde), seleccion, registros);
+        const auto pasos = static_cast<int>((registros.size() + 199) / 200 - (antes + 199) / 200);
+        if (pasos > 0) TformBarPro::Avanzar(pasos);
     }
-    grupos.NumSeleccionados = visitados;
+    grupos.NumSeleccionados = static_cast<int>(registros.size());
     std::vector<int> grupo;
     if (!ranuras.OrdenarEnteros(grupo, grupos.Textos)) grupo = Agrupar(ranuras.Textos(), grupos.Textos);
     grupos.Inicio.assign(grupos.Textos.size() + 1, 0);
