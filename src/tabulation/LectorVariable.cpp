@@ -141,6 +141,10 @@ public:
     }
     std::span<const std::int32_t> CodigosDeHueco(int hueco) const override { return memoria_.Codigos(hueco); }
     bool NumeraValores() const override { return true; }
+    const std::uint8_t* EntradasCompactas(int& num) const override {
+        num = v_.Columna().Num();
+        return v_.Columna().Entradas();
+    }
     void ValoresTramo(std::span<const int> registros, bool, std::vector<double>& valores) override {
         valores.resize(registros.size());
         for (std::size_t k = 0; k < registros.size(); ++k) valores[k] = static_cast<double>(v_.Valor(registros[k]));

@@ -31,6 +31,12 @@ public:
     virtual bool NumeraValores() const { return false; }
     // The codes of a distinct-value number.
     virtual std::span<const std::int32_t> CodigosDeHueco(int) const { return {}; }
+    // The compact entry number of each of the first num records of the
+    // column read (every record of an entry holds its value), or null.
+    virtual const std::uint8_t* EntradasCompactas(int& num) const {
+        num = 0;
+        return nullptr;
+    }
     std::span<const std::int32_t> CodigosEn(int k) const { return espacios_[static_cast<std::size_t>(k)]; }
     // The same for the whole run, and the distinct-value numbers (or null).
     const std::span<const std::int32_t>* EspaciosTramo() const { return espacios_.data(); }

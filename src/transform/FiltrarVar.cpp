@@ -1,6 +1,7 @@
 #include "transform/FiltrarVar.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -122,6 +123,49 @@ bool PorValor(int origen) {
 
 constexpr int kRegistrosPorTramo = 4096;
 
+// The records of a compact source column, from the first on, in one pass:
+// each entry's write is worked out at the first record holding the filter
+// that takes it (kept by its value's number in deValor); every other record
+// takes its entry's index, or the first for a failed filter, with no branch.
+// Returns the records done.
+template <class F>
+int PorEntradas(TLectorVariable& lector, const std::vector<std::uint8_t>& cumple, int total,
+                TablaEscrituras& escrituras, std::vector<std::int32_t>& deValor, F&& salida) {
+    int num = 0;
+    const std::uint8_t* entradas = lector.EntradasCompactas(num);
+    const int compactos = entradas ? std::clamp(num, 0, total) : 0;
+    constexpr std::int32_t kSinMirar = -1;
+    constexpr std::int32_t kSinNumero = -2;  // a value the reader does not number: a write per record
+    std::array<std::int32_t, 256> deEntrada;
+    deEntrada.fill(kSinMirar);
+    const auto mirar = [&](int r) {
+        const int registro[] = {r};
+        lector.LeerTramo(registro, false);
+        const int hueco = lector.HuecoEn(0);
+        std::int32_t& indice = deEntrada[entradas[r]];
+        if (hueco < 0) {
+            indice = kSinNumero;
+            return escrituras.Anadir(salida(r, lector.CodigosEn(0)));
+        }
+        if (deValor.size() <= static_cast<std::size_t>(hueco)) deValor.resize(static_cast<std::size_t>(hueco) + 1, -1);
+        std::int32_t& deHueco = deValor[static_cast<std::size_t>(hueco)];
+        if (deHueco < 0) deHueco = escrituras.Anadir(salida(r, lector.CodigosDeHueco(hueco)));
+        indice = deHueco;
+        return indice;
+    };
+    for (int desde = 0; desde < compactos; desde += kRegistrosPorTramo) {
+        const int hasta = std::min(compactos, desde + kRegistrosPorTramo);
+        for (int r = desde; r < hasta; ++r) {
+            const std::int32_t pasa = cumple.empty() || cumple[static_cast<std::size_t>(r)] != 0 ? 1 : 0;
+            const std::int32_t indice = deEntrada[entradas[r]];
+            // All bits of the entry's index for a record that holds the filter, none otherwise.
+            escrituras.Poner(r, (pasa & (indice < 0 ? 1 : 0)) != 0 ? mirar(r) : indice & -pasa);
+        }
+        TformBarPro::Avanzar(hasta / kRegistrosPorPaso - desde / kRegistrosPorPaso);
+    }
+    return compactos;
+}
+
 // Every record of the study in order, with its progress: one that fails the
 // filter gets noFiltro, any other what salida(record, its codes) gives. The
 // target is written once every record is read, so that it may be the source.
@@ -136,7 +180,8 @@ void Recorrer(int origen, int destino, const std::string& filtro, const Escritur
     std::vector<std::int32_t> deValor;  // by value number: its write, -1 not yet met
     std::vector<int> registros;
     TformBarPro::Iniciar(Traducir("Depurando la variable") + " " + Var(origen).Nombre(), total / kRegistrosPorPaso);
-    for (int desde = 0; desde < total; desde += kRegistrosPorTramo) {
+    const int compactos = numerados ? PorEntradas(*lector, cumple, total, escrituras, deValor, salida) : 0;
+    for (int desde = compactos; desde < total; desde += kRegistrosPorTramo) {
         const int hasta = std::min(total, desde + kRegistrosPorTramo);
         // The records that hold the filter, taken without a branch per record.
         registros.resize(static_cast<std::size_t>(hasta - desde));

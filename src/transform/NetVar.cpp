@@ -1,6 +1,7 @@
 #include "transform/NetVar.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -53,24 +54,74 @@ TCuentasPorValor::~TCuentasPorValor() = default;
 
 std::vector<std::vector<double>> TCuentasPorValor::Contar(
     std::span<const std::span<const std::uint8_t>> selecciones) const {
-    const std::size_t n = selecciones.size();
     const int total = EstudioActual().NumRegistros();
-    std::vector<std::vector<double>> cuentas(n, std::vector<double>(static_cast<std::size_t>(codigos_), 0.0));
+    std::vector<std::vector<double>> cuentas(selecciones.size(),
+                                             std::vector<double>(static_cast<std::size_t>(codigos_), 0.0));
+    int num = 0;
+    const std::uint8_t* entradas = lector_->EntradasCompactas(num);
+    const int compactos = entradas ? std::clamp(num, 0, total) : 0;
+    if (compactos > 0) ContarEntradas(entradas, compactos, selecciones, cuentas);
+    ContarRegistros(compactos, total, selecciones, cuentas);
+    return cuentas;
+}
+
+void TCuentasPorValor::Sumar(std::vector<double>& cuentas, std::span<const std::int32_t> codigos, double veces) {
+    for (const std::int32_t d : codigos)
+        if (d >= 0 && static_cast<std::size_t>(d) < cuentas.size()) cuentas[static_cast<std::size_t>(d)] += veces;
+}
+
+// Each entry number counted under each set with no branch per record; its
+// codes are then read once, at the first record that holds it.
+void TCuentasPorValor::ContarEntradas(const std::uint8_t* entradas, int registros,
+                                      std::span<const std::span<const std::uint8_t>> selecciones,
+                                      std::vector<std::vector<double>>& cuentas) const {
+    using PorEntrada = std::array<std::int64_t, 256>;
+    std::vector<PorEntrada> veces(selecciones.size(), PorEntrada{});
+    std::array<bool, 256> falta{};
+    int faltan = 0;
+    for (std::size_t s = 0; s < selecciones.size(); ++s) {
+        const std::span<const std::uint8_t> flags = selecciones[s];
+        PorEntrada& v = veces[s];
+        // The records each set selects stop at its end.
+        const std::size_t m = std::min(static_cast<std::size_t>(registros), flags.size());
+        for (std::size_t r = 0; r < m; ++r) v[entradas[r]] += flags[r] == TVariableBooleana::kVerdadero ? 1 : 0;
+        for (std::size_t e = 0; e < v.size(); ++e) {
+            faltan += v[e] > 0 && !falta[e] ? 1 : 0;
+            falta[e] = falta[e] || v[e] > 0;
+        }
+    }
+    std::vector<int> primeros;
+    std::vector<std::uint8_t> deEntrada;
+    for (int r = 0; r < registros && faltan > 0; ++r) {
+        const std::uint8_t e = entradas[r];
+        if (!falta[e]) continue;
+        falta[e] = false;
+        --faltan;
+        primeros.push_back(r);
+        deEntrada.push_back(e);
+    }
+    lector_->LeerTramo(primeros, true);
+    for (std::size_t k = 0; k < primeros.size(); ++k)
+        for (std::size_t s = 0; s < selecciones.size(); ++s)
+            if (const std::int64_t n = veces[s][deEntrada[k]]; n > 0)
+                Sumar(cuentas[s], lector_->CodigosEn(static_cast<int>(k)), static_cast<double>(n));
+}
+
+// The records from desde on, in runs: each record's distinct-value number
+// counted, or its codes where its value has none.
+void TCuentasPorValor::ContarRegistros(int desde, int total, std::span<const std::span<const std::uint8_t>> selecciones,
+                                       std::vector<std::vector<double>>& cuentas) const {
+    const std::size_t n = selecciones.size();
     std::vector<std::vector<std::int64_t>> porValor(n);
-    const auto contar = [&cuentas](std::size_t s, std::span<const std::int32_t> codigos, double veces) {
-        std::vector<double>& c = cuentas[s];
-        for (const std::int32_t d : codigos)
-            if (d >= 0 && static_cast<std::size_t>(d) < c.size()) c[static_cast<std::size_t>(d)] += veces;
-    };
     // The records each set selects stop at its end.
     const auto elegido = [&selecciones](std::size_t s, int r) {
         const std::span<const std::uint8_t> flags = selecciones[s];
         return static_cast<std::size_t>(r) < flags.size() && flags[static_cast<std::size_t>(r)] == TVariableBooleana::kVerdadero;
     };
     std::vector<int> registros;
-    for (int desde = 0; desde < total; desde += kRegistrosPorTramo) {
+    for (int inicio = desde; inicio < total; inicio += kRegistrosPorTramo) {
         registros.clear();
-        for (int r = desde; r < std::min(total, desde + kRegistrosPorTramo); ++r)
+        for (int r = inicio; r < std::min(total, inicio + kRegistrosPorTramo); ++r)
             for (std::size_t s = 0; s < n; ++s)
                 if (elegido(s, r)) {
                     registros.push_back(r);
@@ -86,7 +137,7 @@ std::vector<std::vector<double>> TCuentasPorValor::Contar(
                 const std::int64_t en = elegido(s, registros[k]) ? 1 : 0;
                 const int hueco = huecos ? huecos[k] : -1;
                 if (hueco < 0) {
-                    if (en) contar(s, lector_->CodigosEn(static_cast<int>(k)), 1.0);
+                    if (en) Sumar(cuentas[s], lector_->CodigosEn(static_cast<int>(k)), 1.0);
                     continue;
                 }
                 if (veces.size() <= static_cast<std::size_t>(hueco)) veces.resize(static_cast<std::size_t>(hueco) + 1, 0);
@@ -97,8 +148,7 @@ std::vector<std::vector<double>> TCuentasPorValor::Contar(
     for (std::size_t s = 0; s < n; ++s)
         for (std::size_t h = 0; h < porValor[s].size(); ++h)
             if (porValor[s][h] > 0)
-                contar(s, lector_->CodigosDeHueco(static_cast<int>(h)), static_cast<double>(porValor[s][h]));
-    return cuentas;
+                Sumar(cuentas[s], lector_->CodigosDeHueco(static_cast<int>(h)), static_cast<double>(porValor[s][h]));
 }
 
 std::optional<std::vector<std::vector<double>>> FrecuenciasCodigos(const std::vector<int>& variables) {

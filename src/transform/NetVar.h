@@ -47,6 +47,14 @@ public:
 private:
     TCuentasPorValor(std::unique_ptr<TCodComList> lista, std::unique_ptr<TLectorVariable> lector, int codigos);
 
+    static void Sumar(std::vector<double>& cuentas, std::span<const std::int32_t> codigos, double veces);
+    // The first registros records, held in compact storage.
+    void ContarEntradas(const std::uint8_t* entradas, int registros,
+                        std::span<const std::span<const std::uint8_t>> selecciones,
+                        std::vector<std::vector<double>>& cuentas) const;
+    void ContarRegistros(int desde, int total, std::span<const std::span<const std::uint8_t>> selecciones,
+                         std::vector<std::vector<double>>& cuentas) const;
+
     std::unique_ptr<TCodComList> lista_;
     std::unique_ptr<TLectorVariable> lector_;
     int codigos_;

@@ -2,11 +2,14 @@
 // reader runs the Apply), the counts before and after the filter, the checks
 // with their messages, the passes for simple and multiple sources and the
 // selection of the dialog's creation put back on every exit.
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TransformPrueba.h"
 #include "macros/FicheroParametrosDialogo.h"
+#include "model/VariableFisica.h"
 #include "study/ConsultasEstudio.h"
 #include "transform/FiltrarVar.h"
 #include "transform/NetVar.h"
@@ -296,6 +299,95 @@ TEST_F(FiltrarVar, ManyRecordsAreMappedAlikeIntoANewAnExistingOrTheSourceVariabl
         EXPECT_EQ(Codigos(IndiceVariable(c.destino)), (std::vector<std::string>{"Norte=1", "Sur=7", "Joven=8"}))
             << c.destino;
     }
+}
+
+TEST_F(FiltrarVar, ACompactSourceGivesWhatTheSameValuesInFullStorageGiveRecordByRecord) {
+    // Each case's QA.. is compact and QFA.. holds the same values in full
+    // storage; both end 500 records before the study (only ZONA reaches its
+    // end). Every mark, a value of no code, two codes sharing a value; records
+    // unmarked by hand or all of them, a filter that names the target, one
+    // that selects nothing, weights.
+    constexpr int kPropios = 8501;
+    constexpr int kMuchos = kPropios + 500;
+    const std::vector<std::string> valores = {"1", "2", "3", "4", "5", "9", "+", "&", "-", ""};
+    std::vector<std::string> z, e, q;
+    for (int r = 0; r < kPropios; ++r) {
+        z.push_back(std::to_string(r % 3 + 1));
+        e.push_back(std::to_string(r % 7 * 10));
+        q.push_back(valores[static_cast<std::size_t>(r * 7 % 10)]);
+    }
+    Valores(zona_, z);
+    Valores(edad_, e);
+    const int peso = Variable("PESO", 3);
+    Valores(peso, std::vector<std::string>(kPropios, "1.5"));
+    struct Caso {
+        std::string filtro;  // % stands for the source
+        bool enSiMisma;
+        int apartados;  // every n-th record unmarked by hand, 1 all, 0 none
+        bool ponderado;
+        std::vector<std::string> nuevos;
+    } casos[] = {
+        {"EDAD>=20", false, 0, false, {"=", "7", "-", "&"}},
+        {"", false, 3, false, {"5", "=", "=", "8"}},
+        {"%<>2", true, 0, false, {"=", "7", "=", "-"}},
+        {"EDAD>900", false, 1, false, {"=", "=", "=", "="}},
+        {"ZONA<>1", true, 2, true, {"9", "=", "-", "="}},
+    };
+    std::vector<std::pair<int, int>> gemelos;
+    for (std::size_t k = 0; k < std::size(casos); ++k) {
+        const std::string letra(1, static_cast<char>('A' + k));
+        const auto crear = [this](const std::string& nombre) {
+            const int v = Variable(nombre, 1);
+            for (const auto& [etiqueta, definicion] :
+                 {std::pair{"Uno", "1"}, {"Dos", "2"}, {"Tres", "3;4"}, {"Cuatro", "4"}})
+                EXPECT_GE(V(v).AnadirCodigo(etiqueta, definicion), 0);
+            return v;
+        };
+        gemelos.emplace_back(crear("Q" + letra), crear("QF" + letra));
+        Valores(gemelos.back().first, q);
+        ValoresEnCompleta(gemelos.back().second, q);
+    }
+    while (NumRegistros() < kMuchos) AnadirRegistro(false);
+    for (std::size_t k = 0; k < std::size(casos); ++k) {
+        const Caso& c = casos[k];
+        std::vector<std::vector<std::string>> columnas, codigos;
+        std::vector<std::string> bytes;
+        std::vector<std::vector<double>> cuentas;
+        for (const int origen : {gemelos[k].first, gemelos[k].second}) {
+            const std::string nombre = V(origen).Nombre();
+            const std::string caso = nombre + " " + c.filtro;
+            ASSERT_EQ(Compacta(origen), origen == gemelos[k].first) << caso;
+            ASSERT_EQ(dynamic_cast<TVariableFisica&>(V(origen)).NumRegistros(), kPropios) << caso;
+            Seleccionar("", {});
+            for (int r = 0; c.apartados > 0 && r < kMuchos; r += c.apartados) MarcarSeleccionado(r, false);
+            E().RecontarSeleccionados();
+            FijarVariablePonderacion(c.ponderado ? peso : -1);
+            std::string filtro = c.filtro;
+            if (const auto p = filtro.find('%'); p != std::string::npos) filtro.replace(p, 1, nombre);
+            TFiltrarVar f;
+            f.ElegirOrigen(nombre);
+            if (c.enSiMisma) f.ElegirDestino(nombre);
+            f.CambiarFiltro(filtro);
+            ASSERT_TRUE(f.Aplicar()) << caso;
+            ASSERT_EQ(f.Filas.size(), c.nuevos.size()) << caso;
+            for (std::size_t fila = 0; fila < c.nuevos.size(); ++fila) f.Filas[fila].nuevo = c.nuevos[fila];
+            f.NoFiltro = {true, "Fuera", "0"};
+            f.Sustituir = true;
+            ASSERT_TRUE(f.Aceptar()) << caso;
+            const int d = IndiceVariable(f.Destino);
+            columnas.push_back(Columna(d));
+            codigos.push_back(Codigos(d));
+            bytes.push_back(c.enSiMisma ? std::string() : BytesColumna(d));
+            cuentas.push_back(Anteriores(f));
+            cuentas.push_back(Nuevos(f));
+        }
+        EXPECT_EQ(columnas[0], columnas[1]) << c.filtro;
+        EXPECT_EQ(codigos[0], codigos[1]) << c.filtro;
+        EXPECT_EQ(bytes[0], bytes[1]) << c.filtro;
+        EXPECT_EQ(cuentas[0], cuentas[2]) << c.filtro;
+        EXPECT_EQ(cuentas[1], cuentas[3]) << c.filtro;
+    }
+    FijarVariablePonderacion(-1);
 }
 
 TEST_F(FiltrarVar, AMetricSourceKeepsEachValueAndItsMarksFallOutsideEveryCode) {

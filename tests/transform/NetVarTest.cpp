@@ -1,10 +1,14 @@
 // Cleaning variables and codes: the counts over the active records, the codes
 // taken out with their references, the offer to delete the variables left
 // without codes, the checks, and the history left as it was.
+#include <cstdint>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "TransformPrueba.h"
+#include "model/VariableFisica.h"
 #include "transform/DicotoVar.h"
 #include "transform/NetCod.h"
 #include "transform/NetVar.h"
@@ -66,6 +70,59 @@ TEST_F(NetVar, TheCountsByValueAreTheMarginalTablesOverEveryKindOfSourceAndSelec
     FijarVariablePonderacion(-1);
     Seleccionar("", {});
     EXPECT_EQ(FrecuenciasCodigos({zona})->front(), (std::vector<double>{1001, 1000, 2000, 1000}));
+}
+
+TEST_F(NetVar, ACompactColumnCountsAsItsValuesInFullStorageForSeveralSetsInOnePass) {
+    // Q is compact, QF holds the same values in full storage, both shorter
+    // than the study; the sets: all records, a condition, none, one that
+    // stops halfway and one longer than the study.
+    constexpr int kPropios = 8501;
+    constexpr int kMuchos = kPropios + 500;
+    const int base = Variable("BASE", 1);
+    std::vector<std::string> b, q;
+    const std::vector<std::string> valores = {"1", "2", "3", "4", "9", "+", "&", "-", ""};
+    for (int r = 0; r < kPropios; ++r) {
+        b.push_back(std::to_string(r % 4));
+        q.push_back(valores[static_cast<std::size_t>(r * 5 % 9)]);
+    }
+    Valores(base, b);
+    const std::vector<std::pair<std::string, std::string>> codigos = {
+        {"Norte", "1"}, {"Sur", "2"}, {"Este", "3;4"}, {"Centro", "3"}};
+    const int compacta = Codificada("Q", 1, codigos);
+    const int completa = Codificada("QF", 1, codigos);
+    Valores(compacta, q);
+    ValoresEnCompleta(completa, q);
+    while (NumRegistros() < kMuchos) AnadirRegistro(false);
+    ASSERT_TRUE(Compacta(compacta));
+    ASSERT_FALSE(Compacta(completa));
+
+    std::vector<std::vector<std::uint8_t>> flags;
+    std::vector<std::vector<double>> marginales;
+    for (const char* condicion : {"", "BASE<>2", "BASE>9"}) {
+        Seleccionar(condicion, {});
+        flags.push_back(E().Seleccion().Bytes());
+        marginales.push_back(FrecuenciasMarginales({compacta})->front());
+    }
+    Seleccionar("", {});
+    flags.push_back(std::vector<std::uint8_t>(kMuchos / 2, TVariableBooleana::kVerdadero));
+    flags.push_back(std::vector<std::uint8_t>(kMuchos + 10, TVariableBooleana::kVerdadero));
+    std::vector<std::span<const std::uint8_t>> sets(flags.begin(), flags.end());
+    for (const int v : {compacta, completa}) {
+        const auto contador = TCuentasPorValor::Crear(v);
+        ASSERT_TRUE(contador);
+        const auto juntas = contador->Contar(sets);
+        ASSERT_EQ(juntas.size(), sets.size());
+        for (std::size_t s = 0; s < sets.size(); ++s) {
+            EXPECT_EQ(juntas[s], contador->Contar({&sets[s], 1}).front()) << V(v).Nombre() << " " << s;
+            if (s < marginales.size()) {
+                EXPECT_EQ(juntas[s], marginales[s]) << V(v).Nombre() << " " << s;
+            }
+        }
+        if (v == completa) continue;
+        const auto otra = TCuentasPorValor::Crear(completa)->Contar(sets);
+        EXPECT_EQ(juntas, otra);
+    }
+    EXPECT_EQ(marginales[0], (std::vector<double>{945, 945, 1889, 945}));
 }
 
 TEST_F(NetVar, CodesNoActiveRecordHoldsGoWithTheirReferencesAndTheEmptyVariableIsOffered) {

@@ -40,6 +40,18 @@ protected:
         }
         E().RecontarSeleccionados();
     }
+    // The texts into records 0 .. n-1 of a coded variable whose column was first
+    // put in full storage by more distinct values than compact storage keeps.
+    void ValoresEnCompleta(int variable, const std::vector<std::string>& textos) {
+        std::vector<std::string> distintos;
+        for (int k = 0; k < 300; ++k) distintos.push_back(std::to_string(1000 + k));
+        Valores(variable, distintos);
+        Valores(variable, textos);
+    }
+    bool Compacta(int variable) {
+        const auto* e = dynamic_cast<const TVariableValores<std::int32_t>*>(E().Variable(variable));
+        return e && e->Columna().Entradas() != nullptr;
+    }
     std::vector<std::string> Columna(int variable) {
         std::vector<std::string> t;
         for (int r = 0; r < E().NumRegistros(); ++r) t.push_back(LeerValor(r, variable));
