@@ -10,6 +10,7 @@
 namespace {
 
 constexpr std::size_t kRegistrosPorCombinar = 4096;
+constexpr std::uint32_t kDensos = 256;
 
 }  // namespace
 
@@ -24,9 +25,12 @@ bool TPasadaTabulacion::CombinacionesDeValores(std::span<const int> registros, s
             if (std::find(lectores.begin(), lectores.end(), b.lector) == lectores.end()) lectores.push_back(b.lector);
         }
     combinaciones.assign(registros.size(), 0);
-    // Per reader after the first: the pairs of the combination so far and its value.
+    // Per reader after the first: the pairs of the combination so far and its
+    // value, numbered.
     std::vector<TNumerosPorClave> pares(lectores.size());
     std::vector<int> numerados(lectores.size(), 0);
+    // Pairs of small numbers by a table, the others by their bits.
+    std::vector<std::vector<int>> densos(lectores.size());
     for (std::size_t desde = 0; desde < registros.size(); desde += kRegistrosPorCombinar) {
         const std::span<const int> tramo = registros.subspan(desde, std::min(kRegistrosPorCombinar, registros.size() - desde));
         int* destino = combinaciones.data() + desde;
@@ -39,10 +43,18 @@ bool TPasadaTabulacion::CombinacionesDeValores(std::span<const int> registros, s
                 std::copy_n(huecos, tramo.size(), destino);
                 continue;
             }
+            std::vector<int>& denso = densos[l];
             for (std::size_t k = 0; k < tramo.size(); ++k) {
-                const std::uint64_t clave = static_cast<std::uint64_t>(static_cast<std::uint32_t>(destino[k])) << 32 |
-                                            static_cast<std::uint32_t>(huecos[k]);
-                const int n = pares[l].Numero(clave, numerados[l]);
+                const auto hasta = static_cast<std::uint32_t>(destino[k]);
+                const auto hueco = static_cast<std::uint32_t>(huecos[k]);
+                if (hasta < kDensos && hueco < kDensos) {
+                    const std::size_t i = hasta * kDensos + hueco;
+                    if (i >= denso.size()) denso.resize(std::max(i + 1, 2 * denso.size()), -1);
+                    if (denso[i] < 0) denso[i] = numerados[l]++;
+                    destino[k] = denso[i];
+                    continue;
+                }
+                const int n = pares[l].Numero(static_cast<std::uint64_t>(hasta) << 32 | hueco, numerados[l]);
                 if (n == numerados[l]) ++numerados[l];
                 destino[k] = n;
             }

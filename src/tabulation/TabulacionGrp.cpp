@@ -25,12 +25,12 @@ std::unique_ptr<TTabulacion> TTabulacionGrp::TablaGrupo(bool tipoForzado) const 
 }
 
 void TTabulacionGrp::SeleccionarGrupo(int g) {
-    RegistrosDeGrupo(grupos_, g, registrosGrupo_);
-    NumRegistrosGrupo = static_cast<std::int32_t>(registrosGrupo_.size());
+    grupo_ = g;
+    NumRegistrosGrupo = grupos_.NumRegistrosGrupo(g);
     PesoGrupo = ::PesoGrupo(EstudioActual(), grupos_, g);
 }
 
-bool TTabulacionGrp::GrupoCumpleSeleccion() const { return condicion_.Cumple(registrosGrupo_); }
+bool TTabulacionGrp::GrupoCumpleSeleccion() const { return condicion_.Cumple(grupos_.Registros(grupo_)); }
 
 void TTabulacionGrp::FijarTiposIntra(const TListaTabula& columnas, const TListaTabula& filas) {
     const auto conIntra = [](const TListaTabula& l) {
@@ -87,6 +87,7 @@ bool TTabulacionGrp::DefinirGrupos(const TListaTabula& columnas, const TListaTab
             AcumularCombinaciones(k);
             continue;
         }
+        RegistrosDeGrupo(grupos_, k, registrosGrupo_);
         if (primero) {
             TipoForzado = true;
             RegistrosDados = &registrosGrupo_;

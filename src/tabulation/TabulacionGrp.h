@@ -60,7 +60,7 @@ public:
                        int seleccionVariable, int seleccionCodigo);
 
     // ---- the steps, on a group's table T, the result R and the template P
-    // Group g's records, count and weight.
+    // Group g's count and weight (a pass copies its records).
     void SeleccionarGrupo(int g);
     // The group condition holds on some record of the group.
     bool GrupoCumpleSeleccion() const;
@@ -104,6 +104,7 @@ private:
 
     TGruposRegistros grupos_;
     TCondicionGrupo condicion_;
+    int grupo_ = 0;
     std::vector<int> registrosGrupo_;
     // The group's table before the frequencies' second method changes it.
     mutable std::vector<double> copia_;

@@ -341,7 +341,7 @@ void TCondicionGrupo::Preparar(const std::string& condicion) {
     if (calculadas.Count() > 0) e.CalcularExpresiones(calculadas, false);
 }
 
-bool TCondicionGrupo::Cumple(const std::vector<int>& registros) const {
+bool TCondicionGrupo::Cumple(std::span<const int> registros) const {
     if (!conCondicion_) return true;
     for (int r : registros)
         if (static_cast<std::size_t>(r) < cumple_.size() && cumple_[static_cast<std::size_t>(r)]) return true;

@@ -4,6 +4,7 @@
 // texts. The records are ordered by group once, so each group's records are
 // visited directly.
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,9 @@ struct TGruposRegistros {
     int NumGrupos() const { return static_cast<int>(Textos.size()); }
     int NumRegistrosGrupo(int g) const { return Inicio[static_cast<std::size_t>(g) + 1] - Inicio[static_cast<std::size_t>(g)]; }
     int PrimerRegistro(int g) const { return Orden[static_cast<std::size_t>(Inicio[static_cast<std::size_t>(g)])]; }
+    std::span<const int> Registros(int g) const {
+        return {Orden.data() + Inicio[static_cast<std::size_t>(g)], static_cast<std::size_t>(NumRegistrosGrupo(g))};
+    }
 };
 
 enum class BusquedaGrupos { Hallados, SinGrupos, Rechazada };
@@ -50,7 +54,7 @@ void RegistrosDeGrupo(const TGruposRegistros& grupos, int g, std::vector<int>& r
 class TCondicionGrupo {
 public:
     void Preparar(const std::string& condicion);
-    bool Cumple(const std::vector<int>& registros) const;
+    bool Cumple(std::span<const int> registros) const;
 
 private:
     bool conCondicion_ = false;

@@ -55,6 +55,7 @@ protected:
         x_ = p_.Variable("X", 3);
         w_ = p_.Variable("W", 3);
         solo_ = p_.Variable("SOLO", 3);
+        muchos_ = p_.Categorica("C", 300);
         std::mt19937 azar(22);
         const auto entre = [&](int desde, int hasta) { return std::uniform_int_distribution<int>(desde, hasta)(azar); };
         const char* especiales[] = {"", "-", "+", "&"};
@@ -82,6 +83,7 @@ protected:
             const char* marcas[] = {"-", "+", ""};
             const std::string solo = r < 350 ? std::to_string(r) : std::to_string(1000 + r % 100);
             p_.E().EscribirValor(r, solo_, r % 50 >= 7 && r % 50 <= 9 ? marcas[r % 50 - 7] : solo);
+            p_.E().EscribirValor(r, muchos_, std::to_string(entre(1, 300)));
         }
         p_.E().RecontarSeleccionados();
         base_ = p_.Base("Pocos", "X>20");
@@ -119,7 +121,7 @@ protected:
     }
 
     EstudioPrueba p_;
-    int hogar_ = 0, a_ = 0, b_ = 0, m_ = 0, x_ = 0, w_ = 0, solo_ = 0, base_ = 0;
+    int hogar_ = 0, a_ = 0, b_ = 0, m_ = 0, x_ = 0, w_ = 0, solo_ = 0, muchos_ = 0, base_ = 0;
 };
 
 TEST_P(TabulacionGrpCasos, TheQuickMergeGivesTheFullMergesTableToTheLastBit) {
@@ -152,6 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Caso{"GroupsOfOneRecordAndMarks", true, {true, true}, {"A", "M"}, {"B"}, "", true, "SOLO"},
                       Caso{"GroupsOfOneRecordCondition", false, {true, true}, {"M"}, {"A"}, "X>10", true, "SOLO"},
                       Caso{"SecondMethodGroupsOfOneRecord", true, {true, false}, {"A"}, {"M"}, "", false, "SOLO"},
+                      Caso{"ManyCodes", true, {true, true}, {"C"}, {"B"}, "", true, "SOLO"},
                       Caso{"MoreCombinationsThanGroups", true, {true, true}, {"A", "M"}, {"M"}, "", false, "B"}),
     [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nombre); });
 
