@@ -117,11 +117,12 @@ private:
         int desde = 0;
         // Per record from desde on, its combination.
         std::vector<int> deRegistro;
-        // Combination u adds to elementos[inicio[u]] .. elementos[inicio[u + 1] - 1].
+        // Combination u adds to elementos[inicio[u]] .. elementos[inicio[u + 1] - 1]
+        // (each an element's index and how it merges).
         std::vector<std::uint32_t> inicio;
-        std::vector<int> elementos;
+        std::vector<std::uint32_t> elementos;
         // The elements every combination adds to, listed and flagged.
-        std::vector<int> comunes;
+        std::vector<std::uint32_t> comunes;
         std::vector<std::uint8_t> comun;
         // Per combination, the marks of T's cells (banner, then stub) after its pass.
         std::vector<std::uint8_t> marcas;

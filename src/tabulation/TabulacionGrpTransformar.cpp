@@ -388,6 +388,10 @@ bool TTabulacionGrp::TransformarYAcumular(TTabulacion& r, TTabulacion& t, const 
 
 namespace {
 
+// A combination's element: its index shifted by two, with these flags.
+constexpr std::uint32_t kConPeso = 2;  // it becomes the weight, else 1
+constexpr std::uint32_t kSumado = 1;   // its rule sums
+
 // The marks of a table's cells, banner then stub, read into or written from marcas.
 void LeerMarcas(const TTabulacion& t, std::vector<std::uint8_t>& marcas) {
     for (const std::vector<TDefCabTabVar>* lado : {&t.BloquesCol, &t.BloquesFil})
@@ -413,7 +417,8 @@ bool TTabulacionGrp::PrepararCombinaciones(TTabulacion& t, const TTabulacion& p,
     if (planTransformacion_.Tabla != &t) PlanTransformacion(t, planTransformacion_);
     if (planFusion_.Tabla != this) PlanFusion(*this, p, planFusion_);
     const auto n = static_cast<std::size_t>(t.Matriz->Tamano());
-    if (planTransformacion_.Unidad.size() != n || planFusion_.Reglas.size() != n) return false;
+    if (planTransformacion_.Unidad.size() != n || planFusion_.Reglas.size() != n || n >= (std::size_t{1} << 30))
+        return false;
     TCombinaciones& c = combinaciones_;
     c.desde = grupos_.Inicio[static_cast<std::size_t>(desde)];
     const std::span<const int> registros(grupos_.Orden.data() + c.desde, grupos_.Orden.size() - static_cast<std::size_t>(c.desde));
@@ -451,7 +456,7 @@ bool TTabulacionGrp::PrepararCombinaciones(TTabulacion& t, const TTabulacion& p,
                 const std::size_t i = static_cast<std::size_t>(f) * columnas + static_cast<std::size_t>(col);
                 if (std::bit_cast<std::uint64_t>(mt[i]) == 0) continue;
                 if (!(mt[i] > 0.0 && Valido(mt[i])) || unidad[i] == 0) valida = false;
-                c.elementos.push_back(static_cast<int>(i));
+                c.elementos.push_back(static_cast<std::uint32_t>(i));
             }
         c.inicio.push_back(static_cast<std::uint32_t>(c.elementos.size()));
         LeerMarcas(t, c.marcas);
@@ -465,23 +470,27 @@ bool TTabulacionGrp::PrepararCombinaciones(TTabulacion& t, const TTabulacion& p,
     }
     // The elements every combination adds to are taken by every group.
     std::vector<int> veces(n, 0);
-    for (int i : c.elementos) ++veces[static_cast<std::size_t>(i)];
-    std::vector<int> propios;
+    for (std::uint32_t i : c.elementos) ++veces[i];
+    std::vector<std::uint32_t> propios;
     std::vector<std::uint32_t> inicio{0};
     for (std::size_t u = 0; u + 1 < c.inicio.size(); ++u) {
         for (std::uint32_t j = c.inicio[u]; j < c.inicio[u + 1]; ++j)
-            if (veces[static_cast<std::size_t>(c.elementos[j])] != cuantas) propios.push_back(c.elementos[j]);
+            if (veces[c.elementos[j]] != cuantas) propios.push_back(c.elementos[j]);
         inicio.push_back(static_cast<std::uint32_t>(propios.size()));
     }
     for (std::size_t i = 0; i < n; ++i)
-        if (veces[i] == cuantas) c.comunes.push_back(static_cast<int>(i));
+        if (veces[i] == cuantas) c.comunes.push_back(static_cast<std::uint32_t>(i));
     c.elementos = std::move(propios);
     c.inicio = std::move(inicio);
     c.usada.assign(static_cast<std::size_t>(cuantas), 0);
     c.vista.assign(static_cast<std::size_t>(cuantas), 0);
     c.tocado.assign(n, 0);
     c.comun.assign(n, 0);
-    for (int i : c.comunes) c.comun[static_cast<std::size_t>(i)] = 1;
+    for (std::uint32_t i : c.comunes) c.comun[i] = 1;
+    const std::uint8_t* reglas = planFusion_.Reglas.data();
+    for (std::vector<std::uint32_t>* lista : {&c.elementos, &c.comunes})
+        for (std::uint32_t& i : *lista)
+            i = i << 2 | (unidad[i] == 1 ? kConPeso : 0) | (static_cast<Regla>(reglas[i]) == Regla::Sumar ? kSumado : 0);
     return true;
 }
 
@@ -489,18 +498,17 @@ void TTabulacionGrp::AcumularCombinaciones(int g) {
     TCombinaciones& c = combinaciones_;
     const std::uint32_t sello = ++c.sello;
     double* mr = Matriz->Datos();
-    const std::uint8_t* unidad = planTransformacion_.Unidad.data();
     const std::uint8_t* reglas = planFusion_.Reglas.data();
     // The weight (valid, not 0) or 1 merged once into each element the group
     // adds to; most are counts, summed as Fusionar does.
-    const double unidades[3] = {0.0, PesoGrupo, 1.0};
-    const auto fusionar = [&](int i) {
-        const double v = unidades[unidad[i]];
-        const auto regla = static_cast<Regla>(reglas[i]);
-        if (regla != Regla::Sumar) Fusionar(mr[i], v, regla);
-        else mr[i] = (Valido(mr[i]) ? mr[i] : 0.0) + v;
+    const double unidades[2] = {1.0, PesoGrupo};
+    const auto fusionar = [&](std::uint32_t e) {
+        const std::uint32_t i = e >> 2;
+        const double v = unidades[(e & kConPeso) != 0 ? 1 : 0];
+        if ((e & kSumado) != 0) mr[i] = (Valido(mr[i]) ? mr[i] : 0.0) + v;
+        else Fusionar(mr[i], v, static_cast<Regla>(reglas[i]));
     };
-    for (int i : c.comunes) fusionar(i);
+    for (std::uint32_t e : c.comunes) fusionar(e);
     const int hasta = grupos_.Inicio[static_cast<std::size_t>(g) + 1] - c.desde;
     for (int k = grupos_.Inicio[static_cast<std::size_t>(g)] - c.desde; k < hasta; ++k) {
         const auto u = static_cast<std::size_t>(c.deRegistro[static_cast<std::size_t>(k)]);
@@ -508,10 +516,10 @@ void TTabulacionGrp::AcumularCombinaciones(int g) {
         c.vista[u] = sello;
         c.usada[u] = 1;
         for (std::uint32_t j = c.inicio[u]; j < c.inicio[u + 1]; ++j) {
-            const int i = c.elementos[j];
-            if (c.tocado[static_cast<std::size_t>(i)] == sello) continue;
-            c.tocado[static_cast<std::size_t>(i)] = sello;
-            fusionar(i);
+            const std::uint32_t e = c.elementos[j];
+            if (c.tocado[e >> 2] == sello) continue;
+            c.tocado[e >> 2] = sello;
+            fusionar(e);
         }
     }
     for (int i : planFusion_.AunEnCero)
