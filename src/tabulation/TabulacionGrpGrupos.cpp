@@ -70,7 +70,11 @@ public:
                 if (seleccionado(r)) registros.emplace_back(r, DeTexto(estudio_.LeerValor(r, variable_)));
         }
     }
-    std::vector<std::string>& Textos() { return textos_; }
+    std::vector<std::string>& Textos() {
+        for (const Pendiente& p : pendientes_) textos_[static_cast<std::size_t>(p.ranura)] = Texto(p.registro, p.x);
+        pendientes_.clear();
+        return textos_;
+    }
 
     // Every slot is a whole number from 0 up in plain digits: the texts'
     // order is that of the numbers' digits, walked without sorting (0, 1,
@@ -87,7 +91,7 @@ public:
             const int n = porEntero_[static_cast<std::size_t>(x - menor_)];
             if (n < 0) return;
             grupo[static_cast<std::size_t>(n)] = static_cast<int>(grupos.size());
-            grupos.push_back(std::move(textos_[static_cast<std::size_t>(n)]));
+            grupos.push_back(numfmt::IntToStr(x));
         };
         visitar(0);
         std::int64_t x = 1;
@@ -156,7 +160,8 @@ private:
         int& n = porEntero_[static_cast<std::size_t>(k - menor_)];
         if (n < 0) {
             n = static_cast<int>(textos_.size());
-            textos_.push_back(Texto(registro, x));
+            textos_.emplace_back();
+            pendientes_.push_back({n, registro, x});
             ++deTabla_;
         }
         return n;
@@ -192,6 +197,13 @@ private:
     std::int64_t menor_ = 0;
     std::vector<int> porEntero_;
     std::size_t deTabla_ = 0;  // the slots numbered by porEntero_
+    // Their texts, made when asked for: plain digits in order need none.
+    struct Pendiente {
+        int ranura;
+        int registro;
+        double x;
+    };
+    std::vector<Pendiente> pendientes_;
     TNumerosPorClave porValor_;
     std::unordered_map<std::string, int> porTexto_;
     std::vector<std::string> textos_;
