@@ -280,11 +280,56 @@ std::vector<int> PrimerosDeEntradas(const EntradasFrecuencia& c, int n) {
     return primeros;
 }
 
+// Each record's key byte besides its frequency entry. Without bases that
+// restrict records the selection's own bytes serve (a record is selected when
+// its byte is true); otherwise bit 0 is the selection and each such base has
+// its bit.
+struct ClavesRegistros {
+    std::vector<std::uint8_t> propias;
+    const std::uint8_t* bytes = nullptr;
+    std::size_t cuenta = 0;  // key bytes are below it
+    bool porBits = false;
+    bool Seleccionado(unsigned clave) const {
+        return porBits ? (clave & 1U) != 0 : clave == TVariableBooleana::kVerdadero;
+    }
+};
+
+ClavesRegistros ClavesDeRegistros(const std::vector<std::vector<std::uint8_t>>& enBase,
+                                  const std::vector<std::uint8_t>& bits, std::size_t n) {
+    const std::vector<std::uint8_t>& seleccion = EstudioActual().Seleccion().Bytes();
+    ClavesRegistros c;
+    const bool conBases = std::any_of(bits.begin(), bits.end(), [](std::uint8_t b) { return b != 0; });
+    if (!conBases && seleccion.size() >= n) {
+        c.bytes = seleccion.data();
+        c.cuenta = 256;
+        return c;
+    }
+    c.porBits = true;
+    c.cuenta = 2;
+    for (std::uint8_t b : bits) c.cuenta = std::max<std::size_t>(c.cuenta, 2U * b);
+    c.propias.assign(n, 0);
+    // Plain pointers: the byte vectors may alias for all the compiler knows.
+    std::uint8_t* destino = c.propias.data();
+    const std::uint8_t* seleccionados = seleccion.data();
+    const std::size_t hasta = std::min(seleccion.size(), n);
+    for (std::size_t r = 0; r < hasta; ++r)
+        destino[r] = static_cast<std::uint8_t>(seleccionados[r] == TVariableBooleana::kVerdadero);
+    for (std::size_t b = 0; b < enBase.size(); ++b) {
+        if (!bits[b]) continue;
+        const std::uint8_t* en = enBase[b].data();
+        const std::uint8_t bit = bits[b];
+        for (std::size_t r = 0; r < n; ++r) destino[r] |= static_cast<std::uint8_t>(en[r] ? bit : 0);
+    }
+    c.bytes = c.propias.data();
+    return c;
+}
+
 // What the writes in table order leave in a target for a record of the key:
 // blank outside the selection, "-" where no write reaches it.
 double ValorDeClave(std::span<const int> aplicar, const std::vector<Escritura>& escrituras,
-                    const std::vector<std::uint8_t>& bits, std::size_t destino, unsigned clave) {
-    if ((clave & 1U) == 0) return kMarcaVacio;
+                    const std::vector<std::uint8_t>& bits, std::size_t destino, const ClavesRegistros& claves,
+                    unsigned clave) {
+    if (!claves.Seleccionado(clave)) return kMarcaVacio;
     double valor = kMarcaGuion;
     for (int w : aplicar) {
         const Escritura& x = escrituras[static_cast<std::size_t>(w)];
@@ -311,33 +356,18 @@ bool EscribirPorEntradas(int frecuencia, EscriturasDeLector& deLector, const std
         if (r >= 0) tramo.push_back(r);
     std::sort(tramo.begin(), tramo.end());
     deLector.LeerTramo(tramo);
+    const ClavesRegistros claves = ClavesDeRegistros(enBase, bits, static_cast<std::size_t>(n));
     const auto ancho = static_cast<std::size_t>(c.distintos);
-    std::size_t claves = 2;
-    for (std::uint8_t b : bits) claves = std::max<std::size_t>(claves, 2U * b);
-    std::vector<std::vector<double>> valores(destinos.size(), std::vector<double>(ancho * claves, kMarcaVacio));
+    std::vector<std::vector<double>> valores(destinos.size(), std::vector<double>(ancho * claves.cuenta, kMarcaVacio));
     for (std::size_t k = 0; k < tramo.size(); ++k) {
         const std::size_t entrada = c.entradas[tramo[k]];
         const std::span<const int> aplicar = deLector.En(static_cast<int>(k));
         for (std::size_t d = 0; d < destinos.size(); ++d)
-            for (std::size_t clave = 0; clave < claves; ++clave)
+            for (std::size_t clave = 0; clave < claves.cuenta; ++clave)
                 valores[d][entrada + ancho * clave] =
-                    ValorDeClave(aplicar, escrituras, bits, d, static_cast<unsigned>(clave));
+                    ValorDeClave(aplicar, escrituras, bits, d, claves, static_cast<unsigned>(clave));
     }
-    const std::vector<std::uint8_t>& seleccion = e.Seleccion().Bytes();
-    std::vector<std::uint8_t> clave(static_cast<std::size_t>(n), 0);
-    // Plain pointers: the byte vectors may alias for all the compiler knows.
-    std::uint8_t* destino = clave.data();
-    const std::uint8_t* seleccionados = seleccion.data();
-    const std::size_t hasta = std::min(seleccion.size(), clave.size());
-    for (std::size_t r = 0; r < hasta; ++r)
-        destino[r] = static_cast<std::uint8_t>(seleccionados[r] == TVariableBooleana::kVerdadero);
-    for (std::size_t b = 0; b < enBase.size(); ++b) {
-        if (!bits[b]) continue;
-        const std::uint8_t* en = enBase[b].data();
-        const std::uint8_t bit = bits[b];
-        for (std::size_t r = 0; r < clave.size(); ++r) destino[r] |= static_cast<std::uint8_t>(en[r] ? bit : 0);
-    }
-    const ClavesEntradas porClave{c.entradas, clave.data(), ancho};
+    const ClavesEntradas porClave{c.entradas, claves.bytes, ancho};
     for (std::size_t d = 0; d < destinos.size(); ++d)
         EscribirNumerosPorClaves(e, destinos[d].variable, 0, n, porClave, valores[d]);
     return true;
