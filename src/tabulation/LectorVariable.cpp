@@ -122,9 +122,7 @@ public:
             int hueco = -1;
             // Compact storage: the record's entry number gives its value's number.
             if (entradas && r < num) {
-                int& deEntrada = huecoDeEntrada_[entradas[r]];
-                if (deEntrada == kSinMirar) deEntrada = Numerar(r, columna.Lista().Valor(entradas[r]));
-                hueco = deEntrada;
+                hueco = HuecoDeEntrada(entradas[r], r);
             } else {
                 hueco = Numerar(r, v_.Valor(r));
             }
@@ -145,6 +143,11 @@ public:
         num = v_.Columna().Num();
         return v_.Columna().Entradas();
     }
+    int HuecoDeEntrada(std::uint8_t entrada, int registro) override {
+        int& deEntrada = huecoDeEntrada_[entrada];
+        if (deEntrada == kSinMirar) deEntrada = Numerar(registro, v_.Columna().Lista().Valor(entrada));
+        return deEntrada;
+    }
     void ValoresTramo(std::span<const int> registros, bool, std::vector<double>& valores) override {
         valores.resize(registros.size());
         for (std::size_t k = 0; k < registros.size(); ++k) valores[k] = static_cast<double>(v_.Valor(registros[k]));
@@ -160,14 +163,12 @@ private:
     // record by record, when some record is past the storage or some value
     // has no number.
     bool LeerEntradas(std::span<const int> registros, const std::uint8_t* entradas, int num) {
-        const TColumnaDatos<T>& columna = v_.Columna();
         for (std::size_t k = 0; k < registros.size(); ++k) {
             const int r = registros[k];
             if (r >= num) return false;
-            int& deEntrada = huecoDeEntrada_[entradas[r]];
-            if (deEntrada == kSinMirar) deEntrada = Numerar(r, columna.Lista().Valor(entradas[r]));
-            if (deEntrada < 0) return false;
-            huecos_[k] = deEntrada;
+            const int hueco = HuecoDeEntrada(entradas[r], r);
+            if (hueco < 0) return false;
+            huecos_[k] = hueco;
         }
         return true;
     }

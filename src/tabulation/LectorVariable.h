@@ -48,6 +48,9 @@ public:
     int HuecoEn(int k) const {
         return static_cast<std::size_t>(k) < huecos_.size() ? huecos_[static_cast<std::size_t>(k)] : -1;
     }
+    // The number of the distinct value of an entry the record holds (the
+    // value classified there when met first); -1 when it has none.
+    virtual int HuecoDeEntrada(std::uint8_t, int) { return -1; }
     // The values (or rounded values) of a run of records.
     virtual void ValoresTramo(std::span<const int> registros, bool redondeados, std::vector<double>& valores);
     // ValorNumericoActual at the record.

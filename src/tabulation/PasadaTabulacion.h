@@ -8,6 +8,7 @@
 // blocks are accumulated once and copied after the pass.
 #include <chrono>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <span>
 #include <string>
@@ -48,6 +49,7 @@ private:
 // Counting tables add run by run (the default) or record by record; the
 // tests hold the two ways to the same sums.
 void FijarRecuentoPorTramos(bool porTramos);
+bool RecuentoPorTramos();
 
 class TPasadaTabulacion {
 public:
@@ -124,6 +126,7 @@ public:
         kFilasNoPonderadas,
         kListasRecuento
     };
+    static constexpr std::size_t kLlenasDesiguales = std::numeric_limits<std::size_t>::max();
     struct PatronRecuento {
         bool fuera = false;
         std::uint32_t inicio = 0;
@@ -187,7 +190,14 @@ public:
         std::array<std::size_t, kListasRecuento> anchos{};
         std::array<std::vector<int>, kListasRecuento> plantillas;
         std::vector<std::size_t> llenas;
+        // What every pattern in the block holds, when they hold alike.
+        std::size_t llenasComunes = 0;
         std::vector<int> filaDeHueco;  // -1 while not known; the value's row (0 out) for a base block
+        // A compact column read by its entry bytes in this run (null
+        // otherwise), and per entry the row in the padded patterns (-1 while
+        // not known).
+        const std::uint8_t* entradas = nullptr;
+        std::vector<int> filaDeEntrada;
         // The reader's run (set per run).
         const int* huecos = nullptr;
         const std::span<const std::int32_t>* espacios = nullptr;
@@ -206,6 +216,14 @@ private:
     int Lector(int variable);
     bool PrepararCondiciones();
     void EvaluarTramo();
+    // The entry bytes of the reader's compact column when a counting run
+    // takes each block's pattern row straight from them; null when the run
+    // reads the reader's codes.
+    const std::uint8_t* EntradasDelTramo(std::size_t lector) const;
+    // Each block's view of its reader's run; loteNumerado_.
+    void EnlazarLectores();
+    // The run read as the way record by record needs it.
+    void LeerPorRegistros();
     // Every selected record passes Filtrar.
     bool SinFiltro() const;
     bool Filtrar(int registro);
@@ -230,7 +248,14 @@ private:
     // record (a value without its number, or lists too uneven to lay out).
     bool RecuentosTramo();
     void PesosTramo(std::size_t n);
+    // The position in the block's patterns of a distinct value's (made when new).
+    std::size_t IndicePatron(Bloque& b, int hueco, bool banner);
     int FilaPlantilla(Bloque& b, int k, bool banner);
+    int FilaDeHueco(Bloque& b, int hueco, bool banner);
+    // -1 when the entry's value has no number.
+    int FilaDeEntrada(Bloque& b, int k, bool banner);
+    bool FilasDeEntradas(const Bloque& b, const std::uint8_t* dentro, std::size_t n, int* destino,
+                         std::size_t& enBloque) const;
     bool PatronesTramo(std::size_t n);
     void Plantillas(Bloque& b, bool banner);
     void DisponerBanner(std::size_t n);
@@ -297,7 +322,10 @@ private:
     std::vector<UsoLector> usos_;
     std::vector<std::vector<double>> pesos_;
     std::vector<std::vector<double>> valores_;
+    std::vector<const std::uint8_t*> entradasTramo_;  // per reader (EntradasDelTramo)
     std::vector<int> lote_;
+    bool loteContiguo_ = false;  // lote_ is desdeTramo_, desdeTramo_ + 1, ...
+    int ultimoTramo_ = 0;        // the run's highest record
     int desdeTramo_ = 0;
     int lectorTabla_ = -1;
     // The banner's hits gathered over its blocks (ReunirBanner).

@@ -371,22 +371,52 @@ void TPasadaTabulacion::EvaluarTramo() {
         for (Condicion& c : *lista)
             if (!c.siempre && !c.evaluador->EvaluarCondicionRegistros(c.texto, desdeTramo_, cuenta, c.cumple))
                 c.cumple.assign(static_cast<std::size_t>(cuenta), 0);
+    loteContiguo_ = lote_.back() - desdeTramo_ + 1 == static_cast<int>(lote_.size());
+    ultimoTramo_ = loteContiguo_ ? lote_.back() : *std::max_element(lote_.begin(), lote_.end());
+    entradasTramo_.resize(lectores_.size());
     for (std::size_t l = 0; l < lectores_.size(); ++l) {
         const UsoLector& uso = usos_[l];
-        if (uso.codigos) lectores_[l]->LeerTramo(lote_, uso.espacios);
+        entradasTramo_[l] = EntradasDelTramo(l);
+        if (uso.codigos && !entradasTramo_[l]) lectores_[l]->LeerTramo(lote_, uso.espacios);
         if (uso.pesos) lectores_[l]->ValoresTramo(lote_, true, pesos_[l]);
         if (uso.valores) lectores_[l]->ValoresTramo(lote_, false, valores_[l]);
     }
+    EnlazarLectores();
+}
+
+const std::uint8_t* TPasadaTabulacion::EntradasDelTramo(std::size_t lector) const {
+    const UsoLector& uso = usos_[lector];
+    if (!uso.codigos || uso.espacios || !soloRecuentos_ || !RecuentoPorTramos() || Corto()) return nullptr;
+    int registros = 0;
+    const std::uint8_t* entradas = lectores_[lector]->EntradasCompactas(registros);
+    return ultimoTramo_ < registros ? entradas : nullptr;
+}
+
+void TPasadaTabulacion::EnlazarLectores() {
     loteNumerado_ = true;
     for (std::vector<Bloque>* lado : {&col_, &fil_}) {
         for (Bloque& b : *lado) {
             if (!b.conPatrones) continue;
-            const TLectorVariable& l = *lectores_[static_cast<std::size_t>(b.lector)];
-            b.huecos = l.NumeraValores() ? l.HuecosTramo() : nullptr;
+            const auto lector = static_cast<std::size_t>(b.lector);
+            b.entradas = entradasTramo_[lector];
+            if (b.entradas && b.filaDeEntrada.empty()) b.filaDeEntrada.assign(256, -1);
+            const TLectorVariable& l = *lectores_[lector];
+            b.huecos = !b.entradas && l.NumeraValores() ? l.HuecosTramo() : nullptr;
             if (b.huecos && l.TramoConSinNumero()) loteNumerado_ = false;
-            b.espacios = l.EspaciosTramo();
+            b.espacios = b.entradas ? nullptr : l.EspaciosTramo();
         }
     }
+}
+
+void TPasadaTabulacion::LeerPorRegistros() {
+    bool leidos = false;
+    for (std::size_t l = 0; l < lectores_.size(); ++l) {
+        if (!entradasTramo_[l]) continue;
+        lectores_[l]->LeerTramo(lote_, usos_[l].espacios);
+        entradasTramo_[l] = nullptr;
+        leidos = true;
+    }
+    if (leidos) EnlazarLectores();
 }
 
 bool TPasadaTabulacion::Corto() const { return t_.RegistrosDados && lote_.size() < kRegistrosTramoCorto; }
@@ -599,6 +629,7 @@ bool TPasadaTabulacion::Ejecutar() {
         if (lote_.empty()) continue;
         EvaluarTramo();
         if (!soloRecuentos_ || Corto() || !RecuentosTramo()) {
+            LeerPorRegistros();
             VaciarUnitario();
             DesdeTrabajo();
             for (int k = 0; k < static_cast<int>(lote_.size()); ++k) soloRecuentos_ ? RegistroRecuentos(k) : Registro(k);

@@ -92,18 +92,7 @@ const TPasadaTabulacion::PatronRecuento* TPasadaTabulacion::PatronRecuentoDe(Blo
     if (b.lector >= 0) {
         const int hueco = b.huecos[k];
         if (hueco < 0) return nullptr;
-        const auto h = static_cast<std::size_t>(hueco);
-        if (b.recuentoDeHueco.size() <= h) b.recuentoDeHueco.resize(h + 1, -1);
-        if (b.recuentoDeHueco[h] < 0) {
-            b.codigos = lectores_[static_cast<std::size_t>(b.lector)]->CodigosDeHueco(hueco);
-            b.valor = kValorAusente;
-            PatronRecuento p;
-            if (Aciertos(b, banner)) p = CrearPatronRecuento(b, banner);
-            else p.fuera = true;
-            b.recuentoDeHueco[h] = static_cast<int>(b.patronesRecuento.size());
-            b.patronesRecuento.push_back(p);
-        }
-        indice = static_cast<std::size_t>(b.recuentoDeHueco[h]);
+        indice = IndicePatron(b, hueco, banner);
     } else if (b.patronesRecuento.empty()) {
         b.valor = kValorAusente;
         Aciertos(b, banner);
@@ -113,6 +102,21 @@ const TPasadaTabulacion::PatronRecuento* TPasadaTabulacion::PatronRecuentoDe(Blo
     if (p.fuera) return nullptr;
     b.alguno = true;
     return &p;
+}
+
+std::size_t TPasadaTabulacion::IndicePatron(Bloque& b, int hueco, bool banner) {
+    const auto h = static_cast<std::size_t>(hueco);
+    if (b.recuentoDeHueco.size() <= h) b.recuentoDeHueco.resize(h + 1, -1);
+    if (b.recuentoDeHueco[h] < 0) {
+        b.codigos = lectores_[static_cast<std::size_t>(b.lector)]->CodigosDeHueco(hueco);
+        b.valor = kValorAusente;
+        PatronRecuento p;
+        if (Aciertos(b, banner)) p = CrearPatronRecuento(b, banner);
+        else p.fuera = true;
+        b.recuentoDeHueco[h] = static_cast<int>(b.patronesRecuento.size());
+        b.patronesRecuento.push_back(p);
+    }
+    return static_cast<std::size_t>(b.recuentoDeHueco[h]);
 }
 
 // The block's pattern for the record: its distinct value's, when already made.
@@ -329,6 +333,8 @@ void ColocarPatrones(const Bloque& b, std::size_t l, const int* patrones, std::s
 
 void FijarRecuentoPorTramos(bool porTramos) { recuentoPorTramos = porTramos; }
 
+bool RecuentoPorTramos() { return recuentoPorTramos; }
+
 void TPasadaTabulacion::ATrabajo() {
     if (enTrabajo_) return;
     const auto paso = static_cast<std::size_t>(columnas_) + 1;
@@ -355,10 +361,11 @@ bool TPasadaTabulacion::RecuentosTramo() {
     if ((static_cast<std::int64_t>(t_.NumFilas) + 1) * paso > std::numeric_limits<int>::max()) return false;
     for (const std::vector<Bloque>* lado : {&col_, &fil_})
         for (const Bloque& b : *lado)
-            if (b.lector >= 0 && !b.huecos) return false;
+            if (b.lector >= 0 && !b.huecos && !b.entradas) return false;
     const std::size_t n = lote_.size();
     PesosTramo(n);
     const bool compacto = PatronesTramo(n);
+    if (!loteNumerado_) return false;
     if (marcarEscritas_) MarcarTramo(n);
     if (TramoUnitario(n)) {
         ContarTramoUnitario(n);
@@ -408,20 +415,39 @@ void TPasadaTabulacion::PesosTramo(std::size_t n) {
 // The record's row in the block's padded patterns (0 when it is out), for a
 // value met for the first time.
 int TPasadaTabulacion::FilaPlantilla(Bloque& b, int k, bool banner) {
+    if (b.huecos) return FilaDeHueco(b, b.huecos[k], banner);
     enBase_[static_cast<std::size_t>(b.base)] = 1;
     const PatronRecuento* p = PatronRecuentoDe(b, k, banner);
     const int fila = p ? static_cast<int>(p - b.patronesRecuento.data()) + 1 : 0;
-    if (b.huecos && b.huecos[k] < 0) return fila;
-    const auto h = b.huecos ? static_cast<std::size_t>(b.huecos[k]) : 0;
-    if (b.filaDeHueco.size() <= h) b.filaDeHueco.resize(h + 1, -1);
-    b.filaDeHueco[h] = fila;
+    if (b.filaDeHueco.empty()) b.filaDeHueco.assign(1, -1);
+    b.filaDeHueco[0] = fila;
     return fila;
 }
 
+int TPasadaTabulacion::FilaDeHueco(Bloque& b, int hueco, bool banner) {
+    const auto h = static_cast<std::size_t>(hueco);
+    if (b.filaDeHueco.size() <= h) b.filaDeHueco.resize(h + 1, -1);
+    if (b.filaDeHueco[h] >= 0) return b.filaDeHueco[h];
+    const std::size_t indice = IndicePatron(b, hueco, banner);
+    const bool fuera = b.patronesRecuento[indice].fuera;
+    b.alguno = b.alguno || !fuera;
+    b.filaDeHueco[h] = fuera ? 0 : static_cast<int>(indice) + 1;
+    return b.filaDeHueco[h];
+}
+
+int TPasadaTabulacion::FilaDeEntrada(Bloque& b, int k, bool banner) {
+    const int r = lote_[static_cast<std::size_t>(k)];
+    const std::uint8_t entrada = b.entradas[r];
+    const int hueco = lectores_[static_cast<std::size_t>(b.lector)]->HuecoDeEntrada(entrada, r);
+    if (hueco < 0) return -1;
+    return b.filaDeEntrada[entrada] = FilaDeHueco(b, hueco, banner);
+}
+
 // Block by block, each record's row in the block's padded patterns, from
-// whether the record counts in the block's base; false when padding would
-// leave more than half the places of a side empty, which costs more than
-// the way record by record.
+// whether the record counts in the block's base and from its value's number
+// or, in a compact column, its entry byte; false when padding would leave
+// more than half the places of a side empty, which costs more than the way
+// record by record. A value without its number clears loteNumerado_.
 bool TPasadaTabulacion::PatronesTramo(std::size_t n) {
     dentroTramo_.resize(bases_.size() * n);
     for (std::size_t i = 0; i < bases_.size(); ++i) {
@@ -441,25 +467,52 @@ bool TPasadaTabulacion::PatronesTramo(std::size_t n) {
             const std::uint8_t* dentro = dentroTramo_.data() + static_cast<std::size_t>(b.base) * n;
             Plantillas(b, banner);
             int mayor = 0;
-            for (std::size_t k = 0; k < n;) {
-                const int* filas = b.filaDeHueco.data();
-                const std::size_t conocidas = b.filaDeHueco.size();
-                const std::size_t* llenasDe = b.llenas.data();
-                for (; k < n; ++k) {
-                    const auto h = b.huecos ? static_cast<std::size_t>(b.huecos[k]) : 0;
-                    int fila = h < conocidas ? filas[h] : -1;
-                    if (fila < 0 && dentro[k]) break;
-                    fila = dentro[k] ? fila : 0;
-                    destino[k] = fila;
-                    llenas += llenasDe[fila];
-                    mayor = std::max(mayor, fila);
+            // The row of record k known so far, -1 when not yet.
+            const auto conocidas = [&](auto fila) {
+                for (std::size_t k = 0; k < n;) {
+                    const std::size_t* llenasDe = b.llenas.data();
+                    for (; k < n; ++k) {
+                        int f = fila(k);
+                        if (f < 0 && dentro[k]) break;
+                        f = dentro[k] ? f : 0;
+                        destino[k] = f;
+                        llenas += llenasDe[f];
+                        mayor = std::max(mayor, f);
+                    }
+                    if (k == n) return true;
+                    const int f = b.entradas ? FilaDeEntrada(b, static_cast<int>(k), banner)
+                                             : FilaPlantilla(b, static_cast<int>(k), banner);
+                    if (f < 0) return false;
+                    Plantillas(b, banner);
+                    destino[k++] = f;
+                    llenas += b.llenas[static_cast<std::size_t>(f)];
+                    mayor = std::max(mayor, f);
                 }
-                if (k == n) break;
-                const int fila = FilaPlantilla(b, static_cast<int>(k), banner);
-                Plantillas(b, banner);
-                destino[k++] = fila;
-                llenas += b.llenas[static_cast<std::size_t>(fila)];
-                mayor = std::max(mayor, fila);
+                return true;
+            };
+            bool numerado = true;
+            std::size_t enBloque = 0;
+            if (b.entradas && FilasDeEntradas(b, dentro, n, destino, enBloque)) {
+                if (b.llenasComunes != kLlenasDesiguales) {
+                    llenas += enBloque * b.llenasComunes;
+                } else {
+                    for (std::size_t k = 0; k < n; ++k) llenas += b.llenas[static_cast<std::size_t>(destino[k])];
+                }
+                mayor = enBloque > 0 ? 1 : 0;
+            } else if (b.entradas && loteContiguo_) {
+                const std::uint8_t* entradas = b.entradas + desdeTramo_;
+                numerado = conocidas([&](std::size_t k) { return b.filaDeEntrada[entradas[k]]; });
+            } else if (b.entradas) {
+                numerado = conocidas([&](std::size_t k) { return b.filaDeEntrada[b.entradas[lote_[k]]]; });
+            } else {
+                numerado = conocidas([&](std::size_t k) {
+                    const auto h = b.huecos ? static_cast<std::size_t>(b.huecos[k]) : 0;
+                    return h < b.filaDeHueco.size() ? b.filaDeHueco[h] : -1;
+                });
+            }
+            if (!numerado) {
+                loteNumerado_ = false;
+                return false;
             }
             for (std::size_t a : b.anchos) plazas += a * n;
             b.alguno = b.alguno || mayor > 0;
@@ -468,6 +521,30 @@ bool TPasadaTabulacion::PatronesTramo(std::size_t n) {
         compacto = compacto && plazas <= 2 * llenas;
     }
     return compacto;
+}
+
+// Every record's row straight from its entry byte, branch-free (a record out
+// of the block takes 0), with how many are in the block; false when some
+// entry's row is not known yet.
+bool TPasadaTabulacion::FilasDeEntradas(const Bloque& b, const std::uint8_t* dentro, std::size_t n, int* destino,
+                                        std::size_t& enBloque) const {
+    const int* filas = b.filaDeEntrada.data();
+    int desconocida = 0;
+    std::size_t cuenta = 0;
+    const auto poner = [&](std::size_t k, std::uint8_t entrada) {
+        const int fila = filas[entrada] & -static_cast<int>(dentro[k]);
+        desconocida |= fila;
+        cuenta += fila != 0;
+        destino[k] = fila;
+    };
+    if (loteContiguo_) {
+        const std::uint8_t* entradas = b.entradas + desdeTramo_;
+        for (std::size_t k = 0; k < n; ++k) poner(k, entradas[k]);
+    } else {
+        for (std::size_t k = 0; k < n; ++k) poner(k, b.entradas[lote_[k]]);
+    }
+    enBloque = cuenta;
+    return desconocida >= 0;
 }
 
 // Each list's indices per pattern, padded to the list's widest pattern with
@@ -486,6 +563,8 @@ void TPasadaTabulacion::Plantillas(Bloque& b, bool banner) {
         b.plantillas[l].assign((patrones + 1) * ancho, vacio);
     }
     b.llenas.assign(patrones + 1, 0);
+    b.llenasComunes = 0;
+    bool primero = true;
     for (std::size_t i = 0; i < patrones; ++i) {
         const PatronRecuento& p = b.patronesRecuento[i];
         if (p.fuera) continue;
@@ -496,6 +575,9 @@ void TPasadaTabulacion::Plantillas(Bloque& b, bool banner) {
             indices += p.cuentas[l];
             b.llenas[i + 1] += p.cuentas[l];
         }
+        if (!primero && b.llenas[i + 1] != b.llenasComunes) b.llenasComunes = kLlenasDesiguales;
+        else if (primero) b.llenasComunes = b.llenas[i + 1];
+        primero = false;
     }
 }
 

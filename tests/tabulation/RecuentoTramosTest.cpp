@@ -4,13 +4,16 @@
 // multiple responses with repeated and compound codes, a base that only
 // records of the first run meet (the later runs go record by record) and a
 // column that stops short of the last records, tabulated both ways; and
-// runs whose records all weigh 1, before and after runs that do not.
+// runs whose records all weigh 1, before and after runs that do not. Compact
+// columns are read by their entry bytes, G's full column by its values;
+// filtered tables and partial selections give runs of scattered records.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <random>
 
 #include "../support/EstudioPrueba.h"
+#include "model/VariableValores.h"
 #include "tabulation/PasadaTabulacion.h"
 #include "tabulation/VolcadoTabulacion.h"
 
@@ -30,6 +33,8 @@ struct Caso {
     bool fueraBase = false;  // A's "Ns" and blank answers fall outside its base
     // Records weighing 1: none apart, those before kUnos, or those from kUnos on.
     enum Unos { kNinguno, kAntes, kDespues } unos = kNinguno;
+    bool filtrada = false;     // only records of B's first code
+    bool seleccionada = false;  // only records with X below 25 selected
 };
 
 // Runs of records that all weigh 1 are counted apart; the others add weights.
@@ -46,6 +51,7 @@ protected:
         c_ = p_.Categorica("C", 5);
         x_ = p_.Variable("X", 3);
         w_ = p_.Variable("W", 3);
+        g_ = p_.Variable("G", 1, {{"bajo", "_499"}, {"alto", "500_"}, {"medio", "250_749"}});
         std::mt19937 azar(18);
         const auto entre = [&](int desde, int hasta) { return std::uniform_int_distribution<int>(desde, hasta)(azar); };
         const char* especiales[] = {"", "-", "+", "&"};
@@ -59,6 +65,7 @@ protected:
             p_.E().EscribirValor(r, m_, respuestas);
             if (r < kConC) p_.E().EscribirValor(r, c_, std::to_string(entre(1, 5)));
             p_.E().EscribirValor(r, x_, std::to_string(entre(0, r < 512 ? 40 : 30)));
+            p_.E().EscribirValor(r, g_, caso < 2 ? especiales[caso + 2] : std::to_string(entre(0, 999)));
             const int peso = entre(0, 39);
             std::string w = "0," + std::to_string(5000 + entre(0, 9999));
             if (peso == 0) w = "0";
@@ -86,14 +93,15 @@ protected:
     std::pair<std::vector<double>, std::string> Tabular(const Caso& caso, bool porTramos) {
         FijarRecuentoPorTramos(porTramos);
         TTabulacion t;
-        EXPECT_TRUE(t.Definir(Entradas(caso.banner), Entradas(caso.stub), -1, 0, false)) << caso.nombre;
+        EXPECT_TRUE(t.Definir(Entradas(caso.banner), Entradas(caso.stub), caso.filtrada ? b_ : -1, 0, false))
+            << caso.nombre;
         if (!t.Matriz) return {};
         const double* m = t.Matriz->Datos();
         return {std::vector<double>(m, m + t.Matriz->Tamano()), VolcadoTabulacion(t)};
     }
 
     EstudioPrueba p_;
-    int a_ = 0, b_ = 0, m_ = 0, c_ = 0, x_ = 0, w_ = 0, base_ = 0;
+    int a_ = 0, b_ = 0, m_ = 0, c_ = 0, x_ = 0, w_ = 0, g_ = 0, base_ = 0;
 };
 
 TEST_P(RecuentoTramos, RunsAddAsRecordByRecordToTheLastBit) {
@@ -103,6 +111,9 @@ TEST_P(RecuentoTramos, RunsAddAsRecordByRecordToTheLastBit) {
         if ((r < kUnos) == (caso.unos == Caso::kAntes)) p_.E().EscribirValor(r, w_, "1");
     p_.V(a_).NsFueraBase = caso.fueraBase;
     p_.V(a_).NoDefFueraBase = caso.fueraBase;
+    if (caso.seleccionada) p_.Seleccionar("X<25");
+    ASSERT_TRUE(dynamic_cast<const TVariableValores<std::int32_t>&>(p_.V(a_)).Columna().Compacta());
+    ASSERT_FALSE(dynamic_cast<const TVariableValores<std::int32_t>&>(p_.V(g_)).Columna().Compacta());
     const auto [porTramos, texto] = Tabular(caso, true);
     const auto [porRegistros, esperado] = Tabular(caso, false);
     ASSERT_FALSE(porTramos.empty());
@@ -129,7 +140,14 @@ INSTANTIATE_TEST_SUITE_P(
                       Caso{"UnweightedStubOnly", false, {}, {"A", "M"}},
                       Caso{"WeightsOfOneThenInexact", true, {"M", "A"}, {"B", "M"}, false, Caso::kAntes},
                       Caso{"InexactWeightsThenOnes", true, {"M", "A"}, {"B", "M"}, false, Caso::kDespues},
-                      Caso{"WeightsOfOneWithBases", true, {"A@", "C"}, {"B@", "C"}, false, Caso::kAntes}),
+                      Caso{"WeightsOfOneWithBases", true, {"A@", "C"}, {"B@", "C"}, false, Caso::kAntes},
+                      Caso{"CompactAndFullColumns", true, {"G", "A"}, {"A", "G", "C"}},
+                      Caso{"FullColumnOutsideTheBase", true, {"A", "G"}, {"G", "M"}, true},
+                      Caso{"FilteredOnACode", true, {"A", "G"}, {"C", "A"}, false, Caso::kNinguno, true},
+                      Caso{"PartOfTheRecordsSelected", true, {"A", "C"}, {"G", "A"}, false, Caso::kNinguno, false, true},
+                      Caso{"SelectedWithBases", true, {"A@", "M"}, {"B", "A"}, true, Caso::kNinguno, false, true},
+                      Caso{"UnweightedFilteredAndSelected", false, {"A", "B"}, {"G", "A"}, false, Caso::kNinguno, true,
+                           true}),
     [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nombre); });
 
 }  // namespace
