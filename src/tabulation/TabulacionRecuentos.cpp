@@ -220,7 +220,7 @@ struct SumaTramo {
     const double* pesosTabla;
     const double* pesos;
     const double* inversas;
-    // The banner row of each record: weighted columns, 0, unweighted ones, 1.
+    // The banner row of each record: weighted columns, then unweighted ones.
     const int* columnas;
     std::size_t anchoPonderadas;
     std::size_t anchoNoPonderadas;
@@ -250,12 +250,12 @@ template <std::size_t kW, std::size_t kU>
 void SumarRegistros(const SumaTramo& x) {
     const std::size_t nW = kW == kAnchoVariable ? x.anchoPonderadas : kW;
     const std::size_t nU = kU == kAnchoVariable ? x.anchoNoPonderadas : kU;
-    const std::size_t ancho = nW + nU + 2;
+    const std::size_t ancho = nW + nU;
     double* t = x.t;
     for (std::size_t k = 0; k < x.n; ++k) {
         const double w = x.pesos[k];
         const int* p = x.columnas + k * ancho;
-        const int* u = p + nW + 1;
+        const int* u = p + nW;
         t[0] += x.pesosTabla[k];
         t[x.paso + 1] += 1.0;
         for (std::size_t j = 0; j < nU; ++j) {
@@ -581,9 +581,8 @@ void TPasadaTabulacion::Plantillas(Bloque& b, bool banner) {
     }
 }
 
-// Each record's banner row: the weighted columns of every block, the
-// weighted margin (0), the unweighted columns, the unweighted margin (1);
-// and apart the columns whose margins take the weight.
+// Each record's banner row: the weighted columns of every block, then the
+// unweighted ones; and apart the columns whose margins take the weight.
 void TPasadaTabulacion::DisponerBanner(std::size_t n) {
     anchoPonderadas_ = 0;
     anchoNoPonderadas_ = 0;
@@ -593,14 +592,9 @@ void TPasadaTabulacion::DisponerBanner(std::size_t n) {
         anchoNoPonderadas_ += b.anchos[kColumnasNoPonderadas];
         anchoMargenes_ += b.anchos[kMargenesPonderados];
     }
-    anchoColumnas_ = anchoPonderadas_ + anchoNoPonderadas_ + 2;
+    anchoColumnas_ = anchoPonderadas_ + anchoNoPonderadas_;
     columnasTramo_.resize(n * anchoColumnas_);
     margenesTramo_.resize(n * anchoMargenes_);
-    for (std::size_t k = 0; k < n; ++k) {
-        int* fila = columnasTramo_.data() + k * anchoColumnas_;
-        fila[anchoPonderadas_] = 0;
-        fila[anchoColumnas_ - 1] = 1;
-    }
     const auto colocar = [&](std::size_t l, int* destino, std::size_t paso) {
         const int* patrones = patronTramo_.data();
         for (const Bloque& b : col_) {
@@ -610,7 +604,7 @@ void TPasadaTabulacion::DisponerBanner(std::size_t n) {
         }
     };
     colocar(kColumnasPonderadas, columnasTramo_.data(), anchoColumnas_);
-    colocar(kColumnasNoPonderadas, columnasTramo_.data() + anchoPonderadas_ + 1, anchoColumnas_);
+    colocar(kColumnasNoPonderadas, columnasTramo_.data() + anchoPonderadas_, anchoColumnas_);
     colocar(kMargenesPonderados, margenesTramo_.data(), anchoMargenes_);
 }
 
