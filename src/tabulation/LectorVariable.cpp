@@ -148,9 +148,21 @@ public:
         if (deEntrada == kSinMirar) deEntrada = Numerar(registro, v_.Columna().Lista().Valor(entrada));
         return deEntrada;
     }
+    // Records that follow one another are read as one block of the column.
     void ValoresTramo(std::span<const int> registros, bool, std::vector<double>& valores) override {
-        valores.resize(registros.size());
-        for (std::size_t k = 0; k < registros.size(); ++k) valores[k] = static_cast<double>(v_.Valor(registros[k]));
+        const std::size_t n = registros.size();
+        valores.resize(n);
+        if (n > 0 && RegistrosSeguidos(registros)) {
+            if constexpr (std::is_same_v<T, double>) {
+                v_.LeerValores(registros[0], static_cast<int>(n), valores.data());
+            } else {
+                bloque_.resize(n);
+                v_.LeerValores(registros[0], static_cast<int>(n), bloque_.data());
+                for (std::size_t k = 0; k < n; ++k) valores[k] = static_cast<double>(bloque_[k]);
+            }
+            return;
+        }
+        for (std::size_t k = 0; k < n; ++k) valores[k] = static_cast<double>(v_.Valor(registros[k]));
     }
     double Valor(int registro) override { return static_cast<double>(v_.Valor(registro)); }
     double Respuestas(int) override { return 0.0; }
@@ -189,6 +201,7 @@ private:
     const TVariableValores<T>& v_;
     TClasificadorCodigos clasificador_;
     Memoria memoria_;
+    std::vector<T> bloque_;  // a run's values as stored (ValoresTramo)
     // By compact entry number: its value's number, or kSinMirar.
     std::array<int, 256> huecoDeEntrada_ = SinMirar();
 };

@@ -15,6 +15,13 @@
 
 class TCodComList;
 
+// The records follow one another: registros[k] is registros[0] + k.
+inline bool RegistrosSeguidos(std::span<const int> registros) {
+    for (std::size_t k = 1; k < registros.size(); ++k)
+        if (registros[k] != registros[0] + static_cast<int>(k)) return false;
+    return true;
+}
+
 class TLectorVariable {
 public:
     // The classification list must outlive the reader.

@@ -371,7 +371,7 @@ void TPasadaTabulacion::EvaluarTramo() {
         for (Condicion& c : *lista)
             if (!c.siempre && !c.evaluador->EvaluarCondicionRegistros(c.texto, desdeTramo_, cuenta, c.cumple))
                 c.cumple.assign(static_cast<std::size_t>(cuenta), 0);
-    loteContiguo_ = lote_.back() - desdeTramo_ + 1 == static_cast<int>(lote_.size());
+    loteContiguo_ = RegistrosSeguidos(lote_);
     ultimoTramo_ = loteContiguo_ ? lote_.back() : *std::max_element(lote_.begin(), lote_.end());
     entradasTramo_.resize(lectores_.size());
     for (std::size_t l = 0; l < lectores_.size(); ++l) {

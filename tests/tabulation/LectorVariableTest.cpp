@@ -3,11 +3,13 @@
 // rounded value and the valid responses with their per-code counts.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <span>
 
 #include "../support/EstudioPrueba.h"
 #include "model/CodComList.h"
 #include "model/VariableMultiple.h"
+#include "model/VariableValores.h"
 #include "tabulation/LectorVariable.h"
 
 namespace {
@@ -66,6 +68,44 @@ TEST_F(LectorVariable, EveryKindReadsAsTheStudyDoes) {
     p_.E().CalcularExpresiones(calcular, true);
     const int sin = p_.E().CrearSinonimo("OTRA", false, VariablePorIndice(mul));
     for (int v : {cat, num, mul, tex, fec, exp, sin}) Comparar(v);
+}
+
+// A run's values, read as one block when its records follow one another and
+// one by one when they do not, are the records' own, the blank mark past the
+// column's end included; in compact and full storage.
+TEST_F(LectorVariable, RunsOfValuesReadAsEachRecord) {
+    const int cat = p_.Variable("CAT", 1, {{"uno", "1"}});
+    const int num = p_.Variable("NUM", 3);
+    const int ancho = p_.Variable("ANCHO", 3);
+    for (int r = 0; r < 700; ++r) {
+        p_.E().AnadirRegistro(false);
+        if (r < 650) p_.E().EscribirValor(r, cat, r % 7 == 0 ? "+" : std::to_string(r % 5));
+        if (r < 600) p_.E().EscribirValor(r, num, r % 11 == 0 ? "" : std::to_string(r % 9) + ",25");
+        p_.E().EscribirValor(r, ancho, std::to_string(r) + ",5");
+    }
+    ASSERT_TRUE(dynamic_cast<const TVariableValores<std::int32_t>&>(p_.V(cat)).Columna().Compacta());
+    ASSERT_FALSE(dynamic_cast<const TVariableValores<double>&>(p_.V(ancho)).Columna().Compacta());
+    const std::vector<int> seguidos = [] {
+        std::vector<int> r;
+        for (int k = 590; k < 700; ++k) r.push_back(k);
+        return r;
+    }();
+    const std::vector<int> sueltos{3, 4, 7, 120, 599, 600, 640, 651, 699};
+    for (int v : {cat, num, ancho}) {
+        const std::unique_ptr<TCodComList> lista = CrearCodComList(v);
+        ASSERT_NE(lista, nullptr);
+        const std::unique_ptr<TLectorVariable> lector = TLectorVariable::Crear(v, *lista);
+        for (const std::vector<int>* registros : {&seguidos, &sueltos}) {
+            std::vector<double> valores;
+            lector->ValoresTramo(*registros, false, valores);
+            ASSERT_EQ(valores.size(), registros->size());
+            for (std::size_t k = 0; k < registros->size(); ++k) {
+                const double esperado = lector->Valor((*registros)[k]);
+                EXPECT_EQ(std::memcmp(&valores[k], &esperado, sizeof esperado), 0)
+                    << p_.V(v).Nombre() << " record " << (*registros)[k];
+            }
+        }
+    }
 }
 
 }  // namespace

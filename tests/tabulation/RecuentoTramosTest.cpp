@@ -1,5 +1,5 @@
 // Counting tables add a run of records at once; the sums must be those of the
-// way record by record to the last bit. A generated study of three runs and
+// way record by record to the last bit. A generated study of five runs and
 // a bit, with inexact, zero, negative and missing weights, special answers,
 // multiple responses with repeated and compound codes, a base that only
 // records of the first run meet (the later runs go record by record) and a
@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kRegistros = 1300;
+constexpr int kRegistros = 2600;
 // C holds values for the records before this one only.
 constexpr int kConC = 1100;
 
