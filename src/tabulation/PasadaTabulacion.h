@@ -198,6 +198,7 @@ public:
         // not known).
         const std::uint8_t* entradas = nullptr;
         std::vector<int> filaDeEntrada;
+        bool ceroEnEntradas = false;  // some entry's value falls outside the block
         // The reader's run (set per run).
         const int* huecos = nullptr;
         const std::span<const std::int32_t>* espacios = nullptr;
@@ -354,6 +355,8 @@ private:
     std::vector<double> inversaTramo_;
     std::vector<std::uint8_t> cuentaTramo_;
     std::vector<std::uint8_t> dentroTramo_;  // per base and record: it counts there
+    std::vector<std::uint8_t> baseEntera_;   // per base: every record of the run counts there
+    bool todosCuentan_ = true;               // no record of the run has a zero or invalid weight
     std::vector<int> patronTramo_;  // per block (banner, then stub) and record: its row in the block's patterns
     // Runs of unit weights not yet added: per block and per pair of a banner
     // and a stub block, the records per pattern (or pair of patterns) and the

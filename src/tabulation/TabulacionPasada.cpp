@@ -618,14 +618,25 @@ bool TPasadaTabulacion::Ejecutar() {
     const std::size_t seleccionables = std::min(seleccion.size(), static_cast<std::size_t>(n));
     const bool sinFiltro = SinFiltro();
     for (std::size_t i = 0; i < fin && completa;) {
-        lote_.clear();
-        for (; i < fin && lote_.size() < kRegistrosPorLote; ++i) {
+        lote_.resize(kRegistrosPorLote);
+        std::size_t enLote = 0;
+        if (!lista && sinFiltro) {
+            // Every record in turn, kept when selected, without a branch.
+            const std::size_t hasta = std::min(fin, seleccionables);
+            for (; i < hasta && enLote < kRegistrosPorLote; ++i) {
+                lote_[enLote] = static_cast<int>(i);
+                enLote += seleccion[i] == TVariableBooleana::kVerdadero;
+            }
+            if (i == hasta) i = fin;
+        }
+        for (; i < fin && enLote < kRegistrosPorLote; ++i) {
             const int r = lista ? (*lista)[i] : static_cast<int>(i);
             if (r < 0 || static_cast<std::size_t>(r) >= seleccionables ||
                 seleccion[static_cast<std::size_t>(r)] != TVariableBooleana::kVerdadero)
                 continue;
-            if (sinFiltro || Filtrar(r)) lote_.push_back(r);
+            if (sinFiltro || Filtrar(r)) lote_[enLote++] = r;
         }
+        lote_.resize(enLote);
         if (lote_.empty()) continue;
         EvaluarTramo();
         if (!soloRecuentos_ || Corto() || !RecuentosTramo()) {

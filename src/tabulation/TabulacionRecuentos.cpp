@@ -381,7 +381,8 @@ bool TPasadaTabulacion::RecuentosTramo() {
 }
 
 // The table's weight, the blocks' one and its inverse; a record with a zero
-// or invalid weight adds to the table's totals alone.
+// or invalid weight adds to the table's totals alone (todosCuentan_ when none
+// has such a weight).
 void TPasadaTabulacion::PesosTramo(std::size_t n) {
     pesoTablaTramo_.resize(n);
     pesoTramo_.resize(n);
@@ -398,8 +399,10 @@ void TPasadaTabulacion::PesosTramo(std::size_t n) {
         std::fill_n(pesoTramo_.begin(), n, 1.0);
         std::fill_n(inversaTramo_.begin(), n, 1.0);
         std::fill_n(cuentaTramo_.begin(), n, std::uint8_t{1});
+        todosCuentan_ = true;
         return;
     }
+    std::uint8_t todos = 1;
     const auto peso = [](const double* pesos, std::size_t k) { return Valido(pesos[k]) ? pesos[k] : 1.0; };
     for (std::size_t k = 0; k < n; ++k) {
         const double tabla = pesosTabla ? peso(pesosTabla, k) : 1.0;
@@ -409,7 +412,9 @@ void TPasadaTabulacion::PesosTramo(std::size_t n) {
         pesoTramo_[k] = cuenta ? w : 0.0;
         inversaTramo_[k] = cuenta ? 1.0 / w : 0.0;
         cuentaTramo_[k] = cuenta ? 1 : 0;
+        todos &= cuentaTramo_[k];
     }
+    todosCuentan_ = todos != 0;
 }
 
 // The record's row in the block's padded patterns (0 when it is out), for a
@@ -440,7 +445,9 @@ int TPasadaTabulacion::FilaDeEntrada(Bloque& b, int k, bool banner) {
     const std::uint8_t entrada = b.entradas[r];
     const int hueco = lectores_[static_cast<std::size_t>(b.lector)]->HuecoDeEntrada(entrada, r);
     if (hueco < 0) return -1;
-    return b.filaDeEntrada[entrada] = FilaDeHueco(b, hueco, banner);
+    const int fila = FilaDeHueco(b, hueco, banner);
+    b.ceroEnEntradas = b.ceroEnEntradas || fila == 0;
+    return b.filaDeEntrada[entrada] = fila;
 }
 
 // Block by block, each record's row in the block's padded patterns, from
@@ -450,11 +457,13 @@ int TPasadaTabulacion::FilaDeEntrada(Bloque& b, int k, bool banner) {
 // record by record. A value without its number clears loteNumerado_.
 bool TPasadaTabulacion::PatronesTramo(std::size_t n) {
     dentroTramo_.resize(bases_.size() * n);
+    baseEntera_.resize(bases_.size());
     for (std::size_t i = 0; i < bases_.size(); ++i) {
         const Condicion& base = bases_[i];
         std::uint8_t* dentro = dentroTramo_.data() + i * n;
         for (std::size_t k = 0; k < n; ++k)
             dentro[k] = cuentaTramo_[k] && (base.siempre || base.cumple[static_cast<std::size_t>(lote_[k] - desdeTramo_)]);
+        baseEntera_[i] = base.siempre && todosCuentan_;
     }
     patronTramo_.resize((col_.size() + fil_.size()) * n);
     int* destino = patronTramo_.data();
@@ -492,7 +501,8 @@ bool TPasadaTabulacion::PatronesTramo(std::size_t n) {
             };
             bool numerado = true;
             std::size_t enBloque = 0;
-            if (b.entradas && FilasDeEntradas(b, dentro, n, destino, enBloque)) {
+            if (b.entradas && FilasDeEntradas(b, baseEntera_[static_cast<std::size_t>(b.base)] ? nullptr : dentro, n,
+                                              destino, enBloque)) {
                 if (b.llenasComunes != kLlenasDesiguales) {
                     llenas += enBloque * b.llenasComunes;
                 } else {
@@ -525,14 +535,30 @@ bool TPasadaTabulacion::PatronesTramo(std::size_t n) {
 
 // Every record's row straight from its entry byte, branch-free (a record out
 // of the block takes 0), with how many are in the block; false when some
-// entry's row is not known yet.
+// entry's row is not known yet. Without dentro every record counts in the
+// base, and when no entry's value falls outside the block all are in it.
 bool TPasadaTabulacion::FilasDeEntradas(const Bloque& b, const std::uint8_t* dentro, std::size_t n, int* destino,
                                         std::size_t& enBloque) const {
     const int* filas = b.filaDeEntrada.data();
     int desconocida = 0;
+    if (!dentro && !b.ceroEnEntradas) {
+        const auto poner = [&](std::size_t k, std::uint8_t entrada) {
+            const int fila = filas[entrada];
+            desconocida |= fila;
+            destino[k] = fila;
+        };
+        if (loteContiguo_) {
+            const std::uint8_t* entradas = b.entradas + desdeTramo_;
+            for (std::size_t k = 0; k < n; ++k) poner(k, entradas[k]);
+        } else {
+            for (std::size_t k = 0; k < n; ++k) poner(k, b.entradas[lote_[k]]);
+        }
+        enBloque = n;
+        return desconocida >= 0;
+    }
     std::size_t cuenta = 0;
     const auto poner = [&](std::size_t k, std::uint8_t entrada) {
-        const int fila = filas[entrada] & -static_cast<int>(dentro[k]);
+        const int fila = dentro ? filas[entrada] & -static_cast<int>(dentro[k]) : filas[entrada];
         desconocida |= fila;
         cuenta += fila != 0;
         destino[k] = fila;

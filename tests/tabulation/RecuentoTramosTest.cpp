@@ -1,9 +1,10 @@
 // Counting tables add a run of records at once; the sums must be those of the
 // way record by record to the last bit. A generated study of five runs and
-// a bit, with inexact, zero, negative and missing weights, special answers,
-// multiple responses with repeated and compound codes, a base that only
-// records of the first run meet (the later runs go record by record) and a
-// column that stops short of the last records, tabulated both ways; and
+// a bit, with inexact, zero, negative and missing weights (or only valid
+// ones), special answers, multiple responses with repeated and compound
+// codes, a base that only records of the first run meet (the later runs go
+// record by record) and a column that stops short of the last records,
+// tabulated both ways; and
 // runs whose records all weigh 1, before and after runs that do not. Compact
 // columns are read by their entry bytes, G's full column by its values;
 // filtered tables and partial selections give runs of scattered records.
@@ -35,6 +36,7 @@ struct Caso {
     enum Unos { kNinguno, kAntes, kDespues } unos = kNinguno;
     bool filtrada = false;     // only records of B's first code
     bool seleccionada = false;  // only records with X below 25 selected
+    bool pesosValidos = false;  // no zero or missing weight: every record counts
 };
 
 // Runs of records that all weigh 1 are counted apart; the others add weights.
@@ -71,6 +73,7 @@ protected:
             if (peso == 0) w = "0";
             else if (peso == 1) w = "";
             else if (peso == 2) w = "-0,75";
+            pesos_.push_back(w.empty() || w == "0" ? "1,25" : w);
             p_.E().EscribirValor(r, w_, w);
         }
         p_.E().RecontarSeleccionados();
@@ -102,11 +105,14 @@ protected:
 
     EstudioPrueba p_;
     int a_ = 0, b_ = 0, m_ = 0, c_ = 0, x_ = 0, w_ = 0, g_ = 0, base_ = 0;
+    std::vector<std::string> pesos_;  // each record's weight with zero and missing ones made valid
 };
 
 TEST_P(RecuentoTramos, RunsAddAsRecordByRecordToTheLastBit) {
     const Caso& caso = GetParam();
     if (caso.ponderada) p_.Ponderar(w_);
+    for (int r = 0; r < kRegistros && caso.pesosValidos; ++r)
+        p_.E().EscribirValor(r, w_, pesos_[static_cast<std::size_t>(r)]);
     for (int r = 0; r < kRegistros && caso.unos != Caso::kNinguno; ++r)
         if ((r < kUnos) == (caso.unos == Caso::kAntes)) p_.E().EscribirValor(r, w_, "1");
     p_.V(a_).NsFueraBase = caso.fueraBase;
@@ -146,6 +152,10 @@ INSTANTIATE_TEST_SUITE_P(
                       Caso{"FilteredOnACode", true, {"A", "G"}, {"C", "A"}, false, Caso::kNinguno, true},
                       Caso{"PartOfTheRecordsSelected", true, {"A", "C"}, {"G", "A"}, false, Caso::kNinguno, false, true},
                       Caso{"SelectedWithBases", true, {"A@", "M"}, {"B", "A"}, true, Caso::kNinguno, false, true},
+                      Caso{"EveryWeightValid", true, {"B", "A", "G"}, {"C", "B", "M"}, false, Caso::kNinguno, false,
+                           false, true},
+                      Caso{"EveryWeightValidAndSelected", true, {"B", "C"}, {"A", "B"}, true, Caso::kNinguno, false,
+                           true, true},
                       Caso{"UnweightedFilteredAndSelected", false, {"A", "B"}, {"G", "A"}, false, Caso::kNinguno, true,
                            true}),
     [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nombre); });
