@@ -533,6 +533,22 @@ bool TPasadaTabulacion::PatronesTramo(std::size_t n) {
     return compacto;
 }
 
+namespace {
+
+// poner(k, entry byte of the run's record k) for each record of the run.
+template <typename Poner>
+void PorEntrada(const std::uint8_t* entradas, bool seguidos, int desde, const std::vector<int>& lote, std::size_t n,
+                Poner poner) {
+    if (seguidos) {
+        const std::uint8_t* e = entradas + desde;
+        for (std::size_t k = 0; k < n; ++k) poner(k, e[k]);
+    } else {
+        for (std::size_t k = 0; k < n; ++k) poner(k, entradas[lote[k]]);
+    }
+}
+
+}  // namespace
+
 // Every record's row straight from its entry byte, branch-free (a record out
 // of the block takes 0), with how many are in the block; false when some
 // entry's row is not known yet. Without dentro every record counts in the
@@ -542,33 +558,21 @@ bool TPasadaTabulacion::FilasDeEntradas(const Bloque& b, const std::uint8_t* den
     const int* filas = b.filaDeEntrada.data();
     int desconocida = 0;
     if (!dentro && !b.ceroEnEntradas) {
-        const auto poner = [&](std::size_t k, std::uint8_t entrada) {
+        PorEntrada(b.entradas, loteContiguo_, desdeTramo_, lote_, n, [&](std::size_t k, std::uint8_t entrada) {
             const int fila = filas[entrada];
             desconocida |= fila;
             destino[k] = fila;
-        };
-        if (loteContiguo_) {
-            const std::uint8_t* entradas = b.entradas + desdeTramo_;
-            for (std::size_t k = 0; k < n; ++k) poner(k, entradas[k]);
-        } else {
-            for (std::size_t k = 0; k < n; ++k) poner(k, b.entradas[lote_[k]]);
-        }
+        });
         enBloque = n;
         return desconocida >= 0;
     }
     std::size_t cuenta = 0;
-    const auto poner = [&](std::size_t k, std::uint8_t entrada) {
+    PorEntrada(b.entradas, loteContiguo_, desdeTramo_, lote_, n, [&](std::size_t k, std::uint8_t entrada) {
         const int fila = dentro ? filas[entrada] & -static_cast<int>(dentro[k]) : filas[entrada];
         desconocida |= fila;
         cuenta += fila != 0;
         destino[k] = fila;
-    };
-    if (loteContiguo_) {
-        const std::uint8_t* entradas = b.entradas + desdeTramo_;
-        for (std::size_t k = 0; k < n; ++k) poner(k, entradas[k]);
-    } else {
-        for (std::size_t k = 0; k < n; ++k) poner(k, b.entradas[lote_[k]]);
-    }
+    });
     enBloque = cuenta;
     return desconocida >= 0;
 }
