@@ -262,8 +262,9 @@ private:
     void DisponerBanner(std::size_t n);
     void DisponerStub(std::size_t n);
     void SumarTramo(std::size_t n);
-    // Every record of the run weighs 1 and the pairs of patterns fit the counts.
-    bool TramoUnitario(std::size_t n) const;
+    // Every record of the run weighs 1 (as PesosTramo found) and the pairs of
+    // patterns fit the counts.
+    bool TramoUnitario() const;
     // Such a run's records counted per block's pattern and per pair of a
     // banner and a stub block's patterns, added when the counts are emptied.
     void ContarTramoUnitario(std::size_t n);
@@ -357,6 +358,7 @@ private:
     std::vector<std::uint8_t> dentroTramo_;  // per base and record: it counts there
     std::vector<std::uint8_t> baseEntera_;   // per base: every record of the run counts there
     bool todosCuentan_ = true;               // no record of the run has a zero or invalid weight
+    bool unosTramo_ = true;                  // every record of the run weighs 1 in the table and its blocks
     std::vector<int> patronTramo_;  // per block (banner, then stub) and record: its row in the block's patterns
     // Runs of unit weights not yet added: per block and per pair of a banner
     // and a stub block, the records per pattern (or pair of patterns) and the

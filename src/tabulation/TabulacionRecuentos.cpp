@@ -367,7 +367,7 @@ bool TPasadaTabulacion::RecuentosTramo() {
     const bool compacto = PatronesTramo(n);
     if (!loteNumerado_) return false;
     if (marcarEscritas_) MarcarTramo(n);
-    if (TramoUnitario(n)) {
+    if (TramoUnitario()) {
         ContarTramoUnitario(n);
         return true;
     }
@@ -400,9 +400,11 @@ void TPasadaTabulacion::PesosTramo(std::size_t n) {
         std::fill_n(inversaTramo_.begin(), n, 1.0);
         std::fill_n(cuentaTramo_.begin(), n, std::uint8_t{1});
         todosCuentan_ = true;
+        unosTramo_ = true;
         return;
     }
     std::uint8_t todos = 1;
+    bool unosLeidos = true;
     const auto peso = [](const double* pesos, std::size_t k) { return Valido(pesos[k]) ? pesos[k] : 1.0; };
     for (std::size_t k = 0; k < n; ++k) {
         const double tabla = pesosTabla ? peso(pesosTabla, k) : 1.0;
@@ -413,8 +415,10 @@ void TPasadaTabulacion::PesosTramo(std::size_t n) {
         inversaTramo_[k] = cuenta ? 1.0 / w : 0.0;
         cuentaTramo_[k] = cuenta ? 1 : 0;
         todos &= cuentaTramo_[k];
+        unosLeidos = unosLeidos && tabla == 1.0 && pesoTramo_[k] == 1.0;
     }
     todosCuentan_ = todos != 0;
+    unosTramo_ = unosLeidos;
 }
 
 // The record's row in the block's padded patterns (0 when it is out), for a
@@ -705,9 +709,8 @@ void Contar(std::vector<std::int32_t>& veces, std::vector<std::int32_t>& claves,
 
 }  // namespace
 
-bool TPasadaTabulacion::TramoUnitario(std::size_t n) const {
-    for (std::size_t k = 0; k < n; ++k)
-        if (pesoTablaTramo_[k] != 1.0 || pesoTramo_[k] != 1.0) return false;
+bool TPasadaTabulacion::TramoUnitario() const {
+    if (!unosTramo_) return false;
     for (const Bloque& col : col_)
         for (const Bloque& fil : fil_)
             if ((col.patronesRecuento.size() + 1) * (fil.patronesRecuento.size() + 1) > kMaxParesPatrones) return false;
