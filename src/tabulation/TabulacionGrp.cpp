@@ -123,7 +123,10 @@ bool TTabulacionGrp::DefinirGrupos(const TListaTabula& columnas, const TListaTab
         AcumularGrupo(*this, *trabajo, *plantilla);
     }
     trabajo.reset();
-    if (porCombinaciones_) MarcarCombinaciones();
+    if (porCombinaciones_) {
+        CopiarIguales();
+        MarcarCombinaciones();
+    }
     combinaciones_ = {};
     FijarTiposIntra(columnas, filas);
     if (fallo) {

@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tabulation/Tabulacion.h"
@@ -83,6 +84,8 @@ public:
     void AcumularCombinaciones(int g);
     // The cells' marks of the combinations some group used, into the result.
     void MarcarCombinaciones();
+    // The elements left out of the combinations' lists take their values.
+    void CopiarIguales();
     // Before the transform a code-base cell addresses its own slot; after
     // the merge it addresses its code cell again.
     static void MoverCeldasBasesCodigos(TTabulacion& t, bool antes);
@@ -99,6 +102,7 @@ public:
 private:
     // A new table of the result's kind for one group.
     std::unique_ptr<TTabulacion> TablaGrupo(bool tipoForzado) const;
+    void UnirIguales(std::size_t n);
     void FijarTiposIntra(const TListaTabula& columnas, const TListaTabula& filas);
     void Cerrar(const std::string& variableGrupo);
 
@@ -130,6 +134,8 @@ private:
         // Per combination and per element, the last group that took it.
         std::vector<std::uint32_t> vista;
         std::vector<std::uint32_t> tocado;
+        // Elements left out of the lists, each with the element it ends like.
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> iguales;
         std::uint32_t sello = 0;
     };
     TCombinaciones combinaciones_;

@@ -4,6 +4,8 @@
 // the statistics over the groups.
 #include <algorithm>
 #include <bit>
+#include <map>
+#include <tuple>
 
 #include "tabulation/PasadaTabulacion.h"
 #include "tabulation/TabulacionGrp.h"
@@ -482,6 +484,7 @@ bool TTabulacionGrp::PrepararCombinaciones(TTabulacion& t, const TTabulacion& p,
         if (veces[i] == cuantas) c.comunes.push_back(static_cast<std::uint32_t>(i));
     c.elementos = std::move(propios);
     c.inicio = std::move(inicio);
+    UnirIguales(n);
     c.usada.assign(static_cast<std::size_t>(cuantas), 0);
     c.vista.assign(static_cast<std::size_t>(cuantas), 0);
     c.tocado.assign(n, 0);
@@ -492,6 +495,49 @@ bool TTabulacionGrp::PrepararCombinaciones(TTabulacion& t, const TTabulacion& p,
         for (std::uint32_t& i : *lista)
             i = i << 2 | (unidad[i] == 1 ? kConPeso : 0) | (static_cast<Regla>(reglas[i]) == Regla::Sumar ? kSumado : 0);
     return true;
+}
+
+// Summed elements with the same unit, the same value now and in the same
+// combinations take the same additions from every later group and so end
+// alike: the first of each such kind is merged, the others take its value at
+// the end.
+void TTabulacionGrp::UnirIguales(std::size_t n) {
+    TCombinaciones& c = combinaciones_;
+    std::vector<std::vector<std::uint32_t>> en(n);
+    for (std::size_t u = 0; u + 1 < c.inicio.size(); ++u)
+        for (std::uint32_t j = c.inicio[u]; j < c.inicio[u + 1]; ++j) en[c.elementos[j]].push_back(static_cast<std::uint32_t>(u));
+    const double* mr = Matriz->Datos();
+    const std::uint8_t* unidad = planTransformacion_.Unidad.data();
+    const std::uint8_t* reglas = planFusion_.Reglas.data();
+    std::map<std::tuple<std::vector<std::uint32_t>, std::uint8_t, std::uint64_t>, std::uint32_t> primero;
+    std::vector<std::uint8_t> quitado(n, 0);
+    const auto unir = [&](std::uint32_t i, std::vector<std::uint32_t> combinaciones) {
+        if (static_cast<Regla>(reglas[i]) != Regla::Sumar) return;
+        const auto [it, nuevo] =
+            primero.try_emplace({std::move(combinaciones), unidad[i], std::bit_cast<std::uint64_t>(mr[i])}, i);
+        if (nuevo) return;
+        c.iguales.emplace_back(i, it->second);
+        quitado[i] = 1;
+    };
+    for (std::uint32_t i : c.comunes) unir(i, {});
+    for (std::size_t i = 0; i < n; ++i)
+        if (!en[i].empty()) unir(static_cast<std::uint32_t>(i), std::move(en[i]));
+    if (c.iguales.empty()) return;
+    std::erase_if(c.comunes, [&](std::uint32_t i) { return quitado[i] != 0; });
+    std::vector<std::uint32_t> elementos;
+    std::vector<std::uint32_t> inicio{0};
+    for (std::size_t u = 0; u + 1 < c.inicio.size(); ++u) {
+        for (std::uint32_t j = c.inicio[u]; j < c.inicio[u + 1]; ++j)
+            if (!quitado[c.elementos[j]]) elementos.push_back(c.elementos[j]);
+        inicio.push_back(static_cast<std::uint32_t>(elementos.size()));
+    }
+    c.elementos = std::move(elementos);
+    c.inicio = std::move(inicio);
+}
+
+void TTabulacionGrp::CopiarIguales() {
+    double* mr = Matriz->Datos();
+    for (const auto& [i, de] : combinaciones_.iguales) mr[i] = mr[de];
 }
 
 void TTabulacionGrp::AcumularCombinaciones(int g) {

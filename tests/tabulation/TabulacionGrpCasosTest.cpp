@@ -155,6 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Caso{"GroupsOfOneRecordCondition", false, {true, true}, {"M"}, {"A"}, "X>10", true, "SOLO"},
                       Caso{"SecondMethodGroupsOfOneRecord", true, {true, false}, {"A"}, {"M"}, "", false, "SOLO"},
                       Caso{"ManyCodes", true, {true, true}, {"C"}, {"B"}, "", true, "SOLO"},
+                      Caso{"SameVariablesTwiceOnEachSide", true, {true, true}, {"A", "M", "A"}, {"B", "M", "B"}, "", true},
                       Caso{"MoreCombinationsThanGroups", true, {true, true}, {"A", "M"}, {"M"}, "", false, "B"}),
     [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nombre); });
 
