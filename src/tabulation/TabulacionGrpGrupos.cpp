@@ -71,6 +71,7 @@ public:
         }
     }
     std::vector<std::string>& Textos() {
+        textos_.resize(static_cast<std::size_t>(ranuras_));
         for (const Pendiente& p : pendientes_) textos_[static_cast<std::size_t>(p.ranura)] = Texto(p.registro, p.x);
         pendientes_.clear();
         return textos_;
@@ -81,11 +82,11 @@ public:
     // 10, 100, ..., 101, ..., 11, ..., 2, ...). False when another slot is
     // there.
     bool OrdenarEnteros(std::vector<int>& grupo, std::vector<std::string>& grupos) {
-        if (!digitos_ || porEntero_.empty() || menor_ < 0 || deTabla_ != textos_.size()) return false;
+        if (!digitos_ || porEntero_.empty() || menor_ < 0 || deTabla_ != static_cast<std::size_t>(ranuras_)) return false;
         const std::int64_t mayor = menor_ + static_cast<std::int64_t>(porEntero_.size()) - 1;
-        grupo.assign(textos_.size(), -1);
+        grupo.assign(static_cast<std::size_t>(ranuras_), -1);
         grupos.clear();
-        grupos.reserve(textos_.size());
+        grupos.reserve(static_cast<std::size_t>(ranuras_));
         const auto visitar = [&](std::int64_t x) {
             if (x < menor_) return;
             const int n = porEntero_[static_cast<std::size_t>(x - menor_)];
@@ -159,16 +160,15 @@ private:
     int DeEntero(std::int64_t k, int registro, double x) {
         int& n = porEntero_[static_cast<std::size_t>(k - menor_)];
         if (n < 0) {
-            n = static_cast<int>(textos_.size());
-            textos_.emplace_back();
+            n = ranuras_++;
             pendientes_.push_back({n, registro, x});
             ++deTabla_;
         }
         return n;
     }
     int DeValor(std::uint64_t clave, int registro, double x) {
-        const int n = porValor_.Numero(clave, static_cast<int>(textos_.size()));
-        if (n == static_cast<int>(textos_.size())) textos_.push_back(Texto(registro, x));
+        const int n = porValor_.Numero(clave, ranuras_);
+        if (n == ranuras_) Poner(Texto(registro, x));
         return n;
     }
     // What TextoValor gives for the record, trimmed: plain digits for a whole
@@ -184,9 +184,15 @@ private:
     }
     int DeTexto(std::string t) {
         RecortarBlancos(t);
-        const auto [it, nuevo] = porTexto_.emplace(t, static_cast<int>(textos_.size()));
-        if (nuevo) textos_.push_back(std::move(t));
+        const auto [it, nuevo] = porTexto_.emplace(t, ranuras_);
+        if (nuevo) Poner(std::move(t));
         return it->second;
+    }
+    // The text of a new slot; those of the table's slots before it are made
+    // when asked for.
+    void Poner(std::string t) {
+        textos_.resize(static_cast<std::size_t>(ranuras_++));
+        textos_.push_back(std::move(t));
     }
 
     const TEstudi& estudio_;
@@ -196,6 +202,7 @@ private:
     bool digitos_ = false;
     std::int64_t menor_ = 0;
     std::vector<int> porEntero_;
+    int ranuras_ = 0;
     std::size_t deTabla_ = 0;  // the slots numbered by porEntero_
     // Their texts, made when asked for: plain digits in order need none.
     struct Pendiente {
