@@ -5,6 +5,8 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <limits>
+#include <memory>
 #include <unordered_map>
 
 #include "formula/Evaluador.h"
@@ -49,31 +51,40 @@ public:
         }
         if (reales_ || enteros_) PrepararTabla();
     }
-    // The selected records desde .. desde + cuenta - 1 (seleccion[r] true)
-    // appended to registros with their slots.
-    void Anadir(int desde, int cuenta, const std::vector<std::uint8_t>& seleccion,
-                std::vector<std::pair<int, int>>& registros) {
-        const auto seleccionado = [&](int r) {
-            return static_cast<std::size_t>(r) < seleccion.size() &&
-                   seleccion[static_cast<std::size_t>(r)] == TVariableBooleana::kVerdadero;
-        };
+    // The slot of each record desde .. desde + cuenta - 1 into ranura (-1
+    // for one not selected, seleccion[r] false), counted in Cuenta; the
+    // number of those selected.
+    int Anadir(int desde, int cuenta, const std::vector<std::uint8_t>& seleccion, int* ranura) {
         if (reales_) {
             reales_->LeerValores(desde, cuenta, LeerEn(leidosReales_, cuenta));
-            for (int k = 0; k < cuenta; ++k)
-                if (seleccionado(desde + k)) registros.emplace_back(desde + k, DeReal(desde + k, leidosReales_[static_cast<std::size_t>(k)]));
-        } else if (enteros_) {
-            enteros_->LeerValores(desde, cuenta, LeerEn(leidosEnteros_, cuenta));
-            for (int k = 0; k < cuenta; ++k)
-                if (seleccionado(desde + k)) registros.emplace_back(desde + k, DeEnteroLeido(desde + k, leidosEnteros_[static_cast<std::size_t>(k)]));
-        } else {
-            for (int r = desde; r < desde + cuenta; ++r)
-                if (seleccionado(r)) registros.emplace_back(r, DeTexto(estudio_.LeerValor(r, variable_)));
+            return Poner(desde, cuenta, seleccion, ranura,
+                         [&](int k) { return DeReal(desde + k, leidosReales_[static_cast<std::size_t>(k)]); });
         }
+        if (enteros_) {
+            enteros_->LeerValores(desde, cuenta, LeerEn(leidosEnteros_, cuenta));
+            return Poner(desde, cuenta, seleccion, ranura,
+                         [&](int k) { return DeEnteroLeido(desde + k, leidosEnteros_[static_cast<std::size_t>(k)]); });
+        }
+        return Poner(desde, cuenta, seleccion, ranura,
+                     [&](int k) { return DeTexto(estudio_.LeerValor(desde + k, variable_)); });
     }
-    std::vector<std::string>& Textos() {
+    // The selected records of each slot.
+    int Cuenta(int n) const { return cuentas_[static_cast<std::size_t>(n)]; }
+    int NumRanuras() const { return ranuras_; }
+    // The text of every slot; ranura holds the slot of each of the study's
+    // records (Anadir), a table slot taking its text at its first record.
+    std::vector<std::string>& Textos(const int* ranura) {
         textos_.resize(static_cast<std::size_t>(ranuras_));
-        for (const Pendiente& p : pendientes_) textos_[static_cast<std::size_t>(p.ranura)] = Texto(p.registro, p.x);
-        pendientes_.clear();
+        std::vector<std::uint8_t> sinTexto(static_cast<std::size_t>(ranuras_), 0);
+        for (int n : porEntero_)
+            if (n >= 0) sinTexto[static_cast<std::size_t>(n)] = 1;
+        for (int r = 0, pendientes = static_cast<int>(deTabla_); pendientes > 0; ++r) {
+            const int n = ranura[static_cast<std::size_t>(r)];
+            if (n < 0 || !sinTexto[static_cast<std::size_t>(n)]) continue;
+            sinTexto[static_cast<std::size_t>(n)] = 0;
+            textos_[static_cast<std::size_t>(n)] = Texto(r, reales_ ? reales_->Valor(r) : kValorAusente);
+            --pendientes;
+        }
         return textos_;
     }
 
@@ -87,28 +98,57 @@ public:
         grupo.assign(static_cast<std::size_t>(ranuras_), -1);
         grupos.clear();
         grupos.reserve(static_cast<std::size_t>(ranuras_));
+        // The walk keeps x's digits in texto.
+        std::string texto = "0";
         const auto visitar = [&](std::int64_t x) {
             if (x < menor_) return;
             const int n = porEntero_[static_cast<std::size_t>(x - menor_)];
             if (n < 0) return;
             grupo[static_cast<std::size_t>(n)] = static_cast<int>(grupos.size());
-            grupos.push_back(numfmt::IntToStr(x));
+            grupos.push_back(texto);
         };
         visitar(0);
         std::int64_t x = 1;
+        texto = "1";
         for (std::int64_t i = 0; i < mayor; ++i) {
             visitar(x);
             if (x * 10 <= mayor) {
                 x *= 10;
+                texto.push_back('0');
             } else {
-                while (x % 10 == 9 || x + 1 > mayor) x /= 10;
+                while (x % 10 == 9 || x + 1 > mayor) {
+                    x /= 10;
+                    texto.pop_back();
+                }
                 ++x;
+                if (texto.empty()) texto.push_back('0');
+                ++texto.back();
             }
         }
         return true;
     }
 
 private:
+    // Anadir with the slot of the block's k-th record from de.
+    template <class De>
+    int Poner(int desde, int cuenta, const std::vector<std::uint8_t>& seleccion, int* ranura, De de) {
+        const int marcados = static_cast<int>(
+            std::clamp<std::ptrdiff_t>(std::ssize(seleccion) - desde, 0, cuenta));
+        const std::uint8_t* seleccionado = seleccion.data() + std::min<std::ptrdiff_t>(desde, std::ssize(seleccion));
+        int seleccionados = 0;
+        for (int k = 0; k < marcados; ++k) {
+            if (seleccionado[k] != TVariableBooleana::kVerdadero) {
+                ranura[k] = -1;
+                continue;
+            }
+            const int n = de(k);
+            ranura[k] = n;
+            ++cuentas_[static_cast<std::size_t>(n)];
+            ++seleccionados;
+        }
+        std::fill(ranura + marcados, ranura + cuenta, -1);
+        return seleccionados;
+    }
     template <class T>
     static T* LeerEn(std::vector<T>& leidos, int cuenta) {
         leidos.resize(static_cast<std::size_t>(cuenta));
@@ -116,26 +156,27 @@ private:
     }
     int DeReal(int registro, double x) {
         std::int64_t k = 0;
-        if (Entero(x, k) && EnTabla(k)) return DeEntero(k, registro, x);
+        if (Entero(x, k) && EnTabla(k)) return DeEntero(k);
         const double clave = Valido(x) && x == 0.0 ? 0.0 : x;
         return DeValor(std::bit_cast<std::uint64_t>(clave), registro, x);
     }
     int DeEnteroLeido(int registro, std::int32_t x) {
-        if (x >= 0 && EnTabla(x)) return DeEntero(x, registro, kValorAusente);
+        if (x >= 0 && EnTabla(x)) return DeEntero(x);
         return DeValor(static_cast<std::uint32_t>(x), registro, kValorAusente);
     }
+    // A valid whole number below 1E15 in magnitude.
     static bool Entero(double x, std::int64_t& k) {
-        if (!Valido(x) || std::abs(x) >= 1.0E15 || std::trunc(x) != x) return false;
+        if (!(x > -1.0E15 && x < 1.0E15)) return false;
         k = static_cast<std::int64_t>(x);
-        return true;
+        return static_cast<double>(k) == x;
     }
     // The whole numbers of the study (codes of an integer variable) within
     // a range not much wider than its records are numbered by a table
     // indexed from the least.
     void PrepararTabla() {
         const int registros = estudio_.NumRegistros();
-        std::int64_t menor = 0;
-        std::int64_t mayor = -1;
+        std::int64_t menor = std::numeric_limits<std::int64_t>::max();
+        std::int64_t mayor = std::numeric_limits<std::int64_t>::min();
         for (int desde = 0; desde < registros; desde += kRegistrosPorBloque) {
             const int cuenta = std::min(kRegistrosPorBloque, registros - desde);
             if (reales_) reales_->LeerValores(desde, cuenta, LeerEn(leidosReales_, cuenta));
@@ -145,7 +186,6 @@ private:
                 if (reales_ ? !Entero(leidosReales_[static_cast<std::size_t>(i)], k)
                             : (k = leidosEnteros_[static_cast<std::size_t>(i)]) < 0)
                     continue;
-                if (mayor < menor) menor = mayor = k;
                 menor = std::min(menor, k);
                 mayor = std::max(mayor, k);
             }
@@ -155,13 +195,12 @@ private:
         porEntero_.assign(static_cast<std::size_t>(mayor - menor + 1), -1);
     }
     bool EnTabla(std::int64_t k) const {
-        return k >= menor_ && static_cast<std::uint64_t>(k - menor_) < porEntero_.size();
+        return static_cast<std::uint64_t>(k - menor_) < porEntero_.size();
     }
-    int DeEntero(std::int64_t k, int registro, double x) {
+    int DeEntero(std::int64_t k) {
         int& n = porEntero_[static_cast<std::size_t>(k - menor_)];
         if (n < 0) {
-            n = ranuras_++;
-            pendientes_.push_back({n, registro, x});
+            n = NuevaRanura();
             ++deTabla_;
         }
         return n;
@@ -191,8 +230,12 @@ private:
     // The text of a new slot; those of the table's slots before it are made
     // when asked for.
     void Poner(std::string t) {
-        textos_.resize(static_cast<std::size_t>(ranuras_++));
+        textos_.resize(static_cast<std::size_t>(NuevaRanura()));
         textos_.push_back(std::move(t));
+    }
+    int NuevaRanura() {
+        cuentas_.push_back(0);
+        return ranuras_++;
     }
 
     const TEstudi& estudio_;
@@ -203,14 +246,10 @@ private:
     std::int64_t menor_ = 0;
     std::vector<int> porEntero_;
     int ranuras_ = 0;
-    std::size_t deTabla_ = 0;  // the slots numbered by porEntero_
-    // Their texts, made when asked for: plain digits in order need none.
-    struct Pendiente {
-        int ranura;
-        int registro;
-        double x;
-    };
-    std::vector<Pendiente> pendientes_;
+    std::vector<int> cuentas_;
+    // The slots numbered by porEntero_; their texts are made when asked for,
+    // plain digits in order need none.
+    std::size_t deTabla_ = 0;
     TNumerosPorClave porValor_;
     std::unordered_map<std::string, int> porTexto_;
     std::vector<std::string> textos_;
@@ -297,29 +336,36 @@ std::vector<int> Agrupar(std::vector<std::string>& textos, std::vector<std::stri
 void AgruparRegistros(TEstudi& estudio, int variable, TGruposRegistros& grupos) {
     grupos = {};
     RanurasGrupo ranuras(estudio, variable);
-    std::vector<std::pair<int, int>> registros;
-    registros.reserve(static_cast<std::size_t>(estudio.NumRegistrosSeleccionados()));
+    const int registros = estudio.NumRegistros();
     TformBarPro::Iniciar("Buscando grupos", estudio.NumRegistrosSeleccionados() / 100);
     const std::vector<std::uint8_t>& seleccion = estudio.Seleccion().Bytes();
-    for (int desde = 0; desde < estudio.NumRegistros(); desde += kRegistrosPorBloque) {
-        const std::size_t antes = registros.size();
-        ranuras.Anadir(desde, std::min(kRegistrosPorBloque, estudio.NumRegistros() - desde), seleccion, registros);
-        const auto pasos = static_cast<int>((registros.size() + 199) / 200 - (antes + 199) / 200);
+    const auto ranura = std::make_unique_for_overwrite<int[]>(static_cast<std::size_t>(registros));
+    int seleccionados = 0;
+    for (int desde = 0; desde < registros; desde += kRegistrosPorBloque) {
+        const int antes = seleccionados;
+        seleccionados += ranuras.Anadir(desde, std::min(kRegistrosPorBloque, registros - desde), seleccion,
+                                        ranura.get() + desde);
+        const int pasos = (seleccionados + 199) / 200 - (antes + 199) / 200;
         if (pasos > 0) TformBarPro::Avanzar(pasos);
     }
-    grupos.NumSeleccionados = static_cast<int>(registros.size());
+    grupos.NumSeleccionados = seleccionados;
     std::vector<int> grupo;
-    if (!ranuras.OrdenarEnteros(grupo, grupos.Textos)) grupo = Agrupar(ranuras.Textos(), grupos.Textos);
-    grupos.Inicio.assign(grupos.Textos.size() + 1, 0);
-    for (auto& [r, n] : registros) {
-        n = grupo[static_cast<std::size_t>(n)];
-        if (n >= 0) ++grupos.Inicio[static_cast<std::size_t>(n) + 1];
+    if (!ranuras.OrdenarEnteros(grupo, grupos.Textos)) grupo = Agrupar(ranuras.Textos(ranura.get()), grupos.Textos);
+    // Counting sort by group: Inicio[g + 1] is group g's next place while
+    // its records are placed, then the start of group g + 1.
+    grupos.Inicio.assign(grupos.Textos.size() + 2, 0);
+    for (int n = 0; n < ranuras.NumRanuras(); ++n) {
+        const int g = grupo[static_cast<std::size_t>(n)];
+        if (g >= 0) grupos.Inicio[static_cast<std::size_t>(g) + 2] += ranuras.Cuenta(n);
     }
     for (std::size_t g = 1; g < grupos.Inicio.size(); ++g) grupos.Inicio[g] += grupos.Inicio[g - 1];
-    grupos.Orden.assign(static_cast<std::size_t>(grupos.Inicio.back()), 0);
-    std::vector<int> siguiente(grupos.Inicio.begin(), grupos.Inicio.end() - 1);
-    for (const auto& [r, n] : registros)
-        if (n >= 0) grupos.Orden[static_cast<std::size_t>(siguiente[static_cast<std::size_t>(n)]++)] = r;
+    grupos.Orden.resize(static_cast<std::size_t>(grupos.Inicio.back()));
+    for (int r = 0; r < registros; ++r) {
+        const int n = ranura[static_cast<std::size_t>(r)];
+        const int g = n < 0 ? -1 : grupo[static_cast<std::size_t>(n)];
+        if (g >= 0) grupos.Orden[static_cast<std::size_t>(grupos.Inicio[static_cast<std::size_t>(g) + 1]++)] = r;
+    }
+    grupos.Inicio.pop_back();
     TformBarPro::Terminar();
 }
 
