@@ -27,7 +27,7 @@ std::unique_ptr<TTabulacion> TTabulacionGrp::TablaGrupo(bool tipoForzado) const 
 void TTabulacionGrp::SeleccionarGrupo(int g) {
     grupo_ = g;
     NumRegistrosGrupo = grupos_.NumRegistrosGrupo(g);
-    PesoGrupo = ::PesoGrupo(EstudioActual(), grupos_, g);
+    PesoGrupo = ponderada_ ? ::PesoGrupo(EstudioActual(), grupos_, g) : 1.0;
 }
 
 bool TTabulacionGrp::GrupoCumpleSeleccion() const { return condicion_.Cumple(grupos_.Registros(grupo_)); }
@@ -62,6 +62,7 @@ bool TTabulacionGrp::DefinirGrupos(const TListaTabula& columnas, const TListaTab
     TipoEstadistico = kSinTipoForzado;
     ModoGrupos = true;
     MostrarProgreso = false;
+    ponderada_ = VariablePonderacion() != -1;
     condicion_.Preparar(condicionGrupo);
     planTransformacion_ = {};
     planFusion_ = {};
@@ -83,10 +84,6 @@ bool TTabulacionGrp::DefinirGrupos(const TListaTabula& columnas, const TListaTab
         SeleccionarGrupo(k);
         TformBarPro::Avanzar();
         if (NumRegistrosGrupo == 0 || PesoGrupo == 0.0 || !GrupoCumpleSeleccion()) continue;
-        if (porCombinaciones_) {
-            AcumularCombinaciones(k);
-            continue;
-        }
         RegistrosDeGrupo(grupos_, k, registrosGrupo_);
         if (primero) {
             TipoForzado = true;
@@ -116,6 +113,10 @@ bool TTabulacionGrp::DefinirGrupos(const TListaTabula& columnas, const TListaTab
                 combinacionesProbadas = true;
                 porCombinaciones_ = PrepararCombinaciones(*trabajo, *plantilla, k + 1, metodos);
                 enCeros = false;
+                if (porCombinaciones_) {
+                    AcumularCombinaciones(k + 1);
+                    break;
+                }
             }
             continue;
         }

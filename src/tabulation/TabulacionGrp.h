@@ -80,8 +80,10 @@ public:
     // method, no statistics, counts that only grow, no more combinations
     // than twice the groups); false with T's matrix to be zeroed again.
     bool PrepararCombinaciones(TTabulacion& t, const TTabulacion& p, int desde, TMetodosGrupo metodos);
-    // Group g (from desde on, selected by SeleccionarGrupo) into the result.
-    void AcumularCombinaciones(int g);
+    // The groups from desde on into the result, the progress display
+    // advanced by many groups at a time. The elements that only ever add 1
+    // to an integer are counted and given their counts at the end.
+    void AcumularCombinaciones(int desde);
     // The cells' marks of the combinations some group used, into the result.
     void MarcarCombinaciones();
     // The elements left out of the combinations' lists take their values.
@@ -109,6 +111,8 @@ private:
     TGruposRegistros grupos_;
     TCondicionGrupo condicion_;
     int grupo_ = 0;
+    // The study is weighted; else every group weighs 1.
+    bool ponderada_ = false;
     std::vector<int> registrosGrupo_;
     // The group's table before the frequencies' second method changes it.
     mutable std::vector<double> copia_;
@@ -125,15 +129,22 @@ private:
         // (each an element's index and how it merges).
         std::vector<std::uint32_t> inicio;
         std::vector<std::uint32_t> elementos;
-        // The elements every combination adds to, listed and flagged.
+        // The elements every combination adds to and that are not counted.
         std::vector<std::uint32_t> comunes;
-        std::vector<std::uint8_t> comun;
+        // The counted elements every combination adds to.
+        std::vector<std::uint32_t> comunesContados;
+        // The elements whose rule acts on a 0, outside the common ones.
+        std::vector<int> ceros;
         // Per combination, the marks of T's cells (banner, then stub) after its pass.
         std::vector<std::uint8_t> marcas;
         std::vector<std::uint8_t> usada;
         // Per combination and per element, the last group that took it.
         std::vector<std::uint32_t> vista;
         std::vector<std::uint32_t> tocado;
+        // Per counted element, the groups that added 1 to it.
+        std::vector<std::uint32_t> cuenta;
+        // The groups merged.
+        std::uint32_t grupos = 0;
         // Elements left out of the lists, each with the element it ends like.
         std::vector<std::pair<std::uint32_t, std::uint32_t>> iguales;
         std::uint32_t sello = 0;

@@ -4,9 +4,11 @@
 // the statistics over the groups.
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <map>
 #include <tuple>
 
+#include "shell/ShellServices.h"
 #include "tabulation/PasadaTabulacion.h"
 #include "tabulation/TabulacionGrp.h"
 
@@ -390,9 +392,15 @@ bool TTabulacionGrp::TransformarYAcumular(TTabulacion& r, TTabulacion& t, const 
 
 namespace {
 
-// A combination's element: its index shifted by two, with these flags.
+// A combination's element: its index shifted by three, with these flags.
+constexpr std::uint32_t kContado = 4;  // counted (TCombinaciones::cuenta)
 constexpr std::uint32_t kConPeso = 2;  // it becomes the weight, else 1
 constexpr std::uint32_t kSumado = 1;   // its rule sums
+constexpr int kBitsElemento = 3;
+constexpr int kGruposPorPaso = 1024;
+
+// Adding 1 to x (0 when not valid) n times is exact and so ends at x + n.
+bool SumaEntera(double x) { return !Valido(x) || (x == std::trunc(x) && std::fabs(x) < 0x1p52); }
 
 // The marks of a table's cells, banner then stub, read into or written from marcas.
 void LeerMarcas(const TTabulacion& t, std::vector<std::uint8_t>& marcas) {
@@ -419,7 +427,7 @@ bool TTabulacionGrp::PrepararCombinaciones(TTabulacion& t, const TTabulacion& p,
     if (planTransformacion_.Tabla != &t) PlanTransformacion(t, planTransformacion_);
     if (planFusion_.Tabla != this) PlanFusion(*this, p, planFusion_);
     const auto n = static_cast<std::size_t>(t.Matriz->Tamano());
-    if (planTransformacion_.Unidad.size() != n || planFusion_.Reglas.size() != n || n >= (std::size_t{1} << 30))
+    if (planTransformacion_.Unidad.size() != n || planFusion_.Reglas.size() != n || n >= (std::size_t{1} << (32 - kBitsElemento)))
         return false;
     TCombinaciones& c = combinaciones_;
     c.desde = grupos_.Inicio[static_cast<std::size_t>(desde)];
@@ -488,12 +496,31 @@ bool TTabulacionGrp::PrepararCombinaciones(TTabulacion& t, const TTabulacion& p,
     c.usada.assign(static_cast<std::size_t>(cuantas), 0);
     c.vista.assign(static_cast<std::size_t>(cuantas), 0);
     c.tocado.assign(n, 0);
-    c.comun.assign(n, 0);
-    for (std::uint32_t i : c.comunes) c.comun[i] = 1;
+    c.cuenta.assign(n, 0);
     const std::uint8_t* reglas = planFusion_.Reglas.data();
-    for (std::vector<std::uint32_t>* lista : {&c.elementos, &c.comunes})
-        for (std::uint32_t& i : *lista)
-            i = i << 2 | (unidad[i] == 1 ? kConPeso : 0) | (static_cast<Regla>(reglas[i]) == Regla::Sumar ? kSumado : 0);
+    const double* mr = Matriz->Datos();
+    // An element that only ever adds 1 (a sum, or a total every group adds
+    // to) from an integer is counted.
+    const auto contado = [&](std::uint32_t i, bool comun) {
+        const auto regla = static_cast<Regla>(reglas[i]);
+        return (regla == Regla::Sumar || (comun && regla == Regla::Total)) && (!ponderada_ || unidad[i] != 1) &&
+               SumaEntera(mr[i]);
+    };
+    std::vector<std::uint8_t> comun(n, 0);
+    std::vector<std::uint32_t> comunes;
+    for (std::uint32_t i : c.comunes) {
+        comun[i] = 1;
+        (contado(i, true) ? c.comunesContados : comunes).push_back(i);
+    }
+    c.comunes = std::move(comunes);
+    for (int i : planFusion_.AunEnCero)
+        if (!comun[static_cast<std::size_t>(i)]) c.ceros.push_back(i);
+    const auto marcar = [&](std::uint32_t i, bool comun) {
+        return i << kBitsElemento | (contado(i, comun) ? kContado : 0) | (unidad[i] == 1 ? kConPeso : 0) |
+               (static_cast<Regla>(reglas[i]) == Regla::Sumar ? kSumado : 0);
+    };
+    for (std::uint32_t& i : c.elementos) i = marcar(i, false);
+    for (std::uint32_t& i : c.comunes) i = marcar(i, true);
     return true;
 }
 
@@ -513,8 +540,10 @@ void TTabulacionGrp::UnirIguales(std::size_t n) {
     std::vector<std::uint8_t> quitado(n, 0);
     const auto unir = [&](std::uint32_t i, std::vector<std::uint32_t> combinaciones) {
         if (static_cast<Regla>(reglas[i]) != Regla::Sumar) return;
+        // Without weights the weight is 1 as well.
+        const std::uint8_t clase = ponderada_ ? unidad[i] : 2;
         const auto [it, nuevo] =
-            primero.try_emplace({std::move(combinaciones), unidad[i], std::bit_cast<std::uint64_t>(mr[i])}, i);
+            primero.try_emplace({std::move(combinaciones), clase, std::bit_cast<std::uint64_t>(mr[i])}, i);
         if (nuevo) return;
         c.iguales.emplace_back(i, it->second);
         quitado[i] = 1;
@@ -540,37 +569,54 @@ void TTabulacionGrp::CopiarIguales() {
     for (const auto& [i, de] : combinaciones_.iguales) mr[i] = mr[de];
 }
 
-void TTabulacionGrp::AcumularCombinaciones(int g) {
+void TTabulacionGrp::AcumularCombinaciones(int desde) {
     TCombinaciones& c = combinaciones_;
-    const std::uint32_t sello = ++c.sello;
     double* mr = Matriz->Datos();
     const std::uint8_t* reglas = planFusion_.Reglas.data();
-    // The weight (valid, not 0) or 1 merged once into each element the group
-    // adds to; most are counts, summed as Fusionar does.
-    const double unidades[2] = {1.0, PesoGrupo};
-    const auto fusionar = [&](std::uint32_t e) {
-        const std::uint32_t i = e >> 2;
-        const double v = unidades[(e & kConPeso) != 0 ? 1 : 0];
-        if ((e & kSumado) != 0) mr[i] = (Valido(mr[i]) ? mr[i] : 0.0) + v;
-        else Fusionar(mr[i], v, static_cast<Regla>(reglas[i]));
-    };
-    for (std::uint32_t e : c.comunes) fusionar(e);
-    const int hasta = grupos_.Inicio[static_cast<std::size_t>(g) + 1] - c.desde;
-    for (int k = grupos_.Inicio[static_cast<std::size_t>(g)] - c.desde; k < hasta; ++k) {
-        const auto u = static_cast<std::size_t>(c.deRegistro[static_cast<std::size_t>(k)]);
-        if (c.vista[u] == sello) continue;
-        c.vista[u] = sello;
-        c.usada[u] = 1;
-        for (std::uint32_t j = c.inicio[u]; j < c.inicio[u + 1]; ++j) {
-            const std::uint32_t e = c.elementos[j];
-            if (c.tocado[e >> 2] == sello) continue;
-            c.tocado[e >> 2] = sello;
-            fusionar(e);
+    const int* inicio = grupos_.Inicio.data();
+    const int* deRegistro = c.deRegistro.data() - c.desde;
+    std::uint32_t* tocado = c.tocado.data();
+    std::uint32_t* cuenta = c.cuenta.data();
+    const int g = grupos_.NumGrupos();
+    for (int paso = desde; paso < g; paso += kGruposPorPaso) {
+        const int hastaPaso = std::min(g, paso + kGruposPorPaso);
+        for (int k = paso; k < hastaPaso; ++k) {
+            SeleccionarGrupo(k);
+            if (NumRegistrosGrupo == 0 || PesoGrupo == 0.0 || !GrupoCumpleSeleccion()) continue;
+            const std::uint32_t sello = ++c.sello;
+            ++c.grupos;
+            // The weight (valid, not 0) or 1 merged once into each element
+            // the group adds to; most are counts, summed as Fusionar does.
+            const double unidades[2] = {1.0, PesoGrupo};
+            const auto fusionar = [&](std::uint32_t e) {
+                const std::uint32_t i = e >> kBitsElemento;
+                const double v = unidades[(e & kConPeso) != 0 ? 1 : 0];
+                if ((e & kSumado) != 0) mr[i] = (Valido(mr[i]) ? mr[i] : 0.0) + v;
+                else Fusionar(mr[i], v, static_cast<Regla>(reglas[i]));
+            };
+            for (std::uint32_t e : c.comunes) fusionar(e);
+            for (int r = inicio[k]; r < inicio[k + 1]; ++r) {
+                const auto u = static_cast<std::size_t>(deRegistro[r]);
+                if (c.vista[u] == sello) continue;
+                c.vista[u] = sello;
+                c.usada[u] = 1;
+                for (std::uint32_t j = c.inicio[u]; j < c.inicio[u + 1]; ++j) {
+                    const std::uint32_t e = c.elementos[j];
+                    const std::uint32_t i = e >> kBitsElemento;
+                    const bool nuevo = tocado[i] != sello;
+                    tocado[i] = sello;
+                    if ((e & kContado) != 0) cuenta[i] += nuevo ? 1 : 0;
+                    else if (nuevo) fusionar(e);
+                }
+            }
+            for (int i : c.ceros)
+                if (tocado[static_cast<std::size_t>(i)] != sello) Fusionar(mr[i], 0.0, static_cast<Regla>(reglas[i]));
         }
+        TformBarPro::Avanzar(hastaPaso - paso);
     }
-    for (int i : planFusion_.AunEnCero)
-        if (c.tocado[static_cast<std::size_t>(i)] != sello && !c.comun[static_cast<std::size_t>(i)])
-            Fusionar(mr[i], 0.0, static_cast<Regla>(reglas[i]));
+    for (std::uint32_t i : c.comunesContados) cuenta[i] = c.grupos;
+    for (std::size_t i = 0; i < c.cuenta.size(); ++i)
+        if (cuenta[i] != 0) mr[i] = (Valido(mr[i]) ? mr[i] : 0.0) + static_cast<double>(cuenta[i]);
 }
 
 void TTabulacionGrp::MarcarCombinaciones() {

@@ -140,6 +140,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Caso{"Counts", false, {true, true}, {"A"}, {"B"}, "", true},
                       Caso{"Weighted", true, {true, true}, {"A"}, {"B"}, "", true},
                       Caso{"SecondFrequencyMethod", true, {true, false}, {"A"}, {"B"}},
+                      Caso{"UnweightedSecondFrequencyMethod", false, {true, false}, {"A", "M"}, {"B"}},
+                      Caso{"UnweightedGroupCondition", false, {true, true}, {"A", "M"}, {"B"}, "X>30", true},
+                      Caso{"UnweightedStatistics", false, {true, true}, {"A"}, {"X~", "B"}},
                       Caso{"MultipleResponses", true, {true, true}, {"M", "A"}, {"M", "B"}, "", true},
                       Caso{"Bases", true, {true, true}, {"A@"}, {"B", "M@"}},
                       Caso{"GroupCondition", true, {true, true}, {"A"}, {"B"}, "X>30", true},
@@ -158,6 +161,46 @@ INSTANTIATE_TEST_SUITE_P(
                       Caso{"SameVariablesTwiceOnEachSide", true, {true, true}, {"A", "M", "A"}, {"B", "M", "B"}, "", true},
                       Caso{"MoreCombinationsThanGroups", true, {true, true}, {"A", "M"}, {"M"}, "", false, "B"}),
     [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nombre); });
+
+// More groups than the progress display is advanced by at once: groups of
+// one or two records, weighted or not, some out of the group condition.
+TEST(TabulacionGrpPasos, ManyGroupsMergeAlikeEitherWay) {
+    EstudioPrueba p;
+    const int hogar = p.Variable("HOGAR", 3);
+    const int a = p.Categorica("A", 3);
+    const int b = p.Categorica("B", 2);
+    const int w = p.Variable("W", 3);
+    std::mt19937 azar(84);
+    const auto entre = [&](int desde, int hasta) { return std::uniform_int_distribution<int>(desde, hasta)(azar); };
+    for (int r = 0; r < 3500; ++r) {
+        p.E().AnadirRegistro(false);
+        p.E().EscribirValor(r, hogar, std::to_string(r * 2 / 3));
+        p.E().EscribirValor(r, a, entre(0, 9) == 0 ? "" : std::to_string(entre(1, 3)));
+        p.E().EscribirValor(r, b, std::to_string(entre(1, 2)));
+        p.E().EscribirValor(r, w, entre(0, 19) == 0 ? "0" : std::to_string(entre(1, 3)) + ",5");
+    }
+    p.E().RecontarSeleccionados();
+    for (const bool ponderada : {false, true}) {
+        for (const std::string condicion : {"", "B=1"}) {
+            SCOPED_TRACE(std::string(ponderada ? "weighted" : "unweighted") + " '" + condicion + "'");
+            p.Ponderar(ponderada ? w : -1);
+            std::vector<double> matrices[2];
+            std::string textos[2];
+            for (const bool dispersa : {true, false}) {
+                FijarFusionDispersa(dispersa);
+                TTabulacionGrp t;
+                ASSERT_TRUE(t.DefinirGrupos({p.Entrada(a)}, {p.Entrada(b)}, {}, condicion, "HOGAR", false, -1, 0));
+                EXPECT_EQ(t.PorCombinaciones(), dispersa);
+                matrices[dispersa].assign(t.Matriz->Datos(), t.Matriz->Datos() + t.Matriz->Tamano());
+                textos[dispersa] = VolcadoTabulacion(t) + Marcas(t);
+            }
+            FijarFusionDispersa(true);
+            ASSERT_EQ(matrices[0].size(), matrices[1].size());
+            EXPECT_EQ(std::memcmp(matrices[0].data(), matrices[1].data(), matrices[0].size() * sizeof(double)), 0);
+            EXPECT_EQ(textos[0], textos[1]);
+        }
+    }
+}
 
 // A block whose answers are all out of its base in the first households is
 // marked by the later ones that answer it, merged by combinations or not.
