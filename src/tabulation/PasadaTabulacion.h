@@ -270,6 +270,11 @@ private:
     void ContarTramoUnitario(std::size_t n);
     // The counts added into the matrix (before any other way of adding).
     void VaciarUnitario();
+    // A run's records counted per combination of every block's pattern row.
+    void CombinarTramo(std::size_t n);
+    // The combinations' counts shared out to each block's patterns and each
+    // pair's, as counting them apart gives.
+    void RepartirCombinaciones();
     void VaciarBanner(const Bloque& b, const std::int32_t* veces, std::span<const std::int32_t> claves);
     void VaciarStub(const Bloque& b, const std::int32_t* veces, std::span<const std::int32_t> claves);
     void VaciarPareja(const Bloque& col, const Bloque& fil, int ancho, const std::int32_t* veces,
@@ -372,6 +377,12 @@ private:
     std::vector<Conteo> conteos_;
     std::int64_t registrosUnitarios_ = 0;
     std::vector<std::size_t> patronesContados_;
+    // While the blocks' pattern rows combine in few ways, the records per
+    // combination (empty otherwise), each block's step in the combination's
+    // number and each record's number in the run.
+    std::vector<std::int32_t> combinaciones_;
+    std::vector<int> pasosCombinacion_;
+    std::vector<int> combinacionTramo_;
     // Per record, the banner's row (DisponerBanner) and the columns whose margins take the weight.
     std::size_t anchoPonderadas_ = 0;
     std::size_t anchoNoPonderadas_ = 0;

@@ -372,6 +372,11 @@ bool TPasadaTabulacion::RecuentosTramo() {
         return true;
     }
     if (!compacto) return false;
+    if (unosTramo_) {
+        std::fill_n(pesoTablaTramo_.begin(), n, 1.0);
+        std::fill_n(pesoTramo_.begin(), n, 1.0);
+        std::fill_n(inversaTramo_.begin(), n, 1.0);
+    }
     VaciarUnitario();
     DisponerBanner(n);
     DisponerStub(n);
@@ -382,7 +387,8 @@ bool TPasadaTabulacion::RecuentosTramo() {
 
 // The table's weight, the blocks' one and its inverse; a record with a zero
 // or invalid weight adds to the table's totals alone (todosCuentan_ when none
-// has such a weight).
+// has such a weight). When every record weighs 1 without reading a weight,
+// the weights are filled only if the run adds them (RecuentosTramo).
 void TPasadaTabulacion::PesosTramo(std::size_t n) {
     pesoTablaTramo_.resize(n);
     pesoTramo_.resize(n);
@@ -395,9 +401,6 @@ void TPasadaTabulacion::PesosTramo(std::size_t n) {
                                      : pesos_[static_cast<std::size_t>(modelo.lectorPeso)].data();
     const bool unos = t_.ModoGrupos || modelo.almohadilla;
     if (!pesosTabla && (unos || !pesosBloques)) {
-        std::fill_n(pesoTablaTramo_.begin(), n, 1.0);
-        std::fill_n(pesoTramo_.begin(), n, 1.0);
-        std::fill_n(inversaTramo_.begin(), n, 1.0);
         std::fill_n(cuentaTramo_.begin(), n, std::uint8_t{1});
         todosCuentan_ = true;
         unosTramo_ = true;
@@ -465,8 +468,15 @@ bool TPasadaTabulacion::PatronesTramo(std::size_t n) {
     for (std::size_t i = 0; i < bases_.size(); ++i) {
         const Condicion& base = bases_[i];
         std::uint8_t* dentro = dentroTramo_.data() + i * n;
-        for (std::size_t k = 0; k < n; ++k)
-            dentro[k] = cuentaTramo_[k] && (base.siempre || base.cumple[static_cast<std::size_t>(lote_[k] - desdeTramo_)]);
+        const std::uint8_t* cuenta = cuentaTramo_.data();
+        if (base.siempre) {
+            std::copy_n(cuenta, n, dentro);
+        } else {
+            const std::uint8_t* cumple = base.cumple.data();
+            const int* lote = lote_.data();
+            for (std::size_t k = 0; k < n; ++k)
+                dentro[k] = static_cast<std::uint8_t>(cuenta[k] & (cumple[lote[k] - desdeTramo_] != 0));
+        }
         baseEntera_[i] = base.siempre && todosCuentan_;
     }
     patronTramo_.resize((col_.size() + fil_.size()) * n);
@@ -682,6 +692,9 @@ void TPasadaTabulacion::SumarTramo(std::size_t n) {
 namespace {
 
 constexpr std::size_t kMaxParesPatrones = std::size_t{1} << 20;
+// Combinations of every block's row counted in one array that stays in the
+// first-level cache.
+constexpr std::size_t kMaxCombinaciones = std::size_t{1} << 12;
 
 void SumarUnos(double& celda, std::int64_t veces) {
     constexpr double kEnteroExacto = 9007199254740992.0;
@@ -738,8 +751,17 @@ void TPasadaTabulacion::ContarTramoUnitario(std::size_t n) {
                 x.ancho = static_cast<int>(patronesContados_[col_.size() + f]) + 1;
                 x.veces.assign((patronesContados_[c] + 1) * static_cast<std::size_t>(x.ancho), 0);
             }
+        pasosCombinacion_.clear();
+        std::size_t combinaciones = 1;
+        for (std::size_t contados : patronesContados_) {
+            pasosCombinacion_.push_back(static_cast<int>(combinaciones));
+            combinaciones = combinaciones <= kMaxCombinaciones / (contados + 1) ? combinaciones * (contados + 1)
+                                                                                 : kMaxCombinaciones + 1;
+        }
+        combinaciones_.assign(combinaciones <= kMaxCombinaciones ? combinaciones : 0, 0);
     }
     registrosUnitarios_ += static_cast<std::int64_t>(n);
+    if (!combinaciones_.empty()) return CombinarTramo(n);
     for (std::size_t i = 0; i < bloques; ++i) {
         const int* filas = patronTramo_.data() + i * n;
         Contar(conteos_[i].veces, conteos_[i].claves, n, [&](std::size_t k) { return filas[k]; });
@@ -756,12 +778,56 @@ void TPasadaTabulacion::ContarTramoUnitario(std::size_t n) {
         }
 }
 
+// Each record's combination first, block by block over the run, then one
+// count per record.
+void TPasadaTabulacion::CombinarTramo(std::size_t n) {
+    combinacionTramo_.resize(n);
+    int* combinacion = combinacionTramo_.data();
+    const int* filas = patronTramo_.data();
+    std::copy_n(filas, n, combinacion);
+    for (std::size_t i = 1; i < pasosCombinacion_.size(); ++i) {
+        const int paso = pasosCombinacion_[i];
+        const int* f = filas + i * n;
+        for (std::size_t k = 0; k < n; ++k) combinacion[k] += f[k] * paso;
+    }
+    std::int32_t* veces = combinaciones_.data();
+    for (std::size_t k = 0; k < n; ++k) ++veces[combinacion[k]];
+}
+
+void TPasadaTabulacion::RepartirCombinaciones() {
+    const std::size_t bloques = col_.size() + fil_.size();
+    const auto anadir = [](Conteo& x, int clave, std::int32_t v) {
+        std::int32_t& veces = x.veces[static_cast<std::size_t>(clave)];
+        if (veces == 0) x.claves.push_back(clave);
+        veces += v;
+    };
+    std::vector<int> filas(bloques);
+    for (std::size_t j = 0; j < combinaciones_.size(); ++j) {
+        const std::int32_t v = combinaciones_[j];
+        if (v == 0) continue;
+        combinaciones_[j] = 0;
+        for (std::size_t i = 0; i < bloques; ++i) {
+            const auto paso = static_cast<std::size_t>(pasosCombinacion_[i]);
+            filas[i] = static_cast<int>(j / paso % (patronesContados_[i] + 1));
+            if (filas[i] > 0) anadir(conteos_[i], filas[i], v);
+        }
+        for (std::size_t c = 0; c < col_.size(); ++c)
+            for (std::size_t f = 0; f < fil_.size(); ++f) {
+                Conteo& x = conteos_[bloques + c * fil_.size() + f];
+                const int filaCol = filas[c];
+                const int filaFil = filas[col_.size() + f];
+                if (filaCol > 0 && filaFil > 0) anadir(x, filaCol * x.ancho + filaFil, v);
+            }
+    }
+}
+
 void TPasadaTabulacion::VaciarUnitario() {
     if (registrosUnitarios_ == 0) return;
     DesdeTrabajo();
     SumarUnos(m_[0], registrosUnitarios_);
     SumarUnos(m_[columnas_ + 1], registrosUnitarios_);
     registrosUnitarios_ = 0;
+    RepartirCombinaciones();
     const std::size_t bloques = col_.size() + fil_.size();
     for (std::size_t i = 0; i < conteos_.size(); ++i) {
         Conteo& x = conteos_[i];

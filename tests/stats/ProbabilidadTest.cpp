@@ -5,6 +5,9 @@
 // visible flags and selection are left as they were.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <random>
+
 #include "../support/EstudioPrueba.h"
 #include "model/SpecialValues.h"
 #include "model/TypeCodes.h"
@@ -12,6 +15,8 @@
 #include "platform/ByteStream.h"
 #include "platform/NumberFormat.h"
 #include "stats/Probabilidad.h"
+#include "tabulation/PasadaTabulacion.h"
+#include "tabulation/VolcadoTabulacion.h"
 
 namespace {
 
@@ -352,6 +357,109 @@ TEST(ProbabilidadEscritura, ByEntryStoresWhatRecordByRecordStores) {
             for (int r = 0; r < e.E().NumRegistros(); ++r)
                 numeros += EsValorValido(e.E().ValorNumerico(r, p.Creadas[0])) ? 1 : 0;
             EXPECT_GT(numeros, 0) << c.nombre;
+            for (auto v = p.Creadas.rbegin(); v != p.Creadas.rend(); ++v) e.E().EliminarVariable(*v);
+        }
+    }
+}
+
+// The dialog's table counts its records run by run or record by record; both
+// must give the same matrix to the last bit, the same table text and the same
+// bytes in the new variables, over unit and other weights, special answers
+// out of the base, the selection, target and criterion bases on both sides
+// and multiple answers, over several runs of records.
+TEST(ProbabilidadRecuentos, RunsCountAsRecordByRecord) {
+    struct Caso {
+        const char* nombre;
+        std::vector<std::string> pesos;  // the weighting's values, record after record in turn; none unweighted
+        bool fueraBase = false;
+        const char* seleccion = nullptr;
+        // Target and criterion bases; with the total base too, more combinations
+        // of the blocks' values than are counted together.
+        enum Bases { kNinguna, kCriterios, kConTotal } bases = kNinguna;
+        bool multiple = false;
+    };
+    const Caso casos[] = {
+        {"unweighted", {}},
+        {"weights of 1", {"1"}},
+        {"inexact weights", {"1", "0,75", "1", "2,5"}},
+        {"special answers out of the base", {}, true},
+        {"the user's selection", {}, false, "F<>2"},
+        {"bases on both sides", {}, false, nullptr, Caso::kCriterios},
+        {"bases, selection and answers out", {"1"}, true, "B<>1", Caso::kCriterios},
+        {"bases with the total base", {}, false, nullptr, Caso::kConTotal},
+        {"multiple answers", {}, false, "F<>3", Caso::kNinguna, true},
+        {"multiple answers with bases", {"1"}, false, nullptr, Caso::kCriterios, true},
+    };
+    for (const Caso& c : casos) {
+        EstudioPrueba e;
+        const int b = e.Categorica("B", 4);
+        const int f = e.Categorica("F", 5);
+        const int m = e.Variable("M", 2, EstudioPrueba::CodigosDel1Al(4));
+        const int w = e.Variable("W", 3);
+        const char* especiales[] = {"", "-", "+", "&"};
+        const char* multiples[] = {"1;2", "3", "", "2;4", "1", "+", "4;4", "1;3;4"};
+        std::mt19937 azar(84);
+        const auto entre = [&](int desde, int hasta) { return std::uniform_int_distribution<int>(desde, hasta)(azar); };
+        std::vector<std::vector<std::string>> filas;
+        for (int r = 0; r < 3000; ++r) {
+            const int caso = entre(0, 19);
+            const std::string peso = c.pesos.empty() ? "" : c.pesos[static_cast<std::size_t>(r) % c.pesos.size()];
+            filas.push_back({caso < 4 ? especiales[caso] : std::to_string(entre(1, 4)), std::to_string(entre(1, 5)),
+                             multiples[entre(0, 7)], peso});
+        }
+        e.Registros(filas);
+        if (!c.pesos.empty()) e.Ponderar(w);
+        e.V(b).NsFueraBase = c.fueraBase;
+        e.V(b).NoDefFueraBase = c.fueraBase;
+        const int norte = e.Base("NORTE", "F<=2");
+        const int sur = e.Base("SUR", "F>2");
+        const int objetivo = e.Base("OBJ", "B<>3");
+        if (c.seleccion) e.Seleccionar(c.seleccion);
+        std::vector<double> matriz;
+        std::string texto;
+        std::vector<std::string> datos;
+        for (const bool porTramos : {true, false}) {
+            FijarRecuentoPorTramos(porTramos);
+            TProbabilidad p;
+            TDefinicionProbabilidad& d = p.Definicion;
+            const int medio = c.multiple ? m : b;
+            d.comportamiento = {e.Entrada(medio)};
+            d.frecuencias = {e.Entrada(f)};
+            if (c.bases == Caso::kCriterios) {
+                d.comportamiento = {e.Entrada(medio, {objetivo})};
+                d.frecuencias = {e.Entrada(f, {norte, sur})};
+            } else if (c.bases == Caso::kConTotal) {
+                d.comportamiento = {e.Entrada(medio, {-1, objetivo})};
+                d.frecuencias = {e.Entrada(f, {-1, norte, sur})};
+            }
+            if (c.bases != Caso::kNinguna) d.criterio = {"NORTE", "SUR"};
+            d.medio = "TV";
+            d.codigos = {2};
+            d.verTabla = true;
+            const bool aceptada = p.Aceptar();
+            FijarRecuentoPorTramos(true);
+            ASSERT_TRUE(aceptada) << c.nombre;
+            auto* t = dynamic_cast<TTabulacion*>(e.Shell().Ventanas().back().resultado);
+            ASSERT_TRUE(t && t->Matriz) << c.nombre;
+            const double* valores = t->Matriz->Datos();
+            const std::vector<double> esta(valores, valores + t->Matriz->Tamano());
+            std::vector<std::string> bytes;
+            for (int v : p.Creadas) {
+                ByteWriter escritor;
+                e.V(v).GuardarEnStream(escritor, true);
+                bytes.push_back(escritor.Take());
+            }
+            if (porTramos) {
+                matriz = esta;
+                texto = VolcadoTabulacion(*t);
+                datos = bytes;
+                EXPECT_GT(esta.at(0), 0.0) << c.nombre;
+            } else {
+                ASSERT_EQ(esta.size(), matriz.size()) << c.nombre;
+                EXPECT_EQ(std::memcmp(esta.data(), matriz.data(), esta.size() * sizeof(double)), 0) << c.nombre;
+                EXPECT_EQ(VolcadoTabulacion(*t), texto) << c.nombre;
+                EXPECT_EQ(bytes, datos) << c.nombre;
+            }
             for (auto v = p.Creadas.rbegin(); v != p.Creadas.rend(); ++v) e.E().EliminarVariable(*v);
         }
     }

@@ -157,7 +157,54 @@ INSTANTIATE_TEST_SUITE_P(
                       Caso{"EveryWeightValidAndSelected", true, {"B", "C"}, {"A", "B"}, true, Caso::kNinguno, false,
                            true, true},
                       Caso{"UnweightedFilteredAndSelected", false, {"A", "B"}, {"G", "A"}, false, Caso::kNinguno, true,
-                           true}),
+                           true},
+                      Caso{"UnweightedBasesBothSides", false, {"A@"}, {"B@"}},
+                      Caso{"UnweightedBasesOutsideTheBaseAndSelected", false, {"A@"}, {"B@"}, true, Caso::kNinguno,
+                           false, true},
+                      Caso{"UnweightedMultipleFiltered", false, {"M"}, {"B@"}, false, Caso::kNinguno, true},
+                      Caso{"WeightsOfOneThenInexactWithBasesBothSides", true, {"B@"}, {"A@"}, false, Caso::kAntes},
+                      Caso{"InexactWeightsThenOnesFilteredAndSelected", true, {"A"}, {"B@"}, true, Caso::kDespues,
+                           true, true}),
     [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nombre); });
+
+// Two multiple responses of many answer sets cross in more pairs of patterns
+// than are counted apart: the runs of records that weigh 1 (unweighted, or
+// weighted by ones) add their weights as the other runs do.
+TEST(RecuentoTramosPares, UnitRunsOverTooManyPairsAddTheirWeights) {
+    for (const bool ponderada : {false, true}) {
+        EstudioPrueba p;
+        const int a = p.Variable("MA", 2, EstudioPrueba::CodigosDel1Al(20));
+        const int b = p.Variable("MB", 2, EstudioPrueba::CodigosDel1Al(20));
+        const int w = p.Variable("W", 3);
+        std::mt19937 azar(74);
+        const auto respuestas = [&] {
+            std::string texto;
+            for (int n = std::uniform_int_distribution<int>(1, 3)(azar); n > 0; --n)
+                texto += (texto.empty() ? "" : ";") + std::to_string(std::uniform_int_distribution<int>(1, 20)(azar));
+            return texto;
+        };
+        std::vector<std::vector<std::string>> filas;
+        for (int r = 0; r < 6000; ++r) filas.push_back({respuestas(), respuestas(), "1"});
+        p.Registros(filas);
+        if (ponderada) p.Ponderar(w);
+        std::vector<double> matrices[2];
+        std::string textos[2];
+        for (const bool porTramos : {true, false}) {
+            FijarRecuentoPorTramos(porTramos);
+            TTabulacion t;
+            const bool hecha = t.Definir({p.Entrada(a)}, {p.Entrada(b)}, -1, 0, false);
+            FijarRecuentoPorTramos(true);
+            ASSERT_TRUE(hecha && t.Matriz) << ponderada;
+            const double* m = t.Matriz->Datos();
+            matrices[porTramos].assign(m, m + t.Matriz->Tamano());
+            textos[porTramos] = VolcadoTabulacion(t);
+        }
+        ASSERT_EQ(matrices[0].size(), matrices[1].size());
+        EXPECT_GT(matrices[1][0], 0.0);
+        EXPECT_EQ(std::memcmp(matrices[0].data(), matrices[1].data(), matrices[0].size() * sizeof(double)), 0)
+            << ponderada;
+        EXPECT_EQ(textos[0], textos[1]) << ponderada;
+    }
+}
 
 }  // namespace
