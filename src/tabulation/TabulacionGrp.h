@@ -104,7 +104,7 @@ public:
 private:
     // A new table of the result's kind for one group.
     std::unique_ptr<TTabulacion> TablaGrupo(bool tipoForzado) const;
-    void UnirIguales(std::size_t n);
+    void UnirIguales(std::size_t n, std::vector<std::uint32_t>& inicio);
     void FijarTiposIntra(const TListaTabula& columnas, const TListaTabula& filas);
     void Cerrar(const std::string& variableGrupo);
 
@@ -125,9 +125,11 @@ private:
         int desde = 0;
         // Per record from desde on, its combination.
         std::vector<int> deRegistro;
-        // Combination u adds to elementos[inicio[u]] .. elementos[inicio[u + 1] - 1]
-        // (each an element's index and how it merges).
-        std::vector<std::uint32_t> inicio;
+        // Combination u adds to elementos[tramos[3u]] .. elementos[tramos[3u + 3] - 1]:
+        // first the counted elements other combinations add to as well, then
+        // the counted ones only it adds to, then the others (each an
+        // element's index and how it merges).
+        std::vector<std::uint32_t> tramos;
         std::vector<std::uint32_t> elementos;
         // The elements every combination adds to and that are not counted.
         std::vector<std::uint32_t> comunes;
@@ -137,7 +139,8 @@ private:
         std::vector<int> ceros;
         // Per combination, the marks of T's cells (banner, then stub) after its pass.
         std::vector<std::uint8_t> marcas;
-        std::vector<std::uint8_t> usada;
+        // Per combination, the groups that took it.
+        std::vector<std::uint32_t> veces;
         // Per combination and per element, the last group that took it.
         std::vector<std::uint32_t> vista;
         std::vector<std::uint32_t> tocado;

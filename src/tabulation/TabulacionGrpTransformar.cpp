@@ -392,11 +392,10 @@ bool TTabulacionGrp::TransformarYAcumular(TTabulacion& r, TTabulacion& t, const 
 
 namespace {
 
-// A combination's element: its index shifted by three, with these flags.
-constexpr std::uint32_t kContado = 4;  // counted (TCombinaciones::cuenta)
+// A combination's element that is not counted: its index shifted by two,
+// with these flags.
 constexpr std::uint32_t kConPeso = 2;  // it becomes the weight, else 1
 constexpr std::uint32_t kSumado = 1;   // its rule sums
-constexpr int kBitsElemento = 3;
 constexpr int kGruposPorPaso = 1024;
 
 // Adding 1 to x (0 when not valid) n times is exact and so ends at x + n.
@@ -427,7 +426,7 @@ bool TTabulacionGrp::PrepararCombinaciones(TTabulacion& t, const TTabulacion& p,
     if (planTransformacion_.Tabla != &t) PlanTransformacion(t, planTransformacion_);
     if (planFusion_.Tabla != this) PlanFusion(*this, p, planFusion_);
     const auto n = static_cast<std::size_t>(t.Matriz->Tamano());
-    if (planTransformacion_.Unidad.size() != n || planFusion_.Reglas.size() != n || n >= (std::size_t{1} << (32 - kBitsElemento)))
+    if (planTransformacion_.Unidad.size() != n || planFusion_.Reglas.size() != n || n >= (std::size_t{1} << 30))
         return false;
     TCombinaciones& c = combinaciones_;
     c.desde = grupos_.Inicio[static_cast<std::size_t>(desde)];
@@ -448,7 +447,8 @@ bool TTabulacionGrp::PrepararCombinaciones(TTabulacion& t, const TTabulacion& p,
     const auto columnas = static_cast<std::size_t>(t.NumColumnas);
     std::vector<int> uno(1);
     bool valida = true;
-    c.inicio.push_back(0);
+    // Combination u adds to c.elementos[inicio[u]] .. c.elementos[inicio[u + 1] - 1].
+    std::vector<std::uint32_t> inicio{0};
     for (int r : representante) {
         PonerMarcas(t, sinMarcas.data(), false);
         uno[0] = r;
@@ -468,7 +468,7 @@ bool TTabulacionGrp::PrepararCombinaciones(TTabulacion& t, const TTabulacion& p,
                 if (!(mt[i] > 0.0 && Valido(mt[i])) || unidad[i] == 0) valida = false;
                 c.elementos.push_back(static_cast<std::uint32_t>(i));
             }
-        c.inicio.push_back(static_cast<std::uint32_t>(c.elementos.size()));
+        inicio.push_back(static_cast<std::uint32_t>(c.elementos.size()));
         LeerMarcas(t, c.marcas);
         if (!valida) break;
     }
@@ -482,18 +482,17 @@ bool TTabulacionGrp::PrepararCombinaciones(TTabulacion& t, const TTabulacion& p,
     std::vector<int> veces(n, 0);
     for (std::uint32_t i : c.elementos) ++veces[i];
     std::vector<std::uint32_t> propios;
-    std::vector<std::uint32_t> inicio{0};
-    for (std::size_t u = 0; u + 1 < c.inicio.size(); ++u) {
-        for (std::uint32_t j = c.inicio[u]; j < c.inicio[u + 1]; ++j)
+    std::vector<std::uint32_t> inicioPropios{0};
+    for (std::size_t u = 0; u + 1 < inicio.size(); ++u) {
+        for (std::uint32_t j = inicio[u]; j < inicio[u + 1]; ++j)
             if (veces[c.elementos[j]] != cuantas) propios.push_back(c.elementos[j]);
-        inicio.push_back(static_cast<std::uint32_t>(propios.size()));
+        inicioPropios.push_back(static_cast<std::uint32_t>(propios.size()));
     }
     for (std::size_t i = 0; i < n; ++i)
         if (veces[i] == cuantas) c.comunes.push_back(static_cast<std::uint32_t>(i));
     c.elementos = std::move(propios);
-    c.inicio = std::move(inicio);
-    UnirIguales(n);
-    c.usada.assign(static_cast<std::size_t>(cuantas), 0);
+    UnirIguales(n, inicioPropios);
+    c.veces.assign(static_cast<std::size_t>(cuantas), 0);
     c.vista.assign(static_cast<std::size_t>(cuantas), 0);
     c.tocado.assign(n, 0);
     c.cuenta.assign(n, 0);
@@ -506,21 +505,34 @@ bool TTabulacionGrp::PrepararCombinaciones(TTabulacion& t, const TTabulacion& p,
         return (regla == Regla::Sumar || (comun && regla == Regla::Total)) && (!ponderada_ || unidad[i] != 1) &&
                SumaEntera(mr[i]);
     };
+    const auto marcar = [&](std::uint32_t i) {
+        return i << 2 | (unidad[i] == 1 ? kConPeso : 0) | (static_cast<Regla>(reglas[i]) == Regla::Sumar ? kSumado : 0);
+    };
     std::vector<std::uint8_t> comun(n, 0);
     std::vector<std::uint32_t> comunes;
     for (std::uint32_t i : c.comunes) {
         comun[i] = 1;
-        (contado(i, true) ? c.comunesContados : comunes).push_back(i);
+        if (contado(i, true)) c.comunesContados.push_back(i);
+        else comunes.push_back(marcar(i));
     }
     c.comunes = std::move(comunes);
     for (int i : planFusion_.AunEnCero)
         if (!comun[static_cast<std::size_t>(i)]) c.ceros.push_back(i);
-    const auto marcar = [&](std::uint32_t i, bool comun) {
-        return i << kBitsElemento | (contado(i, comun) ? kContado : 0) | (unidad[i] == 1 ? kConPeso : 0) |
-               (static_cast<Regla>(reglas[i]) == Regla::Sumar ? kSumado : 0);
-    };
-    for (std::uint32_t& i : c.elementos) i = marcar(i, false);
-    for (std::uint32_t& i : c.comunes) i = marcar(i, true);
+    // Each combination's elements in its three stretches.
+    std::vector<std::uint32_t> tramos[3];
+    c.tramos.assign(1, 0);
+    for (std::size_t u = 0; u + 1 < inicioPropios.size(); ++u) {
+        for (std::uint32_t j = inicioPropios[u]; j < inicioPropios[u + 1]; ++j) {
+            const std::uint32_t i = c.elementos[j];
+            if (!contado(i, false)) tramos[2].push_back(marcar(i));
+            else tramos[veces[i] == 1 ? 1 : 0].push_back(i);
+        }
+        for (std::vector<std::uint32_t>& tramo : tramos) {
+            c.tramos.push_back(c.tramos.back() + static_cast<std::uint32_t>(tramo.size()));
+            std::copy(tramo.begin(), tramo.end(), c.elementos.begin() + c.tramos[c.tramos.size() - 2]);
+            tramo.clear();
+        }
+    }
     return true;
 }
 
@@ -528,11 +540,11 @@ bool TTabulacionGrp::PrepararCombinaciones(TTabulacion& t, const TTabulacion& p,
 // combinations take the same additions from every later group and so end
 // alike: the first of each such kind is merged, the others take its value at
 // the end.
-void TTabulacionGrp::UnirIguales(std::size_t n) {
+void TTabulacionGrp::UnirIguales(std::size_t n, std::vector<std::uint32_t>& inicio) {
     TCombinaciones& c = combinaciones_;
     std::vector<std::vector<std::uint32_t>> en(n);
-    for (std::size_t u = 0; u + 1 < c.inicio.size(); ++u)
-        for (std::uint32_t j = c.inicio[u]; j < c.inicio[u + 1]; ++j) en[c.elementos[j]].push_back(static_cast<std::uint32_t>(u));
+    for (std::size_t u = 0; u + 1 < inicio.size(); ++u)
+        for (std::uint32_t j = inicio[u]; j < inicio[u + 1]; ++j) en[c.elementos[j]].push_back(static_cast<std::uint32_t>(u));
     const double* mr = Matriz->Datos();
     const std::uint8_t* unidad = planTransformacion_.Unidad.data();
     const std::uint8_t* reglas = planFusion_.Reglas.data();
@@ -554,14 +566,14 @@ void TTabulacionGrp::UnirIguales(std::size_t n) {
     if (c.iguales.empty()) return;
     std::erase_if(c.comunes, [&](std::uint32_t i) { return quitado[i] != 0; });
     std::vector<std::uint32_t> elementos;
-    std::vector<std::uint32_t> inicio{0};
-    for (std::size_t u = 0; u + 1 < c.inicio.size(); ++u) {
-        for (std::uint32_t j = c.inicio[u]; j < c.inicio[u + 1]; ++j)
+    std::vector<std::uint32_t> quedan{0};
+    for (std::size_t u = 0; u + 1 < inicio.size(); ++u) {
+        for (std::uint32_t j = inicio[u]; j < inicio[u + 1]; ++j)
             if (!quitado[c.elementos[j]]) elementos.push_back(c.elementos[j]);
-        inicio.push_back(static_cast<std::uint32_t>(elementos.size()));
+        quedan.push_back(static_cast<std::uint32_t>(elementos.size()));
     }
     c.elementos = std::move(elementos);
-    c.inicio = std::move(inicio);
+    inicio = std::move(quedan);
 }
 
 void TTabulacionGrp::CopiarIguales() {
@@ -575,6 +587,10 @@ void TTabulacionGrp::AcumularCombinaciones(int desde) {
     const std::uint8_t* reglas = planFusion_.Reglas.data();
     const int* inicio = grupos_.Inicio.data();
     const int* deRegistro = c.deRegistro.data() - c.desde;
+    const std::uint32_t* tramos = c.tramos.data();
+    const std::uint32_t* elementos = c.elementos.data();
+    std::uint32_t* vista = c.vista.data();
+    std::uint32_t* veces = c.veces.data();
     std::uint32_t* tocado = c.tocado.data();
     std::uint32_t* cuenta = c.cuenta.data();
     const int g = grupos_.NumGrupos();
@@ -589,7 +605,7 @@ void TTabulacionGrp::AcumularCombinaciones(int desde) {
             // the group adds to; most are counts, summed as Fusionar does.
             const double unidades[2] = {1.0, PesoGrupo};
             const auto fusionar = [&](std::uint32_t e) {
-                const std::uint32_t i = e >> kBitsElemento;
+                const std::uint32_t i = e >> 2;
                 const double v = unidades[(e & kConPeso) != 0 ? 1 : 0];
                 if ((e & kSumado) != 0) mr[i] = (Valido(mr[i]) ? mr[i] : 0.0) + v;
                 else Fusionar(mr[i], v, static_cast<Regla>(reglas[i]));
@@ -597,16 +613,22 @@ void TTabulacionGrp::AcumularCombinaciones(int desde) {
             for (std::uint32_t e : c.comunes) fusionar(e);
             for (int r = inicio[k]; r < inicio[k + 1]; ++r) {
                 const auto u = static_cast<std::size_t>(deRegistro[r]);
-                if (c.vista[u] == sello) continue;
-                c.vista[u] = sello;
-                c.usada[u] = 1;
-                for (std::uint32_t j = c.inicio[u]; j < c.inicio[u + 1]; ++j) {
-                    const std::uint32_t e = c.elementos[j];
-                    const std::uint32_t i = e >> kBitsElemento;
-                    const bool nuevo = tocado[i] != sello;
+                if (vista[u] == sello) continue;
+                vista[u] = sello;
+                ++veces[u];
+                const std::uint32_t* tramo = tramos + 3 * u;
+                const std::uint32_t compartidos = tramo[1];
+                for (std::uint32_t j = tramo[0]; j < compartidos; ++j) {
+                    const std::uint32_t i = elementos[j];
+                    cuenta[i] += tocado[i] != sello ? 1 : 0;
                     tocado[i] = sello;
-                    if ((e & kContado) != 0) cuenta[i] += nuevo ? 1 : 0;
-                    else if (nuevo) fusionar(e);
+                }
+                const std::uint32_t hasta = tramo[3];
+                for (std::uint32_t j = tramo[2]; j < hasta; ++j) {
+                    const std::uint32_t e = elementos[j];
+                    if (tocado[e >> 2] == sello) continue;
+                    tocado[e >> 2] = sello;
+                    fusionar(e);
                 }
             }
             for (int i : c.ceros)
@@ -614,6 +636,9 @@ void TTabulacionGrp::AcumularCombinaciones(int desde) {
         }
         TformBarPro::Avanzar(hastaPaso - paso);
     }
+    // The counted elements only one combination adds to count its groups.
+    for (std::size_t u = 0; u < c.veces.size(); ++u)
+        for (std::uint32_t j = tramos[3 * u + 1]; j < tramos[3 * u + 2]; ++j) cuenta[elementos[j]] += veces[u];
     for (std::uint32_t i : c.comunesContados) cuenta[i] = c.grupos;
     for (std::size_t i = 0; i < c.cuenta.size(); ++i)
         if (cuenta[i] != 0) mr[i] = (Valido(mr[i]) ? mr[i] : 0.0) + static_cast<double>(cuenta[i]);
@@ -621,10 +646,10 @@ void TTabulacionGrp::AcumularCombinaciones(int desde) {
 
 void TTabulacionGrp::MarcarCombinaciones() {
     const TCombinaciones& c = combinaciones_;
-    if (c.usada.empty()) return;
-    const std::size_t celdas = c.marcas.size() / c.usada.size();
-    for (std::size_t u = 0; u < c.usada.size(); ++u)
-        if (c.usada[u]) PonerMarcas(*this, c.marcas.data() + u * celdas, true);
+    if (c.veces.empty()) return;
+    const std::size_t celdas = c.marcas.size() / c.veces.size();
+    for (std::size_t u = 0; u < c.veces.size(); ++u)
+        if (c.veces[u] != 0) PonerMarcas(*this, c.marcas.data() + u * celdas, true);
 }
 
 void TTabulacionGrp::AcumularGrupo(TTabulacion& r, const TTabulacion& t, const TTabulacion& p) const {
