@@ -51,6 +51,10 @@ private:
 void FijarRecuentoPorTramos(bool porTramos);
 bool RecuentoPorTramos();
 
+// Unweighted totals copied from the margins where they take the same sums
+// (the default) or added up; the tests hold the two ways to the same sums.
+void FijarNoPonderadosDesdeMargen(bool desdeMargen);
+
 class TPasadaTabulacion {
 public:
     explicit TPasadaTabulacion(TTabulacion& tabla);
@@ -105,6 +109,10 @@ public:
         // A total whose crossings equal the other side's margins: they are
         // copied from there after the pass.
         bool desdeMargen = false;
+        // An unweighted total whose crossings with the other side's code cells
+        // and totals equal a margin of its own line or of theirs: copied from
+        // there after the pass.
+        bool noPonderadoDesdeMargen = false;
     };
 
     // The hits of a block for one distinct value, as four runs of its pool.
@@ -119,11 +127,13 @@ public:
     enum ListaRecuento : std::size_t {
         kColumnasPonderadas,
         kColumnasNoPonderadas,
+        kMargenesNoPonderados,
         kMargenesPonderados,
         kFilasCodigo,
         kFilasTotal,
         kFilasDesdeMargen,
         kFilasNoPonderadas,
+        kFilasNoPonderadasDesdeMargen,
         kListasRecuento
     };
     static constexpr std::size_t kLlenasDesiguales = std::numeric_limits<std::size_t>::max();
@@ -210,6 +220,7 @@ private:
                        Celda& p) const;
     void MarcarEquivalentes(std::vector<Bloque>& bloques, bool banner);
     void MarcarTotalesDesdeMargen();
+    void MarcarNoPonderadosDesdeMargen();
     void CopiarTotalesDesdeMargen();
     // Every record is in the block: its base holds always and no special
     // answer takes a record out.
@@ -383,17 +394,20 @@ private:
     std::vector<std::int32_t> combinaciones_;
     std::vector<int> pasosCombinacion_;
     std::vector<int> combinacionTramo_;
-    // Per record, the banner's row (DisponerBanner) and the columns whose margins take the weight.
+    // Per record, the banner's row (DisponerBanner: weighted columns, unweighted
+    // ones, unweighted ones that cross no row) and the columns whose margins
+    // take the weight.
     std::size_t anchoPonderadas_ = 0;
     std::size_t anchoNoPonderadas_ = 0;
+    std::size_t anchoMargenesNoPonderados_ = 0;
     std::size_t anchoColumnas_ = 0;
     std::size_t anchoMargenes_ = 0;
     std::vector<int> columnasTramo_;
     std::vector<int> margenesTramo_;
-    // Per kind of stub row (code, total, total from the margins, unweighted),
-    // each record's rows (DisponerStub).
-    std::array<std::size_t, 4> anchoFilas_{};
-    std::array<std::vector<int>, 4> filasTramo_;
+    // Per kind of stub row (code, total, total from the margins, unweighted,
+    // unweighted from the margins), each record's rows (DisponerStub).
+    std::array<std::size_t, 5> anchoFilas_{};
+    std::array<std::vector<int>, 5> filasTramo_;
     // Conditions of the bases and code-bases, evaluated over runs of records.
     struct Condicion {
         bool siempre = false;
@@ -410,6 +424,13 @@ private:
     std::vector<int> totalesCol_;
     std::vector<int> totalesFil_;
     std::vector<std::uint8_t> columnaNoPonderada_;  // per matrix column: the banner's unweighted total
+    // Unweighted totals copied from the margins: the stub's rows, the
+    // banner's columns, and the rows those columns cross with the margin
+    // column (0 or 1) each copies; the banner's code cells and totals.
+    std::vector<int> noPonderadosFil_;
+    std::vector<int> noPonderadosCol_;
+    std::vector<std::pair<int, int>> filasNoPonderadosCol_;
+    std::vector<int> columnasRecuento_;
     std::vector<std::pair<int, int>> copiasCol_;
     std::vector<std::pair<int, int>> copiasFil_;
     std::vector<double> compensacion_;

@@ -27,6 +27,8 @@ constexpr std::size_t kRegistrosPorLote = 512;
 constexpr std::size_t kRegistrosTramoCorto = 16;
 constexpr auto kIntervaloAvisos = std::chrono::milliseconds(100);
 
+bool noPonderadosDesdeMargen = true;
+
 bool EsDerivada(std::uint8_t tipo) {
     switch (tipo) {
         case kCeldaMedia:
@@ -69,7 +71,13 @@ bool CeldasConValor(const TPasadaTabulacion::Bloque& b) {
     return false;
 }
 
+bool MismoPeso(const TPasadaTabulacion::Bloque& a, const TPasadaTabulacion::Bloque& b) {
+    return a.origen->VarPonderacion == b.origen->VarPonderacion && a.almohadilla == b.almohadilla;
+}
+
 }  // namespace
+
+void FijarNoPonderadosDesdeMargen(bool desdeMargen) { noPonderadosDesdeMargen = desdeMargen; }
 
 void CalcularNombradas(TEstudi& e, const std::string& condicion, TIntegerList& calculadas) {
     TEvaluador evaluador(&e);
@@ -277,16 +285,13 @@ bool TPasadaTabulacion::SiempreEnBase(const Bloque& b) const {
 // own margin takes; a stub block whose code cells count responses or whose
 // margins scale partner weights back breaks the equality and keeps it.
 void TPasadaTabulacion::MarcarTotalesDesdeMargen() {
-    const auto mismoPeso = [](const Bloque& a, const Bloque& b) {
-        return a.origen->VarPonderacion == b.origen->VarPonderacion && a.almohadilla == b.almohadilla;
-    };
     const auto conPareja = [](const Bloque& b) {
         return std::any_of(b.celdas.begin(), b.celdas.end(), [](const Celda& c) { return c.pareja >= 0; });
     };
     for (Bloque& col : col_) {
         if (!SiempreEnBase(col)) continue;
         const bool todos = std::all_of(fil_.begin(), fil_.end(), [&](const Bloque& fil) {
-            return mismoPeso(col, fil) && !fil.multiplicador && !fil.respuestasEnMargen && !conPareja(fil);
+            return MismoPeso(col, fil) && !fil.multiplicador && !fil.respuestasEnMargen && !conPareja(fil);
         });
         if (!todos) continue;
         for (Celda& c : col.celdas)
@@ -297,7 +302,7 @@ void TPasadaTabulacion::MarcarTotalesDesdeMargen() {
     }
     for (Bloque& fil : fil_) {
         if (!SiempreEnBase(fil)) continue;
-        if (!std::all_of(col_.begin(), col_.end(), [&](const Bloque& col) { return mismoPeso(col, fil); })) continue;
+        if (!std::all_of(col_.begin(), col_.end(), [&](const Bloque& col) { return MismoPeso(col, fil); })) continue;
         for (Celda& c : fil.celdas)
             if (c.papel == Papel::Total && c.acumula) {
                 c.desdeMargen = true;
@@ -306,8 +311,46 @@ void TPasadaTabulacion::MarcarTotalesDesdeMargen() {
     }
 }
 
-// The stub's totals take the banner's column margins except under unweighted
-// totals; then the banner's totals take the stub's row margins.
+// An unweighted total adds 1 per record of its block, whatever the weight.
+// A stub block's, always in base and counting records (not responses), weighted
+// as every banner block: its row crosses each banner code cell and total with
+// the 1 that cell's unweighted margin takes, and its weighted margin takes the
+// 1 its unweighted one does. A banner block's, always in base, weighted as
+// every stub block and none counting responses: it crosses each stub code cell
+// and unweighted total with the 1 of the row's unweighted margin, and each
+// total with the weight of the row's weighted margin.
+void TPasadaTabulacion::MarcarNoPonderadosDesdeMargen() {
+    const auto marcar = [](Bloque& b, std::vector<int>& copias) {
+        for (Celda& c : b.celdas)
+            if (c.papel == Papel::NoPonderado && c.acumula) {
+                c.noPonderadoDesdeMargen = true;
+                copias.push_back(c.indice);
+            }
+    };
+    for (Bloque& fil : fil_)
+        if (SiempreEnBase(fil) && !fil.modoRespuestas &&
+            std::all_of(col_.begin(), col_.end(), [&](const Bloque& col) { return MismoPeso(col, fil); }))
+            marcar(fil, noPonderadosFil_);
+    for (Bloque& col : col_)
+        if (SiempreEnBase(col) && std::all_of(fil_.begin(), fil_.end(), [&](const Bloque& fil) {
+                return MismoPeso(col, fil) && !fil.modoRespuestas;
+            }))
+            marcar(col, noPonderadosCol_);
+    if (!noPonderadosFil_.empty())
+        for (const Bloque& col : col_)
+            for (const Celda& c : col.celdas)
+                if ((c.papel == Papel::Codigo || c.papel == Papel::Total) && c.acumula) columnasRecuento_.push_back(c.indice);
+    if (!noPonderadosCol_.empty())
+        for (const Bloque& fil : fil_)
+            for (const Celda& c : fil.celdas)
+                if (c.papel != Papel::Otro && c.acumula)
+                    filasNoPonderadosCol_.emplace_back(c.indice, c.papel == Papel::Total ? 0 : 1);
+}
+
+// The stub's unweighted totals take their unweighted margin and the banner's
+// unweighted margins, the banner's unweighted totals their rows' margins;
+// then the stub's totals take the banner's column margins except under
+// unweighted totals, and the banner's totals take the stub's row margins.
 void TPasadaTabulacion::CopiarTotalesDesdeMargen() {
     const std::vector<std::uint8_t>& noPonderada = columnaNoPonderada_;
     const bool conCompensacion = !compensacion_.empty();
@@ -315,6 +358,17 @@ void TPasadaTabulacion::CopiarTotalesDesdeMargen() {
         m_[destino] = m_[origen];
         if (conCompensacion) compensacion_[destino] = compensacion_[origen];
     };
+    const auto columnas = static_cast<std::size_t>(columnas_);
+    for (int r : noPonderadosFil_) {
+        const std::size_t fila = static_cast<std::size_t>(r) * columnas;
+        copiar(fila + 1, fila);
+        for (int c : columnasRecuento_) copiar(columnas + static_cast<std::size_t>(c), fila + static_cast<std::size_t>(c));
+    }
+    for (int c : noPonderadosCol_)
+        for (const auto& [r, margen] : filasNoPonderadosCol_) {
+            const std::size_t fila = static_cast<std::size_t>(r) * columnas;
+            copiar(fila + static_cast<std::size_t>(margen), fila + static_cast<std::size_t>(c));
+        }
     for (int r : totalesFil_)
         for (int c = 2; c < columnas_; ++c)
             if (!noPonderada[static_cast<std::size_t>(c)])
@@ -338,6 +392,7 @@ bool TPasadaTabulacion::Preparar() {
     MarcarEquivalentes(col_, true);
     MarcarEquivalentes(fil_, false);
     MarcarTotalesDesdeMargen();
+    if (noPonderadosDesdeMargen) MarcarNoPonderadosDesdeMargen();
     columnaNoPonderada_.assign(static_cast<std::size_t>(columnas_), 0);
     for (const Bloque& col : col_)
         for (const Celda& c : col.celdas)
@@ -498,7 +553,9 @@ const TPasadaTabulacion::Patron& TPasadaTabulacion::PatronDe(Bloque& b, int huec
         p.inicio = static_cast<std::uint32_t>(b.pool.size());
         const std::span<const int> listas[] = {b.activos, b.recuentos, b.noPonderados,
                                                b.otros, b.indicesRecuentos, b.indicesNoPonderados};
-        for (std::size_t i = 0; i < 6; ++i) {
+        // Out of the block the lists still hold an earlier record's hits,
+        // which may lie in the pool itself: the pattern keeps none.
+        for (std::size_t i = 0; i < 6 && !p.fuera; ++i) {
             p.cuentas[i] = static_cast<std::uint16_t>(listas[i].size());
             b.pool.insert(b.pool.end(), listas[i].begin(), listas[i].end());
         }

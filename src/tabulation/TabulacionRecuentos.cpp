@@ -48,6 +48,8 @@ std::size_t ListaDe(const TPasadaTabulacion::Celda& c, bool banner, bool margen)
     using Papel = TPasadaTabulacion::Papel;
     if (c.papel == Papel::Otro) return Lista::kListasRecuento;
     if (banner) {
+        if (c.papel == Papel::NoPonderado && c.noPonderadoDesdeMargen)
+            return margen ? Lista::kMargenesNoPonderados : Lista::kListasRecuento;
         if (c.papel == Papel::NoPonderado) return margen ? Lista::kListasRecuento : Lista::kColumnasNoPonderadas;
         if (margen) return Lista::kMargenesPonderados;
         return c.desdeMargen ? Lista::kListasRecuento : Lista::kColumnasPonderadas;
@@ -55,7 +57,7 @@ std::size_t ListaDe(const TPasadaTabulacion::Celda& c, bool banner, bool margen)
     if (margen) return Lista::kListasRecuento;
     if (c.papel == Papel::Codigo) return Lista::kFilasCodigo;
     if (c.papel == Papel::Total) return c.desdeMargen ? Lista::kFilasDesdeMargen : Lista::kFilasTotal;
-    return Lista::kFilasNoPonderadas;
+    return c.noPonderadoDesdeMargen ? Lista::kFilasNoPonderadasDesdeMargen : Lista::kFilasNoPonderadas;
 }
 
 }  // namespace
@@ -155,12 +157,12 @@ void TPasadaTabulacion::RegistroRecuentos(int k) {
         if (!p) continue;
         const int* indices = b.poolRecuentos.data() + p->inicio;
         if (marcarEscritas_)
-            for (std::size_t l : {kColumnasPonderadas, kColumnasNoPonderadas, kMargenesPonderados})
+            for (std::size_t l : {kColumnasPonderadas, kColumnasNoPonderadas, kMargenesNoPonderados, kMargenesPonderados})
                 for (int c : ListaPatron(b, *p, l)) MarcarColumna(c);
         for (int n = p->cuentas[kColumnasPonderadas]; n > 0; --n) columnasPonderadas_.Anadir(*indices++);
-        for (int n = p->cuentas[kColumnasNoPonderadas]; n > 0; --n) {
+        for (int n = p->cuentas[kColumnasNoPonderadas] + p->cuentas[kMargenesNoPonderados]; n > 0; --n) {
             const int c = *indices++;
-            columnasNoPonderadas_.Anadir(c);
+            if (n > p->cuentas[kMargenesNoPonderados]) columnasNoPonderadas_.Anadir(c);
             m_[c] += 1.0;
             m_[c + columnas_] += inversa;
         }
@@ -172,25 +174,45 @@ void TPasadaTabulacion::RegistroRecuentos(int k) {
     }
     const std::span<const int> ponderadas = columnasPonderadas_.Lista();
     const std::span<const int> noPonderadas = columnasNoPonderadas_.Lista();
-    // A row adds a against the weighted columns, b against the unweighted
-    // ones, and m to its weighted margin (its unweighted margin takes 1).
-    const auto fila = [&](int r, double a, double b, double m, bool conPonderadas) {
+    // Each row's unweighted margin takes 1; a row adds its amounts against
+    // the weighted and the unweighted columns and to its weighted margin.
+    const auto fila = [&](int r) {
         if (marcarEscritas_) MarcarFila(r);
         double* f = m_ + static_cast<std::ptrdiff_t>(r) * columnas_;
-        if (conPonderadas)
-            for (int c : ponderadas) f[c] += a;
-        for (int c : noPonderadas) f[c] += b;
-        f[0] += m;
         f[1] += 1.0;
+        return f;
+    };
+    const auto cruzar = [](double* f, std::span<const int> columnas, double a) {
+        for (int c : columnas) f[c] += a;
     };
     for (Bloque& b : fil_) {
         const PatronRecuento* p = PatronRecuentoRapido(b, k, false);
         if (!p) continue;
         const int* indices = b.poolRecuentos.data() + p->inicio;
-        for (int n = p->cuentas[kFilasCodigo]; n > 0; --n) fila(*indices++, w, 1.0, w, true);
-        for (int n = p->cuentas[kFilasTotal]; n > 0; --n) fila(*indices++, w, w, w, true);
-        for (int n = p->cuentas[kFilasDesdeMargen]; n > 0; --n) fila(*indices++, 0.0, w, w, false);
-        for (int n = p->cuentas[kFilasNoPonderadas]; n > 0; --n) fila(*indices++, 1.0, 1.0, 1.0, true);
+        for (int n = p->cuentas[kFilasCodigo]; n > 0; --n) {
+            double* f = fila(*indices++);
+            cruzar(f, ponderadas, w);
+            cruzar(f, noPonderadas, 1.0);
+            f[0] += w;
+        }
+        for (int n = p->cuentas[kFilasTotal]; n > 0; --n) {
+            double* f = fila(*indices++);
+            cruzar(f, ponderadas, w);
+            cruzar(f, noPonderadas, w);
+            f[0] += w;
+        }
+        for (int n = p->cuentas[kFilasDesdeMargen]; n > 0; --n) {
+            double* f = fila(*indices++);
+            cruzar(f, noPonderadas, w);
+            f[0] += w;
+        }
+        for (int n = p->cuentas[kFilasNoPonderadas]; n > 0; --n) {
+            double* f = fila(*indices++);
+            cruzar(f, ponderadas, 1.0);
+            cruzar(f, noPonderadas, 1.0);
+            f[0] += 1.0;
+        }
+        for (int n = p->cuentas[kFilasNoPonderadasDesdeMargen]; n > 0; --n) cruzar(fila(*indices++), noPonderadas, 1.0);
     }
 }
 
@@ -209,8 +231,8 @@ bool recuentoPorTramos = true;
 using Bloque = TPasadaTabulacion::Bloque;
 using Lista = TPasadaTabulacion::ListaRecuento;
 
-constexpr std::array<std::size_t, 4> kListasFilas{Lista::kFilasCodigo, Lista::kFilasTotal, Lista::kFilasDesdeMargen,
-                                                  Lista::kFilasNoPonderadas};
+constexpr std::array<std::size_t, 5> kListasFilas{Lista::kFilasCodigo, Lista::kFilasTotal, Lista::kFilasDesdeMargen,
+                                                  Lista::kFilasNoPonderadas, Lista::kFilasNoPonderadasDesdeMargen};
 
 // What a run adds, record by record (TPasadaTabulacion::SumarTramo).
 struct SumaTramo {
@@ -220,16 +242,18 @@ struct SumaTramo {
     const double* pesosTabla;
     const double* pesos;
     const double* inversas;
-    // The banner row of each record: weighted columns, then unweighted ones.
+    // The banner row of each record: weighted columns, then unweighted ones,
+    // then unweighted ones that add only to their margins.
     const int* columnas;
     std::size_t anchoPonderadas;
     std::size_t anchoNoPonderadas;
+    std::size_t anchoMargenesNoPonderados;
     const int* margenes;
     std::size_t anchoMargenes;
-    // Per kind of stub row (code, total, total from the margins, unweighted),
-    // each record's rows as offsets in the copy.
-    std::array<const int*, 4> filas;
-    std::array<std::size_t, 4> anchoFilas;
+    // Per kind of stub row (code, total, total from the margins, unweighted,
+    // unweighted from the margins), each record's rows as offsets in the copy.
+    std::array<const int*, 5> filas;
+    std::array<std::size_t, 5> anchoFilas;
 };
 
 constexpr std::size_t kAnchoVariable = std::numeric_limits<std::size_t>::max();
@@ -245,12 +269,14 @@ inline void Anadir(double* f, const int* c, std::size_t n, double a) {
 // kW and kU: the widths of the banner row's weighted and unweighted parts
 // when known here. A code row weighs its weighted columns and margin, a
 // total row all but its unweighted margin, a total copied from the margins
-// adds only to its margins and unweighted columns, an unweighted row adds 1.
+// adds only to its margins and unweighted columns, an unweighted row adds 1,
+// and one copied from the margins adds 1 to its unweighted columns and margin.
 template <std::size_t kW, std::size_t kU>
 void SumarRegistros(const SumaTramo& x) {
     const std::size_t nW = kW == kAnchoVariable ? x.anchoPonderadas : kW;
     const std::size_t nU = kU == kAnchoVariable ? x.anchoNoPonderadas : kU;
-    const std::size_t ancho = nW + nU;
+    const std::size_t margenesU = nU + x.anchoMargenesNoPonderados;
+    const std::size_t ancho = nW + margenesU;
     double* t = x.t;
     for (std::size_t k = 0; k < x.n; ++k) {
         const double w = x.pesos[k];
@@ -258,7 +284,7 @@ void SumarRegistros(const SumaTramo& x) {
         const int* u = p + nW;
         t[0] += x.pesosTabla[k];
         t[x.paso + 1] += 1.0;
-        for (std::size_t j = 0; j < nU; ++j) {
+        for (std::size_t j = 0; j < margenesU; ++j) {
             t[u[j]] += 1.0;
             t[x.paso + u[j]] += x.inversas[k];
         }
@@ -295,6 +321,11 @@ void SumarRegistros(const SumaTramo& x) {
             Anadir<kW>(f, p, nW, 1.0);
             Anadir<kU>(f, u, nU, 1.0);
             f[0] += 1.0;
+            f[1] += 1.0;
+        }
+        for (int r : filas(4)) {
+            double* f = t + r;
+            Anadir<kU>(f, u, nU, 1.0);
             f[1] += 1.0;
         }
     }
@@ -626,17 +657,20 @@ void TPasadaTabulacion::Plantillas(Bloque& b, bool banner) {
 }
 
 // Each record's banner row: the weighted columns of every block, then the
-// unweighted ones; and apart the columns whose margins take the weight.
+// unweighted ones, then those that add only to their margins; and apart the
+// columns whose margins take the weight.
 void TPasadaTabulacion::DisponerBanner(std::size_t n) {
     anchoPonderadas_ = 0;
     anchoNoPonderadas_ = 0;
+    anchoMargenesNoPonderados_ = 0;
     anchoMargenes_ = 0;
     for (const Bloque& b : col_) {
         anchoPonderadas_ += b.anchos[kColumnasPonderadas];
         anchoNoPonderadas_ += b.anchos[kColumnasNoPonderadas];
+        anchoMargenesNoPonderados_ += b.anchos[kMargenesNoPonderados];
         anchoMargenes_ += b.anchos[kMargenesPonderados];
     }
-    anchoColumnas_ = anchoPonderadas_ + anchoNoPonderadas_;
+    anchoColumnas_ = anchoPonderadas_ + anchoNoPonderadas_ + anchoMargenesNoPonderados_;
     columnasTramo_.resize(n * anchoColumnas_);
     margenesTramo_.resize(n * anchoMargenes_);
     const auto colocar = [&](std::size_t l, int* destino, std::size_t paso) {
@@ -649,6 +683,7 @@ void TPasadaTabulacion::DisponerBanner(std::size_t n) {
     };
     colocar(kColumnasPonderadas, columnasTramo_.data(), anchoColumnas_);
     colocar(kColumnasNoPonderadas, columnasTramo_.data() + anchoPonderadas_, anchoColumnas_);
+    colocar(kMargenesNoPonderados, columnasTramo_.data() + anchoPonderadas_ + anchoNoPonderadas_, anchoColumnas_);
     colocar(kMargenesPonderados, margenesTramo_.data(), anchoMargenes_);
 }
 
@@ -671,13 +706,20 @@ void TPasadaTabulacion::DisponerStub(std::size_t n) {
 }
 
 void TPasadaTabulacion::SumarTramo(std::size_t n) {
-    const SumaTramo x{trabajo_.data(),         static_cast<std::ptrdiff_t>(columnas_) + 1,
-                      n,                       pesoTablaTramo_.data(),
-                      pesoTramo_.data(),       inversaTramo_.data(),
-                      columnasTramo_.data(),   anchoPonderadas_,
-                      anchoNoPonderadas_,      margenesTramo_.data(),
+    const SumaTramo x{trabajo_.data(),
+                      static_cast<std::ptrdiff_t>(columnas_) + 1,
+                      n,
+                      pesoTablaTramo_.data(),
+                      pesoTramo_.data(),
+                      inversaTramo_.data(),
+                      columnasTramo_.data(),
+                      anchoPonderadas_,
+                      anchoNoPonderadas_,
+                      anchoMargenesNoPonderados_,
+                      margenesTramo_.data(),
                       anchoMargenes_,
-                      {filasTramo_[0].data(), filasTramo_[1].data(), filasTramo_[2].data(), filasTramo_[3].data()},
+                      {filasTramo_[0].data(), filasTramo_[1].data(), filasTramo_[2].data(), filasTramo_[3].data(),
+                       filasTramo_[4].data()},
                       anchoFilas_};
     if (anchoPonderadas_ < kSumadores.size() && anchoNoPonderadas_ < 2)
         return kSumadores[anchoPonderadas_][anchoNoPonderadas_](x);
@@ -843,7 +885,7 @@ void TPasadaTabulacion::VaciarUnitario() {
 // Unweighted columns take 1 and 1/w, weighted margins w and 1.
 void TPasadaTabulacion::VaciarBanner(const Bloque& b, const std::int32_t* veces, std::span<const std::int32_t> claves) {
     for (int fila : claves)
-        for (std::size_t l : {Lista::kColumnasNoPonderadas, Lista::kMargenesPonderados})
+        for (std::size_t l : {Lista::kColumnasNoPonderadas, Lista::kMargenesNoPonderados, Lista::kMargenesPonderados})
             for (int c : ListaPatron(b, fila, l)) {
                 SumarUnos(m_[c], veces[fila]);
                 SumarUnos(m_[c + columnas_], veces[fila]);
@@ -884,7 +926,8 @@ void TPasadaTabulacion::MarcarTramo(std::size_t n) {
     for (const Bloque& b : col_) {
         for (std::size_t k = 0; k < n; ++k)
             if (filas[k] > 0)
-                for (std::size_t l : {Lista::kColumnasPonderadas, Lista::kColumnasNoPonderadas, Lista::kMargenesPonderados})
+                for (std::size_t l : {Lista::kColumnasPonderadas, Lista::kColumnasNoPonderadas,
+                                      Lista::kMargenesNoPonderados, Lista::kMargenesPonderados})
                     for (int c : ListaPatron(b, b.patronesRecuento[static_cast<std::size_t>(filas[k] - 1)], l))
                         MarcarColumna(c);
         filas += n;

@@ -8,6 +8,9 @@
 // runs whose records all weigh 1, before and after runs that do not. Compact
 // columns are read by their entry bytes, G's full column by its values;
 // filtered tables and partial selections give runs of scattered records.
+// The unweighted totals of blocks always in base are copied from margins
+// after the pass: both ways, the same tables adding them up hold the same
+// sums and marks.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -28,7 +31,7 @@ struct Caso {
     const char* nombre;
     bool ponderada;
     // Variable names; "name@" adds a block on the base of the first run, "name!"
-    // asks for the maximum and minimum.
+    // asks for the maximum and minimum, "name$" for the sum and the mean.
     std::vector<std::string> banner;
     std::vector<std::string> stub;
     bool fueraBase = false;  // A's "Ns" and blank answers fall outside its base
@@ -37,6 +40,8 @@ struct Caso {
     bool filtrada = false;     // only records of B's first code
     bool seleccionada = false;  // only records with X below 25 selected
     bool pesosValidos = false;  // no zero or missing weight: every record counts
+    // B's blocks weighted as the table, not weighted, or weighted by X.
+    enum PesoB { kComoTabla, kSinPeso, kPesoX } pesoB = kComoTabla;
 };
 
 // Runs of records that all weigh 1 are counted apart; the others add weights.
@@ -79,7 +84,10 @@ protected:
         p_.E().RecontarSeleccionados();
         base_ = p_.Base("Pocos", "X>30");
     }
-    void TearDown() override { FijarRecuentoPorTramos(true); }
+    void TearDown() override {
+        FijarRecuentoPorTramos(true);
+        FijarNoPonderadosDesdeMargen(true);
+    }
 
     TListaTabula Entradas(const std::vector<std::string>& nombres) {
         TListaTabula lista;
@@ -87,20 +95,45 @@ protected:
             const int v = p_.E().IndiceVariable(n.substr(0, 1));
             if (n.ends_with('@')) lista.push_back(p_.Entrada(v, {-1, base_}));
             else if (n.ends_with('!')) lista.push_back(p_.Entrada(v, {-1}, {kEntradaMaximo, kEntradaMinimo}));
+            else if (n.ends_with('$')) lista.push_back(p_.Entrada(v, {-1}, {kEntradaSuma, kEntradaMedia}));
             else lista.push_back(p_.Entrada(v));
         }
         return lista;
     }
 
-    // The table's matrix and its text, one way or the other.
-    std::pair<std::vector<double>, std::string> Tabular(const Caso& caso, bool porTramos) {
+    struct Resultado {
+        std::vector<double> matriz;
+        std::string texto;
+        std::vector<bool> marcas;  // each cell's, banner then stub
+    };
+
+    // The table one way or the other.
+    Resultado Tabular(const Caso& caso, bool porTramos, bool desdeMargen = true) {
         FijarRecuentoPorTramos(porTramos);
+        FijarNoPonderadosDesdeMargen(desdeMargen);
         TTabulacion t;
         EXPECT_TRUE(t.Definir(Entradas(caso.banner), Entradas(caso.stub), caso.filtrada ? b_ : -1, 0, false))
             << caso.nombre;
         if (!t.Matriz) return {};
         const double* m = t.Matriz->Datos();
-        return {std::vector<double>(m, m + t.Matriz->Tamano()), VolcadoTabulacion(t)};
+        Resultado r{std::vector<double>(m, m + t.Matriz->Tamano()), VolcadoTabulacion(t), {}};
+        for (const auto* lado : {&t.BloquesCol, &t.BloquesFil})
+            for (const TDefCabTabVar& b : *lado)
+                for (const TDefCabTab& c : b.Celdas) r.marcas.push_back(c.Marca);
+        return r;
+    }
+
+    void PrepararPesos(const Caso& caso) {
+        if (caso.ponderada) p_.Ponderar(w_);
+        for (int r = 0; r < kRegistros && caso.pesosValidos; ++r)
+            p_.E().EscribirValor(r, w_, pesos_[static_cast<std::size_t>(r)]);
+        for (int r = 0; r < kRegistros && caso.unos != Caso::kNinguno; ++r)
+            if ((r < kUnos) == (caso.unos == Caso::kAntes)) p_.E().EscribirValor(r, w_, "1");
+        p_.V(a_).NsFueraBase = caso.fueraBase;
+        p_.V(a_).NoDefFueraBase = caso.fueraBase;
+        if (caso.seleccionada) p_.Seleccionar("X<25");
+        p_.V(b_).Ponderar = caso.pesoB != Caso::kComoTabla;
+        p_.V(b_).VarPon = caso.pesoB == Caso::kPesoX ? x_ : -1;
     }
 
     EstudioPrueba p_;
@@ -110,23 +143,66 @@ protected:
 
 TEST_P(RecuentoTramos, RunsAddAsRecordByRecordToTheLastBit) {
     const Caso& caso = GetParam();
-    if (caso.ponderada) p_.Ponderar(w_);
-    for (int r = 0; r < kRegistros && caso.pesosValidos; ++r)
-        p_.E().EscribirValor(r, w_, pesos_[static_cast<std::size_t>(r)]);
-    for (int r = 0; r < kRegistros && caso.unos != Caso::kNinguno; ++r)
-        if ((r < kUnos) == (caso.unos == Caso::kAntes)) p_.E().EscribirValor(r, w_, "1");
-    p_.V(a_).NsFueraBase = caso.fueraBase;
-    p_.V(a_).NoDefFueraBase = caso.fueraBase;
-    if (caso.seleccionada) p_.Seleccionar("X<25");
+    PrepararPesos(caso);
     ASSERT_TRUE(dynamic_cast<const TVariableValores<std::int32_t>&>(p_.V(a_)).Columna().Compacta());
     ASSERT_FALSE(dynamic_cast<const TVariableValores<std::int32_t>&>(p_.V(g_)).Columna().Compacta());
-    const auto [porTramos, texto] = Tabular(caso, true);
-    const auto [porRegistros, esperado] = Tabular(caso, false);
-    ASSERT_FALSE(porTramos.empty());
-    ASSERT_EQ(porTramos.size(), porRegistros.size());
-    EXPECT_GT(porTramos[0], 0.0);
-    EXPECT_EQ(std::memcmp(porTramos.data(), porRegistros.data(), porTramos.size() * sizeof(double)), 0);
-    EXPECT_EQ(texto, esperado);
+    const Resultado porTramos = Tabular(caso, true);
+    const Resultado porRegistros = Tabular(caso, false);
+    ASSERT_FALSE(porTramos.matriz.empty());
+    ASSERT_EQ(porTramos.matriz.size(), porRegistros.matriz.size());
+    EXPECT_GT(porTramos.matriz[0], 0.0);
+    EXPECT_EQ(std::memcmp(porTramos.matriz.data(), porRegistros.matriz.data(), porTramos.matriz.size() * sizeof(double)),
+              0);
+    EXPECT_EQ(porTramos.texto, porRegistros.texto);
+}
+
+TEST_P(RecuentoTramos, CopiedUnweightedTotalsHoldTheSumsAddedUp) {
+    const Caso& caso = GetParam();
+    PrepararPesos(caso);
+    for (bool porTramos : {true, false}) {
+        const Resultado copiados = Tabular(caso, porTramos);
+        const Resultado sumados = Tabular(caso, porTramos, false);
+        ASSERT_FALSE(copiados.matriz.empty());
+        ASSERT_EQ(copiados.matriz.size(), sumados.matriz.size());
+        EXPECT_EQ(std::memcmp(copiados.matriz.data(), sumados.matriz.data(), copiados.matriz.size() * sizeof(double)),
+                  0)
+            << porTramos;
+        EXPECT_EQ(copiados.marcas, sumados.marcas) << porTramos;
+    }
+}
+
+// Group mode: passes repeated over given records weigh each record 1; a
+// group of few records goes record by record.
+TEST_P(RecuentoTramos, GroupPassesCopyAsTheyAdd) {
+    const Caso& caso = GetParam();
+    PrepararPesos(caso);
+    std::vector<std::vector<int>> grupos(3);
+    for (int r = 0; r < kRegistros; ++r) {
+        if (r % 5 == 0) grupos[0].push_back(r);
+        if (r % 7 == 3 && grupos[1].size() < 10) grupos[1].push_back(r);
+        if (r < 1500 && r % 2 == 1) grupos[2].push_back(r);
+    }
+    std::vector<std::vector<double>> matrices[2];
+    for (bool desdeMargen : {true, false}) {
+        FijarNoPonderadosDesdeMargen(desdeMargen);
+        TTabulacion t;
+        t.ModoGrupos = true;
+        t.MostrarProgreso = false;
+        t.RegistrosDados = &grupos[0];
+        ASSERT_TRUE(t.Definir(Entradas(caso.banner), Entradas(caso.stub), caso.filtrada ? b_ : -1, 0, false));
+        for (std::size_t g = 0; g < grupos.size(); ++g) {
+            ASSERT_TRUE(g == 0 || t.RepetirPasada(grupos[g]));
+            ASSERT_TRUE(t.Matriz);
+            const double* m = t.Matriz->Datos();
+            matrices[desdeMargen ? 0 : 1].emplace_back(m, m + t.Matriz->Tamano());
+        }
+    }
+    for (std::size_t g = 0; g < grupos.size(); ++g) {
+        const std::vector<double>& copiada = matrices[0][g];
+        const std::vector<double>& sumada = matrices[1][g];
+        ASSERT_EQ(copiada.size(), sumada.size());
+        EXPECT_EQ(std::memcmp(copiada.data(), sumada.data(), copiada.size() * sizeof(double)), 0) << g;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -164,7 +240,17 @@ INSTANTIATE_TEST_SUITE_P(
                       Caso{"UnweightedMultipleFiltered", false, {"M"}, {"B@"}, false, Caso::kNinguno, true},
                       Caso{"WeightsOfOneThenInexactWithBasesBothSides", true, {"B@"}, {"A@"}, false, Caso::kAntes},
                       Caso{"InexactWeightsThenOnesFilteredAndSelected", true, {"A"}, {"B@"}, true, Caso::kDespues,
-                           true, true}),
+                           true, true},
+                      Caso{"SumsOnTheStub", true, {"A", "M"}, {"B", "X$"}},
+                      Caso{"SumsOnTheBanner", true, {"X$", "B"}, {"A", "M"}, true},
+                      Caso{"SumsEveryWeightValid", true, {"B", "G"}, {"X$", "C"}, false, Caso::kNinguno, false, false,
+                           true},
+                      Caso{"ABlockNotWeighted", true, {"A", "B"}, {"B", "A"}, false, Caso::kNinguno, false, false,
+                           false, Caso::kSinPeso},
+                      Caso{"BlocksWeightedByX", true, {"B"}, {"B"}, false, Caso::kNinguno, false, false, false,
+                           Caso::kPesoX},
+                      Caso{"SomeBlocksWeightedByX", true, {"B", "A"}, {"A", "B"}, true, Caso::kNinguno, false, false,
+                           false, Caso::kPesoX}),
     [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nombre); });
 
 // Two multiple responses of many answer sets cross in more pairs of patterns
