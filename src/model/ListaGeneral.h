@@ -167,6 +167,9 @@ public:
     // The entry number of each record in compact storage (Lista().Valor gives
     // its value); null in full storage. Valid until the column changes.
     const std::uint8_t* Entradas() const { return compacta_ ? entradas_.data() : nullptr; }
+    // The value of each record in full storage; null in compact storage.
+    // Valid until the column changes.
+    const T* Valores() const { return compacta_ ? nullptr : valores_.data(); }
 
     // A negative record is ignored.
     void Escribir(int registro, T valor);

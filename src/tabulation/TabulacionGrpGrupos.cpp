@@ -5,7 +5,6 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
-#include <limits>
 #include <memory>
 #include <unordered_map>
 
@@ -49,28 +48,24 @@ public:
         if (reales_ && reales_->SinEquivalentes()) {
             if (const auto* r = dynamic_cast<const TVariableReal*>(reales_)) digitos_ = EnterosEnDigitos(r->FormatoVisual());
         }
-        if (reales_ || enteros_) PrepararTabla();
     }
     // The slot of each record desde .. desde + cuenta - 1 into ranura (-1
-    // for one not selected, seleccion[r] false), counted in Cuenta; the
+    // for one not selected, seleccion[r] false), counted in Cuentas; the
     // number of those selected.
     int Anadir(int desde, int cuenta, const std::vector<std::uint8_t>& seleccion, int* ranura) {
         if (reales_) {
-            reales_->LeerValores(desde, cuenta, LeerEn(leidosReales_, cuenta));
-            return Poner(desde, cuenta, seleccion, ranura,
-                         [&](int k) { return DeReal(desde + k, leidosReales_[static_cast<std::size_t>(k)]); });
+            const double* x = Leer(*reales_, desde, cuenta, leidosReales_);
+            return Recorrer(desde, cuenta, seleccion, ranura, [&](int k) { return DeReal(desde + k, x[k]); });
         }
         if (enteros_) {
-            enteros_->LeerValores(desde, cuenta, LeerEn(leidosEnteros_, cuenta));
-            return Poner(desde, cuenta, seleccion, ranura,
-                         [&](int k) { return DeEnteroLeido(desde + k, leidosEnteros_[static_cast<std::size_t>(k)]); });
+            const std::int32_t* x = Leer(*enteros_, desde, cuenta, leidosEnteros_);
+            return Recorrer(desde, cuenta, seleccion, ranura, [&](int k) { return DeEnteroLeido(desde + k, x[k]); });
         }
-        return Poner(desde, cuenta, seleccion, ranura,
+        return Recorrer(desde, cuenta, seleccion, ranura,
                      [&](int k) { return DeTexto(estudio_.LeerValor(desde + k, variable_)); });
     }
     // The selected records of each slot.
-    int Cuenta(int n) const { return cuentas_[static_cast<std::size_t>(n)]; }
-    int NumRanuras() const { return ranuras_; }
+    const std::vector<int>& Cuentas() { return cuentas_; }
     // The text of every slot; ranura holds the slot of each of the study's
     // records (Anadir), a table slot taking its text at its first record.
     std::vector<std::string>& Textos(const int* ranura) {
@@ -88,41 +83,34 @@ public:
         return textos_;
     }
 
-    // Every slot is a whole number from 0 up in plain digits: the texts'
-    // order is that of the numbers' digits, walked without sorting (0, 1,
-    // 10, 100, ..., 101, ..., 11, ..., 2, ...). False when another slot is
-    // there.
-    bool OrdenarEnteros(std::vector<int>& grupo, std::vector<std::string>& grupos) {
-        if (!digitos_ || porEntero_.empty() || menor_ < 0 || deTabla_ != static_cast<std::size_t>(ranuras_)) return false;
-        const std::int64_t mayor = menor_ + static_cast<std::int64_t>(porEntero_.size()) - 1;
+    // Every slot that gives a group is a whole number from 0 up in plain
+    // digits: the texts' order is that of the numbers' digits, walked
+    // without sorting (0, 1, 10, 100, ..., 101, ..., 11, ..., 2, ...), the
+    // groups' numbers into enteros. False when another slot is there.
+    bool OrdenarEnteros(std::vector<int>& grupo, std::vector<std::int64_t>& enteros) {
+        if (!digitos_ || porEntero_.empty() || menor_ < 0 ||
+            deTabla_ + sinGrupo_ != static_cast<std::size_t>(ranuras_))
+            return false;
+        const std::int64_t mayor = mayorTabla_;
         grupo.assign(static_cast<std::size_t>(ranuras_), -1);
-        grupos.clear();
-        grupos.reserve(static_cast<std::size_t>(ranuras_));
-        // The walk keeps x's digits in texto.
-        std::string texto = "0";
+        enteros.clear();
+        enteros.reserve(deTabla_);
         const auto visitar = [&](std::int64_t x) {
             if (x < menor_) return;
             const int n = porEntero_[static_cast<std::size_t>(x - menor_)];
             if (n < 0) return;
-            grupo[static_cast<std::size_t>(n)] = static_cast<int>(grupos.size());
-            grupos.push_back(texto);
+            grupo[static_cast<std::size_t>(n)] = static_cast<int>(enteros.size());
+            enteros.push_back(x);
         };
         visitar(0);
         std::int64_t x = 1;
-        texto = "1";
         for (std::int64_t i = 0; i < mayor; ++i) {
             visitar(x);
             if (x * 10 <= mayor) {
                 x *= 10;
-                texto.push_back('0');
             } else {
-                while (x % 10 == 9 || x + 1 > mayor) {
-                    x /= 10;
-                    texto.pop_back();
-                }
+                while (x % 10 == 9 || x + 1 > mayor) x /= 10;
                 ++x;
-                if (texto.empty()) texto.push_back('0');
-                ++texto.back();
             }
         }
         return true;
@@ -131,7 +119,7 @@ public:
 private:
     // Anadir with the slot of the block's k-th record from de.
     template <class De>
-    int Poner(int desde, int cuenta, const std::vector<std::uint8_t>& seleccion, int* ranura, De de) {
+    int Recorrer(int desde, int cuenta, const std::vector<std::uint8_t>& seleccion, int* ranura, De de) {
         const int marcados = static_cast<int>(
             std::clamp<std::ptrdiff_t>(std::ssize(seleccion) - desde, 0, cuenta));
         const std::uint8_t* seleccionado = seleccion.data() + std::min<std::ptrdiff_t>(desde, std::ssize(seleccion));
@@ -149,9 +137,14 @@ private:
         std::fill(ranura + marcados, ranura + cuenta, -1);
         return seleccionados;
     }
+    // The values of records desde .. desde + cuenta - 1: in place when the
+    // column holds them in full storage, otherwise read into leidos.
     template <class T>
-    static T* LeerEn(std::vector<T>& leidos, int cuenta) {
+    static const T* Leer(const TVariableValores<T>& v, int desde, int cuenta, std::vector<T>& leidos) {
+        const TColumnaDatos<T>& columna = v.Columna();
+        if (const T* valores = columna.Valores(); valores && desde + cuenta <= columna.Num()) return valores + desde;
         leidos.resize(static_cast<std::size_t>(cuenta));
+        v.LeerValores(desde, cuenta, leidos.data());
         return leidos.data();
     }
     int DeReal(int registro, double x) {
@@ -170,38 +163,35 @@ private:
         k = static_cast<std::int64_t>(x);
         return static_cast<double>(k) == x;
     }
-    // The whole numbers of the study (codes of an integer variable) within
-    // a range not much wider than its records are numbered by a table
-    // indexed from the least.
-    void PrepararTabla() {
-        const int registros = estudio_.NumRegistros();
-        std::int64_t menor = std::numeric_limits<std::int64_t>::max();
-        std::int64_t mayor = std::numeric_limits<std::int64_t>::min();
-        for (int desde = 0; desde < registros; desde += kRegistrosPorBloque) {
-            const int cuenta = std::min(kRegistrosPorBloque, registros - desde);
-            if (reales_) reales_->LeerValores(desde, cuenta, LeerEn(leidosReales_, cuenta));
-            else enteros_->LeerValores(desde, cuenta, LeerEn(leidosEnteros_, cuenta));
-            for (int i = 0; i < cuenta; ++i) {
-                std::int64_t k = 0;
-                if (reales_ ? !Entero(leidosReales_[static_cast<std::size_t>(i)], k)
-                            : (k = leidosEnteros_[static_cast<std::size_t>(i)]) < 0)
-                    continue;
-                menor = std::min(menor, k);
-                mayor = std::max(mayor, k);
-            }
-        }
-        if (mayor < menor || mayor - menor >= 2 * static_cast<std::int64_t>(registros) + 1024) return;
-        menor_ = menor;
-        porEntero_.assign(static_cast<std::size_t>(mayor - menor + 1), -1);
+    // Whether k is in the table of whole numbers (codes of an integer
+    // variable), indexed from the least, which a number past it widens while
+    // its range is not much wider than the study's records.
+    bool EnTabla(std::int64_t k) {
+        return static_cast<std::uint64_t>(k - menor_) < porEntero_.size() || Ampliar(k);
     }
-    bool EnTabla(std::int64_t k) const {
-        return static_cast<std::uint64_t>(k - menor_) < porEntero_.size();
+    // Room for as many again on the side the table widens to, never below 0
+    // while the numbers are not negative.
+    bool Ampliar(std::int64_t k) {
+        const std::int64_t limite = 2 * static_cast<std::int64_t>(estudio_.NumRegistros()) + 1024;
+        const auto tamano = static_cast<std::int64_t>(porEntero_.size());
+        std::int64_t menor = tamano == 0 ? k : std::min(menor_, k);
+        std::int64_t mayor = tamano == 0 ? k : std::max(menor_ + tamano - 1, k);
+        if (mayor - menor >= limite) return false;
+        const std::int64_t holgura = std::min(mayor - menor + 1024, limite - 1 - (mayor - menor));
+        if (k == mayor) mayor += holgura;
+        else menor = menor < 0 ? menor - holgura : std::max<std::int64_t>(0, menor - holgura);
+        std::vector<int> tabla(static_cast<std::size_t>(mayor - menor + 1), -1);
+        if (tamano > 0) std::copy(porEntero_.begin(), porEntero_.end(), tabla.begin() + (menor_ - menor));
+        porEntero_.swap(tabla);
+        menor_ = menor;
+        return true;
     }
     int DeEntero(std::int64_t k) {
         int& n = porEntero_[static_cast<std::size_t>(k - menor_)];
         if (n < 0) {
             n = NuevaRanura();
             ++deTabla_;
+            mayorTabla_ = std::max(mayorTabla_, k);
         }
         return n;
     }
@@ -230,6 +220,7 @@ private:
     // The text of a new slot; those of the table's slots before it are made
     // when asked for.
     void Poner(std::string t) {
+        if (SinGrupo(t)) ++sinGrupo_;
         textos_.resize(static_cast<std::size_t>(NuevaRanura()));
         textos_.push_back(std::move(t));
     }
@@ -244,12 +235,15 @@ private:
     const TVariableValores<std::int32_t>* enteros_ = nullptr;
     bool digitos_ = false;
     std::int64_t menor_ = 0;
+    std::int64_t mayorTabla_ = 0;  // the greatest number in the table
     std::vector<int> porEntero_;
     int ranuras_ = 0;
     std::vector<int> cuentas_;
     // The slots numbered by porEntero_; their texts are made when asked for,
     // plain digits in order need none.
     std::size_t deTabla_ = 0;
+    // The other slots whose text gives no group.
+    std::size_t sinGrupo_ = 0;
     TNumerosPorClave porValor_;
     std::unordered_map<std::string, int> porTexto_;
     std::vector<std::string> textos_;
@@ -350,13 +344,15 @@ void AgruparRegistros(TEstudi& estudio, int variable, TGruposRegistros& grupos) 
     }
     grupos.NumSeleccionados = seleccionados;
     std::vector<int> grupo;
-    if (!ranuras.OrdenarEnteros(grupo, grupos.Textos)) grupo = Agrupar(ranuras.Textos(ranura.get()), grupos.Textos);
+    if (!ranuras.OrdenarEnteros(grupo, grupos.Enteros)) grupo = Agrupar(ranuras.Textos(ranura.get()), grupos.Textos);
     // Counting sort by group: Inicio[g + 1] is group g's next place while
     // its records are placed, then the start of group g + 1.
-    grupos.Inicio.assign(grupos.Textos.size() + 2, 0);
-    for (int n = 0; n < ranuras.NumRanuras(); ++n) {
-        const int g = grupo[static_cast<std::size_t>(n)];
-        if (g >= 0) grupos.Inicio[static_cast<std::size_t>(g) + 2] += ranuras.Cuenta(n);
+    const std::size_t numGrupos = grupos.Enteros.size() + grupos.Textos.size();
+    grupos.Inicio.assign(numGrupos + 2, 0);
+    const std::vector<int>& cuentas = ranuras.Cuentas();
+    for (std::size_t n = 0; n < cuentas.size(); ++n) {
+        const int g = grupo[n];
+        if (g >= 0) grupos.Inicio[static_cast<std::size_t>(g) + 2] += cuentas[n];
     }
     for (std::size_t g = 1; g < grupos.Inicio.size(); ++g) grupos.Inicio[g] += grupos.Inicio[g - 1];
     grupos.Orden.resize(static_cast<std::size_t>(grupos.Inicio.back()));
@@ -367,6 +363,11 @@ void AgruparRegistros(TEstudi& estudio, int variable, TGruposRegistros& grupos) 
     }
     grupos.Inicio.pop_back();
     TformBarPro::Terminar();
+}
+
+std::string TGruposRegistros::Texto(int g) const {
+    const auto k = static_cast<std::size_t>(g);
+    return Enteros.empty() ? Textos[k] : numfmt::IntToStr(Enteros[k]);
 }
 
 BusquedaGrupos BuscarGrupos(TEstudi& estudio, int variable, TGruposRegistros& grupos, const std::string& titulo) {

@@ -11,14 +11,18 @@
 class TEstudi;
 
 struct TGruposRegistros {
-    // The distinct group texts, in Windows-1252 character order.
+    // The distinct group texts, in Windows-1252 character order (Texto);
+    // when every group is a whole number shown in plain digits, the numbers
+    // in Enteros instead.
     std::vector<std::string> Textos;
+    std::vector<std::int64_t> Enteros;
     // Group g's records are Orden[Inicio[g]] .. Orden[Inicio[g + 1] - 1], in record order.
     std::vector<int> Inicio;
     std::vector<int> Orden;
     int NumSeleccionados = 0;
 
-    int NumGrupos() const { return static_cast<int>(Textos.size()); }
+    int NumGrupos() const { return Inicio.empty() ? 0 : static_cast<int>(Inicio.size()) - 1; }
+    std::string Texto(int g) const;
     int NumRegistrosGrupo(int g) const { return Inicio[static_cast<std::size_t>(g) + 1] - Inicio[static_cast<std::size_t>(g)]; }
     int PrimerRegistro(int g) const { return Orden[static_cast<std::size_t>(Inicio[static_cast<std::size_t>(g)])]; }
     std::span<const int> Registros(int g) const {

@@ -330,7 +330,7 @@ void PrepararNuevoEstudio(TEstudi& nuevo, const TGruposRegistros& grupos, const 
     nuevo.AnadirRegistros(grupos.NumGrupos());
     std::vector<std::string> valores(static_cast<std::size_t>(grupos.NumGrupos()));
     for (int k = 0; k < grupos.NumGrupos(); ++k)
-        valores[static_cast<std::size_t>(posicion[static_cast<std::size_t>(k)])] = grupos.Textos[static_cast<std::size_t>(k)];
+        valores[static_cast<std::size_t>(posicion[static_cast<std::size_t>(k)])] = grupos.Texto(k);
     nuevo.EscribirTextos(g, 0, valores);
     nuevo.Descripcion = Traducir("Funciones de grupos de ") + EstudioActual().NombreFichero;
 }

@@ -19,6 +19,13 @@
 
 namespace {
 
+// The groups' texts, in their order.
+std::vector<std::string> TextosDe(const TGruposRegistros& g) {
+    std::vector<std::string> textos;
+    for (int k = 0; k < g.NumGrupos(); ++k) textos.push_back(g.Texto(k));
+    return textos;
+}
+
 constexpr int kRegistros = 700;
 
 struct Caso {
@@ -257,14 +264,15 @@ TEST(TabulacionGrpTextos, TheGroupsOfNumbersAreTheirShownTexts) {
         ASSERT_EQ(BuscarGrupos(p.E(), v, g), BusquedaGrupos::Hallados);
         ASSERT_EQ(g.NumGrupos(), static_cast<int>(esperados.size()));
         for (int k = 0; k < g.NumGrupos(); ++k) {
-            const std::string& texto = g.Textos[static_cast<std::size_t>(k)];
+            const std::string texto = g.Texto(k);
             SCOPED_TRACE(texto);
             ASSERT_TRUE(esperados.count(texto));
             const std::vector<int> registros(g.Orden.begin() + g.Inicio[static_cast<std::size_t>(k)],
                                              g.Orden.begin() + g.Inicio[static_cast<std::size_t>(k) + 1]);
             EXPECT_EQ(registros, esperados[texto]);
         }
-        EXPECT_TRUE(std::is_sorted(g.Textos.begin(), g.Textos.end())) << "plain characters sort by their bytes";
+        const std::vector<std::string> textos = TextosDe(g);
+        EXPECT_TRUE(std::is_sorted(textos.begin(), textos.end())) << "plain characters sort by their bytes";
     }
 }
 
@@ -276,7 +284,7 @@ TEST(TabulacionGrpTextos, TheGroupsOfAnIntegerVariableAreItsShownTexts) {
     p.Valores(v, {"2", "1", "+", "2", "", "3", "1"});
     TGruposRegistros g;
     ASSERT_EQ(BuscarGrupos(p.E(), v, g), BusquedaGrupos::Hallados);
-    EXPECT_EQ(g.Textos, (std::vector<std::string>{"1", "2", "3"}));
+    EXPECT_EQ(TextosDe(g), (std::vector<std::string>{"1", "2", "3"}));
     EXPECT_EQ(std::vector<int>(g.Orden.begin(), g.Orden.end()), (std::vector<int>{1, 6, 0, 3, 5}));
 }
 

@@ -12,6 +12,13 @@
 
 namespace {
 
+// The groups' texts, in their order.
+std::vector<std::string> TextosDe(const TGruposRegistros& g) {
+    std::vector<std::string> textos;
+    for (int k = 0; k < g.NumGrupos(); ++k) textos.push_back(g.Texto(k));
+    return textos;
+}
+
 class GruposTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -30,7 +37,7 @@ TEST_F(GruposTest, GroupsByTextInCharacterOrderWithoutSpecialValues) {
     p_.Registros({{"9", "0"}, {" 10 ", "2"}, {"+", "1"}, {"9", "3"}, {"", "1"}, {"10", "5"}, {"b", ""}, {"B", "1"}});
     TGruposRegistros g;
     ASSERT_EQ(BuscarGrupos(p_.E(), hogar_, g), BusquedaGrupos::Hallados);
-    EXPECT_EQ(g.Textos, (std::vector<std::string>{"10", "9", "B", "b"}));
+    EXPECT_EQ(TextosDe(g), (std::vector<std::string>{"10", "9", "B", "b"}));
     EXPECT_EQ(Registros(g, 0), (std::vector<int>{1, 5}));
     EXPECT_EQ(Registros(g, 1), (std::vector<int>{0, 3}));
     EXPECT_EQ(g.NumSeleccionados, 8);
@@ -42,7 +49,7 @@ TEST_F(GruposTest, GroupsByTextInCharacterOrderWithoutSpecialValues) {
 
     p_.E().Seleccionar("PESO>=2", "");
     ASSERT_EQ(BuscarGrupos(p_.E(), hogar_, g), BusquedaGrupos::Hallados);
-    EXPECT_EQ(g.Textos, (std::vector<std::string>{"10", "9"})) << "only the selected records";
+    EXPECT_EQ(TextosDe(g), (std::vector<std::string>{"10", "9"})) << "only the selected records";
 }
 
 TEST_F(GruposTest, NoGroupsAndManyGroupsAreReported) {
@@ -132,7 +139,7 @@ TEST_P(GruposPorTextos, TheGroupsAreTheSelectedRecordsShownTexts) {
             inicio.push_back(static_cast<int>(registros.size()));
         }
         EXPECT_GT(textos.size(), 5u);
-        EXPECT_EQ(g.Textos, textos);
+        EXPECT_EQ(TextosDe(g), textos);
         EXPECT_EQ(g.Inicio, inicio);
         EXPECT_EQ(g.Orden, registros);
     }
