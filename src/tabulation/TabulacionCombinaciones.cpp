@@ -2,6 +2,7 @@
 // always holds and no filter applies, a record's additions are those of its
 // blocks' distinct values, so records of one combination add alike.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 
 #include "tabulation/NumerosPorClave.h"
@@ -11,6 +12,37 @@ namespace {
 
 constexpr std::size_t kRegistrosPorCombinar = 4096;
 constexpr std::uint32_t kDensos = 256;
+constexpr int kSinMirar = -2;
+
+// A reader's compact entries, each entry's value number asked of the
+// reader once.
+struct EntradasLector {
+    const std::uint8_t* entradas = nullptr;
+    int num = 0;
+    std::array<int, 256> hueco{};
+
+    // The value numbers of the run's records into huecos; false when some
+    // record is past the entries or some value has no number (sinNumero).
+    bool Leer(TLectorVariable& lector, std::span<const int> tramo, int* huecos, bool& sinNumero) {
+        if (!entradas) return false;
+        const std::uint8_t* const deRegistro = entradas;
+        int* const deEntrada = hueco.data();
+        const int hasta = num;
+        for (std::size_t k = 0; k < tramo.size(); ++k) {
+            const int r = tramo[k];
+            if (r >= hasta) return false;
+            const std::uint8_t e = deRegistro[r];
+            int h = deEntrada[e];
+            if (h == kSinMirar) h = deEntrada[e] = lector.HuecoDeEntrada(e, r);
+            if (h < 0) {
+                sinNumero = true;
+                return false;
+            }
+            huecos[k] = h;
+        }
+        return true;
+    }
+};
 
 }  // namespace
 
@@ -31,33 +63,52 @@ bool TPasadaTabulacion::CombinacionesDeValores(std::span<const int> registros, s
     std::vector<int> numerados(lectores.size(), 0);
     // Pairs of small numbers by a table, the others by their bits.
     std::vector<std::vector<int>> densos(lectores.size());
+    std::vector<EntradasLector> entradas(lectores.size());
+    for (std::size_t l = 0; l < lectores.size(); ++l) {
+        EntradasLector& e = entradas[l];
+        e.entradas = lectores_[static_cast<std::size_t>(lectores[l])]->EntradasCompactas(e.num);
+        e.hueco.fill(kSinMirar);
+    }
+    std::vector<int> deEntradas(kRegistrosPorCombinar);
     for (std::size_t desde = 0; desde < registros.size(); desde += kRegistrosPorCombinar) {
         const std::span<const int> tramo = registros.subspan(desde, std::min(kRegistrosPorCombinar, registros.size() - desde));
         int* destino = combinaciones.data() + desde;
         for (std::size_t l = 0; l < lectores.size(); ++l) {
             TLectorVariable& lector = *lectores_[static_cast<std::size_t>(lectores[l])];
-            lector.LeerTramo(tramo, false);
-            const int* huecos = lector.HuecosTramo();
-            if (!huecos || lector.TramoConSinNumero()) return false;
-            if (l == 0) {
-                std::copy_n(huecos, tramo.size(), destino);
-                continue;
+            // The first reader's numbers go straight to the combinations.
+            int* leidos = l == 0 ? destino : deEntradas.data();
+            bool sinNumero = false;
+            const int* huecos = leidos;
+            if (!entradas[l].Leer(lector, tramo, leidos, sinNumero)) {
+                if (sinNumero) return false;
+                lector.LeerTramo(tramo, false);
+                huecos = lector.HuecosTramo();
+                if (!huecos || lector.TramoConSinNumero()) return false;
+                if (l == 0) std::copy_n(huecos, tramo.size(), destino);
             }
+            if (l == 0) continue;
             std::vector<int>& denso = densos[l];
+            if (denso.empty()) denso.assign(std::size_t{kDensos} * kDensos, -1);
+            int* const numeroDenso = denso.data();
+            int numerado = numerados[l];
             for (std::size_t k = 0; k < tramo.size(); ++k) {
-                const auto hasta = static_cast<std::uint32_t>(destino[k]);
-                const auto hueco = static_cast<std::uint32_t>(huecos[k]);
-                if (hasta < kDensos && hueco < kDensos) {
-                    const std::size_t i = hasta * kDensos + hueco;
-                    if (i >= denso.size()) denso.resize(std::max(i + 1, 2 * denso.size()), -1);
-                    if (denso[i] < 0) denso[i] = numerados[l]++;
-                    destino[k] = denso[i];
-                    continue;
+                // The pairs of small numbers up to the first other.
+                for (; k < tramo.size(); ++k) {
+                    const auto hasta = static_cast<std::uint32_t>(destino[k]);
+                    const auto hueco = static_cast<std::uint32_t>(huecos[k]);
+                    if ((hasta | hueco) >= kDensos) break;
+                    int& n = numeroDenso[hasta * kDensos + hueco];
+                    if (n < 0) n = numerado++;
+                    destino[k] = n;
                 }
-                const int n = pares[l].Numero(static_cast<std::uint64_t>(hasta) << 32 | hueco, numerados[l]);
-                if (n == numerados[l]) ++numerados[l];
+                if (k == tramo.size()) break;
+                const std::uint64_t clave = static_cast<std::uint64_t>(static_cast<std::uint32_t>(destino[k])) << 32 |
+                                            static_cast<std::uint32_t>(huecos[k]);
+                const int n = pares[l].Numero(clave, numerado);
+                if (n == numerado) ++numerado;
                 destino[k] = n;
             }
+            numerados[l] = numerado;
         }
     }
     return true;

@@ -146,11 +146,8 @@ private:
         std::vector<std::uint32_t> tocado;
         // Per counted element, the groups that added 1 to it.
         std::vector<std::uint32_t> cuenta;
-        // The groups merged.
-        std::uint32_t grupos = 0;
         // Elements left out of the lists, each with the element it ends like.
         std::vector<std::pair<std::uint32_t, std::uint32_t>> iguales;
-        std::uint32_t sello = 0;
     };
     TCombinaciones combinaciones_;
     bool porCombinaciones_ = false;

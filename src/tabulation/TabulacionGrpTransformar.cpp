@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <map>
+#include <span>
 #include <tuple>
 
 #include "shell/ShellServices.h"
@@ -593,14 +594,19 @@ void TTabulacionGrp::AcumularCombinaciones(int desde) {
     std::uint32_t* veces = c.veces.data();
     std::uint32_t* tocado = c.tocado.data();
     std::uint32_t* cuenta = c.cuenta.data();
+    const std::span<const std::uint32_t> comunes(c.comunes);
+    const std::span<const int> ceros(c.ceros);
+    // Group k's stamp is sello; grupos counts the groups merged.
+    std::uint32_t sello = 0;
+    std::uint32_t grupos = 0;
     const int g = grupos_.NumGrupos();
     for (int paso = desde; paso < g; paso += kGruposPorPaso) {
         const int hastaPaso = std::min(g, paso + kGruposPorPaso);
         for (int k = paso; k < hastaPaso; ++k) {
             SeleccionarGrupo(k);
             if (NumRegistrosGrupo == 0 || PesoGrupo == 0.0 || !GrupoCumpleSeleccion()) continue;
-            const std::uint32_t sello = ++c.sello;
-            ++c.grupos;
+            ++sello;
+            ++grupos;
             // The weight (valid, not 0) or 1 merged once into each element
             // the group adds to; most are counts, summed as Fusionar does.
             const double unidades[2] = {1.0, PesoGrupo};
@@ -610,7 +616,7 @@ void TTabulacionGrp::AcumularCombinaciones(int desde) {
                 if ((e & kSumado) != 0) mr[i] = (Valido(mr[i]) ? mr[i] : 0.0) + v;
                 else Fusionar(mr[i], v, static_cast<Regla>(reglas[i]));
             };
-            for (std::uint32_t e : c.comunes) fusionar(e);
+            for (std::uint32_t e : comunes) fusionar(e);
             for (int r = inicio[k]; r < inicio[k + 1]; ++r) {
                 const auto u = static_cast<std::size_t>(deRegistro[r]);
                 if (vista[u] == sello) continue;
@@ -631,7 +637,7 @@ void TTabulacionGrp::AcumularCombinaciones(int desde) {
                     fusionar(e);
                 }
             }
-            for (int i : c.ceros)
+            for (int i : ceros)
                 if (tocado[static_cast<std::size_t>(i)] != sello) Fusionar(mr[i], 0.0, static_cast<Regla>(reglas[i]));
         }
         TformBarPro::Avanzar(hastaPaso - paso);
@@ -639,7 +645,7 @@ void TTabulacionGrp::AcumularCombinaciones(int desde) {
     // The counted elements only one combination adds to count its groups.
     for (std::size_t u = 0; u < c.veces.size(); ++u)
         for (std::uint32_t j = tramos[3 * u + 1]; j < tramos[3 * u + 2]; ++j) cuenta[elementos[j]] += veces[u];
-    for (std::uint32_t i : c.comunesContados) cuenta[i] = c.grupos;
+    for (std::uint32_t i : c.comunesContados) cuenta[i] = grupos;
     for (std::size_t i = 0; i < c.cuenta.size(); ++i)
         if (cuenta[i] != 0) mr[i] = (Valido(mr[i]) ? mr[i] : 0.0) + static_cast<double>(cuenta[i]);
 }
