@@ -51,9 +51,10 @@ private:
 void FijarRecuentoPorTramos(bool porTramos);
 bool RecuentoPorTramos();
 
-// Unweighted totals copied from the margins where they take the same sums
-// (the default) or added up; the tests hold the two ways to the same sums.
-void FijarNoPonderadosDesdeMargen(bool desdeMargen);
+// Unweighted totals, and the margins of the totals copied from the margins,
+// copied from the margins that take the same sums (the default) or added up;
+// the tests hold the two ways to the same sums.
+void FijarCopiasDesdeMargen(bool desdeMargen);
 
 class TPasadaTabulacion {
 public:
@@ -394,9 +395,9 @@ private:
     std::vector<std::int32_t> combinaciones_;
     std::vector<int> pasosCombinacion_;
     std::vector<int> combinacionTramo_;
-    // Per record, the banner's row (DisponerBanner: weighted columns, unweighted
-    // ones, unweighted ones that cross no row) and the columns whose margins
-    // take the weight.
+    // Per record, the banner's row (DisponerBanner: weighted columns, which
+    // take their margins too, unweighted ones, unweighted ones that cross no
+    // row) and the totals that take only their weighted margins.
     std::size_t anchoPonderadas_ = 0;
     std::size_t anchoNoPonderadas_ = 0;
     std::size_t anchoMargenesNoPonderados_ = 0;
@@ -431,6 +432,10 @@ private:
     std::vector<int> noPonderadosCol_;
     std::vector<std::pair<int, int>> filasNoPonderadosCol_;
     std::vector<int> columnasRecuento_;
+    // A banner total copied from the margins, which every record that counts
+    // adds to: the stub's rows copied from the margins take their margins
+    // from its margins (-1 when there is none).
+    int totalBanner_ = -1;
     std::vector<std::pair<int, int>> copiasCol_;
     std::vector<std::pair<int, int>> copiasFil_;
     std::vector<double> compensacion_;

@@ -27,7 +27,7 @@ constexpr std::size_t kRegistrosPorLote = 512;
 constexpr std::size_t kRegistrosTramoCorto = 16;
 constexpr auto kIntervaloAvisos = std::chrono::milliseconds(100);
 
-bool noPonderadosDesdeMargen = true;
+bool copiasDesdeMargen = true;
 
 bool EsDerivada(std::uint8_t tipo) {
     switch (tipo) {
@@ -77,7 +77,7 @@ bool MismoPeso(const TPasadaTabulacion::Bloque& a, const TPasadaTabulacion::Bloq
 
 }  // namespace
 
-void FijarNoPonderadosDesdeMargen(bool desdeMargen) { noPonderadosDesdeMargen = desdeMargen; }
+void FijarCopiasDesdeMargen(bool desdeMargen) { copiasDesdeMargen = desdeMargen; }
 
 void CalcularNombradas(TEstudi& e, const std::string& condicion, TIntegerList& calculadas) {
     TEvaluador evaluador(&e);
@@ -318,8 +318,12 @@ void TPasadaTabulacion::MarcarTotalesDesdeMargen() {
 // 1 its unweighted one does. A banner block's, always in base, weighted as
 // every stub block and none counting responses: it crosses each stub code cell
 // and unweighted total with the 1 of the row's unweighted margin, and each
-// total with the weight of the row's weighted margin.
+// total with the weight of the row's weighted margin. A banner total copied
+// from the margins takes the weight and 1 from every record that counts, as
+// do the margins of the stub's totals copied from the margins, and 1 as the
+// unweighted margins of its unweighted totals copied from the margins.
 void TPasadaTabulacion::MarcarNoPonderadosDesdeMargen() {
+    if (!totalesCol_.empty()) totalBanner_ = totalesCol_.front();
     const auto marcar = [](Bloque& b, std::vector<int>& copias) {
         for (Celda& c : b.celdas)
             if (c.papel == Papel::NoPonderado && c.acumula) {
@@ -347,7 +351,8 @@ void TPasadaTabulacion::MarcarNoPonderadosDesdeMargen() {
                     filasNoPonderadosCol_.emplace_back(c.indice, c.papel == Papel::Total ? 0 : 1);
 }
 
-// The stub's unweighted totals take their unweighted margin and the banner's
+// The stub's rows copied from the margins take the banner total's margins;
+// its unweighted totals take their unweighted margin and the banner's
 // unweighted margins, the banner's unweighted totals their rows' margins;
 // then the stub's totals take the banner's column margins except under
 // unweighted totals, and the banner's totals take the stub's row margins.
@@ -359,6 +364,14 @@ void TPasadaTabulacion::CopiarTotalesDesdeMargen() {
         if (conCompensacion) compensacion_[destino] = compensacion_[origen];
     };
     const auto columnas = static_cast<std::size_t>(columnas_);
+    if (totalBanner_ >= 0) {
+        const auto total = static_cast<std::size_t>(totalBanner_);
+        for (int r : totalesFil_) {
+            copiar(total, static_cast<std::size_t>(r) * columnas);
+            copiar(columnas + total, static_cast<std::size_t>(r) * columnas + 1);
+        }
+        for (int r : noPonderadosFil_) copiar(columnas + total, static_cast<std::size_t>(r) * columnas + 1);
+    }
     for (int r : noPonderadosFil_) {
         const std::size_t fila = static_cast<std::size_t>(r) * columnas;
         copiar(fila + 1, fila);
@@ -392,7 +405,7 @@ bool TPasadaTabulacion::Preparar() {
     MarcarEquivalentes(col_, true);
     MarcarEquivalentes(fil_, false);
     MarcarTotalesDesdeMargen();
-    if (noPonderadosDesdeMargen) MarcarNoPonderadosDesdeMargen();
+    if (copiasDesdeMargen) MarcarNoPonderadosDesdeMargen();
     columnaNoPonderada_.assign(static_cast<std::size_t>(columnas_), 0);
     for (const Bloque& col : col_)
         for (const Celda& c : col.celdas)

@@ -51,7 +51,8 @@ std::size_t ListaDe(const TPasadaTabulacion::Celda& c, bool banner, bool margen)
         if (c.papel == Papel::NoPonderado && c.noPonderadoDesdeMargen)
             return margen ? Lista::kMargenesNoPonderados : Lista::kListasRecuento;
         if (c.papel == Papel::NoPonderado) return margen ? Lista::kListasRecuento : Lista::kColumnasNoPonderadas;
-        if (margen) return Lista::kMargenesPonderados;
+        // A weighted column's margins go with it.
+        if (margen) return c.desdeMargen ? Lista::kMargenesPonderados : Lista::kListasRecuento;
         return c.desdeMargen ? Lista::kListasRecuento : Lista::kColumnasPonderadas;
     }
     if (margen) return Lista::kListasRecuento;
@@ -159,7 +160,12 @@ void TPasadaTabulacion::RegistroRecuentos(int k) {
         if (marcarEscritas_)
             for (std::size_t l : {kColumnasPonderadas, kColumnasNoPonderadas, kMargenesNoPonderados, kMargenesPonderados})
                 for (int c : ListaPatron(b, *p, l)) MarcarColumna(c);
-        for (int n = p->cuentas[kColumnasPonderadas]; n > 0; --n) columnasPonderadas_.Anadir(*indices++);
+        for (int n = p->cuentas[kColumnasPonderadas]; n > 0; --n) {
+            const int c = *indices++;
+            columnasPonderadas_.Anadir(c);
+            m_[c] += w;
+            m_[c + columnas_] += 1.0;
+        }
         for (int n = p->cuentas[kColumnasNoPonderadas] + p->cuentas[kMargenesNoPonderados]; n > 0; --n) {
             const int c = *indices++;
             if (n > p->cuentas[kMargenesNoPonderados]) columnasNoPonderadas_.Anadir(c);
@@ -174,13 +180,13 @@ void TPasadaTabulacion::RegistroRecuentos(int k) {
     }
     const std::span<const int> ponderadas = columnasPonderadas_.Lista();
     const std::span<const int> noPonderadas = columnasNoPonderadas_.Lista();
-    // Each row's unweighted margin takes 1; a row adds its amounts against
-    // the weighted and the unweighted columns and to its weighted margin.
+    const bool margenesCopiados = totalBanner_ >= 0;
+    // A row adds its amounts against the weighted and the unweighted columns
+    // and to its margins (the unweighted one takes 1), but for the margins
+    // copied after the pass.
     const auto fila = [&](int r) {
         if (marcarEscritas_) MarcarFila(r);
-        double* f = m_ + static_cast<std::ptrdiff_t>(r) * columnas_;
-        f[1] += 1.0;
-        return f;
+        return m_ + static_cast<std::ptrdiff_t>(r) * columnas_;
     };
     const auto cruzar = [](double* f, std::span<const int> columnas, double a) {
         for (int c : columnas) f[c] += a;
@@ -194,25 +200,34 @@ void TPasadaTabulacion::RegistroRecuentos(int k) {
             cruzar(f, ponderadas, w);
             cruzar(f, noPonderadas, 1.0);
             f[0] += w;
+            f[1] += 1.0;
         }
         for (int n = p->cuentas[kFilasTotal]; n > 0; --n) {
             double* f = fila(*indices++);
             cruzar(f, ponderadas, w);
             cruzar(f, noPonderadas, w);
             f[0] += w;
+            f[1] += 1.0;
         }
         for (int n = p->cuentas[kFilasDesdeMargen]; n > 0; --n) {
             double* f = fila(*indices++);
             cruzar(f, noPonderadas, w);
+            if (margenesCopiados) continue;
             f[0] += w;
+            f[1] += 1.0;
         }
         for (int n = p->cuentas[kFilasNoPonderadas]; n > 0; --n) {
             double* f = fila(*indices++);
             cruzar(f, ponderadas, 1.0);
             cruzar(f, noPonderadas, 1.0);
             f[0] += 1.0;
+            f[1] += 1.0;
         }
-        for (int n = p->cuentas[kFilasNoPonderadasDesdeMargen]; n > 0; --n) cruzar(fila(*indices++), noPonderadas, 1.0);
+        for (int n = p->cuentas[kFilasNoPonderadasDesdeMargen]; n > 0; --n) {
+            double* f = fila(*indices++);
+            cruzar(f, noPonderadas, 1.0);
+            if (!margenesCopiados) f[1] += 1.0;
+        }
     }
 }
 
@@ -254,6 +269,8 @@ struct SumaTramo {
     // unweighted from the margins), each record's rows as offsets in the copy.
     std::array<const int*, 5> filas;
     std::array<std::size_t, 5> anchoFilas;
+    // The rows from the margins leave their margins to be copied.
+    bool margenesCopiados;
 };
 
 constexpr std::size_t kAnchoVariable = std::numeric_limits<std::size_t>::max();
@@ -270,7 +287,8 @@ inline void Anadir(double* f, const int* c, std::size_t n, double a) {
 // when known here. A code row weighs its weighted columns and margin, a
 // total row all but its unweighted margin, a total copied from the margins
 // adds only to its margins and unweighted columns, an unweighted row adds 1,
-// and one copied from the margins adds 1 to its unweighted columns and margin.
+// and one copied from the margins adds 1 to its unweighted columns and margin;
+// the margins of the last two kinds may be left to be copied.
 template <std::size_t kW, std::size_t kU>
 void SumarRegistros(const SumaTramo& x) {
     const std::size_t nW = kW == kAnchoVariable ? x.anchoPonderadas : kW;
@@ -284,6 +302,10 @@ void SumarRegistros(const SumaTramo& x) {
         const int* u = p + nW;
         t[0] += x.pesosTabla[k];
         t[x.paso + 1] += 1.0;
+        for (std::size_t j = 0; j < nW; ++j) {
+            t[p[j]] += w;
+            t[x.paso + p[j]] += 1.0;
+        }
         for (std::size_t j = 0; j < margenesU; ++j) {
             t[u[j]] += 1.0;
             t[x.paso + u[j]] += x.inversas[k];
@@ -313,6 +335,7 @@ void SumarRegistros(const SumaTramo& x) {
         for (int r : filas(2)) {
             double* f = t + r;
             Anadir<kU>(f, u, nU, w);
+            if (x.margenesCopiados) continue;
             f[0] += w;
             f[1] += 1.0;
         }
@@ -326,7 +349,7 @@ void SumarRegistros(const SumaTramo& x) {
         for (int r : filas(4)) {
             double* f = t + r;
             Anadir<kU>(f, u, nU, 1.0);
-            f[1] += 1.0;
+            if (!x.margenesCopiados) f[1] += 1.0;
         }
     }
 }
@@ -658,7 +681,7 @@ void TPasadaTabulacion::Plantillas(Bloque& b, bool banner) {
 
 // Each record's banner row: the weighted columns of every block, then the
 // unweighted ones, then those that add only to their margins; and apart the
-// columns whose margins take the weight.
+// totals whose weighted margins alone take the weight.
 void TPasadaTabulacion::DisponerBanner(std::size_t n) {
     anchoPonderadas_ = 0;
     anchoNoPonderadas_ = 0;
@@ -687,10 +710,17 @@ void TPasadaTabulacion::DisponerBanner(std::size_t n) {
     colocar(kMargenesPonderados, margenesTramo_.data(), anchoMargenes_);
 }
 
-// Each record's stub rows by kind, block after block.
+// Each record's stub rows by kind, block after block; none of the kinds
+// copied from the margins when they add nothing (no unweighted columns cross
+// them and their margins are copied).
 void TPasadaTabulacion::DisponerStub(std::size_t n) {
+    const bool sinSumas = totalBanner_ >= 0 && anchoNoPonderadas_ == 0;
     for (std::size_t i = 0; i < kListasFilas.size(); ++i) {
         const std::size_t l = kListasFilas[i];
+        if (sinSumas && (l == kFilasDesdeMargen || l == kFilasNoPonderadasDesdeMargen)) {
+            anchoFilas_[i] = 0;
+            continue;
+        }
         std::size_t paso = 0;
         for (const Bloque& b : fil_) paso += b.anchos[l];
         anchoFilas_[i] = paso;
@@ -720,7 +750,8 @@ void TPasadaTabulacion::SumarTramo(std::size_t n) {
                       anchoMargenes_,
                       {filasTramo_[0].data(), filasTramo_[1].data(), filasTramo_[2].data(), filasTramo_[3].data(),
                        filasTramo_[4].data()},
-                      anchoFilas_};
+                      anchoFilas_,
+                      totalBanner_ >= 0};
     if (anchoPonderadas_ < kSumadores.size() && anchoNoPonderadas_ < 2)
         return kSumadores[anchoPonderadas_][anchoNoPonderadas_](x);
     SumarRegistros<kAnchoVariable, kAnchoVariable>(x);
@@ -882,10 +913,11 @@ void TPasadaTabulacion::VaciarUnitario() {
     }
 }
 
-// Unweighted columns take 1 and 1/w, weighted margins w and 1.
+// Unweighted columns take 1 and 1/w, weighted columns and margins w and 1.
 void TPasadaTabulacion::VaciarBanner(const Bloque& b, const std::int32_t* veces, std::span<const std::int32_t> claves) {
     for (int fila : claves)
-        for (std::size_t l : {Lista::kColumnasNoPonderadas, Lista::kMargenesNoPonderados, Lista::kMargenesPonderados})
+        for (std::size_t l : {Lista::kColumnasPonderadas, Lista::kColumnasNoPonderadas, Lista::kMargenesNoPonderados,
+                              Lista::kMargenesPonderados})
             for (int c : ListaPatron(b, fila, l)) {
                 SumarUnos(m_[c], veces[fila]);
                 SumarUnos(m_[c + columnas_], veces[fila]);

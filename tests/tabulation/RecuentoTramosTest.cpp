@@ -86,7 +86,7 @@ protected:
     }
     void TearDown() override {
         FijarRecuentoPorTramos(true);
-        FijarNoPonderadosDesdeMargen(true);
+        FijarCopiasDesdeMargen(true);
     }
 
     TListaTabula Entradas(const std::vector<std::string>& nombres) {
@@ -110,7 +110,7 @@ protected:
     // The table one way or the other.
     Resultado Tabular(const Caso& caso, bool porTramos, bool desdeMargen = true) {
         FijarRecuentoPorTramos(porTramos);
-        FijarNoPonderadosDesdeMargen(desdeMargen);
+        FijarCopiasDesdeMargen(desdeMargen);
         TTabulacion t;
         EXPECT_TRUE(t.Definir(Entradas(caso.banner), Entradas(caso.stub), caso.filtrada ? b_ : -1, 0, false))
             << caso.nombre;
@@ -184,7 +184,7 @@ TEST_P(RecuentoTramos, GroupPassesCopyAsTheyAdd) {
     }
     std::vector<std::vector<double>> matrices[2];
     for (bool desdeMargen : {true, false}) {
-        FijarNoPonderadosDesdeMargen(desdeMargen);
+        FijarCopiasDesdeMargen(desdeMargen);
         TTabulacion t;
         t.ModoGrupos = true;
         t.MostrarProgreso = false;
@@ -250,7 +250,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Caso{"BlocksWeightedByX", true, {"B"}, {"B"}, false, Caso::kNinguno, false, false, false,
                            Caso::kPesoX},
                       Caso{"SomeBlocksWeightedByX", true, {"B", "A"}, {"A", "B"}, true, Caso::kNinguno, false, false,
-                           false, Caso::kPesoX}),
+                           false, Caso::kPesoX},
+                      Caso{"NoBannerBlockAlwaysInBase", true, {"A"}, {"B", "M"}, true}),
     [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nombre); });
 
 // Two multiple responses of many answer sets cross in more pairs of patterns
