@@ -602,7 +602,6 @@ bool SeleccionarPorCondicion(TEstudi& estudio, const std::string& condicion) {
     const std::vector<std::uint8_t>& flags = estudio.Seleccion().Bytes();
     if (flags.size() > cumple.size()) cumple.insert(cumple.end(), flags.begin() + n, flags.end());
     estudio.Seleccion().IntercambiarBytes(cumple);
-    estudio.RecontarSeleccionados();
     return true;
 }
 

@@ -119,7 +119,8 @@ private:
 // Runs "REG_ACT:=" + condition + ";" over every record of the study, compiled
 // first; false when it does not compile or run. The expression variables it
 // names hold their values over all records during the run. The workspace's
-// selector.
+// selector: the count of selected records is left to the caller
+// (TEstudi::Seleccionar recounts them).
 bool SeleccionarPorCondicion(TEstudi& estudio, const std::string& condicion);
 // Where the logical condition holds over every record of the study (1, else
 // 0), the expression variables it names computed first as for a selection;

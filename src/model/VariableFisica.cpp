@@ -94,8 +94,20 @@ void TVariableBooleana::RellenarBlancos(int desde, int cuenta) {
     modificado_ = true;
 }
 
+// Stretches of bytes counted into a narrow sum, which the compiler runs many
+// bytes at a time.
 int TVariableBooleana::CuentaVerdaderos() const {
-    return static_cast<int>(std::count(datos_.begin(), datos_.end(), kVerdadero));
+    constexpr std::size_t kTramo = 255;
+    const std::uint8_t* d = datos_.data();
+    const std::size_t n = datos_.size();
+    std::size_t total = 0;
+    for (std::size_t inicio = 0; inicio < n; inicio += kTramo) {
+        const std::size_t fin = std::min(n, inicio + kTramo);
+        std::uint8_t cuenta = 0;
+        for (std::size_t k = inicio; k < fin; ++k) cuenta = static_cast<std::uint8_t>(cuenta + (d[k] == kVerdadero));
+        total += cuenta;
+    }
+    return static_cast<int>(total);
 }
 
 

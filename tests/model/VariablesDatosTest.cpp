@@ -585,6 +585,28 @@ TEST(VariableBooleanaTest, SetValorFillsTheGapWithFalse) {
     EXPECT_FALSE(v.Valor(4));
 }
 
+// Only true bytes count, over stretches that end anywhere: none, one short of
+// a stretch, one over, and thousands with every mark in between.
+TEST(VariableBooleanaTest, CountsTheTrueBytesAlone) {
+    const std::uint8_t otros[] = {TVariableBooleana::kFalso, kLogicoVacio, kLogicoNS, kLogicoNC, kLogicoGuion};
+    for (const std::size_t n : {std::size_t{0}, std::size_t{1}, std::size_t{254}, std::size_t{255}, std::size_t{256},
+                                std::size_t{5000}}) {
+        std::vector<std::uint8_t> bytes(n);
+        int esperados = 0;
+        for (std::size_t k = 0; k < n; ++k) {
+            const bool verdadero = k % 3 != 1 || k % 7 == 0;
+            bytes[k] = verdadero ? TVariableBooleana::kVerdadero : otros[k % 5];
+            esperados += verdadero ? 1 : 0;
+        }
+        TVariableBooleana v("L");
+        v.EscribirBytes(0, bytes);
+        EXPECT_EQ(v.CuentaVerdaderos(), esperados) << n;
+    }
+    TVariableBooleana todos("T");
+    todos.LlenarTodos(100000, true);
+    EXPECT_EQ(todos.CuentaVerdaderos(), 100000);
+}
+
 TEST(VariableBooleanaTest, RefusedInsertionLeavesBlank) {
     TVariableBooleana v("L");
     v.AnadirValorTexto("1");
