@@ -454,6 +454,30 @@ void TEjeCodComp::RecorrerPorClaves(const EntradasCargadas& entradas, bool progr
     EscribirPorClaves(entradas.claves, n, valores);
 }
 
+namespace {
+
+// Up to this many keys that hold are looked for one by one.
+constexpr std::size_t kPocasClavesCiertas = 4;
+
+// destino[k] = cumple[claves.Clave(desde + k)] for k below cuenta. With one
+// column and few keys that hold, each record's entry is compared with each of
+// them, which the compiler runs many records at a time.
+void CumplePorClaves(const ClavesEntradas& claves, std::size_t desde, std::size_t cuenta,
+                     const std::vector<std::uint8_t>& cumple, std::uint8_t* destino) {
+    std::size_t ciertas = 0;
+    for (std::uint8_t c : cumple) ciertas += c;
+    if (claves.segunda || ciertas > kPocasClavesCiertas) return claves.Tomar(desde, cuenta, cumple.data(), destino);
+    const std::uint8_t* a = claves.primera + desde;
+    std::fill_n(destino, cuenta, std::uint8_t{0});
+    for (std::size_t c = 0; c < cumple.size(); ++c) {
+        if (!cumple[c]) continue;
+        const auto clave = static_cast<std::uint8_t>(c);
+        for (std::size_t k = 0; k < cuenta; ++k) destino[k] |= static_cast<std::uint8_t>(a[k] == clave);
+    }
+}
+
+}  // namespace
+
 void TEjeCodComp::EvaluarPorClaves(const EntradasCargadas& entradas, int primero, int fin, int desde,
                                    std::uint8_t* destino) {
     PrepararBases();
@@ -461,8 +485,8 @@ void TEjeCodComp::EvaluarPorClaves(const EntradasCargadas& entradas, int primero
     ValoresDeClaves(entradas, valores);
     std::vector<std::uint8_t> cumple(valores.size());
     for (std::size_t c = 0; c < valores.size(); ++c) cumple[c] = valores[c] == 1.0 ? 1 : 0;
-    entradas.claves.Tomar(static_cast<std::size_t>(primero), static_cast<std::size_t>(fin - primero), cumple.data(),
-                          destino + (primero - desde));
+    CumplePorClaves(entradas.claves, static_cast<std::size_t>(primero), static_cast<std::size_t>(fin - primero),
+                    cumple, destino + (primero - desde));
     TerminarEnRegistro(fin - 1);
 }
 

@@ -62,8 +62,11 @@ protected:
     ScopedShell scopedShell_{shell_};
 };
 
+// Conditions of one column that hold for none, one, up to four and more of
+// its values, and of two columns.
 const char* const kCondiciones[] = {
     "A=1", "A>2 Y B<3", "A<>3", "NO (B=2)", "A*2>5", "A=1 O B=4", "REG_ACT=1 Y A<4", "A>=0", "B=9",
+    "A<=1", "A>=4", "A>=3", "A>=2", "B<>0",
 };
 
 TEST_F(BloquesTest, ABlockGivesWhatEachRecordGives) {
@@ -72,6 +75,16 @@ TEST_F(BloquesTest, ABlockGivesWhatEachRecordGives) {
         Bytes cumple;
         ASSERT_TRUE(evaluador.EvaluarCondicionRegistros(condicion, 0, kRegistros, cumple)) << condicion;
         EXPECT_EQ(cumple, PorRegistro(condicion)) << condicion;
+    }
+}
+
+TEST_F(BloquesTest, AStretchInsideTheStudyGivesWhatEachOfItsRecordsGives) {
+    for (const char* condicion : kCondiciones) {
+        const Bytes todos = PorRegistro(condicion);
+        TEvaluador evaluador(&E());
+        Bytes cumple;
+        ASSERT_TRUE(evaluador.EvaluarCondicionRegistros(condicion, 137, 301, cumple)) << condicion;
+        EXPECT_EQ(cumple, Bytes(todos.begin() + 137, todos.begin() + 438)) << condicion;
     }
 }
 
