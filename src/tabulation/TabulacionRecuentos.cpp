@@ -275,6 +275,9 @@ struct SumaTramo {
 
 constexpr std::size_t kAnchoVariable = std::numeric_limits<std::size_t>::max();
 
+// celda += 1.0 veces over (below).
+void SumarUnos(double& celda, std::int64_t veces);
+
 // f[c] += a over n columns: kN of them when it is known here (the loop then
 // unrolls), else the n given.
 template <std::size_t kN>
@@ -288,8 +291,10 @@ inline void Anadir(double* f, const int* c, std::size_t n, double a) {
 // total row all but its unweighted margin, a total copied from the margins
 // adds only to its margins and unweighted columns, an unweighted row adds 1,
 // and one copied from the margins adds 1 to its unweighted columns and margin;
-// the margins of the last two kinds may be left to be copied.
-template <std::size_t kW, std::size_t kU>
+// the margins of the last two kinds may be left to be copied. The table's
+// unweighted total, which only ever takes 1, takes the run's count at once.
+// kCodigos: the stub has code rows alone.
+template <std::size_t kW, std::size_t kU, bool kCodigos>
 void SumarRegistros(const SumaTramo& x) {
     const std::size_t nW = kW == kAnchoVariable ? x.anchoPonderadas : kW;
     const std::size_t nU = kU == kAnchoVariable ? x.anchoNoPonderadas : kU;
@@ -301,7 +306,6 @@ void SumarRegistros(const SumaTramo& x) {
         const int* p = x.columnas + k * ancho;
         const int* u = p + nW;
         t[0] += x.pesosTabla[k];
-        t[x.paso + 1] += 1.0;
         for (std::size_t j = 0; j < nW; ++j) {
             t[p[j]] += w;
             t[x.paso + p[j]] += 1.0;
@@ -325,41 +329,51 @@ void SumarRegistros(const SumaTramo& x) {
             f[0] += w;
             f[1] += 1.0;
         }
-        for (int r : filas(1)) {
-            double* f = t + r;
-            Anadir<kW>(f, p, nW, w);
-            Anadir<kU>(f, u, nU, w);
-            f[0] += w;
-            f[1] += 1.0;
-        }
-        for (int r : filas(2)) {
-            double* f = t + r;
-            Anadir<kU>(f, u, nU, w);
-            if (x.margenesCopiados) continue;
-            f[0] += w;
-            f[1] += 1.0;
-        }
-        for (int r : filas(3)) {
-            double* f = t + r;
-            Anadir<kW>(f, p, nW, 1.0);
-            Anadir<kU>(f, u, nU, 1.0);
-            f[0] += 1.0;
-            f[1] += 1.0;
-        }
-        for (int r : filas(4)) {
-            double* f = t + r;
-            Anadir<kU>(f, u, nU, 1.0);
-            if (!x.margenesCopiados) f[1] += 1.0;
+        if constexpr (!kCodigos) {
+            for (int r : filas(1)) {
+                double* f = t + r;
+                Anadir<kW>(f, p, nW, w);
+                Anadir<kU>(f, u, nU, w);
+                f[0] += w;
+                f[1] += 1.0;
+            }
+            for (int r : filas(2)) {
+                double* f = t + r;
+                Anadir<kU>(f, u, nU, w);
+                if (x.margenesCopiados) continue;
+                f[0] += w;
+                f[1] += 1.0;
+            }
+            for (int r : filas(3)) {
+                double* f = t + r;
+                Anadir<kW>(f, p, nW, 1.0);
+                Anadir<kU>(f, u, nU, 1.0);
+                f[0] += 1.0;
+                f[1] += 1.0;
+            }
+            for (int r : filas(4)) {
+                double* f = t + r;
+                Anadir<kU>(f, u, nU, 1.0);
+                if (!x.margenesCopiados) f[1] += 1.0;
+            }
         }
     }
+    SumarUnos(t[x.paso + 1], static_cast<std::int64_t>(x.n));
 }
 
 using Sumador = void (*)(const SumaTramo&);
 
-// The kernels for banner rows of up to 12 weighted and one unweighted column.
+// The kernels for banner rows of up to 12 weighted and one unweighted column,
+// with stub rows of every kind or of codes alone.
+using SumadoresDeAncho = std::array<std::array<Sumador, 2>, 2>;
+template <std::size_t kW>
+constexpr SumadoresDeAncho SumadoresDe() {
+    return {{{&SumarRegistros<kW, 0, false>, &SumarRegistros<kW, 0, true>},
+             {&SumarRegistros<kW, 1, false>, &SumarRegistros<kW, 1, true>}}};
+}
 template <std::size_t... kW>
-constexpr std::array<std::array<Sumador, 2>, sizeof...(kW)> Sumadores(std::index_sequence<kW...>) {
-    return {{{&SumarRegistros<kW, 0>, &SumarRegistros<kW, 1>}...}};
+constexpr std::array<SumadoresDeAncho, sizeof...(kW)> Sumadores(std::index_sequence<kW...>) {
+    return {SumadoresDe<kW>()...};
 }
 constexpr auto kSumadores = Sumadores(std::make_index_sequence<13>());
 
@@ -752,9 +766,11 @@ void TPasadaTabulacion::SumarTramo(std::size_t n) {
                        filasTramo_[4].data()},
                       anchoFilas_,
                       totalBanner_ >= 0};
-    if (anchoPonderadas_ < kSumadores.size() && anchoNoPonderadas_ < 2)
-        return kSumadores[anchoPonderadas_][anchoNoPonderadas_](x);
-    SumarRegistros<kAnchoVariable, kAnchoVariable>(x);
+    if (anchoPonderadas_ < kSumadores.size() && anchoNoPonderadas_ < 2) {
+        const bool codigos = std::all_of(anchoFilas_.begin() + 1, anchoFilas_.end(), [](std::size_t a) { return a == 0; });
+        return kSumadores[anchoPonderadas_][anchoNoPonderadas_][codigos ? 1 : 0](x);
+    }
+    SumarRegistros<kAnchoVariable, kAnchoVariable, false>(x);
 }
 
 

@@ -251,7 +251,9 @@ INSTANTIATE_TEST_SUITE_P(
                            Caso::kPesoX},
                       Caso{"SomeBlocksWeightedByX", true, {"B", "A"}, {"A", "B"}, true, Caso::kNinguno, false, false,
                            false, Caso::kPesoX},
-                      Caso{"NoBannerBlockAlwaysInBase", true, {"A"}, {"B", "M"}, true}),
+                      Caso{"NoBannerBlockAlwaysInBase", true, {"A"}, {"B", "M"}, true},
+                      Caso{"UnweightedTableBlocksWeightedByX", false, {"B"}, {"B"}, false, Caso::kNinguno, false,
+                           false, false, Caso::kPesoX}),
     [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nombre); });
 
 // Two multiple responses of many answer sets cross in more pairs of patterns
