@@ -395,6 +395,8 @@ private:
     std::vector<std::int32_t> combinaciones_;
     std::vector<int> pasosCombinacion_;
     std::vector<int> combinacionTramo_;
+    // Some run was counted per combination since they were shared out.
+    bool combinados_ = false;
     // Per record, the banner's row (DisponerBanner: weighted columns, which
     // take their margins too, unweighted ones, unweighted ones that cross no
     // row) and the totals that take only their weighted margins.

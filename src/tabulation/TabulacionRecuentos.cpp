@@ -850,7 +850,9 @@ void TPasadaTabulacion::ContarTramoUnitario(std::size_t n) {
         combinaciones_.assign(combinaciones <= kMaxCombinaciones ? combinaciones : 0, 0);
     }
     registrosUnitarios_ += static_cast<std::int64_t>(n);
-    if (!combinaciones_.empty()) return CombinarTramo(n);
+    // A short run (a small group's pass) is counted block by block: sharing
+    // the combinations out walks every one of them.
+    if (!combinaciones_.empty() && 4 * n >= combinaciones_.size()) return CombinarTramo(n);
     for (std::size_t i = 0; i < bloques; ++i) {
         const int* filas = patronTramo_.data() + i * n;
         Contar(conteos_[i].veces, conteos_[i].claves, n, [&](std::size_t k) { return filas[k]; });
@@ -881,9 +883,12 @@ void TPasadaTabulacion::CombinarTramo(std::size_t n) {
     }
     std::int32_t* veces = combinaciones_.data();
     for (std::size_t k = 0; k < n; ++k) ++veces[combinacion[k]];
+    combinados_ = true;
 }
 
 void TPasadaTabulacion::RepartirCombinaciones() {
+    if (!combinados_) return;
+    combinados_ = false;
     const std::size_t bloques = col_.size() + fil_.size();
     const auto anadir = [](Conteo& x, int clave, std::int32_t v) {
         std::int32_t& veces = x.veces[static_cast<std::size_t>(clave)];
