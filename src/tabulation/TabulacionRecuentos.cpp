@@ -391,7 +391,15 @@ void ColocarPatrones(const Bloque& b, std::size_t l, const int* patrones, std::s
     const std::size_t ancho = b.anchos[l];
     const int* plantilla = b.plantillas[l].data();
     if (ancho == 1) {
-        for (std::size_t k = 0; k < n; ++k, destino += paso) *destino = plantilla[patrones[k]];
+        // Four records a step: the loop's own work is most of a record's.
+        std::size_t k = 0;
+        for (; k + 4 <= n; k += 4, destino += 4 * paso) {
+            destino[0] = plantilla[patrones[k]];
+            destino[paso] = plantilla[patrones[k + 1]];
+            destino[2 * paso] = plantilla[patrones[k + 2]];
+            destino[3 * paso] = plantilla[patrones[k + 3]];
+        }
+        for (; k < n; ++k, destino += paso) *destino = plantilla[patrones[k]];
     } else if (ancho > 1) {
         for (std::size_t k = 0; k < n; ++k, destino += paso) CopiarPatron(plantilla, patrones[k], ancho, destino);
     }
