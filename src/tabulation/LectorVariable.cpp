@@ -111,7 +111,7 @@ public:
         const TColumnaDatos<T>& columna = v_.Columna();
         const std::uint8_t* entradas = columna.Entradas();
         const int num = columna.Num();
-        if (entradas && LeerEntradas(registros, entradas, num)) {
+        if (HuecosDeEntradas(registros, huecos_.data())) {
             conSinNumero_ = false;
             if (espacios)
                 for (std::size_t k = 0; k < n; ++k) espacios_[k] = memoria_.Codigos(huecos_[k]);
@@ -148,6 +148,21 @@ public:
         if (deEntrada == kSinMirar) deEntrada = Numerar(registro, v_.Columna().Lista().Valor(entrada));
         return deEntrada;
     }
+    bool HuecosDeEntradas(std::span<const int> registros, int* huecos) override {
+        const TColumnaDatos<T>& columna = v_.Columna();
+        const std::uint8_t* entradas = columna.Entradas();
+        if (!entradas) return false;
+        const int num = columna.Num();
+        for (std::size_t k = 0; k < registros.size(); ++k) {
+            const int r = registros[k];
+            if (r >= num) return false;
+            int hueco = huecoDeEntrada_[entradas[r]];
+            if (hueco == kSinMirar) hueco = HuecoDeEntrada(entradas[r], r);
+            if (hueco < 0) return false;
+            huecos[k] = hueco;
+        }
+        return true;
+    }
     // Records that follow one another are read as one block of the column.
     void ValoresTramo(std::span<const int> registros, bool, std::vector<double>& valores) override {
         const std::size_t n = registros.size();
@@ -169,21 +184,6 @@ public:
 
 private:
     static constexpr int kSinMirar = -2;
-
-    // A run of records all held in compact storage: the value numbers
-    // straight from the entry numbers. False, with the run to be read again
-    // record by record, when some record is past the storage or some value
-    // has no number.
-    bool LeerEntradas(std::span<const int> registros, const std::uint8_t* entradas, int num) {
-        for (std::size_t k = 0; k < registros.size(); ++k) {
-            const int r = registros[k];
-            if (r >= num) return false;
-            const int hueco = HuecoDeEntrada(entradas[r], r);
-            if (hueco < 0) return false;
-            huecos_[k] = hueco;
-        }
-        return true;
-    }
 
     // The number of the value, classified at the record when it is new; -1
     // when no more values are kept.

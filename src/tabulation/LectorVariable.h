@@ -58,6 +58,10 @@ public:
     // The number of the distinct value of an entry the record holds (the
     // value classified there when met first); -1 when it has none.
     virtual int HuecoDeEntrada(std::uint8_t, int) { return -1; }
+    // The distinct-value numbers of a run of records all held in compact
+    // storage, straight from their entries into huecos; false when some
+    // record is past the storage or some value has no number.
+    virtual bool HuecosDeEntradas(std::span<const int>, int*) { return false; }
     // The values (or rounded values) of a run of records.
     virtual void ValoresTramo(std::span<const int> registros, bool redondeados, std::vector<double>& valores);
     // ValorNumericoActual at the record.

@@ -2,7 +2,6 @@
 // always holds and no filter applies, a record's additions are those of its
 // blocks' distinct values, so records of one combination add alike.
 #include <algorithm>
-#include <array>
 #include <cstdint>
 
 #include "tabulation/NumerosPorClave.h"
@@ -12,37 +11,6 @@ namespace {
 
 constexpr std::size_t kRegistrosPorCombinar = 4096;
 constexpr std::uint32_t kDensos = 256;
-constexpr int kSinMirar = -2;
-
-// A reader's compact entries, each entry's value number asked of the
-// reader once.
-struct EntradasLector {
-    const std::uint8_t* entradas = nullptr;
-    int num = 0;
-    std::array<int, 256> hueco{};
-
-    // The value numbers of the run's records into huecos; false when some
-    // record is past the entries or some value has no number (sinNumero).
-    bool Leer(TLectorVariable& lector, std::span<const int> tramo, int* huecos, bool& sinNumero) {
-        if (!entradas) return false;
-        const std::uint8_t* const deRegistro = entradas;
-        int* const deEntrada = hueco.data();
-        const int hasta = num;
-        for (std::size_t k = 0; k < tramo.size(); ++k) {
-            const int r = tramo[k];
-            if (r >= hasta) return false;
-            const std::uint8_t e = deRegistro[r];
-            int h = deEntrada[e];
-            if (h == kSinMirar) h = deEntrada[e] = lector.HuecoDeEntrada(e, r);
-            if (h < 0) {
-                sinNumero = true;
-                return false;
-            }
-            huecos[k] = h;
-        }
-        return true;
-    }
-};
 
 }  // namespace
 
@@ -63,12 +31,6 @@ bool TPasadaTabulacion::CombinacionesDeValores(std::span<const int> registros, s
     std::vector<int> numerados(lectores.size(), 0);
     // Pairs of small numbers by a table, the others by their bits.
     std::vector<std::vector<int>> densos(lectores.size());
-    std::vector<EntradasLector> entradas(lectores.size());
-    for (std::size_t l = 0; l < lectores.size(); ++l) {
-        EntradasLector& e = entradas[l];
-        e.entradas = lectores_[static_cast<std::size_t>(lectores[l])]->EntradasCompactas(e.num);
-        e.hueco.fill(kSinMirar);
-    }
     std::vector<int> deEntradas(kRegistrosPorCombinar);
     for (std::size_t desde = 0; desde < registros.size(); desde += kRegistrosPorCombinar) {
         const std::span<const int> tramo = registros.subspan(desde, std::min(kRegistrosPorCombinar, registros.size() - desde));
@@ -77,10 +39,8 @@ bool TPasadaTabulacion::CombinacionesDeValores(std::span<const int> registros, s
             TLectorVariable& lector = *lectores_[static_cast<std::size_t>(lectores[l])];
             // The first reader's numbers go straight to the combinations.
             int* leidos = l == 0 ? destino : deEntradas.data();
-            bool sinNumero = false;
             const int* huecos = leidos;
-            if (!entradas[l].Leer(lector, tramo, leidos, sinNumero)) {
-                if (sinNumero) return false;
+            if (!lector.HuecosDeEntradas(tramo, leidos)) {
                 lector.LeerTramo(tramo, false);
                 huecos = lector.HuecosTramo();
                 if (!huecos || lector.TramoConSinNumero()) return false;

@@ -5,6 +5,7 @@
 // a record costs a look-up per block and the additions themselves. The result
 // is the general pass's, cell by cell.
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <span>
@@ -34,6 +35,10 @@ bool TPasadaTabulacion::SoloRecuentos() const {
 namespace {
 
 using Lista = TPasadaTabulacion::ListaRecuento;
+
+// The banner's lists, each a column that takes its own two amounts.
+constexpr std::array<std::size_t, 4> kListasBanner{Lista::kColumnasPonderadas, Lista::kColumnasNoPonderadas,
+                                                   Lista::kMargenesNoPonderados, Lista::kMargenesPonderados};
 
 // The list of a hit cell, or kListasRecuento when it adds nothing here.
 // One list of a block's pattern in its pool.
@@ -158,7 +163,7 @@ void TPasadaTabulacion::RegistroRecuentos(int k) {
         if (!p) continue;
         const int* indices = b.poolRecuentos.data() + p->inicio;
         if (marcarEscritas_)
-            for (std::size_t l : {kColumnasPonderadas, kColumnasNoPonderadas, kMargenesNoPonderados, kMargenesPonderados})
+            for (std::size_t l : kListasBanner)
                 for (int c : ListaPatron(b, *p, l)) MarcarColumna(c);
         for (int n = p->cuentas[kColumnasPonderadas]; n > 0; --n) {
             const int c = *indices++;
@@ -945,8 +950,7 @@ void TPasadaTabulacion::VaciarUnitario() {
 // Unweighted columns take 1 and 1/w, weighted columns and margins w and 1.
 void TPasadaTabulacion::VaciarBanner(const Bloque& b, const std::int32_t* veces, std::span<const std::int32_t> claves) {
     for (int fila : claves)
-        for (std::size_t l : {Lista::kColumnasPonderadas, Lista::kColumnasNoPonderadas, Lista::kMargenesNoPonderados,
-                              Lista::kMargenesPonderados})
+        for (std::size_t l : kListasBanner)
             for (int c : ListaPatron(b, fila, l)) {
                 SumarUnos(m_[c], veces[fila]);
                 SumarUnos(m_[c + columnas_], veces[fila]);
@@ -987,8 +991,7 @@ void TPasadaTabulacion::MarcarTramo(std::size_t n) {
     for (const Bloque& b : col_) {
         for (std::size_t k = 0; k < n; ++k)
             if (filas[k] > 0)
-                for (std::size_t l : {Lista::kColumnasPonderadas, Lista::kColumnasNoPonderadas,
-                                      Lista::kMargenesNoPonderados, Lista::kMargenesPonderados})
+                for (std::size_t l : kListasBanner)
                     for (int c : ListaPatron(b, b.patronesRecuento[static_cast<std::size_t>(filas[k] - 1)], l))
                         MarcarColumna(c);
         filas += n;
