@@ -11,9 +11,11 @@ deps:
 release: deps
 	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release
 
-# Every target in release mode (the benchmarks and .ci/run use it).
+# Every target in release mode, the benchmarks included, so that none rots
+# (.ci/run uses it).
 build: release
 	cmake --build $(RELEASE_DIR) -j $(JOBS)
+	cmake --build $(RELEASE_DIR) -j $(JOBS) --target benchmarks
 
 # Only the program and what it links.
 run: release
@@ -26,7 +28,6 @@ test: deps
 	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
 bench: build
-	cmake --build $(RELEASE_DIR) -j $(JOBS) --target benchmarks
 	for b in $(RELEASE_DIR)/bench/bench_*; do [ -x "$$b" ] || continue; "$$b" || exit 1; done
 
 clean:

@@ -27,7 +27,7 @@ void BM_ImprimirPdf2000x40(benchmark::State& state) {
     for (auto _ : state) {
         auto copia = PrepararCopia(r, p, o);
         copia->fImpTotPag = true;
-        DispositivoQt d(CrearImpresora(pdf));
+        DispositivoQt d(CrearImpresora(pdf, QString()));
         copia->Imprimir(d, nullptr, true, 1, 0);
         state.counters["paginas"] = copia->TotalPaginas();
     }

@@ -8,10 +8,7 @@
 #include "charts/FicheroGrafico.h"
 #include "charts/VolcadoGrafico.h"
 #include "platform/Files.h"
-
-#ifndef CELVANE_TEST_DATA_DIR
-#define CELVANE_TEST_DATA_DIR "."
-#endif
+#include "RutasPrueba.h"
 
 namespace {
 
@@ -126,7 +123,7 @@ TEST_F(ChartModelTest, TheDumpOfASmallChartIsItsGoldenText) {
     g.SetDecimals(0, 1);
     g.SetScale(4, 30);
     std::string esperado;
-    ASSERT_TRUE(files::ReadWholeFile(std::string(CELVANE_TEST_DATA_DIR) + "/grafico_barras.txt", esperado));
+    ASSERT_TRUE(files::ReadWholeFile(RutaDatosPrueba() + "/grafico_barras.txt", esperado));
     EXPECT_EQ(VolcadoGrafico(g), esperado);
 }
 

@@ -3,9 +3,10 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include "RutasPrueba.h"
 
 inline std::string Golden(const std::string& nombre) {
-    std::ifstream f(std::string(CELVANE_TEST_DATA_DIR) + "/" + nombre);
+    std::ifstream f(RutaDatosPrueba() + "/" + nombre);
     std::stringstream s;
     s << f.rdbuf();
     return s.str();

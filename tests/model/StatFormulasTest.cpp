@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 #include <vector>
+#include "RutasPrueba.h"
 
 namespace {
 
@@ -188,7 +189,7 @@ double Numero(const std::string& campo)
 
 std::vector<Fila> LeerFixture()
 {
-    std::ifstream entrada(std::string(CELVANE_FIXTURES_DIR) + "/distributions.tsv");
+    std::ifstream entrada(RutaFixtures() + "/distributions.tsv");
     EXPECT_TRUE(entrada.good());
     std::vector<Fila> filas;
     std::string linea;
@@ -220,8 +221,8 @@ bool Cerca(double obtenido, double esperado)
 TEST(StatFormulasTest, TailsMatchTheReferenceDistributions)
 {
     // The reference data sit beside the checkout, as CI lays it out.
-    if (!std::filesystem::exists(std::string(CELVANE_FIXTURES_DIR) + "/distributions.tsv"))
-        GTEST_SKIP() << "no reference data at " << CELVANE_FIXTURES_DIR;
+    if (!std::filesystem::exists(RutaFixtures() + "/distributions.tsv"))
+        GTEST_SKIP() << "no reference data at " << RutaFixtures();
     const std::map<std::string, int> tipos = {
         {"normal", kEstadisticoNormal}, {"chisq", kEstadisticoChi}, {"t", kEstadisticoT}, {"f", kEstadisticoF}};
     std::map<std::string, int> comprobadas;

@@ -11,6 +11,7 @@
 #include "OfficePrueba.h"
 #include "output/office/LibroDatos.h"
 #include "output/office/PaqueteOoxml.h"
+#include "RutasPrueba.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ class LibroDatosTest : public OfficePrueba {
 protected:
     // What openpyxl reads of the workbook: sheets, sizes, cells and formats.
     std::string Datos(const std::string& fichero) { return Leer("datos", fichero); }
-    static std::string LibroLibreOffice() { return std::string(CELVANE_TEST_DATA_DIR) + "/libreoffice.xlsx"; }
+    static std::string LibroLibreOffice() { return RutaDatosPrueba() + "/libreoffice.xlsx"; }
     bool Guardar(const std::string& nombre) {
         informe_ = {};
         return GuardarEstudioEnExcel(Ruta(nombre), informe_);

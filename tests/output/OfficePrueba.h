@@ -14,6 +14,7 @@
 #include "platform/Files.h"
 #include "shell/RecordingShell.h"
 #include "study/Workspace.h"
+#include "RutasPrueba.h"
 
 class OfficePrueba : public ::testing::Test {
 protected:
@@ -30,7 +31,7 @@ protected:
         std::filesystem::remove_all(carpeta_);
     }
     std::string Ruta(const std::string& nombre) const { return carpeta_ + "/" + nombre; }
-    static std::string Imagen() { return std::string(CELVANE_TEST_DATA_DIR) + "/imagen.png"; }
+    static std::string Imagen() { return RutaDatosPrueba() + "/imagen.png"; }
 
     // What a shell command prints, its errors included, and its exit status.
     static std::string Salida(const std::string& orden, int* estado = nullptr) {
@@ -49,7 +50,7 @@ protected:
         // Debian's interpreter, where its reader modules are installed.
         const std::string python = files::FileExists("/usr/bin/python3") ? "/usr/bin/python3" : "python3";
         int estado = 0;
-        std::string salida = Salida(python + " '" + std::string(CELVANE_TEST_DATA_DIR) + "/LeerOffice.py' " + modo +
+        std::string salida = Salida(python + " '" + RutaDatosPrueba() + "/LeerOffice.py' " + modo +
                                         " '" + fichero + "'",
                                     &estado);
         if (WIFEXITED(estado) && (WEXITSTATUS(estado) == 77 || WEXITSTATUS(estado) == 127)) {

@@ -11,6 +11,7 @@
 #include "output/office/MsExcel.h"
 #include "output/office/MsWord.h"
 #include "study/ProgramSettings.h"
+#include "RutasPrueba.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ protected:
     // The reader's lines of the file; empty (and the test to be skipped) without python3 or its module.
     std::vector<std::string> Lineas(const std::string& fichero) {
         const std::string tipo = fichero.substr(fichero.rfind('.') + 1);
-        const std::string orden = "/usr/bin/python3 '" + std::string(CELVANE_TEST_DATA_DIR) +
+        const std::string orden = "/usr/bin/python3 '" + RutaDatosPrueba() +
                                   "/LeerResultadosOffice.py' " + tipo + " '" + fichero + "' 2>&1";
         std::string salida;
         FILE* f = ::popen(orden.c_str(), "r");
@@ -70,7 +71,7 @@ protected:
     }
     static std::string Png() {
         std::string bytes;
-        files::ReadWholeFile(std::string(CELVANE_TEST_DATA_DIR) + "/imagen.png", bytes);
+        files::ReadWholeFile(RutaDatosPrueba() + "/imagen.png", bytes);
         return bytes;
     }
     static RejillaTexto Grid(int columnas, int filas) {

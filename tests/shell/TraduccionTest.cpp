@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include "RutasPrueba.h"
 
 namespace {
 
@@ -179,7 +180,7 @@ TEST_F(IdiomasTest, EveryCatalogueOfTheFolderIsLoadedWithTheMainOne) {
 
 // The catalogues shipped with the program parse cleanly and translate.
 TEST(CatalogosDelPrograma, ParseWithoutBadLines) {
-    const fs::path lang = (fs::path(CELVANE_TEST_DATA_DIR) / ".." / ".." / ".." / "data" / "lang").lexically_normal();
+    const fs::path lang = (fs::path(RutaDatosPrueba()) / ".." / ".." / ".." / "data" / "lang").lexically_normal();
     for (const char* codigo : {"en", "ca", "pt"}) {
         Diccionario d;
         for (const auto& entrada : fs::directory_iterator(lang / codigo)) {

@@ -15,6 +15,7 @@
 #include "stats/CoInfo.h"
 #include "stats/PasadasGruposCalculo.h"
 #include "stats/SalidaEstadisticos.h"
+#include "RutasPrueba.h"
 
 namespace {
 
@@ -277,7 +278,7 @@ TEST_F(AnovaEncuesta, TheBalancedSubsetEqualsRsLinearModel) {
 
 // The accuracy sets: nine groups of 21 values on growing offsets.
 TEST(AnovaExactitud, SumsOfSquaresKeepTenDigitsOnLargeOffsets) {
-    const std::string carpeta = std::string(CELVANE_FIXTURES_DIR) + "/accuracy/";
+    const std::string carpeta = RutaFixtures() + "/accuracy/";
     std::map<std::string, double> esperado;
     std::ifstream e(carpeta + "expected.tsv");
     std::string linea;

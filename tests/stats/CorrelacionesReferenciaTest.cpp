@@ -13,10 +13,11 @@
 #include "../support/EstudioPrueba.h"
 #include "stats/CoInfo.h"
 #include "stats/SalidaEstadisticos.h"
+#include "RutasPrueba.h"
 
 namespace {
 
-const std::string kCarpeta = std::string(CELVANE_FIXTURES_DIR) + "/univariate/";
+const std::string kCarpeta = RutaFixtures() + "/univariate/";
 
 std::vector<std::vector<std::string>> Campos(const std::string& fichero) {
     std::vector<std::vector<std::string>> filas;

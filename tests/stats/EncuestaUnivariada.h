@@ -13,6 +13,7 @@
 
 #include "../support/EstudioPrueba.h"
 #include "study/Workspace.h"
+#include "RutasPrueba.h"
 
 class EncuestaUnivariada {
 public:
@@ -20,7 +21,7 @@ public:
         ID, SEXO, ZONA, GRUPO, EDAD, INGRESOS, GASTO, SATIS, RECOM, PRE, POST,
         I1, I2, I3, I4, I5, SI, PESO, SATISM
     };
-    static std::string Carpeta() { return std::string(CELVANE_FIXTURES_DIR) + "/univariate"; }
+    static std::string Carpeta() { return RutaFixtures() + "/univariate"; }
     static bool Disponible() { return std::filesystem::exists(Carpeta() + "/survey.tsv"); }
 
     explicit EncuestaUnivariada(EstudioPrueba& p) {

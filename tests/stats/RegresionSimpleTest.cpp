@@ -14,6 +14,7 @@
 #include "EncuestaUnivariada.h"
 #include "stats/PasadasGruposCalculo.h"
 #include "stats/RegresionSimple.h"
+#include "RutasPrueba.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ TEST(RegresionSimple, SurveyFitsMatchTheReferenceResults) {
     cerca(w.b1, "regw.lin.b1");
 }
 
-const std::string kPrecision = std::string(CELVANE_FIXTURES_DIR) + "/accuracy/";
+const std::string kPrecision = RutaFixtures() + "/accuracy/";
 
 std::map<std::string, double> EsperadoPrecision() {
     std::map<std::string, double> esperado;

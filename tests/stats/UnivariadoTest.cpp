@@ -17,6 +17,7 @@
 #include "stats/CalculoUnivariado.h"
 #include "stats/PasadasGruposCalculo.h"
 #include "stats/ResultadoUnivariado.h"
+#include "RutasPrueba.h"
 
 namespace {
 
@@ -116,7 +117,7 @@ TEST_F(UnivariadoEncuesta, WeightedCountsOfAnOrdinalVariableMatchTheReference) {
 }
 
 TEST(UnivariadoPrecision, LargeMeansWithSmallSpreadKeepTenDigits) {
-    const std::string carpeta = std::string(CELVANE_FIXTURES_DIR) + "/accuracy/";
+    const std::string carpeta = RutaFixtures() + "/accuracy/";
     if (!std::ifstream(carpeta + "expected.tsv")) GTEST_SKIP() << "no fixture";
     std::map<std::string, double> esperado;
     std::ifstream e(carpeta + "expected.tsv");

@@ -9,6 +9,7 @@
 
 #include "tabulation/Tabulacion.h"
 #include "tabulation/VolcadoTabulacion.h"
+#include "RutasPrueba.h"
 
 inline std::string Celdas(const TDefCabTabVar& b) {
     std::string s;
@@ -30,7 +31,7 @@ inline std::string Celdas(const TDefCabTabVar& b) {
 }
 
 inline std::string Golden(const std::string& nombre) {
-    std::ifstream f(std::string(CELVANE_TEST_DATA_DIR) + "/" + nombre);
+    std::ifstream f(RutaDatosPrueba() + "/" + nombre);
     std::stringstream s;
     s << f.rdbuf();
     return s.str();

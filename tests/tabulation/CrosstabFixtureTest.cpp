@@ -21,10 +21,11 @@
 #include "tabulation/TablaGeneralFil.h"
 #include "tabulation/Tabulacion.h"
 #include "tabulation/TabulacionEstCeldas.h"
+#include "RutasPrueba.h"
 
 namespace {
 
-const std::string kCarpeta = std::string(CELVANE_FIXTURES_DIR) + "/crosstab";
+const std::string kCarpeta = RutaFixtures() + "/crosstab";
 
 std::vector<std::string> Campos(const std::string& linea) {
     std::vector<std::string> campos;

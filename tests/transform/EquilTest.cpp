@@ -11,6 +11,7 @@
 #include "model/TypeCodes.h"
 #include "platform/NumberFormat.h"
 #include "transform/Equil.h"
+#include "RutasPrueba.h"
 
 namespace {
 
@@ -271,7 +272,7 @@ class EquilibrarReferencia : public Equilibrar {
 protected:
     void SetUp() override {
         Equilibrar::SetUp();
-        carpeta_ = std::string(CELVANE_FIXTURES_DIR) + "/transform/";
+        carpeta_ = RutaFixtures() + "/transform/";
         muestra_ = LeerTablaReferencia(carpeta_ + "ipf_sample.tsv");
         objetivos_ = LeerTablaReferencia(carpeta_ + "ipf_targets.tsv");
         if (muestra_.empty() || objetivos_.empty()) GTEST_SKIP() << "fixture missing: " << carpeta_;

@@ -14,6 +14,7 @@
 #include "model/SpecialValues.h"
 #include "study/FicheroEstudio.h"
 #include "transform/FunGrp.h"
+#include "RutasPrueba.h"
 
 namespace {
 
@@ -262,7 +263,7 @@ TEST_F(FunGrp, CalculationGroupsRepeatTheRunPerCodeWithTheCodeInTheLabel) {
 class FunGrpReferencia : public TransformPrueba {};
 
 TEST_F(FunGrpReferencia, StatisticsAgreeWithTheReferenceResults) {
-    const std::string carpeta = std::string(CELVANE_FIXTURES_DIR) + "/transform/";
+    const std::string carpeta = RutaFixtures() + "/transform/";
     std::ifstream entrada(carpeta + "groups_input.tsv");
     std::ifstream esperado(carpeta + "groups_expected.tsv");
     if (!entrada || !esperado) GTEST_SKIP() << "fixture missing: " << carpeta;

@@ -13,6 +13,7 @@
 #include "macros/FicheroParametrosDialogo.h"
 #include "platform/NumberFormat.h"
 #include "transform/Rang.h"
+#include "RutasPrueba.h"
 
 namespace {
 
@@ -185,7 +186,7 @@ TEST_F(Rangos, TheSettingsTextReadsBackAlsoFromTheCalculationCentresSteps) {
 
 // The reference ranks: 300 records of five variables with many ties.
 TEST_F(Rangos, EveryKindOrderAndSpecialChoiceAgreesWithTheReferenceRanks) {
-    const std::string carpeta = std::string(CELVANE_FIXTURES_DIR) + "/transform/";
+    const std::string carpeta = RutaFixtures() + "/transform/";
     const std::vector<std::vector<std::string>> entrada = LeerTablaReferencia(carpeta + "ranks_input.tsv");
     const std::vector<std::vector<std::string>> esperado = LeerTablaReferencia(carpeta + "ranks_expected.tsv");
     if (entrada.empty() || esperado.empty()) GTEST_SKIP() << "fixture missing: " << carpeta;

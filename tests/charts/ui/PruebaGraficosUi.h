@@ -21,6 +21,7 @@
 #include "shell/ui/FRPrinc.h"
 #include "shell/ui/VentanasResultado.h"
 #include "study/ProgramSettings.h"
+#include "RutasPrueba.h"
 
 // Records what is said but opens result windows as the program does.
 class ShellConVentanas : public RecordingShell {
@@ -51,7 +52,7 @@ protected:
         instalado_ = std::make_unique<ScopedShell>(shell_);
         EscribirValoresPorDefecto(ClaveConfiguracion());
         const std::string demo = dir_ + "/demo.kcx";
-        std::filesystem::copy_file(CELVANE_SOURCE_DATA_DIR "/demo.kcx", demo);
+        std::filesystem::copy_file(RutaDatosFuente() + "/demo.kcx", demo);
         principal_ = std::make_unique<TFormPrinc>();
         ASSERT_TRUE(principal_->AbrirEstudioFichero(QString::fromStdString(demo)));
     }

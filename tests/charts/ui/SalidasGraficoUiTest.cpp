@@ -46,6 +46,7 @@
 #include "tables/ui/FRTablaEstCel.h"
 #include "tabulation/Tabulacion.h"
 #include "tabulation/TabulacionEstCeldas.h"
+#include "RutasPrueba.h"
 
 namespace {
 
@@ -142,7 +143,7 @@ protected:
         instalado_ = std::make_unique<ScopedShell>(shell_);
         EscribirValoresPorDefecto(ClaveConfiguracion());
         const std::string demo = dir_ + "/demo.kcx";
-        fs::copy_file(CELVANE_SOURCE_DATA_DIR "/demo.kcx", demo);
+        fs::copy_file(RutaDatosFuente() + "/demo.kcx", demo);
         principal_ = std::make_unique<TFormPrinc>();
         ASSERT_TRUE(principal_->AbrirEstudioFichero(QString::fromStdString(demo)));
     }

@@ -29,6 +29,7 @@
 #include "shell/ui/VentanasResultado.h"
 #include "study/EstudioActual.h"
 #include "tables/ui/FRTablaTab.h"
+#include "RutasPrueba.h"
 
 namespace {
 
@@ -48,7 +49,7 @@ protected:
         ShellUiTest::SetUp();
         instalado_ = std::make_unique<ScopedShell>(shell_);
         const std::string demo = dir_ + "/demo.kcx";
-        fs::copy_file(CELVANE_SOURCE_DATA_DIR "/demo.kcx", demo);
+        fs::copy_file(RutaDatosFuente() + "/demo.kcx", demo);
         principal_ = std::make_unique<TFormPrinc>();
         ASSERT_TRUE(principal_->AbrirEstudioFichero(QString::fromStdString(demo)));
         paso_ = "<MACRO tabul>\n" + PasoTablaDemo(principal_.get(), dir_) + "</MACRO>\n";

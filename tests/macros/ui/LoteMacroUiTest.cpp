@@ -18,6 +18,7 @@
 #include "shell/ui/FRPrinc.h"
 #include "study/EstudioActual.h"
 #include "study/FicheroEstudio.h"
+#include "RutasPrueba.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ protected:
         ShellUiTest::SetUp();
         instalado_ = std::make_unique<ScopedShell>(shell_);
         estudio_ = dir_ + "/lote.kcx";
-        fs::copy_file(CELVANE_SOURCE_DATA_DIR "/demo.kcx", estudio_);
+        fs::copy_file(RutaDatosFuente() + "/demo.kcx", estudio_);
         principal_ = std::make_unique<TFormPrinc>();
         ASSERT_TRUE(principal_->AbrirEstudioFichero(QString::fromStdString(estudio_)));
         mac_ = dir_ + "/lote.mac";
@@ -61,7 +62,7 @@ protected:
         entorno.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
         QProcess p;
         p.setProcessEnvironment(entorno);
-        p.start(QStringLiteral(CELVANE_PROGRAM), argumentos);
+        p.start(QString::fromStdString(RutaPrograma()), argumentos);
         Salida s;
         if (!p.waitForFinished(180000)) {
             p.kill();

@@ -14,6 +14,7 @@
 #include "platform/Files.h"
 #include "shell/Traduccion.h"
 #include "shell/ui/Recursos.h"
+#include "RutasPrueba.h"
 
 namespace {
 
@@ -292,7 +293,7 @@ private:
     Constantes todas_;
 };
 
-fs::path CarpetaFuentes() { return fs::path(CELVANE_SOURCE_DATA_DIR).parent_path() / "src"; }
+fs::path CarpetaFuentes() { return fs::path(RutaDatosFuente()).parent_path() / "src"; }
 
 Textos TextosDeLasFuentes() {
     Recolector r;

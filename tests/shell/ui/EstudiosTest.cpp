@@ -20,6 +20,7 @@
 #include "study/FicheroEstudio.h"
 #include "study/ProgramSettings.h"
 #include "UiTestSupport.h"
+#include "RutasPrueba.h"
 
 namespace {
 
@@ -275,7 +276,7 @@ TEST_F(Estudios, TheCommandLineStudyIsOpenedByTheStartTimer) {
 TEST_F(Estudios, GrabWithTheDemoStudyIsKeptAsATestArtefact) {
     // A copy, so that its companions stay out of the source tree.
     const std::string demo = dir_ + "/demo.kcx";
-    fs::copy_file(CELVANE_SOURCE_DATA_DIR "/demo.kcx", demo);
+    fs::copy_file(RutaDatosFuente() + "/demo.kcx", demo);
     principal_->FijarArgumentos({QString::fromStdString(demo)});
     principal_->resize(1024, 700);
     principal_->show();

@@ -19,6 +19,7 @@
 #include "study/EstudioActual.h"
 #include "tables/ui/FRTablaTab.h"
 #include "tabulation/ui/FRTabula.h"
+#include "RutasPrueba.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ protected:
     void SetUp() override {
         ShellUiTest::SetUp();
         demo_ = dir_ + "/demo.kcx";
-        fs::copy_file(CELVANE_SOURCE_DATA_DIR "/demo.kcx", demo_);
+        fs::copy_file(RutaDatosFuente() + "/demo.kcx", demo_);
     }
     std::string demo_;
 };

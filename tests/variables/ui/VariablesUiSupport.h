@@ -17,6 +17,7 @@
 #include "study/FicheroEstudio.h"
 #include "study/ServiciosRejilla.h"
 #include "study/Workspace.h"
+#include "RutasPrueba.h"
 
 class VariablesUi : public ::testing::Test {
 protected:
@@ -34,7 +35,7 @@ protected:
     // product's mode, which shows every page, unless they switch.
     void CargarDemo() {
         CurrentWorkspace().ModoPrograma = 1;
-        ASSERT_TRUE(CargarEstudio(EstudioActual(), CELVANE_SOURCE_DATA_DIR "/demo.kcx", true, false));
+        ASSERT_TRUE(CargarEstudio(EstudioActual(), RutaDatosFuente() + "/demo.kcx", true, false));
         CurrentWorkspace().ModoPrograma = 0;
         ActivarEstudio(&EstudioActual());
     }
