@@ -1,6 +1,9 @@
 // Structure texts. BM_AnalizarCrear analyses in create mode a generated text
 // of 5,000 variables with 20 codes each and compares it with loading the same
-// study from its own study file (bound 3). See Medianas.h.
+// study from its own study file (bound 3). BM_CargarDatos loads the column
+// data of 1,000,000 records of 100 variables (55 categorical, 40 numeric, 5
+// texts) and compares it with importing the same records as a delimited text
+// through the text import (bound 2). See Medianas.h.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -9,8 +12,10 @@
 #include <string>
 
 #include "Medianas.h"
+#include "platform/Files.h"
 #include "formula/CompiladorCompartido.h"
 #include "io/AnaStr.h"
+#include "io/ImportacionTexto.h"
 #include "study/Estudi.h"
 #include "study/EstudioActual.h"
 #include "study/FicheroEstudio.h"
@@ -21,6 +26,50 @@ namespace {
 
 constexpr int kVariablesTexto = 5000;
 constexpr int kCodigosTexto = 20;
+constexpr int kRegistrosDatos = 1000000;
+constexpr int kVariablesDatos = 100;
+
+// Variable v: categorical (one column, 1 to 9), numeric (three columns, 0 to
+// 999) or a text of four letters.
+int TipoDatos(int v) { return v < 55 ? 1 : v < 95 ? 3 : 5; }
+int Ancho(int v) { return TipoDatos(v) == 1 ? 1 : TipoDatos(v) == 3 ? 3 : 4; }
+std::string ValorDatos(int r, int v) {
+    const auto x = static_cast<int>((static_cast<std::int64_t>(r) * 7919 + v * 104729) % 1000);
+    if (TipoDatos(v) == 1) return std::to_string(x % 9 + 1);
+    if (TipoDatos(v) == 3) return std::to_string(x);
+    return std::string{static_cast<char>('a' + x % 26), static_cast<char>('a' + x / 26 % 26), 'x', 'y'};
+}
+
+std::string EstructuraDatos() {
+    std::string t = "'VER 4.0'\n";
+    const char* letras[] = {"", "C", "", "NM", "", "A"};
+    int columna = 1;
+    for (int v = 0; v < kVariablesDatos; ++v) {
+        t += "VARIABLES ('V" + std::to_string(v) + "' (" + std::to_string(columna) + "_" +
+             std::to_string(columna + Ancho(v) - 1) + ") : " + letras[TipoDatos(v)] + ")\n";
+        columna += Ancho(v);
+    }
+    return t;
+}
+
+// The same records twice: in fixed columns and separated by ";".
+bool EscribirDatos(const std::string& columnas, const std::string& separados) {
+    std::string fijo;
+    std::string texto;
+    for (int v = 0; v < kVariablesDatos; ++v) texto += (v > 0 ? ";V" : "V") + std::to_string(v);
+    texto += '\n';
+    for (int r = 0; r < kRegistrosDatos; ++r) {
+        for (int v = 0; v < kVariablesDatos; ++v) {
+            const std::string x = ValorDatos(r, v);
+            fijo += std::string(static_cast<std::size_t>(Ancho(v)) - x.size(), ' ') + x;
+            if (v > 0) texto += ';';
+            texto += x;
+        }
+        fijo += '\n';
+        texto += '\n';
+    }
+    return files::WriteFileAtomically(columnas, fijo) && files::WriteFileAtomically(separados, texto);
+}
 
 std::string TextoGrande() {
     std::string t = "'VER 4.0'\n";
@@ -54,6 +103,15 @@ struct Entorno {
         bien = !ana.HayError() && EstudioActual().NumVariables() == kVariablesTexto &&
                GuardarEstudio(EstudioActual(), fichero, true);
     }
+    // The data files, written when a benchmark first asks for them.
+    bool Datos() {
+        if (columnas.empty()) {
+            columnas = carpeta + "/columnas.txt";
+            separados = carpeta + "/separados.txt";
+            datosBien = EscribirDatos(columnas, separados);
+        }
+        return datosBien;
+    }
     ~Entorno() { std::filesystem::remove_all(carpeta); }
 
     ScopedWorkspace espacio;
@@ -62,6 +120,9 @@ struct Entorno {
     std::string texto;
     std::string fichero;
     bool bien = false;
+    std::string columnas;
+    std::string separados;
+    bool datosBien = false;
 };
 
 Entorno& Datos() {
@@ -87,6 +148,36 @@ void BM_AnalizarCrear(benchmark::State& state) {
     state.counters["limite"] = 3.0;
 }
 
+void BM_CargarDatos(benchmark::State& state) {
+    Entorno& d = Datos();
+    bool bien = d.Datos();
+    const std::string estructura = EstructuraDatos();
+    std::unique_ptr<TEstudi> estudio;
+    std::unique_ptr<TAnaStr> ana;
+    OpcionesTexto o = OpcionesTextoPorDefecto();
+    o.fichero = d.separados;
+    o.lineaNombres = 1;
+    o.primeraLinea = 2;
+    o.separador = ";";
+    medianas::Comparar(
+        state,
+        {[&] {
+             ana.reset();
+             estudio = std::make_unique<TEstudi>();
+             ana = std::make_unique<TAnaStr>(estudio.get());
+             ana->AnalizarTexto(estructura, TAnaStr::kCrear, 1);
+         },
+         [&] { bien = bien && ana->CargarDatos(d.columnas); }},
+        {[&] {
+             ana.reset();
+             estudio = std::make_unique<TEstudi>();
+         },
+         [&] { bien = bien && ImportarTexto(*estudio, o); }});
+    if (!bien || estudio->NumRegistros() != kRegistrosDatos) state.SkipWithError("the data did not load whole");
+    state.counters["limite"] = 2.0;
+}
+
 }  // namespace
 
+BENCHMARK(BM_CargarDatos)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnalizarCrear)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);

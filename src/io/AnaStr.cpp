@@ -7,6 +7,7 @@
 #include "platform/Cp1252.h"
 #include "platform/Files.h"
 #include "shell/ShellServices.h"
+#include "shell/Traduccion.h"
 #include "study/Estudi.h"
 #include "study/EstudioActual.h"
 
@@ -100,7 +101,7 @@ void TAnaStr::AnalizarTexto(const std::string& texto, int modo, int totalProgres
 bool TAnaStr::AnalizarFichero(const std::string& nombre, int modo) {
     std::string bytes;
     if (!files::ReadWholeFile(nombre, bytes)) {
-        MostrarError("Error al cargar fichero " + nombre, kTituloImportacion);
+        MostrarError(Traducir("Error al cargar fichero") + " " + nombre, kTituloImportacion);
         return false;
     }
     const std::string texto = cp1252::DecodeTextFile(bytes);

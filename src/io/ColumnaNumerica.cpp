@@ -52,6 +52,12 @@ void ColumnaNumerica::Liberar() {
     caracteres_ = 0;
 }
 
+void ColumnaNumerica::Acortar(int n) {
+    registros_ = std::min(registros_, static_cast<std::size_t>(std::max(n, 0)));
+    if (!valores_.empty()) valores_.resize(registros_);
+    while (!textos_.empty() && static_cast<std::size_t>(textos_.back().first) >= registros_) textos_.pop_back();
+}
+
 void ColumnaNumerica::Escribir(TEstudi& e, int variable, int desde) const {
     const std::span<const double> valores(valores_);
     std::size_t inicio = 0;

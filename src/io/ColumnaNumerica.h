@@ -23,6 +23,8 @@ public:
     bool Poner(int i, std::string_view campo);
     // Frees the block: the column is not numeric after all.
     void Liberar();
+    // Keeps the first n records of the block (a block that ended early).
+    void Acortar(int n);
     // The block into the numeric variable from record desde on, in record order.
     void Escribir(TEstudi& e, int variable, int desde) const;
 

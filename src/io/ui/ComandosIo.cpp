@@ -4,7 +4,6 @@
 #include <QFileDialog>
 #include <algorithm>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,9 +14,8 @@
 #include "io/ui/FRImpExcel.h"
 #include "io/ui/FRImpTXT.h"
 #include "io/ui/FRTrevo.h"
+#include "io/ui/TrasImportar.h"
 #include "output/office/LibroDatos.h"
-#include "restructure/MultiplesBinarias.h"
-#include "restructure/ui/FRSelVarsMontar.h"
 #include "shell/ShellServices.h"
 #include "shell/ui/ComandosMenu.h"
 #include "shell/ui/DialogoFichero.h"
@@ -28,16 +26,6 @@
 #include "study/Workspace.h"
 
 namespace {
-
-// After an import the views follow the new study and groups of 0/1 variables
-// are offered, the user choosing among them in the selection grid.
-void TrasImportar(TFormPrinc& principal) {
-    OfrecerMultiplesBinarias([&principal](const std::vector<std::string>& grupos) {
-        TFormSelVarsMontar seleccion(&principal, grupos);
-        return seleccion.exec() == QDialog::Accepted ? std::optional(seleccion.Resultado()) : std::nullopt;
-    });
-    principal.RefrescarEstudio();
-}
 
 bool AbrirTexto(TFormPrinc& principal, const QString& fichero) {
     TformImpTxt dialogo(&principal, true, fichero);
