@@ -1,0 +1,189 @@
+// The factor analysis dialog and its result window as a person uses them:
+// the variables copied first selected first and each once, each criterion's
+// text shown only for it, a refused accept that stays open, a run recorded
+// as a macro step and a history entry and replayed by both; the window's two
+// pages with each variable's largest loading painted red, the copy with the
+// headers and the text export of both tables.
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <gtest/gtest.h>
+
+#include "../../transform/TransformPrueba.h"
+#include "PintadoRejilla.h"
+#include "VentanasPrueba.h"
+#include "macros/EjecutarMacro.h"
+#include "macros/ReproducirHistorico.h"
+#include "model/ui/ImageListBox.h"
+#include "model/ui/RejillaVirtual.h"
+#include "multivariate/ui/FRFactorDlg.h"
+#include "multivariate/ui/FRFactores.h"
+#include "output/DocumentoResultados.h"
+#include "platform/Files.h"
+#include "shell/ShellServices.h"
+#include "shell/ui/FRPrinc.h"
+#include "tables/ExportarTexto.h"
+#include "stats/PasadasGruposCalculo.h"
+#include "stats/SalidaEstadisticos.h"
+#include "tables/ui/PanelRejillaTabla.h"
+
+namespace {
+
+// Three numeric variables over the current study's records, the first two
+// going together, and the window over their analysis.
+std::unique_ptr<TFormFactorialPag> VentanaSobreEstudio() {
+    TEstudi& e = EstudioActual();
+    while (e.NumRegistros() < 12) e.AnadirRegistro(true);
+    std::vector<std::string> nombres;
+    for (const char* n : {"FA1", "FA2", "FB1"}) {
+        const int v = e.CrearVariable(n, 3);
+        nombres.push_back(e.NombreVariable(v));
+        for (int r = 0; r < e.NumRegistros(); ++r) {
+            const double base = r % 7;
+            const double x = nombres.size() == 3 ? (r * 5) % 11 : base + (nombres.size() == 2 ? (r % 3) * 0.5 : 0.0);
+            e.EscribirValorNumerico(r, v, x);
+        }
+    }
+    e.RecontarSeleccionados();
+    PeticionFactorialPag p;
+    p.nombres = nombres;
+    p.criterio = CriterioFactorial::Numero;
+    p.textoCriterio = "2";
+    SalidaGrabada salida;
+    auto* r = new TResultadoFactorial(std::make_unique<TAnalisisFactorial>(p, PasadaGrupo(), salida));
+    r->Retener();
+    auto ventana = std::make_unique<TFormFactorialPag>(*r);
+    r->Soltar();
+    return ventana;
+}
+
+const RegistroVentanaPrueba kFactorDlg("TformFactorDlg", [](ContextoVentana& c) { return std::make_unique<TformFactorDlg>(&c.Principal()); });
+const RegistroVentanaPrueba kFactorialPag("TFormFactorialPag", [](ContextoVentana&) { return VentanaSobreEstudio(); });
+
+class FactorialUi : public TransformPrueba {
+protected:
+    void SetUp() override {
+        TransformPrueba::SetUp();
+        Valores(Variable("A1", 3), {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"});
+        Valores(Variable("A2", 3), {"2", "1", "4", "3", "6", "5", "8", "7", "10", "9"});
+        Valores(Variable("B1", 3), {"5", "3", "6", "2", "4", "1", "5", "3", "6", "2"});
+        Valores(Variable("ZONA", 1), {"1", "2", "1", "2", "1", "2", "1", "2", "1", "2"});
+        Valores(Variable("NOTA", 4), {"1", "2", "1", "2", "1", "2", "1", "2", "1", "2"});
+    }
+    static std::vector<std::string> Textos(const QListWidget* lista) {
+        std::vector<std::string> t;
+        for (int i = 0; i < lista->count(); ++i) t.push_back(lista->item(i)->text().toStdString());
+        return t;
+    }
+    static void Elegir(TformFactorDlg& d, const std::vector<int>& filas) {
+        for (int f : filas) d.listboxVar()->item(f)->setSelected(true);
+        d.btnVarColClick();
+    }
+    int Veces(const std::string& texto) {
+        int n = 0;
+        const std::string& t = Resultados().Texto();
+        for (std::size_t p = t.find(texto); p != std::string::npos; p = t.find(texto, p + 1)) ++n;
+        return n;
+    }
+};
+
+TEST_F(FactorialUi, VariablesAreCopiedInClickOrderAndEachCriterionShowsItsOwnText) {
+    TformFactorDlg d(nullptr);
+    d.show();
+    EXPECT_EQ(d.windowTitle().toStdString(), "Factorial de componentes");
+    EXPECT_EQ(Textos(d.listboxVar()), (std::vector<std::string>{"A1", "A2", "B1", "ZONA"})) << "categorical and numeric";
+    d.listboxVar()->item(2)->setSelected(true);
+    d.listboxVar()->item(0)->setSelected(true);
+    d.btnVarColClick();
+    Elegir(d, {0});
+    EXPECT_EQ(Textos(d.listboxCol()), (std::vector<std::string>{"B1", "A1"})) << "click order, each once";
+    EXPECT_TRUE(d.Criterio(0)->isChecked());
+    EXPECT_FALSE(d.Edit1()->isVisible());
+    EXPECT_FALSE(d.Edit2()->isVisible());
+    d.Criterio(1)->click();
+    EXPECT_TRUE(d.Edit1()->isVisible());
+    EXPECT_FALSE(d.Edit2()->isVisible());
+    d.Criterio(2)->click();
+    EXPECT_FALSE(d.Edit1()->isVisible());
+    EXPECT_TRUE(d.Edit2()->isVisible());
+    d.Edit2()->setText(QStringLiteral("2"));
+    d.btnAceptarClick();
+    EXPECT_TRUE(d.isVisible()) << "2 factors of 2 variables";
+    ASSERT_FALSE(shell_.Avisos().empty());
+    EXPECT_EQ(shell_.Avisos().back().texto, "El número de factores ha de ser menor que el de variables");
+    d.btnRestClick();
+    EXPECT_EQ(d.listboxCol()->count(), 0);
+    EXPECT_EQ(d.Edit2()->text().toStdString(), "");
+}
+
+TEST_F(FactorialUi, ARunIsRecordedAndReplayedByTheMacroAndTheHistory) {
+    const std::string libreria = Grabar();
+    {
+        TformFactorDlg d(nullptr);
+        d.show();
+        Elegir(d, {0, 1, 2});
+        d.MosGra()->setChecked(false);
+        d.btnAceptarClick();
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+        EXPECT_FALSE(d.isVisible());
+    }
+    TMacro::DetenerGrabacion();
+    const std::string titulo = "Análisis de componentes de A1 - B1";
+    const int una = Veces(titulo);
+    EXPECT_GT(una, 0);
+    EXPECT_NE(Leer(libreria).find("<MACRO factorial>\nFactorial\nVariables de columnas\nA1\nA2\nB1\n\n0\n0\n"),
+              std::string::npos)
+        << Leer(libreria);
+    const ResultadoMacro m = EjecutarMacro(libreria);
+    EXPECT_TRUE(m.completa) << MensajeParada(m);
+    const int dos = Veces(titulo);
+    EXPECT_GT(dos, una) << "the replay writes its report";
+    ASSERT_EQ(historico_->Acciones().size(), 1u);
+    EXPECT_EQ(historico_->Acciones().back().codigo, 69);
+    const ResultadoHistorico h = EjecutarAcciones(*historico_, {0});
+    EXPECT_TRUE(h.completa) << MensajeParadaHistorico(h);
+    EXPECT_EQ(Veces(titulo) - dos, dos - una) << "the history writes the same report";
+}
+
+TEST_F(FactorialUi, TheWindowPaintsBothPagesWithTheLargestLoadingsInRed) {
+    const std::unique_ptr<TFormFactorialPag> v = VentanaSobreEstudio();
+    v->show();
+    QTabWidget* paginas = v->PageControl1();
+    ASSERT_EQ(paginas->count(), 2);
+    EXPECT_EQ(paginas->tabText(0).toStdString(), "Valores Propios");
+    EXPECT_EQ(paginas->tabText(1).toStdString(), "Solución Rotada");
+    TRejillaVirtual& rot = *v->GridSolRot()->Grid();
+    EXPECT_EQ(rot.TextoCelda(0, 1), "Componente 1");
+    EXPECT_EQ(rot.TextoCelda(4, 0), "Varianza explicada");
+    EXPECT_TRUE(CeldasNoPintadasEnteras(rot).empty());
+    for (int fila = 1; fila <= 3; ++fila) {
+        int rojas = 0;
+        for (int c = 1; c <= 2; ++c) {
+            const QColor color = rot.Modelo()->index(fila, c).data(Qt::ForegroundRole).value<QColor>();
+            EXPECT_TRUE(color == QColor(255, 0, 0) || color == QColor(0, 0, 255)) << fila << " " << c;
+            rojas += color == QColor(255, 0, 0);
+            EXPECT_GT(TramosDeTintaCelda(rot, fila, c), 0);
+        }
+        EXPECT_EQ(rojas, 1) << "row " << fila;
+    }
+    paginas->setCurrentIndex(0);
+    TRejillaVirtual& fac = *v->GridFactor()->Grid();
+    EXPECT_EQ(fac.TextoCelda(0, 1), "Valores");
+    EXPECT_EQ(fac.TextoCelda(3, 0), "Componente 3");
+    EXPECT_TRUE(CeldasNoPintadasEnteras(fac).empty());
+    fac.SetSeleccion({1, 1, 1, 1});
+    v->btnCopEspClick();
+    const std::string copia = QApplication::clipboard()->text().toStdString();
+    EXPECT_TRUE(copia.starts_with("\tValores\r\nComponente 1\t")) << copia;
+    const std::string base = carpeta_ + "/factorial";
+    ModoExportacionVentanas() = 0;
+    EjecutarComandoVentana(v.get(), ComandoVentana::ExportarTexto, base);
+    const std::string texto = Leer(base + ".txt");
+    EXPECT_LT(texto.find("Solución rotada [Método VARIMAX]"), texto.find("Valores propios")) << texto;
+}
+
+}  // namespace
