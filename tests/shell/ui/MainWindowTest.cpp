@@ -223,7 +223,9 @@ TEST_F(MainWindow, RegisteredRowsGoToTheirMenusInTheirOrder) {
     EXPECT_EQ(MenuDe(principal, 0), principal.Menu(QStringLiteral("&Archivo")));
     EXPECT_LT(PosicionMenu(principal, QStringLiteral("&Archivo")), PosicionMenu(principal, QStringLiteral("Ta&bulación")));
     EXPECT_LT(PosicionMenu(principal, QStringLiteral("Ta&bulación")), PosicionMenu(principal, QStringLiteral("&Opciones")));
-    EXPECT_EQ(PosicionMenu(principal, QStringLiteral("G.&I.S.")), -1);  // no rows, no menu
+    // A top menu stands in the menu bar's order once some part registers rows in it.
+    EXPECT_LT(PosicionMenu(principal, QStringLiteral("A&nálisis")), PosicionMenu(principal, QStringLiteral("G.&I.S.")));
+    EXPECT_LT(PosicionMenu(principal, QStringLiteral("G.&I.S.")), PosicionMenu(principal, QStringLiteral("&Opciones")));
 
     // The rows of this test among those the program's parts register there.
     QMenu* tabulacion = principal.Menu(QStringLiteral("Ta&bulación"));
