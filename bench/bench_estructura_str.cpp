@@ -3,7 +3,10 @@
 // study from its own study file (bound 3). BM_CargarDatos loads the column
 // data of 1,000,000 records of 100 variables (55 categorical, 40 numeric, 5
 // texts) and compares it with importing the same records as a delimited text
-// through the text import (bound 2). See Medianas.h.
+// through the text import (bound 2). BM_ExportarStr and BM_ImportarStr write
+// and read the structure text file (.str) of the 5,000-variable study and
+// compare each with saving and loading the study in its own format (bound 3).
+// See Medianas.h.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -15,6 +18,8 @@
 #include "platform/Files.h"
 #include "formula/CompiladorCompartido.h"
 #include "io/AnaStr.h"
+#include "io/ImpExpEstruct.h"
+#include "io/ImpExpSTR.h"
 #include "io/ImportacionTexto.h"
 #include "study/Estudi.h"
 #include "study/EstudioActual.h"
@@ -177,7 +182,41 @@ void BM_CargarDatos(benchmark::State& state) {
     state.counters["limite"] = 2.0;
 }
 
+void BM_ExportarStr(benchmark::State& state) {
+    Entorno& d = Datos();
+    bool bien = d.bien;
+    TEstudi estudio;
+    bien = bien && CargarEstudio(estudio, d.fichero, true, false);
+    const std::string str = d.carpeta + "/estudio.str";
+    const std::string kcx = d.carpeta + "/copia.kcx";
+    medianas::Comparar(state, {{}, [&] { bien = TImpExpEstruct(estudio).ExportarEstructura(str) && bien; }},
+                       {{}, [&] { bien = GuardarEstudio(estudio, kcx, true) && bien; }});
+    if (!bien) state.SkipWithError("the structure was not written");
+    state.counters["limite"] = 3.0;
+}
+
+void BM_ImportarStr(benchmark::State& state) {
+    Entorno& d = Datos();
+    bool bien = d.bien;
+    const std::string str = d.carpeta + "/leido.str";
+    {
+        TEstudi estudio;
+        bien = bien && CargarEstudio(estudio, d.fichero, true, false) && TImpExpEstruct(estudio).ExportarEstructura(str);
+    }
+    std::unique_ptr<TEstudi> estudio;
+    medianas::Comparar(
+        state,
+        {[] { EstudioActual().Cerrar(); },
+         [&] { bien = TImpExpSTR(str).LeerEstructura() && EstudioActual().NumVariables() == kVariablesTexto && bien; }},
+        {[&estudio] { estudio = std::make_unique<TEstudi>(); },
+         [&] { bien = CargarEstudio(*estudio, d.fichero, true, false) && bien; }});
+    if (!bien) state.SkipWithError("the structure was not read whole");
+    state.counters["limite"] = 3.0;
+}
+
 }  // namespace
 
+BENCHMARK(BM_ExportarStr)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportarStr)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CargarDatos)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_AnalizarCrear)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);

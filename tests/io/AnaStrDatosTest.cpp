@@ -18,13 +18,6 @@ protected:
         EXPECT_FALSE(ana_.HayError()) << MensajeErrorAnaStr(ana_.NumError());
         return ana_.CargarDatos(Escribir("datos.txt", datos));
     }
-    // The questions asked, in order.
-    std::vector<std::string> Preguntas() const {
-        std::vector<std::string> t;
-        for (const AvisoGrabado& a : shell_.Avisos())
-            if (a.tipo == TipoAviso::Pregunta) t.push_back(a.texto);
-        return t;
-    }
 
     TAnaStr ana_{&EstudioActual()};
 };

@@ -79,6 +79,14 @@ protected:
         return t;
     }
 
+    // The questions asked, in order.
+    std::vector<std::string> Preguntas() const {
+        std::vector<std::string> t;
+        for (const AvisoGrabado& a : shell_.Avisos())
+            if (a.tipo == TipoAviso::Pregunta) t.push_back(a.texto);
+        return t;
+    }
+
     // The texts of the closing messages shown, in order.
     std::vector<std::string> Mensajes() const {
         std::vector<std::string> t;

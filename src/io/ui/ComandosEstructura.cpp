@@ -1,13 +1,19 @@
-// The structure files that the Open command reads, and the structure editor's
-// menu row.
+// The structure files that Open reads and Save As and Export write, the
+// structure editor's menu row and the rows of the structure table.
 #include <QDialog>
 #include <QFileInfo>
+#include <cstdio>
 
 #include "io/AbrirEstructura.h"
 #include "io/AnaStr.h"
+#include "io/EstructuraDatos.h"
+#include "io/ImpExpEstruct.h"
+#include "io/ImpExpSTR.h"
 #include "io/ui/FRAnaStr.h"
 #include "io/ui/TrasImportar.h"
+#include "shell/GestionEstudios.h"
 #include "shell/ShellServices.h"
+#include "shell/Traduccion.h"
 #include "shell/ui/ComandosMenu.h"
 #include "shell/ui/FRPrinc.h"
 #include "shell/ui/TiposFichero.h"
@@ -16,7 +22,6 @@
 
 namespace {
 
-constexpr const char* kTituloImportacion = "Importación de datos";
 
 // A structure-definition text builds the study and offers its column data.
 bool AbrirTextoEstructura(TFormPrinc& principal, const QString& fichero) {
@@ -30,11 +35,47 @@ bool AbrirTextoEstructura(TFormPrinc& principal, const QString& fichero) {
     return true;
 }
 
+// A structure text file takes the place of the current study once read whole.
+bool AbrirFicheroEstructura(TFormPrinc& principal, const QString& fichero) {
+    TImpExpSTR lector(fichero.toStdString());
+    if (!lector.LeerEstructura()) return false;
+    principal.RefrescarEstudio();
+    return true;
+}
+
 bool AbrirEstructura(TFormPrinc& principal, const QString& fichero) {
     if (EsTextoEstructura(fichero.toStdString())) return AbrirTextoEstructura(principal, fichero);
-    MostrarError(kTextoEstructuraIncorrecta, kTituloImportacion);
+    return AbrirFicheroEstructura(principal, fichero);
+}
+
+bool ExportarEstructura(TFormPrinc&, const QString& fichero) {
+    if (TImpExpEstruct(EstudioActual()).ExportarEstructura(fichero.toStdString())) return true;
+    MostrarError(Traducir("Problemas al crear el fichero de estructura") + " " + fichero.toStdString(),
+                 kTituloExportarEstructura);
     return false;
 }
+
+void omExpEstructClick(TFormPrinc& principal) {
+    const QString f = PedirFicheroEstructura(&principal, DialogoEstructura::GuardarTabla, {});
+    if (!f.isEmpty()) ExportarEstructuraDatos(f.toStdString());
+}
+
+// As a new study (the current one closed first) or into the current one.
+void omImpEstructClick(TFormPrinc& principal) {
+    const QString f = PedirFicheroEstructura(&principal, DialogoEstructura::AbrirTabla, {});
+    if (f.isEmpty()) return;
+    TEstudi& e = EstudioActual();
+    const bool nuevo = Preguntar("¿Desea importarla como un nuevo estudio?", "Importar") == kRespuestaSi;
+    if (nuevo && !ConfirmarCierre(e, kTituloCerrarEstudio, [&principal] { return principal.GuardarEstudioActual(); }))
+        return;
+    const std::string anterior = EstudioSinTitulo(e) ? std::string() : e.NombreFichero;
+    const bool bien = ImportarEstructuraDatos(f.toStdString(), nuevo);
+    if (bien && nuevo && !anterior.empty()) std::remove(NombreCompanero(anterior, kExtAutoguardado).c_str());
+    principal.RefrescarEstudio();
+    if (!bien) MostrarError("Error al cargar el fichero de estructura", "Importar");
+}
+
+bool ModoCentro(const TFormPrinc&) { return CurrentWorkspace().ModoCentroCalculo; }
 
 void omVisStrCCClick(TFormPrinc& principal) {
     TFormAnaStr editor(&principal);
@@ -45,7 +86,8 @@ void omVisStrCCClick(TFormPrinc& principal) {
 const RegistroTipoFichero kEstructura({.filtro = QStringLiteral("Archivos de estructura (*.str)"),
                                        .extensiones = {QStringLiteral("str")},
                                        .posicion = 15,
-                                       .abrir = AbrirEstructura});
+                                       .abrir = AbrirEstructura,
+                                       .exportar = ExportarEstructura});
 
 const RegistroComandoMenu kVisualizadorEstructuras({.menu = QStringLiteral("C.C."),
                                                     .submenu = QStringLiteral("Interno"),
@@ -54,8 +96,20 @@ const RegistroComandoMenu kVisualizadorEstructuras({.menu = QStringLiteral("C.C.
                                                     .texto = QStringLiteral("&Visualizador estructuras"),
                                                     .nombre = QStringLiteral("omVisStrCC"),
                                                     .accion = omVisStrCCClick,
-                                                    .visible = [](const TFormPrinc&) {
-                                                        return CurrentWorkspace().ModoCentroCalculo;
-                                                    }});
+                                                    .visible = ModoCentro});
+
+const RegistroComandoMenu kExpEstruct({.menu = QStringLiteral("C.C."),
+                                       .posicion = 410,
+                                       .texto = QStringLiteral("# C&rear archivo de variables desde estudio"),
+                                       .nombre = QStringLiteral("omExpEstruct"),
+                                       .accion = omExpEstructClick,
+                                       .visible = ModoCentro});
+
+const RegistroComandoMenu kImpEstruct({.menu = QStringLiteral("C.C."),
+                                       .posicion = 420,
+                                       .texto = QStringLiteral("# &Crear estudio desde archivo de variables"),
+                                       .nombre = QStringLiteral("omImpEstruct"),
+                                       .accion = omImpEstructClick,
+                                       .visible = ModoCentro});
 
 }  // namespace

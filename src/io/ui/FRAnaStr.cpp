@@ -56,6 +56,13 @@ QString PedirFicheroEstructura(QWidget* owner, DialogoEstructura cual, const QSt
             return PedirFichero(owner, ModoFichero::Abrir, Tr(QStringLiteral("Abrir Fichero de datos")), propuesto,
                                 Tr(QStringLiteral("Ficheros de texto (*.txt *.doc *.dat *.csv)")),
                                 QStringLiteral("txt"));
+        case DialogoEstructura::AbrirTabla:
+        case DialogoEstructura::GuardarTabla: {
+            const bool guardar = cual == DialogoEstructura::GuardarTabla;
+            return PedirFichero(owner, guardar ? ModoFichero::Guardar : ModoFichero::Abrir,
+                                Tr(guardar ? QStringLiteral("Guardar") : QStringLiteral("Abrir")), propuesto,
+                                Tr(QStringLiteral("Fichero Quorva Tolmire (*.qtv)")), QStringLiteral("qtv"));
+        }
     }
     return {};
 }

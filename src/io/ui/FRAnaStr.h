@@ -19,8 +19,8 @@ class TEstudi;
 class TFormPrinc;
 class TFormStrAjuda;
 
-// The file dialogs of the structure texts.
-enum class DialogoEstructura { AbrirEstructura, GuardarEstructura, AbrirDatos };
+// The file dialogs of the structure files and of the structure table.
+enum class DialogoEstructura { AbrirEstructura, GuardarEstructura, AbrirDatos, AbrirTabla, GuardarTabla };
 // Answers a file for the dialog (proposing a name); empty when cancelled.
 using SelectorEstructura = std::function<QString(DialogoEstructura, const QString& propuesto)>;
 // Runs the dialog, or the selector the tests install (none: the dialogs).

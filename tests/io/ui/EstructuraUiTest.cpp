@@ -14,7 +14,9 @@
 #include "io/ui/FRAnaStr.h"
 #include "io/ui/FRStrAjuda.h"
 #include "platform/Cp1252.h"
+#include "shell/ui/TiposFichero.h"
 #include "study/EstudioActual.h"
+#include "study/FicheroEstudio.h"
 
 namespace {
 
@@ -213,6 +215,65 @@ TEST_F(EstructuraUi, OpenRefusesAStructureTextWithAnError) {
     EXPECT_EQ(shell_.Avisos().back().texto, "La estructura no es correcta.");
     EXPECT_EQ(shell_.Avisos().back().titulo, "Importación de datos");
     EXPECT_EQ(EstudioActual().NombreVariable(0), "VIEJA");
+}
+
+// Open: another structure file is read into a fresh study that takes the
+// place of the current one only when every line was read.
+TEST_F(EstructuraUi, OpenReadsAStructureTextFile) {
+    EstudioActual().CrearVariable("VIEJA", 1);
+    MarcarModificado(false);
+    EXPECT_FALSE(principal_->AbrirEstudioFichero(QString::fromStdString(Fichero("m.str", "A=1=C\nB=x=C\n"))));
+    EXPECT_EQ(shell_.Avisos().back().texto, "Posición de variable errónea en la línea 2");
+    EXPECT_EQ(EstudioActual().NombreVariable(0), "VIEJA");
+    EXPECT_TRUE(principal_->AbrirEstudioFichero(QString::fromStdString(Fichero("b.str", "A=1=C\n Sí=1\nB=2_3=NM\n"))));
+    const TEstudi& e = EstudioActual();
+    ASSERT_EQ(e.NumVariables(), 2);
+    EXPECT_EQ(e.NombreVariable(1), "B");
+}
+
+TEST_F(EstructuraUi, SaveAsAStructureFileWritesItOrSaysWhy) {
+    EstudioActual().CrearVariable("A", 1);
+    const TipoFichero* tipo = TipoFicheroDe(QStringLiteral("x.str"), true);
+    ASSERT_NE(tipo, nullptr);
+    shell_.AgregarRespuesta(kRespuestaNo);
+    EXPECT_TRUE(tipo->exportar(*principal_, QString::fromStdString(dir_ + "/e.str")));
+    std::string escrito;
+    ASSERT_TRUE(files::ReadWholeFile(dir_ + "/e.str", escrito));
+    EXPECT_EQ(escrito.substr(0, 8), "A=1=C\n T");
+    shell_.AgregarRespuesta(kRespuestaNo);
+    const std::string mala = dir_ + "/no/e.str";
+    EXPECT_FALSE(tipo->exportar(*principal_, QString::fromStdString(mala)));
+    EXPECT_EQ(shell_.Avisos().back().texto, "Problemas al crear el fichero de estructura " + mala);
+}
+
+// The structure table rows: written from the study, read as a new study.
+TEST_F(EstructuraUi, TheStructureTableRowsWriteAndReadIt) {
+    CurrentWorkspace().ModoCentroCalculo = true;
+    TFormPrinc principal;
+    auto* exportar = principal.findChild<QAction*>(QStringLiteral("omExpEstruct"));
+    auto* importar = principal.findChild<QAction*>(QStringLiteral("omImpEstruct"));
+    ASSERT_NE(exportar, nullptr);
+    ASSERT_NE(importar, nullptr);
+    EXPECT_EQ(exportar->text(), "# C&rear archivo de variables desde estudio");
+    EXPECT_EQ(importar->text(), "# &Crear estudio desde archivo de variables");
+    EstudioActual().CrearVariable("SEXO", 1);
+    const QString tabla = QString::fromStdString(dir_ + "/t.qtv");
+    ficheros_ << tabla << tabla;
+    exportar->trigger();
+    EstudioActual().CrearVariable("OTRA", 1);
+    MarcarModificado(false);
+    shell_.AgregarRespuesta(kRespuestaSi);  // as a new study
+    importar->trigger();
+    EXPECT_EQ(EstudioActual().NumVariables(), 1);
+    EXPECT_EQ(EstudioActual().NombreVariable(0), "SEXO");
+    EXPECT_EQ(pedidos_, (std::vector<DialogoEstructura>{DialogoEstructura::GuardarTabla, DialogoEstructura::AbrirTabla}));
+    EXPECT_EQ(Preguntas(), std::vector<std::string>{"¿Desea importarla como un nuevo estudio?"});
+    ficheros_ << QString::fromStdString(Fichero("mala.kcx", "nada"));
+    shell_.AgregarRespuesta(kRespuestaNo);
+    importar->trigger();
+    EXPECT_EQ(shell_.Avisos().back().texto, "Error al cargar el fichero de estructura");
+    EXPECT_EQ(shell_.Avisos().back().titulo, "Importar");
+    EXPECT_EQ(EstudioActual().NumVariables(), 1);
 }
 
 TEST_F(EstructuraUi, TheEditorRowShowsInTheCalculationCentreMode) {
