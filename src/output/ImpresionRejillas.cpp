@@ -100,6 +100,7 @@ std::unique_ptr<TPrintStringGridSpecial> PrepararCopia(const RejillaTexto& r, co
     else
         g->CopiarDe(r, true);
     g->Titulo = p.titulo;
+    g->SubTitulo = p.subtitulo;
     g->sTitImp = p.tituloTrabajo;
     g->DefaultAlt = p.altoFila;
     g->DefaultCar = kCaracteresDefecto;

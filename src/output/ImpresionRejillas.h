@@ -45,6 +45,7 @@ struct PeticionImpresion {
     int altoFila = 1;      // printed lines of a default row
     std::string tituloTrabajo;
     std::string titulo;    // printed under the page header
+    std::string subtitulo;  // printed under the title
     bool ajustarAnchos = false;
     bool centrarPrimera = false;
     bool multiple = false;
