@@ -275,7 +275,9 @@ bool TDialogoAnaco::Analizar(std::unique_ptr<TAnalisisAnaco> analisis, SalidaEst
     if (!analisis->Calcular(salida)) return false;
     if (!CheckRej || !analisis->Presentar(salida)) return true;
     TAnalisisAnaco* mostrado = analisis.release();
-    if (!MostrarVentanaResultado(*mostrado)) delete mostrado;
+    mostrado->Retener();
+    MostrarVentanaResultado(*mostrado);
+    mostrado->Soltar();
     return true;
 }
 
