@@ -6,12 +6,12 @@
 #include <new>
 #include <stdexcept>
 
+#include "multivariate/FormatoAnalisis.h"
 #include "multivariate/RotacionesJacobi.h"
 #include "platform/NumberFormat.h"
 #include "shell/ShellServices.h"
 #include "shell/Traduccion.h"
 #include "study/Memoria.h"
-#include "study/Workspace.h"
 
 namespace {
 
@@ -236,7 +236,7 @@ void ComprobarFinitos(const ResultadoAnaco& r) {
     }
 }
 
-std::string F105(double x) { return FormatoAnaco(x, 10, 5); }
+std::string F105(double x) { return FormatoFijo(x, 10, 5); }
 
 void LlenarValoresPropios(const ResultadoAnaco& r, RejillaTexto& g) {
     const int K = r.dimensiones;
@@ -251,8 +251,8 @@ void LlenarValoresPropios(const ResultadoAnaco& r, RejillaTexto& g) {
         acumulado += porcentaje;
         g.PonerCelda(0, k, Traducir("Dimensión") + " " + numfmt::IntToStr(k));
         g.PonerCelda(1, k, F105(l));
-        g.PonerCelda(2, k, FormatoAnaco(porcentaje, 10, 2));
-        g.PonerCelda(3, k, FormatoAnaco(acumulado, 10, 2));
+        g.PonerCelda(2, k, FormatoFijo(porcentaje, 10, 2));
+        g.PonerCelda(3, k, FormatoFijo(acumulado, 10, 2));
     }
 }
 
@@ -394,10 +394,4 @@ std::string TextoCodigoAnaco(int codigo) {
     case kAnacoDesviacionNula: return Traducir("No se puede seguir calculando. Hay desviaciones típicas iguales a 0.");
     default: return Traducir("Error") + " " + numfmt::IntToStr(codigo) + ": " + Traducir("consulte con su proveedor");
     }
-}
-
-std::string FormatoAnaco(double valor, int ancho, int decimales) {
-    std::string texto = numfmt::FormatFixed(valor, decimales, CurrentWorkspace().Regional.decimal);
-    if (static_cast<int>(texto.size()) < ancho) texto.insert(0, static_cast<std::size_t>(ancho) - texto.size(), ' ');
-    return texto;
 }

@@ -113,7 +113,3 @@ ResultadoAnaco CalcularAnaco(const TablaAnaco& tabla, const std::vector<int>& es
 
 // The text the result window writes for a failed run's code.
 std::string TextoCodigoAnaco(int codigo);
-
-// "%10.5f" and friends: the value with that many decimals and the regional
-// decimal separator, right-aligned in the width.
-std::string FormatoAnaco(double valor, int ancho, int decimales);

@@ -9,6 +9,7 @@
 
 #include "ReferenciaMultivariante.h"
 #include "multivariate/Anaco.h"
+#include "multivariate/FormatoAnalisis.h"
 #include "shell/RecordingShell.h"
 #include "study/Workspace.h"
 
@@ -209,7 +210,7 @@ TEST_F(AnacoTest, TheThreeTablesCarryTheirTitlesFormatsAndKindLabels) {
     EXPECT_EQ(f.Celda(2, 0), "% de varianza");
     EXPECT_EQ(f.Celda(3, 0), "% de varianza acumulado");
     EXPECT_EQ(f.Celda(0, 1), "Dimensión 1");
-    EXPECT_EQ(f.Celda(1, 1), FormatoAnaco(r.valoresPropios[0], 10, 5));
+    EXPECT_EQ(f.Celda(1, 1), FormatoFijo(r.valoresPropios[0], 10, 5));
     EXPECT_EQ(f.Celda(1, 1).size(), 10u);
     EXPECT_EQ(f.Celda(3, 2), "    100,00");
     const RejillaTexto& c = rejillas_.coordenadas;
