@@ -6,6 +6,7 @@
 
 #include "model/StatFormulas.h"
 #include "multivariate/FormatoAnalisis.h"
+#include "multivariate/ProductosCruzados.h"
 #include "multivariate/UMatrius.h"
 #include "shell/ShellServices.h"
 #include "shell/Traduccion.h"
@@ -235,36 +236,13 @@ void Calcular(const EntradaFactorial& e, SalidaEstadisticos& salida, ResultadoFa
 }  // namespace
 
 CorrelacionesFactorial CalcularCorrelaciones(const TMatDouble& datos, int n, int p) {
-    const Eigen::Map<const Eigen::MatrixXd> m(datos.Datos(), datos.Columnas(), datos.Filas());
-    const int m0 = std::min(n, p);
-    const Eigen::VectorXd origen = m.block(1, 1, p, m0).rowwise().mean();
-    Eigen::VectorXd suma = Eigen::VectorXd::Zero(p);
-    std::vector<long double> brutas(static_cast<std::size_t>(p), 0.0L);
-    Eigen::MatrixXd productos = Eigen::MatrixXd::Zero(p, p);
-    constexpr int kBloque = 256;
-    Eigen::MatrixXd d(p, kBloque);
-    for (int desde = 1; desde <= n; desde += kBloque) {
-        const int k = std::min(kBloque, n - desde + 1);
-        auto bloque = d.leftCols(k);
-        const auto valores = m.block(1, desde, p, k);
-        const Eigen::VectorXd sumaBloque = valores.rowwise().sum();
-        for (int i = 0; i < p; ++i) brutas[static_cast<std::size_t>(i)] += sumaBloque(i);
-        bloque = valores.colwise() - origen;
-        suma += bloque.rowwise().sum();
-        productos.selfadjointView<Eigen::Upper>().rankUpdate(bloque);
-    }
+    const ProductosCruzados productos = CalcularProductosCruzados(datos, n, p);
     CorrelacionesFactorial c;
-    Eigen::MatrixXd sscp = productos.selfadjointView<Eigen::Upper>();
-    sscp -= suma * suma.transpose() / n;
-    const Eigen::VectorXd s = sscp.diagonal().cwiseAbs().cwiseSqrt();
-    c.r = Eigen::MatrixXd::Zero(p, p);
-    for (int j = 0; j < p; ++j)
-        for (int i = 0; i < p; ++i)
-            if (s(i) * s(j) != 0.0) c.r(i, j) = sscp(i, j) / (s(i) * s(j));
+    c.r = CorrelacionesDe(productos.sscp);
     const double raiz = Raiz(n - 1.0);
     for (int i = 0; i < p; ++i) {
-        c.medias.push_back(static_cast<double>(brutas[static_cast<std::size_t>(i)] / n));
-        c.desviaciones.push_back(Cociente(s(i), raiz));
+        c.medias.push_back(productos.medias(i));
+        c.desviaciones.push_back(Cociente(std::sqrt(std::fabs(static_cast<double>(productos.sscp(i, i)))), raiz));
     }
     return c;
 }

@@ -79,8 +79,7 @@ struct CorrelacionesFactorial {
     std::vector<double> desviaciones{};  // sample deviations (n - 1)
     Eigen::MatrixXd r{};                 // 0 where a variable has no variance
 };
-// About a provisional origin (the mean of the first min(n, p) cases), the
-// cross products accumulated a block of cases at a time.
+// From the centred cross products (multivariate/ProductosCruzados.h).
 CorrelacionesFactorial CalcularCorrelaciones(const TMatDouble& datos, int n, int p);
 
 // The symmetric matrix packed by columns (upper triangle, (i, j) with i <= j

@@ -1,12 +1,10 @@
 #include "multivariate/FactorialPag.h"
 
 #include <cmath>
-#include <new>
 
-#include "model/SpecialValues.h"
 #include "model/StatFormulas.h"
-#include "model/Variable.h"
 #include "multivariate/FormatoAnalisis.h"
+#include "multivariate/VariablesAnalisis.h"
 #include "platform/NumberFormat.h"
 #include "shell/ShellServices.h"
 #include "shell/Traduccion.h"
@@ -20,7 +18,6 @@
 namespace {
 
 constexpr int kMaxFilasMaximas = 50;
-constexpr int kLongitudPuntuacion = 8;
 constexpr int kDecimalesPuntuacion = 5;
 
 // The label column and the given columns of the contributions without their first row.
@@ -161,18 +158,12 @@ void TAnalisisFactorial::CrearVariablesPuntuaciones(SalidaEstadisticos& salida, 
     try {
         const ProgresoRegresion progreso(Traducir("Creando variables..."), static_cast<int>(registros.size()));
         for (int k = 1; k <= q; ++k) {
-            const int v = CrearVariable(NombreVariableLibre("COMP" + std::to_string(k)), 3);
-            if (v < 0) throw std::bad_alloc();
-            TVariable& var = *VariablePorIndice(v)->Objeto;
-            var.SetTexto(Traducir("Puntuación del componente") + " " + std::to_string(k));
-            var.Longitud = kLongitudPuntuacion;
-            var.SetDecimales(4);
-            VaciarVariable(v);
-            std::vector<double> columna(static_cast<std::size_t>(NumRegistros()), kMarcaGuion);
-            for (std::size_t c = 0; c < registros.size(); ++c)
-                columna[static_cast<std::size_t>(registros[c])] = numfmt::RoundHalfAway(
-                    resultado_.puntuaciones(static_cast<Eigen::Index>(c), k - 1), kDecimalesPuntuacion);
-            EstudioActual().EscribirNumeros(v, 0, columna);
+            const int v = CrearVariableAnalisis("COMP" + std::to_string(k),
+                                                Traducir("Puntuación del componente") + " " + std::to_string(k), 4);
+            EscribirValoresAnalisis(
+                v, registros,
+                [&](std::size_t c) { return resultado_.puntuaciones(static_cast<Eigen::Index>(c), k - 1); },
+                kDecimalesPuntuacion);
             variables_.push_back(v);
         }
         TformBarPro::Avanzar(static_cast<int>(registros.size()));

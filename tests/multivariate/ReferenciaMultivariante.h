@@ -1,5 +1,6 @@
 #pragma once
-// The reference results of fixtures/multivariate: a data set as a table of
+// The reference results of fixtures/multivariate (and of another fixture
+// folder with the same layout, such as accuracy): a data set as a table of
 // numbers (its header apart) and the expected values by key ("pca.eigenvalues"
 // with its elements ".1", ".2" ..., matrices column by column). A test skips
 // when the fixtures are missing.
@@ -10,11 +11,13 @@
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "RutasPrueba.h"
+#include "study/Memoria.h"
 
 struct TablaReferencia {
     std::vector<std::string> cabecera;
@@ -26,11 +29,17 @@ struct TablaReferencia {
     }
 };
 
-inline std::string CarpetaMultivariante() { return RutaFixtures() + "/multivariate/"; }
+// The given columns of a table as a 1-based data matrix, (column, row) from 1.
+inline std::unique_ptr<TMatDouble> MatrizDeTabla(const TablaReferencia& t, const std::vector<int>& columnas) {
+    auto m = std::make_unique<TMatDouble>(static_cast<int>(columnas.size()) + 1, t.Filas() + 1);
+    for (int r = 0; r < t.Filas(); ++r)
+        for (std::size_t c = 0; c < columnas.size(); ++c) m->Escribir(static_cast<int>(c) + 1, r + 1, t.Numero(r, columnas[c]));
+    return m;
+}
 
-inline TablaReferencia LeerTablaReferencia(const std::string& fichero) {
+inline TablaReferencia LeerTablaReferencia(const std::string& fichero, const std::string& carpeta = "multivariate") {
     TablaReferencia t;
-    std::ifstream f(CarpetaMultivariante() + fichero);
+    std::ifstream f(RutaFixtures() + "/" + carpeta + "/" + fichero);
     std::string linea;
     bool primera = true;
     while (std::getline(f, linea)) {
@@ -50,8 +59,8 @@ inline TablaReferencia LeerTablaReferencia(const std::string& fichero) {
 
 class EsperadosMultivariante {
 public:
-    EsperadosMultivariante() {
-        const TablaReferencia t = LeerTablaReferencia("expected.tsv");
+    explicit EsperadosMultivariante(const std::string& carpeta = "multivariate") {
+        const TablaReferencia t = LeerTablaReferencia("expected.tsv", carpeta);
         for (const auto& fila : t.filas) {
             if (fila.size() != 2) continue;
             char* fin = nullptr;
