@@ -13,6 +13,7 @@ namespace {
 const char kNumero[] = "numeroVentana";
 const char kTituloBase[] = "tituloBase";
 const char kSufijoTitulo[] = "sufijoTitulo";
+const char kSeparadorNumero[] = "separadorNumero";
 
 QMdiSubWindow* Marco(QWidget* ventana) {
     for (QWidget* w = ventana; w; w = w->parentWidget())
@@ -64,10 +65,17 @@ void ActualizarTituloVentana(QWidget* ventana) {
 }
 
 QString TituloNumerado(const QWidget* marco) {
-    return QStringLiteral("%1 - [%2]%3")
+    const QVariant separador = marco->property(kSeparadorNumero);
+    return QStringLiteral("%1%2[%3]%4")
         .arg(marco->property(kTituloBase).toString())
+        .arg(separador.isValid() ? separador.toString() : QStringLiteral(" - "))
         .arg(marco->property(kNumero).toInt())
         .arg(marco->property(kSufijoTitulo).toString());
+}
+
+void FijarSeparadorNumero(QWidget* ventana, const QString& separador) {
+    if (QMdiSubWindow* marco = Marco(ventana)) marco->setProperty(kSeparadorNumero, separador);
+    ActualizarTituloVentana(ventana);
 }
 
 void FijarSufijoTitulo(QWidget* ventana, const QString& sufijo) {

@@ -53,13 +53,15 @@ bool EsVentanaEditor(QWidget* ventana);
 int NumeroVentanaResultado(QWidget* ventana);
 // False, and nothing stored, for a window that is no numbered result window.
 bool FijarNumeroVentanaResultado(QWidget* ventana, int numero);
-// Its caption: its own title, " - [n]" and the text the window puts after
-// the number, if any.
+// Its caption: its own title, " - [n]" (or its own separator before "[n]")
+// and the text the window puts after the number, if any.
 void ActualizarTituloVentana(QWidget* ventana);
 // The caption of a numbered window's frame, as ActualizarTituloVentana writes it.
 QString TituloNumerado(const QWidget* marco);
 // The text after the number (the manual chart's top title), the caption refreshed.
 void FijarSufijoTitulo(QWidget* ventana, const QString& sufijo);
+// What stands between the title and "[n]" (" - " unless given), the caption refreshed.
+void FijarSeparadorNumero(QWidget* ventana, const QString& separador);
 
 // Whether the window answers the command.
 bool RespondeComando(QWidget* ventana, ComandoVentana comando);
