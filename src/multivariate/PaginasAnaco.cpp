@@ -1,6 +1,7 @@
 #include "multivariate/PaginasAnaco.h"
 
 #include "model/Misc.h"
+#include "multivariate/TablasInforme.h"
 #include "platform/NumberFormat.h"
 #include "shell/Traduccion.h"
 #include "stats/SalidaEstadisticos.h"
@@ -10,24 +11,6 @@
 #include "tabulation/TablaGeneralEstFil.h"
 
 namespace {
-
-// The columns of the grid from the row on; its first three columns stay fixed.
-RejillaTexto Recorte(const RejillaTexto& g, const std::vector<int>& columnas, int desdeFila) {
-    RejillaTexto r(static_cast<int>(columnas.size()), std::max(g.Filas() - desdeFila, 0),
-                   std::min(g.columnasFijas, static_cast<int>(columnas.size())), std::max(g.filasFijas - desdeFila, 0));
-    for (std::size_t c = 0; c < columnas.size(); ++c) {
-        if (columnas[c] < static_cast<int>(g.anchos.size())) r.anchos.push_back(g.Ancho(columnas[c]));
-        for (int f = desdeFila; f < g.Filas(); ++f) r.PonerCelda(static_cast<int>(c), f - desdeFila, g.Celda(columnas[c], f));
-    }
-    return r;
-}
-
-// 0, 1, 2 and the n columns from desde.
-std::vector<int> FijasY(int desde, int n) {
-    std::vector<int> c = {0, 1, 2};
-    for (int k = 0; k < n; ++k) c.push_back(desde + k);
-    return c;
-}
 
 // A line break as one blank, or as nothing.
 std::string SinRetornos(const std::string& celda, bool enBlanco) {
@@ -175,10 +158,10 @@ void TAnalisisAnaco::Informe(SalidaEstadisticos& salida) const {
     factores.celdas.PonerFilas(K + 1);
     TablaInforme(salida, Traducir("Dimensiones / factores del análisis"), factores);
     const std::string contribuciones = Traducir("Contribuciones") + " ";
-    TablaInforme(salida, contribuciones + Traducir("absolutas"), Recorte(rejillas_.contribuciones, FijasY(3, K), 1));
-    TablaInforme(salida, contribuciones + Traducir("relativas"), Recorte(rejillas_.contribuciones, FijasY(3 + K, K), 1));
-    TablaInforme(salida, Traducir("Masa") + "/" + Traducir("Distancia"), Recorte(rejillas_.coordenadas, FijasY(3, 2), 1));
-    TablaInforme(salida, Traducir("Coordenadas"), Recorte(rejillas_.coordenadas, FijasY(5, K), 1));
+    TablaInforme(salida, contribuciones + Traducir("absolutas"), ColumnasInforme(rejillas_.contribuciones, 3, K));
+    TablaInforme(salida, contribuciones + Traducir("relativas"), ColumnasInforme(rejillas_.contribuciones, 3 + K, K));
+    TablaInforme(salida, Traducir("Masa") + "/" + Traducir("Distancia"), ColumnasInforme(rejillas_.coordenadas, 3, 2));
+    TablaInforme(salida, Traducir("Coordenadas"), ColumnasInforme(rejillas_.coordenadas, 5, K));
 }
 
 void TAnalisisAnaco::InformePagina(PaginaAnaco pagina, SalidaEstadisticos& salida) const {
