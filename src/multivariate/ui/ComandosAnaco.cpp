@@ -1,12 +1,14 @@
-// The main window's row of the simple correspondence analysis (modal), the
-// dialog as the macro interpreter and the history replay it (every line
-// active), and the result window that a finished analysis opens in the
-// main window, which numbers and closes it.
+// The main window's rows of the simple and the multiple correspondence
+// analyses (modal), the dialogs as the macro interpreter and the history
+// replay them (every line and every question active), and the result window
+// that a finished simple analysis opens in the main window, which numbers
+// and closes it.
 #include <QPointer>
 
 #include "macros/ui/DialogoReproducibleQt.h"
 #include "multivariate/PaginasAnaco.h"
 #include "multivariate/ui/FRAnaCoDlg.h"
+#include "multivariate/ui/FRAnaCoMult.h"
 #include "multivariate/ui/FRAnaco.h"
 #include "shell/ui/ComandosMenu.h"
 #include "shell/ui/ExtensionesPrincipal.h"
@@ -37,10 +39,22 @@ const RegistroComandoMenu kMenuAnaco({.menu = QStringLiteral("A&nálisis"), .sub
                                       .nombre = QStringLiteral("omanaco"), .accion = AbrirModal<TformAnaCoDlg>,
                                       .habilitado = DialogoLibre});
 
+const RegistroComandoMenu kMenuAnacoMultiple({.menu = QStringLiteral("A&nálisis"),
+                                              .submenu = QStringLiteral("&Reducción de datos"), .posicion = 67,
+                                              .texto = QStringLiteral("Correspondencias &múltiple"),
+                                              .nombre = QStringLiteral("omanacomul"), .accion = AbrirModal<TformAnaCoMult>,
+                                              .habilitado = DialogoLibre});
+
 const RegistroDialogoMacro kMacro({.cabecera = kCabeceraAnaco,
                                    .palabra = DescriptorAnaco().palabra,
                                    .codigo = DescriptorAnaco().codigo,
                                    .crear = Reproducible<TformAnaCoDlg>(
                                        {.aceptar = [](TformAnaCoDlg& d, const ContextoDialogo&) { d.Reproducir(); }})});
+
+const RegistroDialogoMacro kMacroMultiple({.cabecera = kCabeceraAnacoMultiple,
+                                           .palabra = DescriptorAnacoMultiple().palabra,
+                                           .codigo = DescriptorAnacoMultiple().codigo,
+                                           .crear = Reproducible<TformAnaCoMult>(
+                                               {.aceptar = [](TformAnaCoMult& d, const ContextoDialogo&) { d.Reproducir(); }})});
 
 }  // namespace

@@ -1,13 +1,7 @@
 #include "multivariate/ui/FRAnacoAct.h"
 
-#include <QDialogButtonBox>
-#include <QPushButton>
-#include <QVBoxLayout>
-
 #include "multivariate/EstadosAnaco.h"
 #include "multivariate/ui/RejillaEstados.h"
-#include "shell/ShellServices.h"
-#include "shell/ui/Botones.h"
 #include "shell/ui/Traductor.h"
 #include "study/EstudioActual.h"
 
@@ -24,23 +18,12 @@ TFormAnacoAct::TFormAnacoAct(QWidget* owner, int eleccion, const std::vector<int
     TStringGrid* grid = rejilla_->Grid();
     grid->SetFixedCols(1);
     for (int c = 0; c < 4; ++c) grid->SetColWidths(c, c == 2 ? 142 : 64);
-    auto* botones = new QDialogButtonBox(this);
-    AnadirAceptarCancelar(botones, this);
-    connect(botones->findChild<QPushButton*>(QStringLiteral("btnAceptar")), &QPushButton::clicked, this,
-            &TFormAnacoAct::btnAceptarClick);
-    auto* capas = new QVBoxLayout(this);
-    capas->addWidget(grid, 1);
-    capas->addWidget(botones);
+    rejilla_->Montar(this, [this] { btnAceptarClick(); });
     resize(400, 420);
     TraducirFormulario(this);
 }
 
 void TFormAnacoAct::btnAceptarClick() {
-    estados_ = rejilla_->Estados();
-    if (const std::optional<std::string> mensaje = ComprobarEstadosAnaco(estados_, columnas_, eleccion_)) {
-        MostrarError(*mensaje, windowTitle().toStdString());
-        estados_.clear();
-        return;
-    }
-    accept();
+    rejilla_->Aceptar(
+        this, [this](const std::vector<int>& e) { return ComprobarEstadosAnaco(e, columnas_, eleccion_); }, estados_);
 }

@@ -1,15 +1,21 @@
 #include "multivariate/ui/RejillaEstados.h"
 
 #include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 #include <QStyledItemDelegate>
+#include <QVBoxLayout>
 
 #include "model/ui/MiscUi.h"
 #include "multivariate/EstadosAnaco.h"
+#include "shell/ShellServices.h"
+#include "shell/ui/Botones.h"
 #include "shell/ui/Traductor.h"
 
 namespace {
@@ -79,6 +85,25 @@ std::vector<int> RejillaEstados::Estados() const {
     std::vector<int> e;
     for (int f = 1; f < grid_->RowCount(); ++f) e.push_back(EstadoDeTexto(grid_->Cells(columnaEstado_, f)));
     return e;
+}
+
+void RejillaEstados::Montar(QDialog* dialogo, const std::function<void()>& aceptar) {
+    auto* botones = new QDialogButtonBox(dialogo);
+    AnadirAceptarCancelar(botones, dialogo);
+    connect(botones->findChild<QPushButton*>(QStringLiteral("btnAceptar")), &QPushButton::clicked, dialogo, aceptar);
+    auto* capas = new QVBoxLayout(dialogo);
+    capas->addWidget(grid_, 1);
+    capas->addWidget(botones);
+}
+
+void RejillaEstados::Aceptar(QDialog* dialogo, const Comprobacion& comprobar, std::vector<int>& estados) const {
+    estados = Estados();
+    if (const std::optional<std::string> mensaje = comprobar(estados)) {
+        MostrarError(*mensaje, dialogo->windowTitle().toStdString());
+        estados.clear();
+        return;
+    }
+    dialogo->accept();
 }
 
 void RejillaEstados::GridInfoClick(int fila, int columna) {

@@ -6,11 +6,15 @@
 // text too) and hides it; leaving it hides it and gives the grid the focus.
 #include <QObject>
 #include <QStringList>
+#include <functional>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "model/ui/StringGrid.h"
 
 class QComboBox;
+class QDialog;
 class QWidget;
 
 class RejillaEstados : public QObject {
@@ -28,6 +32,14 @@ public:
     void Llenar(const QStringList& cabeceras, const std::vector<QStringList>& lineas);
     // The state of every line, in line order.
     std::vector<int> Estados() const;
+
+    // The window's layout: the grid over "&Aceptar" (to aceptar) and "&Cancelar".
+    void Montar(QDialog* dialogo, const std::function<void()>& aceptar);
+    // The states into estados and the window closed with OK, unless the
+    // check refuses them: its message under the window's caption, estados
+    // emptied and the window left open.
+    using Comprobacion = std::function<std::optional<std::string>(const std::vector<int>&)>;
+    void Aceptar(QDialog* dialogo, const Comprobacion& comprobar, std::vector<int>& estados) const;
 
     // A click on a state cell: the drop-down over it with its text.
     void GridInfoClick(int fila, int columna);
