@@ -140,24 +140,33 @@ EscritorParametros TDialogoAnaco::Escritor() const {
     return e;
 }
 
-bool TDialogoAnaco::Leer(LectorParametros& l) {
-    const std::string titulo = Traducir(kTituloDialogoAnaco);
-    if (!l.LeerCabecera(kCabeceraAnaco,
+std::optional<std::vector<int>> LeerColumnasAnaco(LectorParametros& l, const std::string& cabecera,
+                                                  const std::string& titulo, const std::function<void()>& vaciar) {
+    if (!l.LeerCabecera(cabecera,
                         Traducir("El fichero no contiene información del análisis de") + " " + Traducir("Correspondencias"),
                         titulo))
-        return false;
-    Restablecer();
+        return std::nullopt;
+    vaciar();
     std::string linea;
     if (!l.LeerLineaNoVacia(linea) || linea != kVariablesDeColumnas) {
         MostrarError(Traducir("No se encuentran las variables de columnas"), titulo);
-        return false;
+        return std::nullopt;
     }
-    std::vector<int> columnas, filas;
+    std::vector<int> columnas;
     while (l.LeerLinea(linea) && !linea.empty()) {
         if (linea == kVariablesDeFilas) continue;
         const int v = VariableDeTexto(linea, Traducir("No se ha encontrado la variable de columna"), titulo);
         if (v >= 0) columnas.push_back(v);
     }
+    return columnas;
+}
+
+bool TDialogoAnaco::Leer(LectorParametros& l) {
+    const std::string titulo = Traducir(kTituloDialogoAnaco);
+    const std::optional<std::vector<int>> columnas = LeerColumnasAnaco(l, kCabeceraAnaco, titulo, [this] { Restablecer(); });
+    if (!columnas) return false;
+    std::string linea;
+    std::vector<int> filas;
     if (!l.LeerLinea(linea) || linea.empty()) {
         MostrarError(Traducir("No se han encontrado las variables de filas"), titulo);
         return false;
@@ -172,7 +181,7 @@ bool TDialogoAnaco::Leer(LectorParametros& l) {
     else
         eleccion_ = kEleccionFrecuencias;
     if (eleccion_ == kEleccionFichero) return true;
-    for (int v : columnas) AnadirColumna(v);
+    for (int v : *columnas) AnadirColumna(v);
     for (int v : filas) AnadirFila(v);
     return true;
 }

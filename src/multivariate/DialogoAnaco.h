@@ -96,3 +96,11 @@ private:
 
 // The statistics table's row items of the kind, its statistic on each.
 int EstadisticoEleccion(int eleccion);
+
+// What both correspondence analyses' settings texts open with: the header
+// (then the lists are emptied by vaciar), "Variables de columnas" and the
+// column names up to an empty line ("Variables de filas" passed over, a name
+// the study lacks said and skipped). None, after its message under the
+// dialog's caption, when the text is refused.
+std::optional<std::vector<int>> LeerColumnasAnaco(LectorParametros& l, const std::string& cabecera,
+                                                  const std::string& titulo, const std::function<void()>& vaciar);

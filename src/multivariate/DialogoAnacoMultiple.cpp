@@ -5,6 +5,7 @@
 #include "model/CodComList.h"
 #include "model/Variable.h"
 #include "multivariate/AnacoMultiple.h"
+#include "multivariate/DialogoAnaco.h"
 #include "multivariate/FormatoAnalisis.h"
 #include "multivariate/PaginasAnacoMultiple.h"
 #include "shell/ShellServices.h"
@@ -102,22 +103,11 @@ EscritorParametros TDialogoAnacoMultiple::Escritor() const {
 }
 
 bool TDialogoAnacoMultiple::Leer(LectorParametros& l) {
-    const std::string titulo = Traducir(kTituloDialogoAnacoMultiple);
-    if (!l.LeerCabecera(kCabeceraAnacoMultiple,
-                        Traducir("El fichero no contiene información del análisis de") + " " + Traducir("Correspondencias"),
-                        titulo))
-        return false;
-    Restablecer();
+    const std::optional<std::vector<int>> columnas =
+        LeerColumnasAnaco(l, kCabeceraAnacoMultiple, Traducir(kTituloDialogoAnacoMultiple), [this] { Restablecer(); });
+    if (!columnas) return false;
+    for (int v : *columnas) Anadir(v);
     std::string linea;
-    if (!l.LeerLineaNoVacia(linea) || linea != kVariablesDeColumnas) {
-        MostrarError(Traducir("No se encuentran las variables de columnas"), titulo);
-        return false;
-    }
-    while (l.LeerLinea(linea) && !linea.empty()) {
-        if (linea == kVariablesDeFilas) continue;
-        const int v = VariableDeTexto(linea, Traducir("No se ha encontrado la variable de columna"), titulo);
-        if (v >= 0) Anadir(v);
-    }
     for (bool* marcada : {&CheckRej, &CheckInfor, &CheckVar, &MosGra}) *marcada = l.LeerLinea(linea) && linea == "1";
     return true;
 }
