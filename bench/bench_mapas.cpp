@@ -1,7 +1,11 @@
-// The thematic maps' hot paths against plain loops: recolouring a map of
-// 10,000 regions from a table column (values through a hash of the row
-// labels, then the classes; bound 2 times a hand-written loop that assigns
-// the same classes through a hash of the row labels).
+// The thematic maps' hot paths against plain loops, each bound 2 times the
+// loop: recolouring a map of 10,000 regions from a table column (values
+// through a hash of the row labels, then the classes) against a loop that
+// assigns the same classes through a hash of the row labels; a query
+// selection over 1,000,000 records against a loop that runs the same
+// compiled condition on each record; grouping 100,000 rows of the information grid
+// (distinct texts without regard to case, sorted, into a grid) against one
+// pass with a case-folded hash map.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -9,7 +13,10 @@
 
 #include "EstudioBench.h"
 #include "Medianas.h"
+#include "formula/Evaluador.h"
 #include "maps/MapaTematico.h"
+#include "maps/RejillaInfoMapa.h"
+#include "platform/Cp1252.h"
 #include "platform/NumberFormat.h"
 
 namespace {
@@ -63,5 +70,61 @@ void BM_RecolorearDiezMilRegiones(benchmark::State& state) {
                         }});
 }
 BENCHMARK(BM_RecolorearDiezMilRegiones)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+void BM_SeleccionDeUnMillonDeRegistros(benchmark::State& state) {
+    constexpr int kRegistros = 1000000;
+    EstudioBench estudio("mapas-seleccion");
+    std::mt19937 azar(7);
+    EstudioBench::Categorica("ZONA", 100, kRegistros, azar, "Z");
+    EstudioBench::Categorica("MARCA", 5, kRegistros, azar);
+    EstudioBench::SeleccionarTodos(kRegistros);
+    MapLayer capa;
+    capa.objetos.resize(100);
+    capa.Numerar();
+    MapaTematico mapa(capa);
+    mapa.IniciarConsulta("/m/zonas.shp", "ZONA");
+    // The reference compiles the condition once and runs it record by record.
+    TEvaluador evaluador;
+    bool cumple = false;
+    evaluador.EvaluarCondicion("MARCA=1", cumple, TEvaluador::kSoloCompilar);
+    int cuenta = 0;
+    medianas::Comparar(state, {nullptr, [&] { mapa.SeleccionDeConsulta("MARCA=1", "Marca 1", 255); }},
+                       {nullptr, [&] {
+                            cuenta = 0;
+                            for (int r = 0; r < kRegistros; ++r) {
+                                FijarRegistroActual(r);
+                                evaluador.EvaluarCondicion("MARCA=1", cumple, TEvaluador::kActual);
+                                cuenta += cumple ? 1 : 0;
+                            }
+                            benchmark::DoNotOptimize(cuenta);
+                        }});
+}
+BENCHMARK(BM_SeleccionDeUnMillonDeRegistros)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+void BM_AgruparCienMilFilas(benchmark::State& state) {
+    constexpr int kFilas = 100000;
+    std::mt19937 azar(11);
+    std::uniform_int_distribution<int> grupo(1, 1000);
+    AttributeTable tabla{{"PROVINCIA", "NOMBRE"}, {}};
+    for (int r = 0; r < kFilas; ++r) tabla.filas.push_back({"P" + std::to_string(grupo(azar)), "N" + std::to_string(r)});
+    const CeldasRejilla rejilla = RejillaDeCampos(tabla, {"PROVINCIA", "NOMBRE"});
+    std::vector<std::string> claves;
+    std::vector<std::string> nombres;
+    for (int r = 1; r < rejilla.Filas(); ++r) {
+        claves.push_back(rejilla.Celda(1, r));
+        nombres.push_back(rejilla.Celda(2, r));
+    }
+    medianas::Comparar(state, {nullptr, [&] { benchmark::DoNotOptimize(AgruparRejilla(rejilla, "PROVINCIA").Filas()); }},
+                       {nullptr, [&] {
+                            std::unordered_map<std::string, std::string> grupos;
+                            for (std::size_t i = 0; i < claves.size(); ++i) {
+                                std::string& g = grupos[cp1252::Upper(claves[i])];
+                                if (!g.empty()) g += ';';
+                                g += nombres[i];
+                            }
+                            benchmark::DoNotOptimize(grupos.size());
+                        }});
+}
+BENCHMARK(BM_AgruparCienMilFilas)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "formula/Evaluador.h"
 #include "maps/CodigosObjetos.h"
 #include "model/StringUtils.h"
+#include "model/VariableFisica.h"
+#include "model/VariableValores.h"
 #include "platform/NumberFormat.h"
 #include "shell/Traduccion.h"
 #include "study/EstudioActual.h"
@@ -241,8 +243,18 @@ bool MapaTematico::SeleccionDeConsulta(const std::string& condicion, const std::
     } else {
         std::vector<std::uint8_t> cumple;
         if (!evaluador.EvaluarCondicionRegistros(condicion, 0, NumRegistros(), cumple)) return false;
-        for (int r = 0; r < static_cast<int>(cumple.size()); ++r)
-            if (cumple[static_cast<std::size_t>(r)] && RegistroSeleccionado(r)) recoger(ValorNumerico(r, IndiceVarEnlace));
+        const TEstudi& e = EstudioActual();
+        const TVariableBooleana& seleccion = e.Seleccion();
+        // Integer-coded link values are read from their column; marks are no object's number.
+        const auto* enteros = dynamic_cast<const TVariableValores<std::int32_t>*>(e.Variable(IndiceVarEnlace));
+        const int enColumna = enteros ? enteros->Columna().Num() : 0;
+        for (int r = 0; r < static_cast<int>(cumple.size()); ++r) {
+            if (!cumple[static_cast<std::size_t>(r)] || !seleccion.Valor(r)) continue;
+            if (enteros)
+                recoger(r < enColumna ? enteros->Columna().Leer(r) : 0.0);
+            else
+                recoger(ValorNumerico(r, IndiceVarEnlace));
+        }
     }
     if (numeros.empty()) return false;
     const auto k = static_cast<double>(PresentadorMapa.clases.size() + 1);

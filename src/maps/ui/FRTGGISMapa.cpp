@@ -22,6 +22,7 @@
 #include "maps/ui/DibujoMapa.h"
 #include "maps/ui/FRGISColTab.h"
 #include "maps/ui/FRTGGISIntParam.h"
+#include "maps/ui/FRTGGISSel.h"
 #include "maps/ui/GloboMapa.h"
 #include "maps/ui/MuestraColor.h"
 #include "shell/Traduccion.h"
@@ -117,6 +118,7 @@ TformTGGISMapa::TformTGGISMapa(QWidget* owner, MapaTablaPedido pedido) : QWidget
     const AjustesClases& c = pedido.clases;
     const bool hechas = modelo_->IniciarTabla(std::move(pedido.tabla), c.colorFinal, c.colorInicial, c.limitesUsuario,
                                               c.intervalos, c.maximo, c.minimo, c.tipo);
+    Boton("btnSel")->hide();
     if (!hechas) {
         MostrarError(kSinDatosMapa, TituloVentana().toStdString());
         return;
@@ -196,6 +198,10 @@ void TformTGGISMapa::Montar() {
     filaBotones_ = new QHBoxLayout(panelBotones_);
     filaBotones_->setContentsMargins(4, 2, 4, 2);
     filaBotones_->setSpacing(2);
+    connect(BotonPanel("btnPriPag", "|<", "Primera página"), &QPushButton::clicked, this, &TformTGGISMapa::btnPriPagClick);
+    connect(BotonPanel("btnPagAnt", "<", "Página anterior"), &QPushButton::clicked, this, &TformTGGISMapa::btnPagAntClick);
+    connect(BotonPanel("btnPagSig", ">", "Página siguiente"), &QPushButton::clicked, this, &TformTGGISMapa::btnPagSigClick);
+    connect(BotonPanel("btnUltPag", ">|", "Última página"), &QPushButton::clicked, this, &TformTGGISMapa::btnUltPagClick);
     connect(BotonPanel("btnRedTam", "-", "Reducir tamaño"), &QPushButton::clicked, this, &TformTGGISMapa::btnRedTamClick);
     connect(BotonPanel("btnAmpTam", "+", "Ampliar tamaño"), &QPushButton::clicked, this, &TformTGGISMapa::btnAmpTamClick);
     connect(BotonPanel("btnTamOri", "=", "Tamaño original"), &QPushButton::clicked, this, &TformTGGISMapa::btnTamOriClick);
@@ -206,8 +212,15 @@ void TformTGGISMapa::Montar() {
     panelNumPag_->setMinimumWidth(48);
     panelNumPag_->setAlignment(Qt::AlignCenter);
     filaBotones_->addWidget(panelNumPag_);
+    connect(BotonPanel("btnSel", "S", "Seleccionar"), &QPushButton::clicked, this, &TformTGGISMapa::btnSelClick);
     connect(BotonPanel("btnSelColTab", "T", "Seleccionar columna de tabla"), &QPushButton::clicked, this,
             &TformTGGISMapa::btnSelColTabClick);
+    connect(BotonPanel("btnOpera", "Op", "Gestión de selecciones"), &QPushButton::clicked, this,
+            &TformTGGISMapa::btnOperaClick);
+    connect(BotonPanel("btnBorSel", "X", "borrar selecciones"), &QPushButton::clicked, this,
+            &TformTGGISMapa::btnBorSelClick);
+    connect(BotonPanel("btnMultPag", "M", "múltiples/una página/s"), &QPushButton::clicked, this,
+            &TformTGGISMapa::btnMultPagClick);
     connect(BotonPanel("btnEtiq", "A", "mostrar etiquetas"), &QPushButton::clicked, this, &TformTGGISMapa::btnEtiqClick);
     connect(BotonPanel("btnMosVal", "9", "mostrar valores"), &QPushButton::clicked, this, &TformTGGISMapa::btnMosValClick);
     connect(BotonPanel("btnMosSel", "L", "mostrar texto selecciones"), &QPushButton::clicked, this,
@@ -215,6 +228,7 @@ void TformTGGISMapa::Montar() {
     connect(BotonPanel("btnPref", "...", "Opciones"), &QPushButton::clicked, this, &TformTGGISMapa::btnPrefClick);
     connect(BotonPanel("btnCopiar", "C", "Copiar al portapapeles"), &QPushButton::clicked, this,
             &TformTGGISMapa::btnCopiarClick);
+    connect(BotonPanel("btnImprimir", "P", "Imprimir"), &QPushButton::clicked, this, &TformTGGISMapa::btnImprimirClick);
     connect(BotonPanel("btnAyuda", "?", "Ayuda"), &QPushButton::clicked, this, [] {
         FijarContextoAyuda(kAyuda);
         MostrarAyuda(kAyuda);
@@ -256,7 +270,6 @@ bool TformTGGISMapa::event(QEvent* evento) {
 void TformTGGISMapa::LlenarListaLeyenda() {
     lbxBreaks_->clear();
     for (const std::string& e : modelo_->Leyenda) lbxBreaks_->addItem(QString::fromStdString(e));
-    labBreaks_->setText(QString::fromStdString(modelo_->TituloLeyenda));
     DisponerLeyenda();
 }
 
@@ -271,10 +284,10 @@ void TformTGGISMapa::DisponerLeyenda() {
     if (entradas > 0) {
         const int item = std::max(QFontMetrics(fuente).height() + 2, lbxBreaks_->sizeHintForRow(0));
         alto = (entradas + 1) * item;
-        labBreaks_->setText(QString::fromStdString(modelo_->TituloLeyenda));
-    } else {
-        labBreaks_->setText(QStringLiteral("G.I.S."));
     }
+    // A query map keeps the title "G.I.S." over its selections.
+    const bool conTitulo = entradas > 0 && !modelo_->TituloLeyenda.empty();
+    labBreaks_->setText(conTitulo ? QString::fromStdString(modelo_->TituloLeyenda) : QStringLiteral("G.I.S."));
     lbxBreaks_->setVisible(entradas > 0);
     const int anchoTitulo = QFontMetrics(fuente).horizontalAdvance(labBreaks_->text()) + 8;
     const int anchoLista = std::max(kAnchoLeyenda, anchoTitulo - 20);
@@ -393,11 +406,12 @@ void TformTGGISMapa::btnCopiarClick() { QApplication::clipboard()->setImage(Imag
 // ---- the main window's commands
 
 ComandosVentana TformTGGISMapa::ComandosResultado() const {
-    return Comandos({ComandoVentana::Copiar, ComandoVentana::Fuente});
+    return Comandos({ComandoVentana::Imprimir, ComandoVentana::Copiar, ComandoVentana::Fuente});
 }
 
 void TformTGGISMapa::EjecutarComando(ComandoVentana comando, const std::string&) {
     switch (comando) {
+    case ComandoVentana::Imprimir: btnImprimirClick(); return;
     case ComandoVentana::Copiar: btnCopiarClick(); return;
     case ComandoVentana::Fuente:
         DisponerLeyenda();
@@ -406,6 +420,66 @@ void TformTGGISMapa::EjecutarComando(ComandoVentana comando, const std::string&)
     default: return;
     }
 }
+
+// ---- selections and pages
+
+void TformTGGISMapa::TrasCambioLeyenda() {
+    modelo_->LlenarLeyenda();
+    LlenarListaLeyenda();
+    EscribirIndicador();
+    RefrescarTitulos();
+}
+
+void TformTGGISMapa::btnSelClick() {
+    const std::string titulo = TituloVentana().toStdString();
+    if (modelo_->EstudioCambiado()) {
+        Boton("btnSel")->setEnabled(false);
+        MostrarError(kEstudioCambiado, titulo);
+        return;
+    }
+    TFormTGGISSel dialogo(this, modelo_->NombreNuevaSeleccion());
+    if (dialogo.exec() != QDialog::Accepted) return;
+    if (modelo_->SeleccionDeConsulta(dialogo.Condicion(), dialogo.NombreSeleccion(), dialogo.ShapeCol()->Color()))
+        TrasCambioLeyenda();
+}
+
+void TformTGGISMapa::btnOperaClick() {
+    if (modelo_->VistaMultiple) {
+        MostrarError(kVistaMultipleNoPosible, TituloVentana().toStdString());
+        return;
+    }
+    if (modelo_->SeleccionesMapa.empty()) return;
+    TFormTGGISSelOpe dialogo(this, *modelo_);
+    if (dialogo.exec() == QDialog::Accepted) TrasCambioLeyenda();
+}
+
+void TformTGGISMapa::btnBorSelClick() {
+    if (modelo_->VistaMultiple) {
+        MostrarError(kVistaMultipleNoPosible, TituloVentana().toStdString());
+        return;
+    }
+    if (modelo_->SeleccionesMapa.empty()) return;
+    TFormTGGISBor dialogo(this, modelo_->SeleccionesMapa);
+    const bool aceptado = dialogo.exec() == QDialog::Accepted;
+    if (aceptado)
+        modelo_->BorrarSelecciones(dialogo.Elegidas());
+    else
+        modelo_->RecolorearDesdeLeyenda();
+    TrasCambioLeyenda();
+}
+
+void TformTGGISMapa::btnMultPagClick() {
+    if (modelo_->CambiarVistaMultiple()) TrasCambioLeyenda();
+}
+
+void TformTGGISMapa::IrAPagina(int pagina) {
+    if (modelo_->IrAPagina(pagina)) TrasCambioLeyenda();
+}
+
+void TformTGGISMapa::btnPriPagClick() { IrAPagina(1); }
+void TformTGGISMapa::btnPagAntClick() { IrAPagina(modelo_->PaginaActual - 1); }
+void TformTGGISMapa::btnPagSigClick() { IrAPagina(modelo_->PaginaActual + 1); }
+void TformTGGISMapa::btnUltPagClick() { IrAPagina(modelo_->NumPaginas); }
 
 void AbrirMapaConsulta(QWidget* owner, const std::string& variable, const std::string& fichero) {
     Mostrar(owner, std::make_unique<TformTGGISMapa>(nullptr, variable, fichero));

@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "maps/ImpresionMapa.h"
 #include "maps/MapaTematico.h"
 #include "maps/ui/FRTGGISDlgTab.h"
 #include "shell/ui/ComandosVentanaResultado.h"
@@ -21,6 +22,8 @@ class QListWidget;
 class QPushButton;
 class QToolButton;
 class QHBoxLayout;
+class QPainter;
+class QPrinter;
 
 class TformTGGISMapa : public QWidget, public VentanaResultado {
     Q_OBJECT
@@ -45,6 +48,19 @@ public:
     void btnSelColTabClick();
     void btnPrefClick();
     void btnCopiarClick();
+    // Query selections, combined selections, their deletion and the pages.
+    void btnSelClick();
+    void btnOperaClick();
+    void btnBorSelClick();
+    void btnMultPagClick();
+    void btnPriPagClick();
+    void btnPagAntClick();
+    void btnPagSigClick();
+    void btnUltPagClick();
+    // "Imprimir": the pages, the maps a sheet, the printer; a failed job says why.
+    void btnImprimirClick();
+    // The pages (from 1) on sheets of porHoja maps; false with the reason when the job failed.
+    bool ImprimirPaginas(QPrinter& impresora, const std::vector<int>& paginas, int porHoja, std::string& motivo);
 
     // The legend list from the model, then its panel laid out.
     void LlenarListaLeyenda();
@@ -74,6 +90,12 @@ protected:
 
 private:
     void Montar();
+    // After a change of the legend: its list, the colours, the page indicator, the titles.
+    void TrasCambioLeyenda();
+    void IrAPagina(int pagina);
+    // A sheet's header and footer, narrowing its printable area.
+    void CabeceraYPie(QPainter& p, MarcoHojaMapa& marco, int hoja);
+    void CajaLeyendaImpresa(QPainter& p, const CuadroMapa& cuadro);
     QPushButton* BotonPanel(const char* nombre, const char* caption, const char* hint);
     void Disponer();
     bool CargarMapa(const std::string& variable, const std::string& fichero);
