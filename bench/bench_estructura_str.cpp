@@ -6,7 +6,10 @@
 // through the text import (bound 2). BM_ExportarStr and BM_ImportarStr write
 // and read the structure text file (.str) of the 5,000-variable study and
 // compare each with saving and loading the study in its own format (bound 3).
-// See Medianas.h.
+// BM_EscribirDatosStr and BM_LeerDatosStr write and read the fixed-column data
+// of the 1,000,000 records of 100 variables and compare each with the
+// delimited text export and import of the same records (bound 2). See
+// Medianas.h.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -20,6 +23,7 @@
 #include "io/AnaStr.h"
 #include "io/ImpExpEstruct.h"
 #include "io/ImpExpSTR.h"
+#include "io/ExportacionTexto.h"
 #include "io/ImportacionTexto.h"
 #include "study/Estudi.h"
 #include "study/EstudioActual.h"
@@ -135,6 +139,16 @@ Entorno& Datos() {
     return e;
 }
 
+// The text import of the records separated by ";", after the names line.
+OpcionesTexto OpcionesSeparados(const Entorno& d) {
+    OpcionesTexto o = OpcionesTextoPorDefecto();
+    o.fichero = d.separados;
+    o.lineaNombres = 1;
+    o.primeraLinea = 2;
+    o.separador = ";";
+    return o;
+}
+
 void BM_AnalizarCrear(benchmark::State& state) {
     Entorno& d = Datos();
     std::unique_ptr<TEstudi> estudio;
@@ -159,11 +173,7 @@ void BM_CargarDatos(benchmark::State& state) {
     const std::string estructura = EstructuraDatos();
     std::unique_ptr<TEstudi> estudio;
     std::unique_ptr<TAnaStr> ana;
-    OpcionesTexto o = OpcionesTextoPorDefecto();
-    o.fichero = d.separados;
-    o.lineaNombres = 1;
-    o.primeraLinea = 2;
-    o.separador = ";";
+    const OpcionesTexto o = OpcionesSeparados(d);
     medianas::Comparar(
         state,
         {[&] {
@@ -214,8 +224,70 @@ void BM_ImportarStr(benchmark::State& state) {
     state.counters["limite"] = 3.0;
 }
 
+// The study of the data records, current, and its structure text file.
+bool EstudioDatos(Entorno& d, const std::string& str) {
+    if (!d.Datos()) return false;
+    const OpcionesTexto o = OpcionesSeparados(d);
+    TEstudi e;
+    if (!ImportarTexto(e, o)) return false;
+    EstudioActual().Intercambiar(e);
+    return TImpExpEstruct(EstudioActual()).ExportarEstructura(str);
+}
+
+void BM_EscribirDatosStr(benchmark::State& state) {
+    Entorno& d = Datos();
+    const std::string str = d.carpeta + "/datos.str";
+    bool bien = EstudioDatos(d, str);
+    TImpExpEstruct exportador(EstudioActual());
+    exportador.TextoEstructura(false);
+    OpcionesExportacionTexto o;
+    o.fichero = d.carpeta + "/exportados.txt";
+    o.separador = ";";
+    bool escritos = true;
+    bool exportados = true;
+    medianas::Comparar(state, {{}, [&] { escritos = exportador.ExportarDatos(d.carpeta + "/datos.txt") && escritos; }},
+                       {{}, [&] { exportados = ExportarTexto(EstudioActual(), o) && exportados; }});
+    if (!bien || !escritos || !exportados)
+        state.SkipWithError(!bien ? "no study" : !escritos ? "the data were not written" : "the text was not exported");
+    state.counters["limite"] = 2.0;
+}
+
+void BM_LeerDatosStr(benchmark::State& state) {
+    Entorno& d = Datos();
+    const std::string str = d.carpeta + "/leidos.str";
+    bool bien = EstudioDatos(d, str);
+    {
+        TImpExpEstruct exportador(EstudioActual());
+        exportador.TextoEstructura(false);
+        bien = bien && exportador.ExportarDatos(d.carpeta + "/leidos.txt");
+    }
+    const OpcionesTexto o = OpcionesSeparados(d);
+    TImpExpSTR lector(str);
+    std::unique_ptr<TEstudi> estudio;
+    medianas::Comparar(
+        state,
+        {[&] {
+             estudio.reset();
+             bien = lector.LeerEstructura() && bien;
+         },
+         [&] {
+             bien = lector.LeerDatos(d.carpeta + "/leidos.txt", 1) && EstudioActual().NumRegistros() == kRegistrosDatos &&
+                    bien;
+         }},
+        {[&] {
+             EstudioActual().Cerrar();
+             estudio = std::make_unique<TEstudi>();
+         },
+         [&] { bien = ImportarTexto(*estudio, o) && bien; }});
+    if (!bien || estudio->NumRegistros() != kRegistrosDatos)
+        state.SkipWithError("the data were not read whole");
+    state.counters["limite"] = 2.0;
+}
+
 }  // namespace
 
+BENCHMARK(BM_EscribirDatosStr)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LeerDatosStr)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportarStr)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportarStr)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CargarDatos)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);

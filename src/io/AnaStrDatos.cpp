@@ -4,11 +4,9 @@
 
 #include "io/AnaStr.h"
 #include "io/LectorColumnas.h"
-#include "io/OpcionesTexto.h"
 #include "model/Variable.h"
 #include "shell/ShellServices.h"
 #include "shell/Traduccion.h"
-#include "study/ComprobacionDatos.h"
 #include "study/ConsultasEstudio.h"
 #include "study/Estudi.h"
 #include "study/Workspace.h"
@@ -21,7 +19,7 @@ struct CampoDatos {
     int primera = 0;
     int ultima = 0;
     int tipo = 0;
-    int longitud = 0;
+    ComprobadorValor comprobador;
     // Of a multiple variable: the value each code's "1" stands for ("" when none).
     std::vector<std::string> valoresCodigos;
 };
@@ -41,38 +39,13 @@ std::string DesdeColumnas(const CampoDatos& c, const std::string& ceros) {
     return marcado ? valor : "&";
 }
 
-// Digits of the integer part of a plain number, leading zeros apart.
-int DigitosEnteros(std::string_view numero, char decimal) {
-    if (!numero.empty() && numero.front() == '-') numero.remove_prefix(1);
-    numero = numero.substr(0, numero.find(decimal));
-    const std::size_t cero = numero.find_first_not_of('0');
-    return cero == std::string_view::npos ? 1 : static_cast<int>(numero.size() - cero);
-}
-
-bool EnteroSimple(std::string_view t) {
-    if (!t.empty() && t.front() == '-') t.remove_prefix(1);
-    return !t.empty() && t.size() <= 9 && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// The study's value check, with the plain numbers of numeric columns and the
-// texts of text columns taken at once.
-bool Valido(const TEstudi& e, const CampoDatos& c, const std::string& valor) {
-    if (valor.empty() || c.tipo == 5) return true;
-    if (c.tipo == 1 && EnteroSimple(valor)) return true;
-    const char decimal = CurrentWorkspace().Regional.decimal;
-    double x = 0;
-    if ((c.tipo == 3 || c.tipo == 4) && NumeroSimple(valor, decimal, x) && DigitosEnteros(valor, decimal) <= c.longitud)
-        return true;
-    return ValorValido(e, valor, c.variable);
-}
-
 std::vector<CampoDatos> CamposDatos(TEstudi& e, const std::vector<std::pair<int, int>>& columnas) {
     std::vector<CampoDatos> campos;
     for (int v = 0; v < e.NumVariables() && static_cast<std::size_t>(v) < columnas.size(); ++v) {
         const TVariable* var = e.Variable(v);
         const auto [primera, ultima] = columnas[static_cast<std::size_t>(v)];
         if (!var || primera == 0 || var->TipoVisual() == 13 || var->TipoVisual() == 14) continue;
-        CampoDatos c{v, primera, ultima, var->TipoVisual(), var->Longitud, {}};
+        CampoDatos c{v, primera, ultima, var->TipoVisual(), ComprobadorValor(e, v), {}};
         if (c.tipo == 2)
             for (int k = 0; k < var->NumCodigos(); ++k) {
                 const std::string valor = ValoresDeDicotomica(e, v, std::string(static_cast<std::size_t>(k), '0') + "1");
@@ -105,7 +78,7 @@ FinLectura LeerRegistros(TEstudi& e, TFicheroColumnas& datos, const std::vector<
             std::string valor = datos.Campo(linea, c.primera, c.ultima);
             if (c.tipo == 2 && !valor.empty()) {
                 valor = DesdeColumnas(c, valor);
-            } else if (!Valido(e, c, valor)) {
+            } else if (!c.comprobador.Valido(valor)) {
                 if (!SeguirTrasDatoIncorrecto(n, e.NombreVariable(c.variable), c.primera)) {
                     // The record read so far stays, as filled up to here.
                     bloque.Volcar(enBloque + 1);

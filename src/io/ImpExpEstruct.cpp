@@ -1,6 +1,7 @@
 #include "io/ImpExpEstruct.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "io/FormatoEstructura.h"
 #include "model/Variable.h"
@@ -171,5 +172,9 @@ bool TImpExpEstruct::ExportarEstructura(const std::string& fichero) {
         MostrarError(m, "Códigos no válidos");
         return false;
     }
-    return true;
+    const std::string datos = std::filesystem::path(fichero).replace_extension(".txt").string();
+    if (Preguntar(Traducir("¿ Desea guardar también los datos en el fichero ?") + "\r[ " + datos + " ]",
+                  kTituloExportarEstructura) != kRespuestaSi)
+        return true;
+    return ExportarDatos(datos);
 }

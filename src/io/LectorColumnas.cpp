@@ -8,6 +8,8 @@
 #include "platform/RegionalProfile.h"
 #include "shell/ShellServices.h"
 #include "shell/Traduccion.h"
+#include "io/OpcionesTexto.h"
+#include "study/ComprobacionDatos.h"
 #include "study/Estudi.h"
 #include "study/Workspace.h"
 
@@ -26,7 +28,36 @@ bool Numerica(const TEstudi& e, int variable) {
     return tipo == 1 || tipo == 3 || tipo == 4;
 }
 
+// Digits of the integer part of a plain number, leading zeros apart.
+int DigitosEnteros(std::string_view numero, char decimal) {
+    if (!numero.empty() && numero.front() == '-') numero.remove_prefix(1);
+    numero = numero.substr(0, numero.find(decimal));
+    const std::size_t cero = numero.find_first_not_of('0');
+    return cero == std::string_view::npos ? 1 : static_cast<int>(numero.size() - cero);
+}
+
+bool EnteroSimple(std::string_view t) {
+    if (!t.empty() && t.front() == '-') t.remove_prefix(1);
+    return !t.empty() && t.size() <= 9 && std::all_of(t.begin(), t.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 }  // namespace
+
+ComprobadorValor::ComprobadorValor(const TEstudi& estudio, int variable)
+    : estudio_(&estudio),
+      variable_(variable),
+      tipo_(estudio.Variable(variable) ? estudio.Variable(variable)->TipoVisual() : 0),
+      longitud_(estudio.Variable(variable) ? estudio.Variable(variable)->Longitud : 0) {}
+
+bool ComprobadorValor::Valido(const std::string& valor) const {
+    if (valor.empty() || tipo_ == 5) return true;
+    if (tipo_ == 1 && EnteroSimple(valor)) return true;
+    const char decimal = CurrentWorkspace().Regional.decimal;
+    double x = 0;
+    if ((tipo_ == 3 || tipo_ == 4) && NumeroSimple(valor, decimal, x) && DigitosEnteros(valor, decimal) <= longitud_)
+        return true;
+    return ValorValido(*estudio_, valor, variable_);
+}
 
 bool TFicheroColumnas::Abrir(const std::string& nombre) {
     if (!fichero_.Read(nombre)) return false;
@@ -48,10 +79,14 @@ bool TFicheroColumnas::Siguiente(std::string_view& linea) {
     return true;
 }
 
-std::string TFicheroColumnas::Campo(std::string_view linea, int primera, int ultima) const {
+std::string_view TFicheroColumnas::CampoBruto(std::string_view linea, int primera, int ultima) {
     const auto desde = static_cast<std::size_t>(std::max(primera, 1) - 1);
     if (desde >= linea.size() || ultima < primera) return {};
-    std::string_view campo = linea.substr(desde, static_cast<std::size_t>(ultima - primera) + 1);
+    return linea.substr(desde, static_cast<std::size_t>(ultima - primera) + 1);
+}
+
+std::string TFicheroColumnas::Campo(std::string_view linea, int primera, int ultima) const {
+    std::string_view campo = CampoBruto(linea, primera, ultima);
     while (!campo.empty() && Blanco(campo.front())) campo.remove_prefix(1);
     while (!campo.empty() && Blanco(campo.back())) campo.remove_suffix(1);
     if (campo == ".") return {};

@@ -23,8 +23,10 @@ public:
     // The next line without its line end (LF, a CR before it dropped); false at the end.
     bool Siguiente(std::string_view& linea);
     // Columns primera..ultima (1-based) of the line, fewer when it is shorter,
-    // trimmed of blanks and decoded.
+    // trimmed of blanks and decoded; "." counts as empty.
     std::string Campo(std::string_view linea, int primera, int ultima) const;
+    // The same bytes as they stand.
+    static std::string_view CampoBruto(std::string_view linea, int primera, int ultima);
 
 private:
     files::WholeFile fichero_;
@@ -58,6 +60,21 @@ private:
 
     TEstudi& estudio_;
     std::vector<Columna> columnas_;
+};
+
+// The study's value check of the fields of one variable (the marks and the
+// empty text always pass), with plain whole numbers of categorical
+// variables, plain numbers of numeric ones and texts taken at once.
+class ComprobadorValor {
+public:
+    ComprobadorValor(const TEstudi& estudio, int variable);
+    bool Valido(const std::string& valor) const;
+
+private:
+    const TEstudi* estudio_;
+    int variable_;
+    int tipo_;
+    int longitud_;
 };
 
 // The counter of records read under the progress display "Importando registros".

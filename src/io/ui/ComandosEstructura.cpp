@@ -35,10 +35,22 @@ bool AbrirTextoEstructura(TFormPrinc& principal, const QString& fichero) {
     return true;
 }
 
-// A structure text file takes the place of the current study once read whole.
+// A structure text file takes the place of the current study once read
+// whole; its data are offered then.
 bool AbrirFicheroEstructura(TFormPrinc& principal, const QString& fichero) {
     TImpExpSTR lector(fichero.toStdString());
     if (!lector.LeerEstructura()) return false;
+    principal.RefrescarEstudio();
+    if (Preguntar("¿ Desea cargar datos ?", "Importación") != kRespuestaSi) return true;
+    const QString datos = PedirFicheroEstructura(&principal, DialogoEstructura::AbrirDatos,
+                                                 QString::fromStdString(lector.FicheroDatos()));
+    if (datos.isEmpty()) return true;
+    const int modo =
+        Preguntar("¿Los códigos de las variables múltiples indican la columna?", "Codificación de múltiples") ==
+                kRespuestaSi
+            ? 2
+            : 1;
+    if (lector.LeerDatos(datos.toStdString(), modo)) TrasImportar(principal);
     principal.RefrescarEstudio();
     return true;
 }

@@ -56,6 +56,11 @@ protected:
             }
         return rojos;
     }
+    static std::vector<std::string> Columna(const TEstudi& e, int v) {
+        std::vector<std::string> c;
+        for (int r = 0; r < e.NumRegistros(); ++r) c.push_back(e.LeerValor(r, v));
+        return c;
+    }
     static void Tecla(QWidget* w) {
         QKeyEvent pulsada(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier);
         QApplication::sendEvent(w, &pulsada);
@@ -231,6 +236,27 @@ TEST_F(EstructuraUi, OpenReadsAStructureTextFile) {
     EXPECT_EQ(e.NombreVariable(1), "B");
 }
 
+// Its data are offered after the structure, then the batteries of 0/1 columns.
+TEST_F(EstructuraUi, OpenReadsTheDataOfAStructureTextFile) {
+    const std::string estructura = Fichero("p.str", "ID=1=NM\nP_1=2=C\nP_2=3=C\nT_1=4=C1\nT_2=5=C1\n");
+    ficheros_ << QString::fromStdString(Fichero("p.txt", "110 3\n201 5\n"));
+    shell_.AgregarRespuesta(kRespuestaSi);  // load data
+    shell_.AgregarRespuesta(kRespuestaNo);  // codes are not columns
+    shell_.AgregarRespuesta(kRespuestaSi);  // convert the batteries
+    std::vector<std::string> ofrecidas;
+    AceptarBaterias(ofrecidas);
+    EXPECT_TRUE(principal_->AbrirEstudioFichero(QString::fromStdString(estructura)));
+    EXPECT_EQ(ofrecidas, std::vector<std::string>{"P"});
+    const TEstudi& e = EstudioActual();
+    ASSERT_EQ(e.NumVariables(), 3);
+    EXPECT_EQ(e.NombreVariable(1), "P");
+    EXPECT_EQ(Columna(e, 1), (std::vector<std::string>{"1", "2"}));
+    EXPECT_EQ(e.NombreVariable(2), "T");
+    EXPECT_EQ(Columna(e, 2), (std::vector<std::string>{"13", "15"}));
+    EXPECT_EQ(Preguntas()[1], "¿Los códigos de las variables múltiples indican la columna?");
+    EXPECT_EQ(pedidos_, std::vector<DialogoEstructura>{DialogoEstructura::AbrirDatos});
+}
+
 TEST_F(EstructuraUi, SaveAsAStructureFileWritesItOrSaysWhy) {
     EstudioActual().CrearVariable("A", 1);
     const TipoFichero* tipo = TipoFicheroDe(QStringLiteral("x.str"), true);
@@ -240,6 +266,13 @@ TEST_F(EstructuraUi, SaveAsAStructureFileWritesItOrSaysWhy) {
     std::string escrito;
     ASSERT_TRUE(files::ReadWholeFile(dir_ + "/e.str", escrito));
     EXPECT_EQ(escrito.substr(0, 8), "A=1=C\n T");
+    EstudioActual().AnadirRegistros(1);
+    EstudioActual().EscribirValor(0, 0, "4");
+    shell_.AgregarRespuesta(kRespuestaNo);
+    shell_.AgregarRespuesta(kRespuestaSi);  // the data too
+    EXPECT_TRUE(tipo->exportar(*principal_, QString::fromStdString(dir_ + "/e.str")));
+    ASSERT_TRUE(files::ReadWholeFile(dir_ + "/e.txt", escrito));
+    EXPECT_EQ(escrito, "4\n");
     shell_.AgregarRespuesta(kRespuestaNo);
     const std::string mala = dir_ + "/no/e.str";
     EXPECT_FALSE(tipo->exportar(*principal_, QString::fromStdString(mala)));
