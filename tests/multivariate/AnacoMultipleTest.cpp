@@ -203,6 +203,19 @@ TEST_F(AnacoMultipleTest, RefusedRunsSayWhy) {
     EXPECT_EQ(p_.Shell().Avisos().back().titulo, "Correspondencias múltiple");
 }
 
+TEST_F(AnacoMultipleTest, ThreeHundredCategoriesAreSaidAndTheRunGoesOn) {
+    const int a = Pregunta("A", 3), b = Pregunta("B", 3), c = Pregunta("C", 294);
+    std::vector<std::vector<int>> filas;
+    for (int i = 0; i < 294; ++i) filas.push_back({i % 3 + 1, (i / 3 + i) % 3 + 1, i + 1});
+    RespuestasAnacoMultiple r = Respuestas({a, b, c}, filas, {0, 0, 1});
+    const ResultadoAnacoMultiple m = Analizar(r, {.informe = false, .variables = false});
+    EXPECT_TRUE(m.correcto);
+    EXPECT_EQ(p_.Shell().Avisos().back().texto, "JTOT=300 es superior a 300");
+    RespuestasAnacoMultiple otra = Respuestas({a, b, c}, filas, {0, 0, 1});
+    Analizar(otra);
+    EXPECT_TRUE(Escrito("error JTOT=300 es superior a 300"));
+}
+
 TEST_F(AnacoMultipleTest, InvalidAnswersAreSaidAndStopTheCounting) {
     const int a = Pregunta("A", 2), b = Pregunta("B", 2);
     RespuestasAnacoMultiple r = Respuestas({a, b}, {{1, 1}, {2, 2}, {-1, 1}, {1, 2}, {2, 1}, {1, 1}});

@@ -1,5 +1,6 @@
 #include "multivariate/ui/FRAnaco.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTabWidget>
@@ -88,6 +89,12 @@ std::string TFormAnacoPag::Caption() const { return CaptionResultado(this, anali
 PaginaAnaco TFormAnacoPag::PaginaActiva() const {
     const int i = paginas_->currentIndex();
     return i >= 0 && i < 3 ? kPaginas[i] : PaginaAnaco::Dimensiones;
+}
+
+bool TFormAnacoPag::event(QEvent* evento) {
+    if (evento->type() == QEvent::WindowActivate) FijarContextoAyuda(kAyudaAnaco);
+    if (evento->type() == QEvent::WindowDeactivate) FijarContextoAyuda(0);
+    return QWidget::event(evento);
 }
 
 void TFormAnacoPag::PageControl1Change() {

@@ -54,6 +54,10 @@ public:
     ComandosVentana ComandosResultado() const override;
     void EjecutarComando(ComandoVentana comando, const std::string& fichero) override;
 
+protected:
+    // Its help context while active, 0 once left.
+    bool event(QEvent* evento) override;
+
 private:
     void PageControl1Change();
     std::string Caption() const;

@@ -295,6 +295,12 @@ TEST_F(AnacoUi, TheResultWindowPaintsItsPagesAndCopiesAndExportsThem) {
     EXPECT_EQ(coor.TextoCelda(5, 0), "IMAGEN");
     EXPECT_EQ(v.Panel(PaginaAnaco::Dimensiones)->Grid()->TextoCelda(1, 0), "Dimensión 1");
     EXPECT_FALSE(v.Boton("btnExcel")->isVisible()) << "no Office export queue";
+    QEvent activa(QEvent::WindowActivate);
+    QApplication::sendEvent(&v, &activa);
+    EXPECT_EQ(ContextoAyuda(), 1006);
+    QEvent inactiva(QEvent::WindowDeactivate);
+    QApplication::sendEvent(&v, &inactiva);
+    EXPECT_EQ(ContextoAyuda(), 0);
 
     v.PageControl1()->setCurrentIndex(2);
     coor.SetSeleccion({5, 2, 5, 2});
