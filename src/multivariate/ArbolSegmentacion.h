@@ -11,6 +11,8 @@
 
 #include "multivariate/Segmentacion.h"
 
+class TResultadoArbolSeg;
+
 // Results of the segment information window.
 enum ResultadoSegmento { kContinuarSegmento = 1, kDetenerSegmento = 2, kVolverSegmento = 4 };
 
@@ -30,6 +32,8 @@ public:
     virtual void Actualizar(const DatosSegmentacion&) {}
     // The segment's information window, modal.
     virtual DecisionSegmento Informar(const DatosSegmentacion& datos, const Nodo& nodo) = 0;
+    // The finished tree for the window that Iniciar opened; false when none took it.
+    virtual bool Entregar(TResultadoArbolSeg&) { return false; }
 };
 
 // The statistics of one candidate from its two groups' sums: AID from the

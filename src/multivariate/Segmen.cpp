@@ -3,9 +3,10 @@
 #include <algorithm>
 
 #include "formula/Evaluador.h"
-#include "model/CodComList.h"
 #include "model/Misc.h"
 #include "model/Variable.h"
+#include "multivariate/ComprobacionesSegmentacion.h"
+#include "multivariate/ResultadoArbolSeg.h"
 #include "multivariate/ResultadosSegmentacion.h"
 #include "platform/NumberFormat.h"
 #include "shell/ShellServices.h"
@@ -16,15 +17,9 @@
 
 namespace {
 
-constexpr const char* kLineaIndependientes = "Variables independientes";
-constexpr const char* kLineaIndependientesAntigua = "Variables indepedientes";
 constexpr const char* kLineaUnicos = "Variables con un código";
 constexpr const char* kLineaConsecutivos = "Variables códigos consecutivos";
-constexpr const char* kVerdadero = "True";
-constexpr const char* kFalso = "False";
 constexpr int kCodigosParaUnico = 10;
-constexpr int kMinNodDiv = 2;
-constexpr int kMaxNodDiv = 5;
 
 std::string T(const char* texto) { return Traducir(texto); }
 std::string Titulo() { return T(kTituloSegmentacion); }
@@ -40,21 +35,6 @@ bool Anadir(std::vector<int>& lista, int v) {
 }
 
 void Quitar(std::vector<int>& lista, int v) { lista.erase(std::remove(lista.begin(), lista.end(), v), lista.end()); }
-
-std::string MensajeVariable(const std::string& nombre, const std::string& resto) {
-    return T("La variable") + " " + nombre + resto;
-}
-
-// A code's definition, taken as a value, that falls into two codes.
-bool CodigosNoDisjuntos(int variable) {
-    const TVariable& v = *Var(variable);
-    for (int c = 0; c < v.NumCodigos(); ++c) {
-        const std::string definicion = v.DefinicionCodigo(c);
-        const int primero = BuscarCodigoDeValor(variable, 0, definicion);
-        if (primero >= 0 && BuscarCodigoDeValor(variable, primero + 1, definicion) >= 0) return true;
-    }
-    return false;
-}
 
 }  // namespace
 
@@ -118,26 +98,15 @@ EscritorParametros TSegmen::Escritor() const {
         for (int v : variables) e.Linea(Var(v)->Nombre());
         e.LineaVacia();
     };
-    lista(kLineaIndependientes, Independientes);
+    lista(kLineaIndependientesSegmentacion, Independientes);
     lista(kLineaUnicos, Unicos);
     lista(kLineaConsecutivos, Consecutivos);
     e.Linea(Dependiente >= 0 && Var(Dependiente) ? Var(Dependiente)->Nombre() : std::string());
     e.Linea(Condicion);
     e.Linea(EditCasos);
     e.Linea(EditSig);
-    e.Linea(Mostrar ? kVerdadero : kFalso);
-    e.Linea(DivCheck ? numfmt::IntToStr(NodDiv) : std::string(kFalso));
-    e.Linea(CreaVar ? kVerdadero : kFalso);
+    EscribirOpcionesArbol(e, Mostrar, DivCheck, NodDiv, CreaVar);
     return e;
-}
-
-void TSegmen::LeerLista(LectorParametros& l, std::vector<int>& lista, const char* noEncontrada) {
-    std::string linea;
-    while (l.LeerLinea(linea) && !linea.empty()) {
-        if (linea == kLineaIndependientesAntigua) continue;
-        const int v = VariableDeTexto(linea, T(noEncontrada), Titulo());
-        if (v >= 0) Anadir(lista, v);
-    }
 }
 
 bool TSegmen::Leer(LectorParametros& l) {
@@ -152,70 +121,34 @@ bool TSegmen::Leer(LectorParametros& l) {
         MostrarError(T(falta), Titulo());
         return false;
     };
-    if (!seccion(kLineaIndependientes, "No se encuentran las variables independientes")) return false;
-    LeerLista(l, Independientes, "No se ha encontrado la variable independiente");
+    if (!seccion(kLineaIndependientesSegmentacion, "No se encuentran las variables independientes")) return false;
+    LeerListaVariables(l, Independientes, T("No se ha encontrado la variable independiente"), Titulo());
     if (!seccion(kLineaUnicos, "No se encuentran las variables con un código/partición")) return false;
-    LeerLista(l, Unicos, "No se ha encontrado la variable");
+    LeerListaVariables(l, Unicos, T("No se ha encontrado la variable"), Titulo());
     if (!seccion(kLineaConsecutivos, "No se encuentran las variables con un código")) return false;
-    LeerLista(l, Consecutivos, "No se ha encontrado la variable");
-    if (l.LeerLinea(linea) && !linea.empty())
-        Dependiente = VariableDeTexto(linea, T("No se ha encontrado la variable dependiente"), Titulo());
+    LeerListaVariables(l, Consecutivos, T("No se ha encontrado la variable"), Titulo());
+    if (l.LeerLinea(linea)) Dependiente = LeerVariableDependiente(linea, Titulo());
     if (l.LeerLinea(linea)) Condicion = linea;
     if (l.LeerLinea(linea)) EditCasos = linea;
     if (l.LeerLinea(linea)) EditSig = linea;
-    l.LeerLinea(linea);
-    Mostrar = true;
-    if (l.LeerLinea(linea)) {
-        DivCheck = linea != kFalso;
-        int nodos = 0;
-        if (DivCheck && LeerEnteroDeLinea(linea, nodos)) NodDiv = std::clamp(nodos, kMinNodDiv, kMaxNodDiv);
-    }
-    CreaVar = l.LeerLinea(linea) && linea == kVerdadero;
+    LeerOpcionesArbol(l, {Mostrar, DivCheck, NodDiv, CreaVar});
     return true;
-}
-
-std::optional<TRechazoDialogo> TSegmen::ValidarCodigos() const {
-    for (int v : Independientes) {
-        const std::string nombre = Var(v)->Nombre();
-        const int n = Var(v)->NumCodigos();
-        if (n == 0) return Rechazar(MensajeVariable(nombre, " " + T("no está codificada")), Titulo());
-        if (n > kMaxCodigosSegmentacion) return Rechazar(MensajeVariable(nombre, T(" tiene más de 255 códigos")), Titulo());
-        if (CodigosNoDisjuntos(v))
-            return Rechazar(MensajeVariable(nombre, T(" tiene particiones de códigos no disjuntas")), Titulo());
-    }
-    return std::nullopt;
-}
-
-std::optional<TRechazoDialogo> TSegmen::ValidarOpciones() {
-    const int registros = NumRegistrosSeleccionados();
-    casosMinimos_ = kCasosMinimosDefecto;
-    if (CasosCheck) {
-        if (!LeerEnteroDeLinea(EditCasos, casosMinimos_))
-            return Rechazar(T("El porcentaje del número de registros es erróneo"), Titulo());
-        if (casosMinimos_ <= 1 || casosMinimos_ > registros / 2)
-            return Rechazar(T("El porcentaje del número de registros no está dentro") + T(" del rango permitido."),
-                            Titulo());
-    }
-    significacion_ = kSignificacionDefecto;
-    if (SigCheck && (!numfmt::ParseNumber(EditSig, TMisc::SeparadorDecimal().front(), significacion_) || !(significacion_ > 0.0) ||
-                     significacion_ > 0.5))
-        return Rechazar(T("La significación máxima es errónea"), Titulo());
-    return std::nullopt;
 }
 
 std::optional<TRechazoDialogo> TSegmen::Validar() {
     const bool aid = tipo_ == TipoSegmentacion::Aid;
-    if (Independientes.empty()) return Rechazar(T("Debe definir al menos 1 variable independiente"), Titulo());
-    if (static_cast<int>(Independientes.size()) > kMaxIndependientesSegmentacion)
-        return Rechazar(T("Máximo 50 variables a analizar"), Titulo());
+    if (auto r = RechazoNumeroIndependientes(Independientes, Titulo())) return r;
     if (aid && Dependiente < 0) return Rechazar(T("Se debe de introducir la variable dependiente"), Titulo());
     if (!aid && Condicion.empty()) return Rechazar(T("Ha de introducir una condición para dividir la muestra"), Titulo());
     bool cumple = false;
     if (!aid && !EvaluarCondicionActual(Condicion, cumple))
         return Rechazar(T("La condición de filtro no es correcta"), Titulo());
-    if (auto r = ValidarCodigos()) return r;
-    if (NumRegistrosSeleccionados() == 0) return Rechazar(T("No hay registros de datos activos"), Titulo());
-    return ValidarOpciones();
+    if (auto r = RechazoCodigosIndependientes(Independientes, Titulo())) return r;
+    OpcionesCorte o{.casosCheck = CasosCheck, .casos = EditCasos, .sigCheck = SigCheck, .significacion = EditSig};
+    if (auto r = RechazoOpcionesCorte(o, Titulo())) return r;
+    casosMinimos_ = o.minimos;
+    significacion_ = o.maxima;
+    return std::nullopt;
 }
 
 bool TSegmen::Trabajar() {
@@ -242,5 +175,22 @@ bool TSegmen::Trabajar() {
     TConstructorArbol(datos_, a.automatica ? nullptr : Interaccion).Construir();
     EscribirResultados(salida, datos_);
     if (a.crearVariable) CrearVariableSegmentos(datos_);
+    Entregar();
+    datos_.dependiente = {};
+    datos_.codigos = {};
     return true;
+}
+
+// The tree to its window: the one the interactive run opened, else a new
+// one when the tree is to be shown; a tree no window takes is freed.
+void TSegmen::Entregar() {
+    const AjustesSegmentacion& a = datos_.ajustes;
+    if (a.automatica && !Mostrar) {
+        datos_.raiz.reset();
+        return;
+    }
+    auto* resultado = new TResultadoArbolSeg(datos_, DivCheck ? NodDiv - 1 : 0);
+    resultado->Retener();
+    if (a.automatica || !Interaccion || !Interaccion->Entregar(*resultado)) MostrarVentanaResultado(*resultado);
+    resultado->Soltar();
 }

@@ -20,7 +20,6 @@ inline constexpr const char* kTituloSegmentacion = "Segmentación";
 inline constexpr const char* kCabeceraSegmentacionAid = "Segmentación AID";
 inline constexpr const char* kCabeceraSegmentacionJhi = "Segmentación JHI";
 inline constexpr const char* kPalabraSegmentacion = "segmen";
-inline constexpr int kMaxIndependientesSegmentacion = 50;
 
 const TDescriptorDialogo& DescriptorSegmen(TipoSegmentacion tipo);
 
@@ -75,9 +74,7 @@ protected:
     bool Trabajar() override;
 
 private:
-    std::optional<TRechazoDialogo> ValidarCodigos() const;
-    std::optional<TRechazoDialogo> ValidarOpciones();
-    void LeerLista(LectorParametros& l, std::vector<int>& lista, const char* noEncontrada);
+    void Entregar();
 
     TipoSegmentacion tipo_;
     int casosMinimos_ = kCasosMinimosDefecto;

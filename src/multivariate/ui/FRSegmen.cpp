@@ -14,6 +14,7 @@
 #include "entry/ui/FRSelDat.h"
 #include "model/Variable.h"
 #include "model/ui/ImageListBox.h"
+#include "multivariate/ui/ControlesSegmentacion.h"
 #include "multivariate/ui/FRSegInfo.h"
 #include "shell/Traduccion.h"
 #include "shell/ui/Recursos.h"
@@ -24,43 +25,30 @@
 #include "variables/ui/BarraInformacion.h"
 #include "variables/ui/ControlesDialogo.h"
 
+using segmentacion::Campo;
+using segmentacion::Casilla;
+using segmentacion::Fila;
+
 namespace {
 
 constexpr int kAyudaSegmentacion = 55;
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-QCheckBox* Casilla(const char* nombre, const char* texto, QWidget* padre) {
-    auto* c = new QCheckBox(QString::fromUtf8(texto), padre);
-    c->setObjectName(QString::fromLatin1(nombre));
-    return c;
-}
-
-QLineEdit* Campo(const char* nombre, QWidget* padre, bool soloLectura = false) {
-    auto* e = new QLineEdit(padre);
-    e->setObjectName(QString::fromLatin1(nombre));
-    e->setReadOnly(soloLectura);
-    return e;
-}
-
-// The study's variables of types 1, 3 and 4, in study order.
-std::vector<int> Candidatas() {
-    std::vector<int> v;
-    for (int i = 0; i < NumVariables(); ++i) {
-        const int tipo = EstudioActual().Variable(i)->TipoDato();
-        if (tipo == 1 || tipo == 3 || tipo == 4) v.push_back(i);
-    }
-    return v;
-}
-
-QHBoxLayout* Fila(std::initializer_list<QWidget*> controles) {
-    auto* fila = new QHBoxLayout;
-    for (QWidget* c : controles) fila->addWidget(c);
-    fila->addStretch(1);
-    return fila;
-}
-
 }  // namespace
+
+void TInteraccionVentanasSeg::Iniciar(DatosSegmentacion& datos) { arbol_ = AbrirArbolSegmentacion(datos); }
+
+void TInteraccionVentanasSeg::Actualizar(const DatosSegmentacion&) {
+    if (arbol_) arbol_->AjustarPagina();
+}
+
+bool TInteraccionVentanasSeg::Entregar(TResultadoArbolSeg& resultado) {
+    if (!arbol_) return false;
+    arbol_->Completar(resultado);
+    arbol_ = nullptr;
+    return true;
+}
 
 DecisionSegmento TInteraccionVentanasSeg::Informar(const DatosSegmentacion& datos, const Nodo& nodo) {
     TFormSegInfo ventana(dueno_, false, datos.ajustes.tipo, nodo, datos.totalSeleccionados);
@@ -146,10 +134,7 @@ QWidget* TformSegmen::PanelOpciones() {
     editSig_ = Campo("EditSig", panel);
     mostrar_ = Casilla("Mostrar", "Mostrar árbol de segmentación", panel);
     divCheck_ = Casilla("DivCheck", "Dividir árbol en subárboles de ", panel);
-    nodDiv_ = new QSpinBox(panel);
-    nodDiv_->setObjectName(QStringLiteral("NodDiv"));
-    nodDiv_->setRange(2, 5);
-    nodDiv_->findChild<QLineEdit*>()->setReadOnly(true);
+    nodDiv_ = segmentacion::NodosPorPagina(panel);
     creaVar_ = Casilla("CreaVar", "Crear variable con los segmentos", panel);
     checkAut_ = Casilla("CheckAut", "Segmentación automática", panel);
     connect(divCheck_, &QCheckBox::clicked, this, &TformSegmen::DivCheckClick);
@@ -179,7 +164,7 @@ void TformSegmen::Montar() {
     grupoFiltro_->setVisible(!aid);
     Boton("BotonColDep")->setVisible(aid);
     Boton("BotonDepCol")->setVisible(aid);
-    controles::LlenarListaVariables(listboxVar_, Candidatas());
+    controles::LlenarListaVariables(listboxVar_, segmentacion::VariablesDeTipos({1, 3, 4}));
     Boton("btnEnsPro")->setEnabled(listboxVar_->count() > 0);
     new ArrastreListas(
         this, {listboxVar_, listboxCol_, listBoxPar_, listBoxCon_},
@@ -262,14 +247,8 @@ void TformSegmen::btnVarDepCon2Click() {
 }
 
 void TformSegmen::BotonColDepClick() {
-    const std::vector<int>& i = segmen_.Independientes;
-    for (int v : orden_->Indices()) {
-        if (std::find(i.begin(), i.end(), v) != i.end()) continue;
-        segmen_.Dependiente = v;
-        for (int k = 0; k < listboxVar_->count(); ++k)
-            if (listboxVar_->item(k)->data(Qt::UserRole).toInt() == v) listboxVar_->item(k)->setSelected(false);
-        break;
-    }
+    const int v = segmentacion::ElegirDependiente(*listboxVar_, orden_->Indices(), segmen_.Independientes);
+    if (v >= 0) segmen_.Dependiente = v;
     MostrarListas();
 }
 
@@ -290,16 +269,9 @@ void TformSegmen::btnRestClick() {
     MostrarListas();
 }
 
-void TformSegmen::DivCheckClick() {
-    if (divCheck_->isChecked()) mostrar_->setChecked(true);
-    nodDiv_->setEnabled(divCheck_->isChecked());
-}
+void TformSegmen::DivCheckClick() { segmentacion::DividirPulsado(mostrar_, divCheck_, nodDiv_); }
 
-void TformSegmen::MostrarClick() {
-    if (mostrar_->isChecked()) return;
-    divCheck_->setChecked(false);
-    nodDiv_->setEnabled(false);
-}
+void TformSegmen::MostrarClick() { segmentacion::MostrarPulsado(mostrar_, divCheck_, nodDiv_); }
 
 void TformSegmen::CheckAutClick() {
     if (!checkAut_->isChecked()) divCheck_->setChecked(false);

@@ -6,9 +6,11 @@
 // order they were selected. The settings text, the checks and the run are
 // the engine's (multivariate/Segmen.h); an interactive run asks the person
 // at every segment through the segment information window.
+#include <QPointer>
 #include <string>
 
 #include "multivariate/Segmen.h"
+#include "multivariate/ui/FRArbolSeg.h"
 #include "transform/ui/DialogoTransformacion.h"
 
 class QCheckBox;
@@ -19,14 +21,19 @@ class QSpinBox;
 class TImageListBox;
 class TOrdenSeleccion;
 
-// The segment information window shown at every segment, owned by the dialog.
+// An interactive run on screen: the tree window opened on the root and
+// repainted before each segment's information window, which the dialog owns.
 class TInteraccionVentanasSeg : public TInteraccionSegmentacion {
 public:
     explicit TInteraccionVentanasSeg(QWidget* dueno) : dueno_(dueno) {}
+    void Iniciar(DatosSegmentacion& datos) override;
+    void Actualizar(const DatosSegmentacion& datos) override;
     DecisionSegmento Informar(const DatosSegmentacion& datos, const Nodo& nodo) override;
+    bool Entregar(TResultadoArbolSeg& resultado) override;
 
 private:
     QWidget* dueno_;
+    QPointer<TFormArbolSeg> arbol_{};
 };
 
 class TformSegmen : public TDialogoTransformacion {
