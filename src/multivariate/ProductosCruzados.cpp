@@ -5,18 +5,18 @@
 
 #include "study/Memoria.h"
 
-ProductosCruzados CalcularProductosCruzados(const TMatDouble& datos, int n, int p) {
+ProductosCruzados CalcularProductosCruzados(const TMatDouble& datos, int n, int p, int primera) {
     const Eigen::Map<const Eigen::MatrixXd> m(datos.Datos(), datos.Columnas(), datos.Filas());
     const int m0 = std::max(1, std::min(n, p));
-    const Eigen::VectorXd origen = m.block(1, 1, p, std::min(m0, datos.Filas() - 1)).rowwise().mean();
+    const Eigen::VectorXd origen = m.block(1, primera, p, std::min(m0, datos.Filas() - primera)).rowwise().mean();
     Eigen::Matrix<long double, Eigen::Dynamic, 1> brutas = Eigen::Matrix<long double, Eigen::Dynamic, 1>::Zero(p);
     Eigen::Matrix<long double, Eigen::Dynamic, 1> desvios = brutas;
     MatrizLarga productos = MatrizLarga::Zero(p, p);
     constexpr int kBloque = 1024;
     Eigen::MatrixXd d(p, kBloque);
     Eigen::MatrixXd bloqueProductos(p, p);
-    for (int desde = 1; desde <= n; desde += kBloque) {
-        const int k = std::min(kBloque, n - desde + 1);
+    for (int desde = primera; desde < primera + n; desde += kBloque) {
+        const int k = std::min(kBloque, primera + n - desde);
         const auto valores = m.block(1, desde, p, k);
         auto bloque = d.leftCols(k);
         bloque = valores.colwise() - origen;

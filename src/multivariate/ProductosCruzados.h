@@ -16,7 +16,8 @@ struct ProductosCruzados {
     MatrizLarga sscp{};        // p x p, symmetric
 };
 
-ProductosCruzados CalcularProductosCruzados(const TMatDouble& datos, int n, int p);
+// Over the n rows from row primera on.
+ProductosCruzados CalcularProductosCruzados(const TMatDouble& datos, int n, int p, int primera = 1);
 
 // r_ij = C_ij / sqrt(C_ii C_jj); 0 where that product is 0.
 Eigen::MatrixXd CorrelacionesDe(const MatrizLarga& sscp);
