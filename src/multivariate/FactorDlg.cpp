@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/Variable.h"
+#include "multivariate/ParametrosAnalisis.h"
 #include "platform/NumberFormat.h"
 #include "shell/Traduccion.h"
 #include "stats/PasadasGruposCalculo.h"
@@ -18,15 +19,6 @@ std::string Titulo() { return Traducir(kTituloFactorDlg); }
 bool EnteroEntre(const std::string& texto, int desde, int hasta) {
     int n = 0;
     return LeerEnteroDeLinea(texto, n) && n >= desde && n <= hasta;
-}
-
-// An index line that does not read as a whole number ends the reading.
-bool LeerIndice(LectorParametros& l, int& indice) {
-    std::string linea;
-    if (!l.LeerLinea(linea)) return true;
-    if (LeerEnteroDeLinea(linea, indice)) return true;
-    MostrarError("'" + linea + "' " + Traducir("no es un valor entero válido"), Titulo());
-    return false;
 }
 
 }  // namespace
@@ -45,12 +37,7 @@ const TDescriptorDialogo& DescriptorFactorDlg() {
 }
 
 std::vector<int> CandidatasFactorial() {
-    std::vector<int> v;
-    for (int i = 0; i < NumVariables(); ++i) {
-        const int tipo = EstudioActual().Variable(i)->TipoDato();
-        if (tipo == 1 || tipo == 3) v.push_back(i);
-    }
-    return v;
+    return VariablesAnalizables([](const TVariable& v) { return v.TipoDato() == 1 || v.TipoDato() == 3; });
 }
 
 TFactorDlg::TFactorDlg() : TDialogoMarco(DescriptorFactorDlg()) {}
@@ -84,19 +71,12 @@ bool TFactorDlg::Leer(LectorParametros& l) {
                         Titulo()))
         return false;
     Restablecer();
-    std::string linea;
-    if (!l.LeerLineaNoVacia(linea) || linea != kVariablesDeColumnas) {
-        MostrarError(Traducir("No se encuentran las variables de columnas"), Titulo());
-        return false;
-    }
-    for (const std::string& nombre : l.LeerLista(FinLista::LineaVacia)) {
-        if (nombre == kVariablesDeFilas) continue;
-        const int v = VariableDeTexto(nombre, Traducir("No se ha encontrado la variable de columna"), Titulo());
-        if (v >= 0) Anadir(v);
-    }
-    if (!LeerIndice(l, Criterios) || !LeerIndice(l, Valores)) return false;
+    if (!LeerTituloColumnas(l, Titulo())) return false;
+    Variables = LeerVariablesLista(l, Traducir("No se ha encontrado la variable de columna"), Titulo());
+    if (!LeerEnteroParametro(l, Titulo(), Criterios) || !LeerEnteroParametro(l, Titulo(), Valores)) return false;
     Criterios = std::clamp(Criterios, 0, 2);
     Valores = std::clamp(Valores, 0, 1);
+    std::string linea;
     if (l.LeerLinea(linea)) Edit1 = linea;
     if (l.LeerLinea(linea)) Edit2 = linea;
     return true;

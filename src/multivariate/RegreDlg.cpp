@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/Variable.h"
+#include "multivariate/ParametrosAnalisis.h"
 #include "multivariate/VariablesAnalisis.h"
 #include "platform/NumberFormat.h"
 #include "shell/ShellServices.h"
@@ -25,16 +26,6 @@ std::string Nombre(int v) { return EstudioActual().NombreVariable(v); }
 
 bool Contiene(const std::vector<int>& lista, int v) { return std::find(lista.begin(), lista.end(), v) != lista.end(); }
 
-// The names of a list up to its empty line, those the study has.
-std::vector<int> LeerNombres(LectorParametros& l, const char* noEncontrada) {
-    std::vector<int> v;
-    for (const std::string& nombre : l.LeerLista(FinLista::LineaVacia)) {
-        const int i = VariableDeTexto(nombre, Traducir(noEncontrada), Titulo());
-        if (i >= 0 && !Contiene(v, i)) v.push_back(i);
-    }
-    return v;
-}
-
 }  // namespace
 
 const TDescriptorDialogo& DescriptorRegreDlg() {
@@ -52,12 +43,7 @@ const TDescriptorDialogo& DescriptorRegreDlg() {
 }
 
 std::vector<int> CandidatasRegresion() {
-    std::vector<int> v;
-    for (int i = 0; i < NumVariables(); ++i) {
-        const int tipo = EstudioActual().Variable(i)->TipoDato();
-        if (tipo == 3 || tipo == 4) v.push_back(i);
-    }
-    return v;
+    return VariablesAnalizables([](const TVariable& v) { return v.TipoDato() == 3 || v.TipoDato() == 4; });
 }
 
 TRegreDlg::TRegreDlg() : TDialogoMarco(DescriptorRegreDlg()) {}
@@ -105,27 +91,19 @@ bool TRegreDlg::Leer(LectorParametros& l) {
                         Titulo()))
         return false;
     Restablecer();
+    if (!LeerTituloColumnas(l, Titulo())) return false;
+    Variables = LeerVariablesLista(l, Traducir("No se ha encontrado la variable de columna"), Titulo());
     std::string linea;
-    if (!l.LeerLineaNoVacia(linea) || linea != kVariablesDeColumnas) {
-        MostrarError(Traducir("No se encuentran las variables de columnas"), Titulo());
-        return false;
-    }
-    Variables = LeerNombres(l, "No se ha encontrado la variable de columna");
     if (!l.LeerLineaNoVacia(linea) || linea != kVariablesForzadas) {
         MostrarError(Traducir("No se encuentran las variables forzadas"), Titulo());
         return false;
     }
-    for (int v : LeerNombres(l, "No se ha encontrado la variable forzada")) Forzar(v);
+    for (int v : LeerVariablesLista(l, Traducir("No se ha encontrado la variable forzada"), Titulo())) Forzar(v);
     if (l.LeerLinea(linea) && !linea.empty())
         Dependiente = VariableDeTexto(linea, Traducir("No se ha encontrado la variable dependiente"), Titulo());
-    int valores = 0;
-    if (l.LeerLinea(linea)) {
-        if (!LeerEnteroDeLinea(linea, valores)) {
-            MostrarError("'" + linea + "' " + Traducir("no es un valor entero válido"), Titulo());
-            return false;
-        }
-        Valores = valores == 1 ? 1 : 0;
-    }
+    int valores = Valores;
+    if (!LeerEnteroParametro(l, Titulo(), valores)) return false;
+    Valores = valores == 1 ? 1 : 0;
     return true;
 }
 

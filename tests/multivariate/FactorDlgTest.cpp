@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "../support/EstudioPrueba.h"
-#include "macros/FicheroParametrosDialogo.h"
+#include "PruebaDialogos.h"
 #include "multivariate/FactorDlg.h"
 #include "stats/PasadasGruposCalculo.h"
 #include "stats/SalidaEstadisticos.h"
@@ -27,17 +27,8 @@ protected:
                       {"7", "8", "5", "6", "1"},   {"8", "7", "3", "2", "2"},  {"9", "9", "6", "6", "1"},
                       {"-", "4", "2", "1", "2"},   {"10", "11", "4", "3", "1"}, {"11", "10", "1", "1", "2"}});
     }
-    bool Leer(TFactorDlg& d, const std::string& texto) {
-        LectorParametros l;
-        l.AbrirTexto(texto);
-        return d.Leer(l);
-    }
-    std::vector<std::string> Avisos() {
-        std::vector<std::string> r;
-        for (const AvisoGrabado& a : p_.Shell().Avisos()) r.push_back(a.texto);
-        p_.Shell().Limpiar();
-        return r;
-    }
+    bool Leer(TFactorDlg& d, const std::string& texto) { return LeerTexto(d, texto); }
+    std::vector<std::string> Avisos() { return AvisosDichos(p_.Shell()); }
     void Preparar(TFactorDlg& d) {
         d.Salida = &salida_;
         d.Variables = variables_;

@@ -17,14 +17,7 @@ namespace {
 
 using Filas = std::vector<std::vector<double>>;
 
-std::unique_ptr<TMatDouble> Datos(const Filas& filas) {
-    const int n = static_cast<int>(filas.size());
-    const int p = static_cast<int>(filas[0].size());
-    auto m = std::make_unique<TMatDouble>(p + 1, n + 1);
-    for (int r = 0; r < n; ++r)
-        for (int c = 0; c < p; ++c) m->Escribir(c + 1, r + 1, filas[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
-    return m;
-}
+std::unique_ptr<TMatDouble> Datos(const Filas& filas) { return MatrizDeFilas(filas); }
 
 EntradaFactorial Entrada(const TMatDouble& datos, CriterioFactorial criterio, int numero = 0, double varianza = 0.0) {
     EntradaFactorial e;

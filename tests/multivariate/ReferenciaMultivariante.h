@@ -37,6 +37,16 @@ inline std::unique_ptr<TMatDouble> MatrizDeTabla(const TablaReferencia& t, const
     return m;
 }
 
+// Rows of values as a 1-based data matrix.
+inline std::unique_ptr<TMatDouble> MatrizDeFilas(const std::vector<std::vector<double>>& filas) {
+    const int n = static_cast<int>(filas.size());
+    const int p = static_cast<int>(filas[0].size());
+    auto m = std::make_unique<TMatDouble>(p + 1, n + 1);
+    for (int r = 0; r < n; ++r)
+        for (int c = 0; c < p; ++c) m->Escribir(c + 1, r + 1, filas[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+    return m;
+}
+
 inline TablaReferencia LeerTablaReferencia(const std::string& fichero, const std::string& carpeta = "multivariate") {
     TablaReferencia t;
     std::ifstream f(RutaFixtures() + "/" + carpeta + "/" + fichero);

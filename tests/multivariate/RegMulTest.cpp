@@ -20,14 +20,7 @@ namespace {
 
 using Filas = std::vector<std::vector<double>>;
 
-std::unique_ptr<TMatDouble> Datos(const Filas& filas) {
-    const int n = static_cast<int>(filas.size());
-    const int p = static_cast<int>(filas[0].size());
-    auto m = std::make_unique<TMatDouble>(p + 1, n + 1);
-    for (int r = 0; r < n; ++r)
-        for (int c = 0; c < p; ++c) m->Escribir(c + 1, r + 1, filas[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
-    return m;
-}
+std::unique_ptr<TMatDouble> Datos(const Filas& filas) { return MatrizDeFilas(filas); }
 
 EntradaRegresionMultiple Entrada(const TMatDouble& datos, const std::vector<std::string>& nombres,
                                  const std::string& dependiente, std::vector<std::string> forzadas = {}) {

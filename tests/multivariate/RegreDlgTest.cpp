@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "../support/EstudioPrueba.h"
-#include "macros/FicheroParametrosDialogo.h"
+#include "PruebaDialogos.h"
 #include "multivariate/RegreDlg.h"
 #include "stats/SalidaEstadisticos.h"
 
@@ -26,17 +26,8 @@ protected:
         p_.Registros({{"-", "1", "4", "1"}, {"2", "3", "9", "2"}, {"3", "1", "8", "1"}, {"4", "4", "15", "2"},
                       {"5", "2", "13", "1"}, {"6", "5", "21", "2"}, {"7", "2", "17", "1"}, {"8", "3", "21", "2"}});
     }
-    bool Leer(TRegreDlg& d, const std::string& texto) {
-        LectorParametros l;
-        l.AbrirTexto(texto);
-        return d.Leer(l);
-    }
-    std::vector<std::string> Avisos() {
-        std::vector<std::string> r;
-        for (const AvisoGrabado& a : p_.Shell().Avisos()) r.push_back(a.texto);
-        p_.Shell().Limpiar();
-        return r;
-    }
+    bool Leer(TRegreDlg& d, const std::string& texto) { return LeerTexto(d, texto); }
+    std::vector<std::string> Avisos() { return AvisosDichos(p_.Shell()); }
     void Preparar(TRegreDlg& d) {
         d.Salida = &salida_;
         d.Variables = {x1_, x2_};

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "model/ui/ImageListBox.h"
+#include "multivariate/ui/ControlesMultivariante.h"
 #include "shell/Traduccion.h"
 #include "shell/ui/Recursos.h"
 #include "shell/ui/Traductor.h"
@@ -19,12 +20,6 @@
 namespace {
 
 constexpr int kAyudaFactorial = 53;
-
-QRadioButton* Radio(const char* nombre, const char* texto, QWidget* padre) {
-    auto* r = new QRadioButton(QString::fromUtf8(texto), padre);
-    r->setObjectName(QString::fromLatin1(nombre));
-    return r;
-}
 
 QCheckBox* Casilla(const char* nombre, const char* texto, QWidget* padre) {
     auto* c = new QCheckBox(QString::fromUtf8(texto), padre);
@@ -64,9 +59,9 @@ void TformFactorDlg::Montar() {
 
     QGroupBox* criterios = controles::Grupo("Criterios", "Criterios", this);
     auto* rejilla = new QGridLayout(criterios);
-    criterios_[0] = Radio("CriterioValores", "Valores propios mayor o igual que 1.0", criterios);
-    criterios_[1] = Radio("CriterioVarianza", "% de varianza a explicar", criterios);
-    criterios_[2] = Radio("CriterioFactores", "Número de factores determinado", criterios);
+    criterios_[0] = RadioAnalisis("CriterioValores", "Valores propios mayor o igual que 1.0", criterios);
+    criterios_[1] = RadioAnalisis("CriterioVarianza", "% de varianza a explicar", criterios);
+    criterios_[2] = RadioAnalisis("CriterioFactores", "Número de factores determinado", criterios);
     edit1_ = Edicion("Edit1", criterios);
     edit2_ = Edicion("Edit2", criterios);
     for (int i = 0; i < 3; ++i) {
@@ -76,11 +71,7 @@ void TformFactorDlg::Montar() {
     rejilla->addWidget(edit1_, 1, 1);
     rejilla->addWidget(edit2_, 2, 1);
 
-    QGroupBox* valores = controles::Grupo("Valores", "Valores Perdidos ( &&, - , Ndef)", this);
-    auto* columnaValores = new QVBoxLayout(valores);
-    valores_[0] = Radio("Eliminar", "Eliminar registro", valores);
-    valores_[1] = Radio("SustituirMedia", "Sustituir por la media", valores);
-    for (QRadioButton* r : valores_) columnaValores->addWidget(r);
+    QGroupBox* valores = GrupoValoresPerdidos(this, valores_[0], valores_[1]);
     guardarPun_ = Casilla("GuardarPun", "Guardar puntuaciones factoriales (regresión)", this);
     mosGra_ = Casilla("MosGra", "Representación gráfica", this);
     auto* casillas = new QVBoxLayout;

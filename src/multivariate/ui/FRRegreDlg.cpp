@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "model/ui/ImageListBox.h"
+#include "multivariate/ui/ControlesMultivariante.h"
 #include "shell/Traduccion.h"
 #include "shell/ui/Recursos.h"
 #include "shell/ui/Traductor.h"
@@ -23,12 +24,6 @@
 namespace {
 
 constexpr int kAyudaRegresion = 1007;
-
-QRadioButton* Radio(const char* nombre, const char* texto, QWidget* padre) {
-    auto* r = new QRadioButton(QString::fromUtf8(texto), padre);
-    r->setObjectName(QString::fromLatin1(nombre));
-    return r;
-}
 
 // The selected entries of a list, in the order they were selected, that are still selected.
 std::vector<int> Seleccionadas(const TOrdenSeleccion& orden, const QListWidget& lista) {
@@ -60,9 +55,7 @@ TformRegreDlg::TformRegreDlg(QWidget* owner)
 
 void TformRegreDlg::Montar() {
     const auto boton = [this](const char* nombre, const char* texto, void (TformRegreDlg::*accion)()) {
-        QPushButton* b = controles::Boton(nombre, texto, this);
-        connect(b, &QPushButton::clicked, this, accion);
-        return b;
+        return BotonAccion(this, nombre, texto, accion);
     };
     varDep_ = new QLineEdit(this);
     varDep_->setObjectName(QStringLiteral("VarDep"));
@@ -85,12 +78,7 @@ void TformRegreDlg::Montar() {
     derecha->addWidget(grupoDep);
     derecha->addLayout(independientes, 1);
     derecha->addLayout(forzadas, 1);
-    QGroupBox* valores = controles::Grupo("Valores", "Valores Perdidos ( &&, - , Ndef)", this);
-    auto* columnaValores = new QVBoxLayout(valores);
-    eliminar_ = Radio("Eliminar", "Eliminar registro", valores);
-    sustituir_ = Radio("SustituirMedia", "Sustituir por la media", valores);
-    columnaValores->addWidget(eliminar_);
-    columnaValores->addWidget(sustituir_);
+    QGroupBox* valores = GrupoValoresPerdidos(this, eliminar_, sustituir_);
     guardarPun_ = new QCheckBox(QStringLiteral("Guardar puntuaciones regresión"), this);
     guardarPun_->setObjectName(QStringLiteral("GuardarPun"));
     auto* opciones = new QHBoxLayout;

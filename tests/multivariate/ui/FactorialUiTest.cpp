@@ -15,6 +15,7 @@
 
 #include "../../transform/TransformPrueba.h"
 #include "PintadoRejilla.h"
+#include "PruebaListas.h"
 #include "VentanasPrueba.h"
 #include "macros/EjecutarMacro.h"
 #include "macros/ReproducirHistorico.h"
@@ -74,21 +75,12 @@ protected:
         Valores(Variable("ZONA", 1), {"1", "2", "1", "2", "1", "2", "1", "2", "1", "2"});
         Valores(Variable("NOTA", 4), {"1", "2", "1", "2", "1", "2", "1", "2", "1", "2"});
     }
-    static std::vector<std::string> Textos(const QListWidget* lista) {
-        std::vector<std::string> t;
-        for (int i = 0; i < lista->count(); ++i) t.push_back(lista->item(i)->text().toStdString());
-        return t;
-    }
+    static std::vector<std::string> Textos(const QListWidget* lista) { return TextosLista(lista); }
     static void Elegir(TformFactorDlg& d, const std::vector<int>& filas) {
         for (int f : filas) d.listboxVar()->item(f)->setSelected(true);
         d.btnVarColClick();
     }
-    int Veces(const std::string& texto) {
-        int n = 0;
-        const std::string& t = Resultados().Texto();
-        for (std::size_t p = t.find(texto); p != std::string::npos; p = t.find(texto, p + 1)) ++n;
-        return n;
-    }
+    static int Veces(const std::string& texto) { return VecesEnResultados(texto); }
 };
 
 TEST_F(FactorialUi, VariablesAreCopiedInClickOrderAndEachCriterionShowsItsOwnText) {

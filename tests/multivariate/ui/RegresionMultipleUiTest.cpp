@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "../../transform/TransformPrueba.h"
+#include "PruebaListas.h"
 #include "VentanasPrueba.h"
 #include "macros/EjecutarMacro.h"
 #include "macros/ReproducirHistorico.h"
@@ -35,21 +36,12 @@ protected:
         FijarProgramaOcupado(false);
         TransformPrueba::TearDown();
     }
-    static std::vector<std::string> Textos(const QListWidget* lista) {
-        std::vector<std::string> t;
-        for (int i = 0; i < lista->count(); ++i) t.push_back(lista->item(i)->text().toStdString());
-        return t;
-    }
+    static std::vector<std::string> Textos(const QListWidget* lista) { return TextosLista(lista); }
     static void Seleccionar(QListWidget* lista, const std::vector<int>& filas) {
         lista->clearSelection();
         for (int f : filas) lista->item(f)->setSelected(true);
     }
-    int Veces(const std::string& texto) {
-        int n = 0;
-        const std::string& t = Resultados().Texto();
-        for (std::size_t p = t.find(texto); p != std::string::npos; p = t.find(texto, p + 1)) ++n;
-        return n;
-    }
+    static int Veces(const std::string& texto) { return VecesEnResultados(texto); }
     // X2 then X1 independent, X1 forced, DEP dependent.
     static void Llenar(TformRegreDlg& d) {
         Seleccionar(d.listboxVar(), {1});
