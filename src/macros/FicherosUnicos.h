@@ -6,6 +6,7 @@
 
 // Creates carpeta + base + extension, or, when taken, the same with
 // separador + 1, 2 and so on before the extension; the path created (empty,
-// mode 0600), or "" when the folder takes no file.
+// with the permissions given less the umask; 0600 by default), or "" when the
+// folder takes no file.
 std::string CrearFicheroUnico(const std::string& carpeta, const std::string& base, const std::string& extension,
-                              const std::string& separador);
+                              const std::string& separador, int permisos = 0600);

@@ -280,19 +280,12 @@ void ResultadosOffice::Rejilla(const RejillaTexto& g) {
         return;
     }
     TformBarPro::Iniciar(Traducir("Exportando a Microsoft Excel"), g.Filas());
-    for (int r = 0; r < g.Filas(); ++r) {
-        for (int c = 0; c < g.Columnas(); ++c) {
-            if (r <= 1 || c <= 1)
-                excel_->EscribirCeldaNegrita(fila_ + 1 + r, c + 1, g.Celda(c, r));
-            else
-                excel_->EscribirCelda(fila_ + 1 + r, c + 1, g.Celda(c, r));
-        }
+    const int filas = excel_->EscribirTablaResultados(g, fila_ + 1, [this] {
         TformBarPro::Avanzar();
         Escrito();
-    }
+    });
     TformBarPro::Terminar();
-    excel_->PonerBordes(fila_ + 1, 1, fila_ + g.Filas(), g.Columnas());
-    fila_ += g.Filas() + 2;
+    fila_ += filas + 2;
 }
 
 void ResultadosOffice::Tabla(const RejillaTexto& g, std::string_view titulo) {
@@ -336,7 +329,8 @@ void ResultadosOffice::Imagen(std::string datos) {
             word_->InsertarImagen(std::move(datos));
             nuevaInstancia_ = false;
         } else if (excel_) {
-            excel_->InsertarImagen(std::move(datos), fila_);
+            // The next write goes below the rows the picture covers.
+            if (const int siguiente = excel_->InsertarImagen(std::move(datos), fila_)) fila_ = siguiente;
         }
     });
 }

@@ -75,7 +75,7 @@ TEST_F(ConversionTest, LibreOfficeOpensEachKindWithItsPagesAndTexts) {
         std::vector<std::string> textos;
     };
     const std::vector<Caso> casos = {
-        {"libro.xlsx", 1, {"Total", "Hombres", "12,5", "87.5"}},
+        {"libro.xlsx", 1, {"Total", "Hombres", "12.5", "87.5"}},
         {"documento.docx", 2, {"Edad por sexo", "Hombres", "87,5", "Segunda página"}},
         {"presentacion.pptx", 2, {"Edad por sexo", "Hombres", "87,5", "Segunda diapositiva"}},
     };

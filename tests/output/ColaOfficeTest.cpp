@@ -50,7 +50,8 @@ TEST(ColaOfficeNombres, TitlesGiveOneSafeFileNameComponent) {
     const Caso casos[] = {
         {"Edad # Sexo [Total]", "(Total)_Sexo_Edad"},
         {"Edad # Sexo", "Edad_#_Sexo_Edad"},
-        {"Edad", "Edad_"},
+        {"Edad", "Edad"},
+        {"Satisfacción, marcas # Sexo, edad", "Satisfacción_marcas_#_Sexo_edad_Satisfacción_marcas"},
         {"a/b # c\\d", "ab_#_c_d_ab"},
         {"..", "Tabla"},
         {"", "Tabla"},
@@ -141,7 +142,7 @@ TEST_F(ColaOfficeTest, AFolderThatTakesNoFileIsNamedAndThePicturesAreStillCleane
     EXPECT_FALSE(ExportarColaOffice(AplicacionOffice::PowerPoint));
     ASSERT_FALSE(shell_.Avisos().empty());
     EXPECT_NE(shell_.Avisos()[0].texto.find(cerrada), std::string::npos) << shell_.Avisos()[0].texto;
-    EXPECT_NE(shell_.Avisos()[0].texto.find("Edad_"), std::string::npos) << shell_.Avisos()[0].texto;
+    EXPECT_NE(shell_.Avisos()[0].texto.find("exportar Edad:"), std::string::npos) << shell_.Avisos()[0].texto;
     EXPECT_EQ(shell_.Avisos()[0].titulo, "MS Office");
     EXPECT_TRUE(FicherosCreados().empty());
     EXPECT_EQ(NumeroElementosColaOffice(), 0);
@@ -159,6 +160,40 @@ TEST_F(ColaOfficeTest, PicturesOfOneKeyFollowEachOtherInOneDocument) {
     OMITIR_SIN_LECTOR();
     EXPECT_NE(s.find("imagenes 2"), std::string::npos) << s;
     EXPECT_EQ(s.find("salto"), std::string::npos) << s;
+}
+
+// A picture that does not read is skipped and named at the end; a document
+// left with nothing is not saved. In Excel each caption stands in the cell
+// above its picture, the picture scaled to the printed page and the next
+// caption below the rows it covers.
+TEST_F(ColaOfficeTest, PicturesThatDoNotReadAreNamedAndExcelCaptionsStandAboveTheirPictures) {
+    const std::string grafico = RutaDatosPrueba() + "/grafico.png";
+    std::ofstream(Ruta("roto.png")) << "no es un PNG";
+    EncolarGraficoOffice("Barras", grafico, "Uno", false, 2);
+    EncolarGraficoOffice("Barras", Ruta("roto.png"), "Dos", false, 2);
+    EncolarGraficoOffice("Barras", grafico, "Tres", false, 2);
+    EncolarGraficoOffice("Tartas", Ruta("roto.png"), "Cuatro", false, 3);
+    EXPECT_FALSE(ExportarColaOffice(AplicacionOffice::Excel));
+    ASSERT_EQ(shell_.Avisos().size(), 1u);
+    const std::string aviso = shell_.Avisos()[0].texto;
+    EXPECT_NE(aviso.find("Barras: La imagen no es un PNG: " + Ruta("roto.png")), std::string::npos) << aviso;
+    EXPECT_NE(aviso.find("Tartas: "), std::string::npos) << aviso;
+    EXPECT_EQ(Nombres(), std::vector<std::string>{"Barras.xlsx"});
+    const std::string s = Leer("xlsx", FicherosCreados()[0].ruta);
+    OMITIR_SIN_LECTOR();
+    EXPECT_NE(s.find("A1 str 'Uno'"), std::string::npos) << s;
+    EXPECT_NE(s.find("A3 str 'Tres'"), std::string::npos) << s;
+    EXPECT_EQ(s.find("'Dos'"), std::string::npos) << s;
+    EXPECT_NE(s.find("alto 2 301.0"), std::string::npos) << s;
+    EXPECT_NE(s.find("alto 4 301.0"), std::string::npos) << s;
+    // 900 x 540 pixels (675 x 405 points) fit the page's 494 points of width.
+    const std::string p = Leer("pagina", FicherosCreados()[0].ruta);
+    EXPECT_EQ(p,
+              "hoja Hoja1 portrait ajuste 1 0\n"
+              "imagen fila 2\n"
+              "imagen fila 4\n"
+              "tamano 494 296\n"
+              "tamano 494 296\n");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ namespace {
 class MsExcelTest : public OfficePrueba {
 protected:
     // Fixed column and row; comma decimals; a percentage, a thousands text and a line break.
+    // Texts that are no number keep their commas: "1.234,5" stays as written.
     static RejillaTexto Tabla() {
         return Rejilla({{"", "Total", "Hombres", "Mujeres"},
                         {"Base", "100", "12,5", "40%"},
@@ -31,8 +32,9 @@ TEST_F(MsExcelTest, AGridBecomesTypedBoldCellsWithFrozenHeaders) {
     ASSERT_TRUE(x.NombrarHoja("Tabla de edad"));
     ASSERT_TRUE(x.GuardarLibro(Ruta("libro")));
     EXPECT_EQ(x.Nombre(), "libro.xlsx");
-    EXPECT_EQ(x.LeerCelda(3, 3), "1.234.5");
+    EXPECT_EQ(x.LeerCelda(3, 3), "1.234,5");
     EXPECT_EQ(x.LeerCelda(3, 2), "12,5");
+    EXPECT_EQ(x.LeerCelda(5, 1), "tal");
     const std::string s = Leer("xlsx", Ruta("libro.xlsx"));
     OMITIR_SIN_LECTOR();
     EXPECT_EQ(s,
@@ -46,15 +48,16 @@ TEST_F(MsExcelTest, AGridBecomesTypedBoldCellsWithFrozenHeaders) {
               "D1 str 'Mujeres' negrita right\n"
               "A2 str 'Base' negrita -\n"
               "B2 int 100 - right\n"
-              "C2 str '12,5' - right\n"
-              "D2 str '40%' - right\n"
+              "C2 float 12.5 - right\n"
+              "D2 float 0.4 - right\n"
               "A3 str 'Sí' negrita -\n"
               "B3 float 12.5 - right\n"
-              "C3 str '1.234.5' - right\n"
+              "C3 str '1.234,5' - right\n"
               "D3 int 7 - right\n"
-              "A4 str 'No\\ntal' negrita -\n"
+              "A4 str 'No' negrita -\n"
               "C4 str 'abc' - right\n"
               "D4 float -3.5 - right\n"
+              "A5 str 'tal' negrita -\n"
               "ancho A 7\n"
               "ancho B 8\n"
               "ancho C 10\n"
@@ -134,7 +137,7 @@ TEST_F(MsExcelTest, ReempSaltoTurnsLineBreaksIntoBlanks) {
     TMsExcel x;
     ASSERT_TRUE(x.CrearLibro());
     ASSERT_TRUE(x.EscribirRejilla(Rejilla({{"uno\r\ndos", "x"}}, 0, 0), 0));
-    EXPECT_EQ(x.LeerCelda(1, 1), "uno  dos");
+    EXPECT_EQ(x.LeerCelda(1, 1), "uno dos");
     EscribirIniBool("Office", "ReempSalto", false);
     // Nothing written for an empty grid.
     ASSERT_TRUE(x.EscribirRejilla(RejillaTexto(0, 3), 5));
@@ -194,7 +197,7 @@ TEST_F(MsExcelTest, AnOpenedWorkbookKeepsItsSheetsAndGetsTheNewOnes) {
               "congelada B2\n"
               "B1 str 'Total' negrita right\n"
               "A2 str 'Sí' negrita -\n"
-              "B2 str '2,5' - right\n"
+              "B2 float 2.5 - right\n"
               "A3 str 'No' negrita -\n"
               "B3 float 4.5 - right\n"
               "alto 1 20.0\n"

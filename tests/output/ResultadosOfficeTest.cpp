@@ -167,7 +167,7 @@ TEST_F(ResultadosOfficeTest, ExcelModeWritesTheBlockWithColoursBordersAndPicture
     EnOrden(l, {"A1 str 'Edad' Tahoma 7.0 800000 negrita subrayado=single ",
                 "A2 str 'Un texto' Tahoma 7.0 000000  ",
                 "A3 str 'Sexo' Tahoma 7.0 008000 negrita ",
-                "A5 NoneType None Tahoma 7.0 000000 negrita bordes=thickthickthin thin",
+                "A5 NoneType None Tahoma 7.0 000000  bordes=thickthickthin thin",
                 "B5 str 'Hombre' Tahoma 7.0 000000 negrita bordes=thickthin thin thin",
                 "B6 float 12.5 Tahoma 7.0 000000 negrita bordes=thin thin thin thin",
                 "C7 int -9 Tahoma 7.0 000000  bordes=thin thin thickthick", "alto 10 20.0",
@@ -372,7 +372,7 @@ TEST_F(ResultadosOfficeTest, ExcelCellsTrimAndTakeTheDecimalComma) {
     };
     const std::vector<Caso> casos = {
         {"  -12,5", true, -12.5, "-12.5"},   {"3,5,1", false, 0, "3.5,1"}, {"a,b", false, 0, "a,b"},
-        {" 7 ", true, 7, "7"},               {"", false, 0, ""},           {"12%", false, 0, "12%"},
+        {" 7 ", true, 7, "7"},               {"", false, 0, ""},           {"12%", true, 0.12, "12%"},
     };
     for (std::size_t i = 0; i < casos.size(); ++i) {
         x.EscribirCelda(static_cast<int>(i) + 1, 1, casos[i].texto);
@@ -401,7 +401,7 @@ TEST_F(ResultadosOfficeTest, ExcelCellsTrimAndTakeTheDecimalComma) {
     });
     EXPECT_TRUE(x.CopiarColumna(1));
     TextoAlPortapapeles().Instalar(previo);
-    EXPECT_EQ(copiado, "-12,5\r\n3.5,1\r\na,b\r\n7\r\n\r\n12%\r\n");
+    EXPECT_EQ(copiado, "-12,5\r\n3.5,1\r\na,b\r\n7\r\n\r\n0,12\r\n");
 }
 
 TEST_F(ResultadosOfficeTest, ColoursAndTableFormatsMapAsDocumented) {

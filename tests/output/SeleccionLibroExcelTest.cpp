@@ -53,8 +53,8 @@ TEST_F(SeleccionLibroExcelTest, SheetOneMakesANewWorkbookWithTheBlockAtItsFirstC
     EXPECT_EQ(s,
               "hoja RESUMEN 7 5\n"
               "D5 str 'Total'\nE5 str 'Hombres'\n"
-              "C6 str 'Sí'\nD6 int 12\nE6 int 7\n"
-              "C7 str 'No'\nD7 float 3.5\nE7 int 1\n");
+              "C6 str 'Sí'\nD6 int 12 0\nE6 int 7 0\n"
+              "C7 str 'No'\nD7 float 3.5 0.0\nE7 int 1 0\n");
 }
 
 // Sheet number 2 or more: a new last sheet; those held before stay as they were.
@@ -66,9 +66,9 @@ TEST_F(SeleccionLibroExcelTest, ALaterSheetNumberAppendsASheetToTheNamedWorkbook
     OMITIR_SIN_LECTOR();
     EXPECT_EQ(s,
               "hoja PRIMERA 3 3\n"
-              "B1 str 'Total'\nC1 str 'Hombres'\nA2 str 'Sí'\nB2 int 12\nC2 int 7\nA3 str 'No'\nB3 float 3.5\nC3 int 1\n"
+              "B1 str 'Total'\nC1 str 'Hombres'\nA2 str 'Sí'\nB2 int 12 0\nC2 int 7 0\nA3 str 'No'\nB3 float 3.5 0.0\nC3 int 1 0\n"
               "hoja SEGUNDA 3 3\n"
-              "C1 str 'Hombres'\nB2 str 'Sí'\nC2 int 7\nB3 str 'No'\nC3 int 1\n");
+              "C1 str 'Hombres'\nB2 str 'Sí'\nC2 int 7 0\nB3 str 'No'\nC3 int 1 0\n");
 }
 
 TEST_F(SeleccionLibroExcelTest, RefusalsAreShownAndWriteNothing) {

@@ -9,6 +9,8 @@
 #include "output/office/MsExcel.h"
 #include "output/office/SesionesOffice.h"
 #include "platform/TempFolder.h"
+#include "study/EstudioActual.h"
+#include <sys/stat.h>
 
 namespace {
 
@@ -17,7 +19,9 @@ protected:
     void SetUp() override {
         OfficePrueba::SetUp();
         anterior_ = CarpetaTemporal();
-        FijarCarpetaTemporal(carpeta_ + "/");
+        FijarCarpetaTemporal(carpeta_ + "/temporal/");
+        std::filesystem::create_directory(carpeta_ + "/temporal");
+        AsignarCarpetaOffice(carpeta_ + "/");
         abridor_ = InstalarAbridorDocumentos([this](const std::string& ruta) {
             abiertos_.push_back(ruta);
             return true;
@@ -39,6 +43,13 @@ protected:
             for (int f = 0; f < 7; ++f) g.PonerCelda(c, f, "c" + std::to_string(c) + "f" + std::to_string(f));
         return g;
     }
+    static std::string Bytes(const std::string& fichero) {
+        std::string b;
+        files::ReadWholeFile(fichero, b);
+        return b;
+    }
+    static std::string Grafico() { return Bytes(RutaDatosPrueba() + "/grafico.png"); }
+    bool TemporalVacia() const { return std::filesystem::is_empty(carpeta_ + "/temporal"); }
     static SeleccionRejilla Bloque(int izquierda, int arriba, int derecha, int abajo) {
         SeleccionRejilla s;
         s.izquierda = izquierda;
@@ -98,7 +109,7 @@ TEST_F(SesionesOfficeTest, ASingleCellIsRefusedWithTheApplicationsCaption) {
     EXPECT_TRUE(abiertos_.empty());
 }
 
-TEST_F(SesionesOfficeTest, WithoutAnOpenWorkbookACopyIsSavedInTheTemporaryFolderAndOpened) {
+TEST_F(SesionesOfficeTest, WithoutAnOpenWorkbookACopyIsSavedInTheOfficeFolderAndOpened) {
     RejillaTexto r = Rejilla({{"", "NFTotal"}, {"CFHombres", "12"}, {"CFMujeres", "30"}}, 1, 1);
     ASSERT_TRUE(CopiarSeleccionAExcel(r, Bloque(1, 1, 1, 2), true));
     ASSERT_EQ(abiertos_.size(), 1u);
@@ -185,7 +196,7 @@ TEST_F(SesionesOfficeTest, AnEmptyPictureListStartsNothing) {
     EXPECT_FALSE(EnviarImagenesAPowerPoint({}, {}));
     EXPECT_FALSE(EnviarImagenesAExcel({}, {}));
     EXPECT_TRUE(abiertos_.empty());
-    EXPECT_TRUE(std::filesystem::is_empty(carpeta_));
+    EXPECT_TRUE(std::filesystem::is_empty(carpeta_ + "/temporal"));
 }
 
 TEST_F(SesionesOfficeTest, PicturesReachAPresentationAndTemporaryPictureNamesAreUnique) {
@@ -193,12 +204,65 @@ TEST_F(SesionesOfficeTest, PicturesReachAPresentationAndTemporaryPictureNamesAre
     ASSERT_EQ(abiertos_.size(), 1u);
     const std::string a = CrearImagenTemporal();
     const std::string b = CrearImagenTemporal();
-    EXPECT_EQ(a, carpeta_ + "/~temp.png");
-    EXPECT_EQ(b, carpeta_ + "/~temp_1.png");
+    EXPECT_EQ(a, carpeta_ + "/temporal/~temp.png");
+    EXPECT_EQ(b, carpeta_ + "/temporal/~temp_1.png");
     const std::string s = Leer("pptx", abiertos_[0]);
     OMITIR_SIN_LECTOR();
     EXPECT_NE(s.find("  imagen"), std::string::npos) << s;
     EXPECT_EQ(s.find("uno"), std::string::npos) << s;
+}
+
+// A picture that does not read is named in one message and leaves neither
+// its caption nor an empty document; the others still go.
+TEST_F(SesionesOfficeTest, APictureThatDoesNotReadIsNamedAndNoEmptyDocumentIsOpened) {
+    EXPECT_FALSE(EnviarImagenesAWord({Ruta("no-esta.png")}, {"Edad"}));
+    ASSERT_EQ(shell_.Avisos().size(), 1u);
+    EXPECT_NE(shell_.Avisos()[0].texto.find("no-esta.png"), std::string::npos) << shell_.Avisos()[0].texto;
+    EXPECT_EQ(shell_.Avisos()[0].titulo, "MS Word");
+    EXPECT_TRUE(abiertos_.empty());
+
+    std::ofstream(Ruta("roto.png")) << "no es un PNG";
+    EXPECT_FALSE(EnviarImagenesAWord({Imagen(), Ruta("roto.png")}, {"Bien", "Mal"}, "Graf Edad"));
+    ASSERT_EQ(shell_.Avisos().size(), 2u);
+    EXPECT_NE(shell_.Avisos()[1].texto.find("roto.png"), std::string::npos) << shell_.Avisos()[1].texto;
+    ASSERT_EQ(abiertos_, std::vector<std::string>{Ruta("Graf_Edad.docx")});
+    const std::string s = Leer("docx", abiertos_[0]);
+    OMITIR_SIN_LECTOR();
+    EXPECT_NE(s.find("'Bien'"), std::string::npos) << s;
+    EXPECT_EQ(s.find("'Mal'"), std::string::npos) << s;
+    EXPECT_NE(s.find("imagenes 1"), std::string::npos) << s;
+}
+
+// A chart window's pictures go through files of their own, deleted once sent;
+// the document is the user's: in the Office folder, under the chart's name,
+// readable by others as the umask allows.
+TEST_F(SesionesOfficeTest, PicturesGivenAsBytesArriveAndTheirFilesGo) {
+    EXPECT_FALSE(EnviarPngAOffice(AplicacionOffice::Excel, {"no es un PNG"}, {"Edad"}, "Graf Edad"));
+    EXPECT_TRUE(abiertos_.empty());
+    EXPECT_EQ(shell_.Avisos().size(), 1u);
+    EXPECT_TRUE(TemporalVacia());
+
+    const mode_t mascara = ::umask(022);
+    ASSERT_TRUE(EnviarPngAOffice(AplicacionOffice::PowerPoint, {Grafico()}, {"Edad"}, "Graf Edad, sexo"));
+    ::umask(mascara);
+    ASSERT_EQ(abiertos_, std::vector<std::string>{Ruta("Graf_Edad_sexo.pptx")});
+    EXPECT_TRUE(TemporalVacia());
+    struct stat st {};
+    ASSERT_EQ(::stat(abiertos_[0].c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0644u);
+    const std::string s = Leer("pptx", abiertos_[0]);
+    OMITIR_SIN_LECTOR();
+    EXPECT_NE(s.find("  imagen"), std::string::npos) << s;
+}
+
+TEST_F(SesionesOfficeTest, WithoutAnOfficeFolderDocumentsGoToTheStudysFolder) {
+    AsignarCarpetaOffice("");
+    std::filesystem::create_directory(carpeta_ + "/estudio");
+    EstudioActual().NombreFichero = carpeta_ + "/estudio/demo.kcx";
+    EXPECT_EQ(CarpetaDocumentosOffice(), carpeta_ + "/estudio/");
+    ASSERT_TRUE(CopiarSeleccionAWord(Tabla(), Bloque(1, 2, 3, 4), false, "Edad # Sexo"));
+    ASSERT_EQ(abiertos_.size(), 1u);
+    EXPECT_EQ(abiertos_[0], carpeta_ + "/estudio/Edad_#_Sexo.docx");
 }
 
 }  // namespace

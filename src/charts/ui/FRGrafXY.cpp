@@ -167,14 +167,9 @@ void TFormGrafXY::btnInformeClick() {
 }
 
 void TFormGrafXY::PasarAOffice(int destino) {
-    const std::vector<std::string> imagenes{ImagenPng()};
-    const std::vector<std::string> rotulos{grafico_.Titulo()};
-    switch (destino) {
-        case 0: EnviarImagenesAWord(imagenes, rotulos); break;
-        case 1: EnviarImagenesAExcel(imagenes, rotulos); break;
-        case 2: EnviarImagenesAPowerPoint(imagenes, rotulos); break;
-        default: break;
-    }
+    if (destino < 0 || destino > 2) return;
+    EnviarPngAOffice(static_cast<AplicacionOffice>(destino), {ImagenPng()}, {grafico_.Titulo()},
+                     "Grafico XY " + grafico_.Titulo());
 }
 
 void TFormGrafXY::Imprimir(bool&) {

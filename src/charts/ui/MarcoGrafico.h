@@ -98,6 +98,9 @@ public:
     ComandosVentana ComandosResultado() const override;
     void EjecutarComando(ComandoVentana comando, const std::string& fichero) override;
 
+    // The current chart as a PNG picture, as it goes to the results and to Office.
+    std::string PngGrafico() const;
+
 protected:
     // The title of what the chart shows (a table's title).
     virtual std::string TituloFuente() const = 0;
@@ -128,7 +131,6 @@ protected:
 private:
     // The help context follows the window's activation.
     void CambioEstado(Qt::WindowStates antes, Qt::WindowStates ahora);
-    std::string PngGrafico() const;
     // Runs hacer on the current chart, or on every one when the user says so, the selected one shown again after.
     void ActualOTodos(const std::string& pregunta, const std::string& caption, const std::function<void()>& hacer);
     // False after the message when no picture file can be made.

@@ -18,6 +18,7 @@
 #include "output/DocumentoResultados.h"
 #include "output/TextoHtml.h"
 #include "output/office/ColaOffice.h"
+#include "output/office/OfficeComun.h"
 #include "output/office/SesionesOffice.h"
 #include "output/ui/FRImp.h"
 #include "platform/TempFolder.h"
@@ -129,20 +130,16 @@ void MarcoGrafico::PasarAOffice(int aplicacion) {
                      imagenes.push_back(PngGrafico());
                      rotulos.push_back(grafico_->Control().GetTitle(2));
                  });
-    switch (a) {
-        case AplicacionOffice::Word: EnviarImagenesAWord(imagenes, rotulos); break;
-        case AplicacionOffice::Excel: EnviarImagenesAExcel(imagenes, rotulos); break;
-        case AplicacionOffice::PowerPoint: EnviarImagenesAPowerPoint(imagenes, rotulos); break;
-    }
+    EnviarPngAOffice(a, imagenes, rotulos, NombreCola());
 }
 
 // The picture goes to a file of its own in the private temporary folder,
 // which the queue deletes once it is sent.
 bool MarcoGrafico::EncolarGrafico() {
-    const std::string fichero = CrearImagenTemporal();
-    if (fichero.empty() || !ReescribirFichero(fichero, PngGrafico())) {
-        if (!fichero.empty()) std::remove(fichero.c_str());
-        MostrarError(Traducir(kSinCarpeta) + CarpetaTemporal(), "Pasar a Office");
+    std::string motivo;
+    const std::string fichero = GuardarImagenTemporal(PngGrafico(), motivo);
+    if (fichero.empty()) {
+        MostrarError(motivo, "Pasar a Office");
         return false;
     }
     EncolarGraficoOffice(NombreCola(), fichero, grafico_->Control().GetTitle(2), true,

@@ -55,39 +55,59 @@ public:
             }
             indices_[static_cast<std::size_t>(bits)] = n++;
         }
-        fecha_ = n++;
-        AnadirFecha(ss, xfs);
         xfs.attribute("count").set_value(n);
+        ss_ = ss;
+        xfs_ = xfs;
+        fuenteNegrita_ = fuente;
+        fecha_ = Indice(0, kFormatoFechaExcel);
         return true;
     }
     int Indice(int bits) const { return indices_[static_cast<std::size_t>(bits)]; }
-    int Fecha() const { return fecha_; }
-
-private:
-    // The day/month/year number format and its cell format, after the others.
-    static void AnadirFecha(pugi::xml_node ss, pugi::xml_node xfs) {
-        pugi::xml_node formatos = ss.child("numFmts");
-        if (!formatos) formatos = ss.prepend_child("numFmts");
-        int id = kPrimerFormatoPropio;
-        for (pugi::xml_node f : formatos.children("numFmt")) id = std::max(id, f.attribute("numFmtId").as_int() + 1);
-        pugi::xml_node f = formatos.append_child("numFmt");
-        f.append_attribute("numFmtId") = id;
-        f.append_attribute("formatCode") = kFormatoFechaExcel;
-        const auto cuenta = std::distance(formatos.children("numFmt").begin(), formatos.children("numFmt").end());
-        if (!formatos.attribute("count")) formatos.append_attribute("count");
-        formatos.attribute("count").set_value(static_cast<int>(cuenta));
-        pugi::xml_node xf = xfs.append_child("xf");
-        xf.append_attribute("numFmtId") = id;
-        xf.append_attribute("fontId") = 0;
+    // The bits' cell format with a number format, added when first asked for.
+    int Indice(int bits, const std::string& numero) {
+        if (numero.empty()) return Indice(bits);
+        const auto [it, nuevo] = conNumero_.try_emplace({bits, numero}, 0);
+        if (!nuevo) return it->second;
+        pugi::xml_node xf = xfs_.append_child("xf");
+        xf.append_attribute("numFmtId") = FormatoNumero(numero);
+        xf.append_attribute("fontId") = bits & kNegrita ? fuenteNegrita_ : 0;
         xf.append_attribute("fillId") = 0;
         xf.append_attribute("borderId") = 0;
         xf.append_attribute("xfId") = 0;
         xf.append_attribute("applyNumberFormat") = 1;
+        if (bits & kNegrita) xf.append_attribute("applyFont") = 1;
+        if (bits & kDerecha) {
+            xf.append_attribute("applyAlignment") = 1;
+            xf.append_child("alignment").append_attribute("horizontal") = "right";
+        }
+        const int n = static_cast<int>(std::distance(xfs_.children("xf").begin(), xfs_.children("xf").end()));
+        xfs_.attribute("count").set_value(n);
+        return it->second = n - 1;
+    }
+    int Fecha() const { return fecha_; }
+
+private:
+    // The number format's id, after the package's own formats.
+    int FormatoNumero(const std::string& codigo) {
+        pugi::xml_node formatos = ss_.child("numFmts");
+        if (!formatos) formatos = ss_.prepend_child("numFmts");
+        int id = kPrimerFormatoPropio;
+        for (pugi::xml_node f : formatos.children("numFmt")) id = std::max(id, f.attribute("numFmtId").as_int() + 1);
+        pugi::xml_node f = formatos.append_child("numFmt");
+        f.append_attribute("numFmtId") = id;
+        f.append_attribute("formatCode") = codigo.c_str();
+        const auto cuenta = std::distance(formatos.children("numFmt").begin(), formatos.children("numFmt").end());
+        if (!formatos.attribute("count")) formatos.append_attribute("count");
+        formatos.attribute("count").set_value(static_cast<int>(cuenta));
+        return id;
     }
 
     static constexpr int kPrimerFormatoPropio = 164;
     int indices_[8] = {};
     int fecha_ = 0;
+    int fuenteNegrita_ = 0;
+    pugi::xml_node ss_, xfs_;
+    std::map<std::pair<int, std::string>, int> conNumero_;
 };
 
 void Atributo(std::string& s, const char* nombre, std::string_view valor) {
@@ -100,11 +120,11 @@ void Atributo(std::string& s, const char* nombre, std::string_view valor) {
 
 std::string Referencia(int fila, int columna) { return LetrasColumna(columna) + numfmt::IntToStr(fila); }
 
-std::string XmlHoja(const HojaExcel& h, const EstilosAnexo& estilos, const std::string& idDibujo) {
+std::string XmlHoja(const HojaExcel& h, EstilosAnexo& estilos, const std::string& idDibujo) {
     std::string s = kCabeceraXml;
     s += "<worksheet xmlns=\"http://schemas.openxmlformats.org/spreadsheetml/2006/main\" xmlns:r=\"";
     s += kNsRelaciones;
-    s += "\"><sheetViews><sheetView workbookViewId=\"0\">";
+    s += "\"><sheetPr><pageSetUpPr fitToPage=\"1\"/></sheetPr><sheetViews><sheetView workbookViewId=\"0\">";
     if (h.filasCongeladas > 0 || h.columnasCongeladas > 0) {
         s += "<pane";
         if (h.columnasCongeladas > 0) Atributo(s, "xSplit", numfmt::IntToStr(h.columnasCongeladas));
@@ -159,7 +179,8 @@ std::string XmlHoja(const HojaExcel& h, const EstilosAnexo& estilos, const std::
                              (!celda.esNumero && celda.texto.find('\n') != std::string::npos ? kAjuste : 0);
             s += "<c";
             Atributo(s, "r", Referencia(fila, col));
-            if (bits) Atributo(s, "s", numfmt::IntToStr(estilos.Indice(bits)));
+            if (bits || (celda.esNumero && !celda.formato.empty()))
+                Atributo(s, "s", numfmt::IntToStr(estilos.Indice(bits, celda.esNumero ? celda.formato : std::string())));
             if (celda.esNumero) {
                 s += "><v>" + numfmt::FloatToStr(celda.numero) + "</v></c>";
             } else {
@@ -170,7 +191,10 @@ std::string XmlHoja(const HojaExcel& h, const EstilosAnexo& estilos, const std::
         }
         s += "</row>";
     }
-    s += "</sheetData>";
+    s += "</sheetData><pageMargins left=\"0.7\" right=\"0.7\" top=\"0.75\" bottom=\"0.75\" header=\"0.3\" "
+         "footer=\"0.3\"/><pageSetup fitToWidth=\"1\" fitToHeight=\"0\"";
+    if (h.Apaisada()) s += " orientation=\"landscape\"";
+    s += "/>";
     const std::string cabecera = TextoCabeceraExcel(h.cabeceras);
     const std::string pie = TextoCabeceraExcel(h.pies);
     if (!cabecera.empty() || !pie.empty()) {
@@ -194,15 +218,15 @@ std::string XmlDibujo(const HojaExcel& h, const std::vector<std::string>& ids) {
     for (std::size_t i = 0; i < h.imagenes.size(); ++i) {
         const auto& im = h.imagenes[i];
         const std::string n = numfmt::IntToStr(static_cast<std::int64_t>(i) + 1);
+        const std::string cx = numfmt::IntToStr(EmuDePuntos(im.Ancho()));
+        const std::string cy = numfmt::IntToStr(EmuDePuntos(im.Alto()));
         s += "<xdr:oneCellAnchor><xdr:from><xdr:col>0</xdr:col><xdr:colOff>0</xdr:colOff><xdr:row>" +
-             numfmt::IntToStr(im.fila - 1) + "</xdr:row><xdr:rowOff>0</xdr:rowOff></xdr:from><xdr:ext cx=\"" +
-             numfmt::IntToStr(EmuDePixeles(im.png.ancho)) + "\" cy=\"" + numfmt::IntToStr(EmuDePixeles(im.png.alto)) +
+             numfmt::IntToStr(im.fila - 1) + "</xdr:row><xdr:rowOff>0</xdr:rowOff></xdr:from><xdr:ext cx=\"" + cx +
+             "\" cy=\"" + cy +
              "\"/><xdr:pic><xdr:nvPicPr><xdr:cNvPr id=\"" + n + "\" name=\"Imagen " + n +
              "\"/><xdr:cNvPicPr/></xdr:nvPicPr><xdr:blipFill><a:blip r:embed=\"" + ids[i] +
              "\"/><a:stretch><a:fillRect/></a:stretch></xdr:blipFill><xdr:spPr><a:xfrm><a:off x=\"0\" y=\"0\"/>"
-             "<a:ext cx=\"" + numfmt::IntToStr(EmuDePixeles(im.png.ancho)) + "\" cy=\"" +
-             numfmt::IntToStr(EmuDePixeles(im.png.alto)) +
-             "\"/></a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></xdr:spPr></xdr:pic><xdr:clientData/>"
+             "<a:ext cx=\"" + cx + "\" cy=\"" + cy + "\"/></a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></xdr:spPr></xdr:pic><xdr:clientData/>"
              "</xdr:oneCellAnchor>";
     }
     s += "</xdr:wsDr>";
@@ -210,7 +234,7 @@ std::string XmlDibujo(const HojaExcel& h, const std::vector<std::string>& ids) {
 }
 
 // The sheet's part, and its drawing and pictures when it has any.
-std::string PonerHoja(PaqueteOoxml& p, pugi::xml_node tipos, const HojaExcel& h, const EstilosAnexo& estilos,
+std::string PonerHoja(PaqueteOoxml& p, pugi::xml_node tipos, const HojaExcel& h, EstilosAnexo& estilos,
                       const std::string& carpetaLibro) {
     const std::string parte = p.NombreLibre(carpetaLibro + "worksheets/sheet", ".xml");
     std::string idDibujo;

@@ -1,5 +1,6 @@
 #include "output/office/ColaOffice.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -13,6 +14,7 @@
 #include "output/office/MsWord.h"
 #include "output/office/OfficeComun.h"
 #include "platform/Cp1252.h"
+#include "platform/Files.h"
 #include "platform/NumberFormat.h"
 #include "shell/ShellServices.h"
 
@@ -90,7 +92,9 @@ struct Exportador<TMsWord> {
         return w.EscribirEncabezado(t.encabezado) && w.EscribirParrafo(t.textoEncima) && w.EscribirRejilla(g) &&
                w.EscribirParrafo(t.textoDebajo);
     }
-    static bool Imagen(TMsWord& w, const ImagenCola& i) { return w.EscribirParrafo(i.rotulo) && w.AnadirImagen(i.fichero); }
+    static bool Imagen(TMsWord& w, const ImagenCola& i, std::string png) {
+        return w.EscribirParrafo(i.rotulo) && w.AnadirImagenPng(std::move(png));
+    }
     static bool Guardar(TMsWord& w, const std::string& f) { return w.GuardarDocumento(f); }
 };
 
@@ -112,9 +116,9 @@ struct Exportador<TMsExcel> {
         w.PonerPie(t.textoDebajo, 2);
         return true;
     }
-    static bool Imagen(TMsExcel& w, const ImagenCola& i) {
+    static bool Imagen(TMsExcel& w, const ImagenCola& i, std::string png) {
         w.EscribirPieImagen(i.rotulo);
-        return w.AnadirImagen(i.fichero);
+        return w.AnadirImagenPng(std::move(png));
     }
     static bool Guardar(TMsExcel& w, const std::string& f) { return w.GuardarLibro(f); }
 };
@@ -127,7 +131,9 @@ struct Exportador<TMSPPT> {
         return w.EscribirTitulo(t.encabezado) && w.EscribirTexto(t.textoEncima) && w.EscribirRejilla(g) &&
                w.EscribirPie(t.textoDebajo);
     }
-    static bool Imagen(TMSPPT& w, const ImagenCola& i) { return w.EscribirRotulo(i.rotulo) && w.AnadirImagen(i.fichero); }
+    static bool Imagen(TMSPPT& w, const ImagenCola& i, std::string png) {
+        return w.EscribirRotulo(i.rotulo) && w.AnadirImagenPng(std::move(png));
+    }
     static bool Guardar(TMSPPT& w, const std::string& f) { return w.GuardarPresentacion(f); }
 };
 
@@ -140,39 +146,53 @@ TMsExcel* SesionDe<TMsExcel>() { return SesionExcel(); }
 template <>
 TMSPPT* SesionDe<TMSPPT>() { return SesionPowerPoint(); }
 
+// What writing one entry came to: written, skipped (a picture that does not
+// read, named at the phase's end) or failed (the phase ends).
+enum class Escritura { Hecha, Omitida, Fallida };
+
 // One phase of the export (the tables or the pictures) over its entries.
 template <class W, class Entrada>
 class Fase {
 public:
     Fase(W& w, bool sesion, AplicacionOffice destino) : w_(w), sesion_(sesion), destino_(destino) {}
 
-    // False, with the failing entry and the reason shown, when one failed.
+    // False, with the failing or skipped entries and their reasons shown,
+    // when one failed or was skipped. A document that got nothing is not saved.
     template <class Escribir>
     bool Recorrer(std::vector<Entrada>& entradas, const std::string& progreso, const char* hecho,
                   bool nuevaConClave, const Escribir& escribir) {
         const int total = static_cast<int>(entradas.size());
         Progreso(total, 0, progreso);
         int anterior = -1;
+        int escritas = 0;  // entries in the document being written
         bool bien = true;
         for (std::size_t k = 0; k < entradas.size() && bien; ++k) {
             Entrada& e = entradas[k];
             TformBarPro::Avanzar();
-            if (e.clave == anterior)
+            if (e.clave == anterior) {
                 bien = !nuevaConClave || Exportador<W>::Siguiente(w_);
-            else
+            } else {
                 bien = Exportador<W>::Nuevo(w_, sesion_, k == 0);
-            bien = bien && escribir(e);
+                escritas = 0;
+            }
+            const Escritura escrita = bien ? escribir(e) : Escritura::Fallida;
+            bien = escrita != Escritura::Fallida;
+            if (escrita == Escritura::Hecha) ++escritas;
             const bool ultimo = k + 1 == entradas.size() || entradas[k + 1].clave != e.clave;
-            if (bien && ultimo && !sesion_) bien = Guardar(e.nombre);
+            if (bien && ultimo && !sesion_ && escritas > 0) bien = Guardar(e.nombre);
             if (!bien) {
-                MostrarError("No se ha podido exportar " + e.nombre + ": " + motivo_, kTituloCola);
+                MostrarError(MensajeEntrada(e.nombre, motivo_), kTituloCola);
                 break;
             }
             anterior = e.clave;
             Progreso(total, static_cast<int>(k) + 1, std::string(hecho) + " (" + e.nombre + ")");
         }
         TformBarPro::Terminar();
-        return bien;
+        if (!omitidas_.empty()) MostrarError(omitidas_, kTituloCola);
+        return bien && omitidas_.empty();
+    }
+    void Omitir(const std::string& nombre, const std::string& motivo) {
+        omitidas_ += (omitidas_.empty() ? "" : "\r") + MensajeEntrada(nombre, motivo);
     }
     void Fallo(std::string motivo) { motivo_ = std::move(motivo); }
     const std::string& Motivo() const { return motivo_; }
@@ -189,11 +209,10 @@ private:
     }
 
     bool Guardar(std::string& nombre) {
-        std::string carpeta = RutaOffice("x");  // the Office folder with its "/", or none
-        carpeta.pop_back();
-        const std::string ruta = CrearFicheroUnico(carpeta, nombre, ExtensionOffice(destino_), "_");
+        const std::string carpeta = CarpetaDocumentosOffice();
+        const std::string ruta = CrearFicheroUnico(carpeta, nombre, ExtensionOffice(destino_), "_", kPermisosDocumentoOffice);
         if (ruta.empty()) {
-            motivo_ = "No se puede crear un fichero en la carpeta " + (carpeta.empty() ? std::string(".") : carpeta);
+            motivo_ = "No se puede crear un fichero en la carpeta " + carpeta + ": " + files::MotivoError(errno);
             return false;
         }
         nombre = std::filesystem::path(ruta).stem().string();
@@ -207,10 +226,15 @@ private:
         return true;
     }
 
+    static std::string MensajeEntrada(const std::string& nombre, const std::string& motivo) {
+        return "No se ha podido exportar " + nombre + ": " + motivo;
+    }
+
     W& w_;
     bool sesion_;
     AplicacionOffice destino_;
     std::string motivo_;
+    std::string omitidas_;
 };
 
 template <class W>
@@ -228,18 +252,24 @@ bool Exportar(AplicacionOffice destino) {
         Fase<W, TablaCola> fase(w, abierta != nullptr, destino);
         bien = fase.Recorrer(cola.tablas, "Exportando tablas " + numfmt::IntToStr(creados.exportacion),
                              "Tabla exportada", true, [&](const TablaCola& t) {
-                                 if (Exportador<W>::Tabla(w, t, Copia(t.rejilla))) return true;
+                                 if (Exportador<W>::Tabla(w, t, Copia(t.rejilla))) return Escritura::Hecha;
                                  fase.Fallo(w.Motivo());
-                                 return false;
+                                 return Escritura::Fallida;
                              });
     }
     if (!cola.imagenes.empty()) {
         Fase<W, ImagenCola> fase(w, abierta != nullptr, destino);
         bien = fase.Recorrer(cola.imagenes, "Exportando imágenes", "Imagen exportada", false,
                              [&](const ImagenCola& i) {
-                                 if (Exportador<W>::Imagen(w, i)) return true;
+                                 ImagenPng png;
+                                 std::string motivo;
+                                 if (!LeerFicheroPng(i.fichero, png, motivo)) {
+                                     fase.Omitir(i.nombre, motivo);
+                                     return Escritura::Omitida;
+                                 }
+                                 if (Exportador<W>::Imagen(w, i, std::move(png.bytes))) return Escritura::Hecha;
                                  fase.Fallo(w.Motivo());
-                                 return false;
+                                 return Escritura::Fallida;
                              }) &&
                bien;
     }
@@ -296,12 +326,6 @@ std::string NombreTablaOffice(const std::string& titulo) {
     const std::string c =
         corchete == std::string::npos ? titulo : Recortado(cp1252::Left(titulo.substr(corchete), kMaxTitulo));
     return NombreFicheroOffice(c + "_" + (b.empty() ? std::string() : b + "_") + a, "Tabla");
-}
-
-std::string NombreFicheroOffice(const std::string& nombre, const char* defecto) {
-    std::string limpio = LimpiarNombreOffice(nombre);
-    if (limpio.empty() || limpio == "." || limpio == ".." || limpio == "_") limpio = defecto;
-    return limpio;
 }
 
 bool& MostrarFicherosCreados() { return LosCreados().mostrar; }

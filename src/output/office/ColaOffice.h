@@ -29,8 +29,6 @@ bool ExportarColaOffice(AplicacionOffice destino);
 
 // The file name of a queued table: "Edad # Sexo [Total]" gives "(Total)_Sexo_Edad".
 std::string NombreTablaOffice(const std::string& titulo);
-// A name fit as one file-name component: "Tabla" for one that cleaning leaves empty.
-std::string NombreFicheroOffice(const std::string& nombre, const char* defecto);
 
 // The created files: shown (through the interface's window) at the end of an
 // export when MostrarFicherosCreados is set; gathered between exports until then.

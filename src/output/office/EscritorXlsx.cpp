@@ -4,7 +4,6 @@
 #include <xlsxwriter.h>
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -44,27 +43,30 @@ double Ancho(const HojaExcel& h, std::size_t columna) { return columna < h.ancho
 class FormatosLibro {
 public:
     explicit FormatosLibro(lxw_workbook* libro) : libro_(libro) {}
-    lxw_format* Formato(int bits) {
-        if (bits == 0) return nullptr;
-        lxw_format*& f = formatos_[static_cast<std::size_t>(bits)];
+    // The bits' format with the number format ("" for General).
+    lxw_format* Formato(int bits, const std::string& numero = {}) {
+        if (bits == 0 && numero.empty()) return nullptr;
+        lxw_format*& f = formatos_[{bits, numero}];
         if (!f) {
             f = workbook_add_format(libro_);
             if (bits & kNegrita) format_set_bold(f);
             if (bits & kDerecha) format_set_align(f, LXW_ALIGN_RIGHT);
             if (bits & kAjuste) format_set_text_wrap(f);
+            if (!numero.empty()) format_set_num_format(f, numero.c_str());
         }
         return f;
     }
 
     // The cell's format with the results' look over the bits.
-    lxw_format* Formato(int bits, const EstiloCeldaExcel& e) {
-        std::string clave = std::to_string(bits) + "|" + e.fuente + "|" + std::to_string(e.tam) + "|" +
+    lxw_format* Formato(int bits, const std::string& numero, const EstiloCeldaExcel& e) {
+        std::string clave = std::to_string(bits) + "|" + numero + "|" + e.fuente + "|" + std::to_string(e.tam) + "|" +
                             std::to_string(e.conColor ? static_cast<std::int64_t>(e.rgb) : -1) + "|" +
                             std::to_string(e.negrita) + std::to_string(e.cursiva) + "|" + std::to_string(e.subrayado);
         for (const std::uint8_t b : e.bordes) clave += static_cast<char>('0' + b);
         lxw_format*& f = estilos_[clave];
         if (f) return f;
         f = workbook_add_format(libro_);
+        if (!numero.empty()) format_set_num_format(f, numero.c_str());
         if ((bits & kNegrita) || e.negrita) format_set_bold(f);
         if (bits & kDerecha) format_set_align(f, LXW_ALIGN_RIGHT);
         if (bits & kAjuste) format_set_text_wrap(f);
@@ -93,7 +95,7 @@ private:
     }
 
     lxw_workbook* libro_;
-    std::array<lxw_format*, 8> formatos_{};
+    std::map<std::pair<int, std::string>, lxw_format*> formatos_;
     std::map<std::string, lxw_format*> estilos_;
 };
 
@@ -107,7 +109,7 @@ lxw_error EscribirSoloEstilo(lxw_worksheet* ws, const HojaExcel& h, FormatosLibr
         EstiloCeldaExcel estilo;
         h.EstiloDe(celda.first, celda.second, estilo);
         e = worksheet_write_blank(ws, static_cast<lxw_row_t>(celda.first - 1), static_cast<lxw_col_t>(celda.second - 1),
-                                  formatos.Formato(0, estilo));
+                                  formatos.Formato(0, {}, estilo));
     }
     return e;
 }
@@ -141,9 +143,10 @@ lxw_error EscribirHoja(lxw_worksheet* ws, const HojaExcel& h, FormatosLibro& for
             if (celda.Vacia()) continue;
             const int bits = BitsCelda(h, static_cast<int>(f) + 1, static_cast<int>(c) + 1, celda);
             EstiloCeldaExcel estilo;
+            const std::string& numero = celda.esNumero ? celda.formato : std::string();
             lxw_format* fmt = h.EstiloDe(static_cast<int>(f) + 1, static_cast<int>(c) + 1, estilo)
-                                  ? formatos.Formato(bits, estilo)
-                                  : formatos.Formato(bits);
+                                  ? formatos.Formato(bits, numero, estilo)
+                                  : formatos.Formato(bits, numero);
             const auto r = static_cast<lxw_row_t>(f);
             const auto col = static_cast<lxw_col_t>(c);
             e = celda.esNumero ? worksheet_write_number(ws, r, col, celda.numero, fmt)
@@ -153,10 +156,16 @@ lxw_error EscribirHoja(lxw_worksheet* ws, const HojaExcel& h, FormatosLibro& for
     if (!e) e = EscribirSoloEstilo(ws, h, formatos);
     for (const auto& imagen : h.imagenes) {
         if (e) break;
-        e = worksheet_insert_image_buffer(ws, static_cast<lxw_row_t>(imagen.fila - 1), 0,
-                                          reinterpret_cast<const unsigned char*>(imagen.png.bytes.data()),
-                                          imagen.png.bytes.size());
+        lxw_image_options escala{};
+        escala.x_scale = imagen.escala;
+        escala.y_scale = imagen.escala;
+        e = worksheet_insert_image_buffer_opt(ws, static_cast<lxw_row_t>(imagen.fila - 1), 0,
+                                              reinterpret_cast<const unsigned char*>(imagen.png.bytes.data()),
+                                              imagen.png.bytes.size(), &escala);
     }
+    // The sheet prints one page wide, turned when wider than tall.
+    worksheet_fit_to_pages(ws, 1, 0);
+    if (h.Apaisada()) worksheet_set_landscape(ws);
     const std::string cabecera = TextoCabeceraExcel(h.cabeceras);
     if (!e && !cabecera.empty()) e = worksheet_set_header(ws, cabecera.c_str());
     const std::string pie = TextoCabeceraExcel(h.pies);

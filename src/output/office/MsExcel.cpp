@@ -7,6 +7,7 @@
 #include "io/LibroExcel.h"
 #include "model/StringUtils.h"
 #include "output/office/EscritorXlsx.h"
+#include "output/office/RejillaEnHoja.h"
 #include "output/office/PaqueteOoxml.h"
 #include "platform/Cp1252.h"
 #include "platform/NumberFormat.h"
@@ -17,10 +18,19 @@
 namespace {
 
 constexpr int kMaxFilas = 1048576;
+// The printed page within Excel's margins, on A4 and on Letter paper alike.
+constexpr double kAnchoPagina = 494;
+constexpr double kAltoPagina = 684;
+constexpr double kMargenImagen = 5;
+constexpr double kAltoFilaMaximo = 409;
+constexpr double kAltoFilaDefecto = 15;
+constexpr double kAnchoColumnaDefecto = 8.43;
+
+// A column width in characters of the default font as points (7 pixels a character and 5 of padding).
+double PuntosDeAncho(double caracteres) { return (caracteres * 7 + 5) * 0.75; }
 constexpr int kMaxColumnas = 16384;
 constexpr std::size_t kLargoHoja = 31;
 constexpr std::size_t kLargoCorto = 28;  // what a counted name keeps of its base
-constexpr double kAnchoMaximo = 255;
 
 bool Marca(const std::vector<std::uint8_t>& v, int i) {
     return i >= 1 && static_cast<std::size_t>(i) <= v.size() && v[static_cast<std::size_t>(i) - 1];
@@ -32,33 +42,6 @@ void Marcar(std::vector<std::uint8_t>& v, int i) {
 }
 
 bool EsEnExcel(int fila, int columna) { return fila >= 1 && columna >= 1 && fila <= kMaxFilas && columna <= kMaxColumnas; }
-
-// The longest line of a cell text, in characters, as a column width.
-double AnchoTexto(std::string_view texto) {
-    std::size_t mayor = 0;
-    std::size_t inicio = 0;
-    while (inicio <= texto.size()) {
-        std::size_t fin = texto.find('\n', inicio);
-        if (fin == std::string_view::npos) fin = texto.size();
-        mayor = std::max(mayor, cp1252::Length(texto.substr(inicio, fin - inicio)));
-        inicio = fin + 1;
-    }
-    return std::min(kAnchoMaximo, static_cast<double>(mayor) * 1.1 + 2);
-}
-
-// The cell text as the grid writer puts it: trimmed, the decimal separator
-// as "." where numbers stand, line breaks as "ReempSalto" says.
-std::string TextoRejilla(std::string t, bool separador, char decimal, bool reempSalto) {
-    RecortarBlancos(t);
-    if (separador) std::replace(t.begin(), t.end(), decimal, '.');
-    if (reempSalto) {
-        std::replace(t.begin(), t.end(), '\n', ' ');
-        std::replace(t.begin(), t.end(), '\r', ' ');
-    } else {
-        std::replace(t.begin(), t.end(), '\r', '\n');
-    }
-    return t;
-}
 
 }  // namespace
 
@@ -74,6 +57,30 @@ void HojaExcel::PonerCelda(int fila, int columna, CeldaExcel celda) {
     auto& f = filas[static_cast<std::size_t>(fila) - 1];
     if (f.size() < static_cast<std::size_t>(columna)) f.resize(static_cast<std::size_t>(columna));
     f[static_cast<std::size_t>(columna) - 1] = std::move(celda);
+}
+
+int HojaExcel::ColocarImagen(int fila, ImagenPng png) {
+    Imagen imagen{fila, std::move(png)};
+    imagen.escala = std::min({1.0, kAnchoPagina / imagen.Ancho(), kAltoPagina / imagen.Alto()});
+    const double alto = std::floor(imagen.Alto() + kMargenImagen);
+    const double altoFila = std::min(alto, kAltoFilaMaximo);
+    if (altos.size() < static_cast<std::size_t>(fila)) altos.resize(static_cast<std::size_t>(fila), 0);
+    altos[static_cast<std::size_t>(fila) - 1] = altoFila;
+    imagenes.push_back(std::move(imagen));
+    return fila + static_cast<int>(std::ceil((alto - altoFila) / kAltoFilaDefecto));
+}
+
+bool HojaExcel::Apaisada() const {
+    std::size_t columnas = anchos.size();
+    for (const auto& f : filas) columnas = std::max(columnas, f.size());
+    double ancho = 0;
+    for (std::size_t c = 0; c < columnas; ++c)
+        ancho += PuntosDeAncho(c < anchos.size() && anchos[c] > 0 ? anchos[c] : kAnchoColumnaDefecto);
+    for (const Imagen& i : imagenes) ancho = std::max(ancho, i.Ancho());
+    double alto = 0;
+    for (std::size_t f = 0; f < std::max(filas.size(), altos.size()); ++f)
+        alto += f < altos.size() && altos[f] > 0 ? altos[f] : kAltoFilaDefecto;
+    return ancho > alto;
 }
 
 bool HojaExcel::Negrita(int fila, int columna) const { return Marca(filasNegrita, fila) || Marca(columnasNegrita, columna); }
@@ -107,10 +114,11 @@ std::string NombreHojaValido(const std::string& titulo, const std::vector<std::s
 
 CeldaExcel CeldaDeTexto(std::string texto, bool soloTexto) {
     CeldaExcel c;
-    if (!soloTexto) {
-        std::string recortado = texto;
-        RecortarBlancos(recortado);
-        c.esNumero = !recortado.empty() && numfmt::ParseNumber(recortado, '.', c.numero) && std::isfinite(c.numero);
+    CifraTexto cifra;
+    if (!soloTexto && LeerCifra(texto, '.', cifra) && cifra.letras.empty()) {
+        c.esNumero = true;
+        c.numero = cifra.valor;
+        c.formato = std::move(cifra.formato);
     }
     c.texto = std::move(texto);
     return c;
@@ -317,38 +325,48 @@ bool TMsExcel::EscribirRejilla(const RejillaTexto& rejilla, int desplazamientoFi
 
 bool TMsExcel::EscribirRejillaEn(const RejillaTexto& g, int o, int p) {
     if (!HojaPropia()) return false;
-    const int columnas = g.Columnas();
-    const int filas = g.Filas();
-    if (columnas <= 0 || filas <= 0) return true;
-    if (o < 0 || p < 0 || !EsEnExcel(o + filas, p + columnas)) return Falla("La tabla no cabe en la hoja");
-    const int fijasC = std::min(g.columnasFijas, columnas);
-    const int fijasF = std::min(g.filasFijas, filas);
+    if (g.Columnas() <= 0 || g.Filas() <= 0) return true;
+    const BloqueHoja b = BloqueRejilla(g, false);
+    if (o < 0 || p < 0 || !EsEnExcel(o + b.filas, p + b.columnas)) return Falla("La tabla no cabe en la hoja");
     HojaExcel& h = *hoja_;
-    TformBarPro::Iniciar("Exportando a Microsoft Excel", filas);
-    for (int i = 1; i <= fijasC; ++i) Marcar(h.columnasNegrita, p + i);
-    for (int j = 0; j < fijasF; ++j) Marcar(h.filasNegrita, o + j + 1);
-    const char decimal = CurrentWorkspace().Regional.decimal;
-    const bool reempSalto = LeerIniBool("Office", "ReempSalto");
-    std::vector<double> anchos(static_cast<std::size_t>(columnas), 0);
-    for (int r = 0; r < filas; ++r) {
-        for (int c = 0; c < columnas; ++c) {
-            std::string t = TextoRejilla(g.Celda(c, r), decimal != '.' && r > 1 && c > 0, decimal, reempSalto);
-            if (t.empty()) continue;
-            auto& ancho = anchos[static_cast<std::size_t>(c)];
-            ancho = std::max(ancho, AnchoTexto(t));
-            h.PonerCelda(r + o + 1, c + p + 1, CeldaDeTexto(std::move(t), r < fijasF || c < fijasC));
-        }
-        TformBarPro::Avanzar();
-    }
-    if (h.anchos.size() < static_cast<std::size_t>(p + columnas)) h.anchos.resize(static_cast<std::size_t>(p + columnas), 0);
-    for (int j = 1; j <= columnas; ++j) {
-        h.anchos[static_cast<std::size_t>(p + j - 1)] = anchos[static_cast<std::size_t>(j - 1)];
-        if (j > 1) Marcar(h.columnasDerecha, p + j);
-    }
-    h.filasCongeladas = fijasF + o;
-    h.columnasCongeladas = fijasC + p;
+    TformBarPro::Iniciar("Exportando a Microsoft Excel", g.Filas());
+    for (int i = 1; i <= b.columnasFijas; ++i) Marcar(h.columnasNegrita, p + i);
+    for (int j = 0; j < b.filasFijas; ++j) Marcar(h.filasNegrita, o + j + 1);
+    PonerBloque(b, o + 1, p + 1, [] { TformBarPro::Avanzar(); });
+    h.filasCongeladas = b.filasFijas + o;
+    h.columnasCongeladas = b.columnasFijas + p;
     TformBarPro::Terminar();
     return true;
+}
+
+BloqueHoja TMsExcel::BloqueRejilla(const RejillaTexto& g, bool resultados) {
+    if (resultados) return RejillaEnHoja(g, {',', false, true});
+    return RejillaEnHoja(g, {CurrentWorkspace().Regional.decimal, LeerIniBool("Office", "ReempSalto"), false});
+}
+
+void TMsExcel::PonerBloque(const BloqueHoja& b, int fila, int columna, const std::function<void()>& trasFila) {
+    HojaExcel& h = *hoja_;
+    std::size_t k = 0;
+    for (std::size_t r = 0; r < b.filaDe.size(); ++r) {
+        const int hasta = r + 1 < b.filaDe.size() ? b.filaDe[r + 1] : b.filas;
+        for (; k < b.celdas.size() && b.celdas[k].fila < hasta; ++k) {
+            const CeldaBloque& c = b.celdas[k];
+            h.PonerCelda(fila + c.fila, columna + c.columna, {c.texto, c.numero, c.esNumero, c.formato});
+        }
+        if (trasFila) trasFila();
+    }
+    const auto crecer = [](auto& v, int n) {
+        if (v.size() < static_cast<std::size_t>(n)) v.resize(static_cast<std::size_t>(n), 0);
+    };
+    crecer(h.anchos, columna - 1 + b.columnas);
+    for (int j = 0; j < b.columnas; ++j) {
+        const auto i = static_cast<std::size_t>(j);
+        h.anchos[static_cast<std::size_t>(columna - 1 + j)] = std::max(h.anchos[static_cast<std::size_t>(columna - 1 + j)], b.anchos[i]);
+        if (j > 0 && !b.columnasLetras[i]) Marcar(h.columnasDerecha, columna + j);
+    }
+    crecer(h.altos, fila - 1 + b.filas);
+    for (int j = 0; j < b.filas; ++j)
+        if (b.altos[static_cast<std::size_t>(j)] > 0) h.altos[static_cast<std::size_t>(fila - 1 + j)] = b.altos[static_cast<std::size_t>(j)];
 }
 
 bool TMsExcel::AnadirImagen(const std::string& fichero) {
@@ -379,15 +397,16 @@ bool TMsExcel::PonerImagen(ImagenPng png) {
     TformBarPro::Iniciar("Exportando imagen", 3);
     ++filaImagen_;
     TformBarPro::Avanzar();
-    HojaExcel& h = *hoja_;
-    const double alto = static_cast<int>(PuntosDePixeles(png.alto) + 5);
-    h.imagenes.push_back({filaImagen_, std::move(png)});
+    filaImagen_ = hoja_->ColocarImagen(filaImagen_, std::move(png));
     TformBarPro::Avanzar();
-    if (h.altos.size() < static_cast<std::size_t>(filaImagen_)) h.altos.resize(static_cast<std::size_t>(filaImagen_), 0);
-    h.altos[static_cast<std::size_t>(filaImagen_) - 1] = alto;
     TformBarPro::Avanzar();
     TformBarPro::Terminar();
     return true;
+}
+
+void TMsExcel::EscribirPieImagen(const std::string& texto) {
+    if (texto.empty() || !HojaPropia()) return;
+    hoja_->PonerCelda(++filaImagen_, 1, CeldaDeTexto(texto, true));
 }
 
 bool TMsExcel::AbrirPaquete(const std::string& fichero) {

@@ -6,6 +6,7 @@
 // Rows and columns count from 1. Operations that can fail answer false and
 // leave the reason in Motivo(); what was written before stays.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -18,12 +19,15 @@
 
 class LibroExcel;
 class PaqueteOoxml;
+struct BloqueHoja;
 
-// One cell written by the program: a text, or a number with its text.
+// One cell written by the program: a text, or a number with its text and
+// the number format that text shows ("" for General).
 struct CeldaExcel {
     std::string texto;
     double numero = 0;
     bool esNumero = false;
+    std::string formato;
     bool Vacia() const { return texto.empty(); }
 };
 
@@ -54,6 +58,9 @@ struct HojaExcel {
     struct Imagen {
         int fila = 0;
         ImagenPng png;
+        double escala = 1;  // of its own size, to fit the printed page
+        double Ancho() const { return PuntosDePixeles(png.ancho) * escala; }
+        double Alto() const { return PuntosDePixeles(png.alto) * escala; }
     };
     std::vector<Imagen> imagenes;
     // The results' looks: the font of every cell, and each cell's own.
@@ -67,6 +74,12 @@ struct HojaExcel {
 
     const CeldaExcel* Celda(int fila, int columna) const;
     void PonerCelda(int fila, int columna, CeldaExcel celda);
+    // The picture at column 1 of the row, scaled down to the printed page,
+    // its row as high as the picture + 5 points up to Excel's highest row;
+    // the last row it covers.
+    int ColocarImagen(int fila, ImagenPng png);
+    // Wider than tall: printed in landscape.
+    bool Apaisada() const;
     bool Negrita(int fila, int columna) const;
     bool Derecha(int columna) const;
 };
@@ -89,7 +102,8 @@ public:
     bool NombrarHoja(const std::string& titulo);
     void PonerCabecera(const std::string& texto, int posicion);
     void PonerPie(const std::string& texto, int posicion);
-    void EscribirPieImagen(const std::string&) {}
+    // The caption in column 1 of the next picture row: the picture goes under it.
+    void EscribirPieImagen(const std::string& texto);
     bool PonerCelda(int fila, int columna, const std::string& texto);
     std::string LeerCelda(int fila, int columna);
     bool GuardarLibro(const std::string& fichero);
@@ -123,8 +137,13 @@ public:
     // Thin lines inside the range, a thick outline.
     void PonerBordes(int primeraFila, int primeraColumna, int ultimaFila, int ultimaColumna);
     // The k-th picture of the workbook goes k rows below fila, in column 1, its
-    // row as high as the picture + 5 points; false when it does not read (skipped and counted).
-    bool InsertarImagen(std::string png, int fila);
+    // row as high as the picture + 5 points; the first row below the picture,
+    // or 0 when it does not read (skipped and counted).
+    int InsertarImagen(std::string png, int fila);
+    // The grid from the sheet row given, typed as EscribirCelda types a text;
+    // the cells of its first two rows and columns bold, framed; the sheet rows
+    // it took. trasFila runs after each grid row.
+    int EscribirTablaResultados(const RejillaTexto& rejilla, int fila, const std::function<void()>& trasFila);
     bool GuardarComo(const std::string& fichero) { return GuardarLibro(fichero); }
     bool AbrirLibro(const std::string& fichero) { return AbrirFichero(fichero); }
     void Cerrar() { Finalizar(); }
@@ -143,6 +162,13 @@ public:
 private:
     bool HayLibro();
     bool HojaPropia();
+    // The grid as its sheet block, typed as Excel types the texts: the
+    // grid writer's with the regional decimal separator past the headers,
+    // the results' with "," anywhere.
+    static BloqueHoja BloqueRejilla(const RejillaTexto& rejilla, bool resultados);
+    // The block's cells from the sheet cell (fila, columna), with its widths,
+    // heights and right-aligned figure columns; trasFila after each grid row.
+    void PonerBloque(const BloqueHoja& bloque, int fila, int columna, const std::function<void()>& trasFila);
     int IndiceHoja(const std::string& nombre) const;
     int IndiceActual() const;
     std::string NombreLibreHoja();
@@ -165,5 +191,7 @@ private:
 std::string LetrasColumna(int columna);
 // A sheet name Excel accepts, unique among the names (ignoring case).
 std::string NombreHojaValido(const std::string& titulo, const std::vector<std::string>& otros);
-// The type a written text takes: a number when its whole trimmed text is one.
+// The type a written text takes, as Excel takes the text of a cell's value:
+// a number (a percentage as its fraction) with the format its text shows
+// when its whole trimmed text is one.
 CeldaExcel CeldaDeTexto(std::string texto, bool soloTexto);

@@ -4,13 +4,13 @@
 #include "model/StringUtils.h"
 #include "output/office/FormatoResultadosOffice.h"
 #include "output/office/MsExcel.h"
+#include "output/office/RejillaEnHoja.h"
 #include "shell/ShellServices.h"
 
 namespace {
 
 constexpr int kMaxFilas = 1048576;
 constexpr int kMaxColumnas = 16384;
-constexpr double kMargenImagen = 5;
 enum Borde { kArriba = 0, kIzquierda = 1, kAbajo = 2, kDerecha = 3 };
 constexpr std::uint8_t kFino = 1;
 constexpr std::uint8_t kGrueso = 2;
@@ -110,19 +110,29 @@ void TMsExcel::PonerBordes(int f1, int c1, int f2, int c2) {
         }
 }
 
-bool TMsExcel::InsertarImagen(std::string png, int fila) {
+int TMsExcel::InsertarImagen(std::string png, int fila) {
     ImagenPng imagen;
-    if (!HojaPropia() || !TomarBytesPng(std::move(png), imagen, motivo_, imagenesOmitidas_)) return false;
+    if (!HojaPropia() || !TomarBytesPng(std::move(png), imagen, motivo_, imagenesOmitidas_)) return 0;
     TformBarPro::Iniciar("Exportando imagen", 3);
     const int destino = std::clamp(fila + ++imagenesLibro_, 1, kMaxFilas);
     TformBarPro::Avanzar();
-    if (hoja_->altos.size() < static_cast<std::size_t>(destino)) hoja_->altos.resize(static_cast<std::size_t>(destino));
-    hoja_->altos[static_cast<std::size_t>(destino) - 1] = PuntosDePixeles(imagen.alto) + kMargenImagen;
+    const int ultima = hoja_->ColocarImagen(destino, std::move(imagen));
     TformBarPro::Avanzar();
-    hoja_->imagenes.push_back({destino, std::move(imagen)});
     TformBarPro::Avanzar();
     TformBarPro::Terminar();
-    return true;
+    return ultima + 1;
+}
+
+int TMsExcel::EscribirTablaResultados(const RejillaTexto& g, int fila, const std::function<void()>& trasFila) {
+    if (!HojaPropia()) return 0;
+    const BloqueHoja b = BloqueRejilla(g, true);
+    if (!EnHoja(fila + b.filas - 1, b.columnas)) return 0;
+    PonerBloque(b, fila, 1, trasFila);
+    for (const CeldaBloque& c : b.celdas)
+        if (c.filaRejilla <= 1 || c.columnaRejilla <= 1)
+            if (EstiloCeldaExcel* e = EstiloPropio(fila + c.fila, 1 + c.columna)) e->negrita = true;
+    PonerBordes(fila, 1, fila + b.filas - 1, b.columnas);
+    return b.filas;
 }
 
 bool TMsExcel::CopiarColumna(int columna) {

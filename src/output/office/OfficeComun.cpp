@@ -67,6 +67,16 @@ std::string LimpiarNombreOffice(std::string_view titulo) {
     return t;
 }
 
+std::string NombreFicheroOffice(const std::string& nombre, const char* defecto) {
+    std::string limpio = LimpiarNombreOffice(nombre);
+    ReemplazarTexto(limpio, ",", "");
+    ReemplazarTexto(limpio, "__", "_");
+    const std::size_t a = limpio.find_first_not_of('_');
+    limpio = a == std::string::npos ? std::string() : limpio.substr(a, limpio.find_last_not_of('_') - a + 1);
+    if (limpio.empty() || limpio == "." || limpio == "..") limpio = defecto;
+    return limpio;
+}
+
 const std::string& CarpetaOffice() { return Carpeta(); }
 void AsignarCarpetaOffice(const std::string& carpeta) { Carpeta() = carpeta; }
 

@@ -12,6 +12,10 @@
 // as "_"; the double quote removed, "[" and "]" as "(" and ")". What is still
 // unfit for a file name ("\", NUL and other control characters) becomes "_".
 std::string LimpiarNombreOffice(std::string_view titulo);
+// The one safe file-name component of a title: LimpiarNombreOffice without
+// commas and without "_" at either end; defecto for one that leaves nothing
+// (or only "." or "..").
+std::string NombreFicheroOffice(const std::string& nombre, const char* defecto);
 
 // The folder put in front of Office file names that hold none; empty at start.
 const std::string& CarpetaOffice();

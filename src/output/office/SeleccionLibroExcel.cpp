@@ -102,8 +102,9 @@ bool ExportarSeleccionLibroExcel(const RejillaTexto& rejilla, const SeleccionRej
         return false;
     if (!EscribirEn(x, trabajo, columna, fila, hoja)) return false;
     if (ruta.empty()) {
-        ruta = CrearFicheroUnico(CarpetaTemporal(), "Celvane", ".xlsx", "_");
-        if (ruta.empty()) return Error(Traducir("No se puede crear un fichero en la carpeta") + " " + CarpetaTemporal());
+        const std::string carpeta = CarpetaDocumentosOffice();
+        ruta = CrearFicheroUnico(carpeta, "Celvane", ".xlsx", "_", kPermisosDocumentoOffice);
+        if (ruta.empty()) return Error(Traducir("No se puede crear un fichero en la carpeta") + " " + carpeta);
         if (!x.GuardarLibro(ruta)) return Error(x.Motivo());
         x.Mostrar();
         return true;

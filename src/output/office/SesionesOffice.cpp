@@ -1,20 +1,29 @@
 #include "output/office/SesionesOffice.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <system_error>
 #include <utility>
 
 #include "macros/FicherosUnicos.h"
 #include "model/CeldaTabla.h"
+#include "output/TextoHtml.h"
 #include "output/office/MsExcel.h"
 #include "output/office/MsPPT.h"
 #include "output/office/MsWord.h"
+#include "platform/Files.h"
 #include "platform/TempFolder.h"
+#include "shell/GestionEstudios.h"
 #include "shell/ShellServices.h"
+#include "study/EstudioActual.h"
 
 namespace {
 
-constexpr const char* kBaseTemporal = "Celvane";
+constexpr const char* kBaseDocumento = "Celvane";
+constexpr const char* kSinCarpeta = "No se puede crear un fichero en la carpeta ";
 
 // What differs between the three applications' writers.
 template <class W>
@@ -27,8 +36,8 @@ struct Aplicacion<TMsWord> {
     static bool Abrir(TMsWord& w, const std::string& f) { return w.AbrirFichero(f) && w.NuevaPagina(); }
     static bool Guardar(TMsWord& w, const std::string& f) { return w.GuardarDocumento(f); }
     static bool Rejilla(TMsWord& w, const RejillaTexto& r) { return w.EscribirRejilla(r); }
-    static bool Imagen(TMsWord& w, const std::string& f, const std::string& rotulo) {
-        return (rotulo.empty() || w.EscribirParrafo(rotulo)) && w.AnadirImagen(f);
+    static bool Imagen(TMsWord& w, std::string png, const std::string& rotulo) {
+        return (rotulo.empty() || w.EscribirParrafo(rotulo)) && w.AnadirImagenPng(std::move(png));
     }
 };
 
@@ -43,7 +52,7 @@ struct Aplicacion<TMsExcel> {
     }
     static bool Guardar(TMsExcel& w, const std::string& f) { return w.GuardarLibro(f); }
     static bool Rejilla(TMsExcel& w, const RejillaTexto& r) { return w.EscribirRejilla(r, 0); }
-    static bool Imagen(TMsExcel& w, const std::string& f, const std::string&) { return w.AnadirImagen(f); }
+    static bool Imagen(TMsExcel& w, std::string png, const std::string&) { return w.AnadirImagenPng(std::move(png)); }
 };
 
 template <>
@@ -53,7 +62,7 @@ struct Aplicacion<TMSPPT> {
     static bool Abrir(TMSPPT& w, const std::string& f) { return w.AbrirPresentacion(f) && w.NuevaDiapositiva(); }
     static bool Guardar(TMSPPT& w, const std::string& f) { return w.GuardarPresentacion(f); }
     static bool Rejilla(TMSPPT& w, const RejillaTexto& r) { return w.EscribirRejilla(r); }
-    static bool Imagen(TMSPPT& w, const std::string& f, const std::string&) { return w.AnadirImagen(f); }
+    static bool Imagen(TMSPPT& w, std::string png, const std::string&) { return w.AnadirImagenPng(std::move(png)); }
 };
 
 template <class W>
@@ -79,17 +88,24 @@ bool Iniciar(const std::string& fichero, int& estado) {
     return true;
 }
 
-// Saves the document (under a unique temporary name when ruta is empty) and
-// opens it; false with the reason shown.
+// Saves the document under ruta or, when it is empty, under a unique name
+// made from nombre in the documents' folder, and opens it; false with the
+// reason shown (a file of ours that could not be written goes).
 template <class W>
-bool GuardarYMostrar(W& w, std::string ruta) {
+bool GuardarYMostrar(W& w, std::string ruta, const std::string& nombre) {
     const AplicacionOffice cual = Aplicacion<W>::kCual;
-    if (ruta.empty()) ruta = CrearFicheroUnico(CarpetaTemporal(), kBaseTemporal, ExtensionOffice(cual), "_");
-    if (ruta.empty()) {
-        MostrarError("No se puede crear un fichero en la carpeta " + CarpetaTemporal(), TituloOffice(cual));
-        return false;
+    const bool unico = ruta.empty();
+    if (unico) {
+        const std::string carpeta = CarpetaDocumentosOffice();
+        ruta = CrearFicheroUnico(carpeta, NombreFicheroOffice(nombre, kBaseDocumento), ExtensionOffice(cual), "_",
+                                 kPermisosDocumentoOffice);
+        if (ruta.empty()) {
+            MostrarError(kSinCarpeta + carpeta + ": " + files::MotivoError(errno), TituloOffice(cual));
+            return false;
+        }
     }
     if (!Aplicacion<W>::Guardar(w, ruta)) {
+        if (unico) std::remove(ruta.c_str());
         MostrarError(w.Motivo(), TituloOffice(cual));
         return false;
     }
@@ -103,7 +119,7 @@ void Cerrar(bool salir) {
     if (!w || !salir) return;
     std::string ruta = w->Nombre();
     if (ruta.empty() && Peticion()) ruta = Peticion()(Aplicacion<W>::kCual);
-    if (!GuardarYMostrar(*w, ruta) && !ruta.empty()) GuardarYMostrar(*w, std::string());
+    if (!GuardarYMostrar(*w, ruta, {}) && !ruta.empty()) GuardarYMostrar(*w, std::string(), {});
 }
 
 // The open document, or a new one in nueva; null with the reason shown when
@@ -117,16 +133,8 @@ W* Destino(std::unique_ptr<W>& nueva) {
     return nullptr;
 }
 
-// A new document is saved and opened for the user; the open one stays open.
 template <class W>
-bool Terminar(W& w, bool escrito, const std::unique_ptr<W>& nueva) {
-    if (!escrito) MostrarError(w.Motivo(), TituloOffice(Aplicacion<W>::kCual));
-    if (!nueva) return escrito;
-    return GuardarYMostrar(w, std::string()) && escrito;
-}
-
-template <class W>
-bool CopiarSeleccion(const RejillaTexto& rejilla, const SeleccionRejilla& s, bool prefijos) {
+bool CopiarSeleccion(const RejillaTexto& rejilla, const SeleccionRejilla& s, bool prefijos, const std::string& nombre) {
     const AplicacionOffice cual = Aplicacion<W>::kCual;
     if (s.izquierda == s.derecha && s.arriba == s.abajo) {
         MostrarError(kMensajeSeleccionCelda, TituloOffice(cual));
@@ -135,19 +143,37 @@ bool CopiarSeleccion(const RejillaTexto& rejilla, const SeleccionRejilla& s, boo
     const RejillaTexto trabajo = RejillaSeleccionOffice(rejilla, s, prefijos, cual);
     std::unique_ptr<W> nueva;
     W* w = Destino(nueva);
-    return w && Terminar(*w, Aplicacion<W>::Rejilla(*w, trabajo), nueva);
+    if (!w) return false;
+    if (!Aplicacion<W>::Rejilla(*w, trabajo)) {
+        MostrarError(w->Motivo(), TituloOffice(cual));
+        return false;
+    }
+    return !nueva || GuardarYMostrar(*w, std::string(), nombre);
 }
 
+// Each picture is read before anything of it is written, so a picture that
+// does not read leaves neither its caption nor an empty document.
 template <class W>
-bool EnviarImagenes(const std::vector<std::string>& imagenes, const std::vector<std::string>& rotulos) {
+bool EnviarImagenes(const std::vector<std::string>& imagenes, const std::vector<std::string>& rotulos,
+                    const std::string& nombre) {
     if (imagenes.empty()) return false;
     std::unique_ptr<W> nueva;
     W* w = Destino(nueva);
     if (!w) return false;
-    bool escrito = true;
-    for (std::size_t i = 0; i < imagenes.size() && escrito; ++i)
-        escrito = Aplicacion<W>::Imagen(*w, imagenes[i], i < rotulos.size() ? rotulos[i] : std::string());
-    return Terminar(*w, escrito, nueva);
+    std::string fallos;
+    int escritas = 0;
+    for (std::size_t i = 0; i < imagenes.size(); ++i) {
+        ImagenPng png;
+        std::string motivo;
+        if (LeerFicheroPng(imagenes[i], png, motivo) &&
+            Aplicacion<W>::Imagen(*w, std::move(png.bytes), i < rotulos.size() ? rotulos[i] : std::string()))
+            ++escritas;
+        else
+            fallos += (fallos.empty() ? "" : "\r") + (motivo.empty() ? w->Motivo() : motivo);
+    }
+    if (!fallos.empty()) MostrarError(fallos, TituloOffice(Aplicacion<W>::kCual));
+    if (nueva && escritas > 0 && !GuardarYMostrar(*w, std::string(), nombre)) return false;
+    return fallos.empty();
 }
 
 std::string TextoTrabajo(const std::string& texto, bool prefijos, AplicacionOffice aplicacion) {
@@ -240,34 +266,90 @@ RejillaTexto RejillaSeleccionOffice(const RejillaTexto& origen, const SeleccionR
     return trabajo;
 }
 
-bool CopiarSeleccionAExcel(const RejillaTexto& rejilla, const SeleccionRejilla& s, bool prefijos) {
-    return CopiarSeleccion<TMsExcel>(rejilla, s, prefijos);
+std::string CarpetaDocumentosOffice() {
+    std::string carpeta = CarpetaOffice();
+    if (carpeta.empty() && EntradaEstudioActual() && !EstudioSinTitulo(EstudioActual()))
+        carpeta = std::filesystem::path(EstudioActual().NombreFichero).parent_path().string();
+    if (carpeta.empty()) {
+        std::error_code ec;
+        carpeta = std::filesystem::current_path(ec).string();
+    }
+    if (carpeta.empty() || carpeta.back() != '/') carpeta += '/';
+    return carpeta;
 }
-bool CopiarSeleccionAWord(const RejillaTexto& rejilla, const SeleccionRejilla& s, bool prefijos) {
-    return CopiarSeleccion<TMsWord>(rejilla, s, prefijos);
+
+bool CopiarSeleccionAExcel(const RejillaTexto& rejilla, const SeleccionRejilla& s, bool prefijos,
+                           const std::string& nombre) {
+    return CopiarSeleccion<TMsExcel>(rejilla, s, prefijos, nombre);
 }
-bool CopiarSeleccionAPowerPoint(const RejillaTexto& rejilla, const SeleccionRejilla& s, bool prefijos) {
-    return CopiarSeleccion<TMSPPT>(rejilla, s, prefijos);
+bool CopiarSeleccionAWord(const RejillaTexto& rejilla, const SeleccionRejilla& s, bool prefijos,
+                          const std::string& nombre) {
+    return CopiarSeleccion<TMsWord>(rejilla, s, prefijos, nombre);
+}
+bool CopiarSeleccionAPowerPoint(const RejillaTexto& rejilla, const SeleccionRejilla& s, bool prefijos,
+                                const std::string& nombre) {
+    return CopiarSeleccion<TMSPPT>(rejilla, s, prefijos, nombre);
 }
 
 bool CopiarSeleccionAOffice(AplicacionOffice aplicacion, const RejillaTexto& rejilla, const SeleccionRejilla& s,
-                            bool prefijos) {
+                            bool prefijos, const std::string& nombre) {
     switch (aplicacion) {
-        case AplicacionOffice::Word: return CopiarSeleccionAWord(rejilla, s, prefijos);
-        case AplicacionOffice::Excel: return CopiarSeleccionAExcel(rejilla, s, prefijos);
-        case AplicacionOffice::PowerPoint: return CopiarSeleccionAPowerPoint(rejilla, s, prefijos);
+        case AplicacionOffice::Word: return CopiarSeleccionAWord(rejilla, s, prefijos, nombre);
+        case AplicacionOffice::Excel: return CopiarSeleccionAExcel(rejilla, s, prefijos, nombre);
+        case AplicacionOffice::PowerPoint: return CopiarSeleccionAPowerPoint(rejilla, s, prefijos, nombre);
     }
     return false;
 }
 
-bool EnviarImagenesAWord(const std::vector<std::string>& imagenes, const std::vector<std::string>& rotulos) {
-    return EnviarImagenes<TMsWord>(imagenes, rotulos);
+bool EnviarImagenesAWord(const std::vector<std::string>& imagenes, const std::vector<std::string>& rotulos,
+                         const std::string& nombre) {
+    return EnviarImagenes<TMsWord>(imagenes, rotulos, nombre);
 }
-bool EnviarImagenesAExcel(const std::vector<std::string>& imagenes, const std::vector<std::string>& rotulos) {
-    return EnviarImagenes<TMsExcel>(imagenes, rotulos);
+bool EnviarImagenesAExcel(const std::vector<std::string>& imagenes, const std::vector<std::string>& rotulos,
+                          const std::string& nombre) {
+    return EnviarImagenes<TMsExcel>(imagenes, rotulos, nombre);
 }
-bool EnviarImagenesAPowerPoint(const std::vector<std::string>& imagenes, const std::vector<std::string>& rotulos) {
-    return EnviarImagenes<TMSPPT>(imagenes, rotulos);
+bool EnviarImagenesAPowerPoint(const std::vector<std::string>& imagenes, const std::vector<std::string>& rotulos,
+                               const std::string& nombre) {
+    return EnviarImagenes<TMSPPT>(imagenes, rotulos, nombre);
+}
+
+bool EnviarImagenesAOffice(AplicacionOffice aplicacion, const std::vector<std::string>& imagenes,
+                           const std::vector<std::string>& rotulos, const std::string& nombre) {
+    switch (aplicacion) {
+        case AplicacionOffice::Word: return EnviarImagenesAWord(imagenes, rotulos, nombre);
+        case AplicacionOffice::Excel: return EnviarImagenesAExcel(imagenes, rotulos, nombre);
+        case AplicacionOffice::PowerPoint: return EnviarImagenesAPowerPoint(imagenes, rotulos, nombre);
+    }
+    return false;
+}
+
+bool EnviarPngAOffice(AplicacionOffice aplicacion, const std::vector<std::string>& pngs,
+                      const std::vector<std::string>& rotulos, const std::string& nombre) {
+    std::vector<std::string> ficheros;
+    std::string motivo;
+    for (const std::string& png : pngs) {
+        std::string fichero = GuardarImagenTemporal(png, motivo);
+        if (fichero.empty()) break;
+        ficheros.push_back(std::move(fichero));
+    }
+    const bool escritas = ficheros.size() == pngs.size();
+    if (!escritas) MostrarError(motivo, TituloOffice(aplicacion));
+    const bool enviadas = escritas && EnviarImagenesAOffice(aplicacion, ficheros, rotulos, nombre);
+    for (const std::string& f : ficheros) std::remove(f.c_str());
+    return enviadas;
 }
 
 std::string CrearImagenTemporal() { return CrearFicheroUnico(CarpetaTemporal(), "~temp", ".png", "_"); }
+
+std::string GuardarImagenTemporal(const std::string& png, std::string& motivo) {
+    const std::string fichero = CrearImagenTemporal();
+    if (fichero.empty()) {
+        motivo = kSinCarpeta + CarpetaTemporal() + ": " + files::MotivoError(errno);
+        return {};
+    }
+    if (ReescribirFichero(fichero, png)) return fichero;
+    motivo = "No se puede escribir la imagen " + fichero + ": " + files::MotivoError(errno);
+    std::remove(fichero.c_str());
+    return {};
+}

@@ -3,8 +3,8 @@
 // application, opened and closed from the main window), and the immediate
 // sendings of a grid's selected block and of pictures. While an
 // application's document is open every sending writes into it; otherwise a
-// sending writes a new document, saves it under a unique name in the
-// temporary folder and opens it with the desktop's opener.
+// sending writes a new document, saves it under a unique name in the folder
+// of the Office documents and opens it with the desktop's opener.
 #include <functional>
 #include <string>
 #include <vector>
@@ -48,7 +48,7 @@ TMsExcel* SesionExcel();
 TMSPPT* SesionPowerPoint();
 
 // The file a document opened without one is saved to when it is closed;
-// "" saves it under a unique name in the temporary folder. The interface
+// "" saves it under a unique name in the folder of the Office documents. The interface
 // installs the question; by default no name is given.
 using PeticionFicheroOffice = std::function<std::string(AplicacionOffice aplicacion)>;
 PeticionFicheroOffice InstalarPeticionFicheroOffice(PeticionFicheroOffice peticion);
@@ -66,20 +66,45 @@ inline constexpr const char* kMensajeSeleccionCelda = "Ha de seleccionar un conj
 RejillaTexto RejillaSeleccionOffice(const RejillaTexto& origen, const SeleccionRejilla& seleccion, bool prefijos,
                                     AplicacionOffice aplicacion);
 
-// The selected block to the application; a single cell is refused with the
-// error box. False, with the reason shown, when nothing could be written.
-bool CopiarSeleccionAExcel(const RejillaTexto& rejilla, const SeleccionRejilla& seleccion, bool prefijos);
-bool CopiarSeleccionAWord(const RejillaTexto& rejilla, const SeleccionRejilla& seleccion, bool prefijos);
-bool CopiarSeleccionAPowerPoint(const RejillaTexto& rejilla, const SeleccionRejilla& seleccion, bool prefijos);
-bool CopiarSeleccionAOffice(AplicacionOffice aplicacion, const RejillaTexto& rejilla,
-                            const SeleccionRejilla& seleccion, bool prefijos);
+// Documents are the user's: created with the usual permissions, less the umask.
+inline constexpr int kPermisosDocumentoOffice = 0666;
+// Where documents written without an open one are saved: the Office folder
+// when it is set, else the current study's folder, else the current folder;
+// with its "/".
+std::string CarpetaDocumentosOffice();
 
-// The PNG pictures in list order; Word writes each non-empty caption before
-// its picture. An empty list starts nothing.
-bool EnviarImagenesAWord(const std::vector<std::string>& imagenes, const std::vector<std::string>& rotulos);
-bool EnviarImagenesAExcel(const std::vector<std::string>& imagenes, const std::vector<std::string>& rotulos);
-bool EnviarImagenesAPowerPoint(const std::vector<std::string>& imagenes, const std::vector<std::string>& rotulos);
+// The selected block to the application; a single cell is refused with the
+// error box. A new document takes nombre (cleaned, "Celvane" when empty) as
+// its file's name. False, with the reason shown, when nothing could be written.
+bool CopiarSeleccionAExcel(const RejillaTexto& rejilla, const SeleccionRejilla& seleccion, bool prefijos,
+                           const std::string& nombre = {});
+bool CopiarSeleccionAWord(const RejillaTexto& rejilla, const SeleccionRejilla& seleccion, bool prefijos,
+                          const std::string& nombre = {});
+bool CopiarSeleccionAPowerPoint(const RejillaTexto& rejilla, const SeleccionRejilla& seleccion, bool prefijos,
+                                const std::string& nombre = {});
+bool CopiarSeleccionAOffice(AplicacionOffice aplicacion, const RejillaTexto& rejilla,
+                            const SeleccionRejilla& seleccion, bool prefijos, const std::string& nombre = {});
+
+// The PNG picture files in list order; Word writes each non-empty caption
+// before its picture. A picture that does not read is skipped and named in
+// one message; a new document that got no picture is neither saved nor
+// opened. An empty list starts nothing. True when every picture went.
+bool EnviarImagenesAWord(const std::vector<std::string>& imagenes, const std::vector<std::string>& rotulos,
+                         const std::string& nombre = {});
+bool EnviarImagenesAExcel(const std::vector<std::string>& imagenes, const std::vector<std::string>& rotulos,
+                          const std::string& nombre = {});
+bool EnviarImagenesAPowerPoint(const std::vector<std::string>& imagenes, const std::vector<std::string>& rotulos,
+                               const std::string& nombre = {});
+bool EnviarImagenesAOffice(AplicacionOffice aplicacion, const std::vector<std::string>& imagenes,
+                           const std::vector<std::string>& rotulos, const std::string& nombre = {});
+// The PNG pictures given as bytes (a chart window's), each through a file of
+// its own in the temporary folder, deleted once sent.
+bool EnviarPngAOffice(AplicacionOffice aplicacion, const std::vector<std::string>& pngs,
+                      const std::vector<std::string>& rotulos, const std::string& nombre = {});
 
 // A new empty picture file of the temporary folder, "~temp.png" or a numbered
 // variant, created exclusively; "" when the folder takes none.
 std::string CrearImagenTemporal();
+// The PNG bytes in a new picture file of the temporary folder; its path, or
+// "" with the reason naming the file or the folder.
+std::string GuardarImagenTemporal(const std::string& png, std::string& motivo);

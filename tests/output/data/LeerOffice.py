@@ -42,6 +42,29 @@ def excel(fichero):
         print("imagenes", sum(d.count("<xdr:pic>") for d in dibujos))
 
 
+def pagina(fichero):
+    """How each sheet prints, and each picture's row and size in points."""
+    try:
+        import openpyxl
+    except ImportError:
+        falta("python3-openpyxl")
+    libro = openpyxl.load_workbook(fichero)
+    with zipfile.ZipFile(fichero) as z:
+        dibujos = {n: ET.fromstring(z.read(n)) for n in z.namelist() if n.startswith("xl/drawings/drawing")}
+    xdr = "{http://schemas.openxmlformats.org/drawingml/2006/spreadsheetDrawing}"
+    for hoja in libro.worksheets:
+        ajuste = hoja.sheet_properties.pageSetUpPr
+        print("hoja", hoja.title, hoja.page_setup.orientation or "portrait",
+              "ajuste" if ajuste is not None and ajuste.fitToPage else "-",
+              hoja.page_setup.fitToWidth or 1, hoja.page_setup.fitToHeight)
+        for imagen in hoja._images:
+            print("imagen fila", imagen.anchor._from.row + 1)
+    for nombre, dibujo in sorted(dibujos.items()):
+        for pic in dibujo.iter(xdr + "pic"):
+            ext = pic.find(".//" + A + "ext")
+            print("tamano", puntos(ext.get("cx")), puntos(ext.get("cy")))
+
+
 def datos(fichero):
     """A data workbook: each sheet's size, then every cell with its type and
     its number format where it has one."""
@@ -134,4 +157,4 @@ def powerpoint(fichero):
 
 
 if __name__ == "__main__":
-    {"xlsx": excel, "datos": datos, "docx": word, "pptx": powerpoint}[sys.argv[1]](sys.argv[2])
+    {"xlsx": excel, "datos": datos, "pagina": pagina, "docx": word, "pptx": powerpoint}[sys.argv[1]](sys.argv[2])

@@ -134,7 +134,7 @@ TEST_F(ColaOfficeTablas, AFrequencyWindowQueuesTheStudysFiguresSplitByRowBlocks)
 
     const std::vector<FicheroCreado> creados = Exportar(principal, "ExportaraMSExcel1");
     ASSERT_EQ(creados.size(), 1u) << "one window, one workbook";
-    EXPECT_EQ(creados[0].ruta, dir_ + "/A_x_B_.xlsx");
+    EXPECT_EQ(creados[0].ruta, dir_ + "/A_x_B.xlsx");
     const std::string hojas = Hojas(creados[0].ruta);
     if (sinLector_) GTEST_SKIP() << hojas;
     EXPECT_EQ(hojas, "Absolutos_(Zona)\nAbsolutos_(Edad)\n%_Verticales_(Zona)\n%_Verticales_(Edad)\n");
@@ -168,8 +168,8 @@ TEST_F(ColaOfficeTablas, TheInformationTreesWindowsNodeExportsEveryTableWindow) 
     ASSERT_EQ(info->currentItem()->text(0), QStringLiteral("Ventanas"));
     const std::vector<FicheroCreado> creados = Exportar(principal, "ExportaraMSWord1");
     ASSERT_EQ(creados.size(), 2u) << "one document per window";
-    EXPECT_EQ(creados[0].ruta, dir_ + "/A_x_B_.docx");
-    EXPECT_EQ(creados[1].ruta, dir_ + "/A_x_B__1.docx");
+    EXPECT_EQ(creados[0].ruta, dir_ + "/A_x_B.docx");
+    EXPECT_EQ(creados[1].ruta, dir_ + "/A_x_B_1.docx");
 }
 
 // The information tree lists each result window under "Ventanas"; the

@@ -1,0 +1,124 @@
+// The chart windows' "Pasar a Word", "Pasar a Excel" and "Pasar a
+// PowerPoint" buttons as a person meets them: each gives a document, in the
+// Office folder, whose picture is the chart's own, pixel for pixel.
+#include <QImage>
+#include <QPushButton>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "PruebaGraficosUi.h"
+#include "charts/GraficoXY.h"
+#include "charts/ui/FRGraMan.h"
+#include "charts/ui/FRGraTabul.h"
+#include "charts/ui/FRGrafXY.h"
+#include "output/office/OfficeComun.h"
+#include "output/office/PaqueteOoxml.h"
+#include "platform/TempFolder.h"
+#include "study/EstudioActual.h"
+#include "tabulation/Tabulacion.h"
+
+namespace {
+
+TEntradaTabula Entrada(const char* nombre) {
+    TEntradaTabula e;
+    e.Texto = nombre;
+    e.Item.Variable = IndiceVariable(nombre);
+    e.Item.Bases.Anadir(-1);
+    return e;
+}
+
+class OfficeGraficos : public PruebaGraficosUi {
+protected:
+    void SetUp() override {
+        PruebaGraficosUi::SetUp();
+        AsignarCarpetaOffice(dir_ + "/");
+        abridor_ = InstalarAbridorDocumentos([this](const std::string& ruta) {
+            abiertos_.push_back(ruta);
+            return true;
+        });
+    }
+    void TearDown() override {
+        InstalarAbridorDocumentos(abridor_);
+        AsignarCarpetaOffice("");
+        PruebaGraficosUi::TearDown();
+    }
+    // The one picture of the document the button wrote.
+    QImage Pulsar(QWidget& ventana, const char* boton, const char* media) {
+        abiertos_.clear();
+        auto* b = ventana.findChild<QPushButton*>(QString::fromLatin1(boton));
+        EXPECT_NE(b, nullptr) << boton;
+        if (!b) return {};
+        b->click();
+        EXPECT_EQ(abiertos_.size(), 1u) << boton;
+        if (abiertos_.size() != 1) return {};
+        EXPECT_EQ(std::filesystem::path(abiertos_[0]).parent_path(), std::filesystem::path(dir_)) << abiertos_[0];
+        PaqueteOoxml p;
+        std::string motivo;
+        EXPECT_TRUE(p.Leer(abiertos_[0], motivo)) << motivo;
+        const std::string* png = p.Parte(media);
+        EXPECT_NE(png, nullptr) << abiertos_[0] << ": " << media;
+        return png ? QImage::fromData(reinterpret_cast<const uchar*>(png->data()), static_cast<int>(png->size()))
+                   : QImage();
+    }
+    static int Pintados(const QImage& imagen) {
+        int n = 0;
+        for (int y = 0; y < imagen.height(); y += 2)
+            for (int x = 0; x < imagen.width(); x += 2) n += (imagen.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+        return n;
+    }
+
+    std::vector<std::string> abiertos_;
+    AbridorDocumentos abridor_;
+};
+
+TEST_F(OfficeGraficos, EachChartWindowsButtonsDeliverTheChartsOwnPicture) {
+    auto* tabla = new TTabulacion();
+    tabla->Definir({Entrada("SEXO")}, {Entrada("REGION")}, -1, 0, false);
+    tabla->Titulo = "SEXO x REGION";
+    PuntosGraficoXY puntos;
+    puntos.x = {1, 4, 2};
+    puntos.y = {2, 3, 9};
+    puntos.largas = {"Uno", "Dos", "Tres"};
+    puntos.cortas = {"1", "2", "3"};
+    puntos.grupos = {"1", "1", "2"};
+    auto manual = std::make_unique<TformGraMan>();
+    manual->AsignarTipo("BarVer");
+    auto tabulacion = std::make_unique<TformGraTabul>(*tabla);
+    auto xy = std::make_unique<TFormGrafXY>("Demo", "Eje X", "Eje Y", puntos);
+    struct Caso {
+        const char* nombre;
+        QWidget* ventana;
+        std::function<std::string()> png;
+    };
+    const Caso casos[] = {
+        {"tabulación", tabulacion.get(), [&] { return tabulacion->PngGrafico(); }},
+        {"manual", manual.get(), [&] { return manual->PngGrafico(); }},
+        {"XY", xy.get(), [&] { return xy->ImagenPng(); }},
+    };
+    const std::pair<const char*, const char*> botones[] = {
+        {"btnWord", "word/media/imagecv1.png"}, {"btnExcel", "xl/media/image1.png"}, {"btnPPT", "ppt/media/imagecv1.png"}};
+    for (const Caso& c : casos) {
+        c.ventana->resize(800, 600);
+        c.ventana->show();
+        const std::string png = c.png();
+        const QImage grafico = QImage::fromData(reinterpret_cast<const uchar*>(png.data()), static_cast<int>(png.size()));
+        ASSERT_FALSE(grafico.isNull()) << c.nombre;
+        for (const auto& [boton, media] : botones) {
+            const QImage imagen = Pulsar(*c.ventana, boton, media);
+            EXPECT_EQ(imagen.size(), grafico.size()) << c.nombre << " " << boton;
+            EXPECT_TRUE(imagen == grafico) << c.nombre << " " << boton;
+            EXPECT_GT(Pintados(imagen), 200) << c.nombre << " " << boton;
+        }
+    }
+    EXPECT_TRUE(shell_.Avisos().empty()) << shell_.Avisos().front().texto;
+    // The pictures went through files of their own, deleted once sent.
+    for (const auto& f : std::filesystem::directory_iterator(CarpetaTemporal()))
+        EXPECT_NE(f.path().extension(), ".png") << f.path();
+}
+
+}  // namespace
