@@ -34,15 +34,12 @@ struct FuenteResultados {
     std::int32_t color = 0;
 };
 
-// The study's results font; a font that is not installed gives way to its substitute, saying so.
+// The study's results font, the installed one standing in for it without a
+// word; a name or size that cannot be used is reported and the default taken.
 FuenteResultados LeerFuenteResultados() {
+    if (FuenteEstudioIlegible()) MostrarError(kErrorFuente, "Error");
     const FuenteOffice f = FuenteDefectoOffice();
-    FuenteResultados r{f.nombre, f.tam, EntradaEstudioActual() ? EstudioActual().Opciones.ColorFont : 0};
-    if (const std::string sustituto = SustitutoFuente()(r.nombre); !sustituto.empty()) {
-        MostrarError(kErrorFuente, "Error");
-        r.nombre = sustituto;
-    }
-    return r;
+    return {f.nombre, f.tam, EntradaEstudioActual() ? EstudioActual().Opciones.ColorFont : 0};
 }
 
 // The grid's fixed columns followed by columns desde to hasta.
@@ -63,11 +60,6 @@ ModoResultados ModoResultadosConfigurado() {
     if (modo == "1") return ModoResultados::Word;
     if (modo == "2") return ModoResultados::Excel;
     return ModoResultados::Html;
-}
-
-FuncionInstalada<std::string(const std::string&)>& SustitutoFuente() {
-    static FuncionInstalada<std::string(const std::string&)> funcion;
-    return funcion;
 }
 
 ResultadosOffice::ResultadosOffice(ModoResultados modo) : modo_(modo) {}

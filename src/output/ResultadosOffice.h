@@ -9,7 +9,6 @@
 #include <string_view>
 
 #include "output/RejillaTexto.h"
-#include "platform/FuncionInstalada.h"
 
 class TMsExcel;
 class TMsWord;
@@ -27,10 +26,6 @@ public:
     // The Office file now holds the results up to the block's end.
     virtual void DocumentoMostrado(const std::string& fichero) = 0;
 };
-
-// The family that stands in for a font that is not installed; "" when it is.
-// The interface installs it; without it every font counts as installed.
-FuncionInstalada<std::string(const std::string&)>& SustitutoFuente();
 
 class ResultadosOffice {
 public:

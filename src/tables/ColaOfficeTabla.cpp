@@ -2,6 +2,8 @@
 
 #include "output/ImpresionTablas.h"
 #include "output/office/ColaOffice.h"
+#include "shell/Traduccion.h"
+#include "study/EstudioActual.h"
 
 namespace {
 
@@ -143,5 +145,17 @@ std::vector<ParteOffice> PartesOffice(const RejillaTabla& tabla, const std::stri
 void EncolarPartesOffice(const RejillaTabla& tabla, const std::string& etiqueta, int division,
                          const DestinoColaTabla& destino) {
     for (const ParteOffice& p : PartesOffice(tabla, etiqueta, division))
-        EncolarTablaOffice(p.rejilla, destino.titulo, p.nombre, destino.clave, destino.pie, destino.cabecera);
+        EncolarTablaOffice(p.rejilla, destino.titulo, destino.titulo + "\r" + p.nombre, destino.clave, destino.pie,
+                           destino.cabecera);
+}
+
+std::string NotaPonderacion(const TTabulacion& tabla) {
+    if (tabla.VarPonderacion < 0 || tabla.VarPonderacion >= EstudioActual().NumVariables()) return {};
+    return Traducir("Ponderado por") + " " + EstudioActual().Variable(tabla.VarPonderacion)->Nombre();
+}
+
+std::string CabeceraConPonderacion(const std::string& cabecera, const TTabulacion& tabla) {
+    const std::string nota = NotaPonderacion(tabla);
+    if (nota.empty()) return cabecera;
+    return cabecera.empty() ? nota : cabecera + "\r" + nota;
 }

@@ -9,6 +9,7 @@
 
 #include "output/RejillaTexto.h"
 #include "tables/RejillaTabla.h"
+#include "tabulation/Tabulacion.h"
 
 enum DivisionOffice { kNoDividir = 0, kVariablePorVariable = 1, kPorColumnas = 2, kPorFilas = 3 };
 
@@ -33,8 +34,9 @@ struct ParteOffice {
 // table without such blocks goes whole.
 std::vector<ParteOffice> PartesOffice(const RejillaTabla& tabla, const std::string& etiqueta, int division);
 
-// Queues every part, each under the table's title, with the window's number
-// as key and the header and footer texts.
+// Queues every part under the table's title, headed by the title and, on a
+// line of its own, the part's name; with the window's number as key and the
+// header and footer texts.
 struct DestinoColaTabla {
     std::string titulo;
     int clave = 0;
@@ -42,3 +44,7 @@ struct DestinoColaTabla {
 };
 void EncolarPartesOffice(const RejillaTabla& tabla, const std::string& etiqueta, int division,
                          const DestinoColaTabla& destino);
+// "Ponderado por" and the weight variable's name for a weighted table; "" otherwise.
+std::string NotaPonderacion(const TTabulacion& tabla);
+// The header text with the weighting note as its last line.
+std::string CabeceraConPonderacion(const std::string& cabecera, const TTabulacion& tabla);

@@ -3,10 +3,15 @@
 // the program, where LibreOffice or poppler's tools are missing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <set>
+#include <sstream>
 #include <string>
 
 #include "../output/OfficePrueba.h"
+#include "LibreOfficePrueba.h"
 #include "output/DocumentoResultados.h"
 #include "output/ResultadosOffice.h"
 #include "platform/TempFolder.h"
@@ -14,6 +19,7 @@
 #include "output/office/MsExcel.h"
 #include "output/office/MsPPT.h"
 #include "output/office/MsWord.h"
+#include "model/TextoRejilla.h"
 
 namespace {
 
@@ -123,6 +129,69 @@ TEST_F(ConversionTest, TheResultsIndexesShowTheirEntries) {
     EXPECT_EQ(veces("Estado civil"), 2) << texto;
     EXPECT_EQ(veces("Tabla 1: Sexo de los entrevistados"), 2) << texto;
     EXPECT_EQ(texto.find("no val pa res"), std::string::npos) << texto;
+}
+
+// The demo's banner table and a chart in the results in Word and in Excel
+// mode, as a client reads them: every heading, label and figure on a page,
+// the chart within the page, the next block under the picture.
+TEST_F(ConversionTest, TheResultsInWordAndExcelModeHoldTheBannerTableWholeAndTheChart) {
+    namespace lo = libreoffice_prueba;
+    if (const std::string falta = lo::FaltaPrograma({"soffice", "pdftotext", "pdfinfo", "pdftoppm"}); !falta.empty())
+        GTEST_SKIP() << "falta " << falta;
+    FijarCarpetaTemporal(tempfolder::CreatePrivateFolder(carpeta_));
+    std::string grafico;
+    files::ReadWholeFile(RutaDatosFuente() + "/../tests/output/data/grafico.png", grafico);
+    ASSERT_FALSE(grafico.empty());
+    std::vector<std::string> ficheros;
+    for (const ModoResultados modo : {ModoResultados::Word, ModoResultados::Excel}) {
+        EscribirIniCadena("Office", "ModoEditResult", modo == ModoResultados::Word ? "1" : "2");
+        DocumentoResultados d;
+        d.FijarModoOffice(modo);
+        d.AbrirBloque(1);
+        d.AgregarTitulo("Satisfacción y marcas");
+        d.AgregarTabla(Banner(), "Satisfacción y marcas # Sexo, edad, región", false, "T");
+        d.CerrarBloque();
+        d.AbrirBloque(0);
+        d.AgregarImagenTitulada("Gráfico de la satisfacción", grafico);
+        d.CerrarBloque();
+        d.AbrirBloque(0);
+        d.AgregarTitulo("Después del gráfico");
+        d.CerrarBloque();
+        if (const TMsExcel* x = d.Office()->Excel()) {
+            // The title after the picture stands below the row the picture covers.
+            const HojaExcel& h = *x->HojaActual();
+            ASSERT_EQ(h.imagenes.size(), 1u);
+            int filaTitulo = 0;
+            for (int f = 1; f <= static_cast<int>(h.filas.size()); ++f)
+                if (const CeldaExcel* c = h.Celda(f, 1); c && c->texto == "Después del gráfico") filaTitulo = f;
+            EXPECT_GT(filaTitulo, h.imagenes[0].fila);
+        }
+        ficheros.push_back(Ruta(modo == ModoResultados::Word ? "resultados-word" : "resultados-excel"));
+        ASSERT_TRUE(d.Office()->GuardarComo(ficheros.back()));
+        ficheros.back() += modo == ModoResultados::Word ? ".docx" : ".xlsx";
+    }
+    FijarCarpetaTemporal("");
+    const std::string pdfs = Ruta("pdf");
+    std::filesystem::create_directory(pdfs);
+    const std::string fallo = lo::ConvertirAPdf(ficheros, pdfs);
+    ASSERT_TRUE(fallo.empty()) << fallo;
+    const RejillaTexto g = Banner();
+    for (const std::string& f : ficheros) {
+        const std::string pdf = lo::Pdf(f, pdfs);
+        const std::set<std::string> palabras = lo::Palabras(pdf);
+        for (int r = 0; r < g.Filas(); ++r)
+            for (int c = 0; c < g.Columnas(); ++c)
+                for (const std::string& l : LineasCelda(g.Celda(c, r))) {
+                    std::istringstream s(l);
+                    for (std::string p; s >> p;) EXPECT_TRUE(palabras.count(p)) << f << ": «" << p << "»\n" << lo::Texto(pdf);
+                }
+        const std::string texto = lo::Texto(pdf);
+        EXPECT_NE(texto.find("Gráfico de la satisfacción"), std::string::npos) << texto;
+        EXPECT_NE(texto.find("Después del gráfico"), std::string::npos) << texto;
+        // The chart is drawn: some page holds much ink.
+        const std::vector<double> tinta = lo::Tinta(pdf, pdfs);
+        EXPECT_TRUE(std::any_of(tinta.begin(), tinta.end(), [](double t) { return t > 0.04; })) << f;
+    }
 }
 
 }  // namespace

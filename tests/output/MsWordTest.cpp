@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
 #include <string>
 
 #include "OfficePrueba.h"
@@ -24,7 +25,7 @@ TEST_F(MsWordTest, TextsHeadingsPagesAndAPictureInDocumentOrder) {
     const std::string s = Leer("docx", Ruta("informe.docx"));
     OMITIR_SIN_LECTOR();
     EXPECT_EQ(s,
-              "fuente ['Tahoma'] ['18']\n"
+              "fuente ['" + Tahoma() + "'] ['18']\n"
               "p Heading 1 'Edad por sexo' 13.0 \n"
               "p Normal 'Base: total & más \u03A9' 9.0 \n"
               "p Normal '' - \n"
@@ -50,25 +51,26 @@ TEST_F(MsWordTest, WideGridsAreCutIntoTablesThatRepeatTheFixedColumns) {
     ASSERT_TRUE(w.GuardarDocumento(Ruta("tablas.docx")));
     const std::string s = Leer("docx", Ruta("tablas.docx"));
     OMITIR_SIN_LECTOR();
-    std::string filas[3];
-    for (int t = 0; t < 3; ++t) {
-        std::string cab = "Fila título";
-        std::string datos = "Sí¶No";
-        for (int c = 1 + 14 * t; c <= std::min(30, 14 * (t + 1)); ++c) {
-            cab += " | C" + std::to_string(c);
-            datos += " | " + std::to_string(c) + "¶%";
+    // Each table repeats the fixed column and holds the next data columns, as
+    // many as fit the text at their widths and at most 15 in all.
+    std::istringstream lineas(s);
+    std::string cabeceras;
+    int tablas = 0;
+    for (std::string l; std::getline(lineas, l);) {
+        if (l.rfind("tabla ", 0) == 0) {
+            ++tablas;
+            EXPECT_LE(std::stoi(l.substr(l.rfind(' ') + 1)), 15) << s;
+            std::string cabecera;
+            std::getline(lineas, cabecera);
+            EXPECT_EQ(cabecera.rfind("  Fila título | C", 0), 0u) << s;
+            cabeceras += cabecera.substr(cabecera.find(" | "));
         }
-        filas[t] = "  " + cab + "\n  " + datos + "\n";
     }
-    EXPECT_EQ(s, "fuente ['Tahoma'] ['18']\n"
-                 "p Normal '' - \n"
-                 "tabla 2 15\n" + filas[0] +
-                 "p Normal '' - \n"
-                 "tabla 2 15\n" + filas[1] +
-                 "p Normal '' - \n"
-                 "tabla 2 3\n" + filas[2] +
-                 "p Normal '' - \n"
-                 "imagenes 0\n");
+    std::string todas;
+    for (int c = 1; c < 31; ++c) todas += " | C" + std::to_string(c);
+    EXPECT_EQ(cabeceras, todas);
+    EXPECT_EQ(tablas, 3);
+    EXPECT_NE(s.find("  Sí¶No | 1¶% | 2¶%"), std::string::npos) << s;
 }
 
 TEST_F(MsWordTest, AnOpenedDocumentGetsTheNewTextBeforeItsSection) {
@@ -86,7 +88,7 @@ TEST_F(MsWordTest, AnOpenedDocumentGetsTheNewTextBeforeItsSection) {
     const std::string s = Leer("docx", Ruta("base.docx"));
     OMITIR_SIN_LECTOR();
     EXPECT_EQ(s,
-              "fuente ['Tahoma'] ['18']\n"
+              "fuente ['" + Tahoma() + "'] ['18']\n"
               "p Normal 'Primero' 9.0 \n"
               "p Normal 'Segundo' 9.0 \n"
               "tabla 1 1\n"

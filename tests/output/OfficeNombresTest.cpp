@@ -42,6 +42,9 @@ TEST(NombreHojaValido, GivesNamesExcelAcceptsAndNoTwoAlike) {
         {"'Cita'", {}, "Cita"},
         {std::string(40, 'z'), {std::string(30, 'z'), "b"}, std::string(28, 'z') + "3"},
         {"***", {}, "Hoja"},
+        // A table's title and its view: the view stays whole after what fits of the title.
+        {"Satisfacción y marcas # Sexo, edad, región\r% Verticales", {}, "Satisfacción_y_ma_%_Verticales"},
+        {"Edad\r% Verticales", {}, "Edad_%_Verticales"},
     };
     for (const auto& c : casos) EXPECT_EQ(NombreHojaValido(c.titulo, c.otros), c.nombre) << c.titulo;
 }
@@ -49,22 +52,6 @@ TEST(NombreHojaValido, GivesNamesExcelAcceptsAndNoTwoAlike) {
 TEST(LetrasColumna, CountsAsExcelDoes) {
     const std::vector<std::pair<int, std::string>> casos = {{1, "A"}, {26, "Z"}, {27, "AA"}, {52, "AZ"}, {703, "AAA"}};
     for (const auto& [n, letras] : casos) EXPECT_EQ(LetrasColumna(n), letras);
-}
-
-TEST(TramosRejillaWord, RepeatsTheFixedColumnsInTablesOfFifteen) {
-    const auto tramos = TramosRejillaWord(31, 1);
-    ASSERT_EQ(tramos.size(), 3u);
-    EXPECT_EQ(tramos[0].size(), 15u);
-    EXPECT_EQ(tramos[1].size(), 15u);
-    EXPECT_EQ(tramos[2].size(), 3u);
-    EXPECT_EQ(tramos[1][0], 0);
-    EXPECT_EQ(tramos[1][1], 15);
-    EXPECT_EQ(tramos[2][2], 30);
-    // All fit, or the fixed columns leave no room: one table of every column.
-    EXPECT_EQ(TramosRejillaWord(15, 1).size(), 1u);
-    const auto anchas = TramosRejillaWord(40, 16);
-    ASSERT_EQ(anchas.size(), 1u);
-    EXPECT_EQ(anchas[0].size(), 40u);
 }
 
 TEST(RutaOffice, PutsTheOfficeFolderBeforeBareNames) {

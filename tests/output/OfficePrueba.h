@@ -12,6 +12,7 @@
 #include "output/RejillaTexto.h"
 #include "output/office/OfficeComun.h"
 #include "platform/Files.h"
+#include "platform/Fuentes.h"
 #include "shell/RecordingShell.h"
 #include "study/Workspace.h"
 #include "RutasPrueba.h"
@@ -32,6 +33,8 @@ protected:
     }
     std::string Ruta(const std::string& nombre) const { return carpeta_ + "/" + nombre; }
     static std::string Imagen() { return RutaDatosPrueba() + "/imagen.png"; }
+    // The documents name the installed font that stands in for the study's Tahoma.
+    static std::string Tahoma() { return fuentes::FamiliaInstalada("Tahoma"); }
 
     // What a shell command prints, its errors included, and its exit status.
     static std::string Salida(const std::string& orden, int* estado = nullptr) {
@@ -73,6 +76,33 @@ protected:
         return g;
     }
 
+public:
+    // The demo's banner table as its window hands it to Office: stub and
+    // total, then sex, age group and region; the bases weighted and not,
+    // counts with their percentages and letters.
+    static RejillaTexto Banner() {
+        const std::vector<std::vector<std::string>> filas = {
+            {"", "Total", "Sexo", "", "Grupo de edad", "", "", "", "Región", "", "", "", ""},
+            {"Frecuencias\r% Verticales", "", "Hombre", "Mujer", "18 a 29 años", "30 a 44 años", "45 a 64 años",
+             "65 años y más", "Norte", "Sur", "Este", "Oeste", "Centro"},
+            {"Total\rMuestra real", "2000\r2000", "980\r1013", "1020\r987", "400\r488", "520\r496", "660\r516",
+             "420\r500", "381\r383", "375\r376", "423\r426", "425\r421", "396\r394"},
+            {"Satisfacción con el precio (A)", "2000\r2000", "980\r1013", "1020\r987", "400\r488", "520\r496",
+             "660\r516", "420\r500", "381\r383", "375\r376", "423\r426", "425\r421", "396\r394"},
+            {"Muy insatisfecho(B)", "68\r3%", "35\r4%\r", "33\r3%\r", "14\r3%\r", "19\r4%\r", "188\r47%\rABCD",
+             "16\r4%\r", "16\r4%\r", "14\r4%\r", "13\r3%\r", "13\r3%\r", "12\r3%\r"},
+        };
+        return RejillaDeFilas(filas, 2, 3);
+    }
+    // The bytes of a PNG of the size (its header only: the writers read no more).
+    static std::string PngDeTamano(std::uint32_t ancho, std::uint32_t alto) {
+        std::string b("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+        for (const std::uint32_t v : {ancho, alto})
+            for (int k = 3; k >= 0; --k) b += static_cast<char>((v >> (8 * k)) & 0xFF);
+        return b + std::string("\x08\x06\0\0\0", 5);
+    }
+
+protected:
     std::string carpeta_;
     std::string omitido_;
     ScopedWorkspace ws_;

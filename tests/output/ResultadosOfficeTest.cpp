@@ -7,6 +7,7 @@
 
 #include "ResultadosPrueba.h"
 #include "output/ResultadosOffice.h"
+#include "platform/Fuentes.h"
 #include "output/office/FormatoResultadosOffice.h"
 #include "output/office/MsExcel.h"
 #include "output/office/MsWord.h"
@@ -50,10 +51,13 @@ protected:
         for (std::string l; std::getline(s, l);) lineas.push_back(l);
         return lineas;
     }
-    // Each expected line found, in order, among the lines.
+    // Each expected line found, in order, among the lines. The study's Tahoma
+    // is written as the installed font that stands in for it.
     static void EnOrden(const std::vector<std::string>& lineas, const std::vector<std::string>& esperadas) {
         std::size_t i = 0;
-        for (const std::string& e : esperadas) {
+        for (std::string e : esperadas) {
+            if (const std::size_t t = e.find("Tahoma"); t != std::string::npos)
+                e.replace(t, 6, fuentes::FamiliaInstalada("Tahoma"));
             while (i < lineas.size() && lineas[i] != e) ++i;
             ASSERT_LT(i, lineas.size()) << "falta «" << e << "» en orden en:\n" << Unidas(lineas);
             ++i;
@@ -324,17 +328,28 @@ TEST_F(ResultadosOfficeTest, BadInputIsReadSafely) {
     EnOrden(l, {"tabla 2 2 - ", "imagenes 0"});
 }
 
-TEST_F(ResultadosOfficeTest, AFontThatIsNotInstalledGivesItsSubstituteAndTheMessage) {
-    const auto previo = SustitutoFuente().Instalar([](const std::string& f) { return f == "Tahoma" ? "Sans" : ""; });
+// A font that is not installed gives way to the closest installed one
+// without a word; a font name that cannot be used is reported.
+TEST_F(ResultadosOfficeTest, AFontThatIsNotInstalledGivesTheClosestOneAndOnlyAnUnusableOneAMessage) {
+    EstudioActual().Opciones.FontNom = "Fuente que no existe";
     Modo(ModoResultados::Word);
     Doc().AbrirBloque(0);
     Doc().AgregarTexto("con fuente");
     Doc().CerrarBloque();
-    SustitutoFuente().Instalar(previo);
-    ASSERT_FALSE(shell_.Avisos().empty());
-    EXPECT_EQ(shell_.Avisos().back().texto, "Error al leer Propiedades de Fuente (Visualización)");
-    LEER_O_OMITIR(l, Office().Fichero());
-    EnOrden(l, {"fuente Sans 7 000000", "p Normal 'con fuente' color=000000 tam=7"});
+    EXPECT_TRUE(shell_.Avisos().empty());
+    const std::string instalada = fuentes::FamiliaInstalada("Fuente que no existe");
+    EXPECT_NE(instalada, "Fuente que no existe");
+    {
+        LEER_O_OMITIR(l, Office().Fichero());
+        EnOrden(l, {"fuente " + instalada + " 7 000000", "p Normal 'con fuente' color=000000 tam=7"});
+    }
+    EstudioActual().Opciones.FontNom.clear();
+    Doc().FijarModoOffice(ModoResultados::Excel);
+    Doc().AbrirBloque(0);
+    Doc().AgregarTexto("sin nombre");
+    Doc().CerrarBloque();
+    ASSERT_EQ(shell_.Avisos().size(), 1u);
+    EXPECT_EQ(shell_.Avisos()[0].texto, "Error al leer Propiedades de Fuente (Visualización)");
 }
 
 TEST_F(ResultadosOfficeTest, AFailedRewriteIsReportedAndTheResultsStay) {

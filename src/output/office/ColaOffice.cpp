@@ -8,7 +8,7 @@
 
 #include "macros/FicherosUnicos.h"
 #include "model/StringUtils.h"
-#include "model/TextoRejilla.h"
+#include "model/CeldaTabla.h"
 #include "output/office/MsExcel.h"
 #include "output/office/MsPPT.h"
 #include "output/office/MsWord.h"
@@ -70,11 +70,17 @@ std::string Recortado(std::string texto) {
     return texto;
 }
 
-// The grid as it is exported: texts without their style prefix, CR LF as a blank.
+// The grid as it is exported: texts without their style prefix, a CR LF
+// pair as a blank; a cell's lines (a count and its percentage, a base and
+// the unweighted one, a figure and its letters) stay lines.
 RejillaTexto Copia(const RejillaTexto& origen) {
     RejillaTexto r(origen.Columnas(), origen.Filas(), origen.columnasFijas, origen.filasFijas);
     for (int f = 0; f < origen.Filas(); ++f)
-        for (int c = 0; c < origen.Columnas(); ++c) r.PonerCelda(c, f, TextoCeldaCopiada(origen.Celda(c, f)));
+        for (int c = 0; c < origen.Columnas(); ++c) {
+            std::string texto = ContenidoCopiado(origen.Celda(c, f));
+            ReemplazarTexto(texto, "\r\n", " ");
+            r.PonerCelda(c, f, std::move(texto));
+        }
     return r;
 }
 

@@ -31,6 +31,7 @@ double PuntosDeAncho(double caracteres) { return (caracteres * 7 + 5) * 0.75; }
 constexpr int kMaxColumnas = 16384;
 constexpr std::size_t kLargoHoja = 31;
 constexpr std::size_t kLargoCorto = 28;  // what a counted name keeps of its base
+constexpr std::size_t kLargoBaseHoja = 30;
 
 bool Marca(const std::vector<std::uint8_t>& v, int i) {
     return i >= 1 && static_cast<std::size_t>(i) <= v.size() && v[static_cast<std::size_t>(i) - 1];
@@ -92,9 +93,29 @@ std::string LetrasColumna(int columna) {
     return letras;
 }
 
+namespace {
+
+// The first 30 characters of the cleaned title; a title of several lines
+// (a table's title and its view) keeps its last line whole after what room
+// is left of the others.
+std::string NombreCortoHoja(const std::string& titulo) {
+    const std::string entero = cp1252::Left(LimpiarNombreOffice(titulo), kLargoBaseHoja);
+    const std::size_t salto = titulo.find_last_of("\r\n");
+    if (salto == std::string::npos) return entero;
+    const std::string vista = LimpiarNombreOffice(titulo.substr(salto + 1));
+    std::string resto = LimpiarNombreOffice(titulo.substr(0, salto));
+    const std::size_t largoVista = cp1252::Length(vista);
+    if (vista.empty() || resto.empty() || largoVista + 2 > kLargoBaseHoja) return entero;
+    resto = cp1252::Left(resto, kLargoBaseHoja - largoVista - 1);
+    while (!resto.empty() && resto.back() == '_') resto.pop_back();
+    return resto + "_" + vista;
+}
+
+}  // namespace
+
 std::string NombreHojaValido(const std::string& titulo, const std::vector<std::string>& otros) {
     std::string base;
-    for (const char c : cp1252::Left(LimpiarNombreOffice(titulo), 30))
+    for (const char c : NombreCortoHoja(titulo))
         if (std::string_view("[]:*?/\\").find(c) == std::string_view::npos && static_cast<unsigned char>(c) >= 32)
             base += c;
     while (!base.empty() && base.front() == '\'') base.erase(base.begin());

@@ -1,9 +1,12 @@
 #include "output/office/MsPPT.h"
 
 #include <algorithm>
+#include <numeric>
 #include <utility>
 
 #include "model/StringUtils.h"
+#include "model/TextoRejilla.h"
+#include "output/office/TablaOffice.h"
 #include "output/office/XmlOoxml.h"
 #include "platform/Cp1252.h"
 #include "platform/NumberFormat.h"
@@ -12,6 +15,9 @@
 namespace {
 
 constexpr double kMargen = 10;
+constexpr double kRellenoHorizontal = 7.2;
+constexpr double kRellenoVertical = 3.6;
+constexpr double kTamMinimoTabla = 8;
 constexpr const char* kEspacios =
     " xmlns:a=\"http://schemas.openxmlformats.org/drawingml/2006/main\""
     " xmlns:r=\"http://schemas.openxmlformats.org/officeDocument/2006/relationships\""
@@ -95,23 +101,12 @@ std::string Relativo(const std::string& desde, const std::string& parte) {
     return "../" + parte.substr(parte.find('/') + 1);
 }
 
-std::vector<std::string> Lineas(const std::string& texto) {
-    std::vector<std::string> lineas;
-    std::size_t inicio = 0;
-    for (;;) {
-        const std::size_t fin = texto.find_first_of("\r\n", inicio);
-        lineas.push_back(texto.substr(inicio, fin == std::string::npos ? fin : fin - inicio));
-        if (fin == std::string::npos) return lineas;
-        inicio = fin + (texto.compare(fin, 2, "\r\n") == 0 ? 2 : 1);
-    }
-}
-
 // Paragraphs of text runs in the font, size (points) and weight given.
-void Parrafos(std::string& s, const std::vector<std::string>& lineas, const std::string& fuente, int tam, bool negrita,
-              const char* alineacion) {
-    const std::string rpr = "<a:rPr lang=\"es-ES\" sz=\"" + numfmt::IntToStr(tam * 100) + "\"" +
-                            (negrita ? " b=\"1\"" : "") + " dirty=\"0\"><a:latin typeface=\"" + TextoXml(fuente) +
-                            "\"/></a:rPr>";
+void Parrafos(std::string& s, const std::vector<std::string>& lineas, const std::string& fuente, double tam,
+              bool negrita, const char* alineacion) {
+    const std::string sz = numfmt::IntToStr(static_cast<std::int64_t>(tam * 100));
+    const std::string rpr = "<a:rPr lang=\"es-ES\" sz=\"" + sz + "\"" + (negrita ? " b=\"1\"" : "") +
+                            " dirty=\"0\"><a:latin typeface=\"" + TextoXml(fuente) + "\"/></a:rPr>";
     for (const std::string& l : lineas) {
         s += "<a:p>";
         if (alineacion) s += std::string("<a:pPr algn=\"") + alineacion + "\"/>";
@@ -120,17 +115,17 @@ void Parrafos(std::string& s, const std::vector<std::string>& lineas, const std:
             AnadirXml(s, l);
             s += "</a:t></a:r>";
         }
-        s += "<a:endParaRPr lang=\"es-ES\" sz=\"" + numfmt::IntToStr(tam * 100) + "\" dirty=\"0\"/></a:p>";
+        s += "<a:endParaRPr lang=\"es-ES\" sz=\"" + sz + "\" dirty=\"0\"/></a:p>";
     }
 }
 
-double AnchoLinea(const std::vector<std::string>& lineas, int tam) {
-    std::size_t mayor = 0;
-    for (const auto& l : lineas) mayor = std::max(mayor, cp1252::Length(l));
-    return static_cast<double>(mayor) * tam * 0.7 + 20;
-}
+// A box's or cell's height for its lines, its insets (0.05 inch above and below) included.
+double AltoLineas(int lineas, double tam) { return lineas * tam * 1.2 + 2 * kRellenoVertical; }
 
-double AltoLineas(std::size_t lineas, int tam) { return static_cast<double>(lineas) * tam * 1.2 + 7.2; }
+// The lines of a text wrapped within a width, its insets (0.1 inch a side) left out.
+int LineasEn(const std::string& texto, double ancho, double tam) {
+    return LineasAjustadasOffice(texto, ancho - 2 * kRellenoHorizontal, tam);
+}
 
 }  // namespace
 
@@ -140,6 +135,8 @@ void TMSPPT::Finalizar() {
     abierta_ = false;
     paquete_ = PaqueteOoxml();
     diapositivas_.clear();
+    titulo_.clear();
+    rotulo_ = {};
 }
 
 bool TMSPPT::CrearPresentacion() {
@@ -194,35 +191,59 @@ bool TMSPPT::NuevaDiapositiva() {
     izquierda_ = kMargen;
     arriba_ = kMargen;
     limite_ = alto_ - kMargen;
+    titulo_.clear();
+    rotulo_ = {};
     return true;
 }
 
-bool TMSPPT::CuadroTexto(const std::string& texto, int tam, bool negrita) {
-    if (!HayPresentacion()) return false;
+TMSPPT::Diapositiva& TMSPPT::Actual() {
     if (diapositivas_.empty()) NuevaDiapositiva();
-    Diapositiva& d = diapositivas_.back();
-    const std::vector<std::string> lineas = Lineas(texto.empty() ? std::string(" ") : texto);
-    const double ancho = std::max(izquierda_ + 100, AnchoLinea(lineas, tam));
-    const double alto = AltoLineas(lineas.size(), tam);
+    return diapositivas_.back();
+}
+
+// A text box at the cursor, as wide as its text up to the slide's right
+// margin, as high as its wrapped lines.
+bool TMSPPT::CuadroTexto(const std::string& texto, double tam, bool negrita) {
+    if (!HayPresentacion()) return false;
+    const std::string escrito = texto.empty() ? std::string(" ") : texto;
+    const double disponible = ancho_ - kMargen - izquierda_;
+    const double ancho = std::min(disponible, AnchoLineasOffice(escrito, tam) * 1.05 + 2 * kRellenoHorizontal + 2);
+    const double alto = AltoLineas(LineasEn(escrito, ancho, tam), tam);
+    if (arriba_ + alto > limite_ && !Actual().formas.empty()) {
+        const std::string titulo = titulo_;
+        NuevaDiapositiva();
+        titulo_ = titulo;
+    }
+    Diapositiva& d = Actual();
     const std::string id = numfmt::IntToStr(d.siguienteId++);
-    std::string& s = d.formas;
-    s += "<p:sp><p:nvSpPr><p:cNvPr id=\"" + id + "\" name=\"Texto " + id +
-         "\"/><p:cNvSpPr txBox=\"1\"/><p:nvPr/></p:nvSpPr><p:spPr><a:xfrm><a:off x=\"" + Emu(izquierda_) + "\" y=\"" +
-         Emu(arriba_) + "\"/><a:ext cx=\"" + Emu(ancho) + "\" cy=\"" + Emu(alto) +
-         "\"/></a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom><a:noFill/></p:spPr><p:txBody>"
-         "<a:bodyPr wrap=\"none\" rtlCol=\"0\"><a:spAutoFit/></a:bodyPr><a:lstStyle/>";
-    Parrafos(s, lineas, fuente_, tam, negrita, nullptr);
+    std::string s = "<p:sp><p:nvSpPr><p:cNvPr id=\"" + id + "\" name=\"Texto " + id +
+                    "\"/><p:cNvSpPr txBox=\"1\"/><p:nvPr/></p:nvSpPr><p:spPr><a:xfrm><a:off x=\"" + Emu(izquierda_) +
+                    "\" y=\"" + Emu(arriba_) + "\"/><a:ext cx=\"" + Emu(ancho) + "\" cy=\"" + Emu(alto) +
+                    "\"/></a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom><a:noFill/></p:spPr><p:txBody>"
+                    "<a:bodyPr wrap=\"square\" rtlCol=\"0\"><a:noAutofit/></a:bodyPr><a:lstStyle/>";
+    Parrafos(s, LineasCelda(escrito), fuente_, tam, negrita, nullptr);
     s += "</p:txBody></p:sp>";
+    d.formas.push_back(std::move(s));
     arriba_ += alto + 2;
+    rotulo_ = {escrito, tam, negrita, alto};
     return true;
 }
 
-bool TMSPPT::EscribirTitulo(const std::string& texto) { return CuadroTexto(texto, tam_ + 8, false); }
+bool TMSPPT::EscribirTitulo(const std::string& texto) {
+    if (!CuadroTexto(texto, tam_ + 8, false)) return false;
+    titulo_ = texto.empty() ? std::string(" ") : texto;
+    return true;
+}
+
 bool TMSPPT::EscribirTexto(const std::string& texto) { return CuadroTexto(texto, tam_ + 4, false); }
 
+// The foot stands at the slide's bottom, inside it.
 bool TMSPPT::EscribirPie(const std::string& texto) {
-    arriba_ = alto_ - tam_ - kMargen;
-    return CuadroTexto(texto, tam_ + 4, false);
+    const std::string escrito = texto.empty() ? std::string(" ") : texto;
+    const double tam = tam_ + 4;
+    const double ancho = std::min(ancho_ - 2 * kMargen, AnchoLineasOffice(escrito, tam) * 1.05 + 2 * kRellenoHorizontal + 2);
+    arriba_ = std::max(kMargen, alto_ - kMargen - AltoLineas(LineasEn(escrito, ancho, tam), tam));
+    return CuadroTexto(texto, tam, false);
 }
 
 // The text effect stands as a bold text box of twice the text size.
@@ -238,68 +259,151 @@ bool TMSPPT::AnadirImagenPng(std::string bytes) {
     return HayPresentacion() && TomarBytesPng(std::move(bytes), png, motivo_, imagenesOmitidas_) && PonerImagen(std::move(png));
 }
 
+void TMSPPT::Continuar() {
+    const std::string titulo = titulo_;
+    NuevaDiapositiva();
+    if (!titulo.empty()) EscribirTitulo(titulo);
+}
+
 bool TMSPPT::PonerImagen(ImagenPng png) {
-    if (diapositivas_.empty()) NuevaDiapositiva();
-    Diapositiva& d = diapositivas_.back();
-    const std::string media = paquete_.NombreLibre("ppt/media/imagecv", ".png");
     const double ancho = PuntosDePixeles(png.ancho);
     const double alto = PuntosDePixeles(png.alto);
+    const double anchoMaximo = ancho_ - kMargen - izquierda_;
+    const auto escala = [&](double libre) { return std::max(0.0, std::min({1.0, anchoMaximo / ancho, libre / alto})); };
+    // The caption just written goes along when the picture moves on.
+    const bool conRotulo = !rotulo_.texto.empty() && !Actual().formas.empty();
+    const double enNueva = limite_ - kMargen - (conRotulo ? rotulo_.alto + 2 : 0);
+    const bool soloRotulo = Actual().formas.size() <= (conRotulo ? 1u : 0u);
+    if (!soloRotulo && escala(limite_ - arriba_) < escala(enNueva)) {
+        const Pendiente rotulo = rotulo_;
+        if (conRotulo) Actual().formas.pop_back();
+        NuevaDiapositiva();
+        if (conRotulo) CuadroTexto(rotulo.texto, rotulo.tam, rotulo.negrita);
+    }
+    const double s = escala(limite_ - arriba_);
+    Diapositiva& d = Actual();
+    const std::string media = paquete_.NombreLibre("ppt/media/imagecv", ".png");
     paquete_.Poner(media, std::move(png.bytes));
     d.imagenes.push_back(media);
     const std::string rid = "rIdImg" + numfmt::IntToStr(static_cast<std::int64_t>(d.imagenes.size()));
     const std::string id = numfmt::IntToStr(d.siguienteId++);
-    d.formas += "<p:pic><p:nvPicPr><p:cNvPr id=\"" + id + "\" name=\"Imagen " + id +
-                "\"/><p:cNvPicPr><a:picLocks noChangeAspect=\"1\"/></p:cNvPicPr><p:nvPr/></p:nvPicPr><p:blipFill>"
-                "<a:blip r:embed=\"" + rid + "\"/><a:stretch><a:fillRect/></a:stretch></p:blipFill><p:spPr><a:xfrm>"
-                "<a:off x=\"" + Emu(izquierda_) + "\" y=\"" + Emu(arriba_) + "\"/><a:ext cx=\"" + Emu(ancho) +
-                "\" cy=\"" + Emu(alto) + "\"/></a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></p:spPr></p:pic>";
-    arriba_ += alto + 2;
-    limite_ = alto_ - kMargen;
-    if (limite_ < arriba_) NuevaDiapositiva();
+    d.formas.push_back("<p:pic><p:nvPicPr><p:cNvPr id=\"" + id + "\" name=\"Imagen " + id +
+                       "\"/><p:cNvPicPr><a:picLocks noChangeAspect=\"1\"/></p:cNvPicPr><p:nvPr/></p:nvPicPr><p:blipFill>"
+                       "<a:blip r:embed=\"" + rid + "\"/><a:stretch><a:fillRect/></a:stretch></p:blipFill><p:spPr><a:xfrm>"
+                       "<a:off x=\"" + Emu(izquierda_) + "\" y=\"" + Emu(arriba_) + "\"/><a:ext cx=\"" + Emu(ancho * s) +
+                       "\" cy=\"" + Emu(alto * s) +
+                       "\"/></a:xfrm><a:prstGeom prst=\"rect\"><a:avLst/></a:prstGeom></p:spPr></p:pic>");
+    arriba_ += alto * s + 2;
+    rotulo_ = {};
     return true;
+}
+
+namespace {
+
+// The rows' heights of the columns at their widths, at the font size.
+std::vector<double> AltosFilas(const RejillaTexto& g, const std::vector<int>& columnas, const std::vector<double>& anchos,
+                               double tam) {
+    std::vector<double> altos;
+    for (int r = 0; r < g.Filas(); ++r) {
+        int lineas = 1;
+        for (std::size_t k = 0; k < columnas.size(); ++k)
+            lineas = std::max(lineas, LineasEn(g.Celda(columnas[k], r), anchos[k], tam));
+        altos.push_back(AltoLineas(lineas, tam));
+    }
+    return altos;
+}
+
+double Suma(const std::vector<double>& v, const std::vector<int>& filas) {
+    double total = 0;
+    for (const int f : filas) total += v[static_cast<std::size_t>(f)];
+    return total;
+}
+
+}  // namespace
+
+void TMSPPT::PonerTabla(const RejillaTexto& g, const std::vector<int>& columnas, const std::vector<double>& anchos,
+                        const std::vector<int>& filas, double tam) {
+    Diapositiva& d = Actual();
+    const std::vector<double> altos = AltosFilas(g, columnas, anchos, tam);
+    const std::vector<TramoCabecera> tramos = TramosCabecera(g, columnas);
+    std::string xml;
+    for (const int r : filas) {
+        xml += "<a:tr h=\"" + Emu(altos[static_cast<std::size_t>(r)]) + "\">";
+        for (std::size_t k = 0; k < columnas.size(); ++k) {
+            const int c = columnas[k];
+            const auto tramo = std::find_if(tramos.begin(), tramos.end(),
+                                            [&](const TramoCabecera& t) { return t.fila == r && t.columna == c; });
+            const int n = tramo == tramos.end() ? 1 : tramo->columnas;
+            std::string t = g.Celda(c, r);
+            RecortarBlancos(t);
+            xml += n > 1 ? "<a:tc gridSpan=\"" + numfmt::IntToStr(n) + "\">" : std::string("<a:tc>");
+            xml += "<a:txBody><a:bodyPr/><a:lstStyle/>";
+            Parrafos(xml, LineasCelda(t), fuente_, tam, c < g.columnasFijas || r < g.filasFijas,
+                     n > 1 ? "ctr" : c > 0 ? "r" : nullptr);
+            xml += "</a:txBody><a:tcPr/></a:tc>";
+            for (int m = 1; m < n; ++m) xml += "<a:tc hMerge=\"1\"><a:txBody><a:bodyPr/><a:lstStyle/><a:p/></a:txBody><a:tcPr/></a:tc>";
+            k += static_cast<std::size_t>(n - 1);
+        }
+        xml += "</a:tr>";
+    }
+    std::string rejilla;
+    double ancho = 0;
+    for (const double a : anchos) {
+        rejilla += "<a:gridCol w=\"" + Emu(a) + "\"/>";
+        ancho += a;
+    }
+    const double alto = Suma(altos, filas);
+    const std::string id = numfmt::IntToStr(d.siguienteId++);
+    d.formas.push_back("<p:graphicFrame><p:nvGraphicFramePr><p:cNvPr id=\"" + id + "\" name=\"Tabla " + id +
+                       "\"/><p:cNvGraphicFramePr><a:graphicFrameLocks noGrp=\"1\"/></p:cNvGraphicFramePr><p:nvPr/>"
+                       "</p:nvGraphicFramePr><p:xfrm><a:off x=\"" + Emu(izquierda_) + "\" y=\"" + Emu(arriba_) +
+                       "\"/><a:ext cx=\"" + Emu(ancho) + "\" cy=\"" + Emu(alto) + "\"/></p:xfrm><a:graphic><a:graphicData "
+                       "uri=\"http://schemas.openxmlformats.org/drawingml/2006/table\"><a:tbl><a:tblPr firstRow=\"1\"/>"
+                       "<a:tblGrid>" + rejilla + "</a:tblGrid>" + xml + "</a:tbl></a:graphicData></a:graphic></p:graphicFrame>");
+    arriba_ += alto + 2;
+    rotulo_ = {};
 }
 
 bool TMSPPT::EscribirRejilla(const RejillaTexto& g) {
     if (!HayPresentacion()) return false;
     if (g.Columnas() <= 0 || g.Filas() <= 0) return true;
-    if (diapositivas_.empty()) NuevaDiapositiva();
-    Diapositiva& d = diapositivas_.back();
-    const int tam = tam_ + 2;
-    std::vector<double> anchos(static_cast<std::size_t>(g.Columnas()), 0);
-    std::vector<double> altos(static_cast<std::size_t>(g.Filas()), 0);
-    std::string filas;
-    for (int r = 0; r < g.Filas(); ++r) {
-        std::string fila;
-        for (int c = 0; c < g.Columnas(); ++c) {
-            std::string t = g.Celda(c, r);
-            RecortarBlancos(t);
-            const std::vector<std::string> lineas = Lineas(t);
-            auto& ancho = anchos[static_cast<std::size_t>(c)];
-            ancho = std::max(ancho, AnchoLinea(lineas, tam));
-            auto& alto = altos[static_cast<std::size_t>(r)];
-            alto = std::max(alto, AltoLineas(lineas.size(), tam));
-            fila += "<a:tc><a:txBody><a:bodyPr/><a:lstStyle/>";
-            Parrafos(fila, lineas, fuente_, tam, c < g.columnasFijas || r < g.filasFijas, c > 0 ? "r" : nullptr);
-            fila += "</a:txBody><a:tcPr/></a:tc>";
+    // The foot the queue writes under each table keeps its room.
+    const double pie = AltoLineas(1, tam_ + 4) + 2;
+    const auto libre = [&] { return limite_ - pie - arriba_; };
+    OpcionesTablaOffice o;
+    o.ancho = ancho_ - kMargen - izquierda_;
+    o.margen = kRellenoHorizontal;
+    o.tam = tam_ + 2;
+    o.tamMinimo = std::min<double>(o.tam, kTamMinimoTabla);
+    TablaOffice t = DisponerTablaOffice(g, o);
+    std::vector<int> todas(static_cast<std::size_t>(g.Filas()));
+    std::iota(todas.begin(), todas.end(), 0);
+    // A table that fits the width shrinks on to fit the height too.
+    while (t.piezas.size() == 1 && t.tam > o.tamMinimo &&
+           Suma(AltosFilas(g, t.piezas[0].columnas, t.piezas[0].anchos, t.tam), todas) > libre()) {
+        OpcionesTablaOffice menor = o;
+        menor.tam = menor.tamMinimo = t.tam - 1;
+        const TablaOffice otra = DisponerTablaOffice(g, menor);
+        if (otra.piezas.size() != 1) break;
+        t = otra;
+    }
+    const int fijas = std::min(g.filasFijas, g.Filas());
+    for (std::size_t i = 0; i < t.piezas.size(); ++i) {
+        const PiezaTablaOffice& p = t.piezas[i];
+        if (i > 0) Continuar();
+        const std::vector<double> altos = AltosFilas(g, p.columnas, p.anchos, t.tam);
+        std::vector<int> filas(todas.begin(), todas.begin() + fijas);
+        for (int r = fijas; r < g.Filas(); ++r) {
+            const bool conDatos = filas.size() > static_cast<std::size_t>(fijas);
+            if (conDatos && Suma(altos, filas) + altos[static_cast<std::size_t>(r)] > libre()) {
+                PonerTabla(g, p.columnas, p.anchos, filas, t.tam);
+                Continuar();
+                filas.assign(todas.begin(), todas.begin() + fijas);
+            }
+            filas.push_back(r);
         }
-        filas += "<a:tr h=\"" + Emu(altos[static_cast<std::size_t>(r)]) + "\">" + fila + "</a:tr>";
+        PonerTabla(g, p.columnas, p.anchos, filas, t.tam);
     }
-    double ancho = 0;
-    std::string rejilla;
-    for (const double a : anchos) {
-        rejilla += "<a:gridCol w=\"" + Emu(a) + "\"/>";
-        ancho += a;
-    }
-    double alto = 0;
-    for (const double a : altos) alto += a;
-    const std::string id = numfmt::IntToStr(d.siguienteId++);
-    d.formas += "<p:graphicFrame><p:nvGraphicFramePr><p:cNvPr id=\"" + id + "\" name=\"Tabla " + id +
-                "\"/><p:cNvGraphicFramePr><a:graphicFrameLocks noGrp=\"1\"/></p:cNvGraphicFramePr><p:nvPr/>"
-                "</p:nvGraphicFramePr><p:xfrm><a:off x=\"" + Emu(izquierda_) + "\" y=\"" + Emu(arriba_) +
-                "\"/><a:ext cx=\"" + Emu(ancho) + "\" cy=\"" + Emu(alto) + "\"/></p:xfrm><a:graphic><a:graphicData "
-                "uri=\"http://schemas.openxmlformats.org/drawingml/2006/table\"><a:tbl><a:tblPr firstRow=\"1\"/>"
-                "<a:tblGrid>" + rejilla + "</a:tblGrid>" + filas + "</a:tbl></a:graphicData></a:graphic></p:graphicFrame>";
-    arriba_ += alto + 2;
     return true;
 }
 
@@ -320,14 +424,20 @@ bool TMSPPT::Preparar(PaqueteOoxml& p, std::string& motivo) const {
     unsigned id = 255;
     for (const pugi::xml_node s : lista.children("p:sldId")) id = std::max(id, s.attribute("id").as_uint());
     AnadirExtension(tipos.child("Types"), "png", "image/png");
-    for (const Diapositiva& d : diapositivas_) {
+    // No empty slide is left at the end (the first one stays).
+    std::size_t cuantas = diapositivas_.size();
+    while (cuantas > 1 && diapositivas_[cuantas - 1].formas.empty()) --cuantas;
+    for (std::size_t i = 0; i < cuantas; ++i) {
+        const Diapositiva& d = diapositivas_[i];
+        std::string formas;
+        for (const std::string& f : d.formas) formas += f;
         const std::string parte = p.NombreLibre("ppt/slides/slide", ".xml");
         std::vector<Relacion> rels = {{"rId1", Rel("slideLayout"), Relativo(parte, disposicion_)}};
         for (std::size_t i = 0; i < d.imagenes.size(); ++i)
             rels.push_back({"rIdImg" + numfmt::IntToStr(static_cast<std::int64_t>(i) + 1), kRelacionImagen,
                             Relativo(parte, d.imagenes[i])});
         p.Poner(RelacionesDe(parte), TextoRelaciones(rels));
-        p.Poner(parte, std::string(kCabeceraXml) + "<p:sld" + kEspacios + "><p:cSld><p:spTree>" + kGrupo + d.formas +
+        p.Poner(parte, std::string(kCabeceraXml) + "<p:sld" + kEspacios + "><p:cSld><p:spTree>" + kGrupo + formas +
                            "</p:spTree></p:cSld><p:clrMapOvr><a:masterClrMapping/></p:clrMapOvr></p:sld>");
         AnadirTipo(tipos.child("Types"), parte, Tipo("slide").c_str());
         const std::string rid = AnadirRelacion(relsPres.child("Relationships"), (std::string(kRel) + "slide").c_str(),

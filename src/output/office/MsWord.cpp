@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "output/office/TablaOffice.h"
 #include "output/office/XmlOoxml.h"
 #include "platform/NumberFormat.h"
 #include "shell/ShellServices.h"
@@ -10,7 +11,8 @@
 namespace {
 
 constexpr int kColumnasTabla = 15;
-constexpr int kAnchoTexto = 9638;  // twips between the margins of an A4 page
+constexpr double kAnchoTexto = 9638 / 20.0;  // points between the margins of an A4 page
+constexpr double kMargenCelda = 108 / 20.0;  // points of a cell's left and right margins
 constexpr const char* kNsW = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
 constexpr const char* kMarca = "<celvane-fin";
 constexpr const char* kTipoDocumento =
@@ -78,13 +80,13 @@ void Texto(std::string& s, std::string_view t) {
 }
 
 // A cell's paragraphs: split at "¬" and at line breaks.
-void ParrafosCelda(std::string& s, std::string_view t) {
+void ParrafosCelda(std::string& s, std::string_view t, const char* alineacion) {
     std::size_t inicio = 0;
     for (;;) {
         std::size_t fin = t.find_first_of("\r\n\xC2", inicio);
         while (fin != std::string_view::npos && t[fin] == '\xC2' && t.compare(fin, 2, "\xC2\xAC") != 0)
             fin = t.find_first_of("\r\n\xC2", fin + 1);
-        s += "<w:p><w:pPr><w:jc w:val=\"right\"/></w:pPr>";
+        s += std::string("<w:p><w:pPr><w:jc w:val=\"") + alineacion + "\"/></w:pPr>";
         Texto(s, t.substr(inicio, fin == std::string_view::npos ? std::string_view::npos : fin - inicio));
         s += "</w:p>";
         if (fin == std::string_view::npos) return;
@@ -92,22 +94,37 @@ void ParrafosCelda(std::string& s, std::string_view t) {
     }
 }
 
-void Tabla(std::string& s, const RejillaTexto& g, const std::vector<int>& columnas) {
-    const std::string ancho = numfmt::IntToStr(kAnchoTexto / static_cast<int>(columnas.size()));
-    s += "<w:tbl><w:tblPr><w:tblW w:w=\"0\" w:type=\"auto\"/><w:tblBorders>";
+std::string Twips(double puntos) { return numfmt::IntToStr(static_cast<std::int64_t>(puntos * 20)); }
+
+// One table of the piece's columns at their widths; a heading over the
+// columns of its banner block spans them, centred.
+void Tabla(std::string& s, const RejillaTexto& g, const PiezaTablaOffice& pieza) {
+    const std::vector<TramoCabecera> tramos = TramosCabecera(g, pieza.columnas);
+    double total = 0;
+    for (const double a : pieza.anchos) total += a;
+    s += "<w:tbl><w:tblPr><w:tblW w:w=\"" + Twips(total) + "\" w:type=\"dxa\"/><w:tblBorders>";
     for (const char* borde : {"top", "left", "bottom", "right", "insideH", "insideV"})
         s += std::string("<w:") + borde + " w:val=\"single\" w:sz=\"4\" w:space=\"0\" w:color=\"auto\"/>";
     s += "</w:tblBorders><w:tblLayout w:type=\"fixed\"/></w:tblPr><w:tblGrid>";
-    for (std::size_t i = 0; i < columnas.size(); ++i) s += "<w:gridCol w:w=\"" + ancho + "\"/>";
+    for (const double a : pieza.anchos) s += "<w:gridCol w:w=\"" + Twips(a) + "\"/>";
     s += "</w:tblGrid>";
     for (int r = 0; r < g.Filas(); ++r) {
         s += "<w:tr>";
-        for (const int c : columnas) {
-            s += "<w:tc><w:tcPr><w:tcW w:w=\"" + ancho + "\" w:type=\"dxa\"/></w:tcPr>";
+        for (std::size_t i = 0; i < pieza.columnas.size(); ++i) {
+            const int c = pieza.columnas[i];
+            const auto tramo = std::find_if(tramos.begin(), tramos.end(),
+                                            [&](const TramoCabecera& t) { return t.fila == r && t.columna == c; });
+            const std::size_t n = tramo == tramos.end() ? 1 : static_cast<std::size_t>(tramo->columnas);
+            double ancho = 0;
+            for (std::size_t k = i; k < i + n; ++k) ancho += pieza.anchos[k];
+            s += "<w:tc><w:tcPr><w:tcW w:w=\"" + Twips(ancho) + "\" w:type=\"dxa\"/>";
+            if (n > 1) s += "<w:gridSpan w:val=\"" + numfmt::IntToStr(static_cast<std::int64_t>(n)) + "\"/>";
+            s += "</w:tcPr>";
             std::string t = g.Celda(c, r);
             if (c < g.columnasFijas) std::replace_if(t.begin(), t.end(), [](char x) { return x == '\r' || x == '\n'; }, ' ');
-            ParrafosCelda(s, t);
+            ParrafosCelda(s, t, n > 1 ? "center" : "right");
             s += "</w:tc>";
+            i += n - 1;
         }
         s += "</w:tr>";
     }
@@ -116,22 +133,15 @@ void Tabla(std::string& s, const RejillaTexto& g, const std::vector<int>& column
 
 }  // namespace
 
-std::vector<std::vector<int>> TramosRejillaWord(int columnas, int fijas) {
-    fijas = std::clamp(fijas, 0, columnas);
-    std::vector<std::vector<int>> tramos;
-    const int w = kColumnasTabla - fijas;
-    if (w <= 0 || columnas <= kColumnasTabla || columnas - fijas <= 0) {
-        tramos.emplace_back();
-        for (int c = 0; c < columnas; ++c) tramos.back().push_back(c);
-        return tramos;
-    }
-    for (int desde = fijas; desde < columnas; desde += w) {
-        std::vector<int> t;
-        for (int c = 0; c < fijas; ++c) t.push_back(c);
-        for (int c = desde; c < std::min(columnas, desde + w); ++c) t.push_back(c);
-        tramos.push_back(std::move(t));
-    }
-    return tramos;
+OpcionesTablaOffice TMsWord::OpcionesTabla(double tam) {
+    OpcionesTablaOffice o;
+    o.ancho = kAnchoTexto;
+    o.margen = kMargenCelda;
+    o.tam = tam;
+    o.tamMinimo = tam;
+    o.maxColumnas = kColumnasTabla;
+    o.fijasEnUnaLinea = true;
+    return o;
 }
 
 bool TMsWord::HayDocumento() { return abierto_ || Falla("No hay ningún documento de Word abierto"); }
@@ -219,12 +229,12 @@ bool TMsWord::EscribirParrafo(const std::string& texto) {
 bool TMsWord::EscribirRejilla(const RejillaTexto& g) {
     if (!HayDocumento()) return false;
     if (g.Columnas() <= 0 || g.Filas() <= 0) return true;
-    const auto tramos = TramosRejillaWord(g.Columnas(), g.columnasFijas);
-    TformBarPro::Iniciar("Exportando a Microsoft Word", static_cast<int>(tramos.size()));
+    const TablaOffice tabla = DisponerTablaOffice(g, OpcionesTabla(tam_ + 2));
+    TformBarPro::Iniciar("Exportando a Microsoft Word", static_cast<int>(tabla.piezas.size()));
     cuerpo_ += "<w:p/>";
-    for (std::size_t i = 0; i < tramos.size(); ++i) {
+    for (std::size_t i = 0; i < tabla.piezas.size(); ++i) {
         if (i > 0) cuerpo_ += "<w:p/>";
-        Tabla(cuerpo_, g, tramos[i]);
+        Tabla(cuerpo_, g, tabla.piezas[i]);
         TformBarPro::Avanzar();
     }
     cuerpo_ += "<w:p/>";

@@ -10,6 +10,7 @@
 #include "output/RejillaTexto.h"
 #include "output/office/OfficeComun.h"
 #include "output/office/PaqueteOoxml.h"
+#include "output/office/TablaOffice.h"
 
 class TMsWord : public EscritorOffice {
 public:
@@ -22,8 +23,12 @@ public:
     // A missing or unreadable picture is skipped and counted.
     bool AnadirImagen(const std::string& fichero);
     bool AnadirImagenPng(std::string bytes);
-    // Tables of at most 15 columns, the fixed columns repeated in each.
+    // Tables of at most 15 columns sized to their contents within the text
+    // width, the fixed columns repeated in each; a grid wider than the text
+    // is cut at its banner blocks.
     bool EscribirRejilla(const RejillaTexto& rejilla);
+    // How the grid writer lays out a table at the font size.
+    static OpcionesTablaOffice OpcionesTabla(double tam);
     bool GuardarDocumento(const std::string& fichero);
     bool AbrirFichero(const std::string& fichero);
 
@@ -89,6 +94,3 @@ private:
     AvisosGuardar avisos_;
 };
 
-// The columns of each Word table of a grid: the fixed ones first, then the
-// chunk's data columns; one table of every column when the fixed ones leave no room.
-std::vector<std::vector<int>> TramosRejillaWord(int columnas, int fijas);

@@ -12,7 +12,6 @@
 namespace {
 
 constexpr const char* kNsW = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
-constexpr int kAnchoTexto = 9638;
 constexpr int kTamTrasTabla = 6;
 
 std::string Medios(int puntos) { return numfmt::IntToStr(puntos * 2); }
@@ -112,8 +111,9 @@ void InicioCampo(std::string& s, const std::string& instruccion) {
 
 void FinCampo(std::string& s) { s += "<w:r><w:fldChar w:fldCharType=\"end\"/></w:r>"; }
 
-void CeldaTabla(std::string& s, const std::string& texto, const std::string& ancho) {
-    s += "<w:tc><w:tcPr><w:tcW w:w=\"" + ancho + "\" w:type=\"dxa\"/></w:tcPr>";
+void CeldaTabla(std::string& s, const std::string& texto, double ancho) {
+    s += "<w:tc><w:tcPr><w:tcW w:w=\"" + numfmt::IntToStr(static_cast<std::int64_t>(ancho * 20)) +
+         "\" w:type=\"dxa\"/></w:tcPr>";
     const std::string conFinal = texto + "\r";
     for (const std::string_view p : ParrafosTerminados(conFinal)) {
         s += "<w:p>";
@@ -211,20 +211,30 @@ void TMsWord::EscribirTabla(const RejillaTexto& g, int tablasAntes, int esperada
     const char* estilo = IdEstiloTabla(EstiloDeFormatoTabla(FormatoTablaConfigurado()));
     ++tablas_;
     TformBarPro::Iniciar(CaptionProgreso(tablas_ - tablasAntes, esperadas), g.Filas() * g.Columnas());
-    const std::string ancho = numfmt::IntToStr(kAnchoTexto / g.Columnas());
-    cuerpo_ += "<w:tbl><w:tblPr>";
-    if (*estilo) cuerpo_ += std::string("<w:tblStyle w:val=\"") + estilo + "\"/>";
-    cuerpo_ += "<w:tblW w:w=\"0\" w:type=\"auto\"/><w:tblLook w:val=\"04A0\" w:firstRow=\"1\" w:lastRow=\"0\" "
-               "w:firstColumn=\"1\" w:lastColumn=\"0\" w:noHBand=\"0\" w:noVBand=\"1\"/></w:tblPr><w:tblGrid>";
-    for (int c = 0; c < g.Columnas(); ++c) cuerpo_ += "<w:gridCol w:w=\"" + ancho + "\"/>";
-    cuerpo_ += "</w:tblGrid>";
-    for (int r = 0; r < g.Filas(); ++r) {
-        cuerpo_ += "<w:tr>";
-        for (int c = 0; c < g.Columnas(); ++c) CeldaTabla(cuerpo_, g.Celda(c, r), ancho);
-        cuerpo_ += "</w:tr>";
-        TformBarPro::Avanzar(g.Columnas());
+    OpcionesTablaOffice opciones = OpcionesTabla(tam_);
+    opciones.maxColumnas = 0;
+    opciones.fijasEnUnaLinea = false;
+    const TablaOffice tabla = DisponerTablaOffice(g, opciones);
+    for (std::size_t i = 0; i < tabla.piezas.size(); ++i) {
+        const PiezaTablaOffice& pieza = tabla.piezas[i];
+        if (i > 0) cuerpo_ += "<w:p/>";
+        cuerpo_ += "<w:tbl><w:tblPr>";
+        if (*estilo) cuerpo_ += std::string("<w:tblStyle w:val=\"") + estilo + "\"/>";
+        cuerpo_ += "<w:tblW w:w=\"0\" w:type=\"auto\"/><w:tblLayout w:type=\"fixed\"/><w:tblLook w:val=\"04A0\" "
+                   "w:firstRow=\"1\" w:lastRow=\"0\" w:firstColumn=\"1\" w:lastColumn=\"0\" w:noHBand=\"0\" "
+                   "w:noVBand=\"1\"/></w:tblPr><w:tblGrid>";
+        for (const double a : pieza.anchos)
+            cuerpo_ += "<w:gridCol w:w=\"" + numfmt::IntToStr(static_cast<std::int64_t>(a * 20)) + "\"/>";
+        cuerpo_ += "</w:tblGrid>";
+        for (int r = 0; r < g.Filas(); ++r) {
+            cuerpo_ += "<w:tr>";
+            for (std::size_t k = 0; k < pieza.columnas.size(); ++k)
+                CeldaTabla(cuerpo_, g.Celda(pieza.columnas[k], r), pieza.anchos[k]);
+            cuerpo_ += "</w:tr>";
+            TformBarPro::Avanzar(static_cast<int>(pieza.columnas.size()));
+        }
+        cuerpo_ += "</w:tbl>";
     }
-    cuerpo_ += "</w:tbl>";
     TformBarPro::Terminar();
     EscribirTexto("\r", false, kTamTrasTabla, 0, false);
 }

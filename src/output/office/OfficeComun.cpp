@@ -8,6 +8,7 @@
 #include "output/TextoHtml.h"
 #include "platform/Cp1252.h"
 #include "platform/Files.h"
+#include "platform/Fuentes.h"
 #include "platform/FuncionInstalada.h"
 #include "study/EstudioActual.h"
 #include "study/ProgramSettings.h"
@@ -167,11 +168,19 @@ bool TomarBytesPng(std::string bytes, ImagenPng& imagen, std::string& motivo, in
 
 FuenteOffice FuenteDefectoOffice() {
     FuenteOffice f{"Tahoma", 7};
-    if (!EntradaEstudioActual()) return f;
-    const TPropietats& o = EstudioActual().Opciones;
-    if (!o.FontNom.empty()) f.nombre = o.FontNom;
-    if (o.FontTam > 0) f.tam = o.FontTam;
+    if (EntradaEstudioActual()) {
+        const TPropietats& o = EstudioActual().Opciones;
+        if (!o.FontNom.empty()) f.nombre = o.FontNom;
+        if (o.FontTam > 0) f.tam = o.FontTam;
+    }
+    f.nombre = fuentes::FamiliaInstalada(f.nombre);
     return f;
+}
+
+bool FuenteEstudioIlegible() {
+    if (!EntradaEstudioActual()) return false;
+    const TPropietats& o = EstudioActual().Opciones;
+    return o.FontNom.empty() || o.FontTam <= 0;
 }
 
 bool EscritorOffice::Mostrar() {

@@ -63,12 +63,16 @@ inline double PuntosDePixeles(std::uint32_t pixeles) { return pixeles * 0.75; }
 inline std::int64_t EmuDePixeles(std::uint32_t pixeles) { return std::int64_t{pixeles} * 9525; }
 inline std::int64_t EmuDePuntos(double puntos) { return static_cast<std::int64_t>(puntos * 12700.0 + 0.5); }
 
-// The study's default font (Tahoma 7 when no study is open).
+// The study's default font (Tahoma 7 when no study is open), as the
+// documents name it: the installed font that stands in for it when the
+// study's is not installed.
 struct FuenteOffice {
     std::string nombre;
     int tam = 7;
 };
 FuenteOffice FuenteDefectoOffice();
+// The study's font name or size cannot be used (an empty name, no size).
+bool FuenteEstudioIlegible();
 
 // What the three writers share: always reached (the writer is the program's
 // own), the reason of the last failure, the saved file and the pictures skipped.

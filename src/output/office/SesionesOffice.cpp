@@ -18,6 +18,7 @@
 #include "platform/TempFolder.h"
 #include "shell/GestionEstudios.h"
 #include "shell/ShellServices.h"
+#include "shell/Traduccion.h"
 #include "study/EstudioActual.h"
 
 namespace {
@@ -345,11 +346,11 @@ std::string CrearImagenTemporal() { return CrearFicheroUnico(CarpetaTemporal(), 
 std::string GuardarImagenTemporal(const std::string& png, std::string& motivo) {
     const std::string fichero = CrearImagenTemporal();
     if (fichero.empty()) {
-        motivo = kSinCarpeta + CarpetaTemporal() + ": " + files::MotivoError(errno);
+        motivo = Traducir(kSinCarpeta) + CarpetaTemporal() + ": " + files::MotivoError(errno);
         return {};
     }
     if (ReescribirFichero(fichero, png)) return fichero;
-    motivo = "No se puede escribir la imagen " + fichero + ": " + files::MotivoError(errno);
+    motivo = Traducir("No se puede escribir la imagen") + " " + fichero + ": " + files::MotivoError(errno);
     std::remove(fichero.c_str());
     return {};
 }

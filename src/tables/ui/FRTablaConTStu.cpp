@@ -145,7 +145,8 @@ void TformTablaConTStu::EncolarOffice() {
                 ReemplazarTexto(texto, "\r", "\xC2\xAC");
                 r.PonerCelda(col, f, std::move(texto));
             }
-        EncolarTablaOffice(r, tabla_->TituloTabla(), c.texto, NumeroVentanaResultado(this), "", "");
+        EncolarTablaOffice(r, tabla_->TituloTabla(), tabla_->TituloTabla() + "\r" + c.texto, NumeroVentanaResultado(this),
+                           "", "");
     }
 }
 

@@ -159,7 +159,7 @@ ComandosVentana TformTablaTab::ComandosResultado() const {
 void TformTablaTab::EncolarOffice(bool excel) {
     const TPropietats& o = EstudioActual().Opciones;
     const DestinoColaTabla destino{tabla_->Titulo, NumeroVentanaResultado(this), memoPie_->toPlainText().toStdString(),
-                                   memoCab_->toPlainText().toStdString()};
+                                   CabeceraConPonderacion(memoCab_->toPlainText().toStdString(), *tabla_)};
     const std::vector<VersionOffice> versiones =
         vista_.ventanaFrecuencias
             ? VersionesOffice(o.ContenidoExpOffice, excel, CaptionMarginal(TituloVentana().toStdString()))

@@ -1,7 +1,11 @@
 // The chart windows' "Pasar a Word", "Pasar a Excel" and "Pasar a
 // PowerPoint" buttons as a person meets them: each gives a document, in the
 // Office folder, whose picture is the chart's own, pixel for pixel.
+#include <QAction>
+#include <QDir>
 #include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
@@ -11,11 +15,14 @@
 #include <string>
 #include <vector>
 
+#include "../../shell/ui/UiTestSupport.h"
+#include "LibreOfficePrueba.h"
 #include "PruebaGraficosUi.h"
 #include "charts/GraficoXY.h"
 #include "charts/ui/FRGraMan.h"
 #include "charts/ui/FRGraTabul.h"
 #include "charts/ui/FRGrafXY.h"
+#include "output/office/ColaOffice.h"
 #include "output/office/OfficeComun.h"
 #include "output/office/PaqueteOoxml.h"
 #include "platform/TempFolder.h"
@@ -119,6 +126,56 @@ TEST_F(OfficeGraficos, EachChartWindowsButtonsDeliverTheChartsOwnPicture) {
     // The pictures went through files of their own, deleted once sent.
     for (const auto& f : std::filesystem::directory_iterator(CarpetaTemporal()))
         EXPECT_NE(f.path().extension(), ".png") << f.path();
+}
+
+// The six charts of the demo's banner table through the main window's
+// export queue: in each kind every chart is there, inked, and within its
+// page or slide (Excel prints one page wide; PowerPoint leaves no empty slide).
+TEST_F(OfficeGraficos, TheQueuedChartsOfTheBannerTableArriveWithinEachPage) {
+    namespace lo = libreoffice_prueba;
+    if (const std::string falta = lo::FaltaPrograma({"soffice", "pdftoppm", "pdfinfo"}); !falta.empty())
+        GTEST_SKIP() << "falta " << falta;
+    EstudioActual().Opciones.ContenidoExpOffice = 1;
+    auto* tabla = new TTabulacion();
+    tabla->Definir({Entrada("SEXO"), Entrada("EDAD"), Entrada("REGION")}, {Entrada("SAT_PRECIO"), Entrada("MARCAS")}, -1,
+                   0, false);
+    tabla->Titulo = "Satisfacción y marcas # Sexo, edad, región";
+    auto* v = new TformGraTabul(*tabla);
+    principal_->AreaDocumentos()->setActiveSubWindow(principal_->AgregarVentanaResultado(v, v->TituloVentana()));
+    ASSERT_EQ(v->NumEntradas(), 6);
+    const QString antes = QDir::currentPath();
+    QDir::setCurrent(QString::fromStdString(dir_));
+    AsignarCarpetaOffice("");
+    std::vector<std::string> ficheros;
+    for (const auto& [fila, copia] : {std::pair{"ExportaraMSWord1", "graficos-word"},
+                                      std::pair{"ExportaraMSExcel1", "graficos-excel"},
+                                      std::pair{"ExportaraMSPowerPoint1", "graficos-ppt"}}) {
+        std::vector<FicheroCreado> creados;
+        AlAbrirModal([&creados](QWidget* w) {
+            creados = FicherosCreados();
+            w->close();
+        });
+        VaciarFicherosCreados();
+        principal_->findChild<QAction*>(QString::fromLatin1(fila))->trigger();
+        ASSERT_EQ(creados.size(), 1u) << fila;
+        ficheros.push_back(dir_ + "/" + copia + std::filesystem::path(creados[0].ruta).extension().string());
+        std::filesystem::copy_file(creados[0].ruta, ficheros.back());
+    }
+    QDir::setCurrent(antes);
+    VaciarFicherosCreados();
+    MostrarFicherosCreados() = false;
+    EXPECT_TRUE(shell_.Avisos().empty()) << shell_.Avisos().front().texto;
+    const std::string pdfs = dir_ + "/pdf";
+    std::filesystem::create_directory(pdfs);
+    const std::string fallo = lo::ConvertirAPdf(ficheros, pdfs);
+    ASSERT_TRUE(fallo.empty()) << fallo;
+    // Two charts a page of Word and of Excel, one a slide; none on two pages.
+    const int paginas[] = {3, 3, 6};
+    for (std::size_t i = 0; i < ficheros.size(); ++i) {
+        const std::string pdf = lo::Pdf(ficheros[i], pdfs);
+        EXPECT_EQ(lo::Paginas(pdf), paginas[i]) << ficheros[i];
+        for (const double tinta : lo::Tinta(pdf, pdfs)) EXPECT_GT(tinta, 0.02) << ficheros[i];
+    }
 }
 
 }  // namespace

@@ -156,5 +156,28 @@ def powerpoint(fichero):
                         print("    " + " | ".join(textos(c) for c in f.iter(A + "tc")))
 
 
+def formas(fichero):
+    """The slide size, then each slide's shapes: kind, left, top, width and height in points."""
+    with zipfile.ZipFile(fichero) as z:
+        pres = ET.fromstring(z.read("ppt/presentation.xml"))
+        tam = pres.find(P + "sldSz")
+        print("tamano", puntos(tam.get("cx")), puntos(tam.get("cy")))
+        rels = ET.fromstring(z.read("ppt/_rels/presentation.xml.rels"))
+        destinos = {r.get("Id"): r.get("Target") for r in rels.iter(PR + "Relationship")}
+        for n, s in enumerate(pres.find(P + "sldIdLst").iter(P + "sldId"), 1):
+            print("diapositiva", n)
+            arbol = ET.fromstring(z.read("ppt/" + destinos[s.get(R + "id")])).find(P + "cSld").find(P + "spTree")
+            for forma in arbol:
+                etiqueta = forma.tag.split("}")[1]
+                xfrm = forma.find(P + "xfrm")
+                if xfrm is None:
+                    xfrm = forma.find(".//" + A + "xfrm")
+                if xfrm is None or etiqueta == "grpSpPr":
+                    continue
+                off, ext = xfrm.find(A + "off"), xfrm.find(A + "ext")
+                print(" ", etiqueta, puntos(off.get("x")), puntos(off.get("y")), puntos(ext.get("cx")),
+                      puntos(ext.get("cy")), repr(textos(forma))[:40])
+
+
 if __name__ == "__main__":
-    {"xlsx": excel, "datos": datos, "pagina": pagina, "docx": word, "pptx": powerpoint}[sys.argv[1]](sys.argv[2])
+    {"xlsx": excel, "datos": datos, "pagina": pagina, "docx": word, "pptx": powerpoint, "formas": formas}[sys.argv[1]](sys.argv[2])

@@ -137,7 +137,7 @@ TEST_F(ColaOfficeTablas, AFrequencyWindowQueuesTheStudysFiguresSplitByRowBlocks)
     EXPECT_EQ(creados[0].ruta, dir_ + "/A_x_B.xlsx");
     const std::string hojas = Hojas(creados[0].ruta);
     if (sinLector_) GTEST_SKIP() << hojas;
-    EXPECT_EQ(hojas, "Absolutos_(Zona)\nAbsolutos_(Edad)\n%_Verticales_(Zona)\n%_Verticales_(Edad)\n");
+    EXPECT_EQ(hojas, "A_x_B_Absolutos_(Zona)\nA_x_B_Absolutos_(Edad)\nA_x_B_%_Verticales_(Zona)\nA_x_B_%_Verticales_(Edad)\n");
 }
 
 TEST_F(ColaOfficeTablas, TheBasicWindowQueuesItsAbsoluteVerticalAndHorizontalVersions) {
@@ -224,7 +224,7 @@ TEST_F(ColaOfficeTablas, TheContrastWindowQueuesOneGridPerCrossUnderItsText) {
     ASSERT_TRUE(t->Calcular({a_, b_}, {{b_, {-1}}}, -1, 0, true, true));
     TformTablaConTStu v(t);
     std::string cruces;
-    for (const CruceContraste& c : CrucesContraste(*t)) cruces += c.texto + "\n";
+    for (const CruceContraste& c : CrucesContraste(*t)) cruces += t->TituloTabla() + "\n" + c.texto + "\n";
     EXPECT_EQ(EncabezadosWord(&v), cruces);
 }
 
@@ -250,12 +250,12 @@ TEST_F(ColaOfficeTablas, TheSummaryWindowSendsExcelItsVerticalsAndCountsAndWordI
     QMdiSubWindow* marco = principal.AgregarVentanaResultado(v, v->TituloVentana());
     principal.AreaDocumentos()->setActiveSubWindow(marco);
     EXPECT_TRUE(v->findChild<QPushButton*>(QStringLiteral("btnPPT"))->isVisibleTo(v));
-    EXPECT_EQ(EncabezadosWord(v), "Absolutos\n");
+    EXPECT_EQ(EncabezadosWord(v), "Cuadro Resumen\nAbsolutos\n");
     const std::vector<FicheroCreado> creados = Exportar(principal, "ExportaraMSExcel1");
     ASSERT_EQ(creados.size(), 1u);
     const std::string hojas = Hojas(creados[0].ruta);
     if (sinLector_) GTEST_SKIP() << hojas;
-    EXPECT_EQ(hojas, "Absolutos\n%_Verticales\n");
+    EXPECT_EQ(hojas, "Cuadro_Resumen_Absolutos\nCuadro_Resumen_%_Verticales\n");
 }
 
 }  // namespace
