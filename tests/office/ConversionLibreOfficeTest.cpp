@@ -23,37 +23,21 @@
 
 namespace {
 
+namespace lo = libreoffice_prueba;
+
 class ConversionTest : public OfficePrueba {
 protected:
-    static bool Hay(const std::string& programa) {
-        int estado = 0;
-        Salida("command -v " + programa, &estado);
-        return estado == 0;
-    }
-    // The PDF's page count and text; false when LibreOffice did not convert it.
-    bool Convertir(const std::string& fichero, int& paginas, std::string& texto) {
-        int estado = 0;
-        const std::string perfil = carpeta_ + "/perfil";
-        const std::string salida = Salida("soffice -env:UserInstallation=file://" + perfil +
-                                              " --headless --convert-to pdf --outdir '" + carpeta_ + "' '" + fichero + "'",
-                                          &estado);
-        const std::string pdf = fichero.substr(0, fichero.rfind('.')) + ".pdf";
-        EXPECT_EQ(estado, 0) << salida;
-        if (!files::FileExists(pdf)) {
-            ADD_FAILURE() << "sin PDF: " << salida;
-            return false;
-        }
-        const std::string info = Salida("pdfinfo '" + pdf + "'");
-        const std::size_t i = info.find("Pages:");
-        paginas = i == std::string::npos ? 0 : std::stoi(info.substr(i + 6));
-        texto = Salida("pdftotext '" + pdf + "' -");
-        return true;
+    // The PDFs of the files, converted in one call; false, with the failure, when any is missing.
+    bool Convertir(const std::vector<std::string>& ficheros) {
+        const std::string fallo = lo::ConvertirAPdf(ficheros, carpeta_);
+        EXPECT_TRUE(fallo.empty()) << fallo;
+        return fallo.empty();
     }
 };
 
 TEST_F(ConversionTest, LibreOfficeOpensEachKindWithItsPagesAndTexts) {
-    for (const char* programa : {"soffice", "pdfinfo", "pdftotext"})
-        if (!Hay(programa)) GTEST_SKIP() << "falta " << programa;
+    if (const std::string falta = lo::FaltaPrograma({"soffice", "pdfinfo", "pdftotext"}); !falta.empty())
+        GTEST_SKIP() << "falta " << falta;
     const RejillaTexto g = Rejilla({{"", "Total", "Hombres"}, {"Sí", "12,5", "7"}, {"No", "87,5", "9"}}, 1, 1);
 
     TMsExcel x;
@@ -85,11 +69,11 @@ TEST_F(ConversionTest, LibreOfficeOpensEachKindWithItsPagesAndTexts) {
         {"documento.docx", 2, {"Edad por sexo", "Hombres", "87,5", "Segunda página"}},
         {"presentacion.pptx", 2, {"Edad por sexo", "Hombres", "87,5", "Segunda diapositiva"}},
     };
+    if (!Convertir({Ruta("libro.xlsx"), Ruta("documento.docx"), Ruta("presentacion.pptx")})) return;
     for (const Caso& c : casos) {
-        int paginas = 0;
-        std::string texto;
-        if (!Convertir(Ruta(c.fichero), paginas, texto)) continue;
-        EXPECT_EQ(paginas, c.paginas) << c.fichero;
+        const std::string pdf = lo::Pdf(Ruta(c.fichero), carpeta_);
+        EXPECT_EQ(lo::Paginas(pdf), c.paginas) << c.fichero;
+        const std::string texto = lo::Texto(pdf);
         for (const std::string& t : c.textos) EXPECT_NE(texto.find(t), std::string::npos) << c.fichero << ": " << t;
     }
 }
@@ -97,8 +81,8 @@ TEST_F(ConversionTest, LibreOfficeOpensEachKindWithItsPagesAndTexts) {
 // The results in Word mode with both indexes: the headings and the table
 // captions show twice, in the text and in the entries of the indexes.
 TEST_F(ConversionTest, TheResultsIndexesShowTheirEntries) {
-    for (const char* programa : {"soffice", "pdftotext"})
-        if (!Hay(programa)) GTEST_SKIP() << "falta " << programa;
+    if (const std::string falta = lo::FaltaPrograma({"soffice", "pdftotext"}); !falta.empty())
+        GTEST_SKIP() << "falta " << falta;
     FijarCarpetaTemporal(tempfolder::CreatePrivateFolder(carpeta_));
     EscribirIniCadena("Office", "ModoEditResult", "1");
     EscribirIniBool("Office", "IndiceContenidos", true);
@@ -117,9 +101,8 @@ TEST_F(ConversionTest, TheResultsIndexesShowTheirEntries) {
         ASSERT_TRUE(d.Office()->GuardarComo(Ruta("resultados")));
     }
     FijarCarpetaTemporal("");
-    int paginas = 0;
-    std::string texto;
-    if (!Convertir(Ruta("resultados.docx"), paginas, texto)) return;
+    if (!Convertir({Ruta("resultados.docx")})) return;
+    const std::string texto = lo::Texto(lo::Pdf(Ruta("resultados.docx"), carpeta_));
     const auto veces = [&texto](const std::string& t) {
         int n = 0;
         for (std::size_t i = texto.find(t); i != std::string::npos; i = texto.find(t, i + 1)) ++n;
@@ -135,7 +118,6 @@ TEST_F(ConversionTest, TheResultsIndexesShowTheirEntries) {
 // mode, as a client reads them: every heading, label and figure on a page,
 // the chart within the page, the next block under the picture.
 TEST_F(ConversionTest, TheResultsInWordAndExcelModeHoldTheBannerTableWholeAndTheChart) {
-    namespace lo = libreoffice_prueba;
     if (const std::string falta = lo::FaltaPrograma({"soffice", "pdftotext", "pdfinfo", "pdftoppm"}); !falta.empty())
         GTEST_SKIP() << "falta " << falta;
     FijarCarpetaTemporal(tempfolder::CreatePrivateFolder(carpeta_));
@@ -171,10 +153,8 @@ TEST_F(ConversionTest, TheResultsInWordAndExcelModeHoldTheBannerTableWholeAndThe
         ficheros.back() += modo == ModoResultados::Word ? ".docx" : ".xlsx";
     }
     FijarCarpetaTemporal("");
-    const std::string pdfs = Ruta("pdf");
-    std::filesystem::create_directory(pdfs);
-    const std::string fallo = lo::ConvertirAPdf(ficheros, pdfs);
-    ASSERT_TRUE(fallo.empty()) << fallo;
+    if (!Convertir(ficheros)) return;
+    const std::string pdfs = carpeta_;
     const RejillaTexto g = Banner();
     for (const std::string& f : ficheros) {
         const std::string pdf = lo::Pdf(f, pdfs);

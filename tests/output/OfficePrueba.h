@@ -15,6 +15,7 @@
 #include "platform/Fuentes.h"
 #include "shell/RecordingShell.h"
 #include "study/Workspace.h"
+#include "LibreOfficePrueba.h"
 #include "RutasPrueba.h"
 
 class OfficePrueba : public ::testing::Test {
@@ -38,14 +39,7 @@ protected:
 
     // What a shell command prints, its errors included, and its exit status.
     static std::string Salida(const std::string& orden, int* estado = nullptr) {
-        std::string s;
-        FILE* f = ::popen((orden + " 2>&1").c_str(), "r");
-        if (!f) return s;
-        char bloque[4096];
-        for (std::size_t n; (n = std::fread(bloque, 1, sizeof bloque, f)) > 0;) s.append(bloque, n);
-        const int e = ::pclose(f);
-        if (estado) *estado = e;
-        return s;
+        return libreoffice_prueba::Salida(orden, estado);
     }
     // What the reader prints of the file; the test is skipped when python3 or
     // the reader's module is missing.

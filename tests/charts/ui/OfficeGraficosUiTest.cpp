@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "../../shell/ui/UiTestSupport.h"
+#include "EntregaOfficePrueba.h"
 #include "LibreOfficePrueba.h"
 #include "PruebaGraficosUi.h"
 #include "charts/GraficoXY.h"
@@ -30,14 +30,6 @@
 #include "tabulation/Tabulacion.h"
 
 namespace {
-
-TEntradaTabula Entrada(const char* nombre) {
-    TEntradaTabula e;
-    e.Texto = nombre;
-    e.Item.Variable = IndiceVariable(nombre);
-    e.Item.Bases.Anadir(-1);
-    return e;
-}
 
 class OfficeGraficos : public PruebaGraficosUi {
 protected:
@@ -85,7 +77,7 @@ protected:
 
 TEST_F(OfficeGraficos, EachChartWindowsButtonsDeliverTheChartsOwnPicture) {
     auto* tabla = new TTabulacion();
-    tabla->Definir({Entrada("SEXO")}, {Entrada("REGION")}, -1, 0, false);
+    tabla->Definir({EntradaDemo("SEXO")}, {EntradaDemo("REGION")}, -1, 0, false);
     tabla->Titulo = "SEXO x REGION";
     PuntosGraficoXY puntos;
     puntos.x = {1, 4, 2};
@@ -136,11 +128,7 @@ TEST_F(OfficeGraficos, TheQueuedChartsOfTheBannerTableArriveWithinEachPage) {
     if (const std::string falta = lo::FaltaPrograma({"soffice", "pdftoppm", "pdfinfo"}); !falta.empty())
         GTEST_SKIP() << "falta " << falta;
     EstudioActual().Opciones.ContenidoExpOffice = 1;
-    auto* tabla = new TTabulacion();
-    tabla->Definir({Entrada("SEXO"), Entrada("EDAD"), Entrada("REGION")}, {Entrada("SAT_PRECIO"), Entrada("MARCAS")}, -1,
-                   0, false);
-    tabla->Titulo = "Satisfacción y marcas # Sexo, edad, región";
-    auto* v = new TformGraTabul(*tabla);
+    auto* v = new TformGraTabul(*BannerDemo());
     principal_->AreaDocumentos()->setActiveSubWindow(principal_->AgregarVentanaResultado(v, v->TituloVentana()));
     ASSERT_EQ(v->NumEntradas(), 6);
     const QString antes = QDir::currentPath();
@@ -150,13 +138,7 @@ TEST_F(OfficeGraficos, TheQueuedChartsOfTheBannerTableArriveWithinEachPage) {
     for (const auto& [fila, copia] : {std::pair{"ExportaraMSWord1", "graficos-word"},
                                       std::pair{"ExportaraMSExcel1", "graficos-excel"},
                                       std::pair{"ExportaraMSPowerPoint1", "graficos-ppt"}}) {
-        std::vector<FicheroCreado> creados;
-        AlAbrirModal([&creados](QWidget* w) {
-            creados = FicherosCreados();
-            w->close();
-        });
-        VaciarFicherosCreados();
-        principal_->findChild<QAction*>(QString::fromLatin1(fila))->trigger();
+        const std::vector<FicheroCreado> creados = ExportarConFila(*principal_, fila);
         ASSERT_EQ(creados.size(), 1u) << fila;
         ficheros.push_back(dir_ + "/" + copia + std::filesystem::path(creados[0].ruta).extension().string());
         std::filesystem::copy_file(creados[0].ruta, ficheros.back());

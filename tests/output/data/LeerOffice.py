@@ -124,7 +124,8 @@ def textos(nodo):
     return "¶".join("".join(t.text or "" for t in p.iter(A + "t")) for p in nodo.iter(A + "p"))
 
 
-def powerpoint(fichero):
+def diapositivas(fichero):
+    """The slide size in points, then each slide's number and shapes."""
     with zipfile.ZipFile(fichero) as z:
         pres = ET.fromstring(z.read("ppt/presentation.xml"))
         tam = pres.find(P + "sldSz")
@@ -132,51 +133,47 @@ def powerpoint(fichero):
         rels = ET.fromstring(z.read("ppt/_rels/presentation.xml.rels"))
         destinos = {r.get("Id"): r.get("Target") for r in rels.iter(PR + "Relationship")}
         for n, s in enumerate(pres.find(P + "sldIdLst").iter(P + "sldId"), 1):
-            parte = "ppt/" + destinos[s.get(R + "id")]
-            print("diapositiva", n)
-            arbol = ET.fromstring(z.read(parte)).find(P + "cSld").find(P + "spTree")
-            for forma in arbol:
-                etiqueta = forma.tag.split("}")[1]
-                xfrm = forma.find(".//" + A + "off")
-                if xfrm is None:
-                    xfrm = forma.find(".//" + P + "xfrm/" + A + "off")
-                if etiqueta == "sp":
-                    rpr = forma.find(".//" + A + "rPr")
-                    tam = int(rpr.get("sz")) // 100 if rpr is not None else "-"
-                    print("  texto", puntos(xfrm.get("x")), puntos(xfrm.get("y")), tam, repr(textos(forma)))
-                elif etiqueta == "pic":
-                    ext = forma.find(".//" + A + "ext")
-                    print("  imagen", puntos(xfrm.get("x")), puntos(xfrm.get("y")),
-                          puntos(ext.get("cx")), puntos(ext.get("cy")))
-                elif etiqueta == "graphicFrame":
-                    filas = list(forma.iter(A + "tr"))
-                    print("  tabla", puntos(xfrm.get("x")), puntos(xfrm.get("y")), len(filas),
-                          len(list(forma.iter(A + "gridCol"))))
-                    for f in filas:
-                        print("    " + " | ".join(textos(c) for c in f.iter(A + "tc")))
+            yield n, ET.fromstring(z.read("ppt/" + destinos[s.get(R + "id")])).find(P + "cSld").find(P + "spTree")
+
+
+def powerpoint(fichero):
+    for n, arbol in diapositivas(fichero):
+        print("diapositiva", n)
+        for forma in arbol:
+            etiqueta = forma.tag.split("}")[1]
+            xfrm = forma.find(".//" + A + "off")
+            if xfrm is None:
+                xfrm = forma.find(".//" + P + "xfrm/" + A + "off")
+            if etiqueta == "sp":
+                rpr = forma.find(".//" + A + "rPr")
+                tam = int(rpr.get("sz")) // 100 if rpr is not None else "-"
+                print("  texto", puntos(xfrm.get("x")), puntos(xfrm.get("y")), tam, repr(textos(forma)))
+            elif etiqueta == "pic":
+                ext = forma.find(".//" + A + "ext")
+                print("  imagen", puntos(xfrm.get("x")), puntos(xfrm.get("y")),
+                      puntos(ext.get("cx")), puntos(ext.get("cy")))
+            elif etiqueta == "graphicFrame":
+                filas = list(forma.iter(A + "tr"))
+                print("  tabla", puntos(xfrm.get("x")), puntos(xfrm.get("y")), len(filas),
+                      len(list(forma.iter(A + "gridCol"))))
+                for f in filas:
+                    print("    " + " | ".join(textos(c) for c in f.iter(A + "tc")))
 
 
 def formas(fichero):
-    """The slide size, then each slide's shapes: kind, left, top, width and height in points."""
-    with zipfile.ZipFile(fichero) as z:
-        pres = ET.fromstring(z.read("ppt/presentation.xml"))
-        tam = pres.find(P + "sldSz")
-        print("tamano", puntos(tam.get("cx")), puntos(tam.get("cy")))
-        rels = ET.fromstring(z.read("ppt/_rels/presentation.xml.rels"))
-        destinos = {r.get("Id"): r.get("Target") for r in rels.iter(PR + "Relationship")}
-        for n, s in enumerate(pres.find(P + "sldIdLst").iter(P + "sldId"), 1):
-            print("diapositiva", n)
-            arbol = ET.fromstring(z.read("ppt/" + destinos[s.get(R + "id")])).find(P + "cSld").find(P + "spTree")
-            for forma in arbol:
-                etiqueta = forma.tag.split("}")[1]
-                xfrm = forma.find(P + "xfrm")
-                if xfrm is None:
-                    xfrm = forma.find(".//" + A + "xfrm")
-                if xfrm is None or etiqueta == "grpSpPr":
-                    continue
-                off, ext = xfrm.find(A + "off"), xfrm.find(A + "ext")
-                print(" ", etiqueta, puntos(off.get("x")), puntos(off.get("y")), puntos(ext.get("cx")),
-                      puntos(ext.get("cy")), repr(textos(forma))[:40])
+    """Each slide's shapes: kind, left, top, width and height in points."""
+    for n, arbol in diapositivas(fichero):
+        print("diapositiva", n)
+        for forma in arbol:
+            etiqueta = forma.tag.split("}")[1]
+            xfrm = forma.find(P + "xfrm")
+            if xfrm is None:
+                xfrm = forma.find(".//" + A + "xfrm")
+            if xfrm is None or etiqueta == "grpSpPr":
+                continue
+            off, ext = xfrm.find(A + "off"), xfrm.find(A + "ext")
+            print(" ", etiqueta, puntos(off.get("x")), puntos(off.get("y")), puntos(ext.get("cx")),
+                  puntos(ext.get("cy")), repr(textos(forma))[:40])
 
 
 if __name__ == "__main__":

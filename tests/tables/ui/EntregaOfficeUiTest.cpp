@@ -20,7 +20,7 @@
 #include <string>
 #include <vector>
 
-#include "../../shell/ui/UiTestSupport.h"
+#include "EntregaOfficePrueba.h"
 #include "LectorPython.h"
 #include "LibreOfficePrueba.h"
 #include "model/CeldaTabla.h"
@@ -41,14 +41,6 @@ namespace {
 
 namespace fs = std::filesystem;
 namespace lo = libreoffice_prueba;
-
-TEntradaTabula Entrada(const char* nombre) {
-    TEntradaTabula e;
-    e.Texto = nombre;
-    e.Item.Variable = IndiceVariable(nombre);
-    e.Item.Bases.Anadir(-1);
-    return e;
-}
 
 // Every figure of the table is numeric: a text cell that reads as a count,
 // a percentage or a pair of bases is a fault. Prints the count of numeric
@@ -118,13 +110,7 @@ protected:
         EstudioActual().Opciones.ExpOffice = 0;
         carpeta_ = QDir::currentPath();
         QDir::setCurrent(QString::fromStdString(dir_));
-        auto* t = new TTabulacion;
-        t->Definir({Entrada("SEXO"), Entrada("EDAD"), Entrada("REGION")}, {Entrada("SAT_PRECIO"), Entrada("MARCAS")},
-                   -1, 0, false);
-        t->ModoTabulacion = 2;
-        t->PruebaT = true;
-        t->Titulo = "Satisfacción y marcas # Sexo, edad, región";
-        ventana_ = new TformTablaTab(t);
+        ventana_ = new TformTablaTab(BannerDemo());
         principal_->AreaDocumentos()->setActiveSubWindow(
             principal_->AgregarVentanaResultado(ventana_, ventana_->TituloVentana()));
         ventana_->Vista().medidas = kMedFrec | kMedPorVer;
@@ -159,13 +145,7 @@ protected:
     }
     // The main window's export into its kind of document; the file it saved.
     std::string Exportar(const char* fila, const std::string& copia) {
-        std::vector<FicheroCreado> creados;
-        AlAbrirModal([&creados](QWidget* w) {
-            creados = FicherosCreados();
-            w->close();
-        });
-        VaciarFicherosCreados();
-        principal_->findChild<QAction*>(QString::fromLatin1(fila))->trigger();
+        const std::vector<FicheroCreado> creados = ExportarConFila(*principal_, fila);
         EXPECT_EQ(creados.size(), 1u) << fila;
         if (creados.size() != 1) return {};
         EXPECT_EQ(fs::path(creados[0].ruta).parent_path(), fs::path(dir_)) << creados[0].ruta;
