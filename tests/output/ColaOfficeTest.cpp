@@ -196,4 +196,16 @@ TEST_F(ColaOfficeTest, PicturesThatDoNotReadAreNamedAndExcelCaptionsStandAboveTh
               "tamano 494 296\n");
 }
 
+// A queued cell keeps its lines, the "¬" a window writes for them too:
+// Excel takes each figure as a number of its own row.
+TEST_F(ColaOfficeTest, AQueuedCellsLinesReachExcelAsNumbersOfTheirOwn) {
+    EncolarTablaOffice(Rejilla({{"", "NFTotal", "NFSí"}, {"CFBase\rMuestra", "NDF980\r1013", "DF12\xC2\xAC" "35%"}}, 1, 1),
+                       "Edad", "Edad", 1, "", "");
+    ASSERT_TRUE(ExportarColaOffice(AplicacionOffice::Excel));
+    const std::string s = Leer("xlsx", FicherosCreados()[0].ruta);
+    OMITIR_SIN_LECTOR();
+    for (const char* celda : {"A2 str 'Base'", "A3 str 'Muestra'", "B2 int 980", "B3 int 1013", "C2 int 12", "C3 float 0.35"})
+        EXPECT_NE(s.find(celda), std::string::npos) << celda << "\n" << s;
+}
+
 }  // namespace

@@ -2,9 +2,12 @@
 
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "OfficePrueba.h"
 #include "output/office/MsWord.h"
+#include "output/office/PaqueteOoxml.h"
 
 namespace {
 
@@ -101,6 +104,34 @@ TEST_F(MsWordTest, AnOpenedDocumentGetsTheNewTextBeforeItsSection) {
     // The document held before stays.
     EXPECT_TRUE(w.EscribirParrafo("Tercero"));
     EXPECT_TRUE(w.GuardarDocumento(Ruta("otro.docx")));
+}
+
+// A picture wider than the text, or taller than the page, is scaled down
+// keeping its proportions; a small one keeps its size.
+TEST_F(MsWordTest, PicturesLargerThanTheTextAreScaledDownToIt) {
+    TMsWord w;
+    ASSERT_TRUE(w.CrearDocumento());
+    ASSERT_TRUE(w.AnadirImagenPng(PngDeTamano(2000, 1500)));
+    ASSERT_TRUE(w.AnadirImagenPng(PngDeTamano(300, 3000)));
+    ASSERT_TRUE(w.AnadirImagenPng(PngDeTamano(40, 20)));
+    ASSERT_TRUE(w.GuardarDocumento(Ruta("imagenes.docx")));
+    PaqueteOoxml p;
+    std::string motivo;
+    ASSERT_TRUE(p.Leer(Ruta("imagenes.docx"), motivo)) << motivo;
+    const std::string& xml = *p.Parte("word/document.xml");
+    std::vector<std::pair<double, double>> tamanos;
+    for (std::size_t i = xml.find("<wp:extent"); i != std::string::npos; i = xml.find("<wp:extent", i + 1)) {
+        const std::size_t cx = xml.find("cx=\"", i) + 4;
+        const std::size_t cy = xml.find("cy=\"", i) + 4;
+        tamanos.push_back({std::stod(xml.substr(cx)) / 12700, std::stod(xml.substr(cy)) / 12700});
+    }
+    ASSERT_EQ(tamanos.size(), 3u);
+    EXPECT_NEAR(tamanos[0].first, 471.1, 0.5);
+    EXPECT_NEAR(tamanos[0].first / tamanos[0].second, 2000.0 / 1500.0, 0.01);
+    EXPECT_NEAR(tamanos[1].second, 688.5, 0.5);
+    EXPECT_NEAR(tamanos[1].first / tamanos[1].second, 0.1, 0.001);
+    EXPECT_NEAR(tamanos[2].first, 30, 0.01);
+    EXPECT_NEAR(tamanos[2].second, 15, 0.01);
 }
 
 }  // namespace

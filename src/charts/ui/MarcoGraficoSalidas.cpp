@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QMdiSubWindow>
 
-#include <cstdio>
 #include <memory>
 
 #include "charts/ConfiguracionGrafico.h"
@@ -16,12 +15,10 @@
 #include "charts/ui/FRVisPreGraf.h"
 #include "charts/ui/MarcoGrafico.h"
 #include "output/DocumentoResultados.h"
-#include "output/TextoHtml.h"
 #include "output/office/ColaOffice.h"
 #include "output/office/OfficeComun.h"
 #include "output/office/SesionesOffice.h"
 #include "output/ui/FRImp.h"
-#include "platform/TempFolder.h"
 #include "shell/ShellServices.h"
 #include "tables/ExportarTexto.h"
 #include "shell/Traduccion.h"

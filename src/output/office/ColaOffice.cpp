@@ -72,13 +72,15 @@ std::string Recortado(std::string texto) {
 
 // The grid as it is exported: texts without their style prefix, a CR LF
 // pair as a blank; a cell's lines (a count and its percentage, a base and
-// the unweighted one, a figure and its letters) stay lines.
+// the unweighted one, a figure and its letters) stay lines, the "¬" some
+// windows write for them included.
 RejillaTexto Copia(const RejillaTexto& origen) {
     RejillaTexto r(origen.Columnas(), origen.Filas(), origen.columnasFijas, origen.filasFijas);
     for (int f = 0; f < origen.Filas(); ++f)
         for (int c = 0; c < origen.Columnas(); ++c) {
             std::string texto = ContenidoCopiado(origen.Celda(c, f));
             ReemplazarTexto(texto, "\r\n", " ");
+            ReemplazarTexto(texto, "\xC2\xAC", "\r");
             r.PonerCelda(c, f, std::move(texto));
         }
     return r;

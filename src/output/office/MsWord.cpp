@@ -13,6 +13,7 @@ namespace {
 constexpr int kColumnasTabla = 15;
 constexpr double kAnchoTexto = 9638 / 20.0;  // points between the margins of an A4 page
 constexpr double kMargenCelda = 108 / 20.0;  // points of a cell's left and right margins
+constexpr double kAltoImagen = 14570 / 20.0 - 40;  // points between an A4 page's margins, less a caption
 constexpr const char* kNsW = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
 constexpr const char* kMarca = "<celvane-fin";
 constexpr const char* kTipoDocumento =
@@ -260,8 +261,13 @@ bool TMsWord::PonerImagen(ImagenPng png) {
     const std::string id = AnadirRelacion(rels.child("Relationships"), kRelacionImagen, media.substr(5));
     paquete_.Poner("word/_rels/document.xml.rels", TextoDeXml(rels));
     TformBarPro::Avanzar();
-    const std::string cx = numfmt::IntToStr(EmuDePixeles(png.ancho));
-    const std::string cy = numfmt::IntToStr(EmuDePixeles(png.alto));
+    // Scaled down, keeping its proportions, to the text's width within its
+    // cell and to the page's height less a caption's line.
+    const double ancho = PuntosDePixeles(png.ancho);
+    const double alto = PuntosDePixeles(png.alto);
+    const double escala = std::min({1.0, (kAnchoTexto - 2 * kMargenCelda) / ancho, kAltoImagen / alto});
+    const std::string cx = numfmt::IntToStr(EmuDePuntos(ancho * escala));
+    const std::string cy = numfmt::IntToStr(EmuDePuntos(alto * escala));
     const std::string n = numfmt::IntToStr(++imagenes_ + 1000);
     paquete_.Poner(media, std::move(png.bytes));
     cuerpo_ += "<w:tbl><w:tblPr><w:tblW w:w=\"0\" w:type=\"auto\"/></w:tblPr><w:tblGrid><w:gridCol/></w:tblGrid>"

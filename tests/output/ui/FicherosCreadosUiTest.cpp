@@ -39,11 +39,11 @@ TEST_F(FicherosCreadosUi, ADoubleClickOpensTheSelectedFilesAndAceptarEmptiesTheL
     v.Llenar();
     ASSERT_EQ(v.ListBoxFich()->count(), 2);
     EXPECT_EQ(v.ListBoxFich()->item(0)->text(), QStringLiteral("Edad_#_Sexo_Edad.docx"));
-    EXPECT_EQ(v.ListBoxFich()->item(1)->text(), QStringLiteral("Zona_.docx"));
+    EXPECT_EQ(v.ListBoxFich()->item(1)->text(), QStringLiteral("Zona.docx"));
     v.ListBoxFich()->item(1)->setSelected(true);
     v.ListBoxFichDblClick();
     InstalarAbridorDocumentos(anterior);
-    EXPECT_EQ(abiertos, std::vector<std::string>{dir_ + "/Zona_.docx"});
+    EXPECT_EQ(abiertos, std::vector<std::string>{dir_ + "/Zona.docx"});
     v.findChild<QPushButton*>(QStringLiteral("btnAceptar"))->click();
     EXPECT_EQ(v.ListBoxFich()->count(), 0);
     EXPECT_TRUE(FicherosCreados().empty());
