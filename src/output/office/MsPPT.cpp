@@ -321,10 +321,11 @@ double Suma(const std::vector<double>& v, const std::vector<int>& filas) {
 
 }  // namespace
 
-void TMSPPT::PonerTabla(const RejillaTexto& g, const std::vector<int>& columnas, const std::vector<double>& anchos,
+void TMSPPT::PonerTabla(const RejillaTexto& g, const PiezaTablaOffice& pieza, const std::vector<double>& altos,
                         const std::vector<int>& filas, double tam) {
     Diapositiva& d = Actual();
-    const std::vector<double> altos = AltosFilas(g, columnas, anchos, tam);
+    const std::vector<int>& columnas = pieza.columnas;
+    const std::vector<double>& anchos = pieza.anchos;
     const std::vector<TramoCabecera> tramos = TramosCabecera(g, columnas);
     std::string xml;
     for (const int r : filas) {
@@ -393,16 +394,19 @@ bool TMSPPT::EscribirRejilla(const RejillaTexto& g) {
         if (i > 0) Continuar();
         const std::vector<double> altos = AltosFilas(g, p.columnas, p.anchos, t.tam);
         std::vector<int> filas(todas.begin(), todas.begin() + fijas);
+        double alto = Suma(altos, filas);
         for (int r = fijas; r < g.Filas(); ++r) {
             const bool conDatos = filas.size() > static_cast<std::size_t>(fijas);
-            if (conDatos && Suma(altos, filas) + altos[static_cast<std::size_t>(r)] > libre()) {
-                PonerTabla(g, p.columnas, p.anchos, filas, t.tam);
+            if (conDatos && alto + altos[static_cast<std::size_t>(r)] > libre()) {
+                PonerTabla(g, p, altos, filas, t.tam);
                 Continuar();
                 filas.assign(todas.begin(), todas.begin() + fijas);
+                alto = Suma(altos, filas);
             }
             filas.push_back(r);
+            alto += altos[static_cast<std::size_t>(r)];
         }
-        PonerTabla(g, p.columnas, p.anchos, filas, t.tam);
+        PonerTabla(g, p, altos, filas, t.tam);
     }
     return true;
 }

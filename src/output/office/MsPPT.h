@@ -13,6 +13,7 @@
 #include "output/RejillaTexto.h"
 #include "output/office/OfficeComun.h"
 #include "output/office/PaqueteOoxml.h"
+#include "output/office/TablaOffice.h"
 
 class TMSPPT : public EscritorOffice {
 public:
@@ -64,7 +65,8 @@ private:
     bool PonerImagen(ImagenPng png);
     // A new slide that repeats the current one's title.
     void Continuar();
-    void PonerTabla(const RejillaTexto& g, const std::vector<int>& columnas, const std::vector<double>& anchos,
+    // The rows of the piece at their heights (those of every grid row).
+    void PonerTabla(const RejillaTexto& g, const PiezaTablaOffice& pieza, const std::vector<double>& altos,
                     const std::vector<int>& filas, double tam);
     bool Preparar(PaqueteOoxml& p, std::string& motivo) const;
 

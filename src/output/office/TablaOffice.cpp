@@ -67,46 +67,61 @@ struct Medida {
     double preferido = 0;
 };
 
+// A heading of the fixed rows above the last: its width goes to the columns it stands over.
+bool EsCabecera(const RejillaTexto& g, int c, int r) {
+    return r + 1 < std::min(g.filasFijas, g.Filas()) && c >= g.columnasFijas && !g.Celda(c, r).empty();
+}
+
 // Each column's narrowest width (its longest word) and natural width (its
-// longest line), the cell margins included; a heading over several columns
-// widens them evenly where it needs more than they take.
-std::vector<Medida> Medidas(const RejillaTexto& g, const std::vector<int>& columnas, const OpcionesTablaOffice& o,
-                            double tam) {
-    const std::vector<TramoCabecera> tramos = TramosCabecera(g, columnas);
-    const auto enTramo = [&tramos](int c, int r) {
-        return std::any_of(tramos.begin(), tramos.end(), [&](const TramoCabecera& t) {
-            return t.fila == r && t.columna == c && t.columnas > 1;
-        });
-    };
-    std::vector<Medida> m(columnas.size(), {2 * o.margen, 2 * o.margen});
-    for (std::size_t i = 0; i < columnas.size(); ++i)
-        for (int r = 0; r < g.Filas(); ++r) {
-            if (enTramo(columnas[i], r)) continue;
-            const std::string t = TextoCelda(g, columnas[i], r, o.fijasEnUnaLinea && columnas[i] < g.columnasFijas);
-            m[i].minimo = std::max(m[i].minimo, ConHolgura(AnchoPalabraOffice(t, tam), o));
-            m[i].preferido = std::max(m[i].preferido, ConHolgura(AnchoLineasOffice(t, tam), o));
-        }
-    for (const TramoCabecera& t : tramos) {
-        if (t.columnas < 2) continue;
-        const auto desde = static_cast<std::size_t>(std::find(columnas.begin(), columnas.end(), t.columna) - columnas.begin());
-        const std::size_t hasta = std::min(columnas.size(), desde + static_cast<std::size_t>(t.columnas));
-        const std::string texto = g.Celda(t.columna, t.fila);
-        double minimo = 0, preferido = 0;
-        for (std::size_t i = desde; i < hasta; ++i) {
-            minimo += m[i].minimo;
-            preferido += m[i].preferido;
-        }
-        const double n = static_cast<double>(hasta - desde);
-        const double faltaMinimo = ConHolgura(AnchoPalabraOffice(texto, tam), o) - minimo;
-        const double faltaPreferido = ConHolgura(AnchoLineasOffice(texto, tam), o) - preferido;
-        for (std::size_t i = desde; i < hasta; ++i) {
-            if (faltaMinimo > 0) m[i].minimo += faltaMinimo / n;
-            if (faltaPreferido > 0) m[i].preferido += faltaPreferido / n;
-            m[i].preferido = std::max(m[i].preferido, m[i].minimo);
+// longest line) at a font size, the cell margins included; the headings left out.
+class MedidasColumnas {
+public:
+    MedidasColumnas(const RejillaTexto& g, const OpcionesTablaOffice& o, double tam) : g_(g), o_(o), tam_(tam) {
+        for (int c = 0; c < g.Columnas(); ++c) {
+            Medida m{2 * o.margen, 2 * o.margen};
+            for (int r = 0; r < g.Filas(); ++r) {
+                if (EsCabecera(g, c, r)) continue;
+                const std::string t = TextoCelda(g, c, r, o.fijasEnUnaLinea && c < g.columnasFijas);
+                m.minimo = std::max(m.minimo, ConHolgura(AnchoPalabraOffice(t, tam), o));
+                m.preferido = std::max(m.preferido, ConHolgura(AnchoLineasOffice(t, tam), o));
+            }
+            columnas_.push_back(m);
         }
     }
-    return m;
-}
+    double Tam() const { return tam_; }
+
+    // The columns' measures, each heading widening the columns it stands
+    // over evenly where it needs more than they take.
+    std::vector<Medida> De(const std::vector<int>& columnas) const {
+        std::vector<Medida> m;
+        for (const int c : columnas) m.push_back(columnas_[static_cast<std::size_t>(c)]);
+        for (const TramoCabecera& t : TramosCabecera(g_, columnas)) {
+            const auto desde = static_cast<std::size_t>(std::find(columnas.begin(), columnas.end(), t.columna) - columnas.begin());
+            const std::size_t hasta = std::min(columnas.size(), desde + static_cast<std::size_t>(t.columnas));
+            const std::string& texto = g_.Celda(t.columna, t.fila);
+            double minimo = 0, preferido = 0;
+            for (std::size_t i = desde; i < hasta; ++i) {
+                minimo += m[i].minimo;
+                preferido += m[i].preferido;
+            }
+            const double n = static_cast<double>(hasta - desde);
+            const double faltaMinimo = ConHolgura(AnchoPalabraOffice(texto, tam_), o_) - minimo;
+            const double faltaPreferido = ConHolgura(AnchoLineasOffice(texto, tam_), o_) - preferido;
+            for (std::size_t i = desde; i < hasta; ++i) {
+                if (faltaMinimo > 0) m[i].minimo += faltaMinimo / n;
+                if (faltaPreferido > 0) m[i].preferido += faltaPreferido / n;
+                m[i].preferido = std::max(m[i].preferido, m[i].minimo);
+            }
+        }
+        return m;
+    }
+
+private:
+    const RejillaTexto& g_;
+    const OpcionesTablaOffice& o_;
+    double tam_;
+    std::vector<Medida> columnas_;
+};
 
 // The widths within the total: the natural ones when they fit, else the
 // narrowest ones and the room left shared by what each lacks of its natural
@@ -129,10 +144,10 @@ bool Repartir(const std::vector<Medida>& m, double total, std::vector<double>& a
 }
 
 // The column limit binds while the fixed columns leave room under it.
-bool Cabe(const RejillaTexto& g, const std::vector<int>& columnas, const OpcionesTablaOffice& o, double tam,
-          std::vector<double>& anchos) {
+bool Cabe(const RejillaTexto& g, const std::vector<int>& columnas, const OpcionesTablaOffice& o,
+          const MedidasColumnas& medidas, std::vector<double>& anchos) {
     const bool limite = o.maxColumnas > std::min(g.columnasFijas, g.Columnas());
-    const bool cabe = Repartir(Medidas(g, columnas, o, tam), o.ancho, anchos);
+    const bool cabe = Repartir(medidas.De(columnas), o.ancho, anchos);
     return cabe && !(limite && static_cast<int>(columnas.size()) > o.maxColumnas);
 }
 
@@ -207,40 +222,45 @@ TablaOffice DisponerTablaOffice(const RejillaTexto& g, const OpcionesTablaOffice
     TablaOffice t;
     std::vector<double> anchos;
     const double minimo = std::min(o.tam, o.tamMinimo);
-    for (double tam = o.tam; tam >= minimo; tam -= 1) {
-        t.tam = tam;
-        if (Cabe(g, todas, o, tam, anchos)) {
+    for (double tam = o.tam; tam > minimo; tam -= 1) {
+        if (Cabe(g, todas, o, MedidasColumnas(g, o, tam), anchos)) {
+            t.tam = tam;
             t.piezas.push_back({todas, anchos});
             return t;
         }
     }
     t.tam = minimo;
+    const MedidasColumnas medidas(g, o, minimo);
+    if (Cabe(g, todas, o, medidas, anchos)) {
+        t.piezas.push_back({todas, anchos});
+        return t;
+    }
     const std::vector<int> soloFijas(todas.begin(), todas.begin() + fijas);
     std::vector<int> pieza = soloFijas;
     const auto cerrar = [&] {
         if (pieza.size() == soloFijas.size()) return;
-        Cabe(g, pieza, o, t.tam, anchos);
+        Cabe(g, pieza, o, medidas, anchos);
         t.piezas.push_back({pieza, anchos});
         pieza = soloFijas;
     };
     for (const std::vector<int>& bloque : Bloques(g, fijas)) {
         std::vector<int> con = pieza;
         con.insert(con.end(), bloque.begin(), bloque.end());
-        if (Cabe(g, con, o, t.tam, anchos)) {
+        if (Cabe(g, con, o, medidas, anchos)) {
             pieza = std::move(con);
             continue;
         }
         cerrar();
         con = pieza;
         con.insert(con.end(), bloque.begin(), bloque.end());
-        if (Cabe(g, con, o, t.tam, anchos)) {
+        if (Cabe(g, con, o, medidas, anchos)) {
             pieza = std::move(con);
             continue;
         }
         // A block wider than a table goes column by column.
         for (const int c : bloque) {
             pieza.push_back(c);
-            if (pieza.size() > soloFijas.size() + 1 && !Cabe(g, pieza, o, t.tam, anchos)) {
+            if (pieza.size() > soloFijas.size() + 1 && !Cabe(g, pieza, o, medidas, anchos)) {
                 pieza.pop_back();
                 cerrar();
                 pieza.push_back(c);
@@ -249,7 +269,7 @@ TablaOffice DisponerTablaOffice(const RejillaTexto& g, const OpcionesTablaOffice
     }
     cerrar();
     if (t.piezas.empty()) {
-        Cabe(g, todas, o, t.tam, anchos);
+        Cabe(g, todas, o, medidas, anchos);
         t.piezas.push_back({todas, anchos});
     }
     return t;
