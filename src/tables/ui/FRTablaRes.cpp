@@ -165,7 +165,8 @@ void TFormTablaRes::EnviarAResultados() { EnviarGridAResultados(construida_.reji
 void TFormTablaRes::EncolarOffice(bool excel) {
     const TPropietats& o = EstudioActual().Opciones;
     const DestinoColaTabla destino{cuadro_->Tabla().Titulo, NumeroVentanaResultado(this),
-                                   memoPie_->toPlainText().toStdString(), memoCab_->toPlainText().toStdString()};
+                                   memoPie_->toPlainText().toStdString(),
+                                   CabeceraConPonderacion(memoCab_->toPlainText().toStdString(), cuadro_->Tabla())};
     const int contenido = excel ? o.ContenidoExpOffice : 1;
     if (excel && (contenido & 2))
         EncolarPartesOffice(cuadro_->Construir(VistaResumen::Verticales), "% Verticales", o.ExpOffice, destino);
