@@ -5,9 +5,12 @@
 // selection over 1,000,000 records against a loop that runs the same
 // compiled condition on each record; grouping 100,000 rows of the information grid
 // (distinct texts without regard to case, sorted, into a grid) against one
-// pass with a case-folded hash map.
+// pass with a case-folded hash map; and, bound 5 times, locating the object
+// under 100,000 points of a vector map of 10,000 polygons against a loop over
+// the polygons of each point's bucket.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <random>
 #include <unordered_map>
 
@@ -15,6 +18,7 @@
 #include "Medianas.h"
 #include "formula/Evaluador.h"
 #include "maps/MapaTematico.h"
+#include "maps/MapaVectorial.h"
 #include "maps/RejillaInfoMapa.h"
 #include "platform/Cp1252.h"
 #include "platform/NumberFormat.h"
@@ -126,5 +130,78 @@ void BM_AgruparCienMilFilas(benchmark::State& state) {
                         }});
 }
 BENCHMARK(BM_AgruparCienMilFilas)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+
+// 100 x 100 cells of 20-sided polygons, each its own zone.
+TMapaVectorial MapaDeCeldas() {
+    constexpr int kLado = 100;
+    constexpr int kPuntos = 20;
+    TMapaVectorial m;
+    m.anchoMapa = m.altoMapa = kLado * 100;
+    m.factorCubetaX = m.factorCubetaY = static_cast<double>(kCubetas) / m.anchoMapa;
+    for (int i = 0; i < kLado * kLado; ++i) {
+        ZonaMapa z;
+        ObjetoMapa o;
+        o.clave = std::to_string(i + 1);
+        o.zona = i;
+        const double cx = (i % kLado) * 100.0 + 50.0;
+        const double cy = (i / kLado) * 100.0 + 50.0;
+        for (int k = 0; k < kPuntos; ++k) {
+            const double a = 6.283185307179586 * k / kPuntos;
+            const PuntoMapa p{cx + 48.0 * std::cos(a), cy + 48.0 * std::sin(a)};
+            z.vertices.push_back({p.x, p.y, 0, 0});
+            o.vertices.push_back(static_cast<int>(z.vertices.size()) - 1);
+            o.caja.Ampliar(p);
+        }
+        z.contorno = o;
+        z.objetos.push_back(o);
+        m.zonas.push_back(std::move(z));
+    }
+    m.LlenarCubetas();
+    return m;
+}
+
+void BM_LocalizarCienMilPuntos(benchmark::State& state) {
+    TMapaVectorial mapa = MapaDeCeldas();
+    std::mt19937 azar(5);
+    std::uniform_real_distribution<double> coordenada(0.0, mapa.anchoMapa - 0.01);
+    std::vector<PuntoMapa> puntos(100000);
+    for (PuntoMapa& p : puntos) p = {coordenada(azar), coordenada(azar)};
+    // The reference's buckets and polygons, copied out before timing.
+    std::vector<std::vector<AnilloMapa>> cubetas(kCubetas * kCubetas);
+    std::vector<std::vector<CajaMapa>> cajas(kCubetas * kCubetas);
+    std::vector<std::vector<int>> numeros(kCubetas * kCubetas);
+    for (int i = 0; i < kCubetas; ++i)
+        for (int j = 0; j < kCubetas; ++j)
+            for (int z : mapa.Cubeta(i, j)) {
+                const ZonaMapa& zona = mapa.zonas[static_cast<std::size_t>(z)];
+                AnilloMapa anillo;
+                for (int v : zona.contorno.vertices) anillo.push_back(zona.Punto(v));
+                cubetas[static_cast<std::size_t>(i * kCubetas + j)].push_back(std::move(anillo));
+                cajas[static_cast<std::size_t>(i * kCubetas + j)].push_back(zona.contorno.caja);
+                numeros[static_cast<std::size_t>(i * kCubetas + j)].push_back(z);
+            }
+    long encontrados = 0;
+    medianas::Comparar(state,
+                       {nullptr,
+                        [&] {
+                            encontrados = 0;
+                            for (const PuntoMapa& p : puntos) encontrados += mapa.ObjetoEnPunto(p.x, p.y)[0] != '$';
+                            benchmark::DoNotOptimize(encontrados);
+                        }},
+                       {nullptr, [&] {
+                            encontrados = 0;
+                            for (const PuntoMapa& p : puntos) {
+                                const auto b = static_cast<std::size_t>(static_cast<int>(p.x * mapa.factorCubetaX) * kCubetas +
+                                                                        static_cast<int>(p.y * mapa.factorCubetaY));
+                                for (std::size_t k = 0; k < cubetas[b].size(); ++k)
+                                    if (cajas[b][k].Contiene(p.x, p.y) && LadosQueCuentan(cubetas[b][k], p.x, p.y) % 2 == 1) {
+                                        encontrados += numeros[b][k] >= 0;
+                                        break;
+                                    }
+                            }
+                            benchmark::DoNotOptimize(encontrados);
+                        }});
+}
+BENCHMARK(BM_LocalizarCienMilPuntos)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
 }  // namespace

@@ -9,6 +9,11 @@
 #include <vector>
 
 inline constexpr const char* kTrabajoMapa = "Mapa GIS";
+// What a failed print job says: kTrabajoFallido, the printer or file, ": " and the reason.
+inline constexpr const char* kTrabajoFallido = "No se ha podido imprimir el mapa en";
+inline constexpr const char* kSinComenzar = "la impresora no aceptó el trabajo";
+inline constexpr const char* kSinHoja = "la impresora no aceptó una hoja nueva";
+inline constexpr const char* kErrorImpresora = "la impresora informó de un error";
 
 // n pages on sheets of porHoja maps (1, 2 or 4): n, n / 2 or n / 4 rounded up.
 int HojasMapa(int paginas, int porHoja);

@@ -4,10 +4,9 @@
 #include <cmath>
 #include <unordered_map>
 
-#include "formula/Evaluador.h"
 #include "maps/CodigosObjetos.h"
+#include "maps/RegistrosCondicion.h"
 #include "model/StringUtils.h"
-#include "model/VariableFisica.h"
 #include "model/VariableValores.h"
 #include "platform/NumberFormat.h"
 #include "shell/Traduccion.h"
@@ -235,26 +234,16 @@ bool MapaTematico::SeleccionDeConsulta(const std::string& condicion, const std::
         recogido[static_cast<std::size_t>(n)] = 1;
         numeros.push_back(n);
     };
-    TEvaluador evaluador;
-    if (NumRegistrosSeleccionados() == 0) {
-        bool cumple = false;
-        if (evaluador.EvaluarCondicion(condicion, cumple, TEvaluador::kActual) && cumple)
-            recoger(ValorNumericoActual(IndiceVarEnlace));
-    } else {
-        std::vector<std::uint8_t> cumple;
-        if (!evaluador.EvaluarCondicionRegistros(condicion, 0, NumRegistros(), cumple)) return false;
-        const TEstudi& e = EstudioActual();
-        const TVariableBooleana& seleccion = e.Seleccion();
-        // Integer-coded link values are read from their column; marks are no object's number.
-        const auto* enteros = dynamic_cast<const TVariableValores<std::int32_t>*>(e.Variable(IndiceVarEnlace));
-        const int enColumna = enteros ? enteros->Columna().Num() : 0;
-        for (int r = 0; r < static_cast<int>(cumple.size()); ++r) {
-            if (!cumple[static_cast<std::size_t>(r)] || !seleccion.Valor(r)) continue;
-            if (enteros)
-                recoger(r < enColumna ? enteros->Columna().Leer(r) : 0.0);
-            else
-                recoger(ValorNumerico(r, IndiceVarEnlace));
-        }
+    std::vector<int> registros;
+    if (!RegistrosQueCumplen(condicion, registros)) return false;
+    // Integer-coded link values are read from their column; marks are no object's number.
+    const auto* enteros = dynamic_cast<const TVariableValores<std::int32_t>*>(EstudioActual().Variable(IndiceVarEnlace));
+    const int enColumna = enteros ? enteros->Columna().Num() : 0;
+    for (int r : registros) {
+        if (enteros)
+            recoger(r >= 0 && r < enColumna ? enteros->Columna().Leer(r) : 0.0);
+        else
+            recoger(ValorNumerico(r, IndiceVarEnlace));
     }
     if (numeros.empty()) return false;
     const auto k = static_cast<double>(PresentadorMapa.clases.size() + 1);

@@ -1,6 +1,10 @@
 // The main window's rows of the menu "G.&I.S." and what opening a study does
 // to the map link.
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
 #include "maps/EnlaceMapa.h"
+#include "maps/ui/FRGISMapa.h"
 #include "maps/ui/FRTGGISDlgTab.h"
 #include "maps/ui/FRTGGISMapa.h"
 #include "maps/ui/FRTGGisEnlaz.h"
@@ -59,6 +63,37 @@ const RegistroComandoMenu kMenuTabla({.menu = kMenuGIS, .posicion = 30, .texto =
                                       .nombre = QStringLiteral("omGISTab"), .accion = MapaTabla,
                                       .habilitado = MapaLibre});
 
-const RegistroExtensionPrincipal kAbrirEstudio({.estudioAbierto = [](TFormPrinc&, const QString&) { BorrarEnlaceMapa(); }});
+void MapaVectorial(TFormPrinc& principal) {
+    if (!MapaLibre(principal) || !EnlaceVigente()) return;
+    AbrirMapaVectorial(&principal, EnlaceActual().CampoEnlaceGIS, EnlaceActual().FicheroGIS);
+}
+
+// The vector map of a table: the table-map dialog opens it on its grid.
+void MapaVectorialTabla(TFormPrinc& principal) {
+    if (!MapaLibre(principal) || !EnlaceVigente()) return;
+    TFormTGGISDlgTab dialogo(&principal, [&principal](MapaTablaPedido pedido) {
+        const std::string variable = pedido.variable;
+        const std::string fichero = pedido.fichero;
+        AbrirMapaVectorial(&principal, variable, fichero, std::move(pedido));
+    });
+    dialogo.exec();
+}
+
+const RegistroComandoMenu kMenuVectorial({.menu = kMenuGIS, .posicion = 40, .texto = QStringLiteral("Mapa vectorial"),
+                                          .nombre = QStringLiteral("omGISVectorial"), .accion = MapaVectorial,
+                                          .habilitado = MapaLibre, .separadorAntes = true});
+const RegistroComandoMenu kMenuVectorialTabla({.menu = kMenuGIS, .posicion = 50,
+                                               .texto = QStringLiteral("Mapa vectorial de tabla"),
+                                               .nombre = QStringLiteral("omGISVectorialTabla"),
+                                               .accion = MapaVectorialTabla, .habilitado = MapaLibre});
+
+// Opening a study clears the link and turns off the table colouring of every vector map.
+void EstudioAbierto(TFormPrinc& principal, const QString&) {
+    BorrarEnlaceMapa();
+    for (QMdiSubWindow* v : principal.AreaDocumentos()->subWindowList())
+        if (auto* mapa = qobject_cast<TformGISMapa*>(v->widget())) mapa->DeshabilitarColumnaTabla();
+}
+
+const RegistroExtensionPrincipal kAbrirEstudio({.estudioAbierto = EstudioAbierto});
 
 }  // namespace

@@ -20,19 +20,6 @@ namespace {
 
 constexpr int kAyuda = 60;
 
-QHBoxLayout* AceptarCancelar(QDialog* d, const std::function<void()>& aceptar) {
-    auto* btnAceptar = BotonTabla(QStringLiteral("&Aceptar"), "btnAceptar", d);
-    btnAceptar->setDefault(true);
-    auto* btnCancelar = BotonTabla(QStringLiteral("&Cancelar"), "btnCancelar", d);
-    QObject::connect(btnAceptar, &QPushButton::clicked, d, aceptar);
-    QObject::connect(btnCancelar, &QPushButton::clicked, d, &QDialog::reject);
-    auto* fila = new QHBoxLayout;
-    fila->addStretch();
-    fila->addWidget(btnAceptar);
-    fila->addWidget(btnCancelar);
-    return fila;
-}
-
 QListWidget* ListaSelecciones(QWidget* padre, const std::vector<std::string>& selecciones, bool varias) {
     auto* lista = new QListWidget(padre);
     lista->setObjectName(QStringLiteral("ListBoxSel"));
@@ -50,6 +37,19 @@ void Terminar(TDialogo* d, const char* nombre, const char* titulo) {
 }
 
 }  // namespace
+
+QHBoxLayout* FilaAceptarCancelar(QDialog* d, const std::function<void()>& aceptar) {
+    auto* btnAceptar = BotonTabla(QStringLiteral("&Aceptar"), "btnAceptar", d);
+    btnAceptar->setDefault(true);
+    auto* btnCancelar = BotonTabla(QStringLiteral("&Cancelar"), "btnCancelar", d);
+    QObject::connect(btnAceptar, &QPushButton::clicked, d, aceptar);
+    QObject::connect(btnCancelar, &QPushButton::clicked, d, &QDialog::reject);
+    auto* fila = new QHBoxLayout;
+    fila->addStretch();
+    fila->addWidget(btnAceptar);
+    fila->addWidget(btnCancelar);
+    return fila;
+}
 
 DialogoSeleccionEstudio::DialogoSeleccionEstudio(QWidget* owner, const char* nombre, const std::string& nombreSeleccion,
                                                  std::int32_t color)
@@ -72,7 +72,7 @@ DialogoSeleccionEstudio::DialogoSeleccionEstudio(QWidget* owner, const char* nom
     campos->addRow(QStringLiteral("Color"), shapeCol_);
     auto* columna = new QVBoxLayout(this);
     columna->addLayout(campos);
-    columna->addLayout(AceptarCancelar(this, [this] { accept(); }));
+    columna->addLayout(FilaAceptarCancelar(this, [this] { accept(); }));
     connect(btnSel, &QPushButton::clicked, this, &DialogoSeleccionEstudio::btnSelClick);
     resize(480, 160);
     Terminar(this, nombre, "Selección estudio-mapa");
@@ -125,7 +125,7 @@ DialogoOperarSelecciones::DialogoOperarSelecciones(QWidget* owner, const char* n
     arriba->addLayout(derecha, 1);
     auto* columna = new QVBoxLayout(this);
     columna->addLayout(arriba, 1);
-    columna->addLayout(AceptarCancelar(this, [this] { btnAceptarClick(); }));
+    columna->addLayout(FilaAceptarCancelar(this, [this] { btnAceptarClick(); }));
     resize(600, 300);
     Terminar(this, nombre, "Operar con selecciones");
 }
@@ -150,7 +150,7 @@ DialogoBorrarSelecciones::DialogoBorrarSelecciones(QWidget* owner, const char* n
     listBoxSel_ = ListaSelecciones(this, selecciones, true);
     auto* columna = new QVBoxLayout(this);
     columna->addWidget(listBoxSel_, 1);
-    columna->addLayout(AceptarCancelar(this, [this] { btnAceptarClick(); }));
+    columna->addLayout(FilaAceptarCancelar(this, [this] { btnAceptarClick(); }));
     resize(320, 300);
     Terminar(this, nombre, "Borrado selecciones");
 }

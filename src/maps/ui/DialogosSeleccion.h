@@ -7,6 +7,7 @@
 // adds what it does with them.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,10 +15,15 @@
 #include "shell/ui/Dialogo.h"
 
 class MuestraColor;
+class QDialog;
+class QHBoxLayout;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+
+// "&Aceptar" (the default, running aceptar) and "&Cancelar" (rejecting) at the right of a row.
+QHBoxLayout* FilaAceptarCancelar(QDialog* dialogo, const std::function<void()>& aceptar);
 
 class DialogoSeleccionEstudio : public TDialogo {
     Q_OBJECT

@@ -111,6 +111,23 @@ void CacheMapa::Invalidar() {
     puntosTitulo_.clear();
 }
 
+PintorRegiones::PintorRegiones(QPainter& p) : p_(p) {
+    p_.setPen(QPen(Qt::black, 0));
+    p_.setBrush(Qt::NoBrush);
+}
+
+void PintorRegiones::Relleno(std::int32_t color) {
+    if (color == relleno_) return;
+    relleno_ = color;
+    p_.setBrush(ColorWindows(color));
+}
+
+void PintorRegiones::SinRelleno() {
+    if (relleno_ == -1) return;
+    relleno_ = -1;
+    p_.setBrush(Qt::NoBrush);
+}
+
 void PintarMapa(QPainter& p, const QRect& destino, const MapLayer& capa, const VistaMapa& vista,
                 const PresentadorTematico* presentador, std::int32_t fondo, const EstiloTitulos& titulos,
                 CacheMapa& cache) {
@@ -121,22 +138,14 @@ void PintarMapa(QPainter& p, const QRect& destino, const MapLayer& capa, const V
     p.save();
     p.setClipRect(destino);
     p.fillRect(destino, ColorWindows(fondo));
-    p.setPen(QPen(Qt::black, 0));
+    PintorRegiones pintor(p);
     const std::vector<CacheMapa::Forma>& formas = cache.Formas(capa, v, origen);
-    std::int32_t relleno = kColorBlanco;
-    p.setBrush(ColorWindows(relleno));
     for (std::size_t i = 0; i < capa.objetos.size(); ++i) {
         const MapObject& o = capa.objetos[i];
-        if (o.geometria == GeometriaObjeto::Poligono) {
-            const std::int32_t color = presentador && presentador->Rellena(o) ? presentador->ColorDe(o.valor) : kColorBlanco;
-            if (color != relleno) {
-                relleno = color;
-                p.setBrush(ColorWindows(color));
-            }
-        } else if (p.brush().style() != Qt::NoBrush) {
-            p.setBrush(Qt::NoBrush);
-            relleno = -1;
-        }
+        if (o.geometria == GeometriaObjeto::Poligono)
+            pintor.Relleno(presentador && presentador->Rellena(o) ? presentador->ColorDe(o.valor) : kColorBlanco);
+        else
+            pintor.SinRelleno();
         PintarObjeto(p, o, formas[i]);
     }
     if (titulos.visibles) PintarTitulos(p, capa, v, origen, titulos, cache);

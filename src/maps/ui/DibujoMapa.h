@@ -51,6 +51,20 @@ private:
     std::vector<PuntoMapa> puntosTitulo_;
 };
 
+// The regions' drawing both map engines share: black outlines of width 0,
+// the fill changed only when it changes, or none for lines.
+class PintorRegiones {
+public:
+    explicit PintorRegiones(QPainter& p);
+    void Relleno(std::int32_t color);
+    void SinRelleno();
+    QPainter& Pintor() { return p_; }
+
+private:
+    QPainter& p_;
+    std::int32_t relleno_ = -1;
+};
+
 // The layer through the view (fitted to the rectangle when its size is
 // another) into the rectangle, clipped to it.
 void PintarMapa(QPainter& p, const QRect& destino, const MapLayer& capa, const VistaMapa& vista,

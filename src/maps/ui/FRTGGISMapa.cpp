@@ -24,6 +24,7 @@
 #include "maps/ui/FRTGGISIntParam.h"
 #include "maps/ui/FRTGGISSel.h"
 #include "maps/ui/GloboMapa.h"
+#include "maps/ui/PanelBotonesMapa.h"
 #include "maps/ui/MuestraColor.h"
 #include "shell/Traduccion.h"
 #include "shell/PropsEstudio.h"
@@ -65,14 +66,6 @@ private:
     const MapaTematico& modelo_;
 };
 
-TFormPrinc* PrincipalDe(QWidget* desde) {
-    for (QWidget* w = desde; w; w = w->parentWidget())
-        if (auto* p = qobject_cast<TFormPrinc*>(w)) return p;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (auto* p = qobject_cast<TFormPrinc*>(w)) return p;
-    return nullptr;
-}
-
 QFont FuenteEstudio() {
     const TPropietats& o = EstudioActual().Opciones;
     QFont f(QString::fromStdString(o.FontNom));
@@ -81,7 +74,7 @@ QFont FuenteEstudio() {
 }
 
 void Mostrar(QWidget* owner, std::unique_ptr<TformTGGISMapa> ventana) {
-    TFormPrinc* principal = PrincipalDe(owner);
+    TFormPrinc* principal = PrincipalDeMapa(owner);
     if (!ventana->Cargado()) {
         MostrarError(kErrorCargaMapa, Traducir("G.I.S."));
         return;
@@ -147,15 +140,6 @@ QString TformTGGISMapa::TituloVentana() const {
            QString::fromStdString(std::filesystem::path(modelo_ ? modelo_->FicheroMapa : "").filename().string());
 }
 
-QPushButton* TformTGGISMapa::BotonPanel(const char* nombre, const char* caption, const char* hint) {
-    QPushButton* b = BotonTabla(QString::fromUtf8(caption), nombre, panelBotones_, hint);
-    b->setProperty("sinTraducir", true);
-    b->setToolTip(Tr(QString::fromUtf8(hint)));
-    b->setFixedWidth(std::max(30, b->sizeHint().width()));
-    filaBotones_->addWidget(b);
-    return b;
-}
-
 QPushButton* TformTGGISMapa::Boton(const char* nombre) const {
     return findChild<QPushButton*>(QString::fromLatin1(nombre));
 }
@@ -193,47 +177,33 @@ void TformTGGISMapa::Montar() {
     lbxBreaks_->setFrameShape(QFrame::NoFrame);
     lbxBreaks_->setPalette(blanco);
 
-    panelBotones_ = new QWidget(this);
-    panelBotones_->setObjectName(QStringLiteral("panelBotones"));
-    filaBotones_ = new QHBoxLayout(panelBotones_);
-    filaBotones_->setContentsMargins(4, 2, 4, 2);
-    filaBotones_->setSpacing(2);
-    connect(BotonPanel("btnPriPag", "|<", "Primera página"), &QPushButton::clicked, this, &TformTGGISMapa::btnPriPagClick);
-    connect(BotonPanel("btnPagAnt", "<", "Página anterior"), &QPushButton::clicked, this, &TformTGGISMapa::btnPagAntClick);
-    connect(BotonPanel("btnPagSig", ">", "Página siguiente"), &QPushButton::clicked, this, &TformTGGISMapa::btnPagSigClick);
-    connect(BotonPanel("btnUltPag", ">|", "Última página"), &QPushButton::clicked, this, &TformTGGISMapa::btnUltPagClick);
-    connect(BotonPanel("btnRedTam", "-", "Reducir tamaño"), &QPushButton::clicked, this, &TformTGGISMapa::btnRedTamClick);
-    connect(BotonPanel("btnAmpTam", "+", "Ampliar tamaño"), &QPushButton::clicked, this, &TformTGGISMapa::btnAmpTamClick);
-    connect(BotonPanel("btnTamOri", "=", "Tamaño original"), &QPushButton::clicked, this, &TformTGGISMapa::btnTamOriClick);
-    panelNumPag_ = new QLabel(panelBotones_);
-    panelNumPag_->setObjectName(QStringLiteral("panelNumPag"));
-    panelNumPag_->setProperty("sinTraducir", true);
-    panelNumPag_->setFrameShape(QFrame::Panel);
-    panelNumPag_->setMinimumWidth(48);
-    panelNumPag_->setAlignment(Qt::AlignCenter);
-    filaBotones_->addWidget(panelNumPag_);
-    connect(BotonPanel("btnSel", "S", "Seleccionar"), &QPushButton::clicked, this, &TformTGGISMapa::btnSelClick);
-    connect(BotonPanel("btnSelColTab", "T", "Seleccionar columna de tabla"), &QPushButton::clicked, this,
+    panelBotones_ = new PanelBotonesMapa(this);
+    connect(panelBotones_->Boton("btnPriPag", "|<", "Primera página"), &QPushButton::clicked, this, &TformTGGISMapa::btnPriPagClick);
+    connect(panelBotones_->Boton("btnPagAnt", "<", "Página anterior"), &QPushButton::clicked, this, &TformTGGISMapa::btnPagAntClick);
+    connect(panelBotones_->Boton("btnPagSig", ">", "Página siguiente"), &QPushButton::clicked, this, &TformTGGISMapa::btnPagSigClick);
+    connect(panelBotones_->Boton("btnUltPag", ">|", "Última página"), &QPushButton::clicked, this, &TformTGGISMapa::btnUltPagClick);
+    connect(panelBotones_->Boton("btnRedTam", "-", "Reducir tamaño"), &QPushButton::clicked, this, &TformTGGISMapa::btnRedTamClick);
+    connect(panelBotones_->Boton("btnAmpTam", "+", "Ampliar tamaño"), &QPushButton::clicked, this, &TformTGGISMapa::btnAmpTamClick);
+    connect(panelBotones_->Boton("btnTamOri", "=", "Tamaño original"), &QPushButton::clicked, this, &TformTGGISMapa::btnTamOriClick);
+    panelNumPag_ = panelBotones_->Indicador();
+    connect(panelBotones_->Boton("btnSel", "S", "Seleccionar"), &QPushButton::clicked, this, &TformTGGISMapa::btnSelClick);
+    connect(panelBotones_->Boton("btnSelColTab", "T", "Seleccionar columna de tabla"), &QPushButton::clicked, this,
             &TformTGGISMapa::btnSelColTabClick);
-    connect(BotonPanel("btnOpera", "Op", "Gestión de selecciones"), &QPushButton::clicked, this,
+    connect(panelBotones_->Boton("btnOpera", "Op", "Gestión de selecciones"), &QPushButton::clicked, this,
             &TformTGGISMapa::btnOperaClick);
-    connect(BotonPanel("btnBorSel", "X", "borrar selecciones"), &QPushButton::clicked, this,
+    connect(panelBotones_->Boton("btnBorSel", "X", "borrar selecciones"), &QPushButton::clicked, this,
             &TformTGGISMapa::btnBorSelClick);
-    connect(BotonPanel("btnMultPag", "M", "múltiples/una página/s"), &QPushButton::clicked, this,
+    connect(panelBotones_->Boton("btnMultPag", "M", "múltiples/una página/s"), &QPushButton::clicked, this,
             &TformTGGISMapa::btnMultPagClick);
-    connect(BotonPanel("btnEtiq", "A", "mostrar etiquetas"), &QPushButton::clicked, this, &TformTGGISMapa::btnEtiqClick);
-    connect(BotonPanel("btnMosVal", "9", "mostrar valores"), &QPushButton::clicked, this, &TformTGGISMapa::btnMosValClick);
-    connect(BotonPanel("btnMosSel", "L", "mostrar texto selecciones"), &QPushButton::clicked, this,
+    connect(panelBotones_->Boton("btnEtiq", "A", "mostrar etiquetas"), &QPushButton::clicked, this, &TformTGGISMapa::btnEtiqClick);
+    connect(panelBotones_->Boton("btnMosVal", "9", "mostrar valores"), &QPushButton::clicked, this, &TformTGGISMapa::btnMosValClick);
+    connect(panelBotones_->Boton("btnMosSel", "L", "mostrar texto selecciones"), &QPushButton::clicked, this,
             &TformTGGISMapa::btnMosSelClick);
-    connect(BotonPanel("btnPref", "...", "Opciones"), &QPushButton::clicked, this, &TformTGGISMapa::btnPrefClick);
-    connect(BotonPanel("btnCopiar", "C", "Copiar al portapapeles"), &QPushButton::clicked, this,
+    connect(panelBotones_->Boton("btnPref", "...", "Opciones"), &QPushButton::clicked, this, &TformTGGISMapa::btnPrefClick);
+    connect(panelBotones_->Boton("btnCopiar", "C", "Copiar al portapapeles"), &QPushButton::clicked, this,
             &TformTGGISMapa::btnCopiarClick);
-    connect(BotonPanel("btnImprimir", "P", "Imprimir"), &QPushButton::clicked, this, &TformTGGISMapa::btnImprimirClick);
-    connect(BotonPanel("btnAyuda", "?", "Ayuda"), &QPushButton::clicked, this, [] {
-        FijarContextoAyuda(kAyuda);
-        MostrarAyuda(kAyuda);
-    });
-    filaBotones_->addStretch();
+    connect(panelBotones_->Boton("btnImprimir", "P", "Imprimir"), &QPushButton::clicked, this, &TformTGGISMapa::btnImprimirClick);
+    panelBotones_->Terminar();
 }
 
 // ---- layout

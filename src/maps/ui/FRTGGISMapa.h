@@ -21,7 +21,7 @@ class QLabel;
 class QListWidget;
 class QPushButton;
 class QToolButton;
-class QHBoxLayout;
+class PanelBotonesMapa;
 class QPainter;
 class QPrinter;
 
@@ -93,10 +93,7 @@ private:
     // After a change of the legend: its list, the colours, the page indicator, the titles.
     void TrasCambioLeyenda();
     void IrAPagina(int pagina);
-    // A sheet's header and footer, narrowing its printable area.
-    void CabeceraYPie(QPainter& p, MarcoHojaMapa& marco, int hoja);
     void CajaLeyendaImpresa(QPainter& p, const CuadroMapa& cuadro);
-    QPushButton* BotonPanel(const char* nombre, const char* caption, const char* hint);
     void Disponer();
     bool CargarMapa(const std::string& variable, const std::string& fichero);
 
@@ -110,8 +107,7 @@ private:
     QFrame* panelBreaks_ = nullptr;
     QLabel* labBreaks_ = nullptr;
     QListWidget* lbxBreaks_ = nullptr;
-    QWidget* panelBotones_ = nullptr;
-    QHBoxLayout* filaBotones_ = nullptr;
+    PanelBotonesMapa* panelBotones_ = nullptr;
     QLabel* panelNumPag_ = nullptr;
 };
 

@@ -62,15 +62,7 @@ TFormTGGISImpPag::TFormTGGISImpPag(QWidget* owner, int paginas, const QString& t
     radios_[0]->setChecked(true);
     radios_[1]->setEnabled(paginas > 1);
     radios_[2]->setEnabled(paginas > 2);
-    auto* btnAceptar = BotonTabla(QStringLiteral("&Aceptar"), "btnAceptar", this);
-    btnAceptar->setDefault(true);
-    auto* btnCancelar = BotonTabla(QStringLiteral("&Cancelar"), "btnCancelar", this);
-    connect(btnAceptar, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
-    auto* botones = new QHBoxLayout;
-    botones->addStretch();
-    botones->addWidget(btnAceptar);
-    botones->addWidget(btnCancelar);
+    QHBoxLayout* botones = FilaAceptarCancelar(this, [this] { accept(); });
     auto* columna = new QVBoxLayout(this);
     columna->addWidget(labelNumPag_);
     columna->addWidget(grupo);

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "maps/ImpresionMapa.h"
+#include "maps/ui/DecoracionPagina.h"
 #include "maps/ui/DibujoMapa.h"
 #include "maps/ui/FRTGGISMapa.h"
 #include "maps/ui/FRTGGISSel.h"
@@ -21,13 +22,6 @@
 
 namespace {
 
-constexpr const char* kTrabajoFallido = "No se ha podido imprimir el mapa en";
-constexpr const char* kSinComenzar = "la impresora no aceptó el trabajo";
-constexpr const char* kSinHoja = "la impresora no aceptó una hoja nueva";
-constexpr const char* kErrorImpresora = "la impresora informó de un error";
-
-int Margen(float cm, int resolucion) { return static_cast<int>(std::lround(cm / 2.54 * resolucion)); }
-
 QFont FuenteImpresion(QPaintDevice* dispositivo) {
     const TPropietats& o = EstudioActual().Opciones;
     QFont f(QString::fromStdString(o.FontNom), dispositivo);
@@ -35,48 +29,11 @@ QFont FuenteImpresion(QPaintDevice* dispositivo) {
     return f;
 }
 
-// The lines of a text from y, aligned; y ends below the lines that move it.
-int DibujarLineas(QPainter& p, const std::string& texto, int alineacion, int y, int hoja, const MarcoHojaMapa& m) {
-    const LineasTextoPagina l = LineasTextoMapa(texto, hoja);
-    const int alto = p.fontMetrics().height();
-    for (std::size_t i = 0; i < l.lineas.size(); ++i) {
-        const QString linea = QString::fromStdString(l.lineas[i]);
-        const int x = XLineaMapa(alineacion, p.fontMetrics().horizontalAdvance(linea), m.W, m.L, m.R);
-        p.drawText(x, y + p.fontMetrics().ascent(), linea);
-        if (!(l.ultimaSinAvance && i + 1 == l.lineas.size())) y += alto;
-    }
-    return y;
-}
-
 }  // namespace
 
-void TformTGGISMapa::CabeceraYPie(QPainter& p, MarcoHojaMapa& m, int hoja) {
-    const TPropietats& o = EstudioActual().Opciones;
-    p.setFont(FuenteImpresion(p.device()));
-    p.setPen(ColorWindows(o.ColorFont));
-    p.setBrush(Qt::white);
-    const int resolucion = p.device()->logicalDpiX();
-    m.T = Margen(o.MarSup, resolucion);
-    m.B = m.H - Margen(o.MarInf, resolucion);
-    m.L = Margen(o.MarEsq, resolucion);
-    m.R = Margen(o.MarDre, resolucion);
-    if (!o.Logo.empty()) {
-        const QImage logo = QImage::fromData(reinterpret_cast<const uchar*>(o.Logo.data()), static_cast<int>(o.Logo.size()));
-        if (!logo.isNull()) {
-            const QSize tamano = logo.size() * 2;
-            const int x = o.CapAli == 1 ? (m.W - tamano.width()) / 2 : o.CapAli == 2 ? m.W - tamano.width() : m.L;
-            p.drawImage(QRect(QPoint(x, m.T), tamano), logo);
-            m.T += tamano.height();
-        }
-    }
-    if (!o.CapTex.empty())
-        m.T = DibujarLineas(p, o.CapTex, o.CapAli, m.T, hoja, m) + p.fontMetrics().boundingRect(QStringLiteral("hg")).height();
-    if (!o.PeuTex.empty()) {
-        const int h = p.fontMetrics().height();
-        const int y = InicioPieMapa(m.B, SaltosTexto(o.PeuTex), h);
-        m.B = y - h;
-        DibujarLineas(p, o.PeuTex, o.PeuAli, y, hoja, m);
-    }
+void InformarFalloImpresion(const QPrinter& impresora, const std::string& motivo, const std::string& titulo) {
+    const QString destino = impresora.outputFileName().isEmpty() ? impresora.printerName() : impresora.outputFileName();
+    MostrarError(Traducir(kTrabajoFallido) + " " + destino.toStdString() + ": " + Traducir(motivo), titulo);
 }
 
 void TformTGGISMapa::CajaLeyendaImpresa(QPainter& p, const CuadroMapa& cuadro) {
@@ -118,7 +75,7 @@ bool TformTGGISMapa::ImprimirPaginas(QPrinter& impresora, const std::vector<int>
             return false;
         }
         MarcoHojaMapa marco{W, H, 0, H, 0, 0};
-        CabeceraYPie(p, marco, hoja);
+        DecorarHoja(p, marco, hoja, p.device()->logicalDpiX() / 2.54, 2.0, FuenteImpresion(p.device()));
         for (const CuadroMapa& c : ColocarMapas(mapas, W > H, marco)) {
             if (multiple) {
                 if (siguiente >= paginas.size()) break;
@@ -152,11 +109,7 @@ void TformTGGISMapa::btnImprimirClick() {
     if (!impresora) return;
     impresora->setDocName(QString::fromUtf8(kTrabajoMapa));
     std::string motivo;
-    if (!ImprimirPaginas(*impresora, paginas, porHoja, motivo)) {
-        const QString destino = impresora->outputFileName().isEmpty() ? impresora->printerName() : impresora->outputFileName();
-        MostrarError(Traducir(kTrabajoFallido) + " " + destino.toStdString() + ": " + Traducir(motivo),
-                     titulo.toStdString());
-    }
+    if (!ImprimirPaginas(*impresora, paginas, porHoja, motivo)) InformarFalloImpresion(*impresora, motivo, titulo.toStdString());
     window()->raise();
     activateWindow();
 }

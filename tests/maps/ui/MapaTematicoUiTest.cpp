@@ -21,8 +21,7 @@
 #include <QSpinBox>
 #include <filesystem>
 
-#include "../../shell/ui/UiTestSupport.h"
-#include "../MapasPrueba.h"
+#include "PruebaMapasUi.h"
 #include "VentanasPrueba.h"
 #include "maps/ui/FRGISColTab.h"
 #include "maps/ui/FRGISDefInt.h"
@@ -40,13 +39,7 @@
 
 namespace {
 
-// The three regions as a MapInfo file in the test program's temporary folder.
-std::string MifTemporal() {
-    const std::string base = (std::filesystem::temp_directory_path() / "ventanas-regiones").string();
-    files::WriteFileAtomically(base + ".mif", kMifTresRegiones);
-    files::WriteFileAtomically(base + ".mid", kMidTresRegiones);
-    return base + ".mif";
-}
+std::string MifVentanas() { return MifTemporal("ventanas-regiones"); }
 
 // A table grid whose rows Norte, Centro and Sur hold one column's values.
 CeldasRejilla GrillaTresRegiones(const std::vector<std::string>& valores) {
@@ -65,9 +58,9 @@ CeldasRejilla GrillaTresRegiones(const std::vector<std::string>& valores) {
 }
 
 const RegistroVentanaPrueba kMapa("TformTGGISMapa", [](ContextoVentana&) {
-    return std::make_unique<TformTGGISMapa>(nullptr, "ZONA", MifTemporal()); });
+    return std::make_unique<TformTGGISMapa>(nullptr, "ZONA", MifVentanas()); });
 const RegistroVentanaPrueba kMapaTabla("TformTGGISMapa_Tabla", [](ContextoVentana&) {
-    return std::make_unique<TformTGGISMapa>(nullptr, MapaTablaPedido{GrillaTresRegiones({"1", "2", "3"}), {.tipo = 2, .minimo = 0, .maximo = 4, .intervalos = 4}, "ZONA", MifTemporal()}); });
+    return std::make_unique<TformTGGISMapa>(nullptr, MapaTablaPedido{GrillaTresRegiones({"1", "2", "3"}), {.tipo = 2, .minimo = 0, .maximo = 4, .intervalos = 4}, "ZONA", MifVentanas()}); });
 const RegistroVentanaPrueba kDlgTab("TFormTGGISDlgTab", [](ContextoVentana& c) { return std::make_unique<TFormTGGISDlgTab>(&c.Principal()); });
 const RegistroVentanaPrueba kColTab("TFormGISColTab", [](ContextoVentana& c) {
     return std::make_unique<TFormGISColTab>(&c.Principal(), 0, std::vector<std::string>{"EDAD (Hombre)", "EDAD (Mujer)"}); });
@@ -354,20 +347,8 @@ TEST_F(MapaTematicoUi, TheClassParametersShowTheirRangeOnlyForParameters) {
     EXPECT_TRUE(dos.isVisible());
 }
 
-class MenuMapaUi : public ShellUiTest {
-protected:
-    void TearDown() override {
-        BorrarEnlaceMapa();
-        ShellUiTest::TearDown();
-    }
-    RecordingShell shell_;
-    ScopedShell instalado_{shell_};
-};
-
 TEST_F(MenuMapaUi, TheMapRowsNeedALinkAndOpenOneMapWindow) {
     TFormPrinc principal;
-    const int zona = EstudioActual().CrearVariable("ZONA", 1);
-    EstudioActual().Variable(zona)->AnadirCodigo("Norte", "1");
     QMenu* gis = principal.Menu(QStringLiteral("G.&I.S."));
     QAction* consulta = gis->findChild<QAction*>(QStringLiteral("omGISQuery"));
     QAction* tabla = gis->findChild<QAction*>(QStringLiteral("omGISTab"));
@@ -376,10 +357,7 @@ TEST_F(MenuMapaUi, TheMapRowsNeedALinkAndOpenOneMapWindow) {
     emit gis->aboutToShow();
     EXPECT_FALSE(consulta->isEnabled()) << "no link";
     EXPECT_FALSE(tabla->isEnabled());
-    const std::string base = dir_ + "/regiones";
-    files::WriteFileAtomically(base + ".mif", kMifTresRegiones);
-    files::WriteFileAtomically(base + ".mid", kMidTresRegiones);
-    EnlaceActual() = {base + ".mif", "ZONA", false};
+    Enlazar();
     emit gis->aboutToShow();
     EXPECT_TRUE(consulta->isEnabled());
     consulta->trigger();

@@ -12,8 +12,7 @@
 #include <QRadioButton>
 #include <filesystem>
 
-#include "../../shell/ui/UiTestSupport.h"
-#include "../MapasPrueba.h"
+#include "PruebaMapasUi.h"
 #include "VentanasPrueba.h"
 #include "maps/ui/FRTGGISMapa.h"
 #include "maps/ui/FRTGGISSel.h"
@@ -44,17 +43,7 @@ class SeleccionesMapaUi : public MapasPrueba {
 protected:
     void SetUp() override {
         MapasPrueba::SetUp();
-        TEstudi& e = EstudioActual();
-        const int zona = e.CrearVariable("ZONA", 1);
-        for (const auto& [etiqueta, def] : std::vector<std::pair<const char*, const char*>>{{"Norte", "1"}, {"Centro", "2"}, {"Sur", "3"}})
-            e.Variable(zona)->AnadirCodigo(etiqueta, def);
-        const int marca = e.CrearVariable("MARCA", 1);
-        for (const auto& [z, m] : std::vector<std::pair<const char*, const char*>>{{"1", "1"}, {"2", "2"}, {"3", "1"}}) {
-            const int r = e.AnadirRegistro(true);
-            e.EscribirValor(r, zona, z);
-            e.EscribirValor(r, marca, m);
-        }
-        e.RecontarSeleccionados();
+        EstudioZonasMarcas({{"1", "1"}, {"2", "2"}, {"3", "1"}});
         mapa_ = std::make_unique<TformTGGISMapa>(nullptr, "ZONA", MifTresRegiones());
         mapa_->resize(900, 600);
         mapa_->show();
@@ -65,28 +54,13 @@ protected:
         mapa_.reset();
         MapasPrueba::TearDown();
     }
-    // A query selection through the dialog.
     void Seleccion(const std::string& condicion, const std::string& nombre, std::int32_t color) {
-        AlAbrirModal([=](QWidget* w) {
-            auto* d = qobject_cast<TFormTGGISSel*>(w);
-            ASSERT_NE(d, nullptr);
-            d->EditSel()->setText(QString::fromStdString(condicion));
-            d->EditNom()->setText(QString::fromStdString(nombre));
-            d->ShapeCol()->FijarColor(color);
-            d->accept();
-        });
-        mapa_->btnSelClick();
+        SeleccionPorDialogo(*mapa_, condicion, nombre, color);
     }
     std::vector<std::string> Leyenda() const {
         std::vector<std::string> t;
         for (int i = 0; i < mapa_->lbxBreaks()->count(); ++i) t.push_back(mapa_->lbxBreaks()->item(i)->text().toStdString());
         return t;
-    }
-    static QString Ejecutar(const QString& programa, const QStringList& argumentos) {
-        QProcess p;
-        p.start(programa, argumentos);
-        p.waitForFinished(20000);
-        return QString::fromUtf8(p.readAllStandardOutput());
     }
     // Prints every page, the sheets of porHoja maps chosen when asked.
     void Imprimir(int porHoja) {
