@@ -3,6 +3,7 @@
 // class dialogs.
 #include <gtest/gtest.h>
 
+#include "MapasPrueba.h"
 #include "maps/ClasesMapa.h"
 #include "maps/PresentadorTematico.h"
 #include "study/Workspace.h"
@@ -25,37 +26,37 @@ TEST_F(ClasesMapa, ValuesGiveTheBoundsLabelsAndLegendOfEachKind) {
     };
     const std::vector<Caso> casos{
         {"parameters 0 to 100 in 4, an object of value 0 in no class",
-         {.tipo = 2, .minimo = 0, .maximo = 100, .intervalos = 4},
+         ClasesPrueba(2, 0, 100, 4),
          {0, 10, 60, 150},
          {0, 25, 50, 75, 100, kTopeClases},
          {"< 0", "0 - 25", "25 - 50", "50 - 75", "75 - 100", "> 100"},
          {"0 - 25", "50 - 75", "> 100"}},
         {"user bounds 10, 10, 20 keep one of the equal pair",
-         {.tipo = 3, .limitesUsuario = {10, 10, 20}},
+         ClasesUsuarioPrueba({10, 10, 20}),
          {5, 15, 25},
          {10, 20, kTopeClases},
          {"< 10", "10 - 20", "> 20"},
          {"< 10", "10 - 20", "> 20"}},
         {"ten equal classes from 3 to 21: the first holds only the 3s",
-         {.tipo = 0, .intervalos = 10},
+         ClasesPrueba(0, 1, 2, 10),
          {3, 21, 3, 12},
          {3, 5, 7, 9, 11, 13, 15, 17, 19, 21},
          {"0 - 3", "3 - 5", "5 - 7", "7 - 9", "9 - 11", "11 - 13", "13 - 15", "15 - 17", "17 - 19", "19 - 21"},
          {"0 - 3", "11 - 13", "19 - 21"}},
         {"\"Unitarios\" makes the same equal classes",
-         {.tipo = 1, .intervalos = 10},
+         ClasesPrueba(1, 1, 2, 10),
          {3, 21, 3, 12},
          {3, 5, 7, 9, 11, 13, 15, 17, 19, 21},
          {"0 - 3", "3 - 5", "5 - 7", "7 - 9", "9 - 11", "11 - 13", "13 - 15", "15 - 17", "17 - 19", "19 - 21"},
          {"0 - 3", "11 - 13", "19 - 21"}},
         {"negative values never bring the first class into the legend",
-         {.tipo = 2, .minimo = 0, .maximo = 10, .intervalos = 2},
+         ClasesPrueba(2, 0, 10, 2),
          {-4, 7},
          {0, 5, 10, kTopeClases},
          {"< 0", "0 - 5", "5 - 10", "> 10"},
          {"5 - 10"}},
         {"two decimals with the regional separator",
-         {.tipo = 2, .minimo = 0, .maximo = 1, .intervalos = 2, .decimales = 2},
+         ClasesPrueba(2, 0, 1, 2, 2),
          {0.3},
          {0, 0.5, 1, kTopeClases},
          {"< 0,00", "0,00 - 0,50", "0,50 - 1,00", "> 1,00"},

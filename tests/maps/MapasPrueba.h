@@ -6,12 +6,33 @@
 #include <shapefil.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../macros/MacrosTestSupport.h"
 #include "formula/CompiladorCompartido.h"
+#include "maps/ClasesMapa.h"
 #include "maps/EnlaceMapa.h"
 #include "maps/GeometriaMapa.h"
+
+// Class settings built field by field: GCC 12 at -O3 misreads designated
+// initializers of these settings inside a table or a temporary.
+inline AjustesClases ClasesPrueba(int tipo, double minimo, double maximo, int intervalos, int decimales = 0) {
+    AjustesClases a;
+    a.tipo = tipo;
+    a.minimo = minimo;
+    a.maximo = maximo;
+    a.intervalos = intervalos;
+    a.decimales = decimales;
+    return a;
+}
+
+inline AjustesClases ClasesUsuarioPrueba(std::vector<double> limites) {
+    AjustesClases a;
+    a.tipo = 3;
+    a.limitesUsuario = std::move(limites);
+    return a;
+}
 
 // One object of a test layer: its rings (or line parts, or points) and its attribute texts.
 struct ObjetoPrueba {

@@ -3,6 +3,7 @@
 // study's logo, header and footer, each map with its legend box when the
 // legend is shown. A job that fails says so, naming the printer and why.
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QPrinter>
 #include <cmath>

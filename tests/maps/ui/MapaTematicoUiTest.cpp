@@ -60,7 +60,7 @@ CeldasRejilla GrillaTresRegiones(const std::vector<std::string>& valores) {
 const RegistroVentanaPrueba kMapa("TformTGGISMapa", [](ContextoVentana&) {
     return std::make_unique<TformTGGISMapa>(nullptr, "ZONA", MifVentanas()); });
 const RegistroVentanaPrueba kMapaTabla("TformTGGISMapa_Tabla", [](ContextoVentana&) {
-    return std::make_unique<TformTGGISMapa>(nullptr, MapaTablaPedido{GrillaTresRegiones({"1", "2", "3"}), {.tipo = 2, .minimo = 0, .maximo = 4, .intervalos = 4}, "ZONA", MifVentanas()}); });
+    return std::make_unique<TformTGGISMapa>(nullptr, MapaTablaPedido{GrillaTresRegiones({"1", "2", "3"}), ClasesPrueba(2, 0, 4, 4), "ZONA", MifVentanas()}); });
 const RegistroVentanaPrueba kDlgTab("TFormTGGISDlgTab", [](ContextoVentana& c) { return std::make_unique<TFormTGGISDlgTab>(&c.Principal()); });
 const RegistroVentanaPrueba kColTab("TFormGISColTab", [](ContextoVentana& c) {
     return std::make_unique<TFormGISColTab>(&c.Principal(), 0, std::vector<std::string>{"EDAD (Hombre)", "EDAD (Mujer)"}); });
@@ -196,7 +196,7 @@ TEST_F(MapaTematicoUi, AChangeOfColumnGoesThroughItsTwoDialogs) {
     dos.PonerCelda(6, 0, "EDAD");
     dos.PonerCelda(6, 4, "Media");
     for (const auto& [r, v] : std::vector<std::pair<int, const char*>>{{6, "34"}, {7, "37"}, {8, "40"}}) dos.PonerCelda(6, r, v);
-    TformTGGISMapa m(nullptr, MapaTablaPedido{std::move(dos), {.tipo = 2, .minimo = 0, .maximo = 4, .intervalos = 4}, "ZONA", mif_});
+    TformTGGISMapa m(nullptr, MapaTablaPedido{std::move(dos), ClasesPrueba(2, 0, 4, 4), "ZONA", mif_});
     m.resize(800, 500);
     m.show();
     std::vector<std::string> entradas;

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMdiArea>
@@ -59,7 +60,7 @@ std::vector<double> limitesVentanas;
 
 const RegistroVentanaPrueba kMapa("TformGISMapa", [](ContextoVentana&) { return std::make_unique<TformGISMapa>(nullptr, "ZONA", MifVentanas()); });
 const RegistroVentanaPrueba kMapaTabla("TformGISMapa_Tabla", [](ContextoVentana&) {
-    return std::make_unique<TformGISMapa>(nullptr, "ZONA", MifVentanas(), MapaTablaPedido{Tabla({"1", "2", "3"}), {.tipo = 0, .intervalos = 3}, "ZONA", ""}); });
+    return std::make_unique<TformGISMapa>(nullptr, "ZONA", MifVentanas(), MapaTablaPedido{Tabla({"1", "2", "3"}), ClasesPrueba(0, 1, 2, 3), "ZONA", ""}); });
 const RegistroVentanaPrueba kSel("TFormGISSel", [](ContextoVentana& c) { return std::make_unique<TFormGISSel>(&c.Principal(), "Selección 1"); });
 const RegistroVentanaPrueba kProps("TFormGISSelProps", [](ContextoVentana& c) { return std::make_unique<TFormGISSelProps>(&c.Principal()); });
 const RegistroVentanaPrueba kGesSel("TFormGISGesSel", [](ContextoVentana& c) { return std::make_unique<TFormGISGesSel>(&c.Principal(), MapaDemo()); });
@@ -208,7 +209,7 @@ TEST_F(MapaVectorialUi, TheMultiPageViewPutsOneTwoOrFourMapsAPage) {
 }
 
 TEST_F(MapaVectorialUi, ATableColoursTheMapByClassesAndTheDoubleClickSaysWhatIsThere) {
-    auto v = Ventana(MapaTablaPedido{Tabla({"10", "10", "30"}), {.tipo = 1}, "ZONA", mif_});
+    auto v = Ventana(MapaTablaPedido{Tabla({"10", "10", "30"}), ClasesPrueba(1, 1, 2, 10), "ZONA", mif_});
     ASSERT_EQ(v->ListaPaginas().size(), 2U) << "two distinct values";
     EXPECT_EQ(v->Mapa().selecciones[1].nombre, "   10,00");
     EXPECT_EQ(v->TituloLeyenda(), "EDAD (Media)");
@@ -222,7 +223,7 @@ TEST_F(MapaVectorialUi, ATableColoursTheMapByClassesAndTheDoubleClickSaysWhatIsT
 }
 
 TEST_F(MapaVectorialUi, ATableThatGivesNoClassClosesTheWindow) {
-    TformGISMapa v(nullptr, "ZONA", mif_, MapaTablaPedido{Tabla({"x", "y", "z"}), {.tipo = 0}, "ZONA", mif_});
+    TformGISMapa v(nullptr, "ZONA", mif_, MapaTablaPedido{Tabla({"x", "y", "z"}), ClasesPrueba(0, 1, 2, 10), "ZONA", mif_});
     EXPECT_TRUE(v.SinSelecciones());
     EXPECT_EQ(Avisos(TipoAviso::Informacion).back(), "G.I.S. mapa regiones.mif|No hay ninguna selección");
     EXPECT_EQ(Errores().back(), "G.I.S. mapa regiones.mif|No hay selecciones en la tabla");
