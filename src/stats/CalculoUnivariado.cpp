@@ -347,14 +347,17 @@ void Cumplida(PruebaCuartil prueba, const std::string& texto, double numero) {
 
 }  // namespace
 
-// C counts the rounded frequencies walked; each test compares C and C + f
-// (unrounded) with its fraction of N, the rounded base.
+// C is the weight walked before a row and f the row's own, both unrounded,
+// against the total W: Q1 where C < W/4 <= C + f, the median where
+// C <= W/2 < C + f, Q3 where C <= 3W/4 < C + f, so each passes one row. The
+// median averages with the previous value where C reaches W/2 exactly; Q1 and
+// Q3 average only when W is an odd whole number.
 TCuartilesUnivariados CalcularCuartiles(const ListaFrecuencias& lista, bool ascendente, double base, int tipo,
                                         int decimalesEstadisticos) {
     TCuartilesUnivariados q;
     q.marcas.resize(lista.size());
-    const double N = RedondeoPar(base);
-    const bool impar = std::fmod(N, 2.0) != 0.0;
+    const double W = base;
+    const bool imparEntero = std::floor(W) == W && std::fmod(W, 2.0) != 0.0;
     double C = 0.0;
     const auto media = [&](double a, double b) {
         const double m = (a + b) / 2.0;
@@ -364,7 +367,7 @@ TCuartilesUnivariados CalcularCuartiles(const ListaFrecuencias& lista, bool asce
         const std::size_t i = ascendente ? k : lista.size() - 1 - k;
         const TEntradaFrecuencia& e = lista[i];
         const TEntradaFrecuencia* previa = k == 0 ? nullptr : &lista[ascendente ? i - 1 : i + 1];
-        const double f = e.frecuencia;
+        const double hasta = C + e.frecuencia;
         const auto cumplir = [&](PruebaCuartil prueba, bool promediar, const char* marca) {
             if (tipo == 1 && promediar && previa) {
                 const auto [texto, numero] = media(e.valor, previa->valor);
@@ -376,10 +379,11 @@ TCuartilesUnivariados CalcularCuartiles(const ListaFrecuencias& lista, bool asce
             }
             Marcar(q.marcas[i], marca);
         };
-        if (C < N / 4 && N / 4 <= C + f) cumplir({q.primero, q.q1}, impar && C >= N / 4 - 0.5, "1er cuartil");
-        if (C <= N / 2 && N / 2 < C + f) cumplir({q.mediana, q.me}, !impar && C == N / 2, "Mediana");
-        if (C <= 3 * N / 4 && 3 * N / 4 < C + f) cumplir({q.tercero, q.q3}, impar && C >= 3 * N / 4 - 0.5, "3er cuartil");
-        C += RedondeoPar(f);
+        if (C < W / 4 && W / 4 <= hasta) cumplir({q.primero, q.q1}, imparEntero && C >= W / 4 - 0.5, "1er cuartil");
+        if (C <= W / 2 && W / 2 < hasta) cumplir({q.mediana, q.me}, C == W / 2, "Mediana");
+        if (C <= 3 * W / 4 && 3 * W / 4 < hasta)
+            cumplir({q.tercero, q.q3}, imparEntero && C >= 3 * W / 4 - 0.5, "3er cuartil");
+        C = hasta;
     }
     if (base != 0.0 && q.q3 != q.q1) q.asimetria = (q.q3 + q.q1 - 2 * q.me) / (q.q3 - q.q1);
     return q;

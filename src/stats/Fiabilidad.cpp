@@ -228,16 +228,9 @@ void Covarianzas(ResultadoFiabilidad& r, const std::vector<Largo>& P) {
             smc.push_back(1.0 - 1.0 / (inversa->Leer(i, i) * varianzas[static_cast<std::size_t>(i)]));
         r.correlacionMultiple = smc;
     }
-    // The analysis of variance from the covariances.
+    // The analysis of variance stays the normal method's: with population
+    // covariances the residual is N(k - 1)/k · (b - 2c/(k - 1)), the same sum.
     const double N = r.N;
-    const double sst = r.total.suma;
-    const double ssm = N * (r.resumenMedias.varianza * (k - 1));
-    const double ssr = ((k - 1) * (N - 1) / k) * (b - 2 * c2 / (k - 1));
-    r.entreMedidas = Fuente(ssm, k - 1.0);
-    r.residual = Fuente(ssr, (N - 1) * (k - 1));
-    r.intraRegistros = Fuente(ssm + ssr, (k - 1) * N);
-    r.entreRegistros = Fuente(sst - (ssm + ssr), N - 1);
-    PruebaF(r);
     // Hotelling's T²: every item mean against the last one's.
     const int q = k - 1;
     const auto dif = [&](int i) { return r.medias[static_cast<std::size_t>(i)] - r.medias[K - 1]; };

@@ -319,8 +319,9 @@ AjusteRegresion CalcularRegresion(TablaRegresion& tabla, int modelo) {
     a.r = Real(s.sxy / std::sqrt(s.sxx * s.syy));
     const double resto = 1.0 - a.r * a.r;
     a.errorTipico = a.sdY * std::sqrt(std::max(resto, 0.0));
+    // t from the weight total as it is; only its probability takes whole degrees.
     const double gl = RedondearPeso(a.W - 2);
-    a.t = resto > 0 && gl > 0 ? a.r * std::sqrt(gl / resto) : std::copysign(HUGE_VAL, a.r);
+    a.t = resto > 0 && a.W > 2 ? a.r * std::sqrt((a.W - 2) / resto) : std::copysign(HUGE_VAL, a.r);
     a.probT = resto > 0 && gl > 0 ? ProbabilidadEstadisticoSuperior(kEstadisticoT, 0, gl, a.t) : 0.0;
     AnalisisVarianza(a, 1);
     VarianzaResidual(a, sumas[2]);

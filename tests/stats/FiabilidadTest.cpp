@@ -77,6 +77,37 @@ TEST(Fiabilidad, TheLikertBatteryMatchesTheReferenceResults) {
     EXPECT_GT(cov.resumenCorrelaciones.minimo, 0.0);
 }
 
+// The covariance method adds its own outputs to the normal method's; the
+// analysis of variance is one table whichever computes it.
+void MismaTablaDeVarianza(const ResultadoFiabilidad& normal, const ResultadoFiabilidad& cov) {
+    const std::pair<const FuenteVarianza*, const FuenteVarianza*> fuentes[] = {
+        {&normal.entreRegistros, &cov.entreRegistros}, {&normal.intraRegistros, &cov.intraRegistros},
+        {&normal.entreMedidas, &cov.entreMedidas}, {&normal.residual, &cov.residual}, {&normal.total, &cov.total}};
+    for (const auto& [a, b] : fuentes) {
+        EXPECT_NEAR(b->suma, a->suma, 1e-12 * std::max(1.0, std::fabs(a->suma)));
+        EXPECT_EQ(b->gl, a->gl);
+        EXPECT_NEAR(b->media, a->media, 1e-12 * std::max(1.0, std::fabs(a->media)));
+    }
+    EXPECT_NEAR(cov.F, normal.F, 1e-12 * normal.F);
+    EXPECT_NEAR(cov.significacion, normal.significacion, 1e-12 * std::max(1e-300, normal.significacion));
+}
+
+TEST(Fiabilidad, BothMethodsGiveOneAnalysisOfVariance) {
+    if (!EncuestaUnivariada::Disponible()) GTEST_SKIP() << "fixture missing";
+    EstudioPrueba p;
+    const EncuestaUnivariada e(p);
+    const std::vector<int> items{EncuestaUnivariada::I1, EncuestaUnivariada::I2, EncuestaUnivariada::I3,
+                                 EncuestaUnivariada::I4, EncuestaUnivariada::I5};
+    MismaTablaDeVarianza(Calcular(items, false), Calcular(items, true));
+    p.V(EncuestaUnivariada::PESO).SetDecimales(2);
+    for (int r = 0; r < p.E().NumRegistros(); ++r)
+        p.E().EscribirValorNumerico(r, EncuestaUnivariada::PESO, 0.25 + (r % 7) * 0.37);
+    p.Ponderar(EncuestaUnivariada::PESO);
+    const ResultadoFiabilidad normal = Calcular(items, false);
+    Relativo(normal.entreRegistros.suma + normal.intraRegistros.suma, normal.total.suma, 1e-12, "people + within");
+    MismaTablaDeVarianza(normal, Calcular(items, true));
+}
+
 class CasosFiabilidad : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -197,6 +197,19 @@ TEST(Casos, DegreesOfFreedomRoundTheWeightHalvesToEven) {
     EXPECT_EQ(RedondearPeso(2.5), 2);
 }
 
+TEST(Casos, TheLineTTakesTheUnroundedWeightItsProbabilityTheRoundedDegrees) {
+    Datos d({{"1", "2", "0,5"}, {"2", "3,5", "1,5"}, {"3", "3", "1,2"}, {"4", "5,5", "0,7"}, {"5", "5", "2,1"},
+             {"6", "7,5", "1,3"}});
+    d.p.Ponderar(d.w);
+    TablaRegresion t = d.T();
+    const AjusteRegresion a = CalcularRegresion(t, kRegLineal);
+    ASSERT_DOUBLE_EQ(a.W, 7.3);
+    // r·√((W − 2)/(1 − r²)) with W = 7.3, and the upper tail of t with 5 degrees, to 30 digits.
+    Relativo(a.r, 0.90169727562827018884, 1e-13, "r");
+    Relativo(a.t, 4.8011494303764480410, 1e-13, "t");
+    Relativo(a.probT, 0.0024393537908208943101, 1e-12, "p of t");
+}
+
 TEST(Casos, MissingValuesAreDroppedOrReplacedByTheWeightedMean) {
     Datos d({{"1", "2", "1"}, {"", "4", "1"}, {"3", "-", "3"}, {"4", "8", "1"}, {"5", "12", "2"}, {"6", "9", "-"}});
     d.p.Ponderar(d.w);

@@ -17,6 +17,7 @@
 #include "stats/CalculoUnivariado.h"
 #include "stats/PasadasGruposCalculo.h"
 #include "stats/ResultadoUnivariado.h"
+#include "study/AbrirEstudio.h"
 #include "RutasPrueba.h"
 
 namespace {
@@ -160,6 +161,57 @@ TEST(UnivariadoCuartiles, TheAsymmetricRuleAveragesNeighboursOnlyWhereItSays) {
     const ListaFrecuencias cinco = ListaDeValores({5, 5, 5}, {1, 1, 1});
     EXPECT_FALSE(EsValorValido(CalcularCuartiles(cinco, true, 3, 1, 2).asimetria)) << "Q3 = Q1: no skewness";
     EXPECT_DOUBLE_EQ(CalcularCuartiles(ListaDeValores({1, 2, 3, 4}, {1, 1, 1, 1}), true, 4, 1, 2).asimetria, 0.0);
+}
+
+// Each test walks the weights unrounded against the unrounded total: with
+// weights that are not whole every quartile passes exactly one row.
+TEST(UnivariadoCuartiles, FractionalWeightsMarkEachQuartileOnExactlyOneRow) {
+    EstudioPrueba p;
+    struct Caso {
+        std::vector<double> valores, pesos;
+        std::string q1, mediana, q3;
+    };
+    const std::vector<Caso> casos = {
+        {{1, 2, 3}, {0.4, 0.4, 0.4}, "1", "2", "3"},
+        {{1, 2, 3, 4}, {1.5, 0.5, 0.5, 1.5}, "1", Dec("2.50"), "4"},
+        {{1, 2, 3}, {0.6, 0.6, 2.9}, "2", "3", "3"},
+        {{10, 20, 30, 40}, {2.3, 0.1, 0.1, 0.1}, "10", "10", "10"},
+        {{1, 2, 3, 4, 5}, {0.2, 0.2, 0.2, 0.2, 3.3}, "5", "5", "5"},
+        {{1, 2}, {0.75, 0.75}, "1", Dec("1.50"), "2"},
+        {{1, 2, 3, 4, 5}, {1, 2, 1, 2, 1}, "2", "3", "4"},  // whole weights: as 1, 2, 2, 3, 4, 4, 5
+    };
+    for (const Caso& c : casos) {
+        double base = 0;
+        for (const double w : c.pesos) base += w;
+        const ListaFrecuencias lista = ListaDeValores(c.valores, c.pesos);
+        const TCuartilesUnivariados q = CalcularCuartiles(lista, true, base, 1, 2);
+        EXPECT_EQ(q.primero, c.q1) << c.valores.size() << " " << base;
+        EXPECT_EQ(q.mediana, c.mediana) << c.valores.size() << " " << base;
+        EXPECT_EQ(q.tercero, c.q3) << c.valores.size() << " " << base;
+        for (const char* marca : {"1er cuartil", "Mediana", "3er cuartil"}) {
+            int filas = 0;
+            for (const std::string& m : q.marcas) filas += m.find(marca) != std::string::npos;
+            EXPECT_EQ(filas, 1) << marca << " in case of base " << base;
+        }
+        const TCuartilesUnivariados claves = CalcularCuartiles(lista, true, base, 2, 2);
+        for (std::size_t i = 0; i < q.marcas.size(); ++i)
+            EXPECT_EQ(claves.marcas[i].empty(), q.marcas[i].empty()) << "kind 2 marks its rows by the same rule";
+    }
+}
+
+TEST(UnivariadoCuartiles, TheDemoIncomeWeightedByItsWeightHasItsWeightedQuartiles) {
+    EstudioPrueba p;
+    ASSERT_TRUE(AbrirFichero(p.E(), RutaDatosFuente() + "/demo.kcx", true, false));
+    p.E().RecontarSeleccionados();
+    const int ingresos = p.E().IndiceVariable("INGRESOS");
+    ASSERT_GE(ingresos, 0);
+    p.Ponderar(p.E().IndiceVariable("PESO"));
+    const TVariableUnivariada v = Pasar(1, {ingresos})[0];
+    const TCuartilesUnivariados q = CalcularCuartiles(v.lista, true, v.sumas.n, 1, 2);
+    // Walked in exact fractions over the demo's 1,816 valid incomes.
+    EXPECT_EQ(q.q1, 1473);
+    EXPECT_EQ(q.me, 2065);
+    EXPECT_EQ(q.q3, 2799);
 }
 
 TEST(UnivariadoModas, EveryValueAModeMeansNoneAndTiesGiveTheirList) {
