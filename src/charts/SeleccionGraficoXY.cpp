@@ -2,10 +2,14 @@
 
 #include <algorithm>
 
+#include "model/CodComList.h"
+#include "model/CodComListInterno.h"
 #include "model/SpecialValues.h"
 #include "model/StringUtils.h"
 #include "model/TypeCodes.h"
 #include "shell/Traduccion.h"
+#include "platform/NumberFormat.h"
+#include "study/Workspace.h"
 #include "tabulation/Tabulacion.h"
 
 namespace {
@@ -24,6 +28,26 @@ int CeldaVisible(const TDefCabTabVar* b, int n) {
     for (const TDefCabTab& c : b->Celdas)
         if (c.Visible && n-- == 0) return c.Indice;
     return -1;
+}
+
+// A code row's short text: the code's own number (the low end of its first
+// interval) or, for a text code, its first text; a code of neither kind its
+// number from 1, and a special answer its cell number.
+std::string NumeroCodigoXY(const TTabulacion& t, int variable, int codigo) {
+    if (codigo < 0) return std::to_string(codigo);
+    const int tipo = codcom::TipoDeVariable(variable);
+    for (const std::unique_ptr<TVarTab>& r : t.Variables) {
+        if (r->Variable != variable || !r->Clasificacion) continue;
+        for (int i = 0; i < r->Clasificacion->Count(); ++i) {
+            const TCodCom& e = r->Clasificacion->Elemento(i);
+            if (e.Codigo != codigo) continue;
+            if (codcom::EsNumerico(tipo) || tipo == codcom::kMultiple)
+                return numfmt::FloatToStr(e.NumBajo, CurrentWorkspace().Regional.decimal);
+            if (tipo == codcom::kTexto) return e.TextoBajo;
+            break;
+        }
+    }
+    return std::to_string(codigo + 1);
 }
 
 // X / divisor x 100 unless the divisor is 0.
@@ -92,7 +116,7 @@ PuntosGraficoXY PuntosXY(TTabulacion& t, const EleccionXY& e) {
                 x = t.Valor(cx, fila);
                 y = t.Valor(cy, fila);
                 larga = bloque + ":" + t.EtiquetaCodigo(b.Variable, c.Codigo);
-                corta = bloque + "(" + std::to_string(c.Codigo) + ")";
+                corta = bloque + "(" + NumeroCodigoXY(t, b.Variable, c.Codigo) + ")";
                 switch (e.filas) {
                     case FilasXY::Verticales:
                         Dividir(x, t.Valor(cx, b.PrimeraCelda));

@@ -29,7 +29,7 @@ bool Binarizable(int indice) {
 
 // A new binary variable of the source's code: labelled by the code (and the source), no codes.
 int NuevaBinaria(const TVariable& fuente, int codigo) {
-    const int nueva = CrearVariable(NombreLibreSeparado(NombreBinaria(fuente, codigo)), kTipoMetrica);
+    const int nueva = CrearVariable(EstudioActual().NombreNoUsado(NombreBinaria(fuente, codigo)), kTipoMetrica);
     if (nueva < 0) return nueva;
     TVariable& v = Var(nueva);
     const std::string etiqueta = fuente.EtiquetaCodigo(codigo);

@@ -162,7 +162,7 @@ bool Destinos(const TDivision& d, int fuente, int m, std::vector<int>& destinos)
             destinos.push_back(IndiceVariable(nombre));
             continue;
         }
-        const int nueva = CrearVariable(NombreLibreSeparado(nombre), d.etiquetas ? kTipoAlfanumerica : kTipoCategorica);
+        const int nueva = CrearVariable(EstudioActual().NombreNoUsado(nombre), d.etiquetas ? kTipoAlfanumerica : kTipoCategorica);
         if (nueva < 0) return false;
         TVariable& v = Var(nueva);
         v.SetTexto(s.Texto());

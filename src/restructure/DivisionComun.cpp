@@ -2,7 +2,6 @@
 
 #include "macros/FicheroParametrosDialogo.h"
 #include "model/Variable.h"
-#include "platform/NumberFormat.h"
 #include "shell/ShellServices.h"
 #include "shell/Traduccion.h"
 #include "study/EstudioActual.h"
@@ -13,12 +12,6 @@ constexpr const char* kSeccionFilas = "Variables de filas";
 constexpr int kTipoMultiple = 2;
 
 }  // namespace
-
-std::string NombreLibreSeparado(const std::string& nombre) {
-    std::string candidato = nombre;
-    for (int n = 1; IndiceVariable(candidato) >= 0; ++n) candidato = nombre + "_" + numfmt::IntToStr(n);
-    return candidato;
-}
 
 std::vector<int> VariablesMultiples() {
     std::vector<int> r;

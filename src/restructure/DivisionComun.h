@@ -1,8 +1,6 @@
 #pragma once
-// What dividing, combining, binarising and grouping share: free names for
-// the variables made per code or position, which keep a separator before
-// their counter so that "S_1" taken gives "S_1_1" and never "S_11" (which
-// reads as code 11), and the section "Variables de columnas" of their
+// What dividing, combining, binarising and grouping share: the multiple
+// variables of the study and the section "Variables de columnas" of their
 // settings texts.
 #include <string>
 #include <vector>
@@ -11,10 +9,6 @@ class EscritorParametros;
 class LectorParametros;
 
 inline constexpr const char* kSeccionColumnas = "Variables de columnas";
-
-// The name itself when no variable has it, else the first free of name + "_1", name + "_2", ...
-std::string NombreLibreSeparado(const std::string& nombre);
-
 
 // The multiple variables of the current study, in study order.
 std::vector<int> VariablesMultiples();

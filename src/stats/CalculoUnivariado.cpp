@@ -14,6 +14,7 @@
 #include "model/StringUtils.h"
 #include "model/TypeCodes.h"
 #include "model/Variable.h"
+#include "model/VariableMultiple.h"
 #include "platform/Cp1252.h"
 #include "platform/NumberFormat.h"
 #include "shell/ShellServices.h"
@@ -268,9 +269,10 @@ std::vector<TVariableUnivariada> AcumularRecuentos(const std::vector<int>& varia
                 claves[j].Anadir(LeerValor(registro, v), w);
                 continue;
             }
-            const std::unique_ptr<TIntegerList> codigos = CodigosRegistro(registro, v);
-            for (int c = 0; codigos && c < codigos->Count(); ++c)
-                if (codigos->Elemento(c) >= 0) claves[j].Anadir(numfmt::IntToStr(codigos->Elemento(c)), w);
+            // Keyed by the codes answered, as the special counts key them, not by their positions.
+            if (const auto* multiple = dynamic_cast<const TVariableMultiple*>(VariablePorIndice(v)->Objeto.get()))
+                for (const std::int32_t c : multiple->Numeros(registro))
+                    if (c >= 0) claves[j].Anadir(numfmt::IntToStr(c), w);
         }
         progreso.Hechas(1);
     }

@@ -29,13 +29,14 @@ enum class Distribucion { Normal = 1, ChiCuadrado = 2, T = 3, F = 4 };
 
 // One result column or row: the coefficient (or sum of squares), whether it
 // fell outside [-1, 1], its degrees of freedom, its test statistic and the
-// cases shown beside it.
+// cases shown beside it, with the weight total they round where a kind keeps it.
 struct TEntradaCoInfo {
     std::optional<double> coeficiente{};
     bool desbordado = false;
     std::optional<int> grados{};
     std::optional<double> estadistico{};
     int casos = 0;
+    double peso = 0.0;
 };
 
 // What one kind computes and shows.

@@ -47,8 +47,8 @@ void Columnas(TFormCoInfo& info) {
 }
 
 // A column: the label, then the coefficient (or "Error"), its degrees, t
-// with its significance when t is defined, and the cases (degrees + extra).
-void Columna(TFormCoInfo& info, int v, int extra) {
+// with its significance when t is defined, and the cases (the weight total rounded).
+void Columna(TFormCoInfo& info, int v) {
     RejillaTexto& g = info.Rejilla();
     const TEntradaCoInfo& e = info.Entradas()[static_cast<std::size_t>(v)];
     const int c = v + 1;
@@ -59,7 +59,7 @@ void Columna(TFormCoInfo& info, int v, int extra) {
     }
     g.PonerCelda(c, 1, info.FormatoCoeficiente(*e.coeficiente));
     g.PonerCelda(c, 2, Entero(*e.grados));
-    g.PonerCelda(c, 5, Entero(*e.grados + extra));
+    g.PonerCelda(c, 5, Entero(e.casos));
     if (!e.estadistico) return;
     g.PonerCelda(c, 3, info.FormatoCoeficiente(*e.estadistico));
     g.PonerCelda(c, 4, info.Significacion(Distribucion::T, *e.estadistico, *e.grados));
@@ -93,6 +93,8 @@ TEntradaCoInfo BiserialPuntual(std::span<const double> y, std::span<const double
     const auto r = Finito(std::sqrt(p / (1.0L - p)) * (m1 - m) / s);
     if (!r) return e;
     e.coeficiente = r;
+    e.peso = static_cast<double>(peso);
+    e.casos = EnteroPar(e.peso);
     e.grados = EnteroPar(static_cast<double>(peso - 2.0L));
     e.estadistico = Finito(*r * std::sqrt((peso - 2.0L) / (1.0L - static_cast<Largo>(*r) * *r)));
     return e;
@@ -118,6 +120,8 @@ TEntradaCoInfo TUnaMuestra(std::span<const double> y, std::span<const double> w,
     const Largo sd = std::sqrt(ss / (peso - 1.0L));
     e.coeficiente = Finito(ref + media);
     if (!e.coeficiente) return e;
+    e.peso = static_cast<double>(peso);
+    e.casos = n;
     e.grados = n - 1;
     e.estadistico = Finito((media + (static_cast<Largo>(ref) - control)) / (sd / std::sqrt(static_cast<Largo>(n))));
     return e;
@@ -161,7 +165,7 @@ public:
 
     void LlenarRejillas(TFormCoInfo& info) override {
         Columnas(info);
-        for (int v = 0; v < info.NumItems(); ++v) Columna(info, v, 2);
+        for (int v = 0; v < info.NumItems(); ++v) Columna(info, v);
     }
 };
 
@@ -197,7 +201,7 @@ public:
         RejillaTexto& g = info.Rejilla();
         g.PonerCelda(0, 0, Traducir("Variable"));
         g.PonerCelda(0, 1, Traducir("Media"));
-        for (int v = 0; v < info.NumItems(); ++v) Columna(info, v, 1);
+        for (int v = 0; v < info.NumItems(); ++v) Columna(info, v);
     }
 };
 

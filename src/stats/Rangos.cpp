@@ -1,12 +1,9 @@
 #include "stats/Rangos.h"
 
 #include <algorithm>
-#include <cmath>
 #include <numeric>
 
 namespace {
-
-double Posiciones(double w) { return std::max(0.0, std::nearbyint(w)); }
 
 std::vector<std::size_t> Orden(std::size_t n, const auto& menor) {
     std::vector<std::size_t> orden(n);
@@ -37,17 +34,13 @@ RangosPonderados Rangos(const std::vector<double>& valores, const std::vector<do
     double antes = 0.0;
     for (std::size_t a = 0; a < orden.size();) {
         std::size_t b = a;
-        double posiciones = 0.0, m = 0.0;
-        while (b < orden.size() && valores[orden[b]] == valores[orden[a]]) {
-            posiciones += Posiciones(pesos[orden[b]]);
-            m += pesos[orden[b]];
-            ++b;
-        }
-        const double suma = posiciones * antes + posiciones * (posiciones + 1.0) / 2.0;
-        const double rango = m > 0.0 ? suma / m : 0.0;
+        double m = 0.0;
+        while (b < orden.size() && valores[orden[b]] == valores[orden[a]]) m += pesos[orden[b++]];
+        // The span (antes, antes + m] of positions, and its mean position.
+        const double rango = m > 0.0 ? antes + (m + 1.0) / 2.0 : 0.0;
         for (std::size_t c = a; c < b; ++c) r.rangos[orden[c]] = rango;
-        if (suma > 0.0) r.grupos.push_back(m);
-        antes += posiciones;
+        r.grupos.push_back(m);
+        if (m > 0.0) antes += m;
         a = b;
     }
     return r;

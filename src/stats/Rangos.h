@@ -1,12 +1,14 @@
 #pragma once
 // Weighted ranks and the counts of rank statistics, each in O(n log n): a
-// record of weight w takes w (rounded, halves to even) consecutive
-// positions and a tie group the mean of its positions over its weight;
-// Kendall's S counts pairs by a merge of the second variable's order.
+// record of weight w occupies the span of w positions after the weight
+// before it, so a whole weight w takes w consecutive positions, and a tie
+// group takes the mean position of its span; Kendall's S counts pairs by a
+// merge of the second variable's order.
 #include <vector>
 
-// The rank of every value and the weights of the tie groups (those with
-// positions), with the values' weights.
+// The rank of every value (0 in a tie group of no positive weight, which
+// takes no positions) and the weight of every tie group, with the values'
+// weights.
 struct RangosPonderados {
     std::vector<double> rangos{};
     std::vector<double> grupos{};

@@ -16,6 +16,21 @@ struct SumasIncompletas {
     std::vector<double> w, sx, sy, sxx, syy, sxy;
 };
 
+// The mean of the first stretch's usable values: sums about it lose no
+// digits to a first value far from the rest.
+void FijarReferencia(const double* v, const std::uint8_t* u, std::size_t m, double& referencia, std::uint8_t& fijada) {
+    long double suma = 0;
+    std::size_t usados = 0;
+    for (std::size_t b = 0; b < m; ++b)
+        if (u[b]) {
+            suma += v[b];
+            ++usados;
+        }
+    if (usados == 0) return;
+    referencia = static_cast<double>(suma / static_cast<long double>(usados));
+    fijada = 1;
+}
+
 }  // namespace
 
 std::vector<SumasPar> SumasPorPares(const std::vector<int>& variables, const RegistrosAnalisis& registros,
@@ -24,9 +39,21 @@ std::vector<SumasPar> SumasPorPares(const std::vector<int>& variables, const Reg
     const std::size_t pares = k * (k - 1) / 2;
     std::vector<std::size_t> inicio(k);
     for (std::size_t i = 0; i < k; ++i) inicio[i] = i * k - i * (i - 1) / 2;
+    // A stretch's sums in double, added into long double totals after it.
     std::vector<double> triangulo(k * (k + 1) / 2, 0.0);
     std::vector<double> suma(k, 0.0);
     double pesoCompletos = 0.0;
+    std::vector<long double> trianguloTotal(triangulo.size(), 0.0L);
+    std::vector<long double> sumaTotal(k, 0.0L);
+    long double pesoTotal = 0.0L;
+    const auto acumularTramo = [&] {
+        for (std::size_t c = 0; c < triangulo.size(); ++c) trianguloTotal[c] += triangulo[c];
+        for (std::size_t c = 0; c < k; ++c) sumaTotal[c] += suma[c];
+        pesoTotal += pesoCompletos;
+        std::fill(triangulo.begin(), triangulo.end(), 0.0);
+        std::fill(suma.begin(), suma.end(), 0.0);
+        pesoCompletos = 0.0;
+    };
     std::optional<SumasIncompletas> incompletas;
 
     std::vector<double> referencia(k, 0.0);
@@ -43,11 +70,8 @@ std::vector<SumasPar> SumasPorPares(const std::vector<int>& variables, const Reg
             double* v = valores.data() + j * kTramo;
             std::uint8_t* u = usables.data() + j * kTramo;
             LeerValoresRegistros(variables[j], tramo, v, u);
+            if (!conReferencia[j]) FijarReferencia(v, u, m, referencia[j], conReferencia[j]);
             for (std::size_t b = 0; b < m; ++b) {
-                if (u[b] && !conReferencia[j]) {
-                    referencia[j] = v[b];
-                    conReferencia[j] = 1;
-                }
                 fila[b * k + j] = u[b] ? v[b] - referencia[j] : 0.0;
                 filaUsable[b * k + j] = u[b];
             }
@@ -85,6 +109,7 @@ std::vector<SumasPar> SumasPorPares(const std::vector<int>& variables, const Reg
                 }
             }
         }
+        acumularTramo();
         if (avance) avance(static_cast<int>(a + m));
     }
 
@@ -93,8 +118,9 @@ std::vector<SumasPar> SumasPorPares(const std::vector<int>& variables, const Reg
         for (std::size_t j = i + 1; j < k; ++j) {
             const std::size_t p =
                 static_cast<std::size_t>(IndicePar(static_cast<int>(i), static_cast<int>(j), static_cast<int>(k)));
-            double w = pesoCompletos, sx = suma[i], sy = suma[j];
-            double sxx = triangulo[inicio[i]], syy = triangulo[inicio[j]], sxy = triangulo[inicio[i] + j - i];
+            long double w = pesoTotal, sx = sumaTotal[i], sy = sumaTotal[j];
+            long double sxx = trianguloTotal[inicio[i]], syy = trianguloTotal[inicio[j]];
+            long double sxy = trianguloTotal[inicio[i] + j - i];
             if (incompletas) {
                 const SumasIncompletas& q = *incompletas;
                 w += q.w[p];
@@ -105,11 +131,11 @@ std::vector<SumasPar> SumasPorPares(const std::vector<int>& variables, const Reg
                 sxy += q.sxy[p];
             }
             SumasPar& s = r[p];
-            s.peso = w;
-            if (w != 0.0) {
-                s.sxx = sxx - sx * sx / w;
-                s.syy = syy - sy * sy / w;
-                s.sxy = sxy - sx * sy / w;
+            s.peso = static_cast<double>(w);
+            if (w != 0.0L) {
+                s.sxx = static_cast<double>(sxx - sx * sx / w);
+                s.syy = static_cast<double>(syy - sy * sy / w);
+                s.sxy = static_cast<double>(sxy - sx * sy / w);
             }
         }
     return r;
@@ -123,7 +149,8 @@ std::optional<double> CorrelacionPar(const SumasPar& s) {
 }
 
 std::optional<double> TDeCorrelacion(double r, double g) {
-    const double resto = 1.0 - r * r;
+    // (1 - r)(1 + r) keeps the digits that 1 - r² loses for r near ±1.
+    const double resto = (1.0 - r) * (1.0 + r);
     if (!(resto > 0.0) || !(g >= 0.0)) return std::nullopt;
     const double t = r * std::sqrt(g / resto);
     if (!std::isfinite(t)) return std::nullopt;

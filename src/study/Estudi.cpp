@@ -482,7 +482,7 @@ void TEstudi::EliminarVariable(int indice) {
 
 std::string TEstudi::NombreNoUsado(const std::string& raiz) const {
     std::string candidato = raiz;
-    for (int n = 1; IndiceVariable(candidato) >= 0; ++n) candidato = raiz + std::to_string(n);
+    for (int n = 1; IndiceVariable(candidato) >= 0; ++n) candidato = raiz + "_" + std::to_string(n);
     return candidato;
 }
 

@@ -135,7 +135,8 @@ public:
     // and is free; a stem no suffix makes readable gives way to "V" and its
     // letters and digits, and that to "V" alone. True when the name had to change.
     bool NombreLegible(const std::string& nombre, std::string& legible) const;
-    // The stem itself when free, else stem + "1", "2" ...
+    // The stem itself when free, else stem + "_1", "_2" ...: the separator keeps
+    // "S_1" taken from giving "S_11", which reads as another code's variable.
     std::string NombreNoUsado(const std::string& raiz) const;
     // "$" + stem + "_" + n, one past the number of the last such variable.
     std::string NombreVariableLibre(const std::string& raiz) const;

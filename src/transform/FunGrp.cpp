@@ -94,7 +94,7 @@ public:
 
     int Crear(const std::string& plantilla, int tipo, const std::string& etiqueta) {
         TEstudi& e = Estudio();
-        const int v = e.CrearVariable(NombreDestino(plantilla, etiqueta, e.NumVariables() + 1), tipo);
+        const int v = e.CrearVariable(NombreDestino(plantilla, etiqueta, ++creadas_), tipo);
         if (v >= 0 && !etiqueta.empty()) e.Variable(v)->SetTexto(etiqueta);
         return v;
     }
@@ -114,7 +114,8 @@ public:
 
 private:
     // In the current study "$" + template + "_" + n; in the new one the
-    // label's first word when it makes a name, else "Var" + n, made unique.
+    // label's first word when it makes a name, else "Var" + the target's
+    // number from 1, made unique.
     std::string NombreDestino(const std::string& plantilla, const std::string& etiqueta, int numero) const {
         if (!nuevo_) return NombreVariableLibre(plantilla);
         std::string nombre = etiqueta.substr(0, etiqueta.find(' '));
@@ -125,6 +126,7 @@ private:
     const TGruposRegistros& grupos_;
     TEstudi* nuevo_;
     std::vector<int> posicion_;
+    int creadas_ = 0;
 };
 
 // One run over the groups for the settings, with the contributing records.
@@ -340,16 +342,16 @@ void PrepararNuevoEstudio(TEstudi& nuevo, const TGruposRegistros& grupos, const 
 void TAcumuladorGrupo::Anadir(double v) {
     if (!(v > -kLimite && v < kLimite)) return;
     if (n_ == 0) {
-        origen_ = maximo_ = minimo_ = v;
+        maximo_ = minimo_ = v;
     } else {
         maximo_ = std::max(maximo_, v);
         minimo_ = std::min(minimo_, v);
     }
     ++n_;
     suma_ += v;
-    const double d = v - origen_;
-    desplazada_ += d;
-    cuadrados_ += d * d;
+    const double d = v - media_;
+    media_ += d / n_;
+    cuadrados_ += d * (v - media_);
 }
 
 std::optional<double> TAcumuladorGrupo::Valor(EstadisticoGrupo e) const {
@@ -357,8 +359,7 @@ std::optional<double> TAcumuladorGrupo::Valor(EstadisticoGrupo e) const {
     if (e == EstadisticoGrupo::Casos) return n_;
     if (n_ == 0) return std::nullopt;
     const double n = n_;
-    const double media = desplazada_ / n;
-    const double varianza = std::max(0.0, cuadrados_ / n - media * media);
+    const double varianza = std::max(0.0, cuadrados_ / n);
     switch (e) {
         case EstadisticoGrupo::Maximo: return maximo_;
         case EstadisticoGrupo::Minimo: return minimo_;

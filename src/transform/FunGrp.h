@@ -41,9 +41,10 @@ private:
     double suma_ = 0.0;
     double maximo_ = 0.0;
     double minimo_ = 0.0;
-    double origen_ = 0.0;
-    double desplazada_ = 0.0;   // Σ(v - origen)
-    double cuadrados_ = 0.0;    // Σ(v - origen)²
+    // Welford's running mean and Σ(v - mean)², which keep their digits
+    // whatever the first value.
+    double media_ = 0.0;
+    double cuadrados_ = 0.0;
 };
 
 enum class SalidaGrupos { EstudioActual = 0, NuevoEstudio = 1 };

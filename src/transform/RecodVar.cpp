@@ -20,6 +20,7 @@
 #include "model/CodigoList.h"
 #include "model/Misc.h"
 #include "model/SpecialValues.h"
+#include "model/StringUtils.h"
 #include "model/Variable.h"
 #include "model/VariableValores.h"
 #include "shell/ShellServices.h"
@@ -89,6 +90,18 @@ bool LeeEntero(const std::string& texto, Lector leer) {
     return leer(texto, p, v) && p == static_cast<int>(texto.size()) + 1;
 }
 
+// A text value is its code's definition as typed: a whole list of texts with
+// more ranges than a code holds, which the code list would drop.
+bool ListaDeTextosExcesiva(const std::string& valor) {
+    if (EsListaRangosCadenas(valor)) return false;
+    std::string t = valor;
+    RecortarBlancos(t);
+    int pos = 1;
+    int cuenta = std::numeric_limits<int>::max();
+    std::vector<std::string> limites;
+    return TEvaluador::LeerListaRangosCadenas(t, pos, limites, cuenta) && pos == static_cast<int>(t.size()) + 1;
+}
+
 // Whether a code value reads with the reader of the first class present.
 bool ValorCorrecto(const std::string& valor, const std::vector<Clase>& presentes) {
     const auto hay = [&](Clase c) { return std::find(presentes.begin(), presentes.end(), c) != presentes.end(); };
@@ -96,7 +109,7 @@ bool ValorCorrecto(const std::string& valor, const std::vector<Clase>& presentes
     if (hay(Clase::Numeros)) return LeeEntero(valor, TEvaluador::LeerReal);
     if (hay(Clase::Fechas)) return LeeEntero(valor, TEvaluador::LeerFecha);
     if (hay(Clase::Horas)) return LeeEntero(valor, TEvaluador::LeerHora);
-    return true;
+    return !ListaDeTextosExcesiva(valor);
 }
 
 std::string MensajeValor(const std::string& valor) {

@@ -336,6 +336,16 @@ TEST_F(SeleccionXY, BlocksItemsAndStatisticsOfTheLists) {
     EXPECT_EQ(Lineas(EstadisticosFilasXY(t)), "Base\nMedia\n");
 }
 
+TEST_F(SeleccionXY, ShortLabelsShowTheCodesThemselves) {
+    const int c = p_.Variable("C", 1, {{"Cinco", "5"}, {"Diez", "10"}, {"Veinte", "20_29"}});
+    p_.Valores(c, {"5", "10", "10", "25", "5", "20"});
+    const int t = p_.Variable("T", 5, {{"Alto", "\"a\""}, {"Bajo", "\"b\""}});
+    p_.Valores(t, {"a", "b", "a", "b", "a", "b"});
+    TTabulacion& tabla = Tabla({p_.Entrada(a_)}, {p_.Entrada(c), p_.Entrada(t)});
+    const PuntosGraficoXY p = PuntosXY(tabla, {0, 0, 0, 1, FilasXY::Absolutos, ""});
+    EXPECT_EQ(Lineas(p.cortas), "C(5)\nC(10)\nC(20)\nT(a)\nT(b)\n");
+}
+
 TEST_F(SeleccionXY, EveryRowOfTheKindWithBothValuesIsAPoint) {
     TTabulacion& t = Tabla({p_.Entrada(a_)}, {p_.Entrada(b_), p_.Entrada(x_, {-1}, {kEntradaMedia}),
                                               p_.Entrada(x_, {mayor_}, {kEntradaMedia})});

@@ -247,7 +247,7 @@ TEST_F(ImportacionExcelTest, CodeListsBecomeSynonymsOfTheSource) {
     ASSERT_TRUE(EscribirZip(ruta, LibroXlsx({{"H", HojaXlsx(filas)}}, {})));
     shell_.Limpiar();
     ASSERT_TRUE(ExcelASinonimo(e_, {ruta}, origen, {}));
-    EXPECT_EQ(Nombres(e_), (std::vector<std::string>{"MARCA", "S", "S1", "SC"}));
+    EXPECT_EQ(Nombres(e_), (std::vector<std::string>{"MARCA", "S", "S_1", "SC"}));
     EXPECT_EQ(Codigos(e_, 1), (std::vector<std::string>{".Uno=1;2;3", ".Dos=4"}));
     EXPECT_EQ(Codigos(e_, 2), std::vector<std::string>{".Tres=5"});
     EXPECT_EQ(Codigos(e_, 3), std::vector<std::string>{".Dos=4"});

@@ -299,3 +299,20 @@ TEST_F(ImportacionTextoTest, DamagedTextsNeverBreakTheImport) {
 }
 
 }  // namespace
+namespace {
+
+// Numbers wider than a new numeric variable's default width are kept whole.
+TEST_F(ImportacionTextoTest, NumbersWiderThanTheDefaultWidthAreKept) {
+    OpcionesTexto o = OpcionesTextoPorDefecto();
+    o.lineaNombres = 1;
+    o.primeraLinea = 2;
+    ASSERT_TRUE(Importar("X\n29999999,9846\n9999999,6483\n30000000,0112\n", o));
+    ASSERT_EQ(e_.NumRegistros(), 3);
+    const double esperados[] = {29999999.9846, 9999999.6483, 30000000.0112};
+    for (int r = 0; r < 3; ++r) {
+        EXPECT_FALSE(e_.LeerValor(r, 0).empty()) << r;
+        EXPECT_NEAR(e_.ValorNumerico(r, 0), esperados[r], 1e-3) << r;
+    }
+}
+
+}  // namespace

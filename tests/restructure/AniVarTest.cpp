@@ -70,7 +70,7 @@ TEST_F(AniVar, TheCodesFormTheTreeAndEachRecordAnswersItsPath) {
     tres.Variables = {"REGION", "EDAD", "SEXO"};
     tres.Destino = "NIDO";
     ASSERT_TRUE(tres.Aceptar());
-    const int t = IndiceVariable("NIDO1");
+    const int t = IndiceVariable("NIDO_1");
     ASSERT_GE(t, 0);
     const TCodigoList& lista = VariablePorIndice(t)->Objeto->Codigos();
     ASSERT_EQ(lista.NumCodigos(), 20);

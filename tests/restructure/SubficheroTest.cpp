@@ -99,7 +99,7 @@ TEST_F(Subfichero, BlocksPlacedDownAColumnOrAcrossARowNameTheirRowsAndHeaders) {
     Variable("ITEM", 3);
     TCopRegVar libre;
     ASSERT_TRUE(libre.AnadirBloque(Indices({"ID", "NOMBRE"})));
-    EXPECT_EQ(libre.Matriz.Celda(1, 1), "ITEM1");
+    EXPECT_EQ(libre.Matriz.Celda(1, 1), "ITEM_1");
     EXPECT_EQ(libre.Matriz.Celda(0, 3), "ITEMNOMBRE");
 }
 

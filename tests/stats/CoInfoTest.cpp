@@ -217,12 +217,13 @@ TEST_F(CoInfo, KendallCountsPairsTiedInXAsZeroWhateverTheRecordOrder) {
 }
 
 TEST_F(CoInfo, RankCoefficientsOutsideTheRangeShowTheOverflowWithTheirDegrees) {
-    Estudio({"PX", "PY", "P"}, {{1, 1, 0.5}, {2, 2, 0.5}, {3, 3, 0.5}, {4, 4, 0.5}});
+    // A negative weight, used as it is, takes tau past 1 (about 2.6).
+    Estudio({"PX", "PY", "P"}, {{1, 1, 2}, {2, 3, 3}, {2, 2, 1}, {3, 2, -1}});
     p_->Ponderar(2);
     const TFormCoInfo& info = Calcular(9, {"PX", "PY"});
     EXPECT_TRUE(info.Entradas().at(0).desbordado);
     EXPECT_EQ(Fila(info.Rejilla(), 1), (std::vector<std::string>{"Coeficiente", "Desbordameinto"}));
-    EXPECT_EQ(Fila(info.Rejilla(), 2), (std::vector<std::string>{"GL", "1"}));
+    EXPECT_EQ(Fila(info.Rejilla(), 2), (std::vector<std::string>{"GL", "4"}));
     EXPECT_EQ(Fila(info.Rejilla(), 3), (std::vector<std::string>{"Valor t", ""}));
 }
 

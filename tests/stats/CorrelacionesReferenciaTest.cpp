@@ -11,7 +11,9 @@
 #include <sstream>
 
 #include "../support/EstudioPrueba.h"
+#include "model/StatFormulas.h"
 #include "stats/CoInfo.h"
+#include "stats/Rangos.h"
 #include "stats/SalidaEstadisticos.h"
 #include "RutasPrueba.h"
 
@@ -139,6 +141,108 @@ TEST_F(Referencia, KendallWChiSquareIsNTimesKLessOneTimesWOnKLessOneDegrees) {
         EXPECT_EQ(*e.grados, static_cast<int>(Esperado("kendallW.df")));
         Cerca(*info.ValorSignificacion(Distribucion::ChiCuadrado, *e.estadistico, *e.grados), "kendallW.p", 1e-12);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Far upper tails keep their digits: each against its value to 25 digits
+// (the regularised incomplete beta and gamma functions in exact arithmetic).
+TEST(ColasLejanas, UpperTailsBelowOneIn10To100KeepTwelveDigits) {
+    struct Caso {
+        const char* nombre;
+        int tipo;
+        double gl2, gl1, valor, esperado;
+    };
+    const Caso casos[] = {
+        {"t", kEstadisticoT, 0, 458, 40, 7.653106533968646766732587e-152},
+        {"chi-square", kEstadisticoChi, 0, 5, 600, 2.022417284281390402618408e-127},
+        {"F", kEstadisticoF, 200, 3, 1500, 8.668518472724295866466702e-137},
+        {"normal", kEstadisticoNormal, 0, 0, 25, 3.056696706382560916402749e-138},
+    };
+    for (const Caso& c : casos)
+        EXPECT_NEAR(ProbabilidadEstadisticoSuperior(c.tipo, c.gl2, c.gl1, c.valor), c.esperado, 1e-12 * c.esperado)
+            << c.nombre;
+}
+
+// A weighted correlation whose two-tailed p is about 8.5e-139: r from exact
+// sums, t = r·√((W − 2)/(1 − r²)) and its tails with 196 degrees.
+TEST(ColasLejanas, AWeightedCorrelationFarInTheTailKeepsItsDigits) {
+    EstudioPrueba p;
+    const int x = p.Variable("VX", 3), y = p.Variable("VY", 3), w = p.Variable("PESO", 3);
+    p.V(w).SetDecimales(2);
+    for (int i = 1; i <= 200; ++i) {
+        const int r = p.E().AnadirRegistro(true);
+        p.E().EscribirValorNumerico(r, x, i);
+        p.E().EscribirValorNumerico(r, y, i + (i * 7919) % 41 - 20);
+        p.E().EscribirValorNumerico(r, w, 0.25 + (i % 5) * 0.37);
+    }
+    p.E().RecontarSeleccionados();
+    p.Ponderar(w);
+    const PasadaGrupo pasada;
+    TFormCoInfo info({"VX", "VY"}, 1, false, pasada);
+    SalidaGrabada salida;
+    ASSERT_TRUE(info.Calcular(salida));
+    const TEntradaCoInfo& e = info.Entradas().at(0);
+    EXPECT_NEAR(*e.coeficiente, 0.97971655985044344195, 1e-14);
+    EXPECT_NEAR(*e.estadistico, 68.447275995077232316, 1e-12 * 68.45);
+    ASSERT_EQ(*e.grados, 196);
+    const double p2 = *info.ValorSignificacion(Distribucion::T, *e.estadistico, *e.grados);
+    // p moves about 4,700 times the relative error of the sums here (190 times
+    // that of t, t 25 times that of r): the sums about the first stretch's
+    // means and 1 − r² as (1 − r)(1 + r) keep it to 3e-12.
+    EXPECT_NEAR(p2, 8.5317817162391924876e-139, 3e-12 * 8.53e-139);
+}
+
+}  // namespace
+
+namespace {
+
+// A record occupies the span of its weight and takes its mean position, so
+// weights 1.5, 2.5 and 1 rank 1.25, 3.25 and 5 and a weight of 3 three places.
+class RangosFraccionarios : public ::testing::Test {
+protected:
+    void Datos(const std::vector<std::vector<std::string>>& filas) {
+        for (const char* n : {"VX", "VY", "PESO"}) p_.Variable(n, 3);
+        p_.Registros(filas);
+        p_.Ponderar(2);
+    }
+    TEntradaCoInfo Calcular(int tipo) {
+        TFormCoInfo info({"VX", "VY"}, tipo, false, pasada_);
+        SalidaGrabada salida;
+        EXPECT_TRUE(info.Calcular(salida));
+        return info.Entradas().at(0);
+    }
+    EstudioPrueba p_;
+    PasadaGrupo pasada_;
+};
+
+TEST_F(RangosFraccionarios, EachRecordTakesTheMeanPositionOfItsWeightsSpan) {
+    const RangosPonderados r = Rangos({3, 1, 2}, {1, 1.5, 2.5});
+    EXPECT_EQ(r.rangos, (std::vector<double>{5, 1.25, 3.25}));
+    const RangosPonderados enteros = Rangos({7, 7, 8, 9}, {1, 2, 3, 1});
+    EXPECT_EQ(enteros.rangos, (std::vector<double>{2, 2, 5, 7})) << "whole weights: their positions' mean";
+    EXPECT_EQ(enteros.grupos, (std::vector<double>{3, 3, 1}));
+    EXPECT_EQ(Rangos({1, 2}, {0.4, 0.4}).grupos, (std::vector<double>{0.4, 0.4})) << "a tie of weight below 1 counts";
+    const RangosPonderados cero = Rangos({1, 2, 3}, {1, 0, 2});
+    EXPECT_EQ(cero.rangos, (std::vector<double>{1, 0, 2.5})) << "a weight of 0 takes no positions";
+}
+
+TEST_F(RangosFraccionarios, SpearmanOverFractionalWeights) {
+    // Ranks of X 1.25, 3.25, 5 and of Y 1.25, 4.25, 2.5: Σw·d² = 8.75; both T = 8.75.
+    Datos({{"1", "1", "1,5"}, {"2", "3", "2,5"}, {"3", "2", "1"}});
+    const TEntradaCoInfo e = Calcular(8);
+    EXPECT_NEAR(*e.coeficiente, 0.5, 1e-15);
+}
+
+TEST_F(RangosFraccionarios, KendallCountsTiesOfAWeightBelowOne) {
+    // S = 0.8 over W = 1.8: h = 0.72, ties in X 0.8·(0.8 − 1)/2, in Y 2·0.4·(0.4 − 1)/2.
+    Datos({{"1", "1", "0,4"}, {"1", "2", "0,4"}, {"2", "3", "1"}});
+    const TEntradaCoInfo e = Calcular(9);
+    ASSERT_TRUE(e.coeficiente.has_value());
+    EXPECT_FALSE(e.desbordado);
+    EXPECT_NEAR(*e.coeficiente, 0.8 / std::sqrt((0.72 + 0.08) * (0.72 + 0.24)), 1e-14);
 }
 
 }  // namespace

@@ -111,6 +111,29 @@ TEST_F(UnaVariable, OneSampleTWithWeightsCountsTheWeightTotal) {
     EXPECT_EQ(Columna(1).back(), "6");
 }
 
+// Weights that are not whole: each kind keeps the weight total W beside the
+// cases it rounds to; t takes W where the formula names it.
+TEST_F(UnaVariable, FractionalWeightsKeepTheWeightTotalBesideTheRoundedCases) {
+    Estudio({{"2", "2,5"}, {"4", "2,5"}, {"6", "2,5"}, {"9", "3,25"}}, {2, 3});
+    p_->Ponderar(1);
+    const TEntradaCoInfo biserial = Calcular(7, {"X"}).Entradas().at(0);
+    EXPECT_DOUBLE_EQ(biserial.peso, 10.75);
+    EXPECT_EQ(biserial.casos, 11);
+    EXPECT_EQ(*biserial.grados, 9);
+    const double r = *biserial.coeficiente;
+    EXPECT_NEAR(*biserial.estadistico, r * std::sqrt(8.75 / (1 - r * r)), 1e-13);
+    EXPECT_EQ(Columna(1).back(), "11");
+    Estudio({{"2", "2,5"}, {"4", "2,5"}, {"6", "2,5"}});
+    p_->Ponderar(1);
+    const TEntradaCoInfo t = Calcular(11, {"X", "3"}).Entradas().at(0);
+    EXPECT_DOUBLE_EQ(t.peso, 7.5);
+    EXPECT_EQ(t.casos, 8) << "7.5 rounds to the even 8";
+    EXPECT_EQ(*t.grados, 7);
+    // sd from W − 1 = 6.5, the root of the rounded n = 8.
+    EXPECT_NEAR(*t.estadistico, 1.0 / (std::sqrt(20.0 / 6.5) / std::sqrt(8.0)), 1e-14);
+    EXPECT_EQ(Columna(1).back(), "8");
+}
+
 TEST_F(UnaVariable, OneSampleTOfAConstantOrOfOneCase) {
     Estudio({{"5"}, {"5"}, {"5"}});
     Calcular(11, {"X", "3"});

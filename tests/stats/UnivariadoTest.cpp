@@ -340,6 +340,29 @@ TEST_F(UnivariadoVentana, MultipleAnswersCountedTwiceEmptyTheCumulativeColumn) {
     EXPECT_EQ(g.Celda(kColFrecuencia, 1), "2");
 }
 
+TEST_F(UnivariadoVentana, MultipleAnswersAreCountedByTheirCodes) {
+    struct Caso {
+        EstudioPrueba::Codigos codigos;
+        std::vector<std::string> valores, claves, frecuencias;
+    };
+    const std::vector<Caso> casos = {
+        {EstudioPrueba::CodigosDel1Al(3), {"1;2", "2;3", "3"}, {"1", "2", "3"}, {"1", "2", "2"}},
+        {{{"Cinco", "5"}, {"Diez", "10"}, {"Veinte", "20"}}, {"5;10", "20;10", "5;20;10"}, {"5", "10", "20"},
+         {"2", "3", "2"}},
+    };
+    for (const Caso& c : casos) {
+        const int m = p_.Variable("M" + std::to_string(p_.E().NumVariables()), 2, c.codigos);
+        p_.Valores(m, c.valores);
+        const VentanaPrueba v(Ventana(2, m, "M"));
+        const RejillaTexto& g = v->Recuento();
+        ASSERT_EQ(g.Filas(), static_cast<int>(c.claves.size()) + 1);
+        for (std::size_t i = 0; i < c.claves.size(); ++i) {
+            EXPECT_EQ(g.Celda(kColValor, static_cast<int>(i) + 1), c.claves[i]);
+            EXPECT_EQ(g.Celda(kColFrecuencia, static_cast<int>(i) + 1), c.frecuencias[i]) << c.claves[i];
+        }
+    }
+}
+
 TEST_F(UnivariadoVentana, CountsOrderBothWaysWithTheQuartileMarksCountedFromTheTop) {
     const int c = p_.Variable("C", 1, EstudioPrueba::CodigosDel1Al(4));
     p_.Valores(c, {"1", "2", "2", "3", "4", "4", "4", "4"});

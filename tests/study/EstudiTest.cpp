@@ -341,11 +341,13 @@ TEST_F(EstudiTest, FreeNamesCountFromTheLastInListOrder) {
     EXPECT_EQ(E().NombreVariableLibre("ABCDEFGHIJKLMNOPQRSTUV"), "$ABCDEFGHIJKLMNOPQ_1");
 }
 
-TEST_F(EstudiTest, UnusedNamesAppendADigit) {
+TEST_F(EstudiTest, UnusedNamesAppendACounterAfterASeparator) {
     EXPECT_EQ(E().NombreNoUsado("X"), "X");
     E().CrearVariable("X", 3);
-    E().CrearVariable("X1", 3);
-    EXPECT_EQ(E().NombreNoUsado("x"), "x2");
+    E().CrearVariable("X_1", 3);
+    EXPECT_EQ(E().NombreNoUsado("x"), "x_2");
+    E().CrearVariable("S_1", 3);
+    EXPECT_EQ(E().NombreNoUsado("S_1"), "S_1_1") << "never S_11, another code's name";
 }
 
 TEST_F(EstudiTest, SameTypeReportsWhereItStopped) {

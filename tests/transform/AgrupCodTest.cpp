@@ -60,7 +60,7 @@ TEST_F(AgrupCod, EachKindPlacesTheGroupTotalsAndTheCopyTakesTheActiveValues) {
     TAgrupCod otra;
     otra.Filas = {{"MARCA", "GDC_M", "Al final"}, {"MARCA", "GDC_M", "Sólo totales"}};
     ASSERT_TRUE(otra.Aceptar());
-    EXPECT_EQ(Nombres(), (std::vector<std::string>{"MARCA", "GDC_M", "$MARCA", "$MARCA1", "$MARCA2"}));
+    EXPECT_EQ(Nombres(), (std::vector<std::string>{"MARCA", "GDC_M", "$MARCA", "$MARCA_1", "$MARCA_2"}));
     EXPECT_EQ(historico_->Acciones().size(), 8U);
 }
 

@@ -180,3 +180,14 @@ TEST_F(CalVar, TheHistoryEntryReplayedGivesTheSameStudyAsTheAcceptByHand) {
 }
 
 }  // namespace
+namespace {
+
+// A computed number wider than the new target's default width is kept whole.
+TEST_F(CalVar, ANumberWiderThanTheNewTargetsWidthIsKept) {
+    TCalVar c = Con({{"NUEVA", "30000000,0112", ""}, {"OTRA", "Q1*9999999,6483", ""}});
+    ASSERT_TRUE(c.Aceptar());
+    EXPECT_EQ(Columna(3), std::vector<std::string>(5, "30000000,0112"));
+    EXPECT_EQ(Columna(4)[2], "29999998,9449");
+}
+
+}  // namespace

@@ -98,7 +98,7 @@ TEST_F(DicotoVar, ReplacingNeedsEveryVariableAndOtherwiseFreeNamesAreMade) {
     d.Sustituir = true;
     ASSERT_TRUE(d.Aceptar());
     EXPECT_FALSE(d.Sustituir);
-    EXPECT_EQ(Nombres(), (std::vector<std::string>{"ZONA", "ZONA_1", "ZONA_11", "ZONA_2"}));
+    EXPECT_EQ(Nombres(), (std::vector<std::string>{"ZONA", "ZONA_1", "ZONA_1_1", "ZONA_2"}));
     EXPECT_EQ(Columna(viejo)[0], "");
 
     TDicotoVar otra;

@@ -210,6 +210,9 @@ TEST_F(FunGrp, ANewStudyKeepsOneRecordPerGroupEvenWhereTheFirstStatisticIsEmpty)
     EXPECT_EQ(leido.NombreVariable(0), "GRUPO");
     EXPECT_EQ(leido.Variable(0)->Texto(), "Variable grupo HOGAR");
     EXPECT_EQ(leido.Variable(1)->Texto(), "Máximo de EDAD Grupo HOGAR");
+    // Neither label's first word makes a name: "Var" and the target's number from 1.
+    EXPECT_EQ(leido.NombreVariable(1), "VAR1");
+    EXPECT_EQ(leido.NombreVariable(2), "VAR2");
     EXPECT_EQ(leido.Descripcion, "Funciones de grupos de /datos/ola1.kcx");
     ASSERT_EQ(leido.NumRegistros(), 4);
     const std::vector<std::vector<std::string>> esperado = {{"h1", "4", "2"}, {"h2", "10", "1"}, {"H1", "1", "1"},
@@ -329,6 +332,22 @@ TEST_F(FunGrpReferencia, StatisticsAgreeWithTheReferenceResults) {
         ++filas;
     }
     EXPECT_EQ(filas, 60);
+}
+
+}  // namespace
+
+namespace {
+
+// A first value far from the rest: the spread of the group keeps its digits
+// (population variance to 22 digits from exact sums).
+TEST(AcumuladorGrupo, AFarFirstValueKeepsTheVarianceDigits) {
+    TAcumuladorGrupo a;
+    a.Anadir(1e9);
+    for (int i = 0; i < 2000; ++i) a.Anadir(1 + 0.001 * i);
+    const double varianza = 499500372752654.4928425, desviacion = 22349504.97779882579837;
+    EXPECT_NEAR(*a.Valor(EstadisticoGrupo::Varianza), varianza, 1e-14 * varianza);
+    EXPECT_NEAR(*a.Valor(EstadisticoGrupo::Desviacion), desviacion, 1e-14 * desviacion);
+    EXPECT_EQ(*a.Valor(EstadisticoGrupo::Casos), 2001);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "TransformPrueba.h"
 #include "macros/FicheroParametrosDialogo.h"
+#include "model/Misc.h"
 #include "transform/RecodVar.h"
 
 namespace {
@@ -161,6 +162,30 @@ TEST_F(RecodVar, TheMarksPassUnmatchedValuesGetTheUndefinedCodeAndLaterRowsSeeEa
     const TVariable& c = *VariablePorIndice(copia)->Objeto;
     EXPECT_EQ(c.DecimalesPorcentajes, 3);
     EXPECT_EQ(c.NumContrastes(), 1);
+}
+
+// A text target's value is its code's definition: a list of more texts than
+// a code holds is refused before anything is made, as a bad value is.
+TEST_F(RecodVar, ATextCodeListLongerThanACodeHoldsIsRefused) {
+    const auto lista = [](int n) {
+        std::string t;
+        for (int i = 0; i < n; ++i) t += (i ? TMisc::SeparadorLista() : "") + "\"v" + std::to_string(i) + "\"";
+        return t;
+    };
+    const int variables = NumVariables();
+    TRecodVar largo;
+    largo.Pares = {{marca_, "$T", 5}};
+    largo.Codigos = {Codigo("A", "\"x\"", "\"?\"=1"), Codigo("B", lista(600), "\"?\"=2")};
+    EXPECT_FALSE(largo.Aceptar());
+    EXPECT_EQ(Errores().back(), "Recodificar variables|El valor del código " + lista(600) + " no es correcto");
+    EXPECT_EQ(NumVariables(), variables);
+    TRecodVar corto;
+    corto.Pares = {{marca_, "$T", 5}};
+    corto.Codigos = {Codigo("A", "\"x\"", "\"?\"=1"), Codigo("B", lista(3), "\"?\"=2")};
+    ASSERT_TRUE(corto.Aceptar());
+    const TVariable& t = *VariablePorIndice(IndiceVariable("$T"))->Objeto;
+    ASSERT_EQ(t.NumCodigos(), 2);
+    EXPECT_EQ(t.DefinicionCodigo(1), lista(3));
 }
 
 TEST_F(RecodVar, TwoRowsThatHoldAreTakenJoinedOrSummedByTheTarget) {

@@ -153,7 +153,7 @@ TEST_F(DivisionUi, EveryRecordedStepReplaysInItsOwnDialog) {
     EXPECT_EQ(Nombres().size(), 13U) << MensajeParada(m);
     EXPECT_EQ(Nombres()[8], "M_1_2");
     EXPECT_EQ(Columna(IndiceVariable("M_1_2")), Columna(IndiceVariable("M_1")));
-    EXPECT_EQ(Columna(IndiceVariable("M_COMB1")), Columna(IndiceVariable("M_COMB")));
+    EXPECT_EQ(Columna(IndiceVariable("M_COMB_1")), Columna(IndiceVariable("M_COMB")));
 
     ASSERT_EQ(historico_->Acciones().size(), 4U);
     std::vector<int> codigos;

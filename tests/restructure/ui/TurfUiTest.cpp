@@ -108,10 +108,10 @@ TEST_F(TurfUi, TheNestingDialogCopiesTheChosenVariablesOuterFirstAndItsStepsRepl
               std::string::npos);
     const ResultadoMacro m = EjecutarMacro(libreria);
     EXPECT_TRUE(m.completa) << MensajeParada(m);
-    EXPECT_GE(IndiceVariable("Grp_Anid1"), 0);
+    EXPECT_GE(IndiceVariable("Grp_Anid_1"), 0);
     const ResultadoHistorico h = EjecutarAcciones(*historico_, {0});
     EXPECT_TRUE(h.completa) << MensajeParadaHistorico(h);
-    EXPECT_EQ(Columna(IndiceVariable("Grp_Anid2")), (std::vector<std::string>{"1;2", "6;8"}));
+    EXPECT_EQ(Columna(IndiceVariable("Grp_Anid_2")), (std::vector<std::string>{"1;2", "6;8"}));
 }
 
 TEST_F(TurfUi, TheExtendedDialogPairsEachCombinationVariableWithItsOutputAndItsHistoryEntryReplaysIt) {

@@ -86,8 +86,8 @@ TEST_F(DicotoVarUi, AMacroAndTheHistoryReplayWhatWasDoneByHand) {
 
     const ResultadoMacro m = EjecutarMacro(libreria);
     EXPECT_TRUE(m.completa) << MensajeParada(m);
-    EXPECT_EQ(Nombres().back(), "ZONA_21");
-    EXPECT_EQ(Columna(IndiceVariable("ZONA_11")), norte);
+    EXPECT_EQ(Nombres().back(), "ZONA_2_1");
+    EXPECT_EQ(Columna(IndiceVariable("ZONA_1_1")), norte);
 
     ASSERT_FALSE(historico_->Acciones().empty());
     const ResultadoHistorico h = EjecutarAcciones(*historico_, {0});
