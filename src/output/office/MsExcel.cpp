@@ -436,6 +436,7 @@ bool TMsExcel::AbrirPaquete(const std::string& fichero) {
     if (!lector) return Falla("Archivo incorrecto");
     auto paquete = std::make_unique<PaqueteOoxml>();
     const bool xlsx = paquete->Leer(fichero, motivo);
+    if (!xlsx && paquete->Danado()) return Falla(motivo);
     const std::vector<std::string> nombres = lector->Hojas();
     if (nombres.empty()) return Falla("Archivo incorrecto");
     Finalizar();

@@ -19,17 +19,49 @@ struct CerrarZip {
 
 std::string TextoError(zip_error_t* e) { return zip_error_strerror(e); }
 
+std::string TextoError(int codigo) {
+    zip_error_t e;
+    zip_error_init_with_code(&e, codigo);
+    std::string texto = TextoError(&e);
+    zip_error_fini(&e);
+    return texto;
+}
+
+// The part read to its end, where the zip checks its CRC, and closed; false
+// with libzip's reason for a damaged part.
+bool LeerParte(zip_t* zip, zip_uint64_t indice, zip_uint64_t tamano, std::string& bytes, std::string& motivo) {
+    zip_file_t* f = zip_fopen_index(zip, indice, 0);
+    if (!f) {
+        motivo = zip_strerror(zip);
+        return false;
+    }
+    bytes.assign(static_cast<std::size_t>(tamano), '\0');
+    zip_uint64_t leidos = 0;
+    zip_int64_t n = 0;
+    char resto = 0;
+    while (leidos < tamano && (n = zip_fread(f, bytes.data() + leidos, tamano - leidos)) > 0)
+        leidos += static_cast<zip_uint64_t>(n);
+    // Past the last byte the stream must end: only there is the CRC compared.
+    if (n >= 0 && leidos == tamano) n = zip_fread(f, &resto, 1);
+    const bool bien = n == 0 && leidos == tamano;
+    if (!bien) motivo = n < 0 ? zip_file_strerror(f) : "Archivo incorrecto";
+    const int cierre = zip_fclose(f);
+    if (cierre != 0 && bien) {
+        motivo = TextoError(cierre);
+        return false;
+    }
+    return bien;
+}
+
 }  // namespace
 
 bool PaqueteOoxml::Leer(const std::string& fichero, std::string& motivo) {
     partes_.clear();
+    danado_ = false;
     int codigo = 0;
     std::unique_ptr<zip_t, CerrarZip> zip(zip_open(fichero.c_str(), ZIP_RDONLY | ZIP_CHECKCONS, &codigo));
     if (!zip) {
-        zip_error_t e;
-        zip_error_init_with_code(&e, codigo);
-        motivo = TextoError(&e);
-        zip_error_fini(&e);
+        motivo = TextoError(codigo);
         return false;
     }
     const zip_int64_t n = zip_get_num_entries(zip.get(), 0);
@@ -47,12 +79,11 @@ bool PaqueteOoxml::Leer(const std::string& fichero, std::string& motivo) {
         }
         std::string nombre = st.name;
         if (!nombre.empty() && nombre.back() == '/') continue;
-        std::string bytes(static_cast<std::size_t>(st.size), '\0');
-        zip_file_t* f = zip_fopen_index(zip.get(), static_cast<zip_uint64_t>(i), 0);
-        const zip_int64_t leidos = f ? zip_fread(f, bytes.data(), st.size) : -1;
-        if (f) zip_fclose(f);
-        if (leidos < 0 || static_cast<zip_uint64_t>(leidos) != st.size) {
-            motivo = "Archivo incorrecto";
+        std::string bytes;
+        if (!LeerParte(zip.get(), static_cast<zip_uint64_t>(i), st.size, bytes, motivo)) {
+            motivo = nombre + ": " + motivo;
+            partes_.clear();
+            danado_ = true;
             return false;
         }
         partes_.emplace_back(std::move(nombre), std::move(bytes));

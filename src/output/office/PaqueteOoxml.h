@@ -7,9 +7,13 @@
 
 class PaqueteOoxml {
 public:
-    // Every part of the package in the file; false with the reason when it
-    // cannot be read or is no package (no "[Content_Types].xml").
+    // Every part of the package in the file, each read to its end and its
+    // CRC checked; false with the reason when it cannot be read or is no
+    // package (no "[Content_Types].xml").
     bool Leer(const std::string& fichero, std::string& motivo);
+    // The last Leer opened a zip whose part did not read whole (a CRC error,
+    // a cut part): a damaged package, not a file of another kind.
+    bool Danado() const { return danado_; }
 
     // The part's bytes; null when the package has no such part.
     const std::string* Parte(const std::string& nombre) const;
@@ -25,4 +29,5 @@ public:
 
 private:
     std::vector<std::pair<std::string, std::string>> partes_;
+    bool danado_ = false;
 };
