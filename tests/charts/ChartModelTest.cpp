@@ -78,7 +78,7 @@ TEST_F(ChartModelTest, ValueDataOpensWithItsCountsAndRefusesWritesOutside) {
 #ifdef NDEBUG
     EXPECT_FALSE(g.FijarValor(2, 0, 1.0));
     EXPECT_FALSE(g.SetValue(0, 1.0));
-    EXPECT_EQ(g.Rechazos(), 6);
+    EXPECT_EQ(g.Rechazos(), 7) << "the five statements above ran too";
 #endif
     EXPECT_TRUE(std::isnan(g.Valor(2, 0)));
     EXPECT_EQ(g.Valor(1, 2), 7.5);

@@ -55,4 +55,12 @@ if grep -rnE '#include *"[A-Za-z_]+/ui/' "$root/src" --include='*.h' --include='
     echo "engine files include an interface folder"
     status=1
 fi
+
+# A test whose reference data is missing skips through OMITIR_SIN_FIXTURE
+# (tests/support/FixturesPrueba.h), which fails it under CI instead.
+if grep -rnE 'GTEST_SKIP.*([Ff]ixture|reference data|Disponible\(\))' "$root/tests" --include='*.cpp' --include='*.h' \
+        | grep -v '/support/FixturesPrueba.h:'; then
+    echo "tests skip on missing reference data without OMITIR_SIN_FIXTURE"
+    status=1
+fi
 exit $status

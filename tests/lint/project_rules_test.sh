@@ -38,4 +38,8 @@ tree
 printf '#include "shell/ui/ComandosMenu.h"\n' > "$tmp/t/src/variables/D.cpp"
 expect fail "an engine file includes an interface folder"
 
+tree
+printf 'if (!Disponible()) GTEST_SKIP() << "fixture missing";\n' > "$tmp/t/tests/F.cpp"
+expect fail "a test skips on missing reference data without its helper"
+
 exit $status

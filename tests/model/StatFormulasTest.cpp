@@ -1,3 +1,4 @@
+#include "FixturesPrueba.h"
 #include "model/StatFormulas.h"
 
 #include <gtest/gtest.h>
@@ -222,7 +223,7 @@ TEST(StatFormulasTest, TailsMatchTheReferenceDistributions)
 {
     // The reference data sit beside the checkout, as CI lays it out.
     if (!std::filesystem::exists(RutaFixtures() + "/distributions.tsv"))
-        GTEST_SKIP() << "no reference data at " << RutaFixtures();
+        OMITIR_SIN_FIXTURE("no reference data at " << RutaFixtures());
     const std::map<std::string, int> tipos = {
         {"normal", kEstadisticoNormal}, {"chisq", kEstadisticoChi}, {"t", kEstadisticoT}, {"f", kEstadisticoF}};
     std::map<std::string, int> comprobadas;

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <random>
 
+#include "FixturesPrueba.h"
 #include "EstudioPrueba.h"
 #include "ReferenciaMultivariante.h"
 #include "multivariate/AnacoMultiple.h"
@@ -56,7 +57,7 @@ protected:
 TEST_F(AnacoMultipleTest, MatchesFactoMineRsMcaOnTheFixture) {
     const EsperadosMultivariante ref;
     const TablaReferencia datos = LeerTablaReferencia("mca_answers.tsv");
-    if (ref.Vacio() || datos.Filas() != 300) GTEST_SKIP() << "fixture missing";
+    if (ref.Vacio() || datos.Filas() != 300) OMITIR_SIN_FIXTURE("fixture missing");
     std::vector<int> variables;
     for (const auto& [nombre, codigos] : std::vector<std::pair<std::string, int>>{{"Q1", 3}, {"Q2", 3}, {"Q3", 4}, {"Q4", 4}, {"Q5", 2}})
         variables.push_back(Pregunta(nombre, codigos));

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "FixturesPrueba.h"
 #include "ReferenciaMultivariante.h"
 #include "multivariate/Anaco.h"
 #include "multivariate/FormatoAnalisis.h"
@@ -65,7 +66,7 @@ protected:
 TEST_F(AnacoTest, MatchesRsCaWithASupplementaryRowAndColumn) {
     const EsperadosMultivariante ref;
     const Filas datos = DatosTsv("ca_table6x5_sup.tsv");
-    if (ref.Vacio() || datos.size() != 7) GTEST_SKIP() << "fixture missing";
+    if (ref.Vacio() || datos.size() != 7) OMITIR_SIN_FIXTURE("fixture missing");
     const TablaAnaco t = Tabla(datos);
     std::vector<int> estados = Activos(t);
     estados[5] = kLineaInactiva;       // column 6
@@ -100,7 +101,7 @@ TEST_F(AnacoTest, MatchesRsCaWithASupplementaryRowAndColumn) {
 TEST_F(AnacoTest, MatchesRsCaOnTheFiftyByTwentyTable) {
     const EsperadosMultivariante ref;
     const Filas datos = DatosTsv("ca_table50x20.tsv");
-    if (ref.Vacio() || datos.size() != 50) GTEST_SKIP() << "fixture missing";
+    if (ref.Vacio() || datos.size() != 50) OMITIR_SIN_FIXTURE("fixture missing");
     const TablaAnaco t = Tabla(datos);
     const ResultadoAnaco r = Calcular(t, Activos(t));
     ASSERT_TRUE(r.correcto) << r.codigo;

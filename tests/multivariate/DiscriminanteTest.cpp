@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "FixturesPrueba.h"
 #include "../support/EstudioPrueba.h"
 #include "ReferenciaMultivariante.h"
 #include "multivariate/Discriminante.h"
@@ -59,7 +60,7 @@ class Iris : public ::testing::Test {
 protected:
     void SetUp() override {
         const TablaReferencia t = LeerTablaReferencia("discriminant_iris.tsv");
-        if (t.Filas() != 150 || esperados_.Vacio()) GTEST_SKIP() << "fixture missing";
+        if (t.Filas() != 150 || esperados_.Vacio()) OMITIR_SIN_FIXTURE("fixture missing");
         datos_ = MatrizDeTabla(t, {0, 1, 2, 3});
         e_.datos = datos_.get();
         e_.tamanos = {50, 50, 50};

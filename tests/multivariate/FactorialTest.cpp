@@ -7,6 +7,7 @@
 // matrix.
 #include <gtest/gtest.h>
 
+#include "FixturesPrueba.h"
 #include "ReferenciaMultivariante.h"
 #include "multivariate/Factorial.h"
 #include "shell/RecordingShell.h"
@@ -35,7 +36,7 @@ class FactorialReferencia : public ::testing::Test {
 protected:
     void SetUp() override {
         const TablaReferencia t = LeerTablaReferencia("pca_data.tsv");
-        if (t.Filas() == 0 || esperados_.Vacio()) GTEST_SKIP() << "fixture missing";
+        if (t.Filas() == 0 || esperados_.Vacio()) OMITIR_SIN_FIXTURE("fixture missing");
         Filas filas;
         for (int r = 0; r < t.Filas(); ++r) {
             std::vector<double> fila;

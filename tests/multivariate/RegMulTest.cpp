@@ -9,6 +9,7 @@
 
 #include <algorithm>
 
+#include "FixturesPrueba.h"
 #include "ReferenciaMultivariante.h"
 #include "multivariate/RegMul.h"
 #include "shell/RecordingShell.h"
@@ -50,7 +51,7 @@ protected:
 TEST_F(RegMul, ForwardSelectionMatchesRStepByStepAndTheFullModel) {
     const EsperadosMultivariante esperados;
     const TablaReferencia t = LeerTablaReferencia("regression_data.tsv");
-    if (t.Filas() == 0 || esperados.Vacio()) GTEST_SKIP() << "fixture missing";
+    if (t.Filas() == 0 || esperados.Vacio()) OMITIR_SIN_FIXTURE("fixture missing");
     const auto datos = MatrizDeTabla(t, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10});
     ResultadoRegresionMultiple r;
     ASSERT_TRUE(CalcularRegresionMultiple(Entrada(*datos, t.cabecera, "Y"), salida_, r));
@@ -88,7 +89,7 @@ TEST_F(RegMul, ForwardSelectionMatchesRStepByStepAndTheFullModel) {
 TEST_F(RegMul, LongleyAndTheExactCubicsReachTheirCertifiedValues) {
     const EsperadosMultivariante esperados("accuracy");
     const TablaReferencia longley = LeerTablaReferencia("longley.tsv", "accuracy");
-    if (longley.Filas() == 0 || esperados.Vacio()) GTEST_SKIP() << "fixture missing";
+    if (longley.Filas() == 0 || esperados.Vacio()) OMITIR_SIN_FIXTURE("fixture missing");
     struct Caso {
         const char* clave;
         std::vector<double> escala;  // per column of longley.tsv

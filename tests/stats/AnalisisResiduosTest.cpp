@@ -3,6 +3,7 @@
 // with its kind, and the checks in order.
 #include <gtest/gtest.h>
 
+#include "FixturesPrueba.h"
 #include "../support/EstudioPrueba.h"
 #include "EncuestaUnivariada.h"
 #include "stats/AnalisisResiduos.h"
@@ -53,7 +54,7 @@ double Numero(std::string t) {
 }
 
 TEST(AnalisisResiduos, TheThreeKindsOverTheWeightedReferenceTable) {
-    if (!EncuestaUnivariada::Disponible()) GTEST_SKIP() << "no reference data";
+    if (!EncuestaUnivariada::Disponible()) OMITIR_SIN_FIXTURE("no reference data");
     EstudioPrueba p;
     const EncuestaUnivariada encuesta(p);
     p.E().Opciones.DecEst = 15;

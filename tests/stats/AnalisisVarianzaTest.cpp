@@ -9,6 +9,7 @@
 #include <map>
 #include <sstream>
 
+#include "FixturesPrueba.h"
 #include "../support/EstudioPrueba.h"
 #include "EncuestaUnivariada.h"
 #include "stats/AnalisisVarianza.h"
@@ -209,7 +210,7 @@ TEST_F(Anova, AnEmptyCellFailsTheTwoFactorAnalysis) {
 class AnovaEncuesta : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!EncuestaUnivariada::Disponible()) GTEST_SKIP() << "fixture missing";
+        if (!EncuestaUnivariada::Disponible()) OMITIR_SIN_FIXTURE("fixture missing");
         encuesta_ = std::make_unique<EncuestaUnivariada>(p_);
     }
     const TFormCoInfo& Calcular(int tipo, std::vector<std::string> items) {
@@ -286,7 +287,7 @@ TEST(AnovaExactitud, SumsOfSquaresKeepTenDigitsOnLargeOffsets) {
         const auto tab = linea.find('\t');
         if (tab != std::string::npos) esperado[linea.substr(0, tab)] = std::strtod(linea.c_str() + tab + 1, nullptr);
     }
-    if (esperado.empty()) GTEST_SKIP() << "fixture missing";
+    if (esperado.empty()) OMITIR_SIN_FIXTURE("fixture missing");
     for (const char* conjunto : {"anova_offset0", "anova_offset1e6", "anova_offset1e12"}) {
         EstudioPrueba p;
         p.Categorica("GRUPO", 9);

@@ -10,6 +10,7 @@
 #include <map>
 #include <sstream>
 
+#include "FixturesPrueba.h"
 #include "../support/EstudioPrueba.h"
 #include "model/StatFormulas.h"
 #include "stats/CoInfo.h"
@@ -44,7 +45,7 @@ protected:
             const double x = fila.size() == 2 ? std::strtod(fila[1].c_str(), &fin) : 0.0;
             if (fin && *fin == '\0' && fin != fila[1].c_str()) esperado_[fila[0]] = x;
         }
-        if (datos.size() < 2 || esperado_.empty()) GTEST_SKIP() << "fixture missing: " << kCarpeta;
+        if (datos.size() < 2 || esperado_.empty()) OMITIR_SIN_FIXTURE("fixture missing: " << kCarpeta);
         for (const std::string& nombre : datos[0]) p_.Variable(nombre, 3);
         for (std::size_t r = 1; r < datos.size(); ++r) {
             const int registro = p_.E().AnadirRegistro(true);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <random>
 
+#include "FixturesPrueba.h"
 #include "../support/EstudioPrueba.h"
 #include "EncuestaUnivariada.h"
 #include "model/SpecialValues.h"
@@ -92,7 +93,7 @@ protected:
 class EncuestaAsociacion : public EstadisticosTabla {
 protected:
     void SetUp() override {
-        if (!EncuestaUnivariada::Disponible()) GTEST_SKIP() << "no reference data at " << EncuestaUnivariada::Carpeta();
+        if (!EncuestaUnivariada::Disponible()) OMITIR_SIN_FIXTURE("no reference data at " << EncuestaUnivariada::Carpeta());
         EstadisticosTabla::SetUp();
         encuesta_ = std::make_unique<EncuestaUnivariada>(p_);
         p_.E().Opciones.DecEst = 15;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "FixturesPrueba.h"
 #include "../support/EstudioPrueba.h"
 #include "EncuestaUnivariada.h"
 #include "stats/Fiabilidad.h"
@@ -39,7 +40,7 @@ void Relativo(double valor, double esperado, double tolerancia, const std::strin
 }
 
 TEST(Fiabilidad, TheLikertBatteryMatchesTheReferenceResults) {
-    if (!EncuestaUnivariada::Disponible()) GTEST_SKIP() << "fixture missing";
+    if (!EncuestaUnivariada::Disponible()) OMITIR_SIN_FIXTURE("fixture missing");
     EstudioPrueba p;
     const EncuestaUnivariada e(p);
     const auto cerca = [&](double valor, const std::string& clave) { Relativo(valor, e.Esperado(clave), 1e-9, clave); };

@@ -4,6 +4,7 @@
 // leave the study as it was.
 #include <gtest/gtest.h>
 
+#include "FixturesPrueba.h"
 #include "../support/EstudioPrueba.h"
 #include "EncuestaUnivariada.h"
 #include "macros/FicheroParametrosDialogo.h"
@@ -18,7 +19,7 @@ protected:
 };
 
 TEST_F(NormalizarVariables, TheReferenceAgesGiveTheirMeanDeviationAndScores) {
-    if (!EncuestaUnivariada::Disponible()) GTEST_SKIP() << "no fixture";
+    if (!EncuestaUnivariada::Disponible()) OMITIR_SIN_FIXTURE("no fixture");
     const EncuestaUnivariada e(p_);
     const TMediaDesviacion m = CalcularMediaDesviacion(EncuestaUnivariada::EDAD);
     EXPECT_NEAR(m.media, e.Esperado("norm.EDAD.mean"), 1e-12 * e.Esperado("norm.EDAD.mean"));

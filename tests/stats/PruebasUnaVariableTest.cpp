@@ -6,6 +6,7 @@
 
 #include <cmath>
 
+#include "FixturesPrueba.h"
 #include "../support/EstudioPrueba.h"
 #include "EncuestaUnivariada.h"
 #include "stats/CoInfo.h"
@@ -157,7 +158,7 @@ TEST_F(UnaVariable, LargeOffsetsKeepTheirDigits) {
 class UnaVariableEncuesta : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!EncuestaUnivariada::Disponible()) GTEST_SKIP() << "fixture missing";
+        if (!EncuestaUnivariada::Disponible()) OMITIR_SIN_FIXTURE("fixture missing");
         encuesta_ = std::make_unique<EncuestaUnivariada>(p_);
     }
     const TEntradaCoInfo& Calcular(int tipo, std::vector<std::string> items) {

@@ -10,6 +10,7 @@
 #include <map>
 #include <sstream>
 
+#include "FixturesPrueba.h"
 #include "../support/EstudioPrueba.h"
 #include "EncuestaUnivariada.h"
 #include "stats/PasadasGruposCalculo.h"
@@ -47,7 +48,7 @@ std::string Error(const std::function<void()>& ajuste) {
 }
 
 TEST(RegresionSimple, SurveyFitsMatchTheReferenceResults) {
-    if (!EncuestaUnivariada::Disponible()) GTEST_SKIP() << "fixture missing";
+    if (!EncuestaUnivariada::Disponible()) OMITIR_SIN_FIXTURE("fixture missing");
     EstudioPrueba p;
     const EncuestaUnivariada e(p);
     const auto cerca = [&](double valor, const std::string& clave) { Relativo(valor, e.Esperado(clave), 1e-9, clave); };
@@ -144,7 +145,7 @@ TEST(Precision, LinesOnGrowingOffsetsKeepTenDigits) {
     for (const char* conjunto : {"line_offset0", "line_offset1e6", "line_offset1e9"}) {
         const Datos d(std::string{conjunto});
         ASSERT_GE(d.x, 0);
-        if (!d.cargado || esperado.empty()) GTEST_SKIP() << "fixture missing";
+        if (!d.cargado || esperado.empty()) OMITIR_SIN_FIXTURE("fixture missing");
         const std::string clave = std::string(conjunto) + ".double.";
         TablaRegresion t = d.T();
         const AjusteRegresion a = CalcularRegresion(t, kRegLineal);
@@ -160,7 +161,7 @@ TEST(Precision, ExactCubicsComeOutExact) {
     for (const char* conjunto : {"poly3_ones", "poly3_tenths"}) {
         const Datos d(std::string{conjunto});
         ASSERT_GE(d.x, 0);
-        if (!d.cargado || esperado.empty()) GTEST_SKIP() << "fixture missing";
+        if (!d.cargado || esperado.empty()) OMITIR_SIN_FIXTURE("fixture missing");
         const std::string clave = std::string(conjunto) + ".decimal.";
         TablaRegresion t = d.T();
         const AjusteRegresion a = CalcularPolinomica(t, 3);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 
+#include "FixturesPrueba.h"
 #include "../support/EstudioPrueba.h"
 #include "EncuestaUnivariada.h"
 #include "model/StatFormulas.h"
@@ -245,7 +246,7 @@ TEST_F(Jhi2UnaMuestra, CalculationGroupsCountEachPassAgainstTheShares) {
 }
 
 TEST_F(Jhi2UnaMuestra, ReferenceSurveyEqualAndGivenShares) {
-    if (!EncuestaUnivariada::Disponible()) GTEST_SKIP();
+    if (!EncuestaUnivariada::Disponible()) OMITIR_SIN_FIXTURE("no reference data at " << EncuestaUnivariada::Carpeta());
     EstudioPrueba p;
     const EncuestaUnivariada encuesta(p);
     const FrecuenciasValores f = ContarFrecuencias(EncuestaUnivariada::SATIS, PasadaGrupo{});
@@ -352,7 +353,7 @@ TEST_F(KolgoRun, ChecksComeBeforeAnyOutput) {
 }
 
 TEST(KolgoUnaMuestraReferencia, EdadUniformAndPreNormal) {
-    if (!EncuestaUnivariada::Disponible()) GTEST_SKIP();
+    if (!EncuestaUnivariada::Disponible()) OMITIR_SIN_FIXTURE("no reference data at " << EncuestaUnivariada::Carpeta());
     EstudioPrueba p;
     const EncuestaUnivariada encuesta(p);
     const auto valores = [](int v) {
@@ -459,7 +460,7 @@ TEST_F(BinomialRun, BadInputIsRefusedBeforeAnyOutput) {
 }
 
 TEST(BinomialUnaMuestraReferencia, ExactTailsOfTheDichotomy) {
-    if (!EncuestaUnivariada::Disponible()) GTEST_SKIP();
+    if (!EncuestaUnivariada::Disponible()) OMITIR_SIN_FIXTURE("no reference data at " << EncuestaUnivariada::Carpeta());
     EstudioPrueba p;
     const EncuestaUnivariada encuesta(p);
     std::vector<double> x;

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <gtest/gtest.h>
 
+#include "FixturesPrueba.h"
 #include "../support/EstudioPrueba.h"
 #include "EncuestaUnivariada.h"
 #include "macros/FicheroParametrosDialogo.h"
@@ -62,7 +63,7 @@ void Cerca(double obtenido, double esperado, double relativa, const std::string&
 class UnivariadoEncuesta : public ::testing::Test {
 protected:
     void SetUp() override {
-        if (!EncuestaUnivariada::Disponible()) GTEST_SKIP() << "no fixture";
+        if (!EncuestaUnivariada::Disponible()) OMITIR_SIN_FIXTURE("no fixture");
         encuesta_ = std::make_unique<EncuestaUnivariada>(p_);
     }
     void Comparar(const std::string& prefijo) {
@@ -119,7 +120,7 @@ TEST_F(UnivariadoEncuesta, WeightedCountsOfAnOrdinalVariableMatchTheReference) {
 
 TEST(UnivariadoPrecision, LargeMeansWithSmallSpreadKeepTenDigits) {
     const std::string carpeta = RutaFixtures() + "/accuracy/";
-    if (!std::ifstream(carpeta + "expected.tsv")) GTEST_SKIP() << "no fixture";
+    if (!std::ifstream(carpeta + "expected.tsv")) OMITIR_SIN_FIXTURE("no fixture");
     std::map<std::string, double> esperado;
     std::ifstream e(carpeta + "expected.tsv");
     for (std::string clave, valor; e >> clave >> valor;) esperado[clave] = std::strtod(valor.c_str(), nullptr);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "FixturesPrueba.h"
 #include "../support/EstudioPrueba.h"
 #include "model/StatFormulas.h"
 #include "model/VariableMultiple.h"
@@ -71,7 +72,7 @@ protected:
 
     void SetUp() override {
         if (!std::filesystem::exists(kCarpeta + "/survey.tsv"))
-            GTEST_SKIP() << "no reference data at " << kCarpeta;
+            OMITIR_SIN_FIXTURE("no reference data at " << kCarpeta);
         esperado_ = LeerEsperado();
         p_.Variable("SEXO", 1, EstudioPrueba::CodigosDel1Al(2));
         p_.Variable("EDAD", 1, EstudioPrueba::CodigosDel1Al(4));

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "FixturesPrueba.h"
 #include "TablaReferencia.h"
 #include "TransformPrueba.h"
 #include "macros/FicheroParametrosDialogo.h"
@@ -275,7 +276,7 @@ protected:
         carpeta_ = RutaFixtures() + "/transform/";
         muestra_ = LeerTablaReferencia(carpeta_ + "ipf_sample.tsv");
         objetivos_ = LeerTablaReferencia(carpeta_ + "ipf_targets.tsv");
-        if (muestra_.empty() || objetivos_.empty()) GTEST_SKIP() << "fixture missing: " << carpeta_;
+        if (muestra_.empty() || objetivos_.empty()) OMITIR_SIN_FIXTURE("fixture missing: " << carpeta_);
         const int vs[] = {Codificada("SEXO", 2, "S"), Codificada("EDAD", 4, "E"), Codificada("ZONA", 3, "Z")};
         for (std::size_t r = 1; r < muestra_.size(); ++r) {
             E().AnadirRegistro(true);

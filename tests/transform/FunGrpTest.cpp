@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "FixturesPrueba.h"
 #include "TransformPrueba.h"
 #include "macros/FicheroParametrosDialogo.h"
 #include "model/SpecialValues.h"
@@ -269,7 +270,7 @@ TEST_F(FunGrpReferencia, StatisticsAgreeWithTheReferenceResults) {
     const std::string carpeta = RutaFixtures() + "/transform/";
     std::ifstream entrada(carpeta + "groups_input.tsv");
     std::ifstream esperado(carpeta + "groups_expected.tsv");
-    if (!entrada || !esperado) GTEST_SKIP() << "fixture missing: " << carpeta;
+    if (!entrada || !esperado) OMITIR_SIN_FIXTURE("fixture missing: " << carpeta);
     TEstudi& e = E();
     const int g = e.CrearVariable("G", 3);
     // "Y" is a word of the formula language.

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "FixturesPrueba.h"
 #include "TablaReferencia.h"
 #include "TransformPrueba.h"
 #include "macros/FicheroParametrosDialogo.h"
@@ -189,7 +190,7 @@ TEST_F(Rangos, EveryKindOrderAndSpecialChoiceAgreesWithTheReferenceRanks) {
     const std::string carpeta = RutaFixtures() + "/transform/";
     const std::vector<std::vector<std::string>> entrada = LeerTablaReferencia(carpeta + "ranks_input.tsv");
     const std::vector<std::vector<std::string>> esperado = LeerTablaReferencia(carpeta + "ranks_expected.tsv");
-    if (entrada.empty() || esperado.empty()) GTEST_SKIP() << "fixture missing: " << carpeta;
+    if (entrada.empty() || esperado.empty()) OMITIR_SIN_FIXTURE("fixture missing: " << carpeta);
     std::vector<int> fuentes;
     std::vector<std::string> nombres;
     for (const std::string& n : entrada[0]) {

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QTimer>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
 
@@ -187,7 +188,13 @@ TEST_F(MacrosUi, TheCommandLineMacroRunsOverTheCommandLineStudy) {
     EXPECT_EQ(historico_->Acciones()[0].codigo, kCodigoEstudioAbierto);
     EXPECT_EQ(historico_->Acciones()[0].titulo, "ola.kcx");
     shell_.FijarRespuestaPorDefecto(kRespuestaNo);
-    QApplication::processEvents();
+    // The program's loop ends with the macro's status. Run in a loop of its
+    // own, the exit leaves no pending quit that would end later dialogs' loops.
+    QTimer guarda;
+    guarda.setSingleShot(true);
+    QObject::connect(&guarda, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    guarda.start(10000);
+    EXPECT_EQ(QCoreApplication::exec(), 0);
     EXPECT_FALSE(principal_->isVisible());
 }
 
