@@ -94,7 +94,7 @@ void MismaTablaDeVarianza(const ResultadoFiabilidad& normal, const ResultadoFiab
 }
 
 TEST(Fiabilidad, BothMethodsGiveOneAnalysisOfVariance) {
-    if (!EncuestaUnivariada::Disponible()) GTEST_SKIP() << "fixture missing";
+    if (!EncuestaUnivariada::Disponible()) OMITIR_SIN_FIXTURE("fixture missing");
     EstudioPrueba p;
     const EncuestaUnivariada e(p);
     const std::vector<int> items{EncuestaUnivariada::I1, EncuestaUnivariada::I2, EncuestaUnivariada::I3,
