@@ -12,6 +12,7 @@
 #include "maps/CargaCapa.h"
 #include "maps/LectorMapInfo.h"
 #include "maps/LectorShapefile.h"
+#include "platform/Cp1252.h"
 
 namespace {
 
@@ -205,6 +206,67 @@ TEST_F(CapasMapa, TruncatedAndDamagedShapefilesNeverCrashTheReader) {
             }
         }
         Escribir(std::string("prueba") + ext, original);
+    }
+}
+
+TEST_F(CapasMapa, MapInfoObjectsOfEveryKindKeepTheirPartsAndRows) {
+    const std::string mif =
+        "Version 300\r\nCharset \"WindowsLatin1\"\r\nDelimiter \";\"\r\nCoordSys Earth Projection 1, 0\r\n"
+        "Columns 2\r\n  NOMBRE Char(30)\r\n  VALOR Decimal(8,2)\r\nData\r\n\r\n"
+        "Region 2\r\n  5\r\n0 0\r\n0 4\r\n4 4\r\n4 0\r\n0 0\r\n  5\r\n1 1\r\n1 2\r\n2 2\r\n2 1\r\n1 1\r\n"
+        "    Pen (1,2,0)\r\n    Brush (2,16777215,16777215)\r\n    Center 2 2\r\n"
+        "Pline Multiple 2\r\n  2\r\n5 5\r\n6 6\r\n  3\r\n7 7 8 8 9 9\r\n    Pen (1,2,0)\r\n"
+        "Point -3.5 40.25\r\n    Symbol (35,0,12)\r\n"
+        "none\r\n"
+        "Rect 10 10 12 11\r\n"
+        "Text \"Etiqueta \"\"Sur\"\"\"\r\n  20 20 22 24\r\n    Font (\"Arial\",0,9,0)\r\n";
+    const std::string mid = "\"Lago\";1,5\r\n\"Río; ramal\";2\r\nPueblo;3\r\nVacío;\r\n\"Caja\";4\r\n\"Texto \"\"A\"\"\";5\r\n\r\n";
+    Escribir("tipos.mid", cp1252::Encode(mid));
+    MapLayer capa;
+    ASSERT_TRUE(LeerMapInfo(Escribir("tipos.mif", mif), capa));
+    ASSERT_EQ(capa.objetos.size(), 6U);
+    EXPECT_EQ(capa.atributos.filas, (std::vector<std::vector<std::string>>{{"Lago", "1,5"}, {"Río; ramal", "2"},
+                                                                           {"Pueblo", "3"}, {"Vacío", ""},
+                                                                           {"Caja", "4"}, {"Texto \"A\"", "5"}}))
+        << "quoted fields keep the delimiter and their quotes; Windows-1252 texts are decoded";
+    const MapObject& region = capa.objetos[0];
+    EXPECT_EQ(region.geometria, GeometriaObjeto::Poligono);
+    ASSERT_EQ(region.anillos.size(), 2U) << "the hole is a ring of its own";
+    EXPECT_EQ(region.anillos[1].size(), 5U);
+    EXPECT_TRUE(region.Contiene(3, 3));
+    EXPECT_FALSE(region.Contiene(1.5, 1.5)) << "inside the hole";
+    EXPECT_EQ(capa.objetos[1].geometria, GeometriaObjeto::Linea);
+    ASSERT_EQ(capa.objetos[1].anillos.size(), 2U);
+    EXPECT_EQ(capa.objetos[1].anillos[1].size(), 3U) << "pairs may share a line";
+    ASSERT_EQ(capa.objetos[2].anillos.size(), 1U);
+    EXPECT_EQ(capa.objetos[2].anillos[0][0].x, -3.5);
+    EXPECT_EQ(capa.objetos[2].anillos[0][0].y, 40.25);
+    EXPECT_TRUE(capa.objetos[3].anillos.empty()) << "an object without geometry keeps its row";
+    EXPECT_TRUE(capa.objetos[4].Contiene(11, 10.5)) << "a rectangle is its box";
+    EXPECT_EQ(capa.objetos[5].geometria, GeometriaObjeto::Punto);
+    EXPECT_EQ(capa.objetos[5].anillos[0][0].x, 21.0) << "a text stands at the middle of its box";
+    EXPECT_EQ(Titulos(capa)[1], "Río; ramal");
+}
+
+TEST_F(CapasMapa, DamagedMapInfoFilesAreRefusedAndLeaveTheLayer) {
+    const std::string mif = kMifTresRegiones;
+    const std::vector<std::pair<const char*, std::pair<std::string, std::string>>> casos{
+        {"no Data line", {mif.substr(0, mif.find("Data")), kMidTresRegiones}},
+        {"a ring cut short", {mif.substr(0, mif.size() - 6), kMidTresRegiones}},
+        {"a count larger than the file", {"Columns 1\n N Char(5)\nData\nRegion 1\n 99999999\n0 0\n", "\"a\"\n"}},
+        {"a coordinate that is no number", {"Columns 1\n N Char(5)\nData\nPoint 1 x\n", "\"a\"\n"}},
+        {"a negative count", {"Columns 1\n N Char(5)\nData\nPline -2\n0 0 1 1\n", "\"a\"\n"}},
+        {"fewer rows than objects", {mif, "\"Norte\",1\n\"Centro\",2\n"}},
+        {"more rows than objects", {mif, std::string(kMidTresRegiones) + "\"Oeste\",4\n"}},
+        {"an unclosed delimiter", {"Delimiter \"\nColumns 1\n N Char(5)\nData\nnone\n", "a\n"}},
+    };
+    for (const auto& [nombre, ficheros] : casos) {
+        SCOPED_TRACE(nombre);
+        Escribir("danado.mid", ficheros.second);
+        MapLayer capa;
+        capa.fichero = "antes";
+        EXPECT_FALSE(LeerMapInfo(Escribir("danado.mif", ficheros.first), capa));
+        EXPECT_EQ(capa.fichero, "antes");
     }
 }
 
