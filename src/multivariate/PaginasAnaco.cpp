@@ -129,6 +129,21 @@ const RejillaTexto& TAnalisisAnaco::Rejilla(PaginaAnaco pagina) const {
     return vacia;
 }
 
+PuntosFactoriales TAnalisisAnaco::PuntosMapas() const {
+    PuntosFactoriales p = PuntosAnaco(rejillas_.coordenadas, dimensiones_, cuentas_.columnas);
+    if (tablaBasica_) {
+        for (int a = 0; a < tablaBasica_->NumVarCol(); ++a) p.leyenda.push_back({0, tablaBasica_->NombreVarCol(a)});
+        for (int b = 0; b < tablaBasica_->NumVarFil(); ++b) p.leyenda.push_back({1, tablaBasica_->NombreVarFil(b)});
+        return p;
+    }
+    const RejillaTexto& g = rejillas_.coordenadas;
+    for (int f = g.filasFijas; f < g.Filas(); ++f) {
+        const int serie = f - g.filasFijas < cuentas_.columnas ? 0 : 1;
+        if (!g.Celda(0, f).empty() && (serie == 0 || tipo_ != kAnacoFichero)) p.leyenda.push_back({serie, g.Celda(0, f)});
+    }
+    return p;
+}
+
 std::string TAnalisisAnaco::Titulo() const {
     return Traducir("Análisis de correspondencia simple") + "  " + textoFuente_;
 }
@@ -166,11 +181,8 @@ void TAnalisisAnaco::Informe(SalidaEstadisticos& salida) const {
 
 void TAnalisisAnaco::InformePagina(PaginaAnaco pagina, SalidaEstadisticos& salida) const {
     if (pagina == PaginaAnaco::Datos) return;
-    const BloqueSalida bloque(salida, 1);
-    if (pagina == PaginaAnaco::Dimensiones) salida.AgregarTitulo(Traducir(kTituloAnalisisAnaco) + " " + textoFuente_);
-    const std::string nombre = NombrePagina(pagina);
-    salida.AgregarSubtitulo(nombre);
-    salida.AgregarTabla(Rejilla(pagina), "", nombre, pagina != PaginaAnaco::Dimensiones);
+    const std::string titulo = pagina == PaginaAnaco::Dimensiones ? Traducir(kTituloAnalisisAnaco) + " " + textoFuente_ : "";
+    InformePaginaTabla(salida, titulo, NombrePagina(pagina), Rejilla(pagina));
 }
 
 PeticionImpresion TAnalisisAnaco::PeticionPagina(PaginaAnaco pagina) const {
@@ -180,27 +192,21 @@ PeticionImpresion TAnalisisAnaco::PeticionPagina(PaginaAnaco pagina) const {
     p.titulo = p.tituloTrabajo;
     const RejillaTexto& g = Rejilla(pagina);
     const int K = dimensiones_;
-    const auto columnas = [&](std::initializer_list<int> inicios) {
-        for (int c : inicios)
-            if (c < g.Columnas()) p.listas.iniciosGruposColumna.push_back(c);
-    };
     switch (pagina) {
     case PaginaAnaco::Dimensiones:
         p.subtitulo = Traducir("Valores de las dimensiones");
         for (int f = 1; f <= std::min(kMaxDimensionesAnaco, g.Filas() - 1); ++f) p.listas.iniciosGruposFila.push_back(f);
+        GruposImpresion(p, g, {}, false);
         break;
     case PaginaAnaco::Contribuciones:
         p.subtitulo = Traducir("Contribuciones");
-        columnas({3, K + 3, 2 * K + 3});
+        GruposImpresion(p, g, {3, K + 3, 2 * K + 3}, false);
         break;
     default:
         p.subtitulo = Traducir("Coordenadas");
-        columnas({3, 5, K + 5});
-        for (int f = g.filasFijas; f < g.Filas(); ++f)
-            if (!g.Celda(0, f).empty()) p.listas.iniciosGruposFila.push_back(f);
+        GruposImpresion(p, g, {3, 5, K + 5}, true);
         break;
     }
-    p.listas.tagsGruposFila.assign(p.listas.iniciosGruposFila.size(), -1);
     return p;
 }
 

@@ -12,6 +12,7 @@
 
 #include "multivariate/Anaco.h"
 #include "multivariate/DatosAnaco.h"
+#include "multivariate/MapaFactorial.h"
 #include "output/ImpresionRejillas.h"
 #include "shell/ShellServices.h"
 
@@ -68,6 +69,11 @@ public:
     const std::string& TextoFuente() const { return textoFuente_; }
     // The basic table the analysis came from; null for the other sources.
     const TTabBas* TablaBasica() const { return tablaBasica_; }
+    // The points of the maps, read from the coordinate table, with the
+    // legend: the basic table's column and row variables; from a table of
+    // statistics the named lines of both blocks; from the study's data the
+    // variables (its rows are records).
+    PuntosFactoriales PuntosMapas() const;
 
     bool TieneDatos() const { return datos_ != nullptr; }
     const RejillaTexto& Rejilla(PaginaAnaco pagina) const;

@@ -1,77 +1,60 @@
 #include "multivariate/ui/FRAnaco.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 #include "model/Misc.h"
 #include "model/ui/RejillaVirtual.h"
+#include "multivariate/ui/MapasVentana.h"
+#include "multivariate/ui/PaginaMapa.h"
 #include "output/ui/FRVisPreGrid.h"
+#include "output/ui/ImpresoraQt.h"
 #include "output/ui/ImprimirRejilla.h"
 #include "shell/ShellServices.h"
 #include "shell/Traduccion.h"
-#include "shell/ui/Botones.h"
 #include "stats/SalidaEstadisticos.h"
 #include "stats/ui/ComandosRejillaResultado.h"
 #include "tables/ExportarTexto.h"
-#include "tables/ui/BotonesOffice.h"
+#include "tables/ui/ExportadorDescripcionExcel.h"
 #include "tables/ui/PanelRejillaTabla.h"
 #include "variables/ui/ControlesVariables.h"
 
 namespace {
 
 constexpr int kAyudaAnaco = 1006;
+constexpr int kPaginasTabla = 3;
 constexpr PaginaAnaco kPaginas[] = {PaginaAnaco::Dimensiones, PaginaAnaco::Contribuciones, PaginaAnaco::Coordenadas};
+
+constexpr TextosMapas kTextosMapas{"Gráfico del análisis de correspondencias", "Análisis de correspondencia",
+                                   " ", 3, 3, "No hay puntos fuera del gráfico.", "Puntos superpuestos en el mapa"};
 
 std::size_t Indice(PaginaAnaco p) { return static_cast<std::size_t>(p) - 1; }
 
 }  // namespace
 
 TFormAnacoPag::TFormAnacoPag(TAnalisisAnaco& analisis, QWidget* parent)
-    : QWidget(parent), analisis_(analisis), paginas_(new QTabWidget(this)) {
+    : TVentanaMapas("TFormAnacoPag", QString::fromStdString(analisis.Titulo()), kAyudaAnaco, parent), analisis_(analisis) {
     analisis_.Retener();
-    setObjectName(QStringLiteral("TFormAnacoPag"));
-    setProperty("sinTraducir", true);  // the title is the analysis's own
-    setWindowTitle(TituloVentana());
-    paginas_->setObjectName(QStringLiteral("PageControl1"));
     static const char* const kNombres[] = {"GridFactores", "GridContri", "GridCoor"};
-    for (PaginaAnaco p : kPaginas) {
-        auto* hoja = new QWidget(paginas_);
-        auto* panel = new PanelRejillaTabla(hoja, kNombres[Indice(p)]);
-        paneles_[Indice(p)] = panel;
-        auto* l = new QVBoxLayout(hoja);
-        l->setContentsMargins(0, 0, 0, 0);
-        l->addWidget(panel->Grid());
-        paginas_->addTab(hoja, QString::fromStdString(TAnalisisAnaco::NombrePagina(p)));
-    }
-    auto* barra = new QHBoxLayout;
-    const auto unir = [&](QPushButton* b, auto accion) {
-        barra->addWidget(b);
-        connect(b, &QPushButton::clicked, this, accion);
-    };
-    unir(BotonTabla(this, "btnCopEsp", "Copiar especial", "Copiar especial"), [this] { btnCopEspClick(); });
-    unir(BotonTabla(this, "btnImprimir", "Imprimir", "Imprimir"), [this] { btnImprimirClick(); });
-    unir(BotonTabla(this, "btnVisPre", "Vista previa", "Vista previa"), [this] { btnVisPreClick(); });
-    unir(BotonTabla(this, "btnInforme", "Resultados", "Pasar a la página de resultados"), [this] { btnInformeClick(); });
-    const bool office = OfrecerOfficeResultado();
-    BotonesOffice(
-        this,
-        [&](QPushButton* b) {
-            b->setVisible(office);
-            barra->addWidget(b);
-        },
-        [this] { return Panel(PaginaActiva())->Grid(); }, [this]() -> const RejillaTexto& { return Panel(PaginaActiva())->Rejilla(); });
-    unir(BotonTabla(this, "btnAyuda", "Ayuda", "Ayuda"), [] { MostrarAyuda(kAyudaAnaco); });
-    barra->addStretch();
-    auto* capas = new QVBoxLayout(this);
-    capas->setContentsMargins(0, 0, 0, 0);
-    capas->addLayout(barra);
-    capas->addWidget(paginas_, 1);
-    connect(paginas_, &QTabWidget::currentChanged, this, [this] { PageControl1Change(); });
+    for (PaginaAnaco p : kPaginas)
+        paneles_[Indice(p)] = AnadirPaginaRejilla(paginas_, kNombres[Indice(p)], TAnalisisAnaco::NombrePagina(p));
+    CrearMapas(std::make_unique<TMapasFactoriales>(analisis_.PuntosMapas()), kTextosMapas);
+    QHBoxLayout* barra = BarraTablasMapas(this, {.copiarEspecial = [this] { btnCopEspClick(); },
+                                                 .imprimir = [this] { btnImprimirClick(); },
+                                                 .vistaPrevia = [this] { btnVisPreClick(); },
+                                                 .informe = [this] { btnInformeClick(); },
+                                                 .office = [this](AplicacionOffice a) { mapas_->EnviarOffice(a, Panel(PaginaActiva())); },
+                                                 .ayuda = kAyudaAnaco});
+    new ExportadorDescripcionExcel(this, [this]() -> const RejillaTexto& { return Panel(PaginaActiva())->Rejilla(); });
+    QHBoxLayout* filaMapas = mapas_->FilaMapas([this] { Button1Click(true); },
+                                               {"btnTexto", "btnCotas", "btnFuera", "btnFuera2", "btnVerFuera",
+                                                "btnGrafGrid", "btnVerColFil", "btnZoom", "btnEscalas", "btnLeyenda"});
+    Boton("btnGraficos")->setEnabled(analisis_.Dimensiones() > 1);
+    Disponer(barra, filaMapas, [this] { PageControl1Change(); });
     AspectoRejillas();
-    resize(760, 460);
+    if (analisis_.Representacion() && analisis_.Dimensiones() > 1) Button1Click(false);
+    PaginaCambiada();
 }
 
 TFormAnacoPag::~TFormAnacoPag() { analisis_.Soltar(); }
@@ -80,36 +63,43 @@ PanelRejillaTabla* TFormAnacoPag::Panel(PaginaAnaco pagina) const {
     return pagina == PaginaAnaco::Datos ? nullptr : paneles_[Indice(pagina)];
 }
 
-QPushButton* TFormAnacoPag::Boton(const char* nombre) const { return findChild<QPushButton*>(QString::fromLatin1(nombre)); }
-
 QString TFormAnacoPag::TituloVentana() const { return QString::fromStdString(analisis_.Titulo()); }
 
 std::string TFormAnacoPag::Caption() const { return CaptionResultado(this, analisis_.Titulo()); }
 
 PaginaAnaco TFormAnacoPag::PaginaActiva() const {
     const int i = paginas_->currentIndex();
-    return i >= 0 && i < 3 ? kPaginas[i] : PaginaAnaco::Dimensiones;
+    return i >= 0 && i < kPaginasTabla ? kPaginas[i] : PaginaAnaco::Dimensiones;
 }
 
-bool TFormAnacoPag::event(QEvent* evento) {
-    if (evento->type() == QEvent::WindowActivate) FijarContextoAyuda(kAyudaAnaco);
-    if (evento->type() == QEvent::WindowDeactivate) FijarContextoAyuda(0);
-    return QWidget::event(evento);
-}
+bool TFormAnacoPag::EnMapa() const { return mapas_->PaginaActiva() != nullptr; }
 
 void TFormAnacoPag::PageControl1Change() {
-    const bool tabla = paginas_->currentIndex() < 3;
-    Boton("btnVisPre")->setEnabled(tabla);
-    Boton("btnCopEsp")->setEnabled(tabla);
+    const bool mapa = EnMapa();
+    Boton("btnVisPre")->setEnabled(!mapa);
+    Boton("btnCopEsp")->setEnabled(!mapa);
+    Boton("btnImprimir")->setEnabled(!mapa || HayImpresoras());
+}
+
+void TFormAnacoPag::Button1Click(bool preguntar) {
+    mapas_->NuevoMapaDimensiones(preguntar);
+    PaginaCambiada();
 }
 
 void TFormAnacoPag::AspectoRejillas() {
     for (PaginaAnaco p : kPaginas) paneles_[Indice(p)]->Mostrar(analisis_.Rejilla(p));
 }
 
-void TFormAnacoPag::Copiar() { CopiarTexto(Panel(PaginaActiva())->Grid()->TextoSeleccion(0, 0)); }
+void TFormAnacoPag::Copiar() {
+    if (const TPaginaMapa* m = mapas_->PaginaActiva())
+        mapas_->Copiar(*m);
+    else
+        CopiarTexto(Panel(PaginaActiva())->Grid()->TextoSeleccion(0, 0));
+}
 
-void TFormAnacoPag::SeleccionarTodo() { Panel(PaginaActiva())->SeleccionarTodo(); }
+void TFormAnacoPag::SeleccionarTodo() {
+    if (!EnMapa()) Panel(PaginaActiva())->SeleccionarTodo();
+}
 
 void TFormAnacoPag::btnCopEspClick() {
     const RejillaTexto& g = analisis_.Rejilla(PaginaActiva());
@@ -122,18 +112,37 @@ void TFormAnacoPag::btnVisPreClick() {
     vista.exec();
 }
 
+void TFormAnacoPag::VistaPrevia() {
+    if (const TPaginaMapa* m = mapas_->PaginaActiva())
+        mapas_->VistaPrevia(*m);
+    else
+        btnVisPreClick();
+}
+
 void TFormAnacoPag::btnImprimirClick() {
+    if (const TPaginaMapa* m = mapas_->PaginaActiva()) {
+        mapas_->Imprimir(*m);
+        return;
+    }
     const PaginaAnaco p = PaginaActiva();
     ImprimirGrid(this, analisis_.Rejilla(p), analisis_.PeticionPagina(p));
 }
 
 void TFormAnacoPag::Imprimir(bool&) {
     const int activa = paginas_->currentIndex();
+    for (TPaginaMapa* m : mapas_->Paginas()) {
+        paginas_->setCurrentWidget(m);
+        mapas_->Imprimir(*m);
+    }
     for (PaginaAnaco p : kPaginas) ImprimirGrid(this, analisis_.Rejilla(p), analisis_.PeticionPagina(p));
     paginas_->setCurrentIndex(activa);
 }
 
 void TFormAnacoPag::btnInformeClick() {
+    if (const TPaginaMapa* m = mapas_->PaginaActiva()) {
+        mapas_->AResultados(*m);
+        return;
+    }
     SalidaResultados salida;
     analisis_.InformePagina(PaginaActiva(), salida);
 }
@@ -144,11 +153,14 @@ void TFormAnacoPag::EnviarAResultados() {
         peticion.titulo = TAnalisisAnaco::NombrePagina(p);
         EnviarGridAResultados(analisis_.Rejilla(p), peticion);
     }
+    for (TPaginaMapa* m : mapas_->Paginas()) mapas_->AResultados(*m);
 }
 
 void TFormAnacoPag::ExportarOffice(DestinoOffice destino) {
     const std::string titulo = Traducir(kTituloAnalisisAnaco) + " " + analisis_.TextoFuente();
     for (PaginaAnaco p : kPaginas) ColaTablasOffice()(analisis_.Rejilla(p), destino, titulo, NumeroVentanaResultado(this));
+    for (TPaginaMapa* m : mapas_->Paginas())
+        if (!mapas_->Encolar(*m, NumeroVentanaResultado(this))) break;
 }
 
 void TFormAnacoPag::GuardarTexto(const std::string& base, int modo) {

@@ -9,7 +9,11 @@
 #include <cstdio>
 
 #include "model/ui/RejillaVirtual.h"
+#include "multivariate/ui/FRFactorFac.h"
+#include "multivariate/ui/MapasVentana.h"
+#include "multivariate/ui/PaginaMapa.h"
 #include "output/ui/FRVisPreGrid.h"
+#include "output/ui/ImpresoraQt.h"
 #include "output/ui/ImprimirRejilla.h"
 #include "shell/Traduccion.h"
 #include "shell/ui/Botones.h"
@@ -23,6 +27,10 @@
 namespace {
 
 constexpr int kAyudaFactorial = 53;
+constexpr int kPaginasTabla = 2;
+
+constexpr TextosMapas kTextosGraficos{"Gráfico de componentes principales", "Componentes principales",
+                                      " - ", 3, 3, "No hay puntos fuera del mapa.", "Puntos múltiples"};
 
 // The colour of a cell as the style prefix "T" + red, green and blue in hex.
 std::string PrefijoColor(std::int32_t color) {
@@ -72,61 +80,100 @@ const RegistroVentanaResultado kVentana("TFormFactorialPag", AbrirFactorialPag);
 }  // namespace
 
 TFormFactorialPag::TFormFactorialPag(TResultadoFactorial& resultado, QWidget* parent)
-    : QWidget(parent), resultado_(resultado), titulo_(resultado.Analisis().Titulo()) {
+    : TVentanaMapas("TFormFactorialPag", QString::fromStdString(resultado.Analisis().Titulo()), kAyudaFactorial, parent),
+      resultado_(resultado), titulo_(resultado.Analisis().Titulo()) {
     resultado_.Retener();
-    setObjectName(QStringLiteral("TFormFactorialPag"));
-    setProperty("sinTraducir", true);  // the title is the analysis's own
-    setWindowTitle(QString::fromStdString(titulo_));
-    paginas_ = new QTabWidget(this);
-    paginas_->setObjectName(QStringLiteral("PageControl1"));
-    auto pagina = [this](const char* nombre, const char* texto) {
-        auto* hoja = new QWidget(paginas_);
-        auto* panel = new PanelRejillaTabla(hoja, nombre);
-        auto* capa = new QVBoxLayout(hoja);
-        capa->setContentsMargins(0, 0, 0, 0);
-        capa->addWidget(panel->Grid());
-        paginas_->addTab(hoja, QString::fromUtf8(texto));
-        return panel;
-    };
-    factor_ = pagina("GridFactor", "Valores Propios");
-    solRot_ = pagina("GridSolRot", "Solución Rotada");
-    factor_->Mostrar(resultado_.Analisis().Tablas().GridFactor);
-    solRot_->Mostrar(SolucionColoreada(resultado_.Analisis()));
-    auto* barra = new QHBoxLayout;
-    auto unir = [&](QPushButton* b, auto accion) {
-        barra->addWidget(b);
-        connect(b, &QPushButton::clicked, this, accion);
-    };
-    unir(BotonTabla(this, "btnCopEsp", "Copiar especial", "Copiar especial"), [this] { btnCopEspClick(); });
-    unir(BotonTabla(this, "btnImprimir", "Imprimir", "Imprimir"), [this] {
-        bool preguntar = true;
-        Imprimir(preguntar);
-    });
-    unir(BotonTabla(this, "btnInforme", "Resultados", "Pasar a la página de resultados"), [this] { EnviarAResultados(); });
-    const bool office = OfrecerOfficeResultado();
-    for (const BotonOfficeResultado& o : kBotonesOfficeResultado) {
-        QPushButton* b = BotonTabla(this, o.nombre, o.texto, o.ayuda);
-        b->setVisible(office);
-        const DestinoOffice destino = o.destino;
-        unir(b, [this, destino] { EnviarSeleccionOffice(destino); });
-    }
-    unir(BotonTabla(this, "btnAyuda", "Ayuda", "Ayuda"), [] { MostrarAyuda(kAyudaFactorial); });
-    barra->addStretch();
-    auto* capas = new QVBoxLayout(this);
-    capas->setContentsMargins(0, 0, 0, 0);
-    capas->addLayout(barra);
-    capas->addWidget(paginas_, 1);
+    factor_ = AnadirPaginaRejilla(paginas_, "GridFactor", Traducir("Valores Propios"));
+    solRot_ = AnadirPaginaRejilla(paginas_, "GridSolRot", Traducir("Solución Rotada"));
+    const TAnalisisFactorial& a = resultado_.Analisis();
+    factor_->Mostrar(a.Tablas().GridFactor);
+    solRot_->Mostrar(SolucionColoreada(a));
+    CrearMapas(std::make_unique<TMapasFactoriales>(PuntosFactorial(a.Tablas().GridSolRot, a.Q())), kTextosGraficos);
+    QHBoxLayout* barra = BarraTablasMapas(this, {.copiarEspecial = [this] { btnCopEspClick(); },
+                                                 .imprimir = [this] { btnImprimirClick(); },
+                                                 .vistaPrevia = {},
+                                                 .informe = [this] { btnInformeClick(); },
+                                                 .office = [this](AplicacionOffice o) { EnviarOffice(o); },
+                                                 .ayuda = kAyudaFactorial});
+    QHBoxLayout* fila = mapas_->FilaMapas([this] { Button1Click(true); }, {"btnTexto", "btnCotas", "btnFuera", "btnFuera2",
+                                                                           "btnGrafGrid", "btnZoom", "btnEscalas"});
+    Boton("btnGraficos")->setEnabled(a.Q() > 1);
+    Disponer(barra, fila, [this] { PageControl1Change(); });
     paginas_->setCurrentIndex(1);
-    resize(720, 440);
+    if (a.Q() > 1) {
+        NuevoGraficoValores();
+        Button1Click(false);
+    }
+    PaginaCambiada();
 }
 
 TFormFactorialPag::~TFormFactorialPag() { resultado_.Soltar(); }
 
-QPushButton* TFormFactorialPag::Boton(const char* nombre) const {
-    return findChild<QPushButton*>(QString::fromLatin1(nombre));
+PanelRejillaTabla* TFormFactorialPag::Activa() const { return paginas_->currentIndex() == 0 ? factor_ : solRot_; }
+
+void TFormFactorialPag::PageControl1Change() {
+    const bool tabla = paginas_->currentIndex() < kPaginasTabla;
+    Boton("btnCopEsp")->setEnabled(tabla);
+    Boton("btnImprimir")->setEnabled(tabla || HayImpresoras());
 }
 
-PanelRejillaTabla* TFormFactorialPag::Activa() const { return paginas_->currentIndex() == 0 ? factor_ : solRot_; }
+// The eigenvalues as GridFactor shows them, on the page "Saturaciones".
+void TFormFactorialPag::NuevoGraficoValores() {
+    const RejillaTexto& g = resultado_.Analisis().Tablas().GridFactor;
+    std::vector<double> valores;
+    for (int f = 1; f < g.Filas(); ++f) valores.push_back(NumeroFactorial(g.Celda(1, f)));
+    TMapasFactoriales& m = mapas_->Mapas();
+    mapas_->AnadirGrafico(QString::fromStdString(Traducir("Saturaciones")),
+                             QString::fromStdString(Traducir("Gráfico de saturaciones")),
+                             [&m, valores](LienzoGrafico& l, const RectanguloLienzo& r, bool pantalla) {
+                                 const VistaFactorial& v = m.Vista();
+                                 PintarFactorial(l,
+                                                 DisponerValoresPropios(valores, v.escalaX, v.escalaY, r,
+                                                                        EstiloFactorialEstudio(pantalla)),
+                                                 FuenteFactorialEstudio());
+                             });
+}
+
+void TFormFactorialPag::Button1Click(bool preguntar) {
+    if (mapas_->Mapas().Lleno()) return;
+    std::string x = "C1", y = "C2";
+    bool invX = false, invY = false;
+    if (preguntar) {
+        TFormListaFacFac::NumeroComponentes = resultado_.Analisis().Q();
+        TFormListaFacFac ejes(this);
+        if (ejes.exec() != QDialog::Accepted) return;
+        x = TFormListaFacFac::Ejes.x.toStdString();
+        y = TFormListaFacFac::Ejes.y.toStdString();
+        invX = TFormListaFacFac::Ejes.invertirX;
+        invY = TFormListaFacFac::Ejes.invertirY;
+    }
+    if (mapas_->Anadir(x, y, invX, invY)) PaginaCambiada();
+}
+
+void TFormFactorialPag::btnImprimirClick() {
+    if (const TPaginaMapa* p = mapas_->PaginaActiva()) {
+        mapas_->Imprimir(*p);
+        return;
+    }
+    bool preguntar = true;
+    Imprimir(preguntar);
+}
+
+void TFormFactorialPag::btnInformeClick() {
+    if (const TPaginaMapa* p = mapas_->PaginaActiva())
+        mapas_->AResultados(*p);
+    else
+        EnviarGridAResultados(solRot_->Rejilla(), PeticionTablaResultado(Traducir(kTituloSolucionRotada)));
+}
+
+void TFormFactorialPag::EnviarOffice(AplicacionOffice aplicacion) {
+    if (const TPaginaMapa* p = mapas_->PaginaActiva()) {
+        mapas_->AOffice(aplicacion, *p);
+        return;
+    }
+    static constexpr DestinoOffice kDestinos[] = {DestinoOffice::Word, DestinoOffice::Excel, DestinoOffice::PowerPoint};
+    EnviarSeleccionOffice(kDestinos[static_cast<int>(aplicacion)]);
+}
 
 std::string TFormFactorialPag::TituloPagina() const {
     return (paginas_->currentIndex() == 0 ? Traducir("Valores propios") : Traducir(kTituloSolucionRotada)) + " - " +
@@ -135,9 +182,16 @@ std::string TFormFactorialPag::TituloPagina() const {
 
 std::string TFormFactorialPag::Caption() const { return CaptionResultado(this, titulo_); }
 
-void TFormFactorialPag::CopiarSeleccion() { Activa()->CopiarSeleccion(); }
+void TFormFactorialPag::CopiarSeleccion() {
+    if (const TPaginaMapa* p = mapas_->PaginaActiva())
+        mapas_->Copiar(*p);
+    else
+        Activa()->CopiarSeleccion();
+}
 
-void TFormFactorialPag::SeleccionarTodo() { Activa()->SeleccionarTodo(); }
+void TFormFactorialPag::SeleccionarTodo() {
+    if (!mapas_->PaginaActiva()) Activa()->SeleccionarTodo();
+}
 
 void TFormFactorialPag::btnCopEspClick() { CopiarTexto(Activa()->Grid()->TextoSeleccion(1, 1)); }
 
@@ -149,6 +203,8 @@ void TFormFactorialPag::EnviarSeleccionOffice(DestinoOffice destino) {
 
 void TFormFactorialPag::ExportarOffice(DestinoOffice destino) {
     ColaTablasOffice()(solRot_->Rejilla(), destino, Caption(), NumeroVentanaResultado(this));
+    for (TPaginaMapa* p : mapas_->Paginas())
+        if (p->Mapa() >= 0 && !mapas_->Encolar(*p, NumeroVentanaResultado(this))) break;
 }
 
 void TFormFactorialPag::ExportarTexto(const std::string& base, int modo) {
@@ -163,16 +219,26 @@ void TFormFactorialPag::ImprimirTodo() {
     paginas_->setCurrentIndex(1);
     bool preguntar = true;
     Imprimir(preguntar);
+    for (TPaginaMapa* p : mapas_->Paginas()) {
+        paginas_->setCurrentWidget(p);
+        mapas_->Imprimir(*p);
+    }
     paginas_->setCurrentIndex(activa);
 }
 
 void TFormFactorialPag::VistaPrevia() {
+    if (const TPaginaMapa* p = mapas_->PaginaActiva()) {
+        mapas_->VistaPrevia(*p);
+        return;
+    }
     TformVisPreGrid vista(this, Activa()->Rejilla(), PeticionTablaResultado(TituloPagina()));
     vista.exec();
 }
 
 void TFormFactorialPag::EnviarAResultados() {
     EnviarGridAResultados(solRot_->Rejilla(), PeticionTablaResultado(Traducir(kTituloSolucionRotada)));
+    for (TPaginaMapa* p : mapas_->Paginas())
+        if (p->Mapa() >= 0) mapas_->AResultados(*p);
 }
 
 ComandosVentana TFormFactorialPag::ComandosResultado() const { return ComandosRejillaResultado(); }

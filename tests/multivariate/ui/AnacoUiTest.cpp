@@ -325,31 +325,31 @@ TEST_F(AnacoUi, TheAxesWindowTakesTwoDimensionsAndItsInversions) {
     w.show();
     EXPECT_EQ(Textos(w.SrcList()), (std::vector<std::string>{"D1", "D2", "D3"}));
     EXPECT_FALSE(w.btnAceptar()->isEnabled());
-    w.btnEjeXClick();
+    w.BotonXClick();
     EXPECT_EQ(w.Edit1()->text().toStdString(), "D1");
     EXPECT_EQ(Textos(w.SrcList()), (std::vector<std::string>{"D2", "D3"})) << "a chosen dimension leaves the list";
     w.SrcList()->item(1)->setSelected(true);
-    w.btnEjeXClick();
+    w.BotonXClick();
     EXPECT_EQ(w.Edit1()->text().toStdString(), "D3");
     EXPECT_EQ(Textos(w.SrcList()), (std::vector<std::string>{"D1", "D2"})) << "the dimension it held comes back";
     w.SrcList()->clearSelection();
-    w.btnEjeYClick();
+    w.BotonYClick();
     EXPECT_EQ(Errores().back(), "Elegir dimensiones a representar|No hay dimensiones seleccionadas");
     w.SrcList()->item(1)->setSelected(true);
-    w.btnEjeYClick();
+    w.BotonYClick();
     EXPECT_TRUE(w.btnAceptar()->isEnabled());
     w.InvY()->click();
     w.btnAceptar()->click();
     EXPECT_EQ(w.result(), QDialog::Accepted);
-    EXPECT_EQ(TFormListaFactores::EjeX.toStdString(), "D3");
-    EXPECT_EQ(TFormListaFactores::EjeY.toStdString(), "D2");
-    EXPECT_FALSE(TFormListaFactores::InvertirX);
-    EXPECT_TRUE(TFormListaFactores::InvertirY);
+    EXPECT_EQ(TFormListaFactores::Ejes.x.toStdString(), "D3");
+    EXPECT_EQ(TFormListaFactores::Ejes.y.toStdString(), "D2");
+    EXPECT_FALSE(TFormListaFactores::Ejes.invertirX);
+    EXPECT_TRUE(TFormListaFactores::Ejes.invertirY);
 
     TFormListaFactores::NumeroDimensiones = 1;
     TFormListaFactores una(nullptr);
-    una.btnEjeXClick();
-    una.btnEjeYClick();
+    una.BotonXClick();
+    una.BotonYClick();
     EXPECT_FALSE(una.btnAceptar()->isEnabled()) << "one dimension never completes the axes";
 }
 

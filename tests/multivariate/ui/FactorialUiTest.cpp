@@ -3,12 +3,15 @@
 // text shown only for it, a refused accept that stays open, a run recorded
 // as a macro step and a history entry and replayed by both; the window's two
 // pages with each variable's largest loading painted red, the copy with the
-// headers and the text export of both tables.
+// headers and the text export of both tables; its eigenvalue chart and
+// loading charts of components chosen in the factors' axes window, painted
+// where the layout puts them and printed to PDF.
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <gtest/gtest.h>
@@ -16,13 +19,20 @@
 #include "../../transform/TransformPrueba.h"
 #include "PintadoRejilla.h"
 #include "PruebaListas.h"
+#include "MapasPrueba.h"
 #include "VentanasPrueba.h"
 #include "macros/EjecutarMacro.h"
 #include "macros/ReproducirHistorico.h"
 #include "model/ui/ImageListBox.h"
 #include "model/ui/RejillaVirtual.h"
+#include "multivariate/DisposicionFactorial.h"
+#include "multivariate/PintadoFactorial.h"
 #include "multivariate/ui/FRFactorDlg.h"
+#include "multivariate/ui/FRFactorFac.h"
 #include "multivariate/ui/FRFactores.h"
+#include "multivariate/ui/MapasVentana.h"
+#include "multivariate/ui/PaginaMapa.h"
+#include "output/ui/ImpresoraQt.h"
 #include "output/DocumentoResultados.h"
 #include "platform/Files.h"
 #include "shell/ShellServices.h"
@@ -36,7 +46,7 @@ namespace {
 
 // Three numeric variables over the current study's records, the first two
 // going together, and the window over their analysis.
-std::unique_ptr<TFormFactorialPag> VentanaSobreEstudio() {
+std::unique_ptr<TFormFactorialPag> VentanaSobreEstudio(const char* componentes = "2") {
     TEstudi& e = EstudioActual();
     while (e.NumRegistros() < 12) e.AnadirRegistro(true);
     std::vector<std::string> nombres;
@@ -53,7 +63,7 @@ std::unique_ptr<TFormFactorialPag> VentanaSobreEstudio() {
     PeticionFactorialPag p;
     p.nombres = nombres;
     p.criterio = CriterioFactorial::Numero;
-    p.textoCriterio = "2";
+    p.textoCriterio = componentes;
     SalidaGrabada salida;
     auto* r = new TResultadoFactorial(std::make_unique<TAnalisisFactorial>(p, PasadaGrupo(), salida));
     r->Retener();
@@ -64,6 +74,10 @@ std::unique_ptr<TFormFactorialPag> VentanaSobreEstudio() {
 
 const RegistroVentanaPrueba kFactorDlg("TformFactorDlg", [](ContextoVentana& c) { return std::make_unique<TformFactorDlg>(&c.Principal()); });
 const RegistroVentanaPrueba kFactorialPag("TFormFactorialPag", [](ContextoVentana&) { return VentanaSobreEstudio(); });
+const RegistroVentanaPrueba kListaFacFac("TFormListaFacFac", [](ContextoVentana&) {
+    TFormListaFacFac::NumeroComponentes = 5;
+    return std::make_unique<TFormListaFacFac>(nullptr);
+});
 
 class FactorialUi : public TransformPrueba {
 protected:
@@ -145,9 +159,10 @@ TEST_F(FactorialUi, TheWindowPaintsBothPagesWithTheLargestLoadingsInRed) {
     const std::unique_ptr<TFormFactorialPag> v = VentanaSobreEstudio();
     v->show();
     QTabWidget* paginas = v->PageControl1();
-    ASSERT_EQ(paginas->count(), 2);
+    ASSERT_EQ(paginas->count(), 4) << "the tables, the eigenvalue chart and the first loading chart";
     EXPECT_EQ(paginas->tabText(0).toStdString(), "Valores Propios");
     EXPECT_EQ(paginas->tabText(1).toStdString(), "Solución Rotada");
+    paginas->setCurrentIndex(1);
     TRejillaVirtual& rot = *v->GridSolRot()->Grid();
     EXPECT_EQ(rot.TextoCelda(0, 1), "Componente 1");
     EXPECT_EQ(rot.TextoCelda(4, 0), "Varianza explicada");
@@ -176,6 +191,91 @@ TEST_F(FactorialUi, TheWindowPaintsBothPagesWithTheLargestLoadingsInRed) {
     EjecutarComandoVentana(v.get(), ComandoVentana::ExportarTexto, base);
     const std::string texto = Leer(base + ".txt");
     EXPECT_LT(texto.find("Solución rotada [Método VARIMAX]"), texto.find("Valores propios")) << texto;
+}
+
+TEST_F(FactorialUi, FactorChartsShowTheEigenvaluesAndTheLoadingsOfChosenComponents) {
+    const std::unique_ptr<TFormFactorialPag> v = VentanaSobreEstudio("3");
+    v->show();
+    QApplication::processEvents();
+    QTabWidget& t = *v->PageControl1();
+    ASSERT_EQ(t.count(), 4);
+    EXPECT_EQ(t.tabText(2).toStdString(), "Saturaciones");
+    EXPECT_EQ(t.tabText(3).toStdString(), "C1-C2");
+    TPaginaMapa& valores = *v->Mapas().Paginas()[0];
+    EXPECT_EQ(valores.Titulo().toStdString(), "Gráfico de saturaciones");
+    EXPECT_EQ(v->Mapas().Paginas()[1]->Titulo().toStdString(), "Gráfico de componentes C1 y C2");
+    t.setCurrentIndex(2);
+    EXPECT_FALSE(v->Boton("btnTexto")->isEnabled()) << "the eigenvalue chart has no labels to switch";
+    const QImage& dibujo = valores.Dibujo();
+    std::vector<double> propios;
+    const RejillaTexto& g = v->GridFactor()->Rejilla();
+    for (int f = 1; f < g.Filas(); ++f) propios.push_back(NumeroFactorial(g.Celda(1, f)));
+    const DisposicionFactorial d =
+        DisponerValoresPropios(propios, 1, 1, {0, 0, dibujo.width(), dibujo.height()}, EstiloFactorialEstudio(true));
+    ASSERT_EQ(d.marcas.size(), 3u);
+    EXPECT_EQ(Pixel(dibujo, d.marcas[0].x, d.marcas[0].y), 0xFF0000u) << "the first eigenvalue's red point";
+
+    t.setCurrentIndex(3);
+    EXPECT_TRUE(v->Boton("btnTexto")->isEnabled());
+    AlAbrirModal([](QWidget* w) {
+        auto* ejes = qobject_cast<TFormListaFacFac*>(w);
+        ASSERT_NE(ejes, nullptr);
+        EXPECT_EQ(ejes->windowTitle().toStdString(), "Elegir factores a representar");
+        ejes->SrcList()->setCurrentRow(2);
+        ejes->BotonXClick();
+        ejes->SrcList()->setCurrentRow(0);
+        ejes->BotonYClick();
+        ejes->InvY()->click();
+        ejes->btnAceptar()->click();
+    });
+    v->Boton("btnGraficos")->click();
+    ASSERT_EQ(t.count(), 5);
+    EXPECT_EQ(t.tabText(4).toStdString(), "F3-iF1");
+    EXPECT_EQ(v->Mapas().Paginas()[2]->Titulo().toStdString(), "Gráfico de componentes F3 y F1i");
+
+    const QString pdf = QString::fromStdString(carpeta_ + "/cargas.pdf");
+    FijarArchivoImpresion(pdf);
+    Titular(QStringLiteral("Cargas"));
+    v->btnImprimirClick();
+    const QString impreso = TextoPdf(pdf);
+    FijarArchivoImpresion({});
+    EXPECT_TRUE(impreso.contains(QStringLiteral("Componentes principales - Cargas"))) << impreso.toStdString();
+    EXPECT_TRUE(impreso.contains(QStringLiteral("Gráfico de componentes F3 y F1i")));
+    EXPECT_TRUE(impreso.contains(QStringLiteral("superpuestos en el mapa")));
+}
+
+TEST_F(FactorialUi, TheFactorAxesWindowGivesBackAComponentToTheEndOfItsList) {
+    const auto textos = [](const QListWidget* l) {
+        std::vector<std::string> t;
+        for (int i = 0; i < l->count(); ++i) t.push_back(l->item(i)->text().toStdString());
+        return t;
+    };
+    TFormListaFacFac::NumeroComponentes = 5;
+    TFormListaFacFac w(nullptr);
+    w.SrcList()->setCurrentRow(1);
+    w.BotonXClick();
+    EXPECT_EQ(w.Edit1()->text().toStdString(), "F2");
+    w.SrcList()->setCurrentRow(3);
+    w.BotonXClick();
+    EXPECT_EQ(w.Edit1()->text().toStdString(), "F5");
+    EXPECT_EQ(textos(w.SrcList()), (std::vector<std::string>{"F1", "F3", "F4", "F2"}));
+
+    TFormListaFacFac::NumeroComponentes = 2;
+    TFormListaFacFac dos(nullptr);
+    dos.BotonXClick();
+    dos.BotonYClick();
+    EXPECT_TRUE(dos.btnAceptar()->isEnabled());
+    dos.BotonXClick();
+    EXPECT_EQ(Avisos(TipoAviso::Informacion).back(), "Elegir factores a representar|No hay factores seleccionados")
+        << "a plain message";
+    dos.AceptarClick();
+    EXPECT_EQ(TFormListaFacFac::Ejes.x.toStdString(), "F1");
+    EXPECT_EQ(TFormListaFacFac::Ejes.y.toStdString(), "F2");
+
+    TFormListaFacFac::NumeroComponentes = 120;
+    TFormListaFacFac muchos(nullptr);
+    ASSERT_EQ(muchos.SrcList()->count(), 100);
+    EXPECT_EQ(muchos.SrcList()->item(99)->text().toStdString(), "F100");
 }
 
 }  // namespace
