@@ -454,7 +454,9 @@ ResultadoAnacoMultiple AnalisisCorrespondenciasMultiple(RespuestasAnacoMultiple&
         const std::string salto = informe.Modo() == ModoSalida::Html ? " <BR>" : std::string(SaltoCelda(informe.Modo()));
         informe.Texto(Traducir("Porcentajes base total en las posiciones diagonales") + salto +
                       Traducir("Porcentajes horizontales en los elementos no diagonales"));
-        LlenarBurt(p, PorcentajesBurt(b, respuestas.registros), true, rejillas.datos, informe);
+        // The report shows the percentages over the counts; the window keeps the counts.
+        RejillaTexto porcentajes = rejillas.datos;
+        LlenarBurt(p, PorcentajesBurt(b, respuestas.registros), true, porcentajes, informe);
         if (!ComprobarNulos(b, informe)) return r;
         Eigen::MatrixXd F;
         Descomponer(p, b, respuestas.registros, r, F);

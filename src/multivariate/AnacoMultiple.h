@@ -75,7 +75,7 @@ struct RejillasAnacoMultiple {
     RejillaTexto coordenadas;
     RejillaTexto contribuciones;
     RejillaTexto factores;
-    RejillaTexto datos;  // the Burt table in percentages
+    RejillaTexto datos;  // the Burt table's counts
 };
 
 // The run; salida takes the report and the error lines (only with the

@@ -26,10 +26,6 @@ const TVariable* Var(int v) { return EstudioActual().Variable(v); }
 
 }  // namespace
 
-std::string TPaginasAnacoMultiple::TituloResultado() const {
-    return Traducir(kTituloVentanaAnacoMultiple) + " " + titulo_;
-}
-
 const TDescriptorDialogo& DescriptorAnacoMultiple() {
     static const TDescriptorDialogo d{
         .titulo = kTituloDialogoAnacoMultiple,

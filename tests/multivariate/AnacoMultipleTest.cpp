@@ -144,13 +144,17 @@ TEST_F(AnacoMultipleTest, TwoQuestionsOfTwoCodesGiveTwoDimensionsAndTheTablesThe
     EXPECT_EQ(c.Celda(7, 2), "") << "no third dimension";
     EXPECT_EQ(rejillas_.contribuciones.Columnas(), 15);
     EXPECT_EQ(rejillas_.contribuciones.Celda(9, 0), "Contribuciones relativas");
-    // The Burt grid keeps the percentages: rows of their category, the diagonal of the records.
+    // The Burt grid the window shows keeps the counts; the report showed the percentages.
     const RejillaTexto& d = rejillas_.datos;
     ASSERT_EQ(d.Filas(), 6);
     EXPECT_EQ(d.Celda(1, 2), "A.1");
     EXPECT_EQ(d.Celda(2, 0), "A");
-    EXPECT_EQ(d.Celda(2, 2), "      57,1") << "4 of 7 records";
-    EXPECT_EQ(d.Celda(4, 2), "      75,0") << "3 of A.1's 4 records are B.1";
+    EXPECT_EQ(d.Celda(2, 2), "       4,0") << "A.1 in 4 of the 7 records";
+    EXPECT_EQ(d.Celda(4, 2), "       3,0") << "3 of A.1's 4 records are B.1";
+    EXPECT_EQ(d.Celda(2, 4), "       3,0") << "the table is symmetric";
+    EXPECT_TRUE(std::any_of(salida_.Lineas().begin(), salida_.Lineas().end(),
+                            [](const std::string& l) { return l.find("|      57,1|") != std::string::npos; }))
+        << "the report shows the percentages";
     EXPECT_TRUE(Escrito("texto Número de alternativas  4"));
     EXPECT_TRUE(Escrito("texto Porcentajes base total en las posiciones diagonales <BR>Porcentajes horizontales en los elementos no diagonales"));
     EXPECT_TRUE(Escrito("tabla |Tabla de Burt"));

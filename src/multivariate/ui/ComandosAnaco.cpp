@@ -1,15 +1,17 @@
 // The main window's rows of the simple and the multiple correspondence
 // analyses (modal), the dialogs as the macro interpreter and the history
-// replay them (every line and every question active), and the result window
-// that a finished simple analysis opens in the main window, which numbers
-// and closes it.
+// replay them (every line and every question active), and the result
+// windows that a finished simple analysis and a finished pass of the
+// multiple one open in the main window, which numbers and closes them.
 #include <QPointer>
 
 #include "macros/ui/DialogoReproducibleQt.h"
 #include "multivariate/PaginasAnaco.h"
+#include "multivariate/PaginasAnacoMultiple.h"
 #include "multivariate/ui/FRAnaCoDlg.h"
 #include "multivariate/ui/FRAnaCoMult.h"
 #include "multivariate/ui/FRAnaco.h"
+#include "multivariate/ui/FRAnacoMulPag.h"
 #include "shell/ui/ComandosMenu.h"
 #include "shell/ui/ExtensionesPrincipal.h"
 #include "shell/ui/FRPrinc.h"
@@ -23,16 +25,20 @@ QPointer<TFormPrinc>& Principal() {
     return principal;
 }
 
-bool AbrirAnaco(TResultadoVentana& resultado) {
-    auto* analisis = dynamic_cast<TAnalisisAnaco*>(&resultado);
-    if (!analisis || !Principal()) return false;
-    auto* ventana = new TFormAnacoPag(*analisis);
+// The window over the result, in the main window, which numbers it.
+template <class Resultado, class Ventana>
+bool Abrir(TResultadoVentana& resultado) {
+    auto* r = dynamic_cast<Resultado*>(&resultado);
+    if (!r || !Principal()) return false;
+    auto* ventana = new Ventana(*r);
     Principal()->AgregarVentanaResultado(ventana, ventana->TituloVentana());
     return true;
 }
 
 const RegistroExtensionPrincipal kPrincipal({.creada = [](TFormPrinc& p) { Principal() = &p; }});
-const RegistroVentanaResultado kVentana(kClaseVentanaAnaco, AbrirAnaco);
+const RegistroVentanaResultado kVentana(kClaseVentanaAnaco, Abrir<TAnalisisAnaco, TFormAnacoPag>);
+const RegistroVentanaResultado kVentanaMultiple(kClaseVentanaAnacoMultiple,
+                                                Abrir<TPaginasAnacoMultiple, TFormAnacoMulPag>);
 
 const RegistroComandoMenu kMenuAnaco({.menu = QStringLiteral("A&nálisis"), .submenu = QStringLiteral("&Reducción de datos"),
                                       .posicion = 65, .texto = QStringLiteral("Correspondencias &simple"),
