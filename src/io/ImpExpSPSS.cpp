@@ -88,6 +88,60 @@ std::string FormatoLectura(const TVariable& v, bool dicotomia, int ancho) {
 
 bool TieneCodigosTexto(const TVariable& v) { return v.TipoDato() == kAlfanumerico; }
 
+bool AbiertoBajo(double x) { return std::fabs(x - kAbiertoBajo) < 1e299; }
+bool AbiertoAlto(double x) { return std::fabs(x - kAbiertoAlto) < 1e299; }
+
+// The special answers in the order their codes take.
+constexpr const char* kTextosEspeciales[] = {"+", "&", "-"};
+constexpr std::size_t kTiposEspeciales = 3;
+
+int TipoEspecial(const std::string& valor) {
+    for (std::size_t k = 0; k < kTiposEspeciales; ++k)
+        if (valor == kTextosEspeciales[k]) return static_cast<int>(k);
+    return -1;
+}
+
+const std::string& TextoEspecial(const TVariable& v, std::size_t tipo) {
+    return tipo == 0 ? v.TextoNs : tipo == 1 ? v.TextoNc : v.TextoGuion;
+}
+
+// Fields read as numbers, whose special answers become codes of their own.
+bool ConCodigosEspeciales(const TVariable& v) {
+    switch (v.TipoDato()) {
+        case 1: case 3: case 4: case 9: case 10: return true;
+        default: return false;
+    }
+}
+
+// The codes a special answer may take: 9, 99, 999 ... while exact in a double.
+constexpr std::size_t kCandidatos = 15;
+
+double Candidato(std::size_t k) {
+    double x = 10.0;
+    for (std::size_t i = 0; i < k; ++i) x *= 10.0;
+    return x - 1.0;
+}
+
+int IndiceCandidato(double x) {
+    for (std::size_t k = 0; k < kCandidatos; ++k)
+        if (x == Candidato(k)) return static_cast<int>(k);
+    return -1;
+}
+
+// Whether a code of the variable holds the value; open-ended ranges hold
+// what lies beyond the variable's values and are passed over.
+bool EsValorDeCodigo(const TVariable& v, double x) {
+    for (int i = 0; i < v.NumCodigos(); ++i) {
+        const TDoubleList limites = v.Codigos().ValoresCodigo(i);
+        for (std::size_t k = 0; k + 1 < limites.Items().size(); k += 2) {
+            const double bajo = limites.Items()[k];
+            const double alto = limites.Items()[k + 1];
+            if (!AbiertoBajo(bajo) && !AbiertoAlto(alto) && x >= bajo && x <= alto) return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 TImpExpSPSS::TImpExpSPSS(const std::string& fichero, TEstudi& estudio) : estudio_(estudio) {
@@ -120,23 +174,56 @@ bool TImpExpSPSS::ComprobarMultiples() const {
 }
 
 void TImpExpSPSS::CalcularAnchos() {
-    const int n = estudio_.NumVariables();
-    anchos_.assign(static_cast<std::size_t>(n), 1);
+    const std::size_t n = static_cast<std::size_t>(estudio_.NumVariables());
+    anchos_.assign(n, 1);
+    std::vector<std::vector<bool>> tipos(n, std::vector<bool>(kTiposEspeciales));
+    std::vector<std::vector<bool>> ocupados(n, std::vector<bool>(kCandidatos));
     TformBarPro::Iniciar("Calculando longitudes máximas", estudio_.NumRegistrosSeleccionados());
     const int actual = estudio_.RegistroActual();
     for (bool hay = estudio_.PrimerSeleccionado(); hay; hay = estudio_.SiguienteSeleccionado()) {
-        for (int v = 0; v < n; ++v) {
-            const TVariable& var = *estudio_.Variable(v);
+        for (std::size_t v = 0; v < n; ++v) {
+            const int indice = static_cast<int>(v);
+            const TVariable& var = *estudio_.Variable(indice);
             if (!Exportada(var) || var.TipoDato() == kMultiple) continue;
-            const int largo = static_cast<int>(cp1252::Length(Recortado(estudio_.LeerValorActual(v))));
-            anchos_[static_cast<std::size_t>(v)] = std::max(anchos_[static_cast<std::size_t>(v)], largo);
+            const std::string valor = Recortado(estudio_.LeerValorActual(indice));
+            anchos_[v] = std::max(anchos_[v], static_cast<int>(valor.size()));
+            if (!ConCodigosEspeciales(var)) continue;
+            const int tipo = TipoEspecial(valor);
+            const int candidato = tipo < 0 ? IndiceCandidato(estudio_.ValorActual(indice)) : -1;
+            if (tipo >= 0) tipos[v][static_cast<std::size_t>(tipo)] = true;
+            if (candidato >= 0) ocupados[v][static_cast<std::size_t>(candidato)] = true;
         }
         TformBarPro::Avanzar();
     }
     estudio_.FijarRegistroActual(actual);
-    for (int v = 0; v < n; ++v)
-        if (estudio_.Variable(v)->TipoDato() == kMultiple) anchos_[static_cast<std::size_t>(v)] = estudio_.Variable(v)->NumCodigos();
+    especiales_.assign(n, {});
+    for (std::size_t v = 0; v < n; ++v) {
+        const int indice = static_cast<int>(v);
+        if (estudio_.Variable(indice)->TipoDato() == kMultiple) anchos_[v] = estudio_.Variable(indice)->NumCodigos();
+        else CodigosEspeciales(indice, tipos[v], ocupados[v]);
+    }
     TformBarPro::Terminar();
+}
+
+void TImpExpSPSS::CodigosEspeciales(int variable, const std::vector<bool>& tipos, const std::vector<bool>& ocupados) {
+    std::size_t hasta = 0;
+    for (std::size_t k = 0; k < kTiposEspeciales; ++k)
+        if (tipos[k]) hasta = k + 1;
+    const TVariable& var = *estudio_.Variable(variable);
+    std::vector<double>& codigos = especiales_[static_cast<std::size_t>(variable)];
+    std::size_t c = 0;
+    while (codigos.size() < hasta) {
+        while (c < kCandidatos && (ocupados[c] || EsValorDeCodigo(var, Candidato(c)))) ++c;
+        // No code is free: the special answers stay empty fields.
+        if (c == kCandidatos) {
+            codigos.clear();
+            return;
+        }
+        codigos.push_back(Candidato(c++));
+    }
+    if (codigos.empty()) return;
+    int& ancho = anchos_[static_cast<std::size_t>(variable)];
+    ancho = std::max(ancho, static_cast<int>(Numero(codigos.back()).size()));
 }
 
 bool TImpExpSPSS::Libre(const std::string& nombre) const {
@@ -270,6 +357,8 @@ void TImpExpSPSS::Recodificaciones(std::vector<std::string>& l) const {
         if (c.codigo >= 0 || !v.TieneRangosEnCodigos()) continue;
         const std::string recodificada = "@" + cp1252::Left(c.nombre, 5);
         l.insert(l.end(), {"", "RECODE", "  " + c.nombre});
+        // The special answers' codes are no range's values.
+        if (!especiales_[static_cast<std::size_t>(c.variable)].empty()) l.push_back("  (MISSING = SYSMIS)");
         for (int i = 0; i < v.NumCodigos(); ++i) {
             if (v.EtiquetaCodigo(i).empty()) continue;
             const std::string k = numfmt::IntToStr(i + 1);
@@ -277,8 +366,8 @@ void TImpExpSPSS::Recodificaciones(std::vector<std::string>& l) const {
             for (std::size_t j = 0; j + 1 < limites.Items().size(); j += 2) {
                 const double bajo = limites.Items()[j];
                 const double alto = limites.Items()[j + 1];
-                const std::string b = std::fabs(bajo - kAbiertoBajo) < 1e299 ? "Lowest" : Numero(bajo);
-                const std::string a = std::fabs(alto - kAbiertoAlto) < 1e299 ? "Highest" : Numero(alto);
+                const std::string b = AbiertoBajo(bajo) ? "Lowest" : Numero(bajo);
+                const std::string a = AbiertoAlto(alto) ? "Highest" : Numero(alto);
                 l.push_back(a == b ? "  (" + b + " = " + k + ")" : "  (" + b + " thru " + a + " = " + k + ")");
             }
         }
@@ -316,11 +405,48 @@ void TImpExpSPSS::LecturaDatos(std::vector<std::string>& l) const {
     l.insert(l.end(), {"EXECUTE.", ""});
 }
 
+void TImpExpSPSS::AusentesEspeciales(std::vector<std::string>& l) const {
+    bool hay = false;
+    for (const Campo& c : campos_) {
+        const std::vector<double>& codigos = especiales_[static_cast<std::size_t>(c.variable)];
+        if (c.codigo >= 0 || codigos.empty()) continue;
+        std::string lista;
+        for (double x : codigos) lista += (lista.empty() ? "" : ", ") + Numero(x);
+        l.push_back("MISSING VALUES " + c.nombre + " (" + lista + ").");
+        hay = true;
+    }
+    if (hay) l.push_back("");
+}
+
+// After the value labels, which replace a variable's labels.
+void TImpExpSPSS::EtiquetasEspeciales(std::vector<std::string>& l) const {
+    bool hay = false;
+    for (const Campo& c : campos_) {
+        const std::vector<double>& codigos = especiales_[static_cast<std::size_t>(c.variable)];
+        if (c.codigo >= 0 || codigos.empty()) continue;
+        const TVariable& v = *estudio_.Variable(c.variable);
+        std::vector<std::string> etiquetas;
+        for (std::size_t k = 0; k < codigos.size(); ++k) {
+            const std::string texto = Recortado(TextoEspecial(v, k));
+            if (!texto.empty())
+                etiquetas.push_back("  " + Numero(codigos[k]) + " '" + Citado(cp1252::Left(texto, kMaxEtiquetaValor)) + "'");
+        }
+        if (etiquetas.empty()) continue;
+        l.insert(l.end(), {"ADD VALUE LABELS", "  " + c.nombre});
+        l.insert(l.end(), etiquetas.begin(), etiquetas.end());
+        l.insert(l.end(), {".", ""});
+        hay = true;
+    }
+    if (hay) l.push_back("");
+}
+
 std::vector<std::string> TImpExpSPSS::Sintaxis() const {
     std::vector<std::string> l = {"  /*COMPRUEBE QUE LA RUTA ESPECIFICADA ES CORRECTA*/"};
     LecturaDatos(l);
+    AusentesEspeciales(l);
     EtiquetasVariables(l);
     EtiquetasValores(l);
+    EtiquetasEspeciales(l);
     Recodificaciones(l);
     return l;
 }
@@ -338,9 +464,14 @@ std::string TImpExpSPSS::LineaDatos() const {
             k += flags.size();
             continue;
         }
-        if (valor == "-" || valor == "+" || valor == "&") valor.clear();
+        const int especial = TipoEspecial(valor);
+        if (especial >= 0) {
+            const std::vector<double>& codigos = especiales_[static_cast<std::size_t>(c.variable)];
+            const std::size_t tipo = static_cast<std::size_t>(especial);
+            valor = tipo < codigos.size() ? Numero(codigos[tipo]) : std::string();
+        }
         const std::size_t ancho = static_cast<std::size_t>(c.ancho);
-        const std::size_t largo = cp1252::Length(valor);
+        const std::size_t largo = valor.size();
         const std::string relleno(largo < ancho ? ancho - largo : 0, ' ');
         linea += (v.TipoDato() == kAlfanumerico ? valor + relleno : relleno + valor) + "\t";
         ++k;

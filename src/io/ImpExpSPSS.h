@@ -6,7 +6,10 @@
 // and adds the variable labels, the value labels and the recodings of range
 // codes (".sps"). Expression and virtual
 // variables are left out; a multiple-response variable becomes one 0/1
-// field per code. Texts inside quotes double their "'".
+// field per code. Texts inside quotes double their "'". Text widths count
+// the bytes of UTF-8, as the syntax declares. A special answer of a numeric
+// field is written as a code of its own, declared missing and labelled with
+// the variable's text for it; in a text or date field it stays empty.
 #include <string>
 #include <vector>
 
@@ -51,6 +54,12 @@ private:
     void EtiquetasVariables(std::vector<std::string>& l) const;
     void EtiquetasValores(std::vector<std::string>& l) const;
     void Recodificaciones(std::vector<std::string>& l) const;
+    // The special answers' codes declared missing, and their labels.
+    void AusentesEspeciales(std::vector<std::string>& l) const;
+    void EtiquetasEspeciales(std::vector<std::string>& l) const;
+    // The special answers' codes of a variable from the kinds its records
+    // hold and the candidate codes (9, 99 ...) its records hold.
+    void CodigosEspeciales(int variable, const std::vector<bool>& tipos, const std::vector<bool>& ocupados);
     std::string LineaDatos() const;
     bool Escribir(const std::string& nombre, const std::string& texto) const;
 
@@ -58,6 +67,11 @@ private:
     std::string ficheroSps_;
     std::string ficheroDat_;
     TEstudi& estudio_;
-    std::vector<int> anchos_;  // per study variable
+    // The codes that stand for the special answers "+", "&" and "-" of a
+    // numeric field, in that order up to the last kind its records hold
+    // (none when they hold none): the import gives each missing value of
+    // the file its mark by its place.
+    std::vector<std::vector<double>> especiales_;  // per study variable
+    std::vector<int> anchos_;                      // per study variable, in bytes
     std::vector<Campo> campos_;
 };

@@ -1,6 +1,7 @@
 #include "io/ImportacionSPSS.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -122,13 +123,21 @@ void MarcarAusentes(VariableSav& v, int tipo, Cambios& cambios) {
     }
 }
 
-// A label of a missing value names the rows of its mark.
-bool EtiquetaDeMarca(TVariable& var, const VariableSav& v, const EtiquetaValorSav& e) {
+// A label of a missing value names the rows of its mark in place of the
+// variable's own text; when several labels fall on one mark the first wins.
+using MarcasEtiquetadas = std::array<bool, kNumMarcas>;
+
+bool EtiquetaDeMarca(TVariable& var, const VariableSav& v, const EtiquetaValorSav& e, MarcasEtiquetadas& dadas) {
     if (v.esTexto || !std::isfinite(e.numero)) return false;
     const int marca = MarcaDe(v.ausentes, e.numero);
     if (marca < 0) return false;
     std::string& texto = marca == 0 ? var.TextoNs : marca == 1 ? var.TextoNc : var.TextoGuion;
-    if (texto.empty()) texto = e.etiqueta;
+    std::string etiqueta = e.etiqueta;
+    RecortarBlancos(etiqueta);
+    if (!etiqueta.empty() && !dadas[static_cast<std::size_t>(marca)]) {
+        texto = etiqueta;
+        dadas[static_cast<std::size_t>(marca)] = true;
+    }
     return true;
 }
 
@@ -282,9 +291,11 @@ bool ImportarEstudioSPSS(TEstudi& e, const std::string& fichero) {
         const auto conjunto = datos.etiquetas.find(v.conjuntoEtiquetas);
         if (v.conjuntoEtiquetas.empty() || conjunto == datos.etiquetas.end()) continue;
         TVariable& var = *e.Variable(i);
+        MarcasEtiquetadas dadas{};
         for (const EtiquetaValorSav& et : conjunto->second) {
             if (et.esTexto != v.esTexto) cambios.etiquetasAjenas.push_back(v.nombre + ": " + et.etiqueta);
-            else if (!EtiquetaDeMarca(var, v, et)) AnadirCodigoSPSS(e, i, et.etiqueta, DefinicionCodigo(v, tipo, et), avisado);
+            else if (!EtiquetaDeMarca(var, v, et, dadas))
+                AnadirCodigoSPSS(e, i, et.etiqueta, DefinicionCodigo(v, tipo, et), avisado);
         }
     }
     if (datos.registros > 0 && e.AnadirRegistros(datos.registros) < 0) {

@@ -65,6 +65,7 @@ TEST_F(ImpExpSPSSTest, TheSyntaxReadsTheDataAndLabelsEverything) {
                   "  /DELCASE=LINE\n  /FIRSTCASE=2\n  /DELIMITERS=\"\\t\"\n  /VARIABLES=\n    SEXO F1.0\n"
                   "    EDAD F4.0\n    P5_1 F1.0\n    P5_2 F1.0\n    P5_3 F1.0\n    NOMBRE A11\n.\n"
                   "FORMATS EDAD (F4.1).\nEXECUTE.\n\n"
+                  "MISSING VALUES SEXO (9).\nMISSING VALUES EDAD (9, 99, 999).\n\n"
                   "VARIABLE LABEL\n  SEXO 'Sexo del cliente''s'\n.\n\n"
                   "VARIABLE LABEL\n  EDAD 'Edad'\n.\n\n"
                   "VARIABLE LABEL\n  P5_1 'Marcas: Marca 1'\n.\n\n"
@@ -76,7 +77,9 @@ TEST_F(ImpExpSPSSTest, TheSyntaxReadsTheDataAndLabelsEverything) {
                   "VALUE LABELS\n  P5_3\n  0 'No'\n  1 'Sí'\n.\n\n\n"
                   "VALUE LABELS\n  SEXO\n  1 'Hombre'\n  2 'Mujer'\n.\n\n"
                   "VALUE LABELS\n  NOMBRE\n  'Ana' 'La primera'\n.\n\n\n"
-                  "\nRECODE\n  EDAD\n  (Lowest thru 10 = 1)\n  (11 thru Highest = 2)\n  INTO  @EDAD.\nEXECUTE.\n\n"
+                  "ADD VALUE LABELS\n  SEXO\n  9 'No sabe'\n.\n\n"
+                  "ADD VALUE LABELS\n  EDAD\n  9 'No sabe'\n  99 'No contesta'\n  999 'Filtrados'\n.\n\n\n"
+                  "\nRECODE\n  EDAD\n  (MISSING = SYSMIS)\n  (Lowest thru 10 = 1)\n  (11 thru Highest = 2)\n  INTO  @EDAD.\nEXECUTE.\n\n"
                   "VARIABLE LABEL \n  @EDAD 'Edad'\n.\n\n"
                   "VALUE LABELS\n  @EDAD\n    1 'Bajo'\n    2 'Alto'\n.\n");
 }
@@ -87,7 +90,7 @@ TEST_F(ImpExpSPSSTest, TheDataAreTabSeparatedInTheirWidths) {
               "SEXO\tEDAD\tP5_1\tP5_2\tP5_3\tNOMBRE\n"
               "1\t30,5\t1\t0\t1\tAna        \t\n"
               "2\t   8\t \t \t \tLuis Miguel\t\n"
-              " \t    \t0\t1\t0\t           \t\n");
+              "9\t 999\t0\t1\t0\t           \t\n");
 }
 
 TEST_F(ImpExpSPSSTest, NamesAreCleanedAndShortenedWithoutClashes) {
@@ -147,7 +150,7 @@ TEST_F(ImpExpSPSSTest, QuotesInThePathAreDoubled) {
 // PSPP runs the exported syntax as written, saves a .sav, and the SPSS import
 // reads back every variable, label, code and value.
 TEST_F(ImpExpSPSSTest, ThePsppRoundTripBringsEverythingBack) {
-    if (!HayPspp()) GTEST_SKIP() << "PSPP is not installed (Debian package pspp): the exported syntax cannot be run";
+    OMITIR_SIN_PSPP();
     const int fecha = e_.CrearVariable("FECHA", 6);
     e_.EscribirValor(0, fecha, "12/10/2020");
     e_.EscribirValor(2, fecha, "01/02/1999");
@@ -169,13 +172,63 @@ TEST_F(ImpExpSPSSTest, ThePsppRoundTripBringsEverythingBack) {
     EXPECT_EQ(Codigos(vuelta, 2), (std::vector<std::string>{"No=0", "Sí=1"}));
     EXPECT_EQ(Codigos(vuelta, 5), std::vector<std::string>{"La primera=\"Ana\""});
     EXPECT_EQ(Codigos(vuelta, 7), (std::vector<std::string>{"Bajo=1", "Alto=2"}));
-    EXPECT_EQ(Columna(vuelta, 0), (std::vector<std::string>{"1", "2", ""}));
-    EXPECT_EQ(Columna(vuelta, 1), (std::vector<std::string>{"30,5", "8", ""}));
+    EXPECT_EQ(Columna(vuelta, 0), (std::vector<std::string>{"1", "2", "+"}));
+    EXPECT_EQ(Columna(vuelta, 1), (std::vector<std::string>{"30,5", "8", "-"}));
     EXPECT_EQ(Columna(vuelta, 2), (std::vector<std::string>{"1", "", "0"}));
     EXPECT_EQ(Columna(vuelta, 3), (std::vector<std::string>{"0", "", "1"}));
     EXPECT_EQ(Columna(vuelta, 5), (std::vector<std::string>{"Ana", "Luis Miguel", ""}));
     EXPECT_EQ(Columna(vuelta, 6), (std::vector<std::string>{"12.10.2020", "", "01.02.1999"}));
     EXPECT_EQ(Columna(vuelta, 7), (std::vector<std::string>{"2", "1", ""}));
+}
+
+// Special answers keep their kind and labels through PSPP, each in a code
+// no value of its variable holds; texts keep every character.
+TEST_F(ImpExpSPSSTest, SpecialAnswersAndEveryCharacterSurviveTheRoundTrip) {
+    OMITIR_SIN_PSPP();
+    TEstudi e;
+    const int p1 = e.CrearVariable("P1", 1);
+    for (auto [etiqueta, codigo] : {std::pair{"Sí", "1"}, {"No", "2"}, {"Nueve", "9"}})
+        e.Variable(p1)->AnadirCodigo(etiqueta, codigo);
+    e.Variable(p1)->TextoNs = "Duda";
+    e.Variable(p1)->TextoNc = "Rehúsa";
+    e.Variable(p1)->TextoGuion = "No procede";
+    const int nota = e.CrearVariable("NOTA", 3);
+    e.Variable(nota)->SetDecimales(1);
+    ASSERT_EQ(e.CrearVariable("NOMBRE", 5), 2);
+    e.AnadirRegistros(5);
+    const std::vector<std::vector<std::string>> filas = {{"1", "9", "Mª José"},
+                                                         {"+", "&", "Núñez"},
+                                                         {"&", "7,5", "Clave \xF0\x9D\x84\x9E de sol"},
+                                                         {"-", "", "é"},
+                                                         {"2", "3", ""}};
+    for (int r = 0; r < 5; ++r)
+        for (int v = 0; v < 3; ++v) e.EscribirValor(r, v, filas[static_cast<std::size_t>(r)][static_cast<std::size_t>(v)]);
+    e.Seleccionar("", "");
+    EstudioMostrado mostrado{e};
+    shell_.AgregarRespuesta(kRespuestaNo);
+    ASSERT_TRUE(TImpExpSPSS(carpeta_ + "/est.sps", e).Exportar());
+    const std::string sps = Leer(Ruta("est.sps"));
+    // 9 is a code of P1 and a value of NOTA; NOTA needs codes up to "&". The
+    // widest text takes 17 bytes in 14 characters.
+    EXPECT_NE(sps.find("MISSING VALUES P1 (99, 999, 9999).\nMISSING VALUES NOTA (99, 999).\n"), std::string::npos) << sps;
+    EXPECT_NE(sps.find("    NOMBRE A17\n"), std::string::npos) << sps;
+    Escribir("guardar.sps", "SAVE OUTFILE='" + carpeta_ + "/vuelta.sav'.\n");
+    const std::string orden = "cd '" + carpeta_ + "' && pspp -o pspp.txt est.sps guardar.sps > /dev/null 2>&1";
+    ASSERT_EQ(std::system(orden.c_str()), 0) << Leer(carpeta_ + "/pspp.txt");
+    TEstudi vuelta;
+    ASSERT_TRUE(ImportarEstudioSPSS(vuelta, carpeta_ + "/vuelta.sav")) << (Errores().empty() ? "" : Errores().back());
+    for (int v = 0; v < 3; ++v) {
+        std::vector<std::string> esperados;
+        for (const auto& fila : filas) esperados.push_back(fila[static_cast<std::size_t>(v)]);
+        EXPECT_EQ(Columna(vuelta, v), esperados) << v;
+    }
+    EXPECT_EQ(Codigos(vuelta, 0), (std::vector<std::string>{"Sí=1", "No=2", "Nueve=9"}));
+    EXPECT_EQ(vuelta.Variable(0)->TextoNs, "Duda");
+    EXPECT_EQ(vuelta.Variable(0)->TextoNc, "Rehúsa");
+    EXPECT_EQ(vuelta.Variable(0)->TextoGuion, "No procede");
+    EXPECT_EQ(vuelta.Variable(1)->TextoNs, "No sabe");
+    EXPECT_EQ(vuelta.Variable(1)->TextoNc, "No contesta");
+    EXPECT_TRUE(Codigos(vuelta, 1).empty());
 }
 
 }  // namespace

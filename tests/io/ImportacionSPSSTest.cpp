@@ -188,9 +188,37 @@ TEST_F(ImportacionSPSSTest, MissingValuesBecomeMarksAndTheWeightComes) {
                               "podido conservar (1):\r  NOMBRE: \"NA\"\rVariable de ponderación: PESO"});
 }
 
+// The file's labels of its missing values name the marks, whatever the
+// variable's own texts were; of two labels on one mark the first wins.
+TEST_F(ImportacionSPSSTest, TheFilesLabelsOfMissingValuesNameTheMarks) {
+    const std::vector<VariableReceta> variables = {
+        {.nombre = "R", .formato = "F2.0", .etiquetas = {{1, "Uno"}, {95, "Rehúsa"}, {99, "No contesta"}},
+         .ausentes = {{90, 99}}},
+        {.nombre = "V", .formato = "F1.0", .etiquetas = {{1, "Sí"}, {8, "NS"}, {9, "NC"}}, .ausentes = {{8, 8}, {9, 9}}},
+        {.nombre = "W", .formato = "F1.0", .etiquetas = {{1, "Sí"}}, .ausentes = {{8, 8}, {9, 9}}},
+    };
+    const std::vector<std::vector<Celda>> filas = {{1, 8, 8}, {95, 9, 9}, {99, 1, 1}};
+    const std::string f = Ruta("etiquetas.sav");
+    ASSERT_TRUE(EscribirSav(f, variables, filas));
+    ASSERT_TRUE(Importar(f));
+    EXPECT_EQ(Columna(e_, 0), (std::vector<std::string>{"1", "+", "+"}));
+    EXPECT_EQ(Codigos(e_, 0), std::vector<std::string>{"Uno=1"});
+    EXPECT_EQ(e_.Variable(0)->TextoNs, "Rehúsa");
+    EXPECT_EQ(Columna(e_, 1), (std::vector<std::string>{"+", "&", "1"}));
+    EXPECT_EQ(Codigos(e_, 1), std::vector<std::string>{"Sí=1"});
+    EXPECT_EQ(e_.Variable(1)->TextoNs, "NS");
+    EXPECT_EQ(e_.Variable(1)->TextoNc, "NC");
+    // Without labels of its own the marks keep the variable's texts.
+    EXPECT_EQ(e_.Variable(2)->TextoNs, "No sabe");
+    EXPECT_EQ(e_.Variable(2)->TextoNc, "No contesta");
+    EXPECT_EQ(Mensajes(), std::vector<std::string>{
+                              "Valores ausentes de usuario como respuestas especiales (5):\r  R: 90 - 99 → +\r  V: 8 → "
+                              "+\r  V: 9 → &\r  W: 8 → +\r  W: 9 → &"});
+}
+
 // Files that PSPP writes, system and portable, read alike.
 TEST_F(ImportacionSPSSTest, FilesWrittenByPsppAreRead) {
-    if (!HayPspp()) GTEST_SKIP() << "pspp is not installed";
+    OMITIR_SIN_PSPP();
     const std::string sintaxis =
         "DATA LIST LIST /ID (F3.0) NOTA (F4.1) P1 (F2.0) NOMBRE (A8) PESO (F5.2).\n"
         "BEGIN DATA\n1 1.5 1 Ana 1.5\n2 -0.4 8 Luis 0.5\n3 2000000 9 Zoe 1\nEND DATA.\n"
