@@ -24,8 +24,6 @@ constexpr int kDecimalesOrden = 3;
 // Special values take part in the ranking beyond every value.
 constexpr double kEspecialAlFinal = 1.0E300;
 
-std::string Titulo() { return Traducir(kTituloRangos); }
-
 TVariable& Var(int indice) { return *VariablePorIndice(indice)->Objeto; }
 
 // One option line as a whole number within 0 .. maximo; otherwise the option stays.
@@ -94,7 +92,11 @@ void TOrdenRangos::Sortear(std::size_t desde, std::size_t n, std::vector<double>
     }
 }
 
-TRangos::TRangos() : TDialogoMarco(DescriptorRangos()), azar_(std::random_device{}()) {}
+TRangos::TRangos() : TRangos(DescriptorRangos()) {}
+
+TRangos::TRangos(const TDescriptorDialogo& descriptor) : TDialogoMarco(descriptor), azar_(std::random_device{}()) {}
+
+std::string TRangos::Titulo() const { return Traducir(Descriptor().titulo); }
 
 std::vector<int> TRangos::Indices() const {
     std::vector<int> r;
@@ -104,7 +106,7 @@ std::vector<int> TRangos::Indices() const {
 }
 
 EscritorParametros TRangos::Escritor() const {
-    EscritorParametros e(kCabeceraRangos);
+    EscritorParametros e(Descriptor().cabecera);
     e.LineaVacia();
     e.Linea(kVariablesColumnas);
     for (const std::string& v : Variables) e.Linea(v);
@@ -116,15 +118,19 @@ EscritorParametros TRangos::Escritor() const {
     return e;
 }
 
-bool TRangos::Leer(LectorParametros& l) {
+bool TRangos::LeerCabecera(LectorParametros& l) {
     std::string linea;
-    bool propio = l.LeerLineaNoVacia(linea) && (linea == kCabeceraRangos || linea == kCabeceraRangosRLQ);
-    if (!propio) propio = l.LeerLineaNoVacia(linea) && linea == kCabeceraRangosRLQ;
-    if (!propio) {
+    const bool propio = l.LeerLineaNoVacia(linea) && (linea == kCabeceraRangos || linea == kCabeceraRangosRLQ);
+    return propio || (l.LeerLineaNoVacia(linea) && linea == kCabeceraRangosRLQ);
+}
+
+bool TRangos::Leer(LectorParametros& l) {
+    if (!LeerCabecera(l)) {
         MostrarError(Traducir("El fichero no contiene información de calcular rangos"), Titulo());
         return false;
     }
     Restablecer();
+    std::string linea;
     if (!l.LeerLineaNoVacia(linea) || linea != kVariablesColumnas) {
         MostrarError(Traducir("No se encuentran las variables de columnas"), Titulo());
         return false;

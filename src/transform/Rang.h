@@ -66,11 +66,19 @@ public:
     void CalcularRangos();
 
 protected:
+    // A dialog of its own caption and first line over the same settings,
+    // reader and pass (the calculation centre's ranks).
+    explicit TRangos(const TDescriptorDialogo& descriptor);
+
     bool Trabajar() override;
+    // Whether the text opens with this dialog's first line (read past it).
+    virtual bool LeerCabecera(LectorParametros& lector);
+    // The variable each source's rank goes into, in the sources' order.
+    virtual std::vector<int> Destinos(const std::vector<int>& fuentes) const;
+    // The study indices of the chosen variables the study has, in order.
+    std::vector<int> Indices() const;
+    std::string Titulo() const;
 
 private:
-    std::vector<int> Indices() const;
-    std::vector<int> Destinos(const std::vector<int>& fuentes) const;
-
     std::mt19937 azar_;
 };

@@ -1,0 +1,67 @@
+#include "centre/NombresRLQ.h"
+
+#include "study/EstudioActual.h"
+
+namespace {
+
+// The number of two decimal digits at pos, or none.
+std::optional<int> DosDigitos(const std::string& t, std::size_t pos) {
+    if (pos + 2 > t.size()) return std::nullopt;
+    const char a = t[pos];
+    const char b = t[pos + 1];
+    if (a < '0' || a > '9' || b < '0' || b > '9') return std::nullopt;
+    return (a - '0') * 10 + (b - '0');
+}
+
+}  // namespace
+
+std::string DosCifras(int n) { return (n >= 0 && n < 10 ? "0" : "") + std::to_string(n); }
+
+std::string NombrePuntuacionRLQ(int generacion, int marca, int item) {
+    return kPrefijoRLQ + DosCifras(generacion) + "_" + DosCifras(marca) + "_" + DosCifras(item);
+}
+
+std::string NombreOrdenRLQ(int generacion, int marca, int ultimoItem) {
+    return "MAR" + DosCifras(generacion) + "_" + DosCifras(marca) + "_" + DosCifras(ultimoItem);
+}
+
+std::optional<int> GeneracionRLQ(const std::string& nombre) {
+    const std::size_t p = nombre.find(kPrefijoRLQ);
+    if (p == std::string::npos) return std::nullopt;
+    return DosDigitos(nombre, p + 3);
+}
+
+std::optional<ClaveRLQ> LeerPuntuacionRLQ(const std::string& nombre) {
+    if (nombre.rfind(kPrefijoRLQ, 0) != 0 || nombre.size() < 5) return std::nullopt;
+    const std::size_t ultimo = nombre.rfind('_');
+    if (ultimo == std::string::npos || ultimo < 2) return std::nullopt;
+    const auto g = DosDigitos(nombre, 3);
+    const auto m = DosDigitos(nombre, ultimo - 2);
+    const auto i = DosDigitos(nombre, nombre.size() - 2);
+    if (!g || !m || !i) return std::nullopt;
+    return ClaveRLQ{*g, *m, *i};
+}
+
+std::string PuntuacionDeRango(const std::string& nombre) {
+    if (nombre.rfind(kPrefijoRangoRLQ, 0) != 0) return {};
+    const std::size_t ultimo = nombre.rfind('_');
+    if (ultimo == std::string::npos || ultimo < 2) return {};
+    return nombre.substr(1, ultimo - 1);
+}
+
+std::optional<ClaveRLQ> LeerRangoRLQ(const std::string& nombre) {
+    const std::string puntuacion = PuntuacionDeRango(nombre);
+    if (puntuacion.empty()) return std::nullopt;
+    return LeerPuntuacionRLQ(puntuacion);
+}
+
+bool EsPuntuacionRLQ(const std::string& nombre) {
+    return nombre.size() == 11 && nombre[5] == '_' && nombre[8] == '_' && LeerPuntuacionRLQ(nombre).has_value();
+}
+
+std::vector<int> VariablesRLQ() {
+    std::vector<int> r;
+    for (int i = 0; i < NumVariables(); ++i)
+        if (VariablePorIndice(i)->Objeto->Nombre().find(kPrefijoRLQ) != std::string::npos) r.push_back(i);
+    return r;
+}
