@@ -1,6 +1,9 @@
 #include "restructure/Agregar.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
 #include <unordered_set>
 
 #include "formula/CompNomVar.h"
@@ -88,29 +91,157 @@ void EscribirTextos(int variable, const std::vector<int>& registros, const std::
     for (std::size_t k = 0; k < registros.size(); ++k) EscribirValor(registros[k], variable, textos[k]);
 }
 
-// False when some value was no number and was written empty.
-bool EscribirNumeros(int variable, const std::vector<int>& registros, const std::vector<std::string>& textos,
-                     const std::vector<ClaseValor>& clases) {
-    bool correctos = true;
-    std::vector<double> valores(registros.size());
-    for (std::size_t k = 0; k < registros.size(); ++k) {
-        switch (clases[k]) {
-            case ClaseValor::Amp: valores[k] = kMarcaNC; break;
-            case ClaseValor::Guion: valores[k] = kMarcaGuion; break;
-            case ClaseValor::Valor:
-                if (NumeroDePieza(textos[k], valores[k])) break;
-                correctos = false;
-                [[fallthrough]];
-            default: valores[k] = kMarcaVacio;
+// The number of a record's combined text; a text that is no number is
+// written empty and clears correcto.
+double NumeroCombinado(ClaseValor clase, const std::string& texto, bool& correcto) {
+    double x = kMarcaVacio;
+    switch (clase) {
+        case ClaseValor::Amp: return kMarcaNC;
+        case ClaseValor::Guion: return kMarcaGuion;
+        case ClaseValor::Valor:
+            if (NumeroDePieza(texto, x)) return x;
+            correcto = false;
+            return kMarcaVacio;
+        default: return kMarcaVacio;
+    }
+}
+
+// The values of the records, or with no records listed of every record
+// from the first on.
+void EscribirNumeros(int variable, const std::vector<int>& registros, const std::vector<double>& valores) {
+    auto* reales = dynamic_cast<TVariableValores<double>*>(VariablePorIndice(variable)->Objeto.get());
+    const bool todos = registros.empty();
+    if (reales && todos) reales->EscribirValores(0, valores);
+    else if (reales) reales->EscribirDispersos(registros, valores);
+    else
+        for (std::size_t k = 0; k < valores.size(); ++k)
+            EscribirValorNumerico(todos ? static_cast<int>(k) : registros[k], variable, valores[k]);
+}
+
+// The numeric result by arithmetic, where every source is a column of codes
+// filled with a digit: a record whose codes are all whole numbers within
+// their widths takes their digits side by side, the number the text road
+// reads from the same text; any other record goes the text road. The number
+// is built in a double a source at a time (shifted by the source's width,
+// plus its piece), exact below 10^15; a piece that cannot be worked out so
+// is NaN, which marks the record for the text road.
+class TAgregadorNumerico {
+public:
+    static bool Aplicable(const std::vector<TFuenteAgregar>& fuentes) {
+        int total = 0;
+        for (const TFuenteAgregar& f : fuentes) {
+            const auto* codigos = dynamic_cast<const TVariableValores<std::int32_t>*>(
+                VariablePorIndice(f.variable)->Objeto.get());
+            if (!codigos || !codigos->SinEquivalentes() || f.derecha || !EsDigito(f.relleno) || f.ancho <= 0) return false;
+            total += f.ancho;
+        }
+        return !fuentes.empty() && total <= kMaxTamanoNumerico;
+    }
+
+    explicit TAgregadorNumerico(const std::vector<TFuenteAgregar>& fuentes) : texto_(fuentes) {
+        for (const TFuenteAgregar& f : fuentes) {
+            const auto* codigos =
+                dynamic_cast<const TVariableValores<std::int32_t>*>(VariablePorIndice(f.variable)->Objeto.get());
+            const std::uint64_t potencia = Potencia(f.ancho);
+            Fuente fuente{codigos, static_cast<std::uint32_t>(potencia - 1), static_cast<double>(potencia),
+                          static_cast<std::uint64_t>(f.relleno[0] - '0')};
+            fuente.piezas.fill(kNaN);
+            const TListaGeneral<std::int32_t>& lista = codigos->ListaValores();
+            for (int e = 0; e < lista.Cuenta(); ++e)
+                fuente.piezas[static_cast<std::size_t>(e)] = Pieza(fuente, lista.Valor(e));
+            fuentes_.push_back(fuente);
         }
     }
-    if (auto* reales = dynamic_cast<TVariableValores<double>*>(VariablePorIndice(variable)->Objeto.get())) {
-        reales->EscribirDispersos(registros, valores);
-    } else {
-        for (std::size_t k = 0; k < registros.size(); ++k) EscribirValorNumerico(registros[k], variable, valores[k]);
+
+    // The selected records and their numbers, no records listed when every
+    // record is selected; false when some record's text was no number.
+    bool Agregar(std::vector<int>& registros, std::vector<double>& valores, TProgresoTemporizado& progreso) {
+        TEstudi& e = EstudioActual();
+        const int n = e.NumRegistros();
+        const bool todos = e.NumRegistrosSeleccionados() == n;
+        if (todos) valores.resize(static_cast<std::size_t>(n));
+        std::vector<double> bloque(todos ? 0 : kBloque);
+        bool correctos = true;
+        for (int desde = 0; desde < n; desde += kBloque) {
+            const int cuenta = std::min(kBloque, n - desde);
+            double* const numeros = todos ? valores.data() + desde : bloque.data();
+            const bool algunoFuera = Sumar(desde, cuenta, numeros);
+            const std::size_t antes = registros.size();
+            for (int i = 0; i < cuenta && (algunoFuera || !todos); ++i) {
+                const int r = desde + i;
+                if (todos) {
+                    if (std::isnan(numeros[i])) numeros[i] = PorTexto(r, correctos);
+                } else if (e.RegistroSeleccionado(r)) {
+                    registros.push_back(r);
+                    valores.push_back(std::isnan(numeros[i]) ? PorTexto(r, correctos) : numeros[i]);
+                }
+            }
+            progreso.Avanzar(todos ? cuenta : static_cast<int>(registros.size() - antes));
+        }
+        return correctos;
     }
-    return correctos;
-}
+
+private:
+    static constexpr int kBloque = 4096;
+    static constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+    struct Fuente {
+        const TVariableValores<std::int32_t>* codigos;
+        std::uint32_t maximo;  // the largest code of the width
+        double potencia;       // 10 to the width
+        std::uint64_t relleno;  // the fill digit
+        std::array<double, 256> piezas{};  // of each entry in compact storage
+    };
+
+    static std::uint64_t Potencia(int exponente) {
+        std::uint64_t p = 1;
+        for (int k = 0; k < exponente; ++k) p *= 10;
+        return p;
+    }
+
+    // The code with its fill digits on the left, up to its width.
+    static double Pieza(const Fuente& f, std::int32_t codigo) {
+        const auto c = static_cast<std::uint32_t>(codigo);
+        if (c > f.maximo) return kNaN;
+        if (f.relleno == 0) return static_cast<double>(c);
+        std::uint64_t cifras = 10;
+        while (cifras <= c) cifras *= 10;
+        return static_cast<double>(c + f.relleno * ((std::uint64_t{f.maximo} + 1 - cifras) / 9));
+    }
+
+    // The block's numbers into numeros, NaN for the records of the text road
+    // (a code below 0 or wider than its piece, a record past a column); true
+    // when there is one.
+    bool Sumar(int desde, int cuenta, double* numeros) {
+        std::fill_n(numeros, cuenta, 0.0);
+        for (const Fuente& f : fuentes_) {
+            const TColumnaDatos<std::int32_t>& columna = f.codigos->Columna();
+            const int dentro = std::clamp(columna.Num() - desde, 0, cuenta);
+            const double potencia = f.potencia;
+            if (const std::uint8_t* entradas = columna.Entradas()) {
+                const std::uint8_t* const propias = entradas + desde;
+                const double* const piezas = f.piezas.data();
+                for (int i = 0; i < dentro; ++i) numeros[i] = numeros[i] * potencia + piezas[propias[i]];
+            } else {
+                const std::int32_t* const codigos = columna.Valores() + desde;
+                for (int i = 0; i < dentro; ++i) numeros[i] = numeros[i] * potencia + Pieza(f, codigos[i]);
+            }
+            std::fill(numeros + dentro, numeros + cuenta, kNaN);
+        }
+        bool nan = false;
+        for (int i = 0; i < cuenta; ++i) nan |= std::isnan(numeros[i]);
+        return nan;
+    }
+
+    double PorTexto(int registro, bool& correctos) {
+        const ClaseValor c = texto_.Concatenar(registro, leido_);
+        return NumeroCombinado(c, leido_, correctos);
+    }
+
+    std::vector<Fuente> fuentes_;
+    TConcatenador texto_;
+    std::string leido_;
+};
 
 struct TCombinacion {
     std::string etiqueta;
@@ -196,7 +327,15 @@ std::vector<TCombinacion> Existentes(std::vector<TCombinacion> lista, int result
     return lista;
 }
 
+bool& PorTexto() {
+    static bool porTexto = false;
+    return porTexto;
+}
+
 }  // namespace
+
+void FijarAgregacionPorTexto(bool porTexto) { PorTexto() = porTexto; }
+bool AgregacionPorTexto() { return PorTexto(); }
 
 const TDescriptorDialogo& DescriptorAgregar() {
     static const TDescriptorDialogo d{
@@ -236,27 +375,43 @@ bool AgregarVariables(const TPeticionAgregar& p) {
     }
     const int seleccionados = e.NumRegistrosSeleccionados();
     std::vector<int> registros;
-    std::vector<std::string> textos;
-    std::vector<ClaseValor> clases;
     registros.reserve(static_cast<std::size_t>(seleccionados));
-    textos.reserve(static_cast<std::size_t>(seleccionados));
-    clases.reserve(static_cast<std::size_t>(seleccionados));
+    bool correctos = true;
     {
         TProgresoTemporizado progreso(Traducir("Creando nueva variable"), seleccionados);
-        TConcatenador concatenador(p.fuentes);
-        std::string texto;
-        for (int r = 0; r < e.NumRegistros(); ++r) {
-            if (!e.RegistroSeleccionado(r)) continue;
-            const ClaseValor c = concatenador.Concatenar(r, texto);
-            registros.push_back(r);
-            clases.push_back(c);
-            textos.push_back(c == ClaseValor::Amp ? "&" : c == ClaseValor::Guion ? "-" : texto);
-            progreso.Avanzar();
+        if (tipo == 4) {
+            std::vector<double> valores;
+            valores.reserve(static_cast<std::size_t>(seleccionados));
+            if (TAgregadorNumerico::Aplicable(p.fuentes) && !AgregacionPorTexto()) {
+                correctos = TAgregadorNumerico(p.fuentes).Agregar(registros, valores, progreso);
+            } else {
+                TConcatenador concatenador(p.fuentes);
+                std::string texto;
+                for (int r = 0; r < e.NumRegistros(); ++r) {
+                    if (!e.RegistroSeleccionado(r)) continue;
+                    registros.push_back(r);
+                    valores.push_back(NumeroCombinado(concatenador.Concatenar(r, texto), texto, correctos));
+                    progreso.Avanzar();
+                }
+                // Every record from the first on: one bulk store.
+                if (!registros.empty() && registros.back() == static_cast<int>(registros.size()) - 1) registros.clear();
+            }
+            EscribirNumeros(resultado, registros, valores);
+        } else {
+            std::vector<std::string> textos;
+            textos.reserve(static_cast<std::size_t>(seleccionados));
+            TConcatenador concatenador(p.fuentes);
+            std::string texto;
+            for (int r = 0; r < e.NumRegistros(); ++r) {
+                if (!e.RegistroSeleccionado(r)) continue;
+                const ClaseValor c = concatenador.Concatenar(r, texto);
+                registros.push_back(r);
+                textos.push_back(c == ClaseValor::Amp ? "&" : c == ClaseValor::Guion ? "-" : texto);
+                progreso.Avanzar();
+            }
+            EscribirTextos(resultado, registros, textos);
         }
     }
-    bool correctos = true;
-    if (tipo == 5) EscribirTextos(resultado, registros, textos);
-    else correctos = EscribirNumeros(resultado, registros, textos, clases);
     e.Modificado = true;
     if (p.codificar || p.sustituir) CodificarAgregada(p, resultado);
     if (!correctos)

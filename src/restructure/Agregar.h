@@ -49,7 +49,11 @@ struct TPeticionAgregar {
 };
 
 // The concatenation into the result (made or reused); false after a message.
+// A numeric result of code columns is worked out by arithmetic.
 bool AgregarVariables(const TPeticionAgregar& peticion);
+// For the tests: every numeric result by its text, as the arithmetic must match.
+void FijarAgregacionPorTexto(bool porTexto);
+bool AgregacionPorTexto();
 // The result's codes from the sources' codes; false, after its message, when
 // some source has none or has interval or list definitions.
 bool CodificarAgregada(const TPeticionAgregar& peticion, int resultado);

@@ -8,6 +8,7 @@
 #include "../transform/TransformPrueba.h"
 #include "macros/FicheroParametrosDialogo.h"
 #include "model/VariableAlfanumerica.h"
+#include "model/VariableValores.h"
 #include "restructure/Agregar.h"
 #include "restructure/Desagregar.h"
 
@@ -75,6 +76,53 @@ TEST_F(Agregar, EachSourceGivesOnePieceCutOrPaddedToItsWidthAndSharedMarksStay) 
     EXPECT_EQ(Avisos(TipoAviso::Informacion),
               (std::vector<std::string>{"Agregar variables|Hay algunos valores obtenidos que tenían valores incorrectos."
                                         "\rHan sido reemplazados por un No Def."}));
+}
+
+// Numeric results of code columns are worked out by arithmetic: the same
+// values and the same message as the text road, whatever the widths, fills,
+// marks, codes too wide for their piece and the selection.
+TEST_F(Agregar, TheArithmeticOfCodesGivesTheTextRoadsNumbers) {
+    Valores(Variable("C1", 1), {"0", "123", "&", "9", "+"});
+    Valores(Variable("C2", 1), {"45", "&", "-", "", "7"});
+    Valores(Variable("C3", 1), {"3", "&", "1", "99999", "2"});
+    const std::vector<std::vector<TFilaAgregar>> casos = {
+        {{"C1", "2", "0"}, {"C2", "2", "0"}, {"C3", "2", "0"}},
+        {{"C1", "3", "9"}, {"C3", "5", "5"}},
+        {{"A", "1", "0"}, {"P", "4", "1"}, {"Q", "2", "0"}},
+        {{"C1", "5", "0"}, {"C2", "5", "0"}, {"C3", "5", "0"}},
+        {{"C3", "1", "3"}, {"C1", "1", "0"}},
+        {{"P", "1", "0"}, {"Q", "1", "0"}},
+    };
+    const auto valores = [&](int variable) {
+        const auto& v = dynamic_cast<const TVariableValores<double>&>(*VariablePorIndice(variable)->Objeto);
+        std::vector<double> x;
+        for (int r = 0; r < E().NumRegistros(); ++r) x.push_back(v.Valor(r));
+        return x;
+    };
+    int n = 0;
+    for (bool todos : {true, false}) {
+        E().MarcarSeleccionado(2, todos);
+        E().RecontarSeleccionados();
+        for (const auto& filas : casos) {
+            std::vector<std::vector<double>> resultados;
+            std::vector<std::size_t> avisos;
+            for (bool porTexto : {false, true}) {
+                const std::size_t antes = Avisos(TipoAviso::Informacion).size();
+                FijarAgregacionPorTexto(porTexto);
+                TAgregar a = Peticion(filas, kTipoAgregarNumerica, "R" + std::to_string(++n));
+                const bool hecho = a.Aceptar();
+                FijarAgregacionPorTexto(false);
+                ASSERT_TRUE(hecho) << n;
+                resultados.push_back(valores(IndiceVariable("R" + std::to_string(n))));
+                avisos.push_back(Avisos(TipoAviso::Informacion).size() - antes);
+            }
+            EXPECT_EQ(resultados[0], resultados[1]) << n;
+            EXPECT_EQ(avisos[0], avisos[1]) << n;
+        }
+    }
+    // "123" cut to "12", marks among values filled, "+" no number.
+    EXPECT_EQ(Columna(IndiceVariable("R1")), (std::vector<std::string>{"4503", "120000", "1", "90099", ""}));
+    EXPECT_EQ(Columna(IndiceVariable("R3")), (std::vector<std::string>{"99055553", "12355555", "99955551", "99999999", ""}));
 }
 
 TEST_F(Agregar, ARefusedAcceptSaysWhyInTheOrderOfTheChecksAndChangesNothing) {
