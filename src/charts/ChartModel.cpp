@@ -160,7 +160,16 @@ bool ChartModel::FijarMarcaSerie(int serie, int marca) {
 }
 
 std::int32_t ChartModel::ColorSerie(int serie) const {
+    if (serie >= 0 && static_cast<std::size_t>(serie) < colorSerie_.size() && colorSerie_[static_cast<std::size_t>(serie)] >= 0)
+        return colorSerie_[static_cast<std::size_t>(serie)];
     return Colores[static_cast<std::size_t>(std::max(serie, 0)) % kNumColoresGrafico];
+}
+
+bool ChartModel::FijarColorSerie(int serie, std::int32_t color) {
+    if (serie < 0 || serie >= kMaxAjustesSerie) return Rechazar();
+    if (static_cast<std::size_t>(serie) >= colorSerie_.size()) colorSerie_.resize(static_cast<std::size_t>(serie) + 1, -1);
+    colorSerie_[static_cast<std::size_t>(serie)] = color;
+    return true;
 }
 
 int ChartModel::TramaSerie(int serie) const {
@@ -175,5 +184,5 @@ bool ChartModel::operator==(const ChartModel& o) const {
            Leyendas == o.Leyendas && series_ == o.series_ && puntos_ == o.puntos_ && hayX_ == o.hayX_ &&
            IgualesVectores(valores_, o.valores_) && IgualesVectores(valoresX_, o.valoresX_) &&
            leyendasSerie_ == o.leyendasSerie_ && leyendasPunto_ == o.leyendasPunto_ &&
-           galeriaSerie_ == o.galeriaSerie_ && marcaSerie_ == o.marcaSerie_;
+           galeriaSerie_ == o.galeriaSerie_ && marcaSerie_ == o.marcaSerie_ && colorSerie_ == o.colorSerie_;
 }

@@ -108,8 +108,12 @@ public:
     int MarcaSerie(int serie) const;
     bool FijarGaleriaSerie(int serie, int galeria);
     bool FijarMarcaSerie(int serie, int marca);
-    // Colour and pattern of a series, from the tables by its index modulo 12.
+    // Colour and pattern of a series: its own colour when it was given one,
+    // else from the tables by its index modulo 12.
     std::int32_t ColorSerie(int serie) const;
+    bool FijarColorSerie(int serie, std::int32_t color);
+    // The series' own colours; -1 where a series takes the table's.
+    const std::vector<std::int32_t>& ColoresSeries() const { return colorSerie_; }
     const std::vector<int>& GaleriasSeries() const { return galeriaSerie_; }
     const std::vector<int>& MarcasSeries() const { return marcaSerie_; }
     int TramaSerie(int serie) const;
@@ -153,6 +157,7 @@ private:
     std::vector<std::string> leyendasPunto_;
     std::vector<int> galeriaSerie_;
     std::vector<int> marcaSerie_;
+    std::vector<std::int32_t> colorSerie_;
     int rechazos_ = 0;
 };
 

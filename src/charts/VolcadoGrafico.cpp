@@ -297,6 +297,7 @@ std::string VolcadoGrafico(const ChartModel& g) {
     }
     Linea(s, "galerias-serie " + Lista(g.GaleriasSeries()));
     Linea(s, "marcas-serie " + Lista(g.MarcasSeries()));
+    if (!g.ColoresSeries().empty()) Linea(s, "colores-serie " + Lista(g.ColoresSeries()));
     Linea(s, "datos " + Entero(g.NSeries()) + " " + Entero(g.NValues()) + " " + Entero(g.HayValoresX()));
     for (int k = 0; k < g.NSeries(); ++k) Linea(s, "serie " + Cita(g.LeyendaSerie(k)));
     for (int k = 0; k < g.NValues(); ++k) Linea(s, "punto " + Cita(g.LeyendaPunto(k)));

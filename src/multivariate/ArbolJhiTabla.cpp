@@ -9,6 +9,7 @@
 #include "model/StatFormulas.h"
 #include "model/TypeCodes.h"
 #include "model/Variable.h"
+#include "multivariate/CodigosRegistros.h"
 #include "multivariate/ResultadosSegmentacion.h"
 #include "platform/NumberFormat.h"
 #include "shell/ShellServices.h"
@@ -22,86 +23,26 @@
 namespace {
 
 constexpr std::size_t kRegistrosPorTramo = 4096;
-constexpr std::uint8_t kSinCodigo = 255;
 constexpr double kSinProbabilidad = 200.0;
-
-// One variable's codes at every record of the run (positions of the
-// selection's records): the codes of its answer, none for a special answer
-// (every special answer is out of the base).
-class CodigosVariable {
-public:
-    CodigosVariable(int variable, const std::vector<int>& registros)
-        : codigos_(EstudioActual().Variable(variable)->NumCodigos()) {
-        auto lista = CrearCodComList(variable);
-        if (!lista) lista = std::make_unique<TCodComList>();
-        const auto lector = TLectorVariable::Crear(variable, *lista);
-        inicio_.reserve(registros.size() + 1);
-        inicio_.push_back(0);
-        for (std::size_t i = 0; i < registros.size(); i += kRegistrosPorTramo) {
-            const std::span<const int> tramo =
-                std::span<const int>(registros).subspan(i, std::min(kRegistrosPorTramo, registros.size() - i));
-            lector->LeerTramo(tramo, true);
-            for (std::size_t k = 0; k < tramo.size(); ++k) {
-                for (std::int32_t c : lector->CodigosEn(static_cast<int>(k))) {
-                    if (c < 0 || c >= kSinCodigo) break;
-                    lista_.push_back(static_cast<std::uint8_t>(c));
-                }
-                inicio_.push_back(static_cast<std::uint32_t>(lista_.size()));
-            }
-        }
-        Compactar();
-    }
-    int NumCodigos() const { return codigos_; }
-    bool Multiple() const { return unico_.empty(); }
-    // A single-answer variable's code, kSinCodigo for none.
-    std::uint8_t Unico(int p) const { return unico_[static_cast<std::size_t>(p)]; }
-    std::span<const std::uint8_t> Codigos(int p) const {
-        if (!Multiple()) {
-            const std::uint8_t* u = &unico_[static_cast<std::size_t>(p)];
-            return {u, *u == kSinCodigo ? 0u : 1u};
-        }
-        const std::size_t i = static_cast<std::size_t>(p);
-        return {lista_.data() + inicio_[i], inicio_[i + 1] - inicio_[i]};
-    }
-
-private:
-    // A variable with one code at the most per record keeps one byte a record.
-    void Compactar() {
-        for (std::size_t i = 0; i + 1 < inicio_.size(); ++i)
-            if (inicio_[i + 1] - inicio_[i] > 1) return;
-        unico_.assign(inicio_.size() - 1, kSinCodigo);
-        for (std::size_t i = 0; i + 1 < inicio_.size(); ++i)
-            if (inicio_[i + 1] > inicio_[i]) unico_[i] = lista_[inicio_[i]];
-        lista_.clear();
-        lista_.shrink_to_fit();
-        inicio_.clear();
-        inicio_.shrink_to_fit();
-    }
-
-    int codigos_;
-    std::vector<std::uint8_t> unico_{};
-    std::vector<std::uint8_t> lista_{};
-    std::vector<std::uint32_t> inicio_{};
-};
 
 // The run's records, their weights and every variable's codes.
 struct DatosJhi {
     const AjustesSegmenTabla& a;
     std::vector<int> registros{};
     std::vector<double> pesos{};
-    std::unique_ptr<CodigosVariable> dependiente{};
-    std::vector<std::unique_ptr<CodigosVariable>> candidatas{};  // by study index
+    std::unique_ptr<TCodigosRegistros> dependiente{};
+    std::vector<std::unique_ptr<TCodigosRegistros>> candidatas{};  // by study index
     bool validoUnaVez = true;
     ArbolJhiTabla arbol{};
 
     explicit DatosJhi(const AjustesSegmenTabla& ajustes) : a(ajustes) {
         registros = RegistrosSeleccionados(EstudioActual());
         LeerPesos();
-        dependiente = std::make_unique<CodigosVariable>(a.dependiente, registros);
+        dependiente = std::make_unique<TCodigosRegistros>(a.dependiente, registros, false);
         candidatas.resize(static_cast<std::size_t>(NumVariables()));
         for (int v : a.independientes)
             if (!candidatas[static_cast<std::size_t>(v)])
-                candidatas[static_cast<std::size_t>(v)] = std::make_unique<CodigosVariable>(v, registros);
+                candidatas[static_cast<std::size_t>(v)] = std::make_unique<TCodigosRegistros>(v, registros, false);
         validoUnaVez = TOpcionesTablaBasica::Leer().ValidoUnaVez;
     }
 
@@ -122,8 +63,8 @@ struct DatosJhi {
     }
 };
 
-CruceJhi Cruzar(const DatosJhi& d, const CodigosVariable& fila, const std::vector<int>& miembros) {
-    const CodigosVariable& col = *d.dependiente;
+CruceJhi Cruzar(const DatosJhi& d, const TCodigosRegistros& fila, const std::vector<int>& miembros) {
+    const TCodigosRegistros& col = *d.dependiente;
     CruceJhi x;
     x.filas = fila.NumCodigos();
     x.columnas = col.NumCodigos();
@@ -132,27 +73,27 @@ CruceJhi Cruzar(const DatosJhi& d, const CodigosVariable& fila, const std::vecto
     x.c.assign(static_cast<std::size_t>(x.columnas), 0.0);
     if (!fila.Multiple() && !col.Multiple()) {
         for (int p : miembros) {
-            const std::uint8_t i = fila.Unico(p);
-            if (i == kSinCodigo) continue;
+            const std::uint16_t i = fila.Unico(p);
+            if (i == TCodigosRegistros::kNinguno) continue;
             const double w = d.pesos[static_cast<std::size_t>(p)];
             x.r[i] += w;
             x.n += w;
-            const std::uint8_t j = col.Unico(p);
-            if (j == kSinCodigo) continue;
+            const std::uint16_t j = col.Unico(p);
+            if (j == TCodigosRegistros::kNinguno) continue;
             x.c[j] += w;
             x.o[static_cast<std::size_t>(i * x.columnas + j)] += w;
         }
         return x;
     }
     for (int p : miembros) {
-        const std::span<const std::uint8_t> filas = fila.Codigos(p);
+        const std::span<const std::uint16_t> filas = fila.Elementos(p);
         if (filas.empty()) continue;
         const double w = d.pesos[static_cast<std::size_t>(p)];
-        for (std::uint8_t i : filas) x.r[i] += w;
+        for (std::uint16_t i : filas) x.r[i] += w;
         x.n += fila.Multiple() && !d.validoUnaVez ? w * static_cast<double>(filas.size()) : w;
-        for (std::uint8_t j : col.Codigos(p)) {
+        for (std::uint16_t j : col.Elementos(p)) {
             x.c[j] += w;
-            for (std::uint8_t i : filas) x.o[static_cast<std::size_t>(i * x.columnas + j)] += w;
+            for (std::uint16_t i : filas) x.o[static_cast<std::size_t>(i * x.columnas + j)] += w;
         }
     }
     return x;
@@ -172,10 +113,10 @@ void Examinar(DatosJhi& d, NodoJhiTab& nodo, const std::vector<int>& miembros);
 // One child per code of the best candidate, each examined before the next is made.
 void Dividir(DatosJhi& d, NodoJhiTab& nodo, const std::vector<int>& miembros) {
     const int v = nodo.candidatas[static_cast<std::size_t>(nodo.mejorCandidata)];
-    const CodigosVariable& codigos = *d.candidatas[static_cast<std::size_t>(v)];
+    const TCodigosRegistros& codigos = *d.candidatas[static_cast<std::size_t>(v)];
     std::vector<std::vector<int>> partes(static_cast<std::size_t>(codigos.NumCodigos()));
     for (int p : miembros)
-        for (std::uint8_t c : codigos.Codigos(p)) partes[c].push_back(p);
+        for (std::uint16_t c : codigos.Elementos(p)) partes[c].push_back(p);
     const std::string nombre = EstudioActual().Variable(v)->Nombre();
     for (int c = 0; c < codigos.NumCodigos(); ++c) {
         auto hijo = NuevoHijo(nodo, nodo.etiqueta + "." + numfmt::IntToStr(c + 1), nombre);

@@ -1,0 +1,137 @@
+#include "multivariate/CodigosRegistros.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "model/CodComList.h"
+#include "model/Variable.h"
+#include "study/Estudi.h"
+#include "study/EstudioActual.h"
+#include "tabulation/LectorVariable.h"
+
+namespace {
+
+constexpr std::size_t kRegistrosPorTramo = 4096;
+
+// The item of a detailed special answer; kNinguno for a blank or no code.
+std::uint16_t Especial(std::int32_t detalle, int codigos) {
+    switch (detalle) {
+        case kDetalleGuion: return static_cast<std::uint16_t>(codigos);
+        case kDetalleNc: return static_cast<std::uint16_t>(codigos + 1);
+        case kDetalleNs: return static_cast<std::uint16_t>(codigos + 2);
+        default: return TCodigosRegistros::kNinguno;
+    }
+}
+
+// The items of a record's detailed codes: its codes up to the first other
+// number, then the special item that number names, when asked.
+void Convertir(std::span<const std::int32_t> codigos, int n, bool especiales, std::vector<std::uint16_t>& elementos) {
+    elementos.clear();
+    for (std::int32_t c : codigos) {
+        if (c >= 0 && c < n) {
+            elementos.push_back(static_cast<std::uint16_t>(c));
+            continue;
+        }
+        const std::uint16_t e = especiales ? Especial(c, n) : TCodigosRegistros::kNinguno;
+        if (e != TCodigosRegistros::kNinguno) elementos.push_back(e);
+        break;
+    }
+}
+
+// The items of each distinct value a reader numbered, worked out once.
+class ElementosPorHueco {
+public:
+    static constexpr std::uint16_t kVarios = 0xFFFE;
+
+    ElementosPorHueco(int n, bool especiales) : n_(n), especiales_(especiales) {}
+    std::span<const std::uint16_t> De(const TLectorVariable& lector, int hueco) {
+        const std::size_t h = static_cast<std::size_t>(hueco);
+        if (h >= memoria_.size()) {
+            memoria_.resize(h + 1);
+            unico_.resize(h + 1, kSinMirar);
+        }
+        Memoria& m = memoria_[h];
+        if (!m.visto) {
+            Convertir(lector.CodigosDeHueco(hueco), n_, especiales_, m.elementos);
+            m.visto = true;
+            unico_[h] = m.elementos.size() > 1 ? kVarios : m.elementos.empty() ? TCodigosRegistros::kNinguno : m.elementos[0];
+        }
+        return m.elementos;
+    }
+    // The value's one item, kNinguno for none, kVarios for more.
+    std::uint16_t Unico(const TLectorVariable& lector, int hueco) {
+        const std::size_t h = static_cast<std::size_t>(hueco);
+        if (h < unico_.size() && unico_[h] != kSinMirar) return unico_[h];
+        De(lector, hueco);
+        return unico_[h];
+    }
+
+private:
+    struct Memoria {
+        bool visto = false;
+        std::vector<std::uint16_t> elementos{};
+    };
+    static constexpr std::uint16_t kSinMirar = 0xFFFD;
+
+    int n_;
+    bool especiales_;
+    std::vector<Memoria> memoria_{};
+    std::vector<std::uint16_t> unico_{};
+};
+
+}  // namespace
+
+TCodigosRegistros::TCodigosRegistros(int variable, const std::vector<int>& registros, bool especiales)
+    : codigos_(std::min(EstudioActual().Variable(variable)->NumCodigos(), kNinguno - 8)), especiales_(especiales) {
+    auto lista = CrearCodComList(variable);
+    if (!lista) lista = std::make_unique<TCodComList>();
+    const auto lector = TLectorVariable::Crear(variable, *lista);
+    unico_.reserve(registros.size());
+    ElementosPorHueco porHueco(codigos_, especiales_);
+    std::vector<std::uint16_t> elementos;
+    for (std::size_t i = 0; i < registros.size(); i += kRegistrosPorTramo) {
+        const std::span<const int> tramo =
+            std::span<const int>(registros).subspan(i, std::min(kRegistrosPorTramo, registros.size() - i));
+        lector->LeerTramo(tramo, false);
+        const int* huecos = lector->NumeraValores() ? lector->HuecosTramo() : nullptr;
+        if (huecos && !lector->TramoConSinNumero()) {
+            std::size_t k = 0;
+            for (; k < tramo.size() && !multiple_; ++k) {
+                const std::uint16_t e = porHueco.Unico(*lector, huecos[k]);
+                if (e == ElementosPorHueco::kVarios) break;
+                unico_.push_back(e);
+            }
+            for (; k < tramo.size(); ++k) Guardar(porHueco.De(*lector, huecos[k]));
+            continue;
+        }
+        lector->LeerTramo(tramo, true);
+        for (std::size_t k = 0; k < tramo.size(); ++k) {
+            Convertir(lector->CodigosEn(static_cast<int>(k)), codigos_, especiales_, elementos);
+            Guardar(elementos);
+        }
+    }
+}
+
+// The next record's items: one number while no record holds more than one.
+void TCodigosRegistros::Guardar(std::span<const std::uint16_t> elementos) {
+    if (!multiple_ && elementos.size() <= 1) {
+        unico_.push_back(elementos.empty() ? kNinguno : elementos.front());
+        return;
+    }
+    if (!multiple_) PasarAMultiple();
+    maximo_ = std::max(maximo_, static_cast<int>(elementos.size()));
+    lista_.insert(lista_.end(), elementos.begin(), elementos.end());
+    inicio_.push_back(static_cast<std::uint32_t>(lista_.size()));
+}
+
+// The records read so far as lists.
+void TCodigosRegistros::PasarAMultiple() {
+    inicio_.reserve(unico_.capacity() + 1);
+    inicio_.push_back(0);
+    for (std::uint16_t e : unico_) {
+        if (e != kNinguno) lista_.push_back(e);
+        inicio_.push_back(static_cast<std::uint32_t>(lista_.size()));
+    }
+    unico_ = {};
+    multiple_ = true;
+}

@@ -1,0 +1,44 @@
+#pragma once
+// One variable's codes at every record of a run, read once through the
+// variable's reader: the codes that hold its answer (several for a multiple
+// answer or overlapping codes) and, when asked, the special answers as
+// items after the codes ("-" at n, "&" at n + 1, "+" at n + 2, n the
+// number of codes). A blank or an answer in no code gives nothing. A
+// variable whose records hold one item at most keeps one number a record.
+#include <cstdint>
+#include <span>
+#include <vector>
+
+class TCodigosRegistros {
+public:
+    static constexpr std::uint16_t kNinguno = 0xFFFF;
+
+    TCodigosRegistros(int variable, const std::vector<int>& registros, bool especiales);
+
+    int NumCodigos() const { return codigos_; }
+    // Codes and, when asked, the three special items.
+    int NumElementos() const { return especiales_ ? codigos_ + 3 : codigos_; }
+    bool Multiple() const { return multiple_; }
+    // The most items a record holds, at least 1.
+    int MaxElementos() const { return maximo_; }
+    // A single-item variable's item at a position of the run, kNinguno for none.
+    std::uint16_t Unico(int p) const { return unico_[static_cast<std::size_t>(p)]; }
+    const std::uint16_t* Unicos() const { return unico_.data(); }
+    std::span<const std::uint16_t> Elementos(int p) const {
+        const std::size_t i = static_cast<std::size_t>(p);
+        if (!Multiple()) return {&unico_[i], unico_[i] == kNinguno ? 0u : 1u};
+        return {lista_.data() + inicio_[i], inicio_[i + 1] - inicio_[i]};
+    }
+
+private:
+    void Guardar(std::span<const std::uint16_t> elementos);
+    void PasarAMultiple();
+
+    int codigos_;
+    bool especiales_;
+    bool multiple_ = false;
+    int maximo_ = 1;
+    std::vector<std::uint16_t> unico_{};
+    std::vector<std::uint16_t> lista_{};
+    std::vector<std::uint32_t> inicio_{};
+};
