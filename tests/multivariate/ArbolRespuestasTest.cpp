@@ -275,19 +275,23 @@ TEST(GraficoMediasCodigos, EachCodeIsAPointAtItsTwoMeans) {
     EXPECT_EQ(grafico.Gallery, kGalPuntos);
 
     struct Caso {
-        TGraficoMedias g;
-        std::string mensaje;
+        int columnas, ejeX, ejeY;
+        const char* mensaje;
     };
-    std::vector<int> veinte;
-    for (int i = 0; i < 20; ++i) veinte.push_back(a);
     const Caso casos[] = {
-        {{.Columnas = {}, .EjeX = x, .EjeY = y}, "Debe definir variables en columnas"},
-        {{.Columnas = veinte, .EjeX = x, .EjeY = y}, "Máximo 150 columnas."},
-        {{.Columnas = {a}, .EjeX = -1, .EjeY = y}, "Debe definir el eje X"},
-        {{.Columnas = {a}, .EjeX = x, .EjeY = -1}, "Debe definir el eje Y"},
-        {{.Columnas = {a}, .EjeX = x, .EjeY = x}, "No puede utilizarse la misma variable como eje"},
+        {0, x, y, "Debe definir variables en columnas"},
+        {20, x, y, "Máximo 150 columnas."},
+        {1, -1, y, "Debe definir el eje X"},
+        {1, x, -1, "Debe definir el eje Y"},
+        {1, x, x, "No puede utilizarse la misma variable como eje"},
     };
-    for (const Caso& c : casos) EXPECT_EQ(c.g.Validar()->mensaje, c.mensaje);
+    for (const Caso& c : casos) {
+        TGraficoMedias g;
+        g.Columnas.assign(static_cast<std::size_t>(c.columnas), a);
+        g.EjeX = c.ejeX;
+        g.EjeY = c.ejeY;
+        EXPECT_EQ(g.Validar()->mensaje, c.mensaje);
+    }
     EXPECT_EQ(VariablesNumericasGrafico(), (std::vector<int>{x, y}));
 }
 

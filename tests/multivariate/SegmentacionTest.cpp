@@ -64,7 +64,7 @@ TEST(ParticionesSegmentacion, TheGeneratorGivesItsCountsAndOrders) {
 TEST(ParticionesSegmentacion, EveryCandidateIsATwoWayPartitionMadeOnce) {
     for (int n = 2; n <= 8; ++n) {
         for (bool consecutivo : {false, true}) {
-            std::set<Codigos> vistas;
+            std::set<unsigned> vistas;
             const std::vector<Elemento> lista = ParticionesVariable(n, false, consecutivo);
             for (const Elemento& e : lista) {
                 Codigos todos = e.izquierda;
@@ -75,12 +75,10 @@ TEST(ParticionesSegmentacion, EveryCandidateIsATwoWayPartitionMadeOnce) {
                 EXPECT_EQ(todos, esperados) << n << " codes";
                 EXPECT_FALSE(e.izquierda.empty());
                 EXPECT_FALSE(e.derecha.empty());
-                Codigos lado = e.izquierda;
-                std::sort(lado.begin(), lado.end());
-                if (lado.front() != 0) {
-                    lado = e.derecha;
-                    std::sort(lado.begin(), lado.end());
-                }
+                // The side that holds code 0, as a mask of its codes.
+                unsigned izquierda = 0;
+                for (std::uint8_t c : e.izquierda) izquierda |= 1u << c;
+                const unsigned lado = izquierda & 1u ? izquierda : ((1u << n) - 1u) & ~izquierda;
                 EXPECT_TRUE(vistas.insert(lado).second) << n << " codes: a partition made twice";
                 if (consecutivo) {
                     Codigos izq = e.izquierda;

@@ -1,6 +1,7 @@
 #include "multivariate/ui/FRArbolRespDlg.h"
 
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
