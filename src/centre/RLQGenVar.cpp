@@ -5,6 +5,7 @@
 #include "centre/NombresRLQ.h"
 #include "formula/Evaluador.h"
 #include "model/Variable.h"
+#include "platform/Cp1252.h"
 #include "model/VariableSinonimo.h"
 #include "shell/Traduccion.h"
 #include "study/EstudioActual.h"
@@ -44,6 +45,31 @@ void CodigosDeRangos(TVariable& v, const std::string& rangos) {
         for (int c = 0; c < v.NumCodigos() && !existe; ++c) existe = v.DefinicionCodigo(c) == t;
         if (!existe) v.AnadirCodigo(t, t);
     }
+}
+
+constexpr int kLargoTitulo = 128;
+constexpr int kLargoTexto = 1024;
+
+enum class Separador { Ninguno, Tab, Linea };
+struct ValorPegado {
+    std::string texto;
+    Separador tras = Separador::Ninguno;
+};
+
+std::vector<ValorPegado> ValoresPegados(std::string_view texto) {
+    std::vector<ValorPegado> r(1);
+    for (std::size_t k = 0; k < texto.size();) {
+        if (static_cast<unsigned char>(texto[k]) >= 32) {
+            r.back().texto += texto[k++];
+            continue;
+        }
+        Separador s = Separador::Tab;
+        for (; k < texto.size() && static_cast<unsigned char>(texto[k]) < 32; ++k)
+            if (texto[k] == '\r' || texto[k] == '\n') s = Separador::Linea;
+        r.back().tras = s;
+        if (k < texto.size()) r.emplace_back();
+    }
+    return r;
 }
 
 void Controlar(int variable, const std::string& condicion) { AnadirControl(variable, condicion, true, "", 0); }
@@ -155,4 +181,34 @@ int TRLQGenVar::CrearOrden(int marca, int items, int marcas) {
     if (v.TamCampoGrabacion == 0) v.TamCampoGrabacion = AnchoCampo(EstudioActual(), d);
     for (int k = 1; k < marca; ++k) Controlar(d, nombre + "=" + NombreOrdenRLQ(numGeneracion_, k, items));
     return d;
+}
+
+void PegarTextosRLQ(CeldasRejilla& celdas, const SeleccionRejilla& sel, std::string_view texto,
+                    const std::function<std::string(int fila)>& titulo) {
+    const auto Poner = [&](int columna, int fila, const std::string& valor) {
+        celdas.PonerCelda(columna, fila, cp1252::Left(valor, columna == 0 ? kLargoTitulo : kLargoTexto));
+        const int ultima = celdas.Filas() - 1;
+        if (!celdas.Celda(0, ultima).empty() && !celdas.Celda(1, ultima).empty()) {
+            celdas.PonerFilas(ultima + 2);
+            celdas.PonerCelda(0, ultima + 1, titulo(ultima + 1));
+        }
+    };
+    const std::vector<ValorPegado> valores = ValoresPegados(texto);
+    if (sel.derecha > sel.izquierda || sel.abajo > sel.arriba) {
+        std::size_t k = 0;
+        for (int f = sel.arriba; f <= sel.abajo && k < valores.size(); ++f)
+            for (int c = sel.izquierda; c <= sel.derecha && k < valores.size(); ++c) Poner(c, f, valores[k++].texto);
+        return;
+    }
+    int c = sel.izquierda;
+    int f = sel.arriba;
+    for (const ValorPegado& v : valores) {
+        if (v.texto.empty() || c >= celdas.Columnas() || f >= celdas.Filas()) return;
+        Poner(c, f, v.texto);
+        if (v.tras == Separador::Tab) ++c;
+        if (v.tras == Separador::Linea) {
+            ++f;
+            c = sel.izquierda;
+        }
+    }
 }

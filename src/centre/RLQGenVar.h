@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+#include <functional>
+#include <string_view>
+
+#include "model/TextoRejilla.h"
 #include "transform/MarcoDialogo.h"
 
 inline constexpr const char* kTituloRLQGenVar = "Generación Automática de Variables R.L.Q.";
@@ -19,6 +23,15 @@ const TDescriptorDialogo& DescriptorRLQGenVar();
 // The generation the next run makes: one above the highest read after "RLQ"
 // in the study's names, as two digits ("01" on a study without any).
 std::string GeneracionSiguienteRLQ();
+
+// "Pegar" into the item or brand grid (column 0 titles, column 1 texts):
+// the text is cut into values at every run of characters below 32. From one
+// cell, a tab moves right and a line end down to the starting column, until
+// an empty value, the last column or the last row; over a rectangle the
+// values fill it row by row. Column 0 takes 128 characters, column 1 1024;
+// while the last row has text in both columns a row is added, titled so.
+void PegarTextosRLQ(CeldasRejilla& celdas, const SeleccionRejilla& seleccion, std::string_view texto,
+                    const std::function<std::string(int fila)>& titulo);
 
 class TRLQGenVar : public TDialogoMarco {
 public:
