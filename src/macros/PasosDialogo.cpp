@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "macros/FicheroParametrosDialogo.h"
 #include "macros/FicherosUnicos.h"
 #include "macros/Historico.h"
 #include "macros/Macro.h"
@@ -24,9 +25,16 @@ void EscribirFicheroRepeticion(const std::string& nombre, const std::string& tex
     files::WriteFileAtomically(fichero, texto);
 }
 
-std::string FicheroRepeticion(const std::string& nombre) {
+std::string FicheroRepeticion(const std::string& nombre, const std::string& cabecera) {
     const std::string fichero = CarpetaTemporal() + nombre;
-    return !CarpetaTemporal().empty() && files::FileExists(fichero) ? fichero : std::string();
+    if (CarpetaTemporal().empty() || !files::FileExists(fichero)) return {};
+    if (cabecera.empty()) return fichero;
+    std::string bytes;
+    if (!files::ReadWholeFile(fichero, bytes)) return {};
+    LectorParametros l;
+    l.AbrirTexto(bytes, fichero);
+    std::string primera;
+    return l.LeerLineaNoVacia(primera) && primera.starts_with(cabecera) ? fichero : std::string();
 }
 
 bool AgregarAccionDialogo(int codigo, const std::string& titulo, const std::string& texto) {

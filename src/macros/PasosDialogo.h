@@ -14,7 +14,9 @@ void GrabarPasoDialogo(const std::string& texto, const std::string& palabra);
 // ("~macroCalVar.txt") in the temporary folder with the text.
 void EscribirFicheroRepeticion(const std::string& nombre, const std::string& texto);
 // The path of a repeat-last file when it exists ("Repetir anterior"), else "".
-std::string FicheroRepeticion(const std::string& nombre);
+// Given a header, only a file whose first line begins with it: the file that
+// another dialog shares was not last written by this one.
+std::string FicheroRepeticion(const std::string& nombre, const std::string& cabecera = {});
 
 // Unless macro files run or the history replays, and only while the history
 // is on: the text goes to NombreFicheroAccion(titulo); an entry of the same

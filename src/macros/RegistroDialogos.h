@@ -40,6 +40,9 @@ public:
     // Shows the filled dialog: modally (true when accepted) or, for a dialog
     // reopened without waiting, on screen on its own (false).
     virtual bool Mostrar() = 0;
+    // The dialog's settings writer: its text as it stands into the file; the
+    // path written, "" when the dialog has no writer or wrote nothing.
+    virtual std::string GuardarInformacion(const std::string&) { return {}; }
 };
 
 struct ContextoDialogo {

@@ -1,6 +1,5 @@
 #include "restructure/AgrBin.h"
 
-#include <algorithm>
 
 #include "formula/CompNomVar.h"
 #include "macros/FicheroParametrosDialogo.h"
@@ -87,14 +86,6 @@ std::vector<int> CandidatasAgrBin() {
     for (int i = 0; i < NumVariables(); ++i)
         if (Agrupable(i)) r.push_back(i);
     return r;
-}
-
-bool EsTextoAgrBin(const LineasPaso& lineas) {
-    const auto seccion = std::find_if(lineas.begin(), lineas.end(),
-                                      [](const std::string& l) { return Recortado(l) == kSeccionColumnas; });
-    if (seccion == lineas.end()) return false;
-    const auto fin = std::find_if(seccion + 1, lineas.end(), [](const std::string& l) { return Recortado(l).empty(); });
-    return lineas.end() - fin > 2 && !Recortado(*(fin + 2)).empty();
 }
 
 void TAgrBin::Restablecer() {

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "macros/RegistroDialogos.h"
 #include "transform/MarcoDialogo.h"
 
 inline constexpr const char* kTituloAgrBin = "Agrupar binarias";
@@ -18,10 +17,6 @@ const TDescriptorDialogo& DescriptorAgrBin();
 
 // Categorical and numeric (metric or ordinal) variables, in study order.
 std::vector<int> CandidatasAgrBin();
-
-// The steps of "Agrupar binarias" that this dialog wrote, told from those of
-// the TURF combinations: a grouping value after the new variable's name.
-bool EsTextoAgrBin(const LineasPaso& lineas);
 
 class TAgrBin : public TDialogoMarco {
 public:

@@ -223,9 +223,11 @@ const TDescriptorDialogo& DescriptorFusionEsp() {
     static const TDescriptorDialogo d{
         .titulo = kTituloFusionEsp,
         .cabecera = kCabeceraFusionEsp,
+        .palabra = "fusion",
+        .interprete = true,
         .codigo = 20,
         .nuncaSobrescribir = true,
-        .orden = {PasoAceptacion::Validacion, PasoAceptacion::Trabajo, PasoAceptacion::Refrescos,
+        .orden = {PasoAceptacion::Validacion, PasoAceptacion::Trabajo, PasoAceptacion::PasoMacro, PasoAceptacion::Refrescos,
                   PasoAceptacion::Modificado, PasoAceptacion::Historico, PasoAceptacion::Modal,
                   PasoAceptacion::Cerrar}};
     return d;

@@ -43,9 +43,11 @@ const TDescriptorDialogo& DescriptorUnirVarVar() {
     static const TDescriptorDialogo d{
         .titulo = kTituloUnirVarVar,
         .cabecera = kCabeceraUnirVarVar,
-        .interprete = false,
+        .palabra = "unirvar",
+        .interprete = true,
         .codigo = 104,
-        .orden = {PasoAceptacion::Validacion, PasoAceptacion::Trabajo, PasoAceptacion::TablaVariables,
+        .orden = {PasoAceptacion::Validacion, PasoAceptacion::Trabajo, PasoAceptacion::PasoMacro,
+                  PasoAceptacion::TablaVariables,
                   PasoAceptacion::Rejilla, PasoAceptacion::Arbol, PasoAceptacion::Modificado, PasoAceptacion::Modal,
                   PasoAceptacion::Historico, PasoAceptacion::Cerrar}};
     return d;

@@ -49,7 +49,7 @@ const TDescriptorDialogo& DescriptorDepurarFich() {
         .titulo = kTituloDepurarFich,
         .cabecera = kCabeceraDepurarFich,
         .palabra = "normal",
-        .interprete = false,
+        .interprete = true,
         .codigo = 8,
         .orden = {PasoAceptacion::Validacion, PasoAceptacion::PasoMacro, PasoAceptacion::Ocultar,
                   PasoAceptacion::Trabajo, PasoAceptacion::Modal, PasoAceptacion::Historico, PasoAceptacion::Cerrar}};

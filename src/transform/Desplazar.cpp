@@ -103,7 +103,7 @@ const TDescriptorDialogo& DescriptorDesplazar() {
         .titulo = kTituloDesplazar,
         .cabecera = kCabeceraDesplazar,
         .palabra = "desplazar",
-        .interprete = false,
+        .interprete = true,
         .codigo = 28,
         .nuncaSobrescribir = true,
         .orden = {PasoAceptacion::Validacion, PasoAceptacion::Trabajo, PasoAceptacion::PasoMacro,

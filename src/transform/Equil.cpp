@@ -124,7 +124,7 @@ const TDescriptorDialogo& DescriptorEquilibrar() {
     static const TDescriptorDialogo d{.titulo = kTituloEquilibrar,
                                       .cabecera = kCabeceraEquilibrar,
                                       .palabra = "mac",
-                                      .interprete = false,
+                                      .interprete = true,
                                       .codigo = 1,
                                       .nuncaSobrescribir = true,
                                       .orden = {P::Validacion, P::Ocultar, P::PasoMacro, P::Trabajo,

@@ -86,7 +86,7 @@ const TDescriptorDialogo& DescriptorFormatoFijo() {
         .titulo = kTituloFormatoFijo,
         .cabecera = kCabeceraFormatoFijo,
         .palabra = "formfijodec",
-        .interprete = false,
+        .interprete = true,
         .codigo = 92,
         .nuncaSobrescribir = true,
         .orden = {PasoAceptacion::Validacion, PasoAceptacion::Trabajo, PasoAceptacion::PasoMacro,

@@ -106,7 +106,7 @@ const TDescriptorDialogo& DescriptorIdentReg() {
         .titulo = kTituloIdentReg,
         .cabecera = kCabeceraIdentReg,
         .palabra = "identreg",
-        .interprete = false,
+        .interprete = true,
         .codigo = 103,
         .orden = {PasoAceptacion::Validacion, PasoAceptacion::PasoMacro, PasoAceptacion::Ocultar,
                   PasoAceptacion::Trabajo, PasoAceptacion::Modificado, PasoAceptacion::Refrescos,

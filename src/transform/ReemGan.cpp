@@ -77,7 +77,7 @@ const TDescriptorDialogo& DescriptorReemGan() {
     static const TDescriptorDialogo d{.titulo = kTituloReemGan,
                                       .cabecera = kCabeceraReemGan,
                                       .palabra = "codaut",
-                                      .interprete = false,
+                                      .interprete = true,
                                       .codigo = 32,
                                       .repeticion = kRepeticionReem,
                                       .nuncaSobrescribir = true,

@@ -8,6 +8,7 @@
 #include "macros/FicheroParametrosDialogo.h"
 #include "restructure/AgrBin.h"
 #include "restructure/BinariVar.h"
+#include "restructure/Turf.h"
 
 namespace {
 
@@ -164,8 +165,7 @@ TEST_F(Agrupar, TheSettingsTextIsToldFromTheTurfCombinations) {
     g.Nombre = "GRUPO";
     constexpr const char* kTexto = "Agrupar binarias\n\nVariables de columnas\nA\nB\nC\n\nGRUPO\n1\n";
     EXPECT_EQ(g.Texto(), kTexto);
-    EXPECT_TRUE(EsTextoAgrBin(LineasDeTexto(kTexto)));
-    EXPECT_FALSE(EsTextoAgrBin(LineasDeTexto("Agrupar binarias\n\nVariables de columnas\nA\n\nTURF\n\n")));
+    EXPECT_FALSE(EsTextoTurf(LineasDeTexto(kTexto)));
     TAgrBin leido;
     LectorParametros l;
     l.AbrirTexto(kTexto);

@@ -2,17 +2,22 @@
 // Shared set-up of the transformation tests: the macro tests' private folder,
 // settings, temporary folder and recording shell, a current study built in a
 // few lines and a history that is on.
+#include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../macros/MacrosTestSupport.h"
 #include "formula/CompiladorCompartido.h"
+#include "macros/EjecutarMacro.h"
 #include "macros/Historico.h"
 #include "macros/Macro.h"
 #include "model/Variable.h"
 #include "model/VariableValores.h"
 #include "platform/ByteStream.h"
+#include "shell/GestionEstudios.h"
+#include "study/FicheroEstudio.h"
 
 class TransformPrueba : public MacrosTest {
 protected:
@@ -87,6 +92,30 @@ protected:
         const std::string libreria = Ruta("grabada.mac");
         EXPECT_TRUE(TMacro::IniciarGrabacion(libreria));
         return libreria;
+    }
+
+    // The current study's image as its file stores it.
+    std::string BytesEstudio() {
+        ByteWriter w;
+        EXPECT_TRUE(GuardarEstudioEnStream(E(), w, true));
+        return w.Bytes();
+    }
+    // The study after a dialog run by hand while a macro recorded it, and
+    // after that macro replayed on the study as it was before the hand run;
+    // both runs start from the study as its file gives it back.
+    std::pair<std::string, std::string> AManoYPorMacro(const std::function<void()>& aMano) {
+        const std::string antes = Ruta("antes.kcx");
+        EXPECT_TRUE(GuardarEstudio(E(), antes, true));
+        EXPECT_TRUE(AbrirEstudio(E(), antes));
+        const std::string libreria = Grabar();
+        aMano();
+        TMacro::DetenerGrabacion();
+        const std::string hecho = BytesEstudio();
+        EXPECT_TRUE(AbrirEstudio(E(), antes));
+        const ResultadoMacro r = EjecutarMacro(libreria);
+        EXPECT_TRUE(r.completa) << MensajeParada(r);
+        EXPECT_EQ(r.pasos, 1) << Leer(libreria);
+        return {hecho, BytesEstudio()};
     }
 
     std::unique_ptr<THistorico> historico_;

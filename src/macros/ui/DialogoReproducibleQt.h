@@ -2,8 +2,9 @@
 // The factory through which a Qt dialog joins the macro registry
 // (macros/RegistroDialogos.h). By default it creates the dialog with the main
 // window as owner, reads the file with its AbrirInformacion (answering bool),
-// runs btnAceptarClick and counts the step done when the dialog accepted; a
-// dialog that differs gives its own steps:
+// runs btnAceptarClick and counts the step done when the dialog accepted, and
+// writes its text with GuardarInformacion (or GuardarDefinicion, GuardarFichero);
+// a dialog that differs gives its own steps:
 //
 //   const RegistroDialogoMacro kMacro({.cabecera = "Biserial", .palabra = "corbis", .codigo = 56,
 //       .crear = Reproducible<TformCorBiPunDlg>({.aceptar = [](TformCorBiPunDlg& d, const ContextoDialogo&) {
@@ -11,6 +12,8 @@
 //           d.btnAceptarClick();
 //       }})});
 #include <QDialog>
+#include <concepts>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -26,6 +29,8 @@ struct PasosDialogo {
     std::function<std::unique_ptr<T>(const ContextoDialogo&)> crear{};
     // The settings reader; by default the dialog's AbrirInformacion.
     std::function<bool(T&, const std::string&)> leer{};
+    // The settings writer; by default the dialog's GuardarInformacion.
+    std::function<void(T&, const std::string&)> guardar{};
     // The accept; by default btnAceptarClick.
     std::function<void(T&, const ContextoDialogo&)> aceptar{};
     // After an accepted run, or an opened dialog that ended with OK.
@@ -57,6 +62,23 @@ public:
         const bool aceptado = dialogo_->result() == QDialog::Accepted;
         if (aceptado && pasos_.despues) pasos_.despues(*dialogo_, contexto_);
         return aceptado;
+    }
+
+    std::string GuardarInformacion(const std::string& fichero) override {
+        if (pasos_.guardar) {
+            pasos_.guardar(*dialogo_, fichero);
+        } else if constexpr (requires(T& d) { { d.GuardarInformacion(fichero) } -> std::same_as<std::string>; }) {
+            return dialogo_->GuardarInformacion(fichero);
+        } else if constexpr (requires(T& d) { d.GuardarInformacion(fichero); }) {
+            dialogo_->GuardarInformacion(fichero);
+        } else if constexpr (requires(T& d) { d.GuardarDefinicion(fichero); }) {
+            dialogo_->GuardarDefinicion(fichero);
+        } else if constexpr (requires(T& d) { d.GuardarFichero(fichero); }) {
+            dialogo_->GuardarFichero(fichero);
+        } else {
+            return {};
+        }
+        return std::filesystem::exists(fichero) ? fichero : std::string();
     }
 
     bool Mostrar() override {

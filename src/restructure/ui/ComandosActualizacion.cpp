@@ -28,11 +28,11 @@ const RegistroComandoMenu kFusionEsp({.menu = kMenu, .posicion = 63,
                                       .nombre = QStringLiteral("omFusionEsp"), .accion = AbrirModal<TFormFusionEsp>,
                                       .habilitado = DialogoLibre});
 
-// The history replays it; no macro step is recorded.
 const RegistroDialogoMacro kMacroFusionEsp({.cabecera = kCabeceraFusionEsp,
+                                            .palabra = DescriptorFusionEsp().palabra,
                                             .codigo = DescriptorFusionEsp().codigo,
                                             .crear = Reproducible<TFormFusionEsp>(),
-                                            .interprete = false});
+                                            .interprete = DescriptorFusionEsp().interprete});
 
 const RegistroComandoMenu kAnaVarArc({.menu = kMenu, .posicion = 64, .texto = QStringLiteral("Re&cuperar variable"),
                                       .nombre = QStringLiteral("omRecuperarVariable"),

@@ -49,11 +49,11 @@ const RegistroComandoMenu kAgrBin({.menu = kMenu, .posicion = 39, .texto = QStri
                                    .nombre = QStringLiteral("omAgrBin"), .accion = AbrirModal<TformAgrBinDlg>,
                                    .habilitado = DialogoLibre});
 
-// Shares its first line with the TURF combinations.
+// Shares its first line with the TURF combinations, whose recogniser claims
+// their steps by their ELEMENTOS line: the others are this dialog's.
 const RegistroDialogoMacro kMacroAgrBin({.cabecera = kCabeceraAgrBin,
                                          .palabra = DescriptorAgrBin().palabra,
                                          .codigo = DescriptorAgrBin().codigo,
-                                         .crear = Reproducible<TformAgrBinDlg>(),
-                                         .reconoce = EsTextoAgrBin});
+                                         .crear = Reproducible<TformAgrBinDlg>()});
 
 }  // namespace

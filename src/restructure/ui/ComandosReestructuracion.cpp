@@ -23,8 +23,8 @@ const RegistroComandoMenu kUnirVarVar({.menu = kMenu, .posicion = 11, .texto = Q
                                        .nombre = QStringLiteral("omUnirVarVar"), .accion = AbrirModal<TFormUnirVarVar>,
                                        .habilitado = DialogoLibre});
 
-// Recorded by the history only.
 const RegistroDialogoMacro kMacroUnirVarVar({.cabecera = kCabeceraUnirVarVar,
+                                             .palabra = DescriptorUnirVarVar().palabra,
                                              .codigo = DescriptorUnirVarVar().codigo,
                                              .crear = Reproducible<TFormUnirVarVar>(),
                                              .interprete = DescriptorUnirVarVar().interprete});

@@ -158,7 +158,9 @@ void TFormCopRegVar::Montar() {
     QPushButton* restablecer = BotonDialogo("Restablecer", "btnRest", this, true);
     QPushButton* abrir = BotonDialogo("Abrir información", "botoObrir", this, true);
     QPushButton* guardar = BotonDialogo("Guardar información", "botoGuardar", this, true);
-    btnRep_->setVisible(CurrentWorkspace().ModoCentroCalculo && !FicheroRepeticion(kRepeticionCopRegVar).empty());
+    // The summary table writes the same file: only this dialog's settings are offered.
+    btnRep_->setVisible(CurrentWorkspace().ModoCentroCalculo &&
+                        !FicheroRepeticion(kRepeticionCopRegVar, kCabeceraCopRegVar).empty());
     auto* barra = new QHBoxLayout;
     for (QPushButton* b : {propiedades, seleccionar, restablecer, abrir, guardar, btnRep_}) barra->addWidget(b);
     barra->addStretch();
@@ -324,7 +326,7 @@ void TFormCopRegVar::btnRestClick() {
 }
 
 void TFormCopRegVar::btnRepClick() {
-    const std::string fichero = FicheroRepeticion(kRepeticionCopRegVar);
+    const std::string fichero = FicheroRepeticion(kRepeticionCopRegVar, kCabeceraCopRegVar);
     if (!fichero.empty()) AbrirInformacion(fichero);
 }
 

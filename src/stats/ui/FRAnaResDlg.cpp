@@ -39,10 +39,12 @@ bool TformAnaResDlg::AbrirInformacion(const std::string& fichero) {
     return leida;
 }
 
-void TformAnaResDlg::GuardarFichero(const std::string& fichero) {
+std::string TformAnaResDlg::GuardarInformacion(const std::string& fichero) {
     analisis_.Tipo = static_cast<TipoResiduo>(TipoRes());
-    analisis_.GuardarInformacion(fichero);
+    return analisis_.GuardarInformacion(fichero);
 }
+
+void TformAnaResDlg::GuardarFichero(const std::string& fichero) { GuardarInformacion(fichero); }
 
 void TformAnaResDlg::btnAceptarClick() {
     analisis_.Tipo = static_cast<TipoResiduo>(TipoRes());

@@ -14,6 +14,7 @@ public:
 
     void btnAceptarClick() override;
     bool AbrirInformacion(const std::string& fichero);
+    std::string GuardarInformacion(const std::string& fichero);
     TAnalisisResiduos& Analisis() { return analisis_; }
     // The item of "Tipo de residuos" checked.
     int TipoRes() const;

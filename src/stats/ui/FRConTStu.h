@@ -18,13 +18,14 @@ public:
 
     void btnAceptarClick() override;
     bool AbrirInformacion(const std::string& fichero);
+    std::string GuardarInformacion(const std::string& fichero) { return contraste_.GuardarInformacion(fichero); }
     TContrasteTStudent& Contraste() { return contraste_; }
     QRadioButton* radioMedias() const { return radioMedias_; }
     QRadioButton* radioDep() const { return radioDep_; }
 
 protected:
     bool LeerFichero(const std::string& fichero) override { return AbrirInformacion(fichero); }
-    void GuardarFichero(const std::string& fichero) override { contraste_.GuardarInformacion(fichero); }
+    void GuardarFichero(const std::string& fichero) override { GuardarInformacion(fichero); }
 
 private:
     // The choices from the mode, with the rule that percentages are independent.

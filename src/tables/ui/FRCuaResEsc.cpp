@@ -240,6 +240,9 @@ const RegistroDialogoMacro kMacro({.cabecera = kCabeceraCuadroResumen, .palabra 
                                    .codigo = kCodigoCuadroResumenEscalas,
                                    .crear = Reproducible<TFormCuaResEsc>({.crear = [](const ContextoDialogo&) {
                                        return std::make_unique<TFormCuaResEsc>(PropietarioReproduccion(), 0);
+                                   },
+                                   .guardar = [](TFormCuaResEsc& d, const std::string& f) {
+                                       d.Definicion().Escritor().Guardar(f, kCabeceraCuadroResumen);
                                    }}),
                                    .reconoce = EsTextoCuadroResumenEscalas});
 

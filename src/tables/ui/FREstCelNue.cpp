@@ -11,6 +11,7 @@
 #include "macros/FicheroParametrosDialogo.h"
 #include "macros/PasosDialogo.h"
 #include "macros/ui/DialogoReproducibleQt.h"
+#include "platform/Files.h"
 #include "shell/ShellServices.h"
 #include "shell/ui/Traductor.h"
 #include "study/EstudioActual.h"
@@ -199,6 +200,9 @@ const RegistroDialogoMacro kMacro({.cabecera = kCabeceraEstadisticosCelda, .pala
                                    .crear = Reproducible<TFormEstCelNue>({.crear = [](const ContextoDialogo&) {
                                        return std::make_unique<TFormEstCelNue>(PropietarioReproduccion(), nullptr,
                                                                                nullptr, 1, 1, 2, 1, false, false);
+                                   },
+                                   .guardar = [](TFormEstCelNue& d, const std::string& f) {
+                                       files::WriteFileAtomically(f, TextoEstadisticosCelda(d.Estado()));
                                    }})});
 
 }  // namespace

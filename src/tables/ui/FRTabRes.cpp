@@ -18,6 +18,7 @@
 #include "macros/ui/DialogoReproducibleQt.h"
 #include "macros/ui/DialogosInformacion.h"
 #include "model/Variable.h"
+#include "platform/Files.h"
 #include "shell/ui/Botones.h"
 #include "shell/ui/ComandosMenu.h"
 #include "shell/ui/FRPrinc.h"
@@ -294,6 +295,9 @@ const RegistroDialogoMacro kMacro({.cabecera = kCabeceraCuadroResumen, .palabra 
                                    .codigo = kCodigoCuadroResumen,
                                    .crear = Reproducible<TFormTabRes>({.crear = [](const ContextoDialogo&) {
                                        return std::make_unique<TFormTabRes>(PropietarioReproduccion());
+                                   },
+                                   .guardar = [](TFormTabRes& d, const std::string& f) {
+                                       files::WriteFileAtomically(f, d.Texto());
                                    }})});
 
 const RegistroComandoMenu kCuadroResumen1({.menu = QStringLiteral("C.C."),

@@ -163,6 +163,7 @@ const RegistroDialogoMacro kMacroGrupos(
                                                      d->PrepararReapertura();
                                                  return d;
                                              },
+                                         .guardar = [](TformGrpCal& d, const std::string& f) { d.Definicion().Guardar(f); },
                                          .despues = [](TformGrpCal&, const ContextoDialogo&) { ColorearPanelReproduccion(); }}),
      .disponible = GruposCalculoDisponibles});
 

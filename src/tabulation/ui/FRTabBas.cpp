@@ -15,6 +15,7 @@
 #include "macros/ui/DialogoReproducibleQt.h"
 #include "macros/ui/DialogosInformacion.h"
 #include "model/Variable.h"
+#include "platform/Files.h"
 #include "shell/ShellServices.h"
 #include "shell/Traduccion.h"
 #include "shell/ui/ComandosMenu.h"
@@ -355,7 +356,10 @@ std::vector<int> TformBasesTabBas::Bases() const {
 
 namespace {
 
-const RegistroDialogoMacro kMacro({.cabecera = kTituloTabulacionBasica, .crear = Reproducible<TformTabBas>()});
+const RegistroDialogoMacro kMacro({.cabecera = kTituloTabulacionBasica,
+                                   .crear = Reproducible<TformTabBas>({.guardar = [](TformTabBas& d, const std::string& f) {
+                                       files::WriteFileAtomically(f, TextoDefinicionTablaBasica(d.Definicion()));
+                                   }})});
 
 const RegistroComandoMenu kMenu({.menu = QStringLiteral("Ta&bulación"), .posicion = 90, .texto = QStringLiteral("&Básica..."),
                                  .nombre = QStringLiteral("omTabBas"),

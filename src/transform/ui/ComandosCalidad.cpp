@@ -45,7 +45,7 @@ const RegistroDialogoMacro kMacroDepurarFich({.cabecera = kCabeceraDepurarFich,
                                               .palabra = DescriptorDepurarFich().palabra,
                                               .codigo = DescriptorDepurarFich().codigo,
                                               .crear = Reproducible<TformDepurarFich>(),
-                                              .interprete = false});
+                                              .interprete = DescriptorDepurarFich().interprete});
 
 const RegistroComandoMenu kRepararEst({.menu = kMenuTransformacion, .submenu = QStringLiteral("C&odificar"),
                                        .posicion = 300, .texto = QStringLiteral("# Reparar codificaciones realizadas"),

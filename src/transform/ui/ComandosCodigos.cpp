@@ -39,7 +39,6 @@ const RegistroComandoMenu kIdentReg({.menu = kMenu, .posicion = 41, .texto = QSt
                                      .nombre = QStringLiteral("omIdentReg"), .accion = AbrirModal<TFormIdentReg>,
                                      .habilitado = DialogoLibre});
 
-// The interpreter passes its steps over; the history replays them.
 const RegistroDialogoMacro kMacroIdentReg({.cabecera = kCabeceraIdentReg,
                                            .palabra = DescriptorIdentReg().palabra,
                                            .codigo = DescriptorIdentReg().codigo,

@@ -24,7 +24,6 @@ const RegistroComandoMenu kEquilibrar({.menu = kMenu, .posicion = 60, .texto = Q
                                            },
                                        .habilitado = EquilibrarLibre});
 
-// Recorded by the macro recorder and the history; the interpreter passes its steps over.
 const RegistroDialogoMacro kMacroEquilibrar({.cabecera = kCabeceraEquilibrar,
                                              .palabra = DescriptorEquilibrar().palabra,
                                              .codigo = DescriptorEquilibrar().codigo,

@@ -30,7 +30,6 @@ const RegistroComandoMenu kDesplazar({.menu = kMenu, .posicion = 51, .texto = QS
                                       .nombre = QStringLiteral("omDesplazar"), .accion = AbrirModal<TformDesplazar>,
                                       .habilitado = DialogoLibre});
 
-// The interpreter passes its steps over; the history replays them.
 const RegistroDialogoMacro kMacroDesplazar({.cabecera = kCabeceraDesplazar,
                                             .palabra = DescriptorDesplazar().palabra,
                                             .codigo = DescriptorDesplazar().codigo,

@@ -42,7 +42,6 @@ const RegistroDialogoMacro kMacroReem({.cabecera = kCabeceraReem,
                                        .palabra = DescriptorReem().palabra,
                                        .codigo = DescriptorReem().codigo,
                                        .crear = Reproducible<TformReem>()});
-// The interpreter passes its steps over; the history replays them.
 const RegistroDialogoMacro kMacroReemGan({.cabecera = kCabeceraReemGan,
                                           .palabra = DescriptorReemGan().palabra,
                                           .codigo = DescriptorReemGan().codigo,

@@ -36,7 +36,10 @@ const char* const kTextosUnidades[] = {"Unidades", "Segundos", "Minutos", "Horas
 const char kFiltroEstudios[] = "Estudios Quorva Tolmire 4.0 (*.qtv)|*.qtv|Todos los archivos (*.*)|*.*";
 
 const RegistroDialogoMacro kMacro({.cabecera = TCodAut::kCabecera, .palabra = TCodAut::kPalabra,
-                                   .codigo = TCodAut::kCodigoAccion, .crear = Reproducible<TformCodAut>()});
+                                   .codigo = TCodAut::kCodigoAccion,
+                                   .crear = Reproducible<TformCodAut>({.guardar = [](TformCodAut& d, const std::string& f) {
+                                       d.Modelo().GuardarInformacion(f);
+                                   }})});
 
 // A filter of the dialogs' "name|pattern|name|pattern" form as Qt writes it.
 QString FiltroQt(const char* filtro) {

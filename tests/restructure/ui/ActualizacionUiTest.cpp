@@ -268,4 +268,23 @@ TEST_F(ActualizacionUi, CopiesWithDataAreRecordedAsAMacroStepThatTheInterpreterR
     EXPECT_EQ(NumVariables(), 10);
 }
 
+TEST_F(ActualizacionUi, AMacroRecordedFromTheAddDialogAddsTheDataAsTheDialogDid) {
+    const auto [aMano, porMacro] = AManoYPorMacro([this] {
+        TFormFusionEsp d(nullptr);
+        d.show();
+        ASSERT_TRUE(d.CargarFichero(fichero_));
+        Elegir(*d.lbVarsAct(), {1});
+        d.btnDerClick();
+        Elegir(*d.lbVarsFus(), {0});
+        d.botoSelFusClick();
+        Elegir(*d.lbVarsFus(), {3});
+        d.btnPasIzqClick();
+        d.EditNoLoc()->setText(QStringLiteral("NADA"));
+        d.btnAceptarClick();
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+    });
+    EXPECT_EQ(Columna(IndiceVariable("M_MARCA")), (std::vector<std::string>{"C;A", "-", "NADA"}));
+    EXPECT_TRUE(porMacro == aMano);
+}
+
 }  // namespace

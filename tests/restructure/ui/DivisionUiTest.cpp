@@ -187,7 +187,7 @@ TEST_F(DivisionUi, SharedFirstLinesAndCodesGoToTheDialogThatWroteThem) {
     }
     // A normalisation or TURF text is not this dialog's.
     for (const LineasPaso& ajeno : {LineasPaso{"Normalizar", "", "Variables de columnas", "M", ""},
-                                    LineasPaso{"Agrupar binarias", "", "Variables de columnas", "A", "", "T", ""}}) {
+                                    LineasPaso{"Agrupar binarias", "", "Variables de columnas", "A", "", "T", "", "ELEMENTOS=2"}}) {
         const DestinoDialogo d = DialogoDePaso(ajeno);
         EXPECT_TRUE(d.dialogo == nullptr || (d.dialogo->codigo != 24 && d.dialogo->codigo != 7) ||
                     d.despacho == Despacho::Omitir)

@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -19,11 +20,14 @@
 #include "macros/EjecutarMacro.h"
 #include "macros/ReproducirHistorico.h"
 #include "model/ui/ImageListBox.h"
+#include "platform/Files.h"
+#include "platform/TempFolder.h"
 #include "restructure/ui/FRAgrupRegVar.h"
 #include "restructure/ui/FRCopRegVar.h"
 #include "shell/ShellServices.h"
 #include "shell/ui/FRPrinc.h"
 #include "study/AbrirEstudio.h"
+#include "study/Workspace.h"
 
 namespace {
 
@@ -164,6 +168,24 @@ TEST_F(SubficheroUi, TheGroupedDialogSetsItsVariablesAndWritesOneRecordPerGroup)
     ActivarEstudio(&EstudioActual());
     EXPECT_EQ(t.NumRegistros(), 2);
     EXPECT_EQ(t.NombreVariable(1), "P1_2_1");
+}
+
+// The summary table writes the same repeat-last file: "Repetir anterior"
+// offers only the settings that this dialog left there.
+TEST_F(SubficheroUi, RepetirAnteriorOffersOnlyTheSettingsThisDialogLeft) {
+    CurrentWorkspace().ModoCentroCalculo = true;
+    const std::string repeticion = CarpetaTemporal() + kRepeticionCopRegVar;
+    const auto visible = [] {
+        TFormCopRegVar d(nullptr);
+        return !d.findChild<QPushButton*>(QStringLiteral("btnRep"))->isHidden();
+    };
+    ASSERT_TRUE(files::WriteFileAtomically(repeticion, "Cuadro resumen tipo 2\n0\n\nBases\nMatriz\n\n"));
+    EXPECT_FALSE(visible());
+    TCopRegVar copia;
+    copia.Fijas = {"ID"};
+    ASSERT_TRUE(files::WriteFileAtomically(repeticion, copia.Texto()));
+    EXPECT_TRUE(visible());
+    CurrentWorkspace().ModoCentroCalculo = false;
 }
 
 }  // namespace

@@ -207,4 +207,24 @@ TEST_F(UnirVarUi, ThePickListOpensBelowOrAboveTheCellAndClosesWithoutAChoice) {
     EXPECT_FALSE(otra.isVisible());
 }
 
+TEST_F(UnirVarUi, AMacroRecordedFromTheBlocksDialogJoinsAsTheDialogDid) {
+    const auto [aMano, porMacro] = AManoYPorMacro([] {
+        TFormUnirVarVar d(nullptr);
+        d.show();
+        d.listboxVar()->item(4)->setSelected(false);
+        d.listboxVar()->item(1)->setSelected(true);
+        d.listboxVar()->item(0)->setSelected(true);
+        d.BotoAfegirBlocClick();
+        QTimer::singleShot(0, [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* lista = qobject_cast<TformLisTip*>(w); lista && lista->isVisible()) lista->Elegir(1);
+        });
+        d.btnListip()->click();
+        d.btnAceptarClick();
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+    });
+    EXPECT_EQ(Columna(IndiceVariable("$UNMARCA_0")), (std::vector<std::string>{"3", "", "&"}));
+    EXPECT_TRUE(porMacro == aMano);
+}
+
 }  // namespace

@@ -1,5 +1,5 @@
-// "Desplazar variables" as a person uses it, and replayed by the history;
-// the macro interpreter passes its steps over.
+// "Desplazar variables" as a person uses it, and replayed by a macro and the
+// history.
 #include <QListWidget>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -61,7 +61,7 @@ TEST_F(DesplazarUi, TheChosenVariablesGoOverUpToAHundredAndRestablecerBringsThem
     EXPECT_NE(d.result(), QDialog::Accepted);
 }
 
-TEST_F(DesplazarUi, TheHistoryReplaysWhatWasDoneByHandAndTheInterpreterPassesItOver) {
+TEST_F(DesplazarUi, AMacroAndTheHistoryReplayWhatWasDoneByHand) {
     const std::string libreria = Grabar();
     {
         TformDesplazar d(nullptr);
@@ -83,14 +83,16 @@ TEST_F(DesplazarUi, TheHistoryReplaysWhatWasDoneByHandAndTheInterpreterPassesItO
 
     const ResultadoMacro m = EjecutarMacro(libreria);
     EXPECT_TRUE(m.completa) << MensajeParada(m);
-    EXPECT_EQ(NumVariables(), 5);
+    ASSERT_EQ(NumVariables(), 7);
+    EXPECT_EQ(Nombres()[5], "$VENTAS_2");
+    EXPECT_EQ(Columna(5), ventas);
 
     ASSERT_EQ(historico_->Acciones().size(), 1U);
     const ResultadoHistorico h = EjecutarAcciones(*historico_, {0});
     EXPECT_TRUE(h.completa) << MensajeParadaHistorico(h);
-    ASSERT_EQ(NumVariables(), 7);
-    EXPECT_EQ(Nombres()[5], "$VENTAS_2");
-    EXPECT_EQ(Columna(5), ventas);
+    ASSERT_EQ(NumVariables(), 9);
+    EXPECT_EQ(Nombres()[7], "$VENTAS_3");
+    EXPECT_EQ(Columna(7), ventas);
 }
 
 }  // namespace

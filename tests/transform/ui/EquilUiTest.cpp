@@ -247,4 +247,18 @@ TEST_F(EquilUi, TheHistoryReplaysDirectQuotasInOneBatchWithoutTheWindow) {
     EXPECT_EQ(Columna(IndiceVariable("$PESO_1")), pesos);
 }
 
+TEST_F(EquilUi, AMacroRecordedFromTheDialogBalancesTheStudyAsTheDialogDid) {
+    const auto [aMano, porMacro] = AManoYPorMacro([&] {
+        TformEquilNueva d(nullptr);
+        Elegir(d, {0, 1});
+        d.btnActClick();
+        QGuiApplication::clipboard()->setText(QStringLiteral("10\r\n20\r\n30\r\n15\r\n15\r\n10\r\n"));
+        d.botoApegarClick();
+        d.btnAceptarClick();
+        EXPECT_EQ(d.result(), QDialog::Accepted);
+    });
+    EXPECT_GE(IndiceVariable("$PESO_1"), 0);
+    EXPECT_TRUE(porMacro == aMano);
+}
+
 }  // namespace

@@ -1,5 +1,5 @@
 // "Identificar varible registro a registro" as a person uses it, and its
-// entry replayed by the history (the macro interpreter passes its steps over).
+// entry replayed by the history and by a macro.
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QLineEdit>

@@ -151,16 +151,15 @@ TEST_F(ReemUi, AMacroAndTheHistoryReplayWhatWasDoneByHand) {
         Valores(p1_, {"1", "2;3", ""});
     };
 
-    // The interpreter runs the replacement and passes the accumulation over.
+    // The interpreter runs both.
     reponer();
     const ResultadoMacro macro = EjecutarMacro(libreria);
     EXPECT_TRUE(macro.completa) << MensajeParada(macro);
     EXPECT_EQ(Columna(IndiceVariable("X")), x);
     EXPECT_EQ(Columna(p1_), p1);
-    EXPECT_LT(IndiceVariable("M"), 0);
+    EXPECT_EQ(Columna(IndiceVariable("M")), m);
 
-    EliminarVariable(IndiceVariable("X"));
-    Valores(p1_, {"1", "2;3", ""});
+    reponer();
     ASSERT_EQ(historico_->Acciones().size(), 2u);
     EXPECT_EQ(historico_->Acciones()[0].titulo, "Reemplazar datos");
     EXPECT_EQ(historico_->Acciones()[1].codigo, 32);
