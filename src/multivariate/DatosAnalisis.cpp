@@ -114,6 +114,14 @@ void Sustituir(DatosAnalisis& d, const Sumas& sumas) {
 
 }  // namespace
 
+PeticionDatosAnalisis PeticionPorCodigos(const std::vector<int>& variables, int valores) {
+    PeticionDatosAnalisis p;
+    p.variables = variables;
+    p.perdidos = valores == 1 ? PerdidosAnalisis::SustituirMedia : PerdidosAnalisis::EliminarRegistro;
+    p.columnasPorCodigo = true;
+    return p;
+}
+
 std::unique_ptr<TMatDouble> ReservarMatrizAnalisis(std::int64_t columnas, std::int64_t filas) {
     auto m = std::make_unique<TMatDouble>(columnas, filas);
     if (m->Columnas() != columnas || m->Filas() != filas) throw std::bad_alloc();

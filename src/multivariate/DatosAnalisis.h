@@ -36,6 +36,10 @@ struct PeticionDatosAnalisis {
     std::string progreso = "Obteniendo valores de las variables";
 };
 
+// The analysed variables with one 0/1 column per code of a coded one, and
+// the dialogs' missing-value choice (0 drop, 1 substitute).
+PeticionDatosAnalisis PeticionPorCodigos(const std::vector<int>& variables, int valores);
+
 struct ColumnaDatos {
     int variable = -1;   // the study variable it comes from
     int codigo = -1;     // the code index of a 0/1 column; -1 a value column

@@ -22,8 +22,6 @@ constexpr double kSinGrupo = 1.0E300;
 
 std::string Titulo() { return Traducir(kTituloDiscri); }
 
-bool Codificada(int tipo) { return tipo == 1 || tipo == 2 || tipo == 14; }
-
 // The columns without any valid value (substitution), left out.
 std::vector<std::string> QuitarSinValores(DatosAnalisis& d) {
     std::vector<int> quitar;
@@ -64,12 +62,7 @@ const TDescriptorDialogo& DescriptorDiscri() {
     return d;
 }
 
-std::vector<int> CandidatasDiscri() {
-    return VariablesAnalizables([](const TVariable& v) {
-        const int tipo = v.TipoDato();
-        return tipo == 3 || tipo == 4 || tipo == 13 || (Codificada(tipo) && v.NumCodigos() > 0);
-    });
-}
+std::vector<int> CandidatasDiscri() { return VariablesNumericasOCodificadas(); }
 
 TDiscri::TDiscri() : TDialogoMarco(DescriptorDiscri()) {}
 
@@ -124,10 +117,7 @@ std::optional<TRechazoDialogo> TDiscri::Validar() {
 }
 
 bool TDiscri::ObtenerDatos(const PasadaGrupo& pasada, DatosDiscriminante& d) const {
-    PeticionDatosAnalisis p;
-    p.variables = Variables;
-    p.perdidos = Valores == 1 ? PerdidosAnalisis::SustituirMedia : PerdidosAnalisis::EliminarRegistro;
-    p.columnasPorCodigo = true;
+    const PeticionDatosAnalisis p = PeticionPorCodigos(Variables, Valores);
     d.datos = ConstruirDatosAnalisis(pasada, p);
     if (p.perdidos == PerdidosAnalisis::SustituirMedia) d.sinValores = QuitarSinValores(d.datos);
     // Each kept row's group; a new group may open after an unclassified row.

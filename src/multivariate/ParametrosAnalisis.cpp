@@ -17,6 +17,14 @@ std::vector<int> VariablesAnalizables(const std::function<bool(const TVariable&)
     return v;
 }
 
+std::vector<int> VariablesNumericasOCodificadas() {
+    return VariablesAnalizables([](const TVariable& v) {
+        const int tipo = v.TipoDato();
+        const bool codificada = tipo == 1 || tipo == 2 || tipo == 14;
+        return tipo == 3 || tipo == 4 || tipo == 13 || (codificada && v.NumCodigos() > 0);
+    });
+}
+
 bool LeerTituloColumnas(LectorParametros& l, const std::string& titulo) {
     std::string linea;
     if (l.LeerLineaNoVacia(linea) && linea == kVariablesDeColumnas) return true;
@@ -32,6 +40,16 @@ std::vector<int> LeerVariablesLista(LectorParametros& l, const std::string& noEn
         if (i >= 0 && std::find(v.begin(), v.end(), i) == v.end()) v.push_back(i);
     }
     return v;
+}
+
+bool LeerInicioColumnas(LectorParametros& l, const std::string& cabecera, const std::string& rechazo,
+                        const std::string& titulo, const std::function<void()>& restablecer,
+                        std::vector<int>& variables) {
+    if (!l.LeerCabecera(cabecera, rechazo, titulo)) return false;
+    restablecer();
+    if (!LeerTituloColumnas(l, titulo)) return false;
+    variables = LeerVariablesLista(l, Traducir("No se ha encontrado la variable de columna"), titulo);
+    return true;
 }
 
 bool LeerEnteroParametro(LectorParametros& l, const std::string& titulo, int& valor) {

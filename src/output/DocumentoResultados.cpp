@@ -203,6 +203,16 @@ void DocumentoResultados::VolcarLineas() {
     AgregarTexto(todas);
 }
 
+void DocumentoResultados::AgregarLineasFijas(const std::vector<std::string>& lineas) {
+    std::string html = "<font name=\"Lucida Console\" ><pre>";
+    for (const std::string& l : lineas) {
+        if (Espejo()) Espejo()->Texto(l);
+        html += EscaparHtml(l);
+        html += kFinLinea;
+    }
+    AgregarHtml(html + "</pre></font>");
+}
+
 bool DocumentoResultados::AgregarImagen(std::string datos, int alineacion, bool registrar) {
     if (Espejo()) Espejo()->Imagen(datos);
     const std::string fichero = CrearFicheroTemporal(kPrefijoImagen, &contadorImagenes_, ExtensionImagen(datos), datos);

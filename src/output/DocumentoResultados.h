@@ -107,6 +107,8 @@ public:
     void NuevaPagina();
     void AgregarLinea(std::string linea);
     void VolcarLineas();
+    // Lines kept as they are, in a monospaced block (plain lines in Office).
+    void AgregarLineasFijas(const std::vector<std::string>& lineas);
     // Takes the picture's bytes; alineacion 0 left, 1 centre, 2 right. False
     // when no picture file could be made (nothing is written then).
     bool AgregarImagen(std::string datos, int alineacion, bool registrar);

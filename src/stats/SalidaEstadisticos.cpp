@@ -68,6 +68,23 @@ void SalidaGrabada::AgregarTabla(const RejillaTexto& rejilla, std::string_view t
     }
 }
 
+void SalidaResultados::AgregarLineasFijas(const std::vector<std::string>& lineas) {
+    documento_.AgregarLineasFijas(lineas);
+}
+
+void SalidaResultados::AgregarImagen(std::string_view titulo, std::string datos) {
+    documento_.AgregarImagenTitulada(titulo, std::move(datos));
+}
+
+void SalidaGrabada::AgregarLineasFijas(const std::vector<std::string>& lineas) {
+    for (const std::string& l : lineas) Anotar("fijo", l);
+}
+
+void SalidaGrabada::AgregarImagen(std::string_view titulo, std::string datos) {
+    Anotar("imagen", titulo);
+    imagenes_.push_back(std::move(datos));
+}
+
 std::vector<std::string> SalidaGrabada::Errores() const {
     std::vector<std::string> errores;
     for (const std::string& l : lineas_)

@@ -39,6 +39,10 @@ public:
     // The grid under the title (none when empty), named nombre.
     virtual void AgregarTabla(const RejillaTexto& rejilla, std::string_view titulo, std::string_view nombre,
                               bool mostrar) = 0;
+    // Lines kept as they are, in a monospaced block.
+    virtual void AgregarLineasFijas(const std::vector<std::string>& lineas) = 0;
+    // A picture (PNG bytes) centred under its title, outside any block.
+    virtual void AgregarImagen(std::string_view titulo, std::string datos) = 0;
 
     // The work grid transposed: its rows become columns, its fixed columns
     // stay, and every grupo data columns of a row become one cell whose
@@ -78,6 +82,8 @@ public:
     void NuevaPagina() override;
     void AgregarTabla(const RejillaTexto& rejilla, std::string_view titulo, std::string_view nombre,
                       bool mostrar) override;
+    void AgregarLineasFijas(const std::vector<std::string>& lineas) override;
+    void AgregarImagen(std::string_view titulo, std::string datos) override;
 
 private:
     DocumentoResultados& documento_;
@@ -85,7 +91,8 @@ private:
 
 // Keeps every call as one line: "bloque 3", "titulo T", "texto ...",
 // "error ...", "tabla T|nombre" followed by one line per grid row, cells
-// joined by "|" (cell line breaks as they stand), "fin bloque".
+// joined by "|" (cell line breaks as they stand), "fijo ..." per monospaced
+// line, "imagen T" (its bytes kept apart), "fin bloque".
 class SalidaGrabada : public SalidaEstadisticos {
 public:
     explicit SalidaGrabada(ModoSalida modo = ModoSalida::Html) : modo_(modo) {}
@@ -102,8 +109,11 @@ public:
     void NuevaPagina() override { lineas_.emplace_back("pagina"); }
     void AgregarTabla(const RejillaTexto& rejilla, std::string_view titulo, std::string_view nombre,
                       bool mostrar) override;
+    void AgregarLineasFijas(const std::vector<std::string>& lineas) override;
+    void AgregarImagen(std::string_view titulo, std::string datos) override;
 
     const std::vector<std::string>& Lineas() const { return lineas_; }
+    const std::vector<std::string>& Imagenes() const { return imagenes_; }
     // The blocks still open.
     int BloquesAbiertos() const { return abiertos_; }
     std::vector<std::string> Errores() const;
@@ -113,5 +123,6 @@ private:
 
     ModoSalida modo_;
     std::vector<std::string> lineas_;
+    std::vector<std::string> imagenes_;
     int abiertos_ = 0;
 };

@@ -1,13 +1,21 @@
 #include "multivariate/ui/ControlesMultivariante.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <string>
 
 QRadioButton* RadioAnalisis(const char* nombre, const char* texto, QWidget* padre) {
     auto* r = new QRadioButton(QString::fromUtf8(texto), padre);
     r->setObjectName(QString::fromLatin1(nombre));
     return r;
+}
+
+QCheckBox* CasillaAnalisis(const char* nombre, const char* texto, QWidget* padre) {
+    auto* c = new QCheckBox(QString::fromUtf8(texto), padre);
+    c->setObjectName(QString::fromLatin1(nombre));
+    return c;
 }
 
 QGroupBox* GrupoValoresPerdidos(QWidget* padre, QRadioButton*& eliminar, QRadioButton*& sustituir) {
@@ -18,4 +26,27 @@ QGroupBox* GrupoValoresPerdidos(QWidget* padre, QRadioButton*& eliminar, QRadioB
     columna->addWidget(eliminar);
     columna->addWidget(sustituir);
     return grupo;
+}
+
+QGroupBox* GrupoRadios(const char* nombre, const char* titulo, std::initializer_list<const char*> textos,
+                       QWidget* padre, std::vector<QRadioButton*>& botones) {
+    QGroupBox* grupo = controles::Grupo(nombre, titulo, padre);
+    auto* columna = new QVBoxLayout(grupo);
+    botones.clear();
+    for (const char* texto : textos) {
+        const std::string boton = std::string(nombre) + std::to_string(botones.size());
+        botones.push_back(RadioAnalisis(boton.c_str(), texto, grupo));
+        columna->addWidget(botones.back());
+    }
+    return grupo;
+}
+
+int RadioMarcado(const std::vector<QRadioButton*>& botones) {
+    for (std::size_t i = 0; i < botones.size(); ++i)
+        if (botones[i]->isChecked()) return static_cast<int>(i);
+    return 0;
+}
+
+void MarcarRadio(const std::vector<QRadioButton*>& botones, int indice) {
+    if (indice >= 0 && indice < static_cast<int>(botones.size())) botones[static_cast<std::size_t>(indice)]->setChecked(true);
 }
