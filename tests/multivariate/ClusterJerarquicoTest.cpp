@@ -15,6 +15,7 @@
 
 #include "../output/ImpresionPrueba.h"
 #include "../support/EstudioPrueba.h"
+#include "FixturesPrueba.h"
 #include "ReferenciaMultivariante.h"
 #include "multivariate/ClusterJerarquico.h"
 #include "multivariate/DendrogramaCluster.h"
@@ -193,7 +194,7 @@ TEST_F(ClusterPrueba, TheThreeDistancesFollowTheirFormulas) {
 TEST_F(ClusterPrueba, TheFourMethodsJoinAsRDoesOnTheFixture) {
     const EsperadosMultivariante esperados;
     const TablaReferencia datos = LeerTablaReferencia("hclust_data.tsv");
-    if (esperados.Vacio() || datos.Filas() == 0) GTEST_SKIP() << "no fixtures";
+    if (esperados.Vacio() || datos.Filas() == 0) OMITIR_SIN_FIXTURE("fixture missing");
     const int n = datos.Filas();
     const auto m = MatrizDeTabla(datos, {0, 1});
     struct Caso {
