@@ -298,7 +298,7 @@ TEST_F(ClusterPrueba, TheMembershipVariableHoldsTheCutAtTheObjectsRecords) {
     EntradaCluster e = Entrada(m, 4, 1);
     e.registros = {0, 1, 3, 4};
     e.crearVariable = true;
-    for (const char* nombre : {"GRUPOS_2", "GRUPOS_21"}) {
+    for (const char* nombre : {"GRUPOS_2", "GRUPOS_2_1"}) {
         SalidaGrabada s;
         ResultadoCluster r;
         ASSERT_TRUE(ClusterJerarquico(e, s, r));
