@@ -11,6 +11,7 @@
 
 #include "model/Lists.h"
 #include "model/Misc.h"
+#include "model/OrdenRadix.h"
 #include "model/StringUtils.h"
 #include "model/TypeCodes.h"
 #include "model/Variable.h"
@@ -183,7 +184,11 @@ ListaFrecuencias ListaDeValores(std::vector<double> valores, const std::vector<d
     lista.clear();
     const bool unitarios = std::all_of(pesos.begin(), pesos.end(), [](double w) { return w == 1.0; });
     if (unitarios) {
-        std::sort(valores.begin(), valores.end());
+        // By radix: the order std::sort gives, in linear time; -0 counts as 0.
+        std::vector<std::uint64_t> claves(valores.size());
+        for (std::size_t i = 0; i < valores.size(); ++i) claves[i] = ClaveOrdenReal(valores[i] == 0.0 ? 0.0 : valores[i]);
+        OrdenarPorRadix<char>(claves, nullptr);
+        for (std::size_t i = 0; i < valores.size(); ++i) valores[i] = RealDeClaveOrden(claves[i]);
         for (std::size_t i = 0; i < valores.size();) {
             std::size_t j = i + 1;
             while (j < valores.size() && valores[j] == valores[i]) ++j;

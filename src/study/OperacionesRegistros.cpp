@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "formula/Evaluador.h"
+#include "model/OrdenRadix.h"
 #include "model/StringUtils.h"
 #include "model/VariableValores.h"
 #include "platform/Cp1252.h"
@@ -175,35 +176,11 @@ std::vector<std::uint64_t> CodigosDeClave(const ClaveOrden& c, const std::vector
     return codigos;
 }
 
-// LSD radix sort of the positions by their codes, eight bits a pass; a pass
-// whose digit is the same for every record is left out.
+// The positions in the order of their codes, ties in their own order.
 void OrdenarPorCodigos(std::vector<int>& orden, const std::vector<std::uint64_t>& codigos) {
-    const std::size_t n = orden.size();
-    std::vector<std::uint64_t> clave(n);
-    for (std::size_t i = 0; i < n; ++i) clave[i] = codigos[static_cast<std::size_t>(orden[i])];
-    std::vector<std::array<std::uint32_t, 256>> cuentas(8);
-    for (auto& c : cuentas) c.fill(0);
-    for (const std::uint64_t v : clave)
-        for (std::size_t d = 0; d < 8; ++d) ++cuentas[d][(v >> (8 * d)) & 0xFF];
-    std::vector<std::uint64_t> otraClave(n);
-    std::vector<int> otroOrden(n);
-    for (std::size_t d = 0; d < 8; ++d) {
-        std::array<std::uint32_t, 256>& cuenta = cuentas[d];
-        if (cuenta[(clave[0] >> (8 * d)) & 0xFF] == n) continue;
-        std::uint32_t suma = 0;
-        for (std::uint32_t& c : cuenta) {
-            const std::uint32_t aqui = c;
-            c = suma;
-            suma += aqui;
-        }
-        for (std::size_t i = 0; i < n; ++i) {
-            const std::uint32_t destino = cuenta[(clave[i] >> (8 * d)) & 0xFF]++;
-            otraClave[destino] = clave[i];
-            otroOrden[destino] = orden[i];
-        }
-        clave.swap(otraClave);
-        orden.swap(otroOrden);
-    }
+    std::vector<std::uint64_t> clave(orden.size());
+    for (std::size_t i = 0; i < orden.size(); ++i) clave[i] = codigos[static_cast<std::size_t>(orden[i])];
+    OrdenarPorRadix(clave, &orden);
 }
 
 void OrdenarPorTextos(std::vector<int>& orden, const ClaveOrden& c, const std::vector<std::uint8_t>& sinEfecto,

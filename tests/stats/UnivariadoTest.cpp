@@ -2,10 +2,14 @@
 // survey and the accuracy sets, the quartile and mode rules, the texts of the
 // descriptives column and of the frequency table, and the dialog's settings
 // text, checks and windows per pass.
-#include <algorithm>
-#include <cmath>
-#include <fstream>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <fstream>
+#include <random>
 
 #include "FixturesPrueba.h"
 #include "../support/EstudioPrueba.h"
@@ -135,6 +139,33 @@ TEST(UnivariadoPrecision, LargeMeansWithSmallSpreadKeepTenDigits) {
         const std::string k = std::string(set) + ".double.";
         EXPECT_NEAR(d.media, esperado[k + "mean"], 1e-10 * esperado[k + "mean"]) << set;
         EXPECT_NEAR(d.desviacion, esperado[k + "sd_n1"], 1e-10 * esperado[k + "sd_n1"]) << set;
+    }
+}
+
+// More distinct values than the hash holds: the list sorted by radix is the
+// one std::sort gives (negatives, tiny and huge magnitudes, repeats, -0 as 0).
+TEST(UnivariadoLista, ManyDistinctValuesListInTheOrderOfASort) {
+    std::mt19937 azar(7);
+    std::normal_distribution<double> normal(0.0, 1.0);
+    std::vector<double> valores;
+    for (int i = 0; i < 20000; ++i) valores.push_back(normal(azar) * std::pow(10.0, i % 13 - 6));
+    for (int i = 0; i < 500; ++i) valores.push_back(static_cast<double>(i % 7) - 3.0);
+    valores.insert(valores.end(), {-0.0, 0.0, -1e300, 1e300, 4.9e-324, -4.9e-324});
+    std::vector<double> ordenados = valores;
+    for (double& x : ordenados) x = x == 0.0 ? 0.0 : x;
+    std::sort(ordenados.begin(), ordenados.end());
+    ListaFrecuencias esperada;
+    for (std::size_t i = 0; i < ordenados.size();) {
+        std::size_t j = i;
+        while (j < ordenados.size() && ordenados[j] == ordenados[i]) ++j;
+        esperada.push_back({ordenados[i], {}, static_cast<double>(j - i)});
+        i = j;
+    }
+    const ListaFrecuencias lista = ListaDeValores(valores, std::vector<double>(valores.size(), 1.0));
+    ASSERT_EQ(lista.size(), esperada.size());
+    for (std::size_t i = 0; i < lista.size(); ++i) {
+        EXPECT_EQ(std::bit_cast<std::uint64_t>(lista[i].valor), std::bit_cast<std::uint64_t>(esperada[i].valor)) << i;
+        EXPECT_EQ(lista[i].frecuencia, esperada[i].frecuencia) << i;
     }
 }
 
