@@ -1,9 +1,13 @@
 #include "centre/RangosRLQ.h"
 
+#include <map>
 #include <new>
 
+#include "centre/FicherosCentro.h"
 #include "centre/NombresRLQ.h"
+#include "shell/ShellServices.h"
 #include "model/Variable.h"
+#include "platform/Files.h"
 #include "shell/Traduccion.h"
 #include "study/ConsultasEstudio.h"
 #include "study/EstudioActual.h"
@@ -73,7 +77,13 @@ bool TRangosRLQ::LeerCabecera(LectorParametros& l) {
     return l.LeerLineaNoVacia(linea) && linea == kCabeceraRangosRLQ;
 }
 
+std::optional<ClaveRLQ> TRangosRLQ::Inicial() const {
+    if (!EsPuntuacionRLQ(VariableInicial)) return std::nullopt;
+    return LeerPuntuacionRLQ(VariableInicial);
+}
+
 std::optional<TRechazoDialogo> TRangosRLQ::Validar() {
+    if (EscribirLibreria && !Inicial()) return Rechazar(Traducir("Debe elegir la variable inicial"), Titulo());
     if (!EnOtras)
         for (const int i : Indices())
             if (TipoVariable(EstudioActual(), i) == kTipoCategoria)
@@ -96,4 +106,51 @@ std::vector<int> TRangosRLQ::Destinos(const std::vector<int>& fuentes) const {
         destinos.push_back(d);
     }
     return destinos;
+}
+
+std::string TRangosRLQ::TextoLibreria() const {
+    const std::optional<ClaveRLQ> inicial = Inicial();
+    if (!inicial) return {};
+    // The highest brand and item of each generation.
+    std::map<int, ClaveRLQ> tamanos;
+    for (const int i : VariablesRLQ()) {
+        const std::string& nombre = Var(i).Nombre();
+        if (!EsPuntuacionRLQ(nombre)) continue;
+        const ClaveRLQ c = *LeerPuntuacionRLQ(nombre);
+        ClaveRLQ& t = tamanos[c.generacion];
+        t.marca = std::max(t.marca, c.marca);
+        t.item = std::max(t.item, c.item);
+    }
+    std::string texto;
+    std::vector<std::string> llamadas;
+    TRangosRLQ bloque;
+    bloque.Tipo = Tipo;
+    bloque.Descendente = Descendente;
+    bloque.EnOtras = EnOtras;
+    bloque.Especiales = Especiales;
+    for (const auto& [g, t] : tamanos)
+        for (int i = inicial->item; i <= t.item; ++i) {
+            const std::string nombre = "RLQ" + std::to_string(g) + "_Items" + std::to_string(i);
+            bloque.Variables.clear();
+            for (int m = inicial->marca; m <= t.marca; ++m) bloque.Variables.push_back(NombrePuntuacionRLQ(g, m, i));
+            texto += "<MACRO " + nombre + ">\n" + bloque.Texto() + "</MACRO>\n";
+            llamadas.push_back("CALL " + nombre);
+        }
+    texto += std::string("<MACRO ") + kBloqueEjecutarRangos + ">\n";
+    for (const std::string& l : llamadas) texto += l + "\n";
+    return texto + "</MACRO>\n";
+}
+
+std::string TRangosRLQ::GuardarLibreria() const {
+    const std::string fichero = NombreFicheroCentro(CarpetaEstudioActual(), kPrefijoLibreriaRangos, ".mac", MomentoActual());
+    if (!files::WriteFileAtomically(fichero, TextoLibreria())) {
+        MostrarError(Traducir("No se puede crear el archivo") + " " + fichero, Titulo());
+        return {};
+    }
+    return fichero;
+}
+
+bool TRangosRLQ::Trabajar() {
+    if (EscribirLibreria && GuardarLibreria().empty()) return false;
+    return TRangos::Trabajar();
 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "centre/NombresRLQ.h"
 #include "transform/Rang.h"
 
 class TVariable;
@@ -23,14 +24,35 @@ int MarcaMayorRLQ();
 // The table settings a rank variable takes over from its score variable.
 void CopiarAjustesTabla(const TVariable& origen, TVariable& destino);
 
+inline constexpr const char* kPrefijoLibreriaRangos = "RLQ_Rango";
+inline constexpr const char* kBloqueEjecutarRangos = "RLQ_EXE";
+
 class TRangosRLQ : public TRangos {
 public:
-    // Mean ranks are not the default here: "De mayor a menor", "En otras".
+    // The defaults here: "De mayor a menor", "En otras".
     TRangosRLQ();
 
+    // "Variable Inicial" and "Última Variable" (the last bounds nothing).
+    std::string VariableInicial{};
+    std::string VariableFinal{};
+    // The accept from the button also writes the dated library; a replay does not.
+    bool EscribirLibreria = false;
+
     std::optional<TRechazoDialogo> Validar() override;
+
+    // The library over the study's score variables (RLQgg_mm_ii) from the
+    // initial variable's item and brand on: one "Rangos RLQ" block per
+    // generation and item, with this dialog's options, then "RLQ_EXE"
+    // calling them in order.
+    std::string TextoLibreria() const;
+    // Writes it to the dated file in the study's folder: its path, or ""
+    // after the message.
+    std::string GuardarLibreria() const;
+    // The inicial variable read as a score name; none when there is none.
+    std::optional<ClaveRLQ> Inicial() const;
 
 protected:
     bool LeerCabecera(LectorParametros& lector) override;
     std::vector<int> Destinos(const std::vector<int>& fuentes) const override;
+    bool Trabajar() override;
 };

@@ -58,25 +58,39 @@ std::vector<int> CandidatasRangos() {
 
 void TOrdenRangos::Calcular(const std::vector<double>& valores, std::vector<double>& rangos) {
     const std::size_t n = valores.size();
-    orden_.resize(n);
-    std::iota(orden_.begin(), orden_.end(), 0U);
-    if (descendente_)
-        std::sort(orden_.begin(), orden_.end(), [&](std::uint32_t a, std::uint32_t b) { return valores[a] > valores[b]; });
-    else
-        std::sort(orden_.begin(), orden_.end(), [&](std::uint32_t a, std::uint32_t b) { return valores[a] < valores[b]; });
+    Ordenar(valores);
     rangos.resize(n);
     for (std::size_t s = 0; s < n;) {
         std::size_t fin = s + 1;
-        while (fin < n && valores[orden_[fin]] == valores[orden_[s]]) ++fin;
+        while (fin < n && orden_[fin].valor == orden_[s].valor) ++fin;
         const std::size_t grupo = fin - s;
         if (tipo_ == TipoRango::Rangos && grupo > 1) {
             Sortear(s, grupo, rangos);
         } else {
             const double rango = tipo_ == TipoRango::Repeticion ? static_cast<double>(s + 1)
                                                                 : static_cast<double>(s) + static_cast<double>(grupo + 1) / 2.0;
-            for (std::size_t k = s; k < fin; ++k) rangos[orden_[k]] = rango;
+            for (std::size_t k = s; k < fin; ++k) rangos[orden_[k].posicion] = rango;
         }
         s = fin;
+    }
+}
+
+// Ascending (or descending) and stable, so the earlier of equal values comes
+// first; a record's few values sort in place by insertion.
+void TOrdenRangos::Ordenar(const std::vector<double>& valores) {
+    const std::size_t n = valores.size();
+    orden_.resize(n);
+    for (std::size_t k = 0; k < n; ++k) orden_[k] = {descendente_ ? -valores[k] : valores[k], static_cast<std::uint32_t>(k)};
+    const auto menor = [](const Posicionado& a, const Posicionado& b) { return a.valor < b.valor; };
+    if (n > kInsercionHasta) {
+        std::stable_sort(orden_.begin(), orden_.end(), menor);
+        return;
+    }
+    for (std::size_t k = 1; k < n; ++k) {
+        const Posicionado x = orden_[k];
+        std::size_t j = k;
+        for (; j > 0 && menor(x, orden_[j - 1]); --j) orden_[j] = orden_[j - 1];
+        orden_[j] = x;
     }
 }
 
@@ -88,7 +102,7 @@ void TOrdenRangos::Sortear(std::size_t desde, std::size_t n, std::vector<double>
         std::size_t p = posicion(azar_);
         while (tomado_[p]) p = posicion(azar_);
         tomado_[p] = 1;
-        rangos[orden_[k]] = static_cast<double>(desde + p + 1);
+        rangos[orden_[k].posicion] = static_cast<double>(desde + p + 1);
     }
 }
 
@@ -188,10 +202,19 @@ void TRangos::CalcularRangos() {
     const std::vector<int> fuentes = Indices();
     const std::vector<int> destinos = Destinos(fuentes);
     std::vector<ColumnaNumerica> entrada;
-    std::vector<ColumnaNumerica> salida;
+    std::vector<ColumnaNumerica> otras;
+    // Ranks written in place go into the column read: a record's values are all read before its ranks go in.
+    std::vector<ColumnaNumerica*> salida;
+    entrada.reserve(fuentes.size());
+    otras.reserve(fuentes.size());
+    for (const int f : fuentes) entrada.push_back(LeerColumnaNumerica(f));
     for (std::size_t k = 0; k < fuentes.size(); ++k) {
-        entrada.push_back(LeerColumnaNumerica(fuentes[k]));
-        salida.push_back(destinos[k] == fuentes[k] ? entrada.back() : LeerColumnaNumerica(destinos[k]));
+        if (destinos[k] == fuentes[k]) {
+            salida.push_back(&entrada[k]);
+        } else {
+            otras.push_back(LeerColumnaNumerica(destinos[k]));
+            salida.push_back(&otras.back());
+        }
     }
     TOrdenRangos orden(Tipo, Descendente, azar_);
     std::vector<double> valores;
@@ -215,12 +238,14 @@ void TRangos::CalcularRangos() {
                 }
                 cuales.push_back(k);
             }
-            registros.push_back(r);
-            ranqueados.push_back(static_cast<int>(valores.size()));
+            if (Tipo == TipoRango::Quenouille) {
+                registros.push_back(r);
+                ranqueados.push_back(static_cast<int>(valores.size()));
+            }
             orden.Calcular(valores, rangos);
             for (std::size_t j = 0; j < cuales.size(); ++j) {
-                salida[cuales[j]].valores[i] = rangos[j];
-                salida[cuales[j]].especiales[i] = 0;
+                salida[cuales[j]]->valores[i] = rangos[j];
+                salida[cuales[j]]->especiales[i] = 0;
             }
             progreso.Avanzar();
         }
@@ -230,12 +255,12 @@ void TRangos::CalcularRangos() {
         for (std::size_t j = 0; j < registros.size(); ++j) {
             const auto i = static_cast<std::size_t>(registros[j]);
             const double centro = (ranqueados[j] + 1) / 2.0;
-            for (ColumnaNumerica& c : salida)
-                if (!c.especiales[i]) c.valores[i] = centro - c.valores[i];
+            for (ColumnaNumerica* c : salida)
+                if (!c->especiales[i]) c->valores[i] = centro - c->valores[i];
             progreso.Avanzar();
         }
     }
-    for (std::size_t k = 0; k < destinos.size(); ++k) EscribirColumnaNumerica(destinos[k], salida[k].valores);
+    for (std::size_t k = 0; k < destinos.size(); ++k) EscribirColumnaNumerica(destinos[k], salida[k]->valores);
 }
 
 bool TRangos::Trabajar() {

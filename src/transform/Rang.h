@@ -35,12 +35,18 @@ public:
     void Calcular(const std::vector<double>& valores, std::vector<double>& rangos);
 
 private:
+    struct Posicionado {
+        double valor;  // negated for the descending order
+        std::uint32_t posicion;
+    };
+    static constexpr std::size_t kInsercionHasta = 32;
+    void Ordenar(const std::vector<double>& valores);
     void Sortear(std::size_t desde, std::size_t n, std::vector<double>& rangos);
 
     TipoRango tipo_;
     bool descendente_;
     std::mt19937& azar_;
-    std::vector<std::uint32_t> orden_{};
+    std::vector<Posicionado> orden_{};
     std::vector<std::uint8_t> tomado_{};
 };
 

@@ -10,7 +10,10 @@
 #include "FixturesPrueba.h"
 #include "RutasPrueba.h"
 #include "../transform/TablaReferencia.h"
+#include "centre/FicherosCentro.h"
 #include "centre/RangosRLQ.h"
+
+#include <filesystem>
 #include "model/Variable.h"
 
 namespace {
@@ -214,6 +217,69 @@ TEST_F(RangosRLQ, EveryRuleOrderAndSpecialChoiceAgreesWithTheReferenceRanks) {
         }
         EXPECT_EQ(distintos, 0) << clave;
     }
+}
+
+}  // namespace
+
+namespace {
+
+class LibreriaRangos : public CentroPrueba {};
+
+TEST_F(LibreriaRangos, BlocksPerGenerationAndItemFromTheInitialVariable) {
+    Puntuaciones(1, 3, 2);
+    Variable("$RLQ01_01_01_1", 3);  // rank variables are no score variables
+    TRangosRLQ r;
+    r.VariableInicial = "RLQ01_01_01";
+    const std::string opciones = "\n0\n1\n1\n0\n</MACRO>\n";
+    const std::string bloque1 = "<MACRO RLQ1_Items1>\nRangos RLQ\n\nVariables de columnas\nRLQ01_01_01\nRLQ01_02_01\n"
+                                "RLQ01_03_01\n" + opciones;
+    const std::string bloque2 = "<MACRO RLQ1_Items2>\nRangos RLQ\n\nVariables de columnas\nRLQ01_01_02\nRLQ01_02_02\n"
+                                "RLQ01_03_02\n" + opciones;
+    EXPECT_EQ(r.TextoLibreria(),
+              bloque1 + bloque2 + "<MACRO RLQ_EXE>\nCALL RLQ1_Items1\nCALL RLQ1_Items2\n</MACRO>\n");
+    r.VariableInicial = "RLQ01_02_02";
+    EXPECT_EQ(r.TextoLibreria(),
+              "<MACRO RLQ1_Items2>\nRangos RLQ\n\nVariables de columnas\nRLQ01_02_02\nRLQ01_03_02\n" + opciones +
+                  "<MACRO RLQ_EXE>\nCALL RLQ1_Items2\n</MACRO>\n");
+
+    // A second generation gets its blocks too, from the same brand and item on;
+    // block names carry no leading zeros, variable lines do.
+    Puntuaciones(2, 3, 10);
+    const std::string t = r.TextoLibreria();
+    for (const char* n : {"<MACRO RLQ2_Items2>", "<MACRO RLQ2_Items10>", "RLQ02_03_10\n", "CALL RLQ1_Items2\nCALL RLQ2_Items2\n"})
+        EXPECT_NE(t.find(n), std::string::npos) << n;
+    EXPECT_EQ(t.find("RLQ02_01_"), std::string::npos);
+}
+
+TEST_F(LibreriaRangos, TheDatedLibraryNeverOverwritesAndNeedsAnInitialVariable) {
+    Puntuaciones(1, 2, 1);
+    E().NombreFichero = Ruta("ola1.kcx");
+    const MomentoFichero m{5, 3, 2024, 9, 7, 3};
+    EXPECT_EQ(NombreFicheroCentro(CarpetaEstudioActual(), "RLQ_Tab", ".txt", m), Ruta("RLQ_Tab532024_973.txt"));
+    Escribir("RLQ_Tab532024_973.txt", "otra");
+    Escribir("RLQ_Tab532024_973_2.txt", "otra");
+    EXPECT_EQ(NombreFicheroCentro(CarpetaEstudioActual(), "RLQ_Tab", ".txt", m), Ruta("RLQ_Tab532024_973_3.txt"));
+    E().NombreFichero.clear();
+    EXPECT_EQ(NombreFicheroCentro(CarpetaEstudioActual(), "RLQ_Rango", ".mac", m), "RLQ_Rango532024_973.mac");
+
+    E().NombreFichero = Ruta("ola1.kcx");
+    TRangosRLQ sin;
+    sin.EscribirLibreria = true;
+    EXPECT_FALSE(sin.Aceptar());
+    EXPECT_EQ(Errores().back(), "Cálculo de rangos R.L.Q.|Debe elegir la variable inicial");
+    TRangosRLQ con;
+    con.EscribirLibreria = true;
+    con.VariableInicial = "RLQ01_01_01";
+    ASSERT_TRUE(con.Aceptar());
+    std::vector<std::string> librerias;
+    for (const auto& f : std::filesystem::directory_iterator(carpeta_))
+        if (f.path().filename().string().starts_with("RLQ_Rango")) librerias.push_back(f.path().string());
+    ASSERT_EQ(librerias.size(), 1U);
+    EXPECT_EQ(Leer(librerias[0]), con.TextoLibreria());
+    // The history keeps the dialog's own text, which its reader takes back.
+    ASSERT_EQ(historico_->Acciones().size(), 1U);
+    TRangosRLQ leido;
+    EXPECT_TRUE(leido.AbrirInformacion(historico_->Acciones()[0].fichero));
 }
 
 }  // namespace
