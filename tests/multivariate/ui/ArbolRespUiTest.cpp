@@ -17,6 +17,7 @@
 
 #include "../../transform/TransformPrueba.h"
 #include "../SegmentacionPrueba.h"
+#include "LibreOfficePrueba.h"
 #include "VentanasPrueba.h"
 #include "charts/ui/ChartWidget.h"
 #include "macros/EjecutarMacro.h"
@@ -29,6 +30,7 @@
 #include "multivariate/ui/FRArbolRespDlg.h"
 #include "multivariate/ui/FRGraAnaco.h"
 #include "multivariate/ui/FRInfoNodoResp.h"
+#include "output/ui/ImpresoraQt.h"
 #include "shell/ui/FRPrinc.h"
 #include "tabulation/Tabulacion.h"
 
@@ -159,6 +161,28 @@ TEST_F(ArbolRespUi, TheTreeWindowShowsTheOutlineTheTextAndEachNode) {
     sin.show();
     EXPECT_FALSE(sin.Etiqueta(5)->isVisible()) << "no statistics";
     EXPECT_EQ(sin.height(), 170);
+}
+
+TEST_F(ArbolRespUi, TheTreeWindowPrintsItsTextPageAndItsTreeUnderItsCaption) {
+    const std::string pdf = Ruta("arbol.pdf");
+    FijarArchivoImpresion(QString::fromStdString(pdf));
+    E().Opciones.DecPer = 2;
+    TFormArbolResp v(*ResultadoArbol(false));
+    v.show();
+    v.ImprimirPagina(0);
+    const std::string texto = libreoffice_prueba::Texto(pdf);
+    for (const char* linea : {"A(C1) y B(C1) y C(C1)", "Frecuencia 5", "Total de casos:10"})
+        EXPECT_NE(texto.find(linea), std::string::npos) << linea << "\n" << texto;
+    EXPECT_NE(libreoffice_prueba::Salida("pdfinfo '" + pdf + "'").find("Arbol de respuestas A-C"), std::string::npos);
+
+    std::filesystem::remove(pdf);
+    bool preguntar = true;
+    v.Imprimir(preguntar);
+    EXPECT_EQ(v.Paginas()->currentIndex(), 0) << "the active page comes back";
+    const std::string arbol = libreoffice_prueba::Texto(pdf);
+    EXPECT_NE(arbol.find("C(C1) [5], [50,00%]"), std::string::npos) << "the tree page is printed last\n" << arbol;
+    EXPECT_EQ(arbol.find("Frecuencia 5"), std::string::npos) << arbol;
+    FijarArchivoImpresion({});
 }
 
 TEST_F(ArbolRespUi, TheChartDialogChecksAndRuns) {

@@ -18,8 +18,11 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QThread>
 #include <QTreeWidget>
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "../../transform/TransformPrueba.h"
 #include "../SegmentacionPrueba.h"
@@ -36,6 +39,7 @@
 #include "multivariate/ui/FRSegmenTabla.h"
 #include "multivariate/ui/PaginaArbolSegQt.h"
 #include "output/DocumentoResultados.h"
+#include "output/ImpresionRejillas.h"
 #include "output/ui/ImpresoraQt.h"
 #include "shell/ui/FRPrinc.h"
 #include "tables/ui/PanelRejillaTabla.h"
@@ -266,6 +270,42 @@ TEST_F(ArbolSegUi, TheTableWindowShowsTheTreeAsAnOutline) {
     v.btnImpClick();
     const QString impreso = TextoPdf(pdf_);
     EXPECT_TRUE(impreso.contains(QStringLiteral("1.3.1 [Variable X"))) << impreso.toStdString();
+}
+
+TEST_F(ArbolSegUi, TheTableWindowPrintsItsResultsLevelByLevelAndItsHiddenCodeTable) {
+    TFormPrinc principal;  // its print queue prints the code table
+    TFormArbolSegTabla v(*ResultadoTabla());
+    v.show();
+    EXPECT_TRUE(v.Boton("btnImp")->isEnabled()) << "printing to a file";
+    v.btnImpClick();
+    const QString resultados = TextoPdf(pdf_);
+    const qsizetype raiz = resultados.indexOf(QStringLiteral("Segmento 1\n"));
+    ASSERT_GE(raiz, 0) << resultados.toStdString();
+    qsizetype anterior = raiz;
+    for (const char* segmento : {"Segmento 1.1", "Segmento 1.2", "Segmento 1.3"}) {
+        const qsizetype en = resultados.indexOf(QString::fromLatin1(segmento));
+        EXPECT_GT(en, anterior) << segmento << " after the level above\n" << resultados.toStdString();
+        anterior = en;
+    }
+    EXPECT_TRUE(resultados.contains(QStringLiteral("Jhi² de Pearson")));
+
+    std::filesystem::remove(pdf_.toStdString());
+    v.Pantalla()->setCurrentIndex(2);
+    v.ImprimirTodo();
+    EXPECT_EQ(v.Pantalla()->currentIndex(), 2) << "the page active before comes back";
+    for (int i = 0; i < 2000 && !ColaImpresionPrograma().Vacia(); ++i) {
+        QApplication::processEvents();
+        QThread::msleep(5);
+    }
+    const QString tabla = TextoPdf(pdf_);
+    for (const char* texto : {"Tabla de códigos", "Variable", "Num. código", "X1", "X2", "X3", "C3"})
+        EXPECT_TRUE(tabla.contains(QString::fromUtf8(texto))) << texto << "\n" << tabla.toStdString();
+    EXPECT_FALSE(tabla.contains(QStringLiteral("Segmento 1.1"))) << "the code table is printed last";
+
+    FijarArchivoImpresion({});
+    ASSERT_FALSE(HayImpresoras()) << "the test machine has no printer";
+    TFormArbolSegTabla sinImpresora(*ResultadoTabla());
+    EXPECT_FALSE(sinImpresora.Boton("btnImp")->isEnabled());
 }
 
 }  // namespace
