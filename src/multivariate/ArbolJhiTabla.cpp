@@ -108,7 +108,7 @@ std::unique_ptr<NodoJhiTab> NuevoHijo(NodoJhiTab& padre, std::string etiqueta, s
     return hijo;
 }
 
-void Examinar(DatosJhi& d, NodoJhiTab& nodo, const std::vector<int>& miembros);
+void ExaminarNodo(DatosJhi& d, NodoJhiTab& nodo, const std::vector<int>& miembros);
 
 // One child per code of the best candidate, each examined before the next is made.
 void Dividir(DatosJhi& d, NodoJhiTab& nodo, const std::vector<int>& miembros) {
@@ -131,7 +131,7 @@ void Dividir(DatosJhi& d, NodoJhiTab& nodo, const std::vector<int>& miembros) {
         NodoJhiTab& h = *hijo;
         nodo.hijos.push_back(std::move(hijo));
         std::vector<int> parte = std::move(partes[static_cast<std::size_t>(c)]);
-        Examinar(d, h, parte);
+        ExaminarNodo(d, h, parte);
     }
 }
 
@@ -150,7 +150,7 @@ int MejorCandidata(const NodoJhiTab& nodo) {
     return mejor;
 }
 
-void Examinar(DatosJhi& d, NodoJhiTab& nodo, const std::vector<int>& miembros) {
+void ExaminarNodo(DatosJhi& d, NodoJhiTab& nodo, const std::vector<int>& miembros) {
     d.arbol.nivelMaximo = std::max(d.arbol.nivelMaximo, nodo.nivel);
     nodo.casos = static_cast<int>(miembros.size());
     if (d.a.casosCheck && nodo.casos < d.a.casosMinimos) return;
@@ -248,7 +248,7 @@ ArbolJhiTabla CalcularArbolJhi(const AjustesSegmenTabla& a) {
     std::vector<int> todos(d.registros.size());
     for (std::size_t p = 0; p < todos.size(); ++p) todos[p] = static_cast<int>(p);
     d.arbol.raiz = std::move(raiz);
-    Examinar(d, *d.arbol.raiz, todos);
+    ExaminarNodo(d, *d.arbol.raiz, todos);
     return std::move(d.arbol);
 }
 
