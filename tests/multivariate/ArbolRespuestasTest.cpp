@@ -114,6 +114,9 @@ TEST(ArbolRespuestas, NodesCountTheirRecordsWithWeightsAndTheFirstVariablesStati
     EXPECT_EQ(g2->total, Sumar(s, [&](int r) { return codigo(s.f, 1)(r) && codigo(s.g, 1)(r); }).total);
     EXPECT_EQ(g2->texto, "G(C2) [3], [60,00%]");
     EXPECT_EQ(CondicionNodoResp(*g2), "F(Alto) y G(C2)");
+    EXPECT_EQ(g2->media, 8.0);
+    EXPECT_EQ(g2->desviacion, 0.0) << "equal values: the two records of F = 8";
+    EXPECT_EQ(g2->varianza, 0.0);
     const TNodoResp* h1 = Hijo(*g2, "H(C1)");
     ASSERT_NE(h1, nullptr);
     EXPECT_TRUE(h1->hoja);
