@@ -2,6 +2,7 @@
 // "VUX", shown in the calculation-centre mode) and its dialogs as the macro
 // interpreter and the history of actions replay them.
 #include "centre/ui/FRRLQGenVar.h"
+#include "centre/ui/FRRLQRang.h"
 #include "centre/ui/FRVUXVar.h"
 #include "macros/ui/DialogoReproducibleQt.h"
 #include "shell/ui/ComandosMenu.h"
@@ -28,6 +29,21 @@ const RegistroDialogoMacro kMacroGenerarVariables({.cabecera = kCabeceraTextoIte
                                                    .codigo = DescriptorRLQGenVar().codigo,
                                                    .crear = Reproducible<TFormRLQGenVar>(),
                                                    .interprete = DescriptorRLQGenVar().interprete});
+
+const RegistroComandoMenu kGenerarMacroRangos({.menu = kCentro, .submenu = kRLQ, .posicion = 201,
+                                               .texto = QStringLiteral("Generar Macro Rangos"),
+                                               .nombre = QStringLiteral("omGeneraMacRan"),
+                                               .accion = AbrirModal<TformRLQRang>, .habilitado = DialogoLibre,
+                                               .visible = CentroCalculo});
+
+// The blocks of the rank library and the history's entries rank without writing a library.
+const RegistroDialogoMacro kMacroRangos(
+    {.cabecera = kCabeceraRangosRLQ,
+     .palabra = DescriptorRangosRLQ().palabra,
+     .codigo = DescriptorRangosRLQ().codigo,
+     .crear = Reproducible<TformRLQRang>(
+         {.aceptar = [](TformRLQRang& d, const ContextoDialogo&) { d.Aceptar(false); }}),
+     .interprete = DescriptorRangosRLQ().interprete});
 
 const RegistroComandoMenu kPropiedadesVUX({.menu = kCentro, .submenu = kVUX, .posicion = 249,
                                            .texto = QStringLiteral("Propiedades"),
