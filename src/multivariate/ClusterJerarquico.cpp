@@ -219,11 +219,14 @@ void EscribirGrupos(int variable, const std::vector<int>& registros, const std::
     }
 }
 
+std::string TextoMaximoObjetosCluster(int maximo) {
+    return T("El número de objetos supera el máximo del cluster jerárquico") + " (" + numfmt::IntToStr(maximo) + ")";
+}
+
 bool ClusterJerarquico(const EntradaCluster& e, SalidaEstadisticos& salida, ResultadoCluster& r) {
     r = ResultadoCluster{};
     if (const int maximo = MaxObjetosCluster(e.metodo, e.mostrarDistancias); e.N > maximo) {
-        const std::string texto =
-            T("El número de objetos supera el máximo del cluster jerárquico") + " (" + numfmt::IntToStr(maximo) + ")";
+        const std::string texto = TextoMaximoObjetosCluster(maximo);
         if (e.informe)
             salida.AgregarError(texto);
         else

@@ -47,6 +47,9 @@ inline constexpr const char* kRaizVariableGrupos = "GRUPOS_";
 // True when the tree and every product asked for were made.
 bool ClusterJerarquico(const EntradaCluster& entrada, SalidaEstadisticos& salida, ResultadoCluster& resultado);
 
+// The refusal of more objects than maximo.
+std::string TextoMaximoObjetosCluster(int maximo);
+
 // The name of a new membership variable for k clusters: "GRUPOS_" + k, made unused.
 std::string NombreVariableGrupos(int k);
 // Writes the group of every listed record (its text), records not listed left as they are.

@@ -17,6 +17,7 @@
 #include "../support/EstudioPrueba.h"
 #include "FixturesPrueba.h"
 #include "ReferenciaMultivariante.h"
+#include "SalidaPrueba.h"
 #include "multivariate/ClusterJerarquico.h"
 #include "multivariate/DendrogramaCluster.h"
 #include "multivariate/ResultadosArbolCluster.h"
@@ -64,17 +65,9 @@ protected:
         return e;
     }
     static std::vector<std::string> Tabla(const SalidaGrabada& s, const std::string& nombre) {
-        const auto& l = s.Lineas();
-        std::vector<std::string> filas;
-        auto it = std::find(l.begin(), l.end(), "tabla |" + nombre);
-        if (it == l.end()) return filas;
-        for (++it; it != l.end() && it->find('|') != std::string::npos && it->rfind("tabla ", 0) != 0; ++it)
-            filas.push_back(*it);
-        return filas;
+        return TablaGrabada(s, nombre);
     }
-    static bool Dice(const SalidaGrabada& s, const std::string& linea) {
-        return std::find(s.Lineas().begin(), s.Lineas().end(), linea) != s.Lineas().end();
-    }
+    static bool Dice(const SalidaGrabada& s, const std::string& linea) { return DiceLinea(s, linea); }
     static Filas Recta(const std::vector<double>& x) {
         Filas f;
         for (double v : x) f.push_back({v});
