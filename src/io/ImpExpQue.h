@@ -483,3 +483,10 @@ std::string CondControlVarCuestionario(const ContextoCuestionario& c, int variab
 std::string MensajeControlVarCuestionario(const ContextoCuestionario& c, int variable, int control);
 // The check's action in upper case is "ADVERTIR".
 bool ControlAdvierteVarCuestionario(const ContextoCuestionario& c, int variable, int control);
+
+struct CuestionarioLeido;
+// The reader the study's questionnaire imports use: a questionnaire created
+// for the file (mode 3 with a document, else 1), read, and taken into leido
+// through the accessors above; false with the reason.
+bool LeerCuestionarioParaEstudio(const std::string& fichero, const pugi::xml_document* documento,
+                                 CuestionarioLeido& leido, std::string& razon);

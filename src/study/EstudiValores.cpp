@@ -169,8 +169,10 @@ namespace {
 
 // The texts as EscribirValor stores them; a copy only when some text changes.
 std::span<const std::string> TextosLimpios(std::span<const std::string> textos, std::vector<std::string>& copia) {
+    // One pass over the bytes: find_first_of searches its set for every byte.
     const auto vetado = [](const std::string& t) {
-        return t.find_first_of("\r\n\"") != std::string::npos || t.find("\xC2\x90") != std::string::npos;
+        const bool hay = std::any_of(t.begin(), t.end(), [](char c) { return c == '\r' || c == '\n' || c == '"' || c == '\xC2'; });
+        return hay && (t.find_first_of("\r\n\"") != std::string::npos || t.find("\xC2\x90") != std::string::npos);
     };
     if (std::none_of(textos.begin(), textos.end(), vetado)) return textos;
     copia.reserve(textos.size());

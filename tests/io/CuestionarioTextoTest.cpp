@@ -5,28 +5,15 @@
 #include <filesystem>
 #include <random>
 
+#include "CuestionarioPrueba.h"
 #include "IoTestSupport.h"
 #include "io/ImpExpQue.h"
 #include "platform/Cp1252.h"
 
 namespace {
 
-// ---- the recipe: blocks from their parts, lines ended by CR LF
-std::string Claves(const std::vector<std::string>& lineas) {
-    std::string t;
-    for (const std::string& l : lineas) t += l + "\r\n";
-    return t + "FIN=#\r\n";
-}
-std::string Bloque(const std::string& palabra, const std::string& cuerpo) {
-    return palabra + "\r\n{\r\n" + cuerpo + "}\r\n";
-}
 std::string Visual(const std::vector<std::string>& claves = {}, const std::string& operaciones = "") {
     return Bloque("VISCOMP", Claves(claves) + operaciones);
-}
-// Own keys, then the expression part.
-std::string Expresion(const std::string& palabra, const std::vector<std::string>& propias,
-                      const std::vector<std::string>& expresion) {
-    return Bloque(palabra, Claves(propias) + Claves(expresion));
 }
 std::string Cuestionario(const std::vector<std::string>& definicion, const std::string& variables,
                          const std::vector<std::string>& claves, const std::string& bloques) {

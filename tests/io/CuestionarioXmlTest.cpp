@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "CuestionarioPrueba.h"
 #include "IoTestSupport.h"
 #include "io/ImpExpQue.h"
 #include "platform/Cp1252.h"
@@ -11,15 +12,6 @@
 
 namespace {
 
-std::string E(const std::string& nombre, const std::string& contenido) {
-    return "<" + nombre + ">" + contenido + "</" + nombre + ">";
-}
-std::string Traducciones(const std::string& nombre, const std::vector<std::pair<int, std::string>>& textos) {
-    std::string t;
-    for (const auto& [id, texto] : textos)
-        t += "<t id=\"" + std::to_string(id) + "\">" + E("traduccion", texto) + "</t>";
-    return E(nombre, t);
-}
 // A variable element with every required child; extra goes after them.
 std::string Variable(int id, const std::string& nombre, int tipo, const std::string& extra = "",
                      const std::string& maxim = "") {

@@ -2,11 +2,15 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "IoUiTestSupport.h"
 #include "VentanasPrueba.h"
 #include "io/ImpExpQue.h"
 #include "io/ui/FRSelIdioma.h"
 #include "platform/DocumentoXml.h"
+#include "shell/ui/TiposFichero.h"
+#include "study/EstudioActual.h"
 
 namespace {
 
@@ -64,6 +68,33 @@ TEST_F(CuestionarioUi, AQuestionnaireOfTwoLanguagesAsksWhichToLoad) {
     ASSERT_TRUE(LeerCuestionarioXML(c, dir_ + "/dos.qtx", doc.Documento())) << c.Razon;
     EXPECT_EQ(listadas, (QStringList{"Español(Defecto)", "English"}));
     EXPECT_EQ(VariableCuestionario(c, 0)->TexExt, "Question");
+}
+
+// Open: questionnaire files are offered and replace the study only when read,
+// the open study being offered for saving first.
+TEST_F(CuestionarioUi, OpenBringsInQuestionnaireFiles) {
+    const QString filtros = FiltrosTiposFichero(false);
+    EXPECT_TRUE(filtros.contains("Cuestionarios ZELK (*.que)")) << filtros.toStdString();
+    EXPECT_TRUE(filtros.contains("Estudios Morlen (*.qtx)"));
+    EstudioActual().CrearVariable("VIEJA", 1);
+    MarcarModificado(true);
+    shell_.FijarRespuestaPorDefecto(kRespuestaNo);
+
+    EXPECT_FALSE(principal_->AbrirEstudioFichero(QString::fromStdString(Fichero("roto.QTX", "<e><b></e>"))));
+    EXPECT_EQ(shell_.Avisos().back().titulo, "Abrir archivo");
+    EXPECT_EQ(EstudioActual().NombreVariable(0), "VIEJA");
+
+    const std::string que = "STUDI\r\n{\r\nDEFINE\r\n{\r\nFIN=#\r\nVAR\r\n{\r\nVISCOMP\r\n{\r\nFIN=#\r\n}\r\n"
+                            "NOMVAR=P1\r\nTYPE=Hora\r\nFIN=#\r\n}\r\n}\r\nQUESTIONS\r\n{\r\nCODIG=Q\r\nFIN=#\r\n}\r\n}\r\n";
+    nombres_ << QString::fromStdString(Fichero("q.que", que));
+    principal_->omAbrirClick();
+    ASSERT_EQ(EstudioActual().NumVariables(), 1);
+    EXPECT_EQ(EstudioActual().NombreVariable(0), "P1");
+    EXPECT_EQ(EstudioActual().Codigo, "Q");
+    EXPECT_TRUE(EstudioModificado());
+    const auto pregunta = std::find_if(shell_.Avisos().begin(), shell_.Avisos().end(),
+                                       [](const AvisoGrabado& a) { return a.tipo == TipoAviso::Pregunta; });
+    EXPECT_NE(pregunta, shell_.Avisos().end()) << "the modified study was offered for saving";
 }
 
 }  // namespace
