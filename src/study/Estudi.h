@@ -212,6 +212,9 @@ public:
     std::string LeerValorBruto(int registro, int variable) const;
     std::string LeerValorActual(int variable) const override { return LeerValor(registroActual_, variable); }
     double ValorNumerico(int registro, int variable) const;
+    // ValorNumerico of records desde .. desde + cuenta - 1 into destino, a
+    // column of codes or numbers read in one step.
+    void ValoresNumericos(int variable, int desde, int cuenta, double* destino) const;
     double ValorActual(int variable) const { return ValorNumerico(registroActual_, variable); }
     double ValorNumericoActual(int variable) const { return ValorActual(variable); }
     double ValorActualRedondeado(int variable) const;

@@ -347,6 +347,34 @@ std::string TEstudi::LeerValorBruto(int registro, int variable) const {
     return LeerValor(registro, variable);
 }
 
+void TEstudi::ValoresNumericos(int variable, int desde, int cuenta, double* destino) const {
+    const TVariable* v = Leida(variable);
+    if (v && desde >= 0 && cuenta > 0) {
+        switch (v->TipoDato()) {
+            case 1:
+                if (const auto* e = dynamic_cast<const TEnteros*>(v)) {
+                    std::vector<std::int32_t> codigos(static_cast<std::size_t>(cuenta));
+                    e->LeerValores(desde, cuenta, codigos.data());
+                    std::copy(codigos.begin(), codigos.end(), destino);
+                    return;
+                }
+                break;
+            case 3:
+            case 4:
+            case 6:
+            case 7:
+            case 8:
+                if (const auto* r = dynamic_cast<const TReales*>(v)) {
+                    r->LeerValores(desde, cuenta, destino);
+                    return;
+                }
+                break;
+            default: break;
+        }
+    }
+    for (int k = 0; k < cuenta; ++k) destino[k] = ValorNumerico(desde + k, variable);
+}
+
 double TEstudi::ValorNumerico(int registro, int variable) const {
     const TVariable* v = Leida(variable);
     if (!v) return kValorAusente;

@@ -281,10 +281,12 @@ private:
         std::vector<std::vector<double>> columnas(elegidos.size(),
                                                   std::vector<double>(static_cast<std::size_t>(destino_.Filas()), kMarcaVacio));
         const TEstudi& estudio = EstudioActual();
+        std::vector<double> valores(static_cast<std::size_t>(estudio.NumRegistros()));
+        estudio.ValoresNumericos(x, 0, estudio.NumRegistros(), valores.data());
         for (int g = 0; g < grupos_.NumGrupos(); ++g) {
             TAcumuladorGrupo acumulador;
             for (const int r : Registros(g))
-                if (Aporta(r)) acumulador.Anadir(estudio.ValorNumerico(r, x));
+                if (Aporta(r)) acumulador.Anadir(valores[static_cast<std::size_t>(r)]);
             for (std::size_t k = 0; k < elegidos.size(); ++k)
                 destino_.Poner(columnas[k], g,
                                acumulador.Valor(static_cast<EstadisticoGrupo>(elegidos[k])).value_or(kMarcaVacio));

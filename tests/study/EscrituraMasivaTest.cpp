@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <stdlib.h>
 
+#include <bit>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -261,6 +262,41 @@ TEST_F(EscrituraMasivaTest, AppendingManyRecordsEqualsAppendingThemOneByOne) {
     EXPECT_EQ(bulk->NumRegistrosSeleccionados(), uno->NumRegistrosSeleccionados());
     EXPECT_EQ(Bytes(bulk->Seleccion()), Bytes(uno->Seleccion()));
     EXPECT_EQ(bulk->AnadirRegistros(0), -1);
+}
+
+}  // namespace
+
+namespace {
+
+// The numbers of a block of records read in one step are those read one by
+// one, for every kind of variable, marks, a shorter column and past the end.
+TEST_F(EscrituraMasivaTest, BlockReadsOfNumbersGiveWhatEachRecordGives) {
+    std::unique_ptr<TEstudi> e = Estudio();
+    const std::vector<std::pair<int, std::vector<std::string>>> variables = {
+        {1, {"3", "&", "+", "", "-", "12"}},
+        {3, {"1,5", "-", "", "&", "-7", "1e10"}},
+        {6, {"12/10/2020", "", "-", "01/01/1900", "", ""}},
+        {5, {"x", "2", "", "&", "", ""}},
+        {16, {"1", "0", "", "1", "", ""}},
+    };
+    for (const auto& [tipo, valores] : variables) {
+        const int v = e->CrearVariable("V" + std::to_string(tipo), tipo);
+        ASSERT_GE(v, 0) << tipo;
+        for (std::size_t r = 0; r < valores.size(); ++r) e->EscribirValor(static_cast<int>(r), v, valores[r]);
+    }
+    const int expresion = e->CrearVariable("X", 13);
+    ASSERT_GE(expresion, 0);
+    for (int v = 0; v < e->NumVariables(); ++v) {
+        for (const auto& [desde, cuenta] : {std::pair{0, kRegistros}, {2, 3}, {5, kRegistros}}) {
+            std::vector<double> bloque(static_cast<std::size_t>(cuenta));
+            e->ValoresNumericos(v, desde, cuenta, bloque.data());
+            for (int k = 0; k < cuenta; ++k) {
+                const double uno = e->ValorNumerico(desde + k, v);
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(bloque[static_cast<std::size_t>(k)]), std::bit_cast<std::uint64_t>(uno))
+                    << "variable " << v << " record " << desde + k;
+            }
+        }
+    }
 }
 
 }  // namespace
