@@ -271,9 +271,7 @@ TEST_F(LibreriaRangos, TheDatedLibraryNeverOverwritesAndNeedsAnInitialVariable) 
     con.EscribirLibreria = true;
     con.VariableInicial = "RLQ01_01_01";
     ASSERT_TRUE(con.Aceptar());
-    std::vector<std::string> librerias;
-    for (const auto& f : std::filesystem::directory_iterator(carpeta_))
-        if (f.path().filename().string().starts_with("RLQ_Rango")) librerias.push_back(f.path().string());
+    const std::vector<std::string> librerias = FicherosDe("RLQ_Rango");
     ASSERT_EQ(librerias.size(), 1U);
     EXPECT_EQ(Leer(librerias[0]), con.TextoLibreria());
     // The history keeps the dialog's own text, which its reader takes back.

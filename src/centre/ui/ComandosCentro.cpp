@@ -3,8 +3,11 @@
 // interpreter and the history of actions replay them.
 #include "centre/ui/FRRLQGenVar.h"
 #include "centre/ui/FRRLQRang.h"
+#include "centre/ui/FRRLQTabula.h"
 #include "centre/ui/FRVUXVar.h"
 #include "macros/ui/DialogoReproducibleQt.h"
+#include "shell/ShellServices.h"
+#include "shell/Traduccion.h"
 #include "shell/ui/ComandosMenu.h"
 #include "shell/ui/FRPrinc.h"
 #include "study/Workspace.h"
@@ -44,6 +47,35 @@ const RegistroDialogoMacro kMacroRangos(
      .crear = Reproducible<TformRLQRang>(
          {.aceptar = [](TformRLQRang& d, const ContextoDialogo&) { d.Aceptar(false); }}),
      .interprete = DescriptorRangosRLQ().interprete});
+
+// Made and accepted without being shown; the box only when the file was written.
+void GenerarMacroTabulacion(TFormPrinc& principal) {
+    if (!EntradaEstudioActual()) return;
+    TformRLQTabula dialogo(&principal, kTabulaFrecuencias);
+    dialogo.btnAceptarClick();
+    if (!dialogo.Fichero().empty())
+        MostrarMensaje(Traducir("Se ha generado la macro de tabulación para RLQ"), Traducir("Tabulación RLQ"));
+}
+
+const RegistroComandoMenu kGenerarMacroTabulacion({.menu = kCentro, .submenu = kRLQ, .posicion = 202,
+                                                   .texto = QStringLiteral("Generar Macro Tabulación"),
+                                                   .nombre = QStringLiteral("omGeneraMacTab"),
+                                                   .accion = GenerarMacroTabulacion, .visible = CentroCalculo,
+                                                   .aunOcupado = true});
+
+// History codes 85 to 89 open the dialog of kinds 0 to 4; its own accepts
+// record the ordinary tabulation's step and codes.
+const RegistroDialogoMacro kMacroTabulacionRLQ(
+    {.codigo = 85,
+     .crear = Reproducible<TformRLQTabula>({.crear =
+                                                [](const ContextoDialogo& c) {
+                                                    return std::make_unique<TformRLQTabula>(PropietarioReproduccion(),
+                                                                                            c.clase);
+                                                }}),
+     .clase = 0,
+     .interprete = false,
+     .otrosCodigos = {{.codigo = 86, .clase = 1}, {.codigo = 87, .clase = 2}, {.codigo = 88, .clase = 3},
+                      {.codigo = 89, .clase = 4}}});
 
 const RegistroComandoMenu kPropiedadesVUX({.menu = kCentro, .submenu = kVUX, .posicion = 249,
                                            .texto = QStringLiteral("Propiedades"),

@@ -6,7 +6,7 @@
 #include <set>
 #include <gtest/gtest.h>
 
-#include "../../transform/TransformPrueba.h"
+#include "../CentroPrueba.h"
 #include "VentanasPrueba.h"
 #include "centre/NombresRLQ.h"
 #include "centre/ui/FRRLQRang.h"
@@ -21,10 +21,10 @@ namespace {
 const RegistroVentanaPrueba kRLQRang("TformRLQRang",
                                      [](ContextoVentana& c) { return std::make_unique<TformRLQRang>(&c.Principal()); });
 
-class RLQRangUi : public TransformPrueba {
+class RLQRangUi : public CentroPrueba {
 protected:
     void SetUp() override {
-        TransformPrueba::SetUp();
+        CentroPrueba::SetUp();
         E().NombreFichero = Ruta("ola1.kcx");
         Variable("EDAD", 3);
         const char* valores[3][2] = {{"5", "1"}, {"9", "2"}, {"5", "3"}};
@@ -36,13 +36,8 @@ protected:
         for (int i = 0; i < l.count(); ++i) t.push_back(l.item(i)->text().toStdString());
         return t;
     }
-    std::vector<std::string> Librerias() {
-        std::vector<std::string> r;
-        for (const auto& f : std::filesystem::directory_iterator(carpeta_))
-            if (f.path().filename().string().starts_with("RLQ_Rango")) r.push_back(f.path().string());
-        return r;
-    }
-    std::string Valor(const std::string& nombre) { return numfmt::FloatToStr(ValorNumerico(0, IndiceVariable(nombre))); }
+    std::vector<std::string> Librerias() const { return FicherosDe("RLQ_Rango"); }
+    std::string Valor(const std::string& nombre) { return Fila(0, {nombre})[0]; }
 };
 
 TEST_F(RLQRangUi, TheLibraryIsWrittenFromTheInitialVariableAndRunsAsAMacro) {
