@@ -53,17 +53,6 @@ protected:
 
     TEstudi& Est() { return EstudioActual(); }
     const TVariable& V(int i) { return *Est().Variable(i); }
-    // The open study before an import: one variable and one record.
-    void EstudioAbierto() {
-        Est().CrearVariable("ANTES", 1);
-        Est().EscribirValor(Est().AnadirRegistro(true), 0, "7");
-        Est().Modificado = false;
-    }
-    void ExpectEstudioAbierto() {
-        EXPECT_EQ(Nombres(Est()), std::vector<std::string>{"ANTES"});
-        EXPECT_EQ(Columna(Est(), 0), std::vector<std::string>{"7"});
-        EXPECT_FALSE(Est().Modificado);
-    }
     std::string Informacion() const {
         for (const AvisoGrabado& a : shell_.Avisos())
             if (a.tipo == TipoAviso::Informacion && a.titulo == kTituloInformacion) return a.texto;

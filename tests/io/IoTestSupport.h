@@ -71,6 +71,21 @@ protected:
             c.push_back(var->EtiquetaCodigo(i) + "=" + var->DefinicionCodigo(i));
         return c;
     }
+    // The open study before an import that must keep it on failure: one
+    // variable, one record, not modified.
+    void EstudioAbierto() {
+        TEstudi& e = EstudioActual();
+        e.CrearVariable("ANTES", 1);
+        e.EscribirValor(e.AnadirRegistro(true), 0, "7");
+        e.Modificado = false;
+    }
+    void ExpectEstudioAbierto() {
+        const TEstudi& e = EstudioActual();
+        EXPECT_EQ(Nombres(e), std::vector<std::string>{"ANTES"});
+        EXPECT_EQ(Columna(e, 0), std::vector<std::string>{"7"});
+        EXPECT_FALSE(e.Modificado);
+    }
+
     // The texts of the errors shown, in order.
     std::vector<std::string> Errores() const {
         std::vector<std::string> t;
