@@ -1,5 +1,5 @@
 // The main window's rows of the cluster dialogs (the hierarchical one shown
-// without waiting), the dialogs as the macro interpreter and the history
+// without waiting, the k-means one modal), the dialogs as the macro interpreter and the history
 // replay them, and the painter of the dendrogram's picture, as wide as the
 // results window less 10 pixels.
 #include <QApplication>
@@ -10,6 +10,7 @@
 #include "macros/ui/DialogoReproducibleQt.h"
 #include "multivariate/DendrogramaCluster.h"
 #include "multivariate/ui/FRClusterJ.h"
+#include "multivariate/ui/FRClusterK.h"
 #include "output/ui/FREditor.h"
 #include "output/ui/LienzoQt.h"
 #include "shell/ui/ComandosMenu.h"
@@ -64,5 +65,18 @@ const RegistroDialogoMacro kMacroClusterJ({.cabecera = kTituloClusterJ,
                                            .codigo = DescriptorClusterJ().codigo,
                                            .crear = Reproducible<TFormClusterJ>(),
                                            .sinEspera = true});
+
+const RegistroComandoMenu kClusterK({.menu = kAnalisis,
+                                     .submenu = kClasificacion,
+                                     .posicion = 130,
+                                     .texto = QStringLiteral("Cluster &K-Means (no jerárquico)"),
+                                     .nombre = QStringLiteral("omKMeans"),
+                                     .accion = AbrirModal<TFormClusterK>,
+                                     .habilitado = DialogoLibre});
+
+const RegistroDialogoMacro kMacroClusterK({.cabecera = kTituloClusterK,
+                                           .palabra = DescriptorClusterK().palabra,
+                                           .codigo = DescriptorClusterK().codigo,
+                                           .crear = Reproducible<TFormClusterK>()});
 
 }  // namespace

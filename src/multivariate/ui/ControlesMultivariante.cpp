@@ -6,6 +6,9 @@
 #include <QVBoxLayout>
 #include <string>
 
+#include "output/ui/FRGenRes.h"
+#include "shell/PropsSistema.h"
+
 QRadioButton* RadioAnalisis(const char* nombre, const char* texto, QWidget* padre) {
     auto* r = new QRadioButton(QString::fromUtf8(texto), padre);
     r->setObjectName(QString::fromLatin1(nombre));
@@ -49,4 +52,24 @@ int RadioMarcado(const std::vector<QRadioButton*>& botones) {
 
 void MarcarRadio(const std::vector<QRadioButton*>& botones, int indice) {
     if (indice >= 0 && indice < static_cast<int>(botones.size())) botones[static_cast<std::size_t>(indice)]->setChecked(true);
+}
+
+AccionesAceptacion AccionesInforme(AccionesAceptacion acciones, QWidget* dueno, std::unique_ptr<TFormGenRes>& espera,
+                                   bool aviso, std::function<bool()> creadas) {
+    acciones.ocultar = [&espera, dueno, aviso, ocultar = acciones.ocultar] {
+        ocultar();
+        if (!aviso) return;
+        espera = std::make_unique<TFormGenRes>(dueno);
+        espera->MostrarCargando(QString::number(LeerOpcionesSistema().modoEditResult));
+        espera->show();
+    };
+    acciones.refrescar = [&espera, creadas = std::move(creadas), refrescar = acciones.refrescar](PasoAceptacion paso) {
+        espera.reset();
+        if (creadas() && refrescar) refrescar(paso);
+    };
+    acciones.mostrar = [&espera, mostrar = acciones.mostrar] {
+        espera.reset();
+        mostrar();
+    };
+    return acciones;
 }

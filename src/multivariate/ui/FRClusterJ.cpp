@@ -14,7 +14,6 @@
 #include "multivariate/ParametrosAnalisis.h"
 #include "multivariate/ui/ControlesMultivariante.h"
 #include "output/ui/FRGenRes.h"
-#include "shell/PropsSistema.h"
 #include "shell/ui/Recursos.h"
 #include "shell/ui/Traductor.h"
 #include "variables/ui/BarraInformacion.h"
@@ -96,20 +95,7 @@ QWidget* TFormClusterJ::PanelOpciones() {
     return panel;
 }
 
-void TFormClusterJ::Montar() {
-    auto* analisis = new QHBoxLayout;
-    analisis->addLayout(ColumnaFlechas(BotonAccion(this, "btnVarCol", ">", &TFormClusterJ::btnVarColClick),
-                                       BotonAccion(this, "btnColVar", "<", &TFormClusterJ::btnColVarClick)));
-    analisis->addWidget(EnmarcarControl("grpAnalizar", "Variables a analizar", listboxCol_, this), 1);
-    auto* listas = new QHBoxLayout;
-    listas->addWidget(EnmarcarControl("grpVariables", "Variables", listboxVar_, this), 1);
-    listas->addLayout(analisis, 1);
-    auto* columna = new QVBoxLayout(this);
-    columna->addLayout(listas, 1);
-    columna->addWidget(PanelOpciones());
-    columna->addLayout(BarraInformacion(this, listboxVar_, "btnGuaTab"));
-    resize(780, 620);
-}
+void TFormClusterJ::Montar() { MontarListasAnalisis(this, listboxVar_, listboxCol_, PanelOpciones(), 780); }
 
 void TFormClusterJ::Mostrar() {
     controles::LlenarListaVariables(listboxVar_, VariablesNumericasOCodificadas());
@@ -175,23 +161,8 @@ std::string TFormClusterJ::GuardarInformacion(const std::string& fichero) {
 
 void TFormClusterJ::btnAceptarClick() {
     Tomar();
-    AccionesAceptacion acciones = AccionesInterfaz();
-    acciones.ocultar = [this, ocultar = acciones.ocultar] {
-        ocultar();
-        if (!cluster_.CheckInfor) return;
-        espera_ = std::make_unique<TFormGenRes>(parentWidget());
-        espera_->MostrarCargando(QString::number(LeerOpcionesSistema().modoEditResult));
-        espera_->show();
-    };
-    // The views change only when a membership variable was made.
-    acciones.refrescar = [this, refrescar = acciones.refrescar](PasoAceptacion paso) {
-        espera_.reset();
-        if (!cluster_.Creadas().empty() && refrescar) refrescar(paso);
-    };
-    acciones.mostrar = [this, mostrar = acciones.mostrar] {
-        espera_.reset();
-        mostrar();
-    };
+    const AccionesAceptacion acciones = AccionesInforme(AccionesInterfaz(), parentWidget(), espera_, cluster_.CheckInfor,
+                                                        [this] { return !cluster_.Creadas().empty(); });
     cluster_.Aceptar(acciones);
     espera_.reset();
     Mostrar();

@@ -4,45 +4,17 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
-#include <QPainter>
 #include <algorithm>
 
+#include "model/ui/DelegadoCeldasFijas.h"
 #include "model/ui/MiscUi.h"
 #include "shell/ui/Traductor.h"
 #include "variables/RejillaDefinicion.h"
 
-namespace {
-
-// Header cells bold and white over the header colour; the others as any grid's.
-class DelegadoDefinicion : public TStringGridDelegate {
-public:
-    explicit DelegadoDefinicion(TStringGrid* grid) : TStringGridDelegate(grid), grid_(grid) {}
-
-    void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        if (!grid_->EsFija(index.column(), index.row())) {
-            TStringGridDelegate::paint(painter, option, index);
-            return;
-        }
-        painter->save();
-        QFont negrita = option.font;
-        negrita.setBold(true);
-        painter->setFont(negrita);
-        painter->setBrush(grid_->FixedColor());
-        painter->setPen(Qt::white);
-        TMiscUi::DibujarTexto(grid_->Cells(index.column(), index.row()), *painter, false, 0, option.rect);
-        painter->restore();
-    }
-
-private:
-    TStringGrid* grid_;
-};
-
-}  // namespace
-
 QColor ColorCabeceraRejilla() { return QColor(108, 145, 189); }
 
 void EstiloDefinicion(TStringGrid& grid) {
-    grid.setItemDelegate(new DelegadoDefinicion(&grid));
+    grid.setItemDelegate(new TDelegadoCeldasFijas(&grid));
     grid.SetFixedColor(ColorCabeceraRejilla());
 }
 
