@@ -120,7 +120,9 @@ public:
     void BorrarNodosResultados();
 
     // Studies (FRPrincEstudios.cpp). Each answers whether it was done.
-    bool AbrirEstudioFichero(const QString& nombre);
+    // The filter entry chosen in the open dialog, when given, picks the kind
+    // among those that open the same extension.
+    bool AbrirEstudioFichero(const QString& nombre, const QString& filtro = QString());
     bool GuardarEstudioActual();
     bool GuardarEstudioComo();
     void omNuevoClick();
@@ -187,7 +189,8 @@ private:
     void Retraducir();
     void CrearMenuArchivo();
     // With otrosTipos the registered kinds that open or export are offered too.
-    QString PedirFichero(bool guardar, bool otrosTipos = false);
+    // The chosen filter entry goes to filtro when given.
+    QString PedirFichero(bool guardar, bool otrosTipos = false, QString* filtro = nullptr);
     void EstudioCambiado();
     void LlenarNodo(QTreeWidgetItem* nodo, const QStringList& textos);
     void LlenarNodoVentanas();

@@ -58,7 +58,7 @@ void TFormPrinc::CrearMenuArchivo() {
     NuevoComando(archivo, QStringLiteral("&Salir"), &TFormPrinc::omSalirClick)->setShortcut(QKeySequence::Quit);
 }
 
-QString TFormPrinc::PedirFichero(bool guardar, bool otrosTipos) {
+QString TFormPrinc::PedirFichero(bool guardar, bool otrosTipos, QString* filtroElegido) {
     if (selector_) return selector_(guardar);
     QString filtro = Tr(QStringLiteral("Estudios")) + QStringLiteral(" (*.kcx)");
     const QString otros = otrosTipos ? FiltrosTiposFichero(guardar) : QString();
@@ -69,6 +69,7 @@ QString TFormPrinc::PedirFichero(bool guardar, bool otrosTipos) {
                             filtro, guardar ? QStringLiteral("kcx") : QString());
     if (guardar && otrosTipos) SufijoDelFiltro(*dialogo, QStringLiteral("kcx"));
     if (dialogo->exec() != QDialog::Accepted || dialogo->selectedFiles().isEmpty()) return {};
+    if (filtroElegido) *filtroElegido = dialogo->selectedNameFilter();
     return dialogo->selectedFiles().front();
 }
 
@@ -86,8 +87,8 @@ void TFormPrinc::EstudioCambiado() {
     RefrescarEstudio();
 }
 
-bool TFormPrinc::AbrirEstudioFichero(const QString& nombre) {
-    const TipoFichero* tipo = TipoFicheroDe(nombre, false);
+bool TFormPrinc::AbrirEstudioFichero(const QString& nombre, const QString& filtro) {
+    const TipoFichero* tipo = TipoFicheroDe(nombre, false, filtro);
     if (tipo && tipo->junto) return tipo->abrir(*this, nombre);
     TEstudi& e = EstudioActual();
     if (!ConfirmarCierre(e, kTituloCerrarEstudio, [this] { return GuardarEstudioActual(); })) return false;
@@ -117,8 +118,9 @@ void TFormPrinc::omAbrirClick() {
             return;
         }
     }
-    const QString nombre = PedirFichero(false, true);
-    if (!nombre.isEmpty()) AbrirEstudioFichero(nombre);
+    QString filtro;
+    const QString nombre = PedirFichero(false, true, &filtro);
+    if (!nombre.isEmpty()) AbrirEstudioFichero(nombre, filtro);
 }
 
 void TFormPrinc::omNuevoClick() {

@@ -22,11 +22,15 @@ std::vector<TipoFichero> TiposFichero() {
     return tipos;
 }
 
-const TipoFichero* TipoFicheroDe(const QString& nombre, bool exportar) {
+const TipoFichero* TipoFicheroDe(const QString& nombre, bool exportar, const QString& filtro) {
     const QString ext = QFileInfo(nombre).suffix().toLower();
-    for (const TipoFichero& t : Registro())
-        if ((exportar ? bool(t.exportar) : bool(t.abrir)) && t.extensiones.contains(ext)) return &t;
-    return nullptr;
+    const TipoFichero* primero = nullptr;
+    for (const TipoFichero& t : Registro()) {
+        if (!(exportar ? bool(t.exportar) : bool(t.abrir)) || !t.extensiones.contains(ext)) continue;
+        if (!filtro.isEmpty() && Tr(t.filtro) == filtro) return &t;
+        if (!primero) primero = &t;
+    }
+    return primero;
 }
 
 QString FiltrosTiposFichero(bool exportar) {

@@ -29,8 +29,10 @@ struct TipoFichero {
 
 // Every registered kind, sorted by position.
 std::vector<TipoFichero> TiposFichero();
-// The kind that opens (or exports) files of the name's extension; null when none.
-const TipoFichero* TipoFicheroDe(const QString& nombre, bool exportar);
+// The kind that opens (or exports) files of the name's extension; null when
+// none. Of several such kinds, the one whose translated filter entry is the
+// given one, else the first registered.
+const TipoFichero* TipoFicheroDe(const QString& nombre, bool exportar, const QString& filtro = QString());
 // The translated filter entries of the kinds that open (or export), joined for a file dialog.
 QString FiltrosTiposFichero(bool exportar);
 

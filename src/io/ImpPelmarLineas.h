@@ -1,0 +1,55 @@
+#pragma once
+// The lines of a Pelmar file, read from its bytes as they stand (the caller
+// decodes each field once cut). In the older layout a carriage return ends a
+// line, NUL bytes are skipped and a line feed belongs to the line; the
+// companion layout also ends a line at a NUL and skips empty lines. The line
+// just read can be pushed back.
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "io/ImpPelmarInforme.h"
+#include "platform/Files.h"
+
+class TLineasPelmar {
+public:
+    enum class Corte { Retorno, RetornoONulo };
+
+    explicit TLineasPelmar(Corte corte = Corte::Retorno) : corte_(corte) {}
+
+    // False when the file cannot be read.
+    bool Abrir(const std::string& fichero);
+
+    // The older layout: true for a line ended by a carriage return; false at
+    // the end of the file, with the bytes of an unterminated last line left in
+    // linea. The companion layout: the next line that is not empty, true also
+    // for a last one without an end; false when none is left.
+    bool LeerLinea(std::string& linea);
+    // The next LeerLinea returns the last line again.
+    void RetrocederLinea() { pos_ = posicionLinea_; }
+
+    // Where the last line read began, and how far the reading has come, in bytes.
+    std::size_t PosicionLinea() const { return posicionLinea_; }
+    std::size_t Posicion() const { return pos_; }
+    std::size_t Tamano() const { return bytes_.size(); }
+
+private:
+    bool LeerHastaRetorno(std::string& linea);
+    bool LeerHastaRetornoONulo(std::string& linea);
+
+    Corte corte_;
+    files::WholeFile fichero_;
+    std::string_view bytes_;
+    std::size_t pos_ = 0;
+    std::size_t posicionLinea_ = 0;
+};
+
+// The records of a data file, in file order: a line beginning with "A"
+// starts a record, other lines are appended to it (so the lines before the
+// first "A" line form a record of their own), empty lines add nothing. The
+// report gets "Importando datos..." and then the count of records read,
+// rewritten now and then and once at the end. False, "No se puede abrir el
+// fichero ..." in the report, when the file cannot be read.
+bool LeerRegistrosPelmar(const std::string& fichero, TLineasPelmar::Corte corte, TInformePelmar& informe,
+                         const std::function<void(std::string_view)>& decodificar);

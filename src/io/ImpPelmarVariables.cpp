@@ -1,0 +1,274 @@
+// The variables file: name, base and variable lines, each variable's block
+// of codes and marks, and the pending format, synonym and mark lines.
+#include <algorithm>
+#include <optional>
+
+#include "io/ImpPelmar.h"
+#include "io/ImpPelmarFichero.h"
+#include "model/Misc.h"
+#include "platform/Cp1252.h"
+#include "shell/ShellServices.h"
+#include "shell/Traduccion.h"
+#include "study/Estudi.h"
+
+namespace {
+
+constexpr int kTipoCategorica = tipo_pelmar::kCategorica;
+constexpr int kTipoMultiple = tipo_pelmar::kMultiple;
+constexpr int kTipoNumerica = tipo_pelmar::kNumerica;
+constexpr int kTipoAlfanumerica = tipo_pelmar::kAlfanumerica;
+constexpr int kTipoFecha = tipo_pelmar::kFecha;
+constexpr int kTipoHora = tipo_pelmar::kHora;
+constexpr int kTipoExpresion = tipo_pelmar::kExpresion;
+constexpr int kTipoVirtual = tipo_pelmar::kVirtual;
+constexpr int kTipoFechaHora = kTipoFechaHoraPelmar;
+constexpr std::size_t kMaxTexto = 1024;
+constexpr int kMaxAnchoNumerico = 15;
+
+bool Empieza(std::string_view t, std::string_view prefijo) { return t.starts_with(prefijo); }
+
+// A code definition of the file as its variable's type reads it: for
+// categorical, multiple and numeric variables a lone "." "&" or "-" is 10, 12
+// or 11 and a letter that is no condition's variable name is its number
+// (A = 13); "," is the list separator and an empty definition 99999.
+std::string DefinicionDeTipo(std::string d, int tipo) {
+    if (tipo == kTipoCategorica || tipo == kTipoMultiple || tipo == kTipoNumerica) {
+        if (d == ".") return "10";
+        if (d == "&") return "12";
+        if (d == "-") return "11";
+        if (!d.empty() && d.front() >= 'A' && d.front() <= 'Z' && d.find_first_of("([{") == std::string::npos)
+            return std::to_string(d.front() - 52);
+    }
+    std::replace(d.begin(), d.end(), ',', TMisc::SeparadorLista().front());
+    return d.empty() ? "99999" : d;
+}
+
+int AnchoDeTipo(int tipo, bool fechaSurelo, bool mitadHora) {
+    switch (tipo) {
+        case kTipoCategorica: return 1;
+        case kTipoMultiple: return 2;
+        case kTipoFecha: return fechaSurelo ? 8 : 6;
+        case kTipoHora: return mitadHora ? 4 : 6;
+        default: return 0;
+    }
+}
+
+}  // namespace
+
+
+struct TImpPelmar::Bloque {
+    // Codes of the block's own lines, before their type's reading, or copied
+    // from another variable as it has them.
+    struct Entrada {
+        CodigoPelmar codigo;
+        bool propio = true;
+    };
+    std::vector<Entrada> codigos;
+    int marca = 0;
+};
+
+bool TImpPelmar::LeerVariables(const std::string& fichero) {
+    if (!lineas_.Abrir(fichero)) {
+        MostrarError(Traducir("No se puede abrir el fichero") + " " + fichero, kTituloImportarVariablesPelmar);
+        return false;
+    }
+    Informar(Traducir("Importando variables..."));
+    Informar("");
+    fichas_.clear();
+    nombres_.clear();
+    for (int v = 0; v < Estudio().NumVariables(); ++v) {
+        fichas_.push_back({Estudio().NombreVariable(v)});
+        nombres_.emplace(cp1252::Upper(Estudio().NombreVariable(v)), v);
+    }
+    LeerNivelSuperiorPelmar([this](std::string& linea) { return LeerLinea(linea); }, ultimaLinea_, 6, textos_,
+                            informe_, [this](const std::string& linea, PendientePelmar& pendiente) {
+                                return LineaNombre(linea, pendiente);
+                            });
+    return true;
+}
+
+bool TImpPelmar::LineaNombre(const std::string& linea, PendientePelmar& pendiente) {
+    const std::string nombre = Oem(SinBlancosFinales(Columnas(linea, 1, 19)));
+    if (EsLineaBasePelmar(linea, nombre)) {
+        LineaBase(linea, nombre);
+        return false;
+    }
+    LineaVariable(linea, nombre, pendiente);
+    return true;
+}
+
+void TImpPelmar::LineaBase(const std::string& linea, const std::string& nombre) {
+    const std::string_view condicion = CondicionBasePelmar(linea);
+    if (Empieza(condicion, "TOTAL") || nombre == "BASE TOTAL") return;
+    const std::string escrita = Oem(condicion);
+    const std::string traducida = TraducirCondicion(escrita);
+    TEstudi& e = Estudio();
+    if (!e.AnadirBase(nombre, traducida) || e.DefinicionBase(e.NumBases() - 1) == "0=1")
+        Informar(Traducir("ERROR: En la definición de la base") + " " + nombre + " \"" + escrita + "\"");
+}
+
+void TImpPelmar::LineaVariable(const std::string& linea, const std::string& nombre, PendientePelmar& pendiente) {
+    const bool mas = linea.size() >= 20 && linea[19] == '+';
+    const std::string columna = mas ? std::string() : Oem(SinBlancosFinales(Columnas(linea, 20, 24)));
+    const std::string etiqueta = mas ? std::string() : Oem(SinBlancosFinales(DesdeColumna(linea, 26)));
+    const bool repetida = IndiceVariablePelmar(nombre) >= 0;
+    if (repetida) Informar(Traducir("Variable repetida") + " " + nombre);
+    int tipo = 0;
+    if (Modo == kModoSurelo && nombre == "FECHA") tipo = kTipoFecha;
+    if (Modo == kModoSurelo && (nombre == "HORA INICIAL" || nombre == "HORA FINAL")) tipo = kTipoHora;
+    const Bloque bloque = LeerBloqueCodigos();
+    if (bloque.marca != 0) tipo = bloque.marca;
+    if (mas) tipo = kTipoExpresion;
+    if (tipo == 0) {
+        if (pendiente.formato)
+            tipo = pendiente.formato->find('\'') != std::string::npos ? kTipoNumerica : kTipoAlfanumerica;
+        else
+            tipo = columna.empty() ? kTipoVirtual : columna.front() == '\'' ? kTipoMultiple : kTipoCategorica;
+    }
+    if (pendiente.sinonimo || repetida) return;
+    if (tipo == kTipoExpresion) {
+        const int v = Crear(nombre, tipo, etiqueta, bloque);
+        if (v >= 0) fichas_[static_cast<std::size_t>(v)].formula = Oem(DesdeColumna(linea, 21));
+        return;
+    }
+    CrearVariables(nombre, tipo, columna, etiqueta, pendiente, bloque);
+}
+
+TImpPelmar::Bloque TImpPelmar::LeerBloqueCodigos() {
+    Bloque bloque;
+    std::string linea;
+    while (LeerLinea(linea)) {
+        if (linea.empty()) continue;
+        if (linea.front() == '=') {
+            const std::string origen = Oem(SinBlancos(std::string_view(linea).substr(1)));
+            const int v = IndiceVariablePelmar(origen);
+            if (v < 0) {
+                Informar(Traducir("No se pueden repetir códigos de") + " " + origen);
+                continue;
+            }
+            for (const CodigoPelmar& c : Ficha(v).codigos)
+                bloque.codigos.push_back({{c.etiqueta, c.definicion.empty() ? "99999" : c.definicion}, false});
+            continue;
+        }
+        if (FinDeBloquePelmar(linea)) {
+            RetrocederLinea();
+            break;
+        }
+        if (linea.front() == ' ') {
+            bloque.codigos.push_back({{Oem(EtiquetaCodigoPelmar(linea)), Oem(DefinicionCodigoPelmar(linea))}});
+        } else if (const int marca = TipoDeMarcaPelmar(Oem(linea.substr(0, 3)))) {
+            bloque.marca = marca;
+        }
+    }
+    return bloque;
+}
+
+void TImpPelmar::CrearVariables(const std::string& nombre, int tipo, const std::string& columna,
+                                const std::string& etiqueta, const PendientePelmar& pendiente, const Bloque& bloque) {
+    if (tipo == kTipoFechaHora) {
+        const int fecha = Crear(nombre, kTipoFecha, etiqueta, bloque);
+        const int hora = Crear(nombre + "*", kTipoHora, etiqueta, bloque);
+        if (fecha >= 0) FijarColumna(fecha, columna, 0);
+        if (hora < 0) return;
+        fichas_[static_cast<std::size_t>(hora)].mitadHora = true;
+        fichas_[static_cast<std::size_t>(hora)].ancho = AnchoDeTipo(kTipoHora, false, true);
+        FijarColumna(hora, columna, 7);
+        return;
+    }
+    const int v = Crear(nombre, tipo, etiqueta, bloque);
+    if (v < 0 || tipo == kTipoVirtual) return;
+    FichaPelmar& f = fichas_[static_cast<std::size_t>(v)];
+    if (tipo == kTipoNumerica || tipo == kTipoAlfanumerica) {
+        int ancho = pendiente.formato ? static_cast<int>(cp1252::Length(*pendiente.formato)) : 0;
+        if (tipo == kTipoNumerica) ancho = std::min(ancho, kMaxAnchoNumerico);
+        f.ancho = ancho;
+        Estudio().Variable(v)->TamCampo = ancho;
+    }
+    FijarColumna(v, tipo == kTipoMultiple ? columna.substr(1) : columna, 0);
+}
+
+int TImpPelmar::Crear(const std::string& nombre, int tipo, const std::string& etiqueta, const Bloque& bloque) {
+    TEstudi& e = Estudio();
+    std::string legible;
+    e.NombreLegible(nombre, legible);
+    const int v = e.CrearVariable(legible, tipo);
+    if (v < 0) return -1;
+    e.Variable(v)->SetTexto(cp1252::Left(etiqueta, kMaxTexto));
+    FichaPelmar ficha{nombre};
+    ficha.ancho = AnchoDeTipo(tipo, Modo == kModoSurelo && nombre == "FECHA", false);
+    for (const Bloque::Entrada& c : bloque.codigos)
+        ficha.codigos.push_back({c.codigo.etiqueta, c.propio ? DefinicionDeTipo(c.codigo.definicion, tipo)
+                                                             : c.codigo.definicion});
+    fichas_.resize(static_cast<std::size_t>(v));
+    fichas_.push_back(std::move(ficha));
+    nombres_.emplace(cp1252::Upper(nombre), v);
+    return v;
+}
+
+void TImpPelmar::FijarColumna(int variable, const std::string& texto, int desplazamiento) {
+    int columna = 0;
+    FichaPelmar& f = fichas_[static_cast<std::size_t>(variable)];
+    if (NumeroNatural(texto, columna)) {
+        f.columna = columna + desplazamiento;
+        return;
+    }
+    f.columna = 0;
+    Informar(Traducir("Error: Posición de la variable") + " " + f.nombre);
+}
+
+int TipoDeMarcaPelmar(std::string_view tres) {
+    if (tres == ".*M") return kTipoFecha;
+    if (tres == ".*L") return kTipoHora;
+    if (tres == ".*D") return kTipoFechaHora;
+    for (std::string_view numerica : {".*Ö", ".*R", ".*U", ".*I", ".*ö"})
+        if (tres == numerica) return kTipoNumerica;
+    return 0;
+}
+
+bool EsLineaBasePelmar(std::string_view linea, std::string_view nombre) {
+    const bool mas = linea.size() >= 20 && linea[19] == '+';
+    const auto despues = [&](std::string_view texto) { return linea.find(texto, 20) != std::string_view::npos; };
+    return (!mas && (despues(") FILTRO") || despues(")  FILTRO"))) || (despues("FILTRO") && nombre == "BASE TOTAL");
+}
+
+std::string_view CondicionBasePelmar(std::string_view linea) {
+    const std::string_view condicion = SinBlancosFinales(DesdeColumna(linea, 20));
+    return SinBlancos(condicion.substr(0, condicion.find("FILTRO")));
+}
+
+bool FinDeBloquePelmar(std::string_view linea) {
+    return Empieza(linea, ".fmt") || Empieza(linea, ".rad") || Empieza(linea, ".syn") || Empieza(linea, ".end") ||
+           (!linea.empty() && linea.front() != '.' && linea.front() != ' ');
+}
+
+std::string_view EtiquetaCodigoPelmar(std::string_view linea) { return SinBlancosFinales(Columnas(linea, 2, 21)); }
+
+std::string_view DefinicionCodigoPelmar(std::string_view linea) { return SinBlancos(DesdeColumna(linea, 22)); }
+
+void LeerNivelSuperiorPelmar(const std::function<bool(std::string&)>& leer, const std::string& ultima,
+                             int columnaFormato, const TTextosPelmar& textos, TInformePelmar& informe,
+                             const std::function<bool(const std::string&, PendientePelmar&)>& nombre) {
+    PendientePelmar pendiente;
+    std::string linea;
+    const auto sinNombre = [&] {
+        informe.Anadir(Traducir("Error: No encontrado nombre de variable:"));
+        informe.Anadir(textos.Oem(linea));
+    };
+    while (leer(linea)) {
+        if (Empieza(linea, ".end")) break;
+        if (linea.empty()) continue;
+        if (Empieza(linea, ".fmt")) {
+            if (pendiente.formato) sinNombre();
+            pendiente.formato = textos.Oem(DesdeColumna(linea, columnaFormato));
+        } else if (Empieza(linea, ".syn")) {
+            pendiente.sinonimo = true;
+        } else if (linea.front() == '.') {
+            continue;
+        } else if (linea.front() == ' ') {
+            sinNombre();
+        } else {
+            if (nombre(linea, pendiente)) pendiente = {};
+        }
+    }
+    if (!Empieza(ultima, ".end")) informe.Anadir(Traducir("Error: No encontrado el final del fichero") + " (.end...)");
+}
