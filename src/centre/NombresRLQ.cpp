@@ -5,7 +5,7 @@
 namespace {
 
 // The number of two decimal digits at pos, or none.
-std::optional<int> DosDigitos(const std::string& t, std::size_t pos) {
+std::optional<int> DosDigitos(std::string_view t, std::size_t pos) {
     if (pos + 2 > t.size()) return std::nullopt;
     const char a = t[pos];
     const char b = t[pos + 1];
@@ -25,16 +25,16 @@ std::string NombreOrdenRLQ(int generacion, int marca, int ultimoItem) {
     return "MAR" + DosCifras(generacion) + "_" + DosCifras(marca) + "_" + DosCifras(ultimoItem);
 }
 
-std::optional<int> GeneracionRLQ(const std::string& nombre) {
+std::optional<int> GeneracionRLQ(std::string_view nombre) {
     const std::size_t p = nombre.find(kPrefijoRLQ);
-    if (p == std::string::npos) return std::nullopt;
+    if (p == std::string_view::npos) return std::nullopt;
     return DosDigitos(nombre, p + 3);
 }
 
-std::optional<ClaveRLQ> LeerPuntuacionRLQ(const std::string& nombre) {
-    if (nombre.rfind(kPrefijoRLQ, 0) != 0 || nombre.size() < 5) return std::nullopt;
+std::optional<ClaveRLQ> LeerPuntuacionRLQ(std::string_view nombre) {
+    if (!nombre.starts_with(kPrefijoRLQ) || nombre.size() < 5) return std::nullopt;
     const std::size_t ultimo = nombre.rfind('_');
-    if (ultimo == std::string::npos || ultimo < 2) return std::nullopt;
+    if (ultimo == std::string_view::npos || ultimo < 2) return std::nullopt;
     const auto g = DosDigitos(nombre, 3);
     const auto m = DosDigitos(nombre, ultimo - 2);
     const auto i = DosDigitos(nombre, nombre.size() - 2);
@@ -49,13 +49,14 @@ std::string PuntuacionDeRango(const std::string& nombre) {
     return nombre.substr(1, ultimo - 1);
 }
 
-std::optional<ClaveRLQ> LeerRangoRLQ(const std::string& nombre) {
-    const std::string puntuacion = PuntuacionDeRango(nombre);
-    if (puntuacion.empty()) return std::nullopt;
-    return LeerPuntuacionRLQ(puntuacion);
+std::optional<ClaveRLQ> LeerRangoRLQ(std::string_view nombre) {
+    if (!nombre.starts_with(kPrefijoRangoRLQ)) return std::nullopt;
+    const std::size_t ultimo = nombre.rfind('_');
+    if (ultimo == std::string_view::npos || ultimo < 2) return std::nullopt;
+    return LeerPuntuacionRLQ(nombre.substr(1, ultimo - 1));
 }
 
-bool EsPuntuacionRLQ(const std::string& nombre) {
+bool EsPuntuacionRLQ(std::string_view nombre) {
     return nombre.size() == 11 && nombre[5] == '_' && nombre[8] == '_' && LeerPuntuacionRLQ(nombre).has_value();
 }
 

@@ -7,6 +7,7 @@
 // from the last two characters, the brand from the two before the item's "_".
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 inline constexpr const char* kPrefijoRLQ = "RLQ";
@@ -27,16 +28,16 @@ struct ClaveRLQ {
 
 // The generation of any name holding "RLQ": the two characters after it, or
 // none when they are no number.
-std::optional<int> GeneracionRLQ(const std::string& nombre);
+std::optional<int> GeneracionRLQ(std::string_view nombre);
 // A score name "RLQgg_mm_ii" read at its positions; none for another name.
-std::optional<ClaveRLQ> LeerPuntuacionRLQ(const std::string& nombre);
+std::optional<ClaveRLQ> LeerPuntuacionRLQ(std::string_view nombre);
 // A rank name "$RLQgg_mm_ii_n": the key of its score variable, or none.
-std::optional<ClaveRLQ> LeerRangoRLQ(const std::string& nombre);
+std::optional<ClaveRLQ> LeerRangoRLQ(std::string_view nombre);
 // The score variable a rank name was made from ("$RLQ01_03_02_1" gives
 // "RLQ01_03_02"); "" for another name.
 std::string PuntuacionDeRango(const std::string& nombre);
 // Whether the name is exactly a score name of two-digit numbers.
-bool EsPuntuacionRLQ(const std::string& nombre);
+bool EsPuntuacionRLQ(std::string_view nombre);
 
 // The study's variables whose names hold "RLQ", in study order.
 std::vector<int> VariablesRLQ();

@@ -1,6 +1,10 @@
 #include "centre/RLQTabula.h"
 
 #include <algorithm>
+#include <array>
+#include <unordered_map>
+#include <string_view>
+#include <vector>
 
 #include "centre/FicherosCentro.h"
 #include "centre/NombresRLQ.h"
@@ -18,27 +22,66 @@ constexpr const char* kPalabraTabulacion = "tabul";
 
 const std::string& Nombre(int i) { return VariablePorIndice(i)->Objeto->Nombre(); }
 
-// Generation, brand and item of a rank name as one number; -1 for another name.
-int Clave(const std::string& nombre) {
+// Generation, brand and item of a rank name as one number ordered as they
+// are, two digits each (g x 1000 + m x 100 would put brand 12 of one
+// generation among the next one's); -1 for another name.
+int Clave(std::string_view nombre) {
     const auto c = LeerRangoRLQ(nombre);
-    return c ? c->generacion * 1000 + c->marca * 100 + c->item : -1;
+    return c ? c->generacion * 10000 + c->marca * 100 + c->item : -1;
 }
 
 // The brand of an entry's name: the two characters before its second "_".
-std::string Grupo(const std::string& nombre) {
+std::string_view Grupo(std::string_view nombre) {
     const std::size_t primero = nombre.find('_');
-    const std::size_t segundo = primero == std::string::npos ? std::string::npos : nombre.find('_', primero + 1);
-    return segundo == std::string::npos || segundo < 2 ? std::string() : nombre.substr(segundo - 2, 2);
+    const std::size_t segundo = primero == std::string_view::npos ? primero : nombre.find('_', primero + 1);
+    return segundo == std::string_view::npos || segundo < 2 ? std::string_view() : nombre.substr(segundo - 2, 2);
 }
 
-void AnadirFila(TDefinicionTabulacion& d, int variable) {
-    for (const TEntradaTabula& e : d.Filas)
-        if (e.Item.Variable == variable) return;
-    TEntradaTabula e;
-    e.Item.Variable = variable;
-    for (const std::int32_t b : VariablePorIndice(variable)->Objeto->Bases().Items()) e.Item.Bases.Anadir(b);
-    if (e.Item.Bases.Count() == 0) e.Item.Bases.Anadir(-1);
-    d.Filas.push_back(std::move(e));
+// The rows once each, as the rows' arrow adds them: the variable's bases, or the total.
+class FilasNuevas {
+public:
+    explicit FilasNuevas(TDefinicionTabulacion& d) : d_(d), puestas_(static_cast<std::size_t>(NumVariables()), 0) {}
+    void Anadir(int variable) {
+        if (puestas_[static_cast<std::size_t>(variable)]) return;
+        puestas_[static_cast<std::size_t>(variable)] = 1;
+        TItemTabula& item = d_.Filas.emplace_back().Item;
+        item.Variable = variable;
+        for (const std::int32_t b : VariablePorIndice(variable)->Objeto->Bases().Items()) item.Bases.Anadir(b);
+        if (item.Bases.Count() == 0) item.Bases.Anadir(-1);
+    }
+
+private:
+    TDefinicionTabulacion& d_;
+    std::vector<char> puestas_;
+};
+
+// The study's names by text, and the lengths they come in.
+struct IndiceNombres {
+    std::unordered_map<std::string_view, int> indices;
+    std::vector<std::size_t> largos;
+    std::array<bool, 256> iniciales{};  // the first characters names have
+    void Anadir(std::string_view nombre, int indice) {
+        indices.emplace(nombre, indice);
+        if (std::find(largos.begin(), largos.end(), nombre.size()) == largos.end()) largos.push_back(nombre.size());
+        if (!nombre.empty()) iniciales[static_cast<unsigned char>(nombre.front())] = true;
+    }
+    // The variable of that name; -1 when none.
+    int Buscar(std::string_view nombre) const {
+        const auto it = indices.find(nombre);
+        return it != indices.end() ? it->second : -1;
+    }
+};
+
+// The other variables whose names stand inside the name, in study order.
+void NombresDentro(std::string_view nombre, int propia, const IndiceNombres& n, std::vector<int>& r) {
+    r.clear();
+    for (const std::size_t largo : n.largos)
+        for (std::size_t desde = 0; desde + largo <= nombre.size(); ++desde)
+            if (!n.iniciales[static_cast<unsigned char>(nombre[desde])]) continue;
+            else if (const int j = n.Buscar(nombre.substr(desde, largo)); j >= 0 && j != propia)
+                r.push_back(j);
+    std::sort(r.begin(), r.end());
+    r.erase(std::unique(r.begin(), r.end()), r.end());
 }
 
 // Every rank row's score variable stands among the rows too.
@@ -64,24 +107,30 @@ bool FilasCompletas(const TDefinicionTabulacion& d) {
 
 void LlenarFilasRLQ(TDefinicionTabulacion& d) {
     d.Filas.clear();
-    std::vector<int> claves;
-    for (int i = 0; i < NumVariables(); ++i)
-        if (const int k = Clave(Nombre(i)); k >= 0) claves.push_back(k);
-    std::sort(claves.begin(), claves.end());
-    claves.erase(std::unique(claves.begin(), claves.end()), claves.end());
-    for (const int k : claves)
-        for (int i = 0; i < NumVariables(); ++i) {
-            if (Clave(Nombre(i)) != k) continue;
-            AnadirFila(d, i);
-            for (int j = 0; j < NumVariables(); ++j)
-                if (j != i && Nombre(i).find(Nombre(j)) != std::string::npos) AnadirFila(d, j);
-        }
-    for (std::size_t k = 0; k < d.Filas.size(); ++k) {
-        const bool ultima = k + 1 == d.Filas.size();
-        d.Filas[k].Item.Salto =
-            ultima || Grupo(Nombre(d.Filas[k].Item.Variable)) != Grupo(Nombre(d.Filas[k + 1].Item.Variable));
+    d.Filas.reserve(static_cast<std::size_t>(NumVariables()));
+    // The rank variables by key, equal keys in study order.
+    std::vector<std::pair<int, int>> rangos;
+    IndiceNombres nombres;
+    nombres.indices.reserve(static_cast<std::size_t>(NumVariables()));
+    std::vector<std::string_view> porIndice;
+    porIndice.reserve(static_cast<std::size_t>(NumVariables()));
+    for (int i = 0; i < NumVariables(); ++i) {
+        const std::string& nombre = Nombre(i);
+        porIndice.push_back(nombre);
+        nombres.Anadir(nombre, i);
+        if (const int k = Clave(nombre); k >= 0) rangos.emplace_back(k, i);
     }
-    d.ActualizarTextos();
+    std::stable_sort(rangos.begin(), rangos.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    FilasNuevas filas(d);
+    std::vector<int> dentro;
+    for (const auto& [clave, i] : rangos) {
+        filas.Anadir(i);
+        NombresDentro(porIndice[static_cast<std::size_t>(i)], i, nombres, dentro);
+        for (const int j : dentro) filas.Anadir(j);
+    }
+    const auto GrupoDe = [&](std::size_t k) { return Grupo(porIndice[static_cast<std::size_t>(d.Filas[k].Item.Variable)]); };
+    for (std::size_t k = 0; k < d.Filas.size(); ++k)
+        d.Filas[k].Item.Salto = k + 1 == d.Filas.size() || GrupoDe(k) != GrupoDe(k + 1);
 }
 
 std::string AceptarTabulacionRLQ(TDefinicionTabulacion& d) {

@@ -12,7 +12,8 @@
 
 inline constexpr const char* kPrefijoTabulacionRLQ = "RLQ_Tab";
 
-// Replaces the rows by the study's rank variables and their score variables.
+// Replaces the rows by the study's rank variables and their score variables
+// (their captions are the dialog's to rewrite).
 void LlenarFilasRLQ(TDefinicionTabulacion& definicion);
 
 // The checks in their order; then the study's table texts, the macro step,
