@@ -129,12 +129,21 @@ void TablaCorrelaciones(const EscalaKMeans& escala, const std::vector<std::strin
         g.PonerCelda(j + 1, 0, columnas[U(j)]);
         g.PonerCelda(0, j + 1, columnas[U(j)]);
     }
-    // r(j, l) = Σ z_j z_l / n of the standardised columns.
+    // r(j, l) = Σ z_j z_l / n of the standardised columns: stretches of rows
+    // summed in double, folded into long double.
+    constexpr int kTramo = 4096;
     std::vector<long double> r(U(p) * U(p), 0.0L);
-    for (int i = 0; i < n; ++i) {
-        const double* z = escala.Caso(i);
-        for (int j = 0; j < p; ++j)
-            for (int l = 0; l <= j; ++l) r[U(j) * U(p) + U(l)] += z[j] * z[l];
+    std::vector<double> tramo(U(p) * U(p));
+    for (int desde = 0; desde < n; desde += kTramo) {
+        std::fill(tramo.begin(), tramo.end(), 0.0);
+        for (int i = desde; i < std::min(n, desde + kTramo); ++i) {
+            const double* z = escala.Caso(i);
+            for (int j = 0; j < p; ++j) {
+                double* fila = tramo.data() + U(j) * U(p);
+                for (int l = 0; l <= j; ++l) fila[l] += z[j] * z[l];
+            }
+        }
+        for (std::size_t k = 0; k < r.size(); ++k) r[k] += tramo[k];
     }
     for (int j = 0; j < p; ++j)
         for (int l = 0; l <= j; ++l) {
