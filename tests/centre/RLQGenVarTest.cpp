@@ -129,3 +129,42 @@ TEST_F(RLQGenVar, TheSettingsTextHoldsTheItemAndBrandTexts) {
 }
 
 }  // namespace
+
+namespace {
+
+// Paste into a two-column grid of 4 rows (titles in column 0).
+TEST(PegarTextosRLQ, ValuesStopAtTheGridsEdgesAndAreCutToTheirColumns) {
+    const auto Rejilla = [] {
+        CeldasRejilla c(2, 4);
+        for (int f = 1; f < 4; ++f) c.PonerCelda(0, f, "Item " + std::to_string(f));
+        return c;
+    };
+    const auto Titulo = [](int fila) { return "Item " + std::to_string(fila); };
+    struct Caso {
+        const char* nombre;
+        SeleccionRejilla sel;
+        std::string texto;
+        std::vector<std::string> columna1;  // rows 1 ..
+        int filas;
+    } casos[] = {
+        // A run of line ends is one separator.
+        {"lines go down and grow a full grid", {1, 1, 1, 1}, "A\r\nB\nC\n\nD", {"A", "B", "C", "D", ""}, 6},
+        {"an empty first value pastes nothing", {1, 1, 1, 1}, "\tA", {"", "", ""}, 4},
+        {"a tab past the last column stops", {1, 2, 1, 2}, "A\tB\nC", {"", "A", ""}, 4},
+        {"a rectangle fills row by row until the text ends", {0, 1, 1, 2}, "T1\tA\tT2", {"A", "", ""}, 4},
+    };
+    for (const Caso& c : casos) {
+        CeldasRejilla celdas = Rejilla();
+        PegarTextosRLQ(celdas, c.sel, c.texto, Titulo);
+        std::vector<std::string> columna;
+        for (int f = 1; f < celdas.Filas(); ++f) columna.push_back(celdas.Celda(1, f));
+        EXPECT_EQ(columna, c.columna1) << c.nombre;
+        EXPECT_EQ(celdas.Filas(), c.filas) << c.nombre;
+    }
+    CeldasRejilla largo = Rejilla();
+    PegarTextosRLQ(largo, {0, 1, 1, 1}, std::string(200, 'x') + "\t" + std::string(2000, 'y'), Titulo);
+    EXPECT_EQ(largo.Celda(0, 1).size(), 128U);
+    EXPECT_EQ(largo.Celda(1, 1).size(), 1024U);
+}
+
+}  // namespace
