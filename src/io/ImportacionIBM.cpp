@@ -106,9 +106,11 @@ enum class Celda { Numero, Vacia, Texto };
 // The cell of a numeric or categorical field when it is plain digits (each
 // column one digit row, blank columns skipped), as the text writer would
 // read it; Texto for any other cell.
-Celda NumeroBinario(std::string_view tarjeta, const VariableIBM& v, const OpcionesIBM& o, std::int64_t& n) {
+// cifras: the length of the cell's text.
+Celda NumeroBinario(std::string_view tarjeta, const VariableIBM& v, const OpcionesIBM& o, std::int64_t& n,
+                    int& cifras) {
     n = 0;
-    int cifras = 0;
+    cifras = 0;
     for (int c = v.Primera; c <= v.Ultima; ++c) {
         const FilasIBM filas = FilasColumnaBinaria(tarjeta, c - 1, o.Orden);
         if (filas == 0) continue;
@@ -124,8 +126,10 @@ Celda NumeroBinario(std::string_view tarjeta, const VariableIBM& v, const Opcion
     return cifras == 0 ? Celda::Vacia : Celda::Numero;
 }
 
-Celda NumeroTexto(std::string_view tarjeta, const VariableIBM& v, const OpcionesIBM& o, std::int64_t& n) {
+Celda NumeroTexto(std::string_view tarjeta, const VariableIBM& v, const OpcionesIBM& o, std::int64_t& n,
+                  int& cifras) {
     n = 0;
+    cifras = 0;
     const TarjetaTextoIBM t = PartirTarjetaTexto(tarjeta);
     const auto desde = static_cast<std::size_t>(std::max(v.Primera, 1) - 1);
     if (desde >= t.Texto.size() || v.Ultima < v.Primera) return o.CodigosEspeciales ? Celda::Texto : Celda::Vacia;
@@ -138,6 +142,7 @@ Celda NumeroTexto(std::string_view tarjeta, const VariableIBM& v, const Opciones
         if (c < '0' || c > '9') return Celda::Texto;
         n = n * 10 + (c - '0');
     }
+    cifras = static_cast<int>(campo.size());
     return Celda::Numero;
 }
 
@@ -152,13 +157,16 @@ public:
         if (v_.Tipo == kCampoSimpleIBM) codigos_.resize(static_cast<std::size_t>(registros));
         textos_.resize(static_cast<std::size_t>(registros));
         aparte_.clear();
+        largo_ = 0;
         for (int k = 0; k < registros; ++k) {
             const std::string_view tarjeta = tarjetas.Tarjeta(k * porRegistro + v_.Tarjeta - 1);
             const auto i = static_cast<std::size_t>(k);
             std::int64_t n = 0;
+            int cifras = 0;
             const Celda c = !numerica ? Celda::Texto
-                            : o.Binario ? NumeroBinario(tarjeta, v_, o, n)
-                                        : NumeroTexto(tarjeta, v_, o, n);
+                            : o.Binario ? NumeroBinario(tarjeta, v_, o, n, cifras)
+                                        : NumeroTexto(tarjeta, v_, o, n, cifras);
+            largo_ = std::max(largo_, cifras);
             if (v_.Tipo == kCampoNumericoIBM)
                 numeros_[i] = c == Celda::Numero ? static_cast<double>(n) : kMarcaVacio;
             else if (v_.Tipo == kCampoSimpleIBM)
@@ -178,6 +186,8 @@ public:
             e.EscribirCodigos(indice_, desde, std::span<const std::int32_t>(codigos_.data(), n));
         else
             e.EscribirTextos(indice_, desde, std::span<const std::string>(textos_.data(), n));
+        // The column widens for the numbers' texts as the text writer widens it.
+        if (largo_ > 0) e.Variable(indice_)->AjustarAnchoColumna(largo_);
         for (const int k : aparte_) e.EscribirValor(desde + k, indice_, textos_[static_cast<std::size_t>(k)]);
     }
 
@@ -188,6 +198,7 @@ private:
     std::vector<std::int32_t> codigos_;
     std::vector<std::string> textos_;
     std::vector<int> aparte_;  // the cells of a numeric field that go through the text writer
+    int largo_ = 0;            // the longest number's text
 };
 
 bool CrearVariables(TEstudi& e, const std::vector<VariableIBM>& variables) {

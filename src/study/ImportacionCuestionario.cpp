@@ -2,11 +2,6 @@
 
 #include <pugixml.hpp>
 
-#include <algorithm>
-#include <cstring>
-#include <span>
-#include <string_view>
-#include <unordered_map>
 
 #include "model/MotivoNombre.h"
 #include "model/TypeCodes.h"
@@ -19,6 +14,7 @@
 #include "shell/ShellServices.h"
 #include "shell/Traduccion.h"
 #include "study/ConsultasEstudio.h"
+#include "study/EntrevistasXml.h"
 #include "study/Estudi.h"
 #include "study/EstudioActual.h"
 
@@ -26,10 +22,7 @@ namespace {
 
 constexpr std::size_t kLargoNombre = 20;
 constexpr int kMaxTipoCuestionario = 14;
-constexpr int kTipoVisualFecha = 6;
 constexpr const char* kTituloAbrirArchivo = "Abrir archivo";
-// Interviews gathered before their columns are written.
-constexpr int kEntrevistasPorBloque = 1024;
 
 void TerminarProgreso() {
     if (TformBarPro::Activa()) TformBarPro::Terminar();
@@ -55,29 +48,6 @@ std::string NombreNormalizado(const std::string& nombre) {
     for (char& c : n)
         if (c == '-' || c == '.') c = '_';
     return n;
-}
-
-// Every occurrence of the marker taken out.
-void Quitar(std::string& texto, std::string_view marca) {
-    for (std::size_t i = texto.find(marca); i != std::string::npos; i = texto.find(marca, i)) texto.erase(i, marca.size());
-}
-
-// A date of three parts in day, month, year order, joined by the program's
-// separator; a text that is not three parts stays as it is.
-void OrdenarFecha(std::string& texto, const std::string& separadorFecha) {
-    const char separador = texto.find('/') != std::string::npos ? '/' : '-';
-    const std::size_t a = texto.find(separador);
-    const std::size_t b = a == std::string::npos ? a : texto.find(separador, a + 1);
-    if (b == std::string::npos || texto.find(separador, b + 1) != std::string::npos) return;
-    const std::string_view t(texto);
-    const std::string_view primero = t.substr(0, a);
-    const std::string_view medio = t.substr(a + 1, b - a - 1);
-    const std::string_view ultimo = t.substr(b + 1);
-    std::string fecha;
-    fecha.reserve(texto.size() + 2 * separadorFecha.size());
-    fecha.append(a < 3 ? primero : ultimo).append(separadorFecha).append(medio).append(separadorFecha);
-    fecha.append(a < 3 ? ultimo : primero);
-    texto.swap(fecha);
 }
 
 // The study's variables from the questionnaire's, in two passes so that the
@@ -153,148 +123,6 @@ private:
     bool xml_;
     std::vector<int> indices_;
     std::vector<std::string> problemas_;
-};
-
-// The interviews of an XML study, one record each: every variable empty until
-// a child element of the interview names it. Values are gathered a block of
-// interviews at a time and written a column at a time.
-class LectorEntrevistas {
-public:
-    explicit LectorEntrevistas(TEstudi& estudio) : e_(estudio) {}
-
-    // False, with the message, when the records cannot be added. Values the
-    // variables could not hold are counted in problemas.
-    bool Leer(const pugi::xml_node& entrevistas, std::vector<std::string>& problemas) {
-        const int n = NumHijosXml(entrevistas);
-        TformBarPro::Iniciar("Importando registros de datos", n);
-        PrepararColumnas();
-        // Without a stored variable no record can hold the interviews.
-        if (n == 0 || std::find(escribible_.begin(), escribible_.end(), true) == escribible_.end()) return true;
-        const int primero = e_.AnadirRegistros(n);
-        if (primero < 0) {
-            MostrarError(Traducir("No se pueden crear más registros de datos"), kTituloImportacionEstudios);
-            return false;
-        }
-        int enBloque = 0;
-        int inicioBloque = primero;
-        for (pugi::xml_node r = entrevistas.first_child(); r; r = r.next_sibling()) {
-            if (r.type() != pugi::node_element) continue;
-            LeerEntrevista(r, enBloque);
-            if (++enBloque == kEntrevistasPorBloque) {
-                EscribirBloque(inicioBloque, enBloque);
-                inicioBloque += enBloque;
-                enBloque = 0;
-            }
-        }
-        EscribirBloque(inicioBloque, enBloque);
-        for (std::size_t v = 0; v < noCaben_.size(); ++v)
-            if (noCaben_[v] > 0)
-                problemas.push_back(Traducir("Valores que no caben en la variable") + " " +
-                                    e_.NombreVariable(static_cast<int>(v)) + ":\t" + numfmt::IntToStr(noCaben_[v]));
-        return true;
-    }
-
-private:
-    void PrepararColumnas() {
-        separadorFecha_ = TInfo::SeparadorFecha();
-        const auto n = static_cast<std::size_t>(e_.NumVariables());
-        columnas_.assign(n, {});
-        usadas_.assign(n, false);
-        noCaben_.assign(n, 0);
-        fecha_.assign(n, false);
-        escribible_.assign(n, false);
-        for (std::size_t v = 0; v < n; ++v) {
-            const TVariable* var = e_.Variable(static_cast<int>(v));
-            escribible_[v] = dynamic_cast<const TVariableFisica*>(var) != nullptr;
-            fecha_[v] = var->TipoVisual() == kTipoVisualFecha;
-        }
-    }
-
-    // The variable an element names; -1 for none. Interviews mostly list
-    // the same elements in the same order, so the element at the same place
-    // of the interview before is tried first; each name is looked up once.
-    int Indice(const char* nombre, std::size_t lugar) {
-        if (lugar < porLugar_.size() && std::strcmp(porLugar_[lugar].first, nombre) == 0) return porLugar_[lugar].second;
-        const auto [it, nuevo] = indicePorNombre_.try_emplace(std::string_view(nombre), -1);
-        if (nuevo) {
-            const int i = e_.IndiceVariable(nombre);
-            it->second = i >= 0 && escribible_[static_cast<std::size_t>(i)] ? i : -1;
-        }
-        if (lugar >= porLugar_.size()) porLugar_.resize(lugar + 1, {"", -1});
-        porLugar_[lugar] = {it->first.data(), it->second};
-        return it->second;
-    }
-
-    // The element's text and CDATA joined, the marks the interviewing
-    // program leaves taken out, a date in day, month, year order and line
-    // ends as blanks.
-    void Texto(const pugi::xml_node& x, bool fecha, std::string& texto) {
-        const pugi::xml_node primero = x.first_child();
-        if (primero && !primero.next_sibling() && primero.type() == pugi::node_pcdata)
-            texto.assign(primero.value());
-        else
-            texto = TextoElementoXml(x);
-        bool marcas = false;
-        bool saltos = false;
-        for (const char c : texto) {
-            marcas = marcas || c == '<' || c == '\'';
-            saltos = saltos || c == '\r' || c == '\n';
-        }
-        if (marcas) {
-            Quitar(texto, "<![CDATA['");
-            Quitar(texto, "']]>");
-        }
-        if (fecha && !texto.empty()) OrdenarFecha(texto, separadorFecha_);
-        if (saltos)
-            for (char& c : texto)
-                if (c == '\r' || c == '\n') c = ' ';
-    }
-
-    void LeerEntrevista(const pugi::xml_node& entrevista, int fila) {
-        std::size_t lugar = 0;
-        for (pugi::xml_node x = entrevista.first_child(); x; x = x.next_sibling()) {
-            if (x.type() != pugi::node_element) continue;
-            const int i = Indice(x.name(), lugar++);
-            if (i < 0) continue;
-            const auto v = static_cast<std::size_t>(i);
-            if (!usadas_[v]) {
-                columnas_[v].resize(kEntrevistasPorBloque);
-                usadas_[v] = true;
-            }
-            Texto(x, fecha_[v], columnas_[v][static_cast<std::size_t>(fila)]);
-        }
-    }
-
-    // A text that is not blank and left the value empty did not fit.
-    void EscribirBloque(int desde, int filas) {
-        for (std::size_t v = 0; v < columnas_.size(); ++v) {
-            if (!usadas_[v]) continue;
-            std::vector<std::string>& columna = columnas_[v];
-            e_.EscribirTextos(static_cast<int>(v), desde,
-                              std::span<const std::string>(columna.data(), static_cast<std::size_t>(filas)));
-            const TVariable& variable = *e_.Variable(static_cast<int>(v));
-            for (int k = 0; k < filas; ++k) {
-                std::string& t = columna[static_cast<std::size_t>(k)];
-                const bool escrito = std::any_of(t.begin(), t.end(), [](char c) { return c != ' '; });
-                if (escrito && variable.EsVacio(desde + k))
-                    ++noCaben_[v];
-                t.clear();
-            }
-            usadas_[v] = false;
-        }
-        TformBarPro::Avanzar(filas);
-    }
-
-    TEstudi& e_;
-    // The interviews of one block, a column per variable.
-    std::vector<std::vector<std::string>> columnas_;
-    std::vector<bool> usadas_;
-    std::vector<int> noCaben_;
-    std::vector<bool> fecha_;
-    std::vector<bool> escribible_;
-    std::unordered_map<std::string_view, int> indicePorNombre_;
-    std::vector<std::pair<const char*, int>> porLugar_;
-    std::string separadorFecha_;
 };
 
 // Builds the study aside and, when it is whole, puts it in the place of the
@@ -377,7 +205,7 @@ bool ImportarCuestionarioXML(TEstudi& estudio, const std::string& fichero) {
         c.Construir();
         const pugi::xml_node entrevistas = documento.Raiz().child("entrevistas");
         std::vector<std::string> problemas = c.Problemas();
-        if (entrevistas && !LectorEntrevistas(nuevo).Leer(entrevistas, problemas)) return false;
+        if (entrevistas && !LeerEntrevistasXml(nuevo, entrevistas, problemas)) return false;
         MostrarProblemas(problemas);
         return true;
     });

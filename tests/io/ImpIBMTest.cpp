@@ -221,6 +221,7 @@ protected:
         ASSERT_EQ(Est().NumRegistros(), referencia.NumRegistros());
         for (int c = 0; c < referencia.NumVariables(); ++c) {
             EXPECT_EQ(Columna(Est(), c), Columna(referencia, c)) << v[static_cast<std::size_t>(c)].Nombre;
+            EXPECT_EQ(Est().Variable(c)->AnchoColumna, referencia.Variable(c)->AnchoColumna);
             for (int r = 0; r < referencia.NumRegistros(); ++r)
                 EXPECT_EQ(Est().ValorNumerico(r, c), referencia.ValorNumerico(r, c)) << r;
         }

@@ -225,21 +225,46 @@ TEST_F(ImportacionCuestionarioTest, XmlEdgeCasesImportAsTheRowsSay) {
     }
 }
 
-TEST_F(ImportacionCuestionarioTest, AValueTooLongIsWrittenAsTheStudyWritesIt) {
-    const std::string fichero =
-        Escribir("v.qtx", Xml(VarXml(0, "N", 3) + VarXml(1, "T", 5),
-                              E("entrevistas", E("r", E("N", "12") + E("T", "hola")) + E("r", E("N", "abc")))));
-    ASSERT_TRUE(ImportarCuestionarioXML(Est(), fichero));
+// Every interview value is stored as the study's text writer stores it,
+// plain numbers and codes included, and the columns widen alike.
+TEST_F(ImportacionCuestionarioTest, InterviewValuesAreStoredAsTheTextWriterStoresThem) {
+    const std::vector<std::pair<std::string, int>> variables = {{"CAT", 1}, {"MET", 3}, {"ORD", 4}, {"TXT", 5},
+                                                                {"MUL", 2}, {"HORA", 7}};
+    const std::vector<std::string> valores = {"3",   "007", "",    "12,5", "-4",   "1.5", "abc",          "+",
+                                              "&",   " 7",  "1;2", "0,25", "1234567890123", "99999999999999999",
+                                              "10:30", ",5", "5,",  "-",   "2147483647", "12345678901"};
+    std::string vars;
+    for (std::size_t v = 0; v < variables.size(); ++v)
+        vars += VarXml(static_cast<int>(v), variables[v].first, variables[v].second);
+    std::string entrevistas;
+    for (std::size_t r = 0; r < valores.size(); ++r) {
+        std::string e;
+        for (std::size_t v = 0; v < variables.size(); ++v)
+            e += E(variables[v].first, valores[(r + v) % valores.size()]);
+        // A later element of the same name takes the place of the first.
+        if (r % 3 == 0) e += E("CAT", valores[(r + 7) % valores.size()]);
+        entrevistas += E("r", e);
+    }
+    ASSERT_TRUE(ImportarCuestionarioXML(Est(), Escribir("v.qtx", Xml(vars, E("entrevistas", entrevistas)))));
+    // The same variables, and the values written one by one.
     TEstudi referencia;
+    ASSERT_TRUE(ImportarCuestionarioXML(referencia, Escribir("s.qtx", Xml(vars, ""))));
     {
         EstudioMostrado mostrado(referencia);
-        referencia.CrearVariable("N", 3);
-        referencia.AnadirRegistros(2);
-        referencia.EscribirValor(0, 0, "12");
-        referencia.EscribirValor(1, 0, "abc");
+        referencia.AnadirRegistros(static_cast<int>(valores.size()));
+        for (std::size_t r = 0; r < valores.size(); ++r) {
+            for (std::size_t v = 0; v < variables.size(); ++v)
+                referencia.EscribirValor(static_cast<int>(r), static_cast<int>(v), valores[(r + v) % valores.size()]);
+            if (r % 3 == 0) referencia.EscribirValor(static_cast<int>(r), 0, valores[(r + 7) % valores.size()]);
+        }
     }
-    EXPECT_EQ(Columna(Est(), 0), Columna(referencia, 0));
-    EXPECT_EQ(Columna(Est(), 1), (std::vector<std::string>{"hola", ""}));
+    for (int c = 0; c < referencia.NumVariables(); ++c) {
+        SCOPED_TRACE(variables[static_cast<std::size_t>(c)].first);
+        EXPECT_EQ(Columna(Est(), c), Columna(referencia, c));
+        for (int r = 0; r < referencia.NumRegistros(); ++r)
+            EXPECT_EQ(Est().ValorNumerico(r, c), referencia.ValorNumerico(r, c)) << r;
+        EXPECT_EQ(Est().Variable(c)->AnchoColumna, referencia.Variable(c)->AnchoColumna);
+    }
 }
 
 struct CasoFallo {
