@@ -201,6 +201,27 @@ TEST(ImpIBM, ThePreviewHasOneRowPerWholeRecord) {
               "&;3 9" + std::string(17, ' ') + "\n");
 }
 
+class MuestraIBMTest : public IoTest {};
+
+// The sample holds at most 50 cards: column-binary blocks, or the whole lines
+// of the first 100 bytes a column of text cards (a last line without its end
+// only at the end of the file).
+TEST_F(MuestraIBMTest, TheSampleHoldsTheFirstCards) {
+    std::string bin;
+    for (int k = 0; k < 60; ++k) bin += Binaria(20, {{1, {k % 10}}});
+    const MuestraIBM b = LeerMuestraIBM(Escribir("m.bin", bin + "xyz"), OpcionesIBM{.Columnas = 20});
+    EXPECT_EQ(b.Tarjetas.size(), 50u);
+    EXPECT_EQ(b.Texto.substr(0, 2), "0 ");
+    const MuestraIBM t = LeerMuestraIBM(Escribir("m.ibm", cp1252::Encode("12 Ñ\r\n34\n5")), OpcionesIBM{.Binario = false});
+    EXPECT_EQ(t.Tarjetas, (std::vector<std::string>{cp1252::Encode("12 Ñ\r"), "34", "5"}));
+    EXPECT_EQ(t.Texto, "12 Ñ\r\n34\n5\n");
+    std::string largo;
+    for (int k = 0; k < 40; ++k) largo += std::string(99, 'a') + "\n";
+    const MuestraIBM cortado = LeerMuestraIBM(Escribir("l.ibm", largo), OpcionesIBM{.Binario = false, .Columnas = 20});
+    EXPECT_EQ(cortado.Tarjetas.size(), 20u);  // the 2,000 bytes read hold 20 lines of 100 bytes
+    EXPECT_TRUE(LeerMuestraIBM(Ruta("no.bin"), OpcionesIBM{}).Tarjetas.empty());
+}
+
 class ImportacionIBMTest : public IoTest {
 protected:
     TEstudi& Est() { return EstudioActual(); }

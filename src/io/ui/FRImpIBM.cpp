@@ -89,7 +89,6 @@ QWidget* TFormImpIBM::CrearOpciones() {
     hembra_->setChecked(true);
     enOrden->addWidget(macho_);
     enOrden->addWidget(hembra_);
-    orden->setEnabled(binario_);
     fila->addWidget(orden);
     fila->addWidget(new QLabel(QStringLiteral("Columnas"), panel));
     spinBloque_ = new QSpinBox(panel);
