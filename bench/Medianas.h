@@ -3,7 +3,8 @@
 // least five times, the engine's and the reference's in turn so that a busy
 // moment of a shared machine weighs on both, and the medians are reported as
 // counters (milliseconds) with their ratio. "ratio" is taken in the thread's
-// CPU time, "ratio_real" in elapsed time.
+// CPU time, "ratio_real" in elapsed time. A bound given is reported as
+// "limite", which "ratio" must not pass (Limites.h).
 #include <benchmark/benchmark.h>
 #include <time.h>
 
@@ -66,7 +67,7 @@ inline void Alternar(int veces, const Pasada& motor, const Pasada& referencia, T
 }
 
 // The medians of the engine's pass and of the reference, and their ratios.
-inline void Comparar(benchmark::State& state, const Pasada& motor, const Pasada& referencia) {
+inline void Comparar(benchmark::State& state, const Pasada& motor, const Pasada& referencia, double limite = 0.0) {
     Turnos t;
     for (auto _ : state) {
         Alternar(kVeces, motor, referencia, t);
@@ -76,6 +77,7 @@ inline void Comparar(benchmark::State& state, const Pasada& motor, const Pasada&
     state.counters["referencia_ms"] = Mediana(t.cpuReferencia) * 1000.0;
     state.counters["ratio"] = Mediana(t.cpuMotor) / Mediana(t.cpuReferencia);
     state.counters["ratio_real"] = Mediana(t.realMotor) / Mediana(t.realReferencia);
+    if (limite > 0.0) state.counters["limite"] = limite;
 }
 
 // The median of the engine's pass against a bound in milliseconds; "ratio" is
@@ -95,6 +97,7 @@ inline void ContraLimite(benchmark::State& state, const Pasada& motor, double li
     state.counters["limite_ms"] = limiteMs;
     state.counters["ratio"] = Mediana(cpu) * 1000.0 / limiteMs;
     state.counters["ratio_real"] = Mediana(real) * 1000.0 / limiteMs;
+    state.counters["limite"] = 1.0;
 }
 
 }  // namespace medianas

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "formula/Evaluador.h"
+#include "tabulation/ConteoClaves.h"
 #include "tabulation/LectorVariable.h"
 #include "tabulation/Tabulacion.h"
 
@@ -381,12 +382,7 @@ private:
     // and a stub block, the records per pattern (or pair of patterns) and the
     // keys met; the records of those runs, and each block's patterns when the
     // counts were laid out.
-    struct Conteo {
-        std::vector<std::int32_t> veces;
-        std::vector<std::int32_t> claves;
-        int ancho = 0;
-    };
-    std::vector<Conteo> conteos_;
+    std::vector<TConteoClaves> conteos_;
     std::int64_t registrosUnitarios_ = 0;
     std::vector<std::size_t> patronesContados_;
     // While the blocks' pattern rows combine in few ways, the records per

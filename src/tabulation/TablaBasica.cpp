@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <span>
 
 #include "model/Misc.h"
 #include "model/StatFormulas.h"
@@ -12,6 +11,7 @@
 #include "tabulation/BibliotecaTablas.h"
 #include "study/EstudioActual.h"
 #include "tabulation/GruposCalculo.h"
+#include "tabulation/PasadaBasica.h"
 #include "tabulation/PasadaTabulacion.h"
 #include "tabulation/Tabulacion.h"
 
@@ -23,128 +23,6 @@ constexpr int kDesplazamientoItems = 6;
 
 bool EsMultiple(int tipo) { return tipo == 2 || tipo == 14; }
 bool EsNumerica(int tipo) { return tipo == 3 || tipo == 13; }
-
-// The pass of one table, with its blocks prepared by index. The column
-// values of a record are turned into matrix columns once for all blocks.
-class PasadaBasica : public TRecorridoBasico::TRegistro {
-public:
-    PasadaBasica(TRecorridoBasico& recorrido, const TOpcionesTablaBasica& o, TMatDouble& m)
-        : r_(recorrido), o_(o), m_(m.Datos()), c_(m.Columnas()) {
-        for (int item = 0; item < kPrimerItemCodigo; ++item) excluido_[static_cast<std::size_t>(item)] = o.Excluido(item);
-    }
-
-    struct Columna {
-        int lector = 0;
-        int primera = 0;
-    };
-    struct Bloque {
-        int lector = 0;
-        int base = 0;
-        int primera = 0;
-        bool multiple = false;
-        // 0 no statistics, 1 the value, 2 the number of answers.
-        int estadistico = 0;
-    };
-    std::vector<Columna> columnas;
-    std::vector<Bloque> bloques;
-
-    void Registro(int k, double w) override {
-        m_[0] += w;
-        LeerColumnas(k);
-        if (bloques.empty()) return;
-        // The column totals, up to an excluded item of each variable.
-        for (std::size_t j = 0; j < columnas.size(); ++j)
-            for (std::size_t i = desde_[j]; i < desde_[j] + validas_[j]; ++i) m_[celdas_[i]] += w;
-        for (std::size_t i = 0; i < bloques.size(); ++i) RegistroBloque(bloques[i], i == 0, k, w);
-    }
-
-private:
-    bool Excluido(int item) const { return item < kPrimerItemCodigo && excluido_[static_cast<std::size_t>(item)]; }
-
-    // The record's column cells of every variable, their exclusions, and how
-    // many come before the first excluded one.
-    void LeerColumnas(int k) {
-        celdas_.clear();
-        fuera_.clear();
-        desde_.resize(columnas.size());
-        validas_.resize(columnas.size());
-        for (std::size_t j = 0; j < columnas.size(); ++j) {
-            desde_[j] = celdas_.size();
-            validas_[j] = std::string::npos;
-            for (std::int32_t d : r_.Codigos(columnas[j].lector, k)) {
-                const int t = ItemDeDetalle(d);
-                if (Excluido(t) && validas_[j] == std::string::npos) validas_[j] = celdas_.size() - desde_[j];
-                celdas_.push_back(columnas[j].primera + t);
-                fuera_.push_back(Excluido(t) ? 1 : 0);
-            }
-            if (validas_[j] == std::string::npos) validas_[j] = celdas_.size() - desde_[j];
-        }
-    }
-
-    void RegistroBloque(const Bloque& b, bool primero, int k, double w) {
-        if (!r_.EnBase(b.base, k)) return;
-        const std::span<const std::int32_t> fila = r_.Codigos(b.lector, k);
-        double* const base = m_ + static_cast<std::ptrdiff_t>(b.primera + 4) * c_;
-        double* const validos = base + c_;
-        double* const items = validos + c_;
-        filas_.clear();
-        for (std::int32_t d : fila) {
-            const int r = ItemDeDetalle(d);
-            if (Excluido(r)) break;
-            filas_.push_back(static_cast<std::ptrdiff_t>(r) * c_);
-        }
-        const std::size_t nFila = filas_.size();
-        const int r0 = fila.empty() ? kItemNoDefinido : ItemDeDetalle(fila[0]);
-        const bool r0Excluido = nFila == 0;
-        base[0] += w;
-        if (nFila > 0) validos[0] += b.multiple && !o_.ValidoUnaVez ? w * static_cast<double>(nFila) : w;
-        for (std::size_t f = 0; f < nFila; ++f) items[filas_[f]] += w;
-        double x = kValorAusente;
-        if (b.estadistico != 0) {
-            x = b.estadistico == 2 ? r_.Respuestas(b.lector, k) : r_.Valor(b.lector, k);
-            if (x == 0.0 && o_.NoIncCer) x = kValorAusente;
-        }
-        const bool estadisticos = Valido(x) && !(b.multiple && r0 < kPrimerItemCodigo);
-        for (std::size_t j = 0; j < columnas.size(); ++j) {
-            const std::size_t hasta = j + 1 < columnas.size() ? desde_[j + 1] : celdas_.size();
-            const std::size_t fin = primero ? desde_[j] + validas_[j] : hasta;
-            for (std::size_t i = desde_[j]; i < hasta; ++i) {
-                const int c = celdas_[i];
-                if (i < fin) {
-                    if (!r0Excluido) validos[c] += w;
-                    base[c] += w;
-                }
-                const bool cruza = fuera_[i] == 0 && nFila > 0;
-                if (cruza)
-                    for (std::size_t f = 0; f < nFila; ++f) items[filas_[f] + c] += w;
-                if (estadisticos && (cruza || !b.multiple)) {
-                    if (j == 0 && i == desde_[j]) Estadisticos(b, 0, x, w);
-                    Estadisticos(b, c, x, w);
-                }
-            }
-        }
-    }
-
-    void Estadisticos(const Bloque& b, int c, double x, double w) {
-        double* p = m_ + static_cast<std::ptrdiff_t>(b.primera) * c_ + c;
-        p[0] += w;
-        p[c_] += x * w;
-        p[2 * c_] += 2.0 * x * w;
-        p[3 * c_] += x * x * w;
-    }
-
-    TRecorridoBasico& r_;
-    const TOpcionesTablaBasica& o_;
-    double* m_;
-    std::ptrdiff_t c_;
-    std::array<bool, kPrimerItemCodigo> excluido_{};
-    std::vector<int> celdas_;
-    std::vector<std::uint8_t> fuera_;
-    std::vector<std::size_t> desde_;
-    std::vector<std::size_t> validas_;
-    // The row offsets of the block's items before the first excluded one.
-    std::vector<std::ptrdiff_t> filas_;
-};
 
 }  // namespace
 
@@ -203,12 +81,14 @@ bool TTabBas::Calcular(const std::vector<int>& columnas, const std::vector<TFila
         p.primera = f.Posicion;
         pasada.bloques.push_back(p);
     }
+    pasada.Preparar();
     if (!recorrido.Preparar()) {
         error_ = kTextoNoSeEncuentraBase + std::string(" ") + recorrido.Error();
         Vaciar();
         return false;
     }
     recorrido.Recorrer(kTituloTabulacionBasica, pasada);
+    pasada.Vaciar();
     textoFiltro_ = TextoFiltroTabla(kTextoFiltroSinDescripcion);
     Titulo();
     return true;

@@ -7,6 +7,7 @@
 #include "model/CodComList.h"
 #include "model/TypeCodes.h"
 #include "model/Variable.h"
+#include "model/VariableFisica.h"
 #include "platform/ByteStream.h"
 #include "platform/Cp1252.h"
 #include "shell/ShellServices.h"
@@ -240,14 +241,28 @@ bool TRecorridoBasico::Filtrar(int registro) {
     return false;
 }
 
-void TRecorridoBasico::LeerTramo() {
+const int* TRecorridoBasico::Huecos(int slot) const {
+    const TLectorVariable& l = *lectores_[static_cast<std::size_t>(slot)].lector;
+    return l.TramoConSinNumero() ? nullptr : l.HuecosTramo();
+}
+
+const std::uint8_t* TRecorridoBasico::DentroTramo(int slot) {
+    Condicion& c = bases_[static_cast<std::size_t>(slot)];
+    if (c.siempre) return nullptr;
+    c.dentro.resize(lote_.size());
+    for (std::size_t k = 0; k < lote_.size(); ++k)
+        c.dentro[k] = c.cumple[static_cast<std::size_t>(lote_[k] - desde_)] != 0 ? 1 : 0;
+    return c.dentro.data();
+}
+
+void TRecorridoBasico::LeerTramo(bool espacios) {
     desde_ = lote_.front();
     const int cuenta = lote_.back() - desde_ + 1;
     for (Condicion& c : bases_)
         if (!c.siempre && !c.evaluador->EvaluarCondicionRegistros(c.texto, desde_, cuenta, c.cumple))
             c.cumple.assign(static_cast<std::size_t>(cuenta), 0);
     for (Lectura& l : lectores_) {
-        if (l.codigos) l.lector->LeerTramo(lote_, true);
+        if (l.codigos) l.lector->LeerTramo(lote_, espacios);
         if (l.conValores) l.lector->ValoresTramo(lote_, l.redondeados, l.valores);
         if (!l.conRespuestas) continue;
         l.respuestas.resize(lote_.size());
@@ -275,15 +290,28 @@ void TRecorridoBasico::Recorrer(const std::string& titulo, TRegistro& tabla) {
     int avisados = 0;
     int visitados = 0;
     const std::size_t fin = lista ? lista->size() : static_cast<std::size_t>(n);
+    const std::vector<std::uint8_t>& seleccionados = estudio_.Seleccion().Bytes();
+    const bool filtrar = seleccion_.Codigo == -1 ? lista == nullptr : clasificadorSeleccion_ != nullptr;
+    const int hasta = std::min(n, static_cast<int>(seleccionados.size()));
     for (std::size_t i = 0; i < fin;) {
-        lote_.clear();
-        for (; i < fin && lote_.size() < kRegistrosPorTramo; ++i) {
+        lote_.resize(kRegistrosPorTramo);
+        std::size_t m = 0;
+        for (; i < fin && m < kRegistrosPorTramo; ++i) {
             const int r = lista ? (*lista)[i] : static_cast<int>(i);
-            if (r < n && estudio_.RegistroSeleccionado(r) && Filtrar(r)) lote_.push_back(r);
+            lote_[m] = r;
+            m += r >= 0 && r < hasta && seleccionados[static_cast<std::size_t>(r)] == TVariableBooleana::kVerdadero &&
+                 (!filtrar || Filtrar(r));
         }
+        lote_.resize(m);
         if (lote_.empty()) continue;
-        LeerTramo();
-        for (int k = 0; k < static_cast<int>(lote_.size()); ++k) tabla.Registro(k, pesos_[static_cast<std::size_t>(k)]);
+        const bool porTramos = tabla.PorTramos();
+        LeerTramo(!porTramos);
+        if (!porTramos || !tabla.Tramo(pesos_)) {
+            if (porTramos)
+                for (Lectura& l : lectores_)
+                    if (l.codigos) l.lector->LeerTramo(lote_, true);
+            for (int k = 0; k < static_cast<int>(lote_.size()); ++k) tabla.Registro(k, pesos_[static_cast<std::size_t>(k)]);
+        }
         visitados += static_cast<int>(lote_.size());
         const auto ahora = std::chrono::steady_clock::now();
         if (ahora - ultimo >= std::chrono::milliseconds(100)) {

@@ -149,6 +149,12 @@ public:
     public:
         virtual ~TRegistro() = default;
         virtual void Registro(int k, double peso) = 0;
+        // A table that may take a whole run at once: its readers' codes are
+        // then read as distinct-value numbers only, until Tramo refuses a run.
+        virtual bool PorTramos() const { return false; }
+        // The run of pesos.size() records at once; false when it goes record
+        // by record.
+        virtual bool Tramo(std::span<const double>) { return false; }
     };
     // The walk, with a progress display under the caption.
     void Recorrer(const std::string& titulo, TRegistro& tabla);
@@ -166,6 +172,15 @@ public:
     double Respuestas(int slot, int k) const {
         return lectores_[static_cast<std::size_t>(slot)].respuestas[static_cast<std::size_t>(k)];
     }
+    // The run's distinct-value numbers of the reader, null when some value
+    // of the run has none; the codes of such a number.
+    const int* Huecos(int slot) const;
+    std::span<const std::int32_t> CodigosDeHueco(int slot, int hueco) const {
+        return lectores_[static_cast<std::size_t>(slot)].lector->CodigosDeHueco(hueco);
+    }
+    // 1 for each record of the run in the base, 0 for the others; null when
+    // every record is.
+    const std::uint8_t* DentroTramo(int slot);
 
 private:
     struct Condicion {
@@ -174,6 +189,7 @@ private:
         std::string texto;
         std::unique_ptr<TEvaluador> evaluador;
         std::vector<std::uint8_t> cumple;
+        std::vector<std::uint8_t> dentro;
     };
     struct Lectura {
         int variable = -1;
@@ -186,7 +202,9 @@ private:
         std::vector<double> respuestas;
     };
     bool Filtrar(int registro);
-    void LeerTramo();
+    // With espacios false, the codes only as distinct-value numbers where
+    // the readers keep them.
+    void LeerTramo(bool espacios);
 
     TSeleccionTabla seleccion_;
     TEstudi& estudio_;

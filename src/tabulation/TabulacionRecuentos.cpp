@@ -812,16 +812,6 @@ std::span<const int> ListaPatron(const Bloque& b, int fila, std::size_t lista) {
     return ListaPatron(b, b.patronesRecuento[static_cast<std::size_t>(fila - 1)], lista);
 }
 
-// The key of each record (0 for none) counted.
-template <typename Clave>
-void Contar(std::vector<std::int32_t>& veces, std::vector<std::int32_t>& claves, std::size_t n, Clave clave) {
-    std::int32_t* v = veces.data();
-    for (std::size_t k = 0; k < n; ++k) {
-        const int c = clave(k);
-        if (c > 0 && v[c]++ == 0) claves.push_back(c);
-    }
-}
-
 }  // namespace
 
 bool TPasadaTabulacion::TramoUnitario() const {
@@ -849,7 +839,7 @@ void TPasadaTabulacion::ContarTramoUnitario(std::size_t n) {
         }
         for (std::size_t c = 0; c < col_.size(); ++c)
             for (std::size_t f = 0; f < fil_.size(); ++f) {
-                Conteo& x = conteos_[bloques + c * fil_.size() + f];
+                TConteoClaves& x = conteos_[bloques + c * fil_.size() + f];
                 x.ancho = static_cast<int>(patronesContados_[col_.size() + f]) + 1;
                 x.veces.assign((patronesContados_[c] + 1) * static_cast<std::size_t>(x.ancho), 0);
             }
@@ -868,15 +858,15 @@ void TPasadaTabulacion::ContarTramoUnitario(std::size_t n) {
     if (!combinaciones_.empty() && 4 * n >= combinaciones_.size()) return CombinarTramo(n);
     for (std::size_t i = 0; i < bloques; ++i) {
         const int* filas = patronTramo_.data() + i * n;
-        Contar(conteos_[i].veces, conteos_[i].claves, n, [&](std::size_t k) { return filas[k]; });
+        Contar(conteos_[i], n, [&](std::size_t k) { return filas[k]; });
     }
     for (std::size_t c = 0; c < col_.size(); ++c)
         for (std::size_t f = 0; f < fil_.size(); ++f) {
-            Conteo& x = conteos_[bloques + c * fil_.size() + f];
+            TConteoClaves& x = conteos_[bloques + c * fil_.size() + f];
             const int* filasCol = patronTramo_.data() + c * n;
             const int* filasFil = patronTramo_.data() + (col_.size() + f) * n;
             const int ancho = x.ancho;
-            Contar(x.veces, x.claves, n, [&](std::size_t k) {
+            Contar(x, n, [&](std::size_t k) {
                 return filasCol[k] > 0 && filasFil[k] > 0 ? filasCol[k] * ancho + filasFil[k] : 0;
             });
         }
@@ -903,7 +893,7 @@ void TPasadaTabulacion::RepartirCombinaciones() {
     if (!combinados_) return;
     combinados_ = false;
     const std::size_t bloques = col_.size() + fil_.size();
-    const auto anadir = [](Conteo& x, int clave, std::int32_t v) {
+    const auto anadir = [](TConteoClaves& x, int clave, std::int32_t v) {
         std::int32_t& veces = x.veces[static_cast<std::size_t>(clave)];
         if (veces == 0) x.claves.push_back(clave);
         veces += v;
@@ -920,7 +910,7 @@ void TPasadaTabulacion::RepartirCombinaciones() {
         }
         for (std::size_t c = 0; c < col_.size(); ++c)
             for (std::size_t f = 0; f < fil_.size(); ++f) {
-                Conteo& x = conteos_[bloques + c * fil_.size() + f];
+                TConteoClaves& x = conteos_[bloques + c * fil_.size() + f];
                 const int filaCol = filas[c];
                 const int filaFil = filas[col_.size() + f];
                 if (filaCol > 0 && filaFil > 0) anadir(x, filaCol * x.ancho + filaFil, v);
@@ -937,7 +927,7 @@ void TPasadaTabulacion::VaciarUnitario() {
     RepartirCombinaciones();
     const std::size_t bloques = col_.size() + fil_.size();
     for (std::size_t i = 0; i < conteos_.size(); ++i) {
-        Conteo& x = conteos_[i];
+        TConteoClaves& x = conteos_[i];
         if (i < col_.size()) VaciarBanner(col_[i], x.veces.data(), x.claves);
         else if (i < bloques) VaciarStub(fil_[i - col_.size()], x.veces.data(), x.claves);
         else VaciarPareja(col_[(i - bloques) / fil_.size()], fil_[(i - bloques) % fil_.size()], x.ancho, x.veces.data(),
