@@ -1,12 +1,14 @@
 // Balancing by direct quotas and ranks across variables against plain loops
 // over plain vectors. BM_EquilibrarDirectas: 3 variables of 2, 4 and 3 codes
-// over 1,000,000 records, 10 iterations into a new weight variable (bound: 3
-// times a raking loop over the same code-index columns). BM_RangosMedios:
+// over 1,000,000 records, 10 iterations into a new weight variable (bound: 2
+// times a raking loop over the same code-index columns that keeps its
+// margins in an array as it writes the weights). BM_RangosMedios:
 // mean ranks of 10 variables in every record of 1,000,000 (bound: 3 times a
 // loop that sorts each record's 10 values and gives ties their mean rank).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numeric>
 #include <random>
@@ -82,25 +84,28 @@ void Equilibrar(benchmark::State& state) {
 }
 
 // Raking by hand over the code-index columns: each variable's pass scales
-// the weights by target over marginal, then every marginal is recounted.
+// the weights by target over marginal and counts every marginal from the new
+// weights as it writes them, into a plain array.
 void EquilibrarAMano(benchmark::State& state) {
     const Estudio& d = Datos();
     const int desplazamiento[] = {0, 2, 6};
-    std::vector<double> marginal(9, 0.0);
+    std::array<double, 9> marginal{};
+    const int* columnas[] = {d.codigos[0].data(), d.codigos[1].data(), d.codigos[2].data()};
     for (int v = 0; v < 3; ++v)
-        for (const int c : d.codigos[static_cast<std::size_t>(v)]) marginal[static_cast<std::size_t>(desplazamiento[v] + c)] += 1.0;
+        for (std::size_t r = 0; r < kRegistros; ++r) marginal[static_cast<std::size_t>(desplazamiento[v] + columnas[v][r])] += 1.0;
     std::vector<double> peso(kRegistros, 1.0);
     for (int i = 0; i < kIteraciones; ++i) {
         for (int v = 0; v < 3; ++v) {
-            const std::vector<int>& columna = d.codigos[static_cast<std::size_t>(v)];
+            std::array<double, 9> factor{};
+            for (std::size_t f = 0; f < factor.size(); ++f) factor[f] = kTeoricas[f] / marginal[f];
+            marginal.fill(0.0);
             for (std::size_t r = 0; r < peso.size(); ++r) {
-                const auto fila = static_cast<std::size_t>(desplazamiento[v] + columna[r]);
-                peso[r] *= kTeoricas[fila] / marginal[fila];
+                const double w = peso[r] * factor[static_cast<std::size_t>(desplazamiento[v] + columnas[v][r])];
+                peso[r] = w;
+                marginal[static_cast<std::size_t>(columnas[0][r])] += w;
+                marginal[static_cast<std::size_t>(2 + columnas[1][r])] += w;
+                marginal[static_cast<std::size_t>(6 + columnas[2][r])] += w;
             }
-            std::fill(marginal.begin(), marginal.end(), 0.0);
-            for (int u = 0; u < 3; ++u)
-                for (std::size_t r = 0; r < peso.size(); ++r)
-                    marginal[static_cast<std::size_t>(desplazamiento[u] + d.codigos[static_cast<std::size_t>(u)][r])] += peso[r];
         }
     }
     if (std::fabs(marginal[0] - kTeoricas[0]) > 1.0) state.SkipWithError("the raking did not converge");
@@ -139,12 +144,12 @@ void RangosAMano() {
 
 void BM_EquilibrarDirectas(benchmark::State& state) {
     Datos();
-    medianas::Comparar(state, {Quitar, [&] { Equilibrar(state); }}, {nullptr, [&] { EquilibrarAMano(state); }});
+    medianas::Comparar(state, {Quitar, [&] { Equilibrar(state); }}, {nullptr, [&] { EquilibrarAMano(state); }}, 2.0);
 }
 
 void BM_RangosMedios(benchmark::State& state) {
     Datos();
-    medianas::Comparar(state, {nullptr, [&] { Rangos(state); }}, {nullptr, RangosAMano});
+    medianas::Comparar(state, {nullptr, [&] { Rangos(state); }}, {nullptr, RangosAMano}, 3.0);
 }
 
 }  // namespace

@@ -18,7 +18,11 @@ constexpr int kDecimalesRapidos = 9;
 // Scaled values this close to a half go through the decimal rounding.
 constexpr double kCercaDeMedio = 1e-6;
 
+bool margenesAlEscribir = true;
+
 }  // namespace
+
+void FijarMargenesAlEscribir(bool alEscribir) { margenesAlEscribir = alEscribir; }
 
 double RedondearEscrito(double x, int decimales) {
     if (!EsValorValido(x)) return x;
@@ -96,17 +100,28 @@ void TIteracionEquilibrio::Pasada(std::size_t v) {
     bool simples = true;
     for (std::size_t u = 0; u < variables_.size(); ++u) simples = simples && c.inicio[u].empty();
     if (simples) {
-        // One row per record in every variable: the weights first, then each variable's counts.
-        for (std::size_t k = 0; k < pesos_.size(); ++k) {
+        // One row per record in every variable: each new weight goes into
+        // every variable's count as it is written. The rows of the variables
+        // are apart, so each count takes the weights in record order, as
+        // counting after all the weights does.
+        const auto nuevo = [&](std::size_t k) {
             const std::int32_t fila = filas[k];
             const double f = fila < 0 ? 0.0 : factor[static_cast<std::size_t>(fila)];
             const double w = pesos_[k];
-            pesos_[k] = f == 0.0 ? 0.0 : redondear(std::isnan(w) ? f : f * w);
-        }
-        for (std::size_t u = 0; u < variables_.size(); ++u) {
-            const std::vector<std::int32_t>& columna = c.filas[u];
-            for (std::size_t k = 0; k < pesos_.size(); ++k)
-                if (const std::int32_t fila = columna[k]; fila >= 0) acumulado[static_cast<std::size_t>(fila)] += pesos_[k];
+            return pesos_[k] = f == 0.0 ? 0.0 : redondear(std::isnan(w) ? f : f * w);
+        };
+        const auto contar = [&](std::size_t u, std::size_t k, double w) {
+            if (const std::int32_t fila = c.filas[u][k]; fila >= 0) acumulado[static_cast<std::size_t>(fila)] += w;
+        };
+        if (margenesAlEscribir) {
+            for (std::size_t k = 0; k < pesos_.size(); ++k) {
+                const double w = nuevo(k);
+                for (std::size_t u = 0; u < variables_.size(); ++u) contar(u, k, w);
+            }
+        } else {
+            for (std::size_t k = 0; k < pesos_.size(); ++k) nuevo(k);
+            for (std::size_t u = 0; u < variables_.size(); ++u)
+                for (std::size_t k = 0; k < pesos_.size(); ++k) contar(u, k, pesos_[k]);
         }
         marginales_ = std::move(acumulado);
         return;

@@ -47,6 +47,10 @@ inline double RedondearEscritoRapido(double x, double escala, int decimales) {
     return entero / escala;
 }
 
+// A pass counts the marginals as it writes the weights (the default) or after
+// all of them; the tests hold the two ways to the same weights.
+void FijarMargenesAlEscribir(bool alEscribir);
+
 class TIteracionEquilibrio {
 public:
     // teoricas and reales: one per quota row; reales are the first marginals.
@@ -68,7 +72,7 @@ public:
     const std::vector<double>& Teoricas() const { return teoricas_; }
 
 private:
-    // One variable's pass: the new weights, and every marginal recounted from them.
+    // One variable's pass: the new weights, and every marginal counted from them.
     void Pasada(std::size_t v);
     void Escribir();
 

@@ -2,6 +2,7 @@
 // quotas, the fitting of direct quotas against the reference raking, the
 // base, the checks in their order and the settings text.
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "model/TypeCodes.h"
 #include "platform/NumberFormat.h"
 #include "transform/Equil.h"
+#include "transform/EquilIte.h"
 #include "RutasPrueba.h"
 
 namespace {
@@ -335,6 +337,48 @@ TEST_F(EquilibrarReferencia, BatchesContinueFromTheirWeightsAndTheMarginalsMatch
     }
     const std::vector<std::vector<std::string>> esperado = LeerTablaReferencia(carpeta_ + "ipf_expected.tsv");
     EXPECT_EQ(Pesos()[0], esperado[1][5]);
+}
+
+// Counting the marginals while the weights are written gives the weights
+// and marginals of counting them after, to the last bit: weights of 0, 5 and
+// 12 decimals (the quick and the decimal rounding), records with no weight
+// yet and a code outside the quotas (annulled), one and eight iterations.
+TEST_F(EquilibrarReferencia, MarginalsCountedWhileWritingAreThoseCountedAfter) {
+    const int zona = IndiceVariable("ZONA");
+    E().EscribirValor(3, zona, "");
+    E().EscribirValor(4, zona, "&");
+    std::vector<double> teoricas;
+    for (std::size_t f = 1; f < objetivos_.size(); ++f) teoricas.push_back(std::stod(objetivos_[f][2]));
+    TEquilibrar e = Raking("1");
+    ASSERT_TRUE(e.Actualizar());
+    std::vector<double> reales;
+    for (const FilaCuota& f : e.Filas()) reales.push_back(f.real);
+    const int destino = Variable("PESO", 3);
+    struct Resultado {
+        std::vector<double> pesos, marginales;
+    };
+    const auto rakear = [&](bool alEscribir, int decimales, int iteraciones) {
+        FijarMargenesAlEscribir(alEscribir);
+        VariablePorIndice(destino)->Objeto->SetDecimales(decimales);
+        for (int r = 0; r < E().NumRegistros(); ++r) E().EscribirValor(r, destino, r % 7 == 0 ? "" : "1");
+        TIteracionEquilibrio motor({{0, 0}, {1, 2}, {2, 6}}, teoricas, reales, destino);
+        motor.Iterar(iteraciones);
+        Resultado x{{}, motor.Marginales()};
+        for (int r = 0; r < E().NumRegistros(); ++r) x.pesos.push_back(ValorNumerico(r, destino));
+        return x;
+    };
+    const auto iguales = [](const std::vector<double>& a, const std::vector<double>& b) {
+        return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
+    };
+    for (const int decimales : {0, 5, 12})
+        for (const int iteraciones : {1, 8}) {
+            const Resultado antes = rakear(false, decimales, iteraciones);
+            const Resultado ahora = rakear(true, decimales, iteraciones);
+            EXPECT_TRUE(iguales(antes.pesos, ahora.pesos)) << decimales << " decimals, " << iteraciones << " iterations";
+            EXPECT_TRUE(iguales(antes.marginales, ahora.marginales)) << decimales << " decimals, " << iteraciones;
+            EXPECT_EQ(ahora.pesos[3], 0.0);
+        }
+    FijarMargenesAlEscribir(true);
 }
 
 }  // namespace
