@@ -1,6 +1,7 @@
 // Saving and loading a study of 1,000,000 records and 50 variables, against
 // writing and reading the same bytes raw. BM_RazonAbrir reports the medians
 // of five openings and of five plain read() calls of the file and their ratio
+// (bound 2), BM_RazonGuardar the same for saving against writing the bytes
 // (bound 2); see Medianas.h. BM_MemoriaAbrir opens the file in fresh child
 // processes and reports the peak resident size each open adds (getrusage)
 // over the file's size (bound 1.25).
@@ -137,9 +138,20 @@ void BM_RazonAbrir(benchmark::State& state) {
     medianas::Comparar(state,
                        {[&abierto] { abierto = std::make_unique<TEstudi>(); },
                         [&] { bien = bien && CargarEstudio(*abierto, d.fichero, true, false); }},
-                       {[&bytes] { bytes = std::string(); }, [&] { LeerConRead(d.fichero, bytes); }});
+                       {[&bytes] { bytes = std::string(); }, [&] { LeerConRead(d.fichero, bytes); }}, 2.0);
     if (!bien || abierto->NumRegistros() != kRegistros || bytes.size() != d.bytes.size())
         state.SkipWithError("the study did not open whole");
+}
+
+// Saving against writing the file's bytes, both to a temporary name renamed
+// over the file after a flush (bound 2).
+void BM_RazonGuardar(benchmark::State& state) {
+    Entorno& d = Datos();
+    const std::string crudo = d.carpeta + "/crudo.bin";
+    bool bien = true;
+    medianas::Comparar(state, {nullptr, [&] { bien = bien && GuardarEstudio(d.estudio, d.fichero, true); }},
+                       {nullptr, [&] { bien = bien && files::WriteFileAtomically(crudo, d.bytes); }}, 2.0);
+    if (!bien) state.SkipWithError("a write failed");
 }
 
 // The process's resident size now, in bytes.
@@ -197,7 +209,7 @@ void BM_MemoriaAbrir(benchmark::State& state) {
     state.counters["fichero_MB"] = tamano / 1.0E6;
     state.counters["ratio"] = medianas::Mediana(razones);
     state.counters["ratio_mayor"] = mayor;
-    state.counters["limite_ratio"] = 1.25;
+    state.counters["limite"] = 1.25;
     // Skipped, a benchmark shows no counters: the message carries the figure.
     if (mayor > 1.25)
         state.SkipWithError(("an open held " + std::to_string(mayor) + " times the file's size (bound 1.25)").c_str());
@@ -207,6 +219,7 @@ void BM_MemoriaAbrir(benchmark::State& state) {
 
 BENCHMARK(BM_MemoriaAbrir)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_RazonAbrir)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+BENCHMARK(BM_RazonGuardar)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 BENCHMARK(BM_GuardarEstudio)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_EscribirBytes)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CargarEstudio)->Unit(benchmark::kMillisecond)->UseRealTime();

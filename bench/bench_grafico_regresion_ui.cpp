@@ -99,7 +99,7 @@ void BM_PuntosRegresionMillon(benchmark::State& state) {
     benchmark::DoNotOptimize(extremos);
     if (xs.size() != puntos.x.size()) state.SkipWithError("the hand loop found other points");
     state.counters["puntos"] = static_cast<double>(puntos.x.size());
-    state.counters["limite_ratio"] = 3;
+    state.counters["limite"] = 3;
 }
 BENCHMARK(BM_PuntosRegresionMillon)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 

@@ -1,8 +1,8 @@
 // Sorting 1,000,000 records by a coded and a numeric key and deleting half of
 // them by a condition, against a hand-written std::sort over an index
 // permutation and one compaction pass over the same three columns held as
-// plain vectors. BM_RazonOrdenar reports the medians of five runs of each and
-// their ratio (bound 1.5); see Medianas.h.
+// plain vectors. BM_RazonOrdenar and BM_RazonBorrarMitad report the medians
+// of five runs of each and their ratio (bounds 1.5 and 2); see Medianas.h.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -119,7 +119,7 @@ void BM_RazonOrdenar(benchmark::State& state) {
     Columnas c;
     medianas::Comparar(
         state, {[&estudio] { estudio.Rellenar(); }, [&] { OrdenarRegistros(estudio.e(), claves, 0, kRegistros - 1, true); }},
-        {[&c] { c = Datos(); }, [&c] { OrdenarVectores(c); }});
+        {[&c] { c = Datos(); }, [&c] { OrdenarVectores(c); }}, 1.5);
     // Both orders agree on the keys; ties may differ, as std::sort keeps no order.
     const auto& k2 = dynamic_cast<const TVariableNumMet&>(*estudio.e().Variable(1));
     for (int r = 0; r < kRegistros; r += 997) {
@@ -175,5 +175,32 @@ void BM_CompactarVectores(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CompactarVectores)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Deleting half the records by the condition against the plain loop that
+// flags them by the same test and compacts the three vectors and the
+// selection flags (bound 2).
+void BM_RazonBorrarMitad(benchmark::State& state) {
+    Estudio estudio;
+    Columnas c;
+    std::vector<std::uint8_t> seleccion;
+    medianas::Comparar(
+        state, {[&estudio] { estudio.Rellenar(); }, [&] { benchmark::DoNotOptimize(BorrarRegistrosCondicion(estudio.e(), "K1<5")); }},
+        {[&] {
+             c = Datos();
+             seleccion.assign(kRegistros, 1);
+         },
+         [&] {
+             std::vector<std::uint8_t> borrar(kRegistros);
+             for (std::size_t r = 0; r < borrar.size(); ++r) borrar[r] = c.k1[r] < 5 ? 1 : 0;
+             CompactarVector(c.k1, borrar);
+             CompactarVector(c.k2, borrar);
+             CompactarVector(c.x, borrar);
+             CompactarVector(seleccion, borrar);
+             benchmark::DoNotOptimize(c.x.data());
+         }},
+        2.0);
+    if (estudio.e().NumRegistros() != static_cast<int>(c.x.size())) state.SkipWithError("the two deletions disagree");
+}
+BENCHMARK(BM_RazonBorrarMitad)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 }  // namespace
