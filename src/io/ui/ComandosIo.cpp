@@ -11,6 +11,7 @@
 #include "io/ImportacionSPSS.h"
 #include "io/ui/FRExcASin.h"
 #include "io/ui/FRExpTxt.h"
+#include "io/ui/FRImpDB.h"
 #include "io/ui/FRImpExcel.h"
 #include "io/ui/FRImpTXT.h"
 #include "io/ui/FRTrevo.h"
@@ -55,6 +56,14 @@ bool AbrirSPSS(TFormPrinc& principal, const QString& fichero) {
 
 bool ExportarSPSS(TFormPrinc&, const QString& fichero) {
     return TImpExpSPSS(fichero.toStdString(), EstudioActual()).Exportar();
+}
+
+bool AbrirDBase(TFormPrinc& principal, const QString& fichero) {
+    TFormImpDB dialogo(&principal, fichero);
+    if (!dialogo.Abierta() || dialogo.exec() != QDialog::Accepted) return false;
+    principal.RegistrarFicheroReciente(fichero);
+    TrasImportar(principal);
+    return true;
 }
 
 bool AbrirExcel(TFormPrinc& principal, const QString& fichero) {
@@ -109,6 +118,11 @@ const RegistroTipoFichero kSintaxisSPSS({.filtro = QStringLiteral("Sintaxis SPSS
                                          .extensiones = {QStringLiteral("sps")},
                                          .posicion = 30,
                                          .exportar = ExportarSPSS});
+
+const RegistroTipoFichero kDBase({.filtro = QStringLiteral("Tablas dBase (*.dbf)"),
+                                  .extensiones = {QStringLiteral("dbf")},
+                                  .posicion = 35,
+                                  .abrir = AbrirDBase});
 
 // A name typed without extension is saved as ".xlsx", the format written.
 const RegistroTipoFichero kExcel({.filtro = QStringLiteral("Hoja de cálculo de Excel (*.xls *.xlsx)"),

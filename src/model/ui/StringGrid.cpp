@@ -1,5 +1,6 @@
 #include "model/ui/StringGrid.h"
 
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QPainter>
 #include <algorithm>
@@ -129,4 +130,19 @@ void TStringGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
     if (fija ? l.horizontalesFijas : l.horizontales) painter->drawLine(r.bottomLeft(), r.bottomRight());
     if (fija ? l.verticalesFijas : l.verticales) painter->drawLine(r.topRight(), r.bottomRight());
     painter->restore();
+}
+
+void AjustarColumnasFijas(TStringGrid& g) {
+    QFont negrita = g.font();
+    negrita.setBold(true);
+    const QFontMetrics metricas(negrita);
+    for (int c = 0; c < g.ColCount(); ++c) {
+        int ancho = 0;
+        for (int f = 0; f < g.RowCount(); ++f) {
+            if (!g.EsFija(c, f)) continue;
+            for (const QString& linea : QString::fromStdString(g.Cells(c, f)).split(u'\r'))
+                ancho = std::max(ancho, metricas.horizontalAdvance(linea));
+        }
+        if (ancho > 0 && g.ColWidths(c) < ancho + 8) g.SetColWidths(c, ancho + 8);
+    }
 }

@@ -64,6 +64,9 @@ private:
     LineasRejilla lineas_;
 };
 
+// Widens the columns whose fixed cells' bold text does not fit.
+void AjustarColumnasFijas(TStringGrid& grid);
+
 // Draws each cell as the grid's own: its colour, its text and the grid lines.
 class TStringGridDelegate : public QStyledItemDelegate {
     Q_OBJECT

@@ -18,21 +18,6 @@ void EstiloDefinicion(TStringGrid& grid) {
     grid.SetFixedColor(ColorCabeceraRejilla());
 }
 
-void AjustarColumnasFijas(TStringGrid& g) {
-    QFont negrita = g.font();
-    negrita.setBold(true);
-    const QFontMetrics metricas(negrita);
-    for (int c = 0; c < g.ColCount(); ++c) {
-        int ancho = 0;
-        for (int f = 0; f < g.RowCount(); ++f) {
-            if (!g.EsFija(c, f)) continue;
-            for (const QString& linea : QString::fromStdString(g.Cells(c, f)).split(u'\r'))
-                ancho = std::max(ancho, metricas.horizontalAdvance(linea));
-        }
-        if (ancho > 0 && g.ColWidths(c) < ancho + 8) g.SetColWidths(c, ancho + 8);
-    }
-}
-
 bool ModeloRejilla::Editable(int columna, int fila) const {
     return columna >= ColumnasFijas() && fila >= 1 && fila < Celdas().Filas() && columna < Celdas().Columnas();
 }

@@ -121,5 +121,3 @@ private:
 QColor ColorCabeceraRejilla();
 // Any text grid drawn as the definition grids: header cells bold white over that colour.
 void EstiloDefinicion(TStringGrid& grid);
-// Widens the columns whose fixed cells' bold text does not fit.
-void AjustarColumnasFijas(TStringGrid& grid);

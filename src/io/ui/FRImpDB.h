@@ -1,0 +1,37 @@
+#pragma once
+// "Importación de archivos de bases de datos" for a dBase table: each field's
+// decision shown in a grid, and the study built from the table on Aceptar,
+// swapped in for the current one on success.
+#include <QString>
+#include <memory>
+
+#include "io/ImportacionTabla.h"
+#include "shell/ui/Dialogo.h"
+
+class QLabel;
+class TStringGrid;
+
+class TFormImpDB : public TDialogo {
+    Q_OBJECT
+public:
+    TFormImpDB(QWidget* owner, const QString& fichero);
+
+    // False when no table was given or it did not open (its message shown).
+    bool Abierta() const { return importacion_ != nullptr; }
+    void btnAceptarClick();
+
+    TStringGrid* gridTrans() const { return gridTrans_; }
+    QLabel* labelArcDBase() const { return labelArcDBase_; }
+
+protected:
+    void showEvent(QShowEvent* evento) override;
+
+private:
+    void Abrir();
+    void MostrarDecisiones();
+
+    QString fichero_;
+    std::unique_ptr<TImportacionTabla> importacion_;
+    TStringGrid* gridTrans_;
+    QLabel* labelArcDBase_;
+};
