@@ -3,10 +3,13 @@ JOBS ?= $(shell nproc)
 RELEASE_DIR := build/release
 TEST_DIR := build/test
 
-.PHONY: deps release run build test bench clean
+.PHONY: deps bench-deps release run build test bench clean
 
 deps:
 	@sh scripts/install-deps
+
+bench-deps:
+	@sh scripts/install-bench-deps
 
 release: deps
 	cmake -S . -B $(RELEASE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Release
@@ -27,8 +30,16 @@ test: deps
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
-bench: build
-	for b in $(RELEASE_DIR)/bench/bench_*; do [ -x "$$b" ] || continue; "$$b" || exit 1; done
+# Every benchmark, then the fastest R ways beside them; fails when a
+# benchmark's bound was not met.
+bench: build bench-deps
+	@fallidos=""; \
+	for b in $(RELEASE_DIR)/bench/bench_*; do \
+		[ -x "$$b" ] || continue; \
+		"$$b" || fallidos="$$fallidos $$(basename $$b)"; \
+	done; \
+	Rscript bench/peers/operaciones.R; \
+	if [ -n "$$fallidos" ]; then echo "bounds not met:$$fallidos"; exit 1; fi
 
 clean:
 	rm -rf build

@@ -83,7 +83,7 @@ void Manual() {
 
 void BM_RazonAgregarVariables(benchmark::State& state) {
     const Datos& d = Estudio();
-    medianas::Comparar(state, {{}, [&d] { d.Motor(); }}, {{}, Manual});
+    medianas::Comparar(state, {{}, [&d] { d.Motor(); }}, {{}, Manual}, 3);
     const auto& manual = dynamic_cast<const TVariableAlfanumerica&>(*VariablePorIndice(d.manual)->Objeto);
     const auto& agregada =
         dynamic_cast<const TVariableAlfanumerica&>(*VariablePorIndice(IndiceVariable("AGREGADA"))->Objeto);
@@ -110,7 +110,7 @@ void ManualNumerico() {
 
 void BM_RazonAgregarNumerica(benchmark::State& state) {
     const Datos& d = Estudio();
-    medianas::Comparar(state, {{}, [&d] { d.MotorNumerico(); }}, {{}, ManualNumerico});
+    medianas::Comparar(state, {{}, [&d] { d.MotorNumerico(); }}, {{}, ManualNumerico}, 2);
     const auto& agregada =
         dynamic_cast<const TVariableValores<double>&>(*VariablePorIndice(IndiceVariable("NUMERICA"))->Objeto);
     for (int r = 0; r < kRegistros; r += 997) {

@@ -122,7 +122,7 @@ void BM_Rotaciones(benchmark::State& state) {
                                     const Eigen::JacobiSVD<Eigen::MatrixXd> svd(matriz, Eigen::ComputeThinU);
                                     suma += svd.singularValues()(1);
                                 }
-                            }});
+                            }}, 3);
     benchmark::DoNotOptimize(suma);
 }
 BENCHMARK(BM_Rotaciones)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();

@@ -84,7 +84,7 @@ void BM_UnFactor(benchmark::State& state) {
     Estudio e;
     double m = 0.0, q = 0.0;
     medianas::Comparar(state, {.preparar = {}, .medir = [&] { m = Motor(e.nombres); }},
-                       {.preparar = {}, .medir = [&] { q = Referencia(e.grupos, e.columnas); }});
+                       {.preparar = {}, .medir = [&] { q = Referencia(e.grupos, e.columnas); }}, 3);
     benchmark::DoNotOptimize(m);
     benchmark::DoNotOptimize(q);
 }

@@ -67,7 +67,7 @@ void BM_TablaBurt(benchmark::State& state) {
     std::vector<double> b;
     double motor = 0.0, referencia = 0.0;
     medianas::Comparar(state, {.preparar = {}, .medir = [&] { motor = ContarBurt(r, p).Celda(0, 0); }},
-                       {.preparar = {}, .medir = [&] { referencia = Referencia(r.matriz, b); }});
+                       {.preparar = {}, .medir = [&] { referencia = Referencia(r.matriz, b); }}, 2);
     benchmark::DoNotOptimize(motor);
     benchmark::DoNotOptimize(referencia);
 }

@@ -6,6 +6,7 @@
 // runs of each side and their ratio (bound: 2); see Medianas.h.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <random>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "model/VariableEntera.h"
 #include "model/VariableReal.h"
 #include "study/Estudi.h"
+#include "study/EstudioActual.h"
 #include "transform/CalVar.h"
 
 namespace {
@@ -89,7 +91,7 @@ void Manual() {
 void BM_RazonCalcularVariables(benchmark::State& state) {
     Estudio();
     medianas::Comparar(state, {[] { VaciarVariable(3); }, Motor},
-                       {[] { resultado.assign(kRegistros, kVacio); }, Manual});
+                       {[] { resultado.assign(kRegistros, kVacio); }, Manual}, 2);
     const TVariableReal& r = Datos::Real(3);
     for (int i = 0; i < kRegistros; ++i) {
         const double motor = r.Valor(i) > kUmbralMarca ? r.Valor(i) : kVacio;
@@ -100,6 +102,51 @@ void BM_RazonCalcularVariables(benchmark::State& state) {
     }
 }
 
+// X11 and X12 numeric of many distinct values; RES2:=(X11+X12)*2 into a new
+// variable that the accept creates, against the same sums into a new plain
+// vector (bound 2).
+struct Continuas {
+    std::vector<double> x11, x12, res2;
+    int fijas = 0;
+    Continuas() {
+        Estudio();
+        const int a = CrearVariable("X11", 3);
+        const int b = CrearVariable("X12", 3);
+        std::mt19937 azar(90);
+        std::uniform_real_distribution<double> valor(0.0, 1000.0);
+        for (int r = 0; r < kRegistros; ++r) {
+            x11.push_back(std::round(valor(azar) * 100.0) / 100.0);
+            x12.push_back(std::round(valor(azar) * 100.0) / 100.0);
+        }
+        EscribirNumerosVariable(a, x11);
+        EscribirNumerosVariable(b, x12);
+        fijas = NumVariables();
+    }
+    static void EscribirNumerosVariable(int v, const std::vector<double>& x) { EstudioActual().EscribirNumeros(v, 0, x); }
+};
+
+void BM_RazonCalcularNueva(benchmark::State& state) {
+    static Continuas c;
+    const auto quitar = [] {
+        while (NumVariables() > c.fijas) EliminarVariable(NumVariables() - 1);
+    };
+    const auto motor = [] {
+        TCalVar calculo;
+        calculo.Filas = {{"RES2", "(X11+X12)*2", ""}};
+        calculo.Aceptar();
+    };
+    const auto mano = [] {
+        std::vector<double> res2(kRegistros);
+        for (std::size_t r = 0; r < res2.size(); ++r) res2[r] = (c.x11[r] + c.x12[r]) * 2.0;
+        c.res2 = std::move(res2);
+    };
+    medianas::Comparar(state, {quitar, motor}, {nullptr, mano}, 2);
+    const int res2 = IndiceVariable("RES2");
+    if (res2 < 0 || Datos::Real(res2).Valor(kRegistros / 2) != c.res2[kRegistros / 2])
+        state.SkipWithError("the two passes gave different results");
+}
+
 }  // namespace
 
 BENCHMARK(BM_RazonCalcularVariables)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+BENCHMARK(BM_RazonCalcularNueva)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();

@@ -72,7 +72,7 @@ void BM_RazonOrdenarDialogo(benchmark::State& state) {
     claves.Anadir(2);
     medianas::Comparar(state, {[&estudio] { estudio.Rellenar(); }, [&dialogo] { dialogo.OrdenarRegistros(); }},
                        {[&estudio] { estudio.Rellenar(); },
-                        [&] { OrdenarRegistros(estudio.e(), claves, 0, kRegistros - 1, true); }});
+                        [&] { OrdenarRegistros(estudio.e(), claves, 0, kRegistros - 1, true); }}, 1.2);
 }
 BENCHMARK(BM_RazonOrdenarDialogo)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
@@ -92,7 +92,7 @@ void BM_RazonValidar(benchmark::State& state) {
                                 evaluador.EvaluarCondicionRegistros(Condicion(k), 0, kRegistros, cumple);
                                 for (const std::uint8_t c : cumple) listados += c;
                             }
-                        }});
+                        }}, 3);
     benchmark::DoNotOptimize(listados);
 }
 BENCHMARK(BM_RazonValidar)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();

@@ -64,7 +64,7 @@ void BM_Matriz50(benchmark::State& state) {
     Estudio e(50, kRegistros);
     double r = 0.0, q = 0.0;
     medianas::Comparar(state, {.preparar = {}, .medir = [&] { r = Motor(e.nombres, 4); }},
-                       {.preparar = {}, .medir = [&] { q = TrianguloReferencia(e.columnas); }});
+                       {.preparar = {}, .medir = [&] { q = TrianguloReferencia(e.columnas); }}, 2);
     benchmark::DoNotOptimize(r);
     benchmark::DoNotOptimize(q);
 }

@@ -132,7 +132,7 @@ void BM_LeerCuestionarioTexto(benchmark::State& state) {
                  lineas += linea.size();
                  i = fin + 1;
              }
-         }});
+         }}, 3);
     if (!bien) state.SkipWithError("the keyword text did not read");
     benchmark::DoNotOptimize(lineas);
     state.counters["limite"] = 3.0;
@@ -162,7 +162,7 @@ void BM_LeerCuestionarioXML(benchmark::State& state) {
              pugi::xml_document doc;
              doc.load_buffer_inplace(bytes.data(), bytes.size());
              nodos += Recorrer(doc);
-         }});
+         }}, 2);
     if (!bien) state.SkipWithError("the XML questionnaire did not read");
     benchmark::DoNotOptimize(nodos);
     state.counters["limite"] = 2.0;

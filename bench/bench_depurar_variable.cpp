@@ -82,7 +82,7 @@ void Manual() {
 
 void BM_RazonDepurarVariable(benchmark::State& state) {
     Estudio();
-    medianas::Comparar(state, {nullptr, Motor}, {[] { resultado.assign(kRegistros, 0); }, Manual});
+    medianas::Comparar(state, {nullptr, Motor}, {[] { resultado.assign(kRegistros, 0); }, Manual}, 4);
     for (int r = 0; r < kRegistros; ++r) {
         const int esperado = resultado[static_cast<std::size_t>(r)];
         const bool guion = EsGuion(r, 2);

@@ -61,7 +61,7 @@ void Manual() {
 void BM_RazonDicotomizar(benchmark::State& state) {
     Estudio();
     medianas::Comparar(state, {{}, Datos::Motor},
-                       {[] { columnas.assign(kCodigos, std::vector<double>(kRegistros, -1.0)); }, Manual});
+                       {[] { columnas.assign(kCodigos, std::vector<double>(kRegistros, -1.0)); }, Manual}, 3);
     for (int k = 0; k < kCodigos; ++k) {
         const auto& v = dynamic_cast<const TVariableReal&>(*VariablePorIndice(k + 1)->Objeto);
         for (int r = 0; r < kRegistros; r += 997)

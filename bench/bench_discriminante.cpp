@@ -59,7 +59,7 @@ void BM_MatricesDiscriminante30(benchmark::State& state) {
     for (int j = 0; j < kColumnas; ++j) e.columnas.push_back("C" + std::to_string(j + 1));
     double t = 0.0, q = 0.0;
     medianas::Comparar(state, {.preparar = {}, .medir = [&] { t = CalcularMatricesDiscriminante(e).T(0, 1); }},
-                       {.preparar = {}, .medir = [&] { q = Triangulos(datos->Datos()); }});
+                       {.preparar = {}, .medir = [&] { q = Triangulos(datos->Datos()); }}, 2);
     benchmark::DoNotOptimize(t);
     benchmark::DoNotOptimize(q);
 }

@@ -82,7 +82,7 @@ void Manual() {
 void BM_RazonDividirMultiples(benchmark::State& state) {
     Estudio();
     medianas::Comparar(state, {{}, [] { Datos::Motor(true); }},
-                       {[] { columnas.assign(kCodigos, std::vector<std::int32_t>(kRegistros, 0)); }, Manual});
+                       {[] { columnas.assign(kCodigos, std::vector<std::int32_t>(kRegistros, 0)); }, Manual}, 3);
     if (NumVariables() != kCodigos + 1) {
         state.SkipWithError("the division made new variables instead of replacing");
         return;

@@ -154,6 +154,7 @@ void BM_RazonCeldas(benchmark::State& state) {
     }
     benchmark::DoNotOptimize(aMano);
     state.counters["ratio"] = razon;
+    state.counters["limite"] = 4;
 }
 
 }  // namespace

@@ -162,7 +162,7 @@ void BM_AnalizarCrear(benchmark::State& state) {
              bien = bien && !ana.HayError() && estudio->NumVariables() == kVariablesTexto;
          }},
         {[&estudio] { estudio = std::make_unique<TEstudi>(); },
-         [&] { bien = bien && CargarEstudio(*estudio, d.fichero, true, false); }});
+         [&] { bien = bien && CargarEstudio(*estudio, d.fichero, true, false); }}, 3);
     if (!bien) state.SkipWithError("the structure text did not build its study");
     state.counters["limite"] = 3.0;
 }
@@ -187,7 +187,7 @@ void BM_CargarDatos(benchmark::State& state) {
              ana.reset();
              estudio = std::make_unique<TEstudi>();
          },
-         [&] { bien = bien && ImportarTexto(*estudio, o); }});
+         [&] { bien = bien && ImportarTexto(*estudio, o); }}, 2);
     if (!bien || estudio->NumRegistros() != kRegistrosDatos) state.SkipWithError("the data did not load whole");
     state.counters["limite"] = 2.0;
 }
@@ -200,7 +200,7 @@ void BM_ExportarStr(benchmark::State& state) {
     const std::string str = d.carpeta + "/estudio.str";
     const std::string kcx = d.carpeta + "/copia.kcx";
     medianas::Comparar(state, {{}, [&] { bien = TImpExpEstruct(estudio).ExportarEstructura(str) && bien; }},
-                       {{}, [&] { bien = GuardarEstudio(estudio, kcx, true) && bien; }});
+                       {{}, [&] { bien = GuardarEstudio(estudio, kcx, true) && bien; }}, 3);
     if (!bien) state.SkipWithError("the structure was not written");
     state.counters["limite"] = 3.0;
 }
@@ -219,7 +219,7 @@ void BM_ImportarStr(benchmark::State& state) {
         {[] { EstudioActual().Cerrar(); },
          [&] { bien = TImpExpSTR(str).LeerEstructura() && EstudioActual().NumVariables() == kVariablesTexto && bien; }},
         {[&estudio] { estudio = std::make_unique<TEstudi>(); },
-         [&] { bien = CargarEstudio(*estudio, d.fichero, true, false) && bien; }});
+         [&] { bien = CargarEstudio(*estudio, d.fichero, true, false) && bien; }}, 3);
     if (!bien) state.SkipWithError("the structure was not read whole");
     state.counters["limite"] = 3.0;
 }
@@ -246,7 +246,7 @@ void BM_EscribirDatosStr(benchmark::State& state) {
     bool escritos = true;
     bool exportados = true;
     medianas::Comparar(state, {{}, [&] { escritos = exportador.ExportarDatos(d.carpeta + "/datos.txt") && escritos; }},
-                       {{}, [&] { exportados = ExportarTexto(EstudioActual(), o) && exportados; }});
+                       {{}, [&] { exportados = ExportarTexto(EstudioActual(), o) && exportados; }}, 2);
     if (!bien || !escritos || !exportados)
         state.SkipWithError(!bien ? "no study" : !escritos ? "the data were not written" : "the text was not exported");
     state.counters["limite"] = 2.0;
@@ -278,7 +278,7 @@ void BM_LeerDatosStr(benchmark::State& state) {
              EstudioActual().Cerrar();
              estudio = std::make_unique<TEstudi>();
          },
-         [&] { bien = ImportarTexto(*estudio, o) && bien; }});
+         [&] { bien = ImportarTexto(*estudio, o) && bien; }}, 2);
     if (!bien || estudio->NumRegistros() != kRegistrosDatos)
         state.SkipWithError("the data were not read whole");
     state.counters["limite"] = 2.0;

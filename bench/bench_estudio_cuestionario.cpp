@@ -116,7 +116,7 @@ void BM_EstudioXML(benchmark::State& state) {
                             pugi::xml_document doc;
                             bien = bien && doc.load_buffer_inplace(bytes.data(), bytes.size());
                             nodos += static_cast<std::size_t>(doc.document_element() ? 1 : 0);
-                        }});
+                        }}, 3);
     if (!bien || estudio->NumRegistros() != kEntrevistas || estudio->NumVariables() != kVariables)
         state.SkipWithError("the XML study did not import whole");
     benchmark::DoNotOptimize(nodos);

@@ -53,7 +53,7 @@ void BM_Correlaciones150(benchmark::State& state) {
     const std::unique_ptr<TMatDouble> datos = Datos();
     double r = 0.0, q = 0.0;
     medianas::Comparar(state, {.preparar = {}, .medir = [&] { r = CalcularCorrelaciones(*datos, kCasos, kVariables).r(0, 1); }},
-                       {.preparar = {}, .medir = [&] { q = Triangulo(datos->Datos()); }});
+                       {.preparar = {}, .medir = [&] { q = Triangulo(datos->Datos()); }}, 2);
     benchmark::DoNotOptimize(r);
     benchmark::DoNotOptimize(q);
 }

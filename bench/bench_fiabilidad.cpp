@@ -63,7 +63,7 @@ void BM_Fiabilidad100(benchmark::State& state) {
     Estudio e;
     double r = 0.0, q = 0.0;
     medianas::Comparar(state, {.preparar = {}, .medir = [&] { r = Motor(e.items); }},
-                       {.preparar = {}, .medir = [&] { q = TrianguloReferencia(e.columnas); }});
+                       {.preparar = {}, .medir = [&] { q = TrianguloReferencia(e.columnas); }}, 2);
     benchmark::DoNotOptimize(r);
     benchmark::DoNotOptimize(q);
 }

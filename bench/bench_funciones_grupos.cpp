@@ -144,12 +144,12 @@ void DesplazarAMano() {
 
 void BM_FuncionesGrupos(benchmark::State& state) {
     Datos();
-    medianas::Comparar(state, {Quitar, [&] { Funciones(state); }}, {nullptr, [&] { FuncionesAMano(state); }});
+    medianas::Comparar(state, {Quitar, [&] { Funciones(state); }}, {nullptr, [&] { FuncionesAMano(state); }}, 3);
 }
 
 void BM_Desplazar(benchmark::State& state) {
     Datos();
-    medianas::Comparar(state, {Quitar, [&] { Desplazar(state); }}, {nullptr, DesplazarAMano});
+    medianas::Comparar(state, {Quitar, [&] { Desplazar(state); }}, {nullptr, DesplazarAMano}, 2);
 }
 
 }  // namespace

@@ -134,7 +134,7 @@ bool MismoResultado(benchmark::State& state) {
 
 void BM_RazonFusion(benchmark::State& state) {
     Datos& d = Estudio();
-    medianas::Comparar(state, {[&d] { d.Deshacer(); }, [&d] { d.Motor(); }}, {{}, Manual});
+    medianas::Comparar(state, {[&d] { d.Deshacer(); }, [&d] { d.Motor(); }}, {{}, Manual}, 3);
     MismoResultado(state);
 }
 

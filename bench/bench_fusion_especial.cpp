@@ -137,7 +137,7 @@ void MismoResultado(benchmark::State& state) {
 
 void BM_RazonFusionEspecial(benchmark::State& state) {
     Datos& d = Estudio();
-    medianas::Comparar(state, {[&d] { d.Deshacer(); }, [&d] { d.Motor(); }}, {{}, Manual});
+    medianas::Comparar(state, {[&d] { d.Deshacer(); }, [&d] { d.Motor(); }}, {{}, Manual}, 3);
     MismoResultado(state);
 }
 

@@ -95,11 +95,10 @@ void BM_PuntosRegresionMillon(benchmark::State& state) {
         const auto [minY, maxY] = std::minmax_element(ys.begin(), ys.end());
         extremos = *minX + *maxX + *minY + *maxY;
     }};
-    medianas::Comparar(state, motor, mano);
+    medianas::Comparar(state, motor, mano, 3);
     benchmark::DoNotOptimize(extremos);
     if (xs.size() != puntos.x.size()) state.SkipWithError("the hand loop found other points");
     state.counters["puntos"] = static_cast<double>(puntos.x.size());
-    state.counters["limite"] = 3;
 }
 BENCHMARK(BM_PuntosRegresionMillon)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 

@@ -144,7 +144,7 @@ void BM_RazonSav(benchmark::State& state) {
     medianas::Comparar(state,
                        {[&estudio] { estudio = std::make_unique<TEstudi>(); },
                         [&] { bien = bien && ImportarEstudioSPSS(*estudio, d.sav); }},
-                       {[&columnas] { columnas = Columnas{}; }, [&] { bien = bien && LeerConReadStat(d.sav, columnas); }});
+                       {[&columnas] { columnas = Columnas{}; }, [&] { bien = bien && LeerConReadStat(d.sav, columnas); }}, 1.5);
     if (!bien || estudio->NumRegistros() != kRegistros || estudio->NumVariables() != kVariables ||
         columnas.valores.size() != kVariables)
         state.SkipWithError("the SPSS file did not import whole");
@@ -197,7 +197,7 @@ void BM_Texto(benchmark::State& state) {
     medianas::Comparar(state,
                        {[&estudio] { estudio = std::make_unique<TEstudi>(); },
                         [&] { bien = bien && ImportarTexto(*estudio, o); }},
-                       {[&columnas] { columnas.clear(); }, [&] { bien = bien && LeerTextoPlano(d.texto, columnas); }});
+                       {[&columnas] { columnas.clear(); }, [&] { bien = bien && LeerTextoPlano(d.texto, columnas); }}, 3);
     if (!bien || estudio->NumRegistros() != kRegistros || estudio->NumVariables() != kVariables)
         state.SkipWithError("the text did not import whole");
     state.counters["limite_ms"] = 3000.0;

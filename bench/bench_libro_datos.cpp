@@ -177,7 +177,7 @@ void BM_MemoriaLibroDatos(benchmark::State& state) {
 
 void BM_RazonLibroDatos(benchmark::State& state) {
     Estudio();
-    medianas::Comparar(state, {Preparar, Motor}, {{}, Manual});
+    medianas::Comparar(state, {Preparar, Motor}, {{}, Manual}, 2);
     state.counters["motor_MB"] =
         static_cast<double>(std::filesystem::file_size(Estudio().Fichero("motor.xlsx"))) / 1.0E6;
     state.counters["manual_MB"] =

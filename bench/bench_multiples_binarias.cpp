@@ -99,7 +99,7 @@ void Manual() {
 void BM_RazonMultiplesBinarias(benchmark::State& state) {
     Datos& d = Estudio();
     // The members stand while the hand loop runs too, as while the engine reads them.
-    medianas::Comparar(state, {[&d] { d.Preparar(); }, Datos::Motor}, {[&d] { d.Preparar(); }, Manual});
+    medianas::Comparar(state, {[&d] { d.Preparar(); }, Datos::Motor}, {[&d] { d.Preparar(); }, Manual}, 3);
     // The hand loop's lists stand from its last pass; the engine's are made again over the members.
     d.Preparar();
     Datos::Motor();

@@ -89,6 +89,7 @@ void BM_Razon(benchmark::State& state) {
         if (olas != kRegistros || una != kRegistros) state.SkipWithError("the waves do not cover every record");
     }
     state.counters["ratio"] = medianas::Mediana(t.cpuMotor) / medianas::Mediana(t.cpuReferencia);
+    state.counters["limite"] = 2.2;
     state.counters["ratio_real"] = medianas::Mediana(t.realMotor) / medianas::Mediana(t.realReferencia);
     state.counters["waves_ms"] = medianas::Mediana(t.realMotor) * 1000.0;
     state.counters["single_ms"] = medianas::Mediana(t.realReferencia) * 1000.0;

@@ -199,7 +199,7 @@ void BM_LeerVariablesPelmar(benchmark::State& state) {
              bien = lineas.Abrir(d.variables) && bien;
              std::string linea;
              while (lineas.LeerLinea(linea)) bytes += linea.size();
-         }});
+         }}, 3);
     if (!bien || bytes == 0) state.SkipWithError("the variables file was not read whole");
     state.counters["limite"] = 3.0;
 }
@@ -216,7 +216,7 @@ void BM_ImportarPelmar(benchmark::State& state) {
              TImpPelmar imp(informe);
              bien = imp.Importar(d.datos, TImpPelmar::kModoPlano) && bien;
          }},
-        {[&columnas] { columnas.clear(); }, [&] { Referencia(d.datos, columnas); }});
+        {[&columnas] { columnas.clear(); }, [&] { Referencia(d.datos, columnas); }}, 3);
     const TEstudi& e = EstudioActual();
     if (!bien || e.NumRegistros() != kRegistros || e.NumVariables() != kLeidas + kCondicionadas ||
         columnas.empty() || e.ValorCodificado(7, kLeidas + 3) != columnas[kLeidas + 3][7])

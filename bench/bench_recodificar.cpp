@@ -3,7 +3,7 @@
 // 10 rows (code k + 1 becomes 10 - k), against a hand-written loop doing the
 // same look-ups and writes over the same codes copied out as plain vectors.
 // BM_RazonRecodificar reports the medians of five runs of each side and their
-// ratio (bound: 3); see Medianas.h.
+// ratio (bound: 2); see Medianas.h.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -77,7 +77,7 @@ void Manual() {
 void BM_RazonRecodificar(benchmark::State& state) {
     Estudio();
     medianas::Comparar(state, {Preparar, Motor},
-                       {[] { resultado.assign(kVariables, std::vector<int>(kRegistros, 0)); }, Manual});
+                       {[] { resultado.assign(kVariables, std::vector<int>(kRegistros, 0)); }, Manual}, 2);
     for (int v = 0; v < kVariables; ++v) {
         const auto& t = dynamic_cast<const TVariableEntera&>(*VariablePorIndice(kVariables + v)->Objeto);
         for (int r = 0; r < kRegistros; r += 997)

@@ -116,7 +116,7 @@ void BM_RazonReemplazar(benchmark::State& state) {
                             cat.assign(kRegistros, kEnteroVacio);
                             met.assign(kRegistros, kMarcaVacio);
                         },
-                        ManualReemplazar});
+                        ManualReemplazar}, 3);
     for (int i = 0; i < kRegistros; ++i) {
         if (Entera(2).Valor(i) != cat[static_cast<std::size_t>(i)] || Real(3).Valor(i) != met[static_cast<std::size_t>(i)]) {
             state.SkipWithError("the two passes gave different results");
@@ -162,7 +162,7 @@ void BM_RazonSustituir(benchmark::State& state) {
                            codigos = Estudio().codigos;
                            numeros = Estudio().numeros;
                        },
-                       ManualSustituir});
+                       ManualSustituir}, 3);
     for (int v = 0; v < kVariables; ++v) {
         for (int i = 0; i < kRegistros; ++i) {
             const std::size_t k = static_cast<std::size_t>(i);

@@ -149,7 +149,7 @@ void BM_SeisAjustes(benchmark::State& state) {
     const std::vector<double> pesos(x.size(), 1.0);
     double r = 0.0, q = 0.0;
     medianas::Comparar(state, {.preparar = {}, .medir = [&] { r = Motor(tabla); }},
-                       {.preparar = {}, .medir = [&] { q = Referencia(x, y, pesos); }});
+                       {.preparar = {}, .medir = [&] { q = Referencia(x, y, pesos); }}, 2);
     benchmark::DoNotOptimize(r);
     benchmark::DoNotOptimize(q);
 }

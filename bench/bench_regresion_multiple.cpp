@@ -63,7 +63,7 @@ void BM_RegresionMultiple1Mx10(benchmark::State& state) {
                                 CalcularRegresionMultiple(e, salida, r);
                                 pasos = r.pasos.size();
                             }},
-                       {.preparar = {}, .medir = [&] { q = TrianguloReferencia(columnas); }});
+                       {.preparar = {}, .medir = [&] { q = TrianguloReferencia(columnas); }}, 2);
     state.counters["pasos"] = static_cast<double>(pasos);
     benchmark::DoNotOptimize(q);
 }

@@ -121,7 +121,7 @@ void BM_SegmentacionAid(benchmark::State& state) {
                             [&] {
                                 std::vector<bool> usadas(kPredictores, false);
                                 q = Referencia(*modelo.raiz, todos, usadas, e);
-                            }});
+                            }}, 3);
     state.counters["profundidad"] = nodos;
     benchmark::DoNotOptimize(q);
 }

@@ -97,7 +97,7 @@ void BM_SegmentacionTabla(benchmark::State& state) {
     double q = 0.0;
     int profundidad = 0;
     medianas::Comparar(state, {.preparar = {}, .medir = [&] { profundidad = CalcularArbolJhi(e.Ajustes()).nivelMaximo; }},
-                       {.preparar = {}, .medir = [&] { q = Referencia(*modelo.raiz, todos, e); }});
+                       {.preparar = {}, .medir = [&] { q = Referencia(*modelo.raiz, todos, e); }}, 3);
     state.counters["profundidad"] = profundidad;
     benchmark::DoNotOptimize(q);
 }

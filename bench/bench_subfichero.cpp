@@ -98,7 +98,7 @@ void Manual() {
 void BM_RazonSubfichero(benchmark::State& state) {
     Datos& d = Estudio();
     bool hecho = true;
-    medianas::Comparar(state, {{}, [&] { hecho = d.Motor() && hecho; }}, {{}, Manual});
+    medianas::Comparar(state, {{}, [&] { hecho = d.Motor() && hecho; }}, {{}, Manual}, 3);
     const TEstudi* destino = d.peticion.Objetivo();
     if (!hecho || !destino || destino->NumRegistros() != kRegistros * kMarcas) {
         state.SkipWithError("the sub-file was not built whole");

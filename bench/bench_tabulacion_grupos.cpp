@@ -118,7 +118,7 @@ double BucleManual() {
 
 void BM_GruposContraBucle(benchmark::State& state) {
     Datos();
-    medianas::Comparar(state, {nullptr, [&] { Grupos(state); }}, {nullptr, [] { benchmark::DoNotOptimize(BucleManual()); }});
+    medianas::Comparar(state, {nullptr, [&] { Grupos(state); }}, {nullptr, [] { benchmark::DoNotOptimize(BucleManual()); }}, 2);
 }
 
 void BM_GruposContraLimite(benchmark::State& state) {

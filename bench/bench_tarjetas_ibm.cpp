@@ -144,7 +144,7 @@ void BM_TarjetasIBM(benchmark::State& state) {
                        {[&estudio] { estudio = std::make_unique<TEstudi>(); },
                         [&] { bien = bien && ImportarTarjetasIBM(*estudio, d.fichero, d.variables, o); }},
                        {[&columnas] { columnas = Columnas{}; },
-                        [&] { bien = bien && DecodificarAMano(d.fichero, d.variables, columnas); }});
+                        [&] { bien = bien && DecodificarAMano(d.fichero, d.variables, columnas); }}, 2);
     if (!bien || estudio->NumRegistros() != kRegistros || estudio->NumVariables() != static_cast<int>(d.variables.size()))
         state.SkipWithError("the cards did not import whole");
     state.counters["limite"] = 2.0;

@@ -114,7 +114,7 @@ void Manual() {
 void BM_RazonTestProducto(benchmark::State& state) {
     Estudio();
     medianas::Comparar(state, {PrepararMotor, [] { if (motor) motor->EvaluarRejilla(); }},
-                       {[] { manual.assign(2 * kRespuestas, std::vector<double>(kRegistros, kMarcaVacio)); }, Manual});
+                       {[] { manual.assign(2 * kRespuestas, std::vector<double>(kRegistros, kMarcaVacio)); }, Manual}, 3);
     if (!motor) {
         state.SkipWithError("the grid was refused");
         return;

@@ -88,7 +88,7 @@ void Manual() {
 
 void BM_RazonTurf(benchmark::State& state) {
     Datos& d = Estudio();
-    medianas::Comparar(state, {[&d] { d.Quitar(); }, [&d] { d.Motor(); }}, {{}, Manual});
+    medianas::Comparar(state, {[&d] { d.Quitar(); }, [&d] { d.Motor(); }}, {{}, Manual}, 3);
     if (d.creadas.size() != 3U || VariablePorIndice(d.creadas.back())->Objeto->NumCodigos() != 495) {
         state.SkipWithError("the combination variables are not the expected ones");
         return;

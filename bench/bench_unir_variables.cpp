@@ -78,7 +78,7 @@ void Manual() {
 
 void BM_RazonUnirVariables(benchmark::State& state) {
     const Datos& d = Estudio();
-    medianas::Comparar(state, {{}, [&d] { d.Motor(); }}, {{}, Manual});
+    medianas::Comparar(state, {{}, [&d] { d.Motor(); }}, {{}, Manual}, 3);
     const auto& manual = dynamic_cast<const TVariableMultiple&>(*VariablePorIndice(d.manual)->Objeto);
     const auto& union_ = dynamic_cast<const TVariableMultiple&>(*VariablePorIndice(IndiceVariable("UNION"))->Objeto);
     for (int r = 0; r < kRegistros; r += 997) {

@@ -85,7 +85,7 @@ void BM_Descriptivos20(benchmark::State& state) {
     Estudio e;
     double r = 0.0, q = 0.0;
     medianas::Comparar(state, {.preparar = {}, .medir = [&] { r = Motor(e.variables); }},
-                       {.preparar = {}, .medir = [&] { q = Referencia(e.columnas); }});
+                       {.preparar = {}, .medir = [&] { q = Referencia(e.columnas); }}, 2);
     benchmark::DoNotOptimize(r);
     benchmark::DoNotOptimize(q);
 }
