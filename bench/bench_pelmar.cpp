@@ -6,7 +6,9 @@
 // their columns and 50 defined by two condition codes each, and compares it
 // with a hand-written loop over the file's bytes that decodes the same fields
 // and evaluates the same conditions, parsed beforehand, into plain vectors
-// (bound 3). See Medianas.h.
+// (bound 3). BM_ImportarPelmarPep imports the same records as a study of the
+// later layout, its variables in a companion "QTV.BAR" file, and compares it
+// with BM_ImportarPelmar's import (bound 1.5). See Medianas.h.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -20,6 +22,7 @@
 #include "formula/CompiladorCompartido.h"
 #include "io/ImpPelmar.h"
 #include "io/ImpPelmarLineas.h"
+#include "io/ImpPelmarPep.h"
 #include "platform/Files.h"
 #include "study/Estudi.h"
 #include "study/EstudioActual.h"
@@ -159,8 +162,11 @@ struct Entorno {
     bool Datos() {
         if (datos.empty()) {
             datos = carpeta + "/xyzdefp.bar";
+            pep = carpeta + "/pepdefp.bar";
+            const std::string registros = RegistrosDatos();
             datosBien = files::WriteFileAtomically(carpeta + "/xyzVAR.BAR", VariablesDatos()) &&
-                        files::WriteFileAtomically(datos, RegistrosDatos());
+                        files::WriteFileAtomically(carpeta + "/pepQTV.BAR", VariablesDatos()) &&
+                        files::WriteFileAtomically(datos, registros) && files::WriteFileAtomically(pep, registros);
         }
         return datosBien;
     }
@@ -172,6 +178,7 @@ struct Entorno {
     std::string variables;
     bool bien = false;
     std::string datos;
+    std::string pep;
     bool datosBien = false;
 };
 
@@ -224,7 +231,33 @@ void BM_ImportarPelmar(benchmark::State& state) {
     state.counters["limite"] = 3.0;
 }
 
+void BM_ImportarPelmarPep(benchmark::State& state) {
+    Entorno& d = Datos();
+    bool bien = d.Datos();
+    std::int32_t primero = 0, pep = 0;
+    medianas::Comparar(
+        state,
+        {[] { EstudioActual().Cerrar(); },
+         [&] {
+             TInformePelmarLineas informe;
+             TImpPelmarPep imp(informe);
+             bien = imp.Importar(d.pep) && bien;
+             pep = EstudioActual().ValorCodificado(7, kLeidas + 3);
+         }},
+        {[] { EstudioActual().Cerrar(); },
+         [&] {
+             TInformePelmarLineas informe;
+             TImpPelmar imp(informe);
+             bien = imp.Importar(d.datos, TImpPelmar::kModoPlano) && bien;
+             primero = EstudioActual().ValorCodificado(7, kLeidas + 3);
+         }});
+    if (!bien || EstudioActual().NumRegistros() != kRegistros || pep != primero)
+        state.SkipWithError("the records were not imported whole");
+    state.counters["limite"] = 1.5;
+}
+
 }  // namespace
 
+BENCHMARK(BM_ImportarPelmarPep)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportarPelmar)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LeerVariablesPelmar)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);

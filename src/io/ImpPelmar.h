@@ -138,8 +138,6 @@ public:
 private:
     struct Bloque;
 
-    // True for a variable line, after which nothing stays pending.
-    bool LineaNombre(const std::string& linea, PendientePelmar& pendiente);
     void LineaBase(const std::string& linea, const std::string& nombre);
     void LineaVariable(const std::string& linea, const std::string& nombre, PendientePelmar& pendiente);
     Bloque LeerBloqueCodigos();

@@ -38,9 +38,18 @@ std::string_view DefinicionCodigoPelmar(std::string_view linea);
 // Reads the top level up to a line beginning with ".end" or the end of the
 // file: a format line pends its text from column columnaFormato, ".syn" a
 // synonym, other dot lines are passed over, a line beginning with a blank and
-// a second format line are reported; every other line goes to nombre with
-// what is pending, which is cleared when nombre answers true. Reports a missing ".end"
-// (ultima is the last line the reader read).
+// a second format line are reported; every other line is a name line (its
+// name in columns 1 to 19, decoded) that goes to base or to variable with
+// what is pending, which is cleared after a variable line. Reports a missing ".end"
+// (ultima is the last line the reader read) and, when asked, the dot lines of
+// no kind the layout knows (".fmt", ".syn", ".rad").
 void LeerNivelSuperiorPelmar(const std::function<bool(std::string&)>& leer, const std::string& ultima,
                              int columnaFormato, const TTextosPelmar& textos, TInformePelmar& informe,
-                             const std::function<bool(const std::string&, PendientePelmar&)>& nombre);
+                             const std::function<void(const std::string&, const std::string&)>& base,
+                             const std::function<void(const std::string&, const std::string&, PendientePelmar&)>& variable,
+                             bool avisarDesconocidas = false);
+// A variable of the current study under the name, made readable for the
+// formula language, with its label; its index, or -1.
+int CrearVariablePelmar(const std::string& nombre, int tipo, const std::string& etiqueta);
+// "Línea desconocida: " and the line.
+void InformarLineaDesconocida(std::string_view linea, const TTextosPelmar& textos, TInformePelmar& informe);

@@ -10,6 +10,7 @@
 #include "shell/ShellServices.h"
 #include "shell/Traduccion.h"
 #include "study/Estudi.h"
+#include "study/EstudioActual.h"
 
 namespace {
 
@@ -80,20 +81,12 @@ bool TImpPelmar::LeerVariables(const std::string& fichero) {
         fichas_.push_back({Estudio().NombreVariable(v)});
         nombres_.emplace(cp1252::Upper(Estudio().NombreVariable(v)), v);
     }
-    LeerNivelSuperiorPelmar([this](std::string& linea) { return LeerLinea(linea); }, ultimaLinea_, 6, textos_,
-                            informe_, [this](const std::string& linea, PendientePelmar& pendiente) {
-                                return LineaNombre(linea, pendiente);
-                            });
-    return true;
-}
-
-bool TImpPelmar::LineaNombre(const std::string& linea, PendientePelmar& pendiente) {
-    const std::string nombre = Oem(SinBlancosFinales(Columnas(linea, 1, 19)));
-    if (EsLineaBasePelmar(linea, nombre)) {
-        LineaBase(linea, nombre);
-        return false;
-    }
-    LineaVariable(linea, nombre, pendiente);
+    LeerNivelSuperiorPelmar(
+        [this](std::string& linea) { return LeerLinea(linea); }, ultimaLinea_, 6, textos_, informe_,
+        [this](const std::string& linea, const std::string& nombre) { LineaBase(linea, nombre); },
+        [this](const std::string& linea, const std::string& nombre, PendientePelmar& pendiente) {
+            LineaVariable(linea, nombre, pendiente);
+        });
     return true;
 }
 
@@ -188,12 +181,8 @@ void TImpPelmar::CrearVariables(const std::string& nombre, int tipo, const std::
 }
 
 int TImpPelmar::Crear(const std::string& nombre, int tipo, const std::string& etiqueta, const Bloque& bloque) {
-    TEstudi& e = Estudio();
-    std::string legible;
-    e.NombreLegible(nombre, legible);
-    const int v = e.CrearVariable(legible, tipo);
+    const int v = CrearVariablePelmar(nombre, tipo, etiqueta);
     if (v < 0) return -1;
-    e.Variable(v)->SetTexto(cp1252::Left(etiqueta, kMaxTexto));
     FichaPelmar ficha{nombre};
     ficha.ancho = AnchoDeTipo(tipo, Modo == kModoSurelo && nombre == "FECHA", false);
     for (const Bloque::Entrada& c : bloque.codigos)
@@ -214,6 +203,19 @@ void TImpPelmar::FijarColumna(int variable, const std::string& texto, int despla
     }
     f.columna = 0;
     Informar(Traducir("Error: Posición de la variable") + " " + f.nombre);
+}
+
+int CrearVariablePelmar(const std::string& nombre, int tipo, const std::string& etiqueta) {
+    TEstudi& e = EstudioActual();
+    std::string legible;
+    e.NombreLegible(nombre, legible);
+    const int v = e.CrearVariable(legible, tipo);
+    if (v >= 0) e.Variable(v)->SetTexto(cp1252::Left(etiqueta, kMaxTexto));
+    return v;
+}
+
+void InformarLineaDesconocida(std::string_view linea, const TTextosPelmar& textos, TInformePelmar& informe) {
+    informe.Anadir(Traducir("Línea desconocida") + ": " + textos.Oem(linea));
 }
 
 int TipoDeMarcaPelmar(std::string_view tres) {
@@ -247,7 +249,9 @@ std::string_view DefinicionCodigoPelmar(std::string_view linea) { return SinBlan
 
 void LeerNivelSuperiorPelmar(const std::function<bool(std::string&)>& leer, const std::string& ultima,
                              int columnaFormato, const TTextosPelmar& textos, TInformePelmar& informe,
-                             const std::function<bool(const std::string&, PendientePelmar&)>& nombre) {
+                             const std::function<void(const std::string&, const std::string&)>& base,
+                             const std::function<void(const std::string&, const std::string&, PendientePelmar&)>& variable,
+                             bool avisarDesconocidas) {
     PendientePelmar pendiente;
     std::string linea;
     const auto sinNombre = [&] {
@@ -263,11 +267,17 @@ void LeerNivelSuperiorPelmar(const std::function<bool(std::string&)>& leer, cons
         } else if (Empieza(linea, ".syn")) {
             pendiente.sinonimo = true;
         } else if (linea.front() == '.') {
-            continue;
+            if (avisarDesconocidas && !Empieza(linea, ".rad")) InformarLineaDesconocida(linea, textos, informe);
         } else if (linea.front() == ' ') {
             sinNombre();
         } else {
-            if (nombre(linea, pendiente)) pendiente = {};
+            const std::string nombre = textos.Oem(SinBlancosFinales(Columnas(linea, 1, 19)));
+            if (EsLineaBasePelmar(linea, nombre)) {
+                base(linea, nombre);
+                continue;
+            }
+            variable(linea, nombre, pendiente);
+            pendiente = {};
         }
     }
     if (!Empieza(ultima, ".end")) informe.Anadir(Traducir("Error: No encontrado el final del fichero") + " (.end...)");

@@ -4,21 +4,33 @@
 #include <string>
 
 #include "io/ImpPelmar.h"
+#include "io/ImpPelmarPep.h"
 #include "io/ui/FRInfImpPelmar.h"
+#include "platform/Files.h"
 #include "shell/ui/FRPrinc.h"
 #include "shell/ui/TiposFichero.h"
 
 namespace {
 
+// Either importer, which answers whether it ended well and whether its
+// variables file was read (without it the error box said it and the report closes).
+template <class Importador, class... Modo>
+bool Importar(TformInfImpPelmar& informe, const QString& fichero, Modo... modo) {
+    Importador importador(informe);
+    const bool bien = importador.Importar(fichero.toStdString(), modo...);
+    informe.Terminar(bien);
+    if (!importador.VariablesLeidas()) informe.close();
+    return bien;
+}
+
+// The plain entry reads a study with a companion "abcQTV.BAR" by its own layout.
 bool AbrirPelmar(TFormPrinc& principal, const QString& fichero, std::uint8_t modo) {
     auto* informe = new TformInfImpPelmar(&principal);
     informe->show();
-    TImpPelmar importador(*informe);
-    const bool bien = importador.Importar(fichero.toStdString(), modo);
-    informe->Terminar(bien);
-    // Without its variables file the error box said it; any later failure stands in the report.
-    if (!importador.VariablesLeidas()) informe->close();
-    return bien;
+    const std::string companero = FicheroCompaneroPelmar(fichero.toStdString(), "QTV.BAR");
+    if (modo == TImpPelmar::kModoPlano && files::FileExists(companero))
+        return Importar<TImpPelmarPep>(*informe, fichero);
+    return Importar<TImpPelmar>(*informe, fichero, modo);
 }
 
 const QStringList kExtensionBar{QStringLiteral("bar")};

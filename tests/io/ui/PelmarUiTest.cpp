@@ -83,6 +83,20 @@ TEST_F(PelmarUi, AMissingVariablesFileLeavesTheStudyAndClosesTheReport) {
     EXPECT_EQ(Informe(), nullptr);
 }
 
+TEST_F(PelmarUi, ThePlainEntryReadsAStudyWithACompanionByItsLayout) {
+    Fichero("abcQTV.BAR", pelmar_prueba::Fichero({Var("P1", "2", "Uno"), Var("P2", "3", "Dos"),
+                                                  Desde20("U", "U     Union"), " P1,P2", ".end"}));
+    nombres_ << QString::fromStdString(Estudio());
+    principal_->omAbrirClick();
+    const TEstudi& e = EstudioActual();
+    ASSERT_EQ(e.NumVariables(), 3);
+    EXPECT_EQ(e.NombreVariable(2), "U");
+    EXPECT_EQ(e.Variable(2)->TipoVisual(), 2);
+    TformInfImpPelmar* informe = Informe();
+    ASSERT_NE(informe, nullptr);
+    EXPECT_EQ(Lineas(*informe).back(), "Importación terminada.");
+}
+
 TEST_F(PelmarUi, AMissingDataFileIsToldInTheReportWhichStaysOpen) {
     EstudioActual().CrearVariable("VIEJA", 1);
     Fichero("abcVAR.BAR", pelmar_prueba::Fichero({Var("P1", "2", "Uno"), ".end"}));
