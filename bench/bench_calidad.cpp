@@ -1,25 +1,25 @@
 // The data-quality work over 1,000,000 records: the sort dialog's run by two
-// keys against the record sort alone (bound 1.2); the validation of ten
-// conditions into the results against a hand loop running the same compiled
-// conditions over every record (bound 3); and the check of 10,000 repair rows,
+// keys against std::sort of an index over plain vectors of the keys and the
+// columns permuted by it (bound 1.2); the validation of ten conditions into
+// the results against a plain loop testing the same conditions over the
+// vectors (bound 3); and the check of 10,000 repair rows,
 // one hash look-up each, against a bound of 2 s. Medians of five runs (Medianas.h).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <numeric>
 #include <string>
 #include <vector>
 
 #include "Medianas.h"
 #include "formula/CompiladorCompartido.h"
-#include "formula/Evaluador.h"
-#include "model/Lists.h"
 #include "model/Variable.h"
 #include "model/VariableEntera.h"
 #include "model/VariablesGeneradas.h"
 #include "output/DocumentoResultados.h"
 #include "study/Estudi.h"
 #include "study/EstudioActual.h"
-#include "study/OperacionesRegistros.h"
 #include "study/Workspace.h"
 #include "transform/Cleanup.h"
 #include "transform/Ordenar.h"
@@ -63,16 +63,36 @@ struct Estudio {
     std::vector<double> k2;
 };
 
+// The three columns sorted by hand: an index permutation by std::sort on
+// the two keys (ties by record), then each column permuted.
+template <typename T>
+std::vector<T> Permutado(const std::vector<T>& v, const std::vector<int>& orden) {
+    std::vector<T> r(v.size());
+    for (std::size_t k = 0; k < orden.size(); ++k) r[k] = v[static_cast<std::size_t>(orden[k])];
+    return r;
+}
+
+void OrdenarAMano(const Estudio& d, std::vector<std::vector<double>>& columnas) {
+    std::vector<int> orden(kRegistros);
+    std::iota(orden.begin(), orden.end(), 0);
+    std::sort(orden.begin(), orden.end(), [&d](int a, int b) {
+        const auto i = static_cast<std::size_t>(a);
+        const auto j = static_cast<std::size_t>(b);
+        return d.k1[i] != d.k1[j] ? d.k1[i] < d.k1[j] : d.k2[i] != d.k2[j] ? d.k2[i] < d.k2[j] : a < b;
+    });
+    std::vector<double> k1(d.k1.begin(), d.k1.end());
+    columnas = {Permutado(d.id, orden), Permutado(k1, orden), Permutado(d.k2, orden)};
+}
+
 void BM_RazonOrdenarDialogo(benchmark::State& state) {
     Estudio estudio;
     TOrdenar dialogo;
     dialogo.Claves = {1, 2};
-    TIntegerList claves;
-    claves.Anadir(1);
-    claves.Anadir(2);
+    std::vector<std::vector<double>> columnas;
     medianas::Comparar(state, {[&estudio] { estudio.Rellenar(); }, [&dialogo] { dialogo.OrdenarRegistros(); }},
-                       {[&estudio] { estudio.Rellenar(); },
-                        [&] { OrdenarRegistros(estudio.e(), claves, 0, kRegistros - 1, true); }}, 1.2);
+                       {nullptr, [&] { OrdenarAMano(estudio, columnas); }}, 1.2);
+    for (int r = 0; r < kRegistros; r += 997)
+        if (ValorNumerico(r, 0) != columnas[0][static_cast<std::size_t>(r)]) state.SkipWithError("the two sorts disagree");
 }
 BENCHMARK(BM_RazonOrdenarDialogo)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
@@ -87,10 +107,10 @@ void BM_RazonValidar(benchmark::State& state) {
     medianas::Comparar(state, {[] { Resultados().Reiniciar(false); }, [&validar] { validar.ValidarRegistros(); }},
                        {{}, [&] {
                             for (int k = 0; k < kCondiciones; ++k) {
-                                TEvaluador evaluador(&estudio.e());
-                                std::vector<std::uint8_t> cumple;
-                                evaluador.EvaluarCondicionRegistros(Condicion(k), 0, kRegistros, cumple);
-                                for (const std::uint8_t c : cumple) listados += c;
+                                const std::int32_t codigo = k % 10;
+                                const double tope = 5 + k;
+                                for (std::size_t r = 0; r < estudio.k1.size(); ++r)
+                                    listados += estudio.k1[r] == codigo && estudio.k2[r] < tope;
                             }
                         }}, 3);
     benchmark::DoNotOptimize(listados);

@@ -1,14 +1,14 @@
 // Computing over groups and shifting variables against plain loops over plain
 // vectors. BM_FuncionesGrupos: the seven group statistics of X over 300,000
-// households of 1,000,000 records (bound: 3 times a loop that groups by a
-// hash map in first-appearance order and accumulates the same sums).
+// households of 1,000,000 records (bound: 2 times a loop that numbers the
+// households in first-appearance order through an array over their codes and
+// accumulates the same sums).
 // BM_Desplazar: 10 variables shifted forward by 5 over 1,000,000 records
 // (bound: 2 times a loop of index copies).
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <random>
-#include <unordered_map>
 #include <vector>
 
 #include "EstudioBench.h"
@@ -94,14 +94,18 @@ struct Suma {
 // the seven statistics written back to every record.
 void FuncionesAMano(benchmark::State& state) {
     const Estudio& e = Datos();
-    std::unordered_map<int, int> numero;
+    // Each household's group by first appearance, in an array over the codes.
+    std::vector<int> numero(kHogares, -1);
     std::vector<int> grupo(kRegistros);
     std::vector<Suma> sumas;
     for (int r = 0; r < kRegistros; ++r) {
-        const auto [it, nuevo] = numero.emplace(e.hogares[static_cast<std::size_t>(r)], static_cast<int>(sumas.size()));
-        if (nuevo) sumas.emplace_back();
-        grupo[static_cast<std::size_t>(r)] = it->second;
-        Suma& s = sumas[static_cast<std::size_t>(it->second)];
+        int& g = numero[static_cast<std::size_t>(e.hogares[static_cast<std::size_t>(r)])];
+        if (g < 0) {
+            g = static_cast<int>(sumas.size());
+            sumas.emplace_back();
+        }
+        grupo[static_cast<std::size_t>(r)] = g;
+        Suma& s = sumas[static_cast<std::size_t>(g)];
         const double v = e.x[static_cast<std::size_t>(r)];
         s.maximo = s.n == 0 ? v : std::max(s.maximo, v);
         s.minimo = s.n == 0 ? v : std::min(s.minimo, v);
@@ -144,7 +148,7 @@ void DesplazarAMano() {
 
 void BM_FuncionesGrupos(benchmark::State& state) {
     Datos();
-    medianas::Comparar(state, {Quitar, [&] { Funciones(state); }}, {nullptr, [&] { FuncionesAMano(state); }}, 3);
+    medianas::Comparar(state, {Quitar, [&] { Funciones(state); }}, {nullptr, [&] { FuncionesAMano(state); }}, 2);
 }
 
 void BM_Desplazar(benchmark::State& state) {

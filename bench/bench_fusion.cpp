@@ -1,8 +1,9 @@
 // Merging a study of 1,000,000 records into one of 1,000,000 on one numeric
 // key, copying 10 numeric variables, against a hand-written join over plain
-// vectors of the same keys and values: the merge records sorted by key, a
-// hash of each key's first record, one lookup per current record and the 10
-// columns and the indicator filled from it. BM_RazonFusion reports the
+// vectors of the same keys and values: the merge records and the current
+// ones sorted by key and walked side by side, each current record taking the
+// first merge record of its key, and the 10 columns and the indicator filled
+// from it. BM_RazonFusion reports the
 // medians of five runs of each side and their ratio (bound: 3); BM_Fusion
 // holds the merge to 2 s. See Medianas.h.
 #include <benchmark/benchmark.h>
@@ -12,7 +13,6 @@
 #include <numeric>
 #include <random>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "EstudioBench.h"
@@ -95,16 +95,20 @@ void Manual() {
     std::vector<std::pair<double, int>> orden(static_cast<std::size_t>(kRegistros));
     for (int r = 0; r < kRegistros; ++r) orden[static_cast<std::size_t>(r)] = {d.clavesFusion[static_cast<std::size_t>(r)], r};
     std::sort(orden.begin(), orden.end());
-    std::unordered_map<double, int> primero;
-    primero.reserve(orden.size());
-    for (const auto& [clave, r] : orden) primero.try_emplace(clave, r);
+    // The current records sorted by key too, and both walked side by side:
+    // each current key takes the first merge record of its key.
+    std::vector<std::pair<double, int>> actuales(static_cast<std::size_t>(kRegistros));
+    for (int i = 0; i < kRegistros; ++i) actuales[static_cast<std::size_t>(i)] = {d.clavesActual[static_cast<std::size_t>(i)], i};
+    std::sort(actuales.begin(), actuales.end());
     std::vector<int> fuente(static_cast<std::size_t>(kRegistros), -1);
     d.indicador.assign(static_cast<std::size_t>(kRegistros), 0);
-    for (int i = 0; i < kRegistros; ++i)
-        if (const auto it = primero.find(d.clavesActual[static_cast<std::size_t>(i)]); it != primero.end()) {
-            fuente[static_cast<std::size_t>(i)] = it->second;
-            d.indicador[static_cast<std::size_t>(i)] = 1;
-        }
+    std::size_t j = 0;
+    for (const auto& [clave, i] : actuales) {
+        while (j < orden.size() && orden[j].first < clave) ++j;
+        if (j == orden.size() || orden[j].first != clave) continue;
+        fuente[static_cast<std::size_t>(i)] = orden[j].second;
+        d.indicador[static_cast<std::size_t>(i)] = 1;
+    }
     d.salida.assign(kCopiadas, std::vector<double>(static_cast<std::size_t>(kRegistros)));
     for (int k = 0; k < kCopiadas; ++k)
         for (int i = 0; i < kRegistros; ++i) {
