@@ -98,6 +98,21 @@ bool LectorParametros::LeerIndicador(const std::string& clave, bool& valor) {
     return LeerLinea(linea) && LeerIndicadorDeLinea(linea, clave, valor);
 }
 
+bool LectorParametros::LeerTextoTrasAlmohadilla(std::string& texto, const std::string& titulo,
+                                                std::size_t maxCaracteres) {
+    texto.clear();
+    std::string linea;
+    if (!LeerLineaNoVacia(linea)) return true;
+    // Taken by a fixed offset, a line without its mark would lose the start of
+    // its first character.
+    if (!linea.starts_with('#')) {
+        MostrarError(MensajeLineaIncorrecta(fichero_, NumeroLinea()), titulo);
+        return false;
+    }
+    texto = cp1252::Left(std::string_view(linea).substr(1), maxCaracteres);
+    return true;
+}
+
 // ---- writer
 
 void EscritorParametros::Linea(std::string_view linea) { AnadirLinea(texto_, linea); }
@@ -202,6 +217,11 @@ std::string NombrePropuestoInformacion(const std::string& ficheroEstudio, bool h
 
 std::string MensajeNoContiene(const std::string& fichero, const std::string& operacion) {
     return Traducir(kTextoElArchivo) + " " + fichero + " " + Traducir(kTextoNoContiene) + " " + operacion;
+}
+
+std::string MensajeLineaIncorrecta(const std::string& fichero, int linea) {
+    return Traducir("La línea") + " " + std::to_string(linea) + " " + Traducir("del archivo") + " " + fichero + " " +
+           Traducir("no es correcta");
 }
 
 int VariableDeTexto(const std::string& nombre, const std::string& mensaje, const std::string& titulo) {

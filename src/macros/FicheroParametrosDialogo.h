@@ -46,6 +46,11 @@ public:
     std::vector<std::string> LeerLista(FinLista fin);
     // The next line as "clave=0/1": false when it is another key or no flag.
     bool LeerIndicador(const std::string& clave, bool& valor);
+    // The next non-empty line as "#" + text: the text, at most maxCaracteres
+    // characters ("" when the file ends). A line without its "#" is refused
+    // with MensajeLineaIncorrecta under titulo and the answer is false.
+    bool LeerTextoTrasAlmohadilla(std::string& texto, const std::string& titulo,
+                                  std::size_t maxCaracteres = std::string::npos);
 
     // The number (from 1) of the last line read; 0 before any.
     int NumeroLinea() const { return static_cast<int>(siguiente_); }
@@ -103,6 +108,9 @@ std::string NombreLibreParametros(const std::string& fichero);
 std::string NombrePropuestoInformacion(const std::string& ficheroEstudio, bool hastaPrimerPunto = false);
 // "El archivo" + " " + path + " " + "no contiene" + " " + operacion, translated.
 std::string MensajeNoContiene(const std::string& fichero, const std::string& operacion);
+// A line of the file that a reader refuses: "La línea" + " " + n + " " +
+// "del archivo" + " " + path + " " + "no es correcta", translated.
+std::string MensajeLineaIncorrecta(const std::string& fichero, int linea);
 // The study's index of a name read from a text; a name it lacks is reported
 // with MostrarMensaje(mensaje + " " + name, titulo) and gives -1.
 int VariableDeTexto(const std::string& nombre, const std::string& mensaje, const std::string& titulo);

@@ -174,16 +174,18 @@ void AppendName(std::string& out, std::string_view raw) {
     }
 }
 
-// A value of another kind is written as it was read; one that would not read
-// back the same bare (a line end, blanks around it, the form of a number, a
-// text or a list) is written as a text.
+// A value of another kind is written as it was read, so that it reads back
+// the same and of its kind (never as a text); a CR at its end gets the one
+// the line end takes. One that would not read back bare (a line feed, blanks
+// around it, the form of a number, a text or a list), which no file gives,
+// is written as a text.
 void AppendUnknown(std::string& out, std::string_view raw) {
     const std::string text = ValidUtf8(raw);
-    bool bare = text == Trim(text);
-    for (char c : text) bare = bare && !IsControl(static_cast<unsigned char>(c));
+    bool bare = text == Trim(text) && text.find('\n') == std::string::npos;
     Value reread;
     if (bare && ParseValue(text, reread) && reread.kind == ValueKind::Unknown) {
         out += text;
+        if (!text.empty() && text.back() == '\r') out += '\r';
     } else {
         AppendQuoted(out, text);
     }

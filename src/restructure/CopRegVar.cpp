@@ -267,6 +267,13 @@ bool TCopRegVar::Leer(LectorParametros& l) {
             seccion = Seccion::Ninguna;
             continue;
         }
+        const bool clave = recortada.starts_with(kArchivo) || recortada.starts_with(kTipoIns);
+        // The key and its value stand apart by a tab; a value run into its key
+        // (a hand-edited line) would lose the start of its first character.
+        if (clave && recortada.size() >= kLargoClave && recortada[kLargoClave - 1] != '\t') {
+            MostrarError(MensajeLineaIncorrecta(l.Fichero(), l.NumeroLinea()), Titulo());
+            return false;
+        }
         if (recortada.starts_with(kArchivo)) {
             Destino = recortada.size() > kLargoClave ? SinBlancos(recortada.substr(kLargoClave)) : std::string();
         } else if (recortada.starts_with(kTipoIns)) {

@@ -273,7 +273,7 @@ bool TDesaVar::Leer(LectorParametros& l) {
     };
     std::string linea;
     if (!l.LeerLineaNoVacia(linea) || linea != kSeccionFiltro) return falta("No se encontró el filtro a aplicar");
-    if (l.LeerLineaNoVacia(linea)) Filtro = linea.substr(std::min<std::size_t>(1, linea.size()), kMaxFiltroLeido);
+    if (!l.LeerTextoTrasAlmohadilla(Filtro, Titulo(), kMaxFiltroLeido)) return false;
     if (l.LeerLineaNoVacia(linea)) TipoResultado = TipoDeClave(linea);
     if (!l.LeerLineaNoVacia(linea) || linea != kSeccionBateria)
         return falta("No se encuentran las variables a desarrollar");

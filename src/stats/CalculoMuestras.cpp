@@ -243,16 +243,21 @@ std::optional<std::string> LeerCalculoMuestras(const std::string& texto, const s
     const std::string* cabecera = siguienteNoVacia();
     if (!cabecera || SinBlancosFinales(*cabecera) != kCabeceraCalculoMuestras)
         return Traducir(kTextoElArchivo) + " " + fichero + " " + Traducir("no contiene información de cálculo de muestras");
+    // A fresh calculation, given back only when the file reads to its segments:
+    // a file cut before them is refused, not mixed with the calculation shown.
+    DatosMuestra leidos;
     if (const std::string* primera = siguienteNoVacia()) {
-        LeerClave(*primera, 0, d);
-        for (int clave = 1; clave < 5 && i < lineas.size(); ++clave) LeerClave(lineas[i++], clave, d);
+        LeerClave(*primera, 0, leidos);
+        for (int clave = 1; clave < 5 && i < lineas.size(); ++clave) LeerClave(lineas[i++], clave, leidos);
     }
     const std::string* marca = siguienteNoVacia();
-    if (!marca || SinBlancosFinales(*marca) != kSegmentos) return std::nullopt;
-    segmentos.clear();
+    if (!marca || SinBlancosFinales(*marca) != kSegmentos) return Traducir("Archivo incorrecto") + " " + fichero;
+    std::vector<SegmentoMuestra> filas;
     for (; i < lineas.size() && lineas[i] != kFinSegmentos; ++i)
-        if (!lineas[i].empty()) segmentos.push_back(SegmentoDeLinea(lineas[i]));
-    if (segmentos.empty()) segmentos.emplace_back();
+        if (!lineas[i].empty()) filas.push_back(SegmentoDeLinea(lineas[i]));
+    if (filas.empty()) filas.emplace_back();
+    d = std::move(leidos);
+    segmentos = std::move(filas);
     return std::nullopt;
 }
 

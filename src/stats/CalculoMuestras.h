@@ -70,7 +70,9 @@ std::string EtiquetaSegmento(int fila);
 
 // The calculation file; the segments with their entry row.
 std::string TextoCalculoMuestras(const DatosMuestra& d, const std::vector<SegmentoMuestra>& segmentos);
-// Reads it back: the message when the first non-empty line is not the header.
+// Reads it back into a fresh calculation, given to d and segmentos only when
+// the file reads whole: the message when the first non-empty line is not the
+// header, "Archivo incorrecto" when no "Segmentos" line follows the fields.
 // Without segment lines the grid keeps one empty row.
 std::optional<std::string> LeerCalculoMuestras(const std::string& texto, const std::string& fichero, DatosMuestra& d,
                                                std::vector<SegmentoMuestra>& segmentos);

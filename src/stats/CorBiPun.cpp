@@ -99,7 +99,7 @@ bool TCorBiPun::Leer(LectorParametros& l) {
         MostrarError(Traducir("No se encontró el filtro a aplicar"), titulo);
         return false;
     }
-    Filtro = l.LeerLineaNoVacia(linea) ? linea.substr(1) : std::string();
+    if (!l.LeerTextoTrasAlmohadilla(Filtro, titulo)) return false;
     if (!l.LeerLineaNoVacia(linea) || linea != kVariablesDesarrollar) {
         MostrarError(Traducir("No se encuentran las variables a desarrollar"), titulo);
         return false;

@@ -246,6 +246,9 @@ bool TAgrupCod::Leer(LectorParametros& l) {
         } else if (seccion == Seccion::Matriz) {
             std::vector<std::string> celdas = Partir(linea);
             celdas.resize(std::max<std::size_t>(celdas.size(), 3));
+            // Blank in the three cells it keeps (text beyond them only), the
+            // line is written back blank and would not be read again.
+            if (Recortar(celdas[0]).empty() && Recortar(celdas[1]).empty() && Recortar(celdas[2]).empty()) continue;
             const bool primera = Filas.empty();
             const auto Celda = [&](std::size_t k) { return primera || k == 0 ? Recortar(celdas[k]) : celdas[k]; };
             Filas.push_back({Celda(0), Celda(1), Celda(2)});

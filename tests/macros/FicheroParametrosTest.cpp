@@ -163,6 +163,41 @@ TEST_F(FicheroParametros, AWrongHeaderOrAMissingFileIsRefusedWithTheMessage) {
               "El archivo /a/b.txt no contiene información de normalización");
 }
 
+// A text after its "#" is cut by characters, never inside one; a line that
+// lacks the mark is refused with its number rather than losing a byte.
+TEST_F(FicheroParametros, ATextAfterItsMarkIsCutByCharactersOrItsLineRefused) {
+    std::string largo = "#";
+    for (int i = 0; i < 120; ++i) largo += "É";
+    std::string cien;
+    for (int i = 0; i < 100; ++i) cien += "É";
+    struct Caso {
+        std::string texto;
+        bool acepta;
+        std::string leido;
+    };
+    const Caso casos[] = {
+        {"\n#EDAD>30\n", true, "EDAD>30"},
+        {"#\n", true, ""},
+        {"\n\n", true, ""},
+        {largo + "\n", true, cien},
+        {"\nÉDAD>30\n", false, ""},
+        {"EDAD>30\n", false, ""},
+    };
+    for (const Caso& c : casos) {
+        shell_.Limpiar();
+        LectorParametros l;
+        l.AbrirTexto(c.texto, "f.txt");
+        std::string leido = "antes";
+        EXPECT_EQ(l.LeerTextoTrasAlmohadilla(leido, "Filtrar", 100), c.acepta) << c.texto;
+        EXPECT_EQ(leido, c.leido) << c.texto;
+        EXPECT_EQ(Errores(), c.acepta ? std::vector<std::string>{}
+                                      : std::vector<std::string>{"Filtrar|La línea " +
+                                                                 std::to_string(l.NumeroLinea()) +
+                                                                 " del archivo f.txt no es correcta"})
+            << c.texto;
+    }
+}
+
 TEST_F(FicheroParametros, AFileThatCannotBeMadeIsReportedAndTheOldOneKept) {
     EscritorParametros e("Reemplazar");
     const std::string sinCarpeta = Ruta("falta/x.txt");

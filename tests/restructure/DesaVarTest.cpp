@@ -229,6 +229,7 @@ TEST_F(DesaVar, TheSettingsTextReadsBackAndTheCodesPartFollowsASave) {
         {"Desarrollar variables\nFiltro\n#\nMulti\nA\n", "Transponer|No se encuentran las variables a desarrollar"},
         {"Desarrollar variables\nFiltro\n#\nMulti\nVariables a desarrollar\nA\n",
          "Transponer|No se encuentra la variable destino"},
+        {"Desarrollar variables\nFiltro\nÉDAD>1\nMulti\n", "Transponer|La línea 3 del archivo  no es correcta"},
     };
     for (const auto& f : fallos) {
         LectorParametros m;

@@ -14,6 +14,7 @@
 #include "../transform/TransformPrueba.h"
 #include "SubficheroPrueba.h"
 #include "macros/FicheroParametrosDialogo.h"
+#include "platform/Cp1252.h"
 #include "restructure/CopRegVar.h"
 #include "study/AbrirEstudio.h"
 #include "study/ConsultasEstudio.h"
@@ -188,6 +189,28 @@ TEST_F(Subfichero, TheSettingsTextReadsBackFixedListMatrixFiltersAndOptions) {
     x.AbrirTexto("Copiar variables\n");
     EXPECT_FALSE(falta.Leer(x));
     EXPECT_EQ(falta.Fijas.size(), 2U);
+}
+
+// A key and its value stand apart by a tab: a value run into its key is
+// refused with its line, never cut inside a character and written back.
+TEST_F(Subfichero, ASettingsLineWithoutItsTabIsRefusedWithItsNumber) {
+    for (const char* linea : {"ArchivoÉxito.kcx", "TipoIns1"}) {
+        shell_.Limpiar();
+        TCopRegVar c;
+        LectorParametros l;
+        l.AbrirTexto(std::string("Copiar variables y/o registros\n2\n\n") + linea + "\n", "s.txt");
+        EXPECT_FALSE(c.Leer(l)) << linea;
+        EXPECT_EQ(Errores(), std::vector<std::string>{std::string(kTituloCopRegVar) +
+                                                      "|La línea 4 del archivo s.txt no es correcta"})
+            << linea;
+        EXPECT_TRUE(cp1252::IsValidUtf8(c.Texto())) << linea;
+    }
+    TCopRegVar vacio;
+    LectorParametros l;
+    l.AbrirTexto("Copiar variables y/o registros\n2\n\nArchivo\nTipoIns\t1\n", "s.txt");
+    ASSERT_TRUE(vacio.Leer(l)) << "a key with nothing after it keeps its empty value";
+    EXPECT_EQ(vacio.Destino, "");
+    EXPECT_TRUE(vacio.Horizontal);
 }
 
 TEST_F(Subfichero, TheChecksRefuseInTheirOrderWithTheirMessages) {

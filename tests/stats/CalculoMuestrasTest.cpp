@@ -175,6 +175,25 @@ TEST_F(CalculoMuestrasTest, ReadingEndsTheSegmentsAtTheEndAndRefusesOtherFiles) 
     EXPECT_EQ(*fallo, "El archivo /tmp/x.txt no contiene información de cálculo de muestras");
 }
 
+// A file cut before its segments, or after its header, is refused and leaves
+// the calculation given as it was.
+TEST_F(CalculoMuestrasTest, ACutFileIsRefusedAndTheCalculationStaysAsItWas) {
+    const std::string completo = TextoCalculoMuestras(Datos("500", 1, "50", "3", ""), {{"SUR", "400", ""}});
+    for (const std::string& cortado :
+         {completo.substr(0, completo.find("Segmentos")), std::string("CALCULO MUESTRAS\n")}) {
+        DatosMuestra d = Datos("1000", 4, "40", "5,00", "278");
+        std::vector<SegmentoMuestra> s = {{"NORTE", "600", "167"}, {}};
+        const auto fallo = LeerCalculoMuestras(cortado, "c.txt", d, s);
+        ASSERT_TRUE(fallo) << cortado;
+        EXPECT_EQ(*fallo, "Archivo incorrecto c.txt");
+        EXPECT_EQ(d.poblacion, "1000");
+        EXPECT_EQ(d.confianza, 4);
+        EXPECT_EQ(d.error, "5,00");
+        ASSERT_EQ(s.size(), 2u);
+        EXPECT_EQ(s[0].texto, "NORTE");
+    }
+}
+
 TEST_F(CalculoMuestrasTest, ThePrintGridHoldsTheFieldsTheSegmentsAndTheirSums) {
     const DatosMuestra d = Datos("1000", 2, "50", "5,00", "278");
     const ImpresionMuestras p = RejillaImpresionMuestras(d, {{"NORTE", "600", "167"}, {"", "", ""}, {"SUR", "x", "111"}});

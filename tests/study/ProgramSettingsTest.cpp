@@ -246,6 +246,27 @@ TEST_F(ProgramSettingsTest, DamagedFileGivesDefaultsForWhatCouldNotBeReadAndIsKe
     EXPECT_FALSE(settings::SettingsStore(UserFile()).Damaged());
 }
 
+// Hand-edited values of another kind, a tab inside or a CR at the end, read
+// the same before and after the file is saved for another reason.
+TEST_F(ProgramSettingsTest, HandEditedValuesReadTheSameBeforeAndAfterASave) {
+    Write(UserFile(), "[Generals]\nCarpeta=/datos/mis\tarchivos\nRaro=abc\r\r\nNombre=\"texto\"\n");
+    ScopedSettingsFolder reload(dir_ + "/user", dir_ + "/machine");
+    const std::string carpeta = LeerIniCadena("Generals", "Carpeta");
+    const std::string raro = LeerIniCadena("Generals", "Raro");
+    EXPECT_EQ(LeerIniCadena("Generals", "Nombre"), "texto");
+    EscribirIniCadena("Generals", "Otra", "x");
+    ScopedSettingsFolder otraVez(dir_ + "/user", dir_ + "/machine");
+    EXPECT_EQ(LeerIniCadena("Generals", "Carpeta"), carpeta);
+    EXPECT_EQ(LeerIniCadena("Generals", "Raro"), raro);
+    const settings::Content c = OnDisk(UserFile());
+    ASSERT_NE(c.Find("Generals", "Carpeta"), nullptr);
+    EXPECT_EQ(c.Find("Generals", "Carpeta")->kind, ValueKind::Unknown);
+    EXPECT_EQ(c.Find("Generals", "Carpeta")->text, "/datos/mis\tarchivos");
+    ASSERT_NE(c.Find("Generals", "Raro"), nullptr);
+    EXPECT_EQ(c.Find("Generals", "Raro")->kind, ValueKind::Unknown);
+    EXPECT_EQ(c.Find("Generals", "Raro")->text, "abc\r");
+}
+
 TEST_F(ProgramSettingsTest, MultiStringsKeepTheirKind) {
     const std::string key = kCelvane + "\\Listas";
     std::vector<std::string> list = {"stale"};

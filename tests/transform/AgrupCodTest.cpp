@@ -91,6 +91,23 @@ TEST_F(AgrupCod, EveryRowIsCheckedBeforeAnythingIsMadeAndAFailureLeavesNoEntry) 
     }
 }
 
+// A row blank in its three cells, text beyond them, is written back blank
+// and would not be read again: it is no row.
+TEST_F(AgrupCod, ARowBlankInItsThreeCellsIsNoRowAndTheTextReadsBackAsWritten) {
+    TAgrupCod d;
+    LectorParametros l;
+    l.AbrirTexto("Agrupar codigos\n\nReemplazar\n\nVariables con grupos\nGDC_M\n\nMatriz\n\t \t\tnota\n"
+                 "MARCA\tGDC_M\tAl final\t\n\n\n");
+    ASSERT_TRUE(d.Leer(l));
+    ASSERT_EQ(d.Filas.size(), 1U);
+    EXPECT_EQ(d.Filas[0].origen, "MARCA");
+    TAgrupCod otra;
+    LectorParametros m;
+    m.AbrirTexto(d.Texto());
+    ASSERT_TRUE(otra.Leer(m));
+    EXPECT_EQ(otra.Texto(), d.Texto());
+}
+
 TEST_F(AgrupCod, TheSettingsTextStartsWithTheGroupVariablesAndReadsItsSections) {
     Variable("SEXO", 1);
     ASSERT_GE(VariablePorIndice(IndiceVariable("SEXO"))->Objeto->AnadirCodigo("H", "1"), 0);

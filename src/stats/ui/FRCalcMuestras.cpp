@@ -347,8 +347,8 @@ bool TformCalcMuestras::GuardarInformacion(const std::string& fichero) {
 }
 
 bool TformCalcMuestras::AbrirInformacion(const std::string& fichero) {
-    DatosMuestra d = Datos();
-    std::vector<SegmentoMuestra> s = Segmentos();
+    DatosMuestra d;
+    std::vector<SegmentoMuestra> s;
     if (!AbrirCalculoMuestras(fichero, d, s)) return false;
     PonerDatos(d);
     PonerSegmentos(s);

@@ -26,6 +26,7 @@
 #include "model/ui/RejillaVirtual.h"
 #include "shell/ui/FRPrinc.h"
 #include "shell/ui/VentanasResultado.h"
+#include "platform/Files.h"
 #include "stats/ui/FRCalcMuestras.h"
 #include "stats/ui/FRHoleCount.h"
 #include "stats/ui/FRHoleDlg.h"
@@ -130,6 +131,21 @@ TEST_F(ProbabilidadHoleCountUi, TheCalculatorComputesSavesReopensAndClosesWithou
     d.btnCerrarClick();
     EXPECT_EQ(p_->Shell().Avisos().size(), avisos) << "closing right after saving asks nothing";
     EXPECT_EQ(d.result(), QDialog::Rejected);
+}
+
+TEST_F(ProbabilidadHoleCountUi, ACutCalculationFileLeavesTheCalculatorAsItWas) {
+    TformCalcMuestras d(nullptr);
+    d.Campo(CampoMuestra::Poblacion)->setText("1000");
+    d.Campo(CampoMuestra::Error)->setText("5");
+    d.PonerSegmentos({{"NORTE", "600", ""}, {}});
+    const std::string fichero = dir_ + "/cortado.txt";
+    ASSERT_TRUE(files::WriteFileAtomically(
+        fichero, "CALCULO MUESTRAS\n\nPoblacion:500\nConfianza:2\nProbabilidad p:50\nError:3\nMuestra:\n"));
+    EXPECT_FALSE(d.AbrirInformacion(fichero));
+    EXPECT_EQ(p_->Shell().Avisos().back().texto, "Archivo incorrecto " + fichero);
+    EXPECT_EQ(d.Campo(CampoMuestra::Poblacion)->text().toStdString(), "1000");
+    EXPECT_EQ(d.Campo(CampoMuestra::Error)->text().toStdString(), "5");
+    EXPECT_EQ(d.gridMuestra()->item(0, 0)->text().toStdString(), "NORTE");
 }
 
 TEST_F(ProbabilidadHoleCountUi, TheProbabilityDialogChoosesItsListsAndCreatesTheVariable) {
