@@ -14,6 +14,7 @@
 #include <string>
 
 #include "EstudioBench.h"
+#include "Limites.h"
 #include "Medianas.h"
 #include "charts/ui/FRGraTabul.h"
 #include "output/office/ColaOffice.h"
@@ -112,8 +113,5 @@ BENCHMARK(BM_DemoPorLaCola)
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return limites::Ejecutar(argc, argv);
 }

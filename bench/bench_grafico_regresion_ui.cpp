@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "EstudioBench.h"
+#include "Limites.h"
 #include "Medianas.h"
 #include "charts/DibujoGrafico.h"
 #include "charts/GraficoRegresion.h"
@@ -125,8 +126,5 @@ BENCHMARK(BM_GraficoRegresionMillon)->Unit(benchmark::kMillisecond)->UseManualTi
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return limites::Ejecutar(argc, argv);
 }

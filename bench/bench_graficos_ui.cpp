@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "Limites.h"
 #include "Medianas.h"
 #include "charts/DibujoGrafico.h"
 #include "charts/TChartFXCS.h"
@@ -95,8 +96,5 @@ BENCHMARK(BM_Barras12Series50Puntos)->Unit(benchmark::kMillisecond)->UseManualTi
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return limites::Ejecutar(argc, argv);
 }

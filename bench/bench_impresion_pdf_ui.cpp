@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "Limites.h"
 #include "output/ImpresionRejillas.h"
 #include "output/ui/ImpresoraQt.h"
 #include "output/ui/LienzoQt.h"
@@ -40,8 +41,5 @@ BENCHMARK(BM_ImprimirPdf2000x40)->Unit(benchmark::kMillisecond)->Iterations(3);
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return limites::Ejecutar(argc, argv);
 }

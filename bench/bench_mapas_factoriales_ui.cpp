@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "Limites.h"
 #include "Medianas.h"
 #include "multivariate/DisposicionFactorial.h"
 #include "multivariate/MapaFactorial.h"
@@ -134,8 +135,5 @@ BENCHMARK(BM_CambioDeTextosEnMapaDeTrescientasCategorias)->Unit(benchmark::kMill
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return limites::Ejecutar(argc, argv);
 }

@@ -12,6 +12,7 @@
 #include <numbers>
 #include <vector>
 
+#include "Limites.h"
 #include "Medianas.h"
 #include "maps/MapLayer.h"
 #include "maps/PresentadorTematico.h"
@@ -98,8 +99,5 @@ BENCHMARK(BM_CapaDeDiezMilRegiones)->Unit(benchmark::kMillisecond)->UseManualTim
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return limites::Ejecutar(argc, argv);
 }

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "Limites.h"
 #include "Medianas.h"
 #include "charts/ConfiguracionGrafico.h"
 #include "charts/PaginasGraficos.h"
@@ -90,8 +91,5 @@ BENCHMARK(BM_PaginaDeVistaPrevia)->Unit(benchmark::kMillisecond)->UseManualTime(
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return limites::Ejecutar(argc, argv);
 }

@@ -14,6 +14,7 @@
 #include <malloc.h>
 #include <memory>
 
+#include "Limites.h"
 #include "entry/EntradaDatos.h"
 #include "entry/ui/FRRejilla.h"
 #include "entry/ui/ModeloDatos.h"
@@ -195,8 +196,5 @@ BENCHMARK(BM_MemoriaDeLaVentana)->Arg(1000)->Arg(1000000)->Iterations(1)->Unit(b
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication aplicacion(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return limites::Ejecutar(argc, argv);
 }
