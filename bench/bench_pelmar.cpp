@@ -208,7 +208,6 @@ void BM_LeerVariablesPelmar(benchmark::State& state) {
              while (lineas.LeerLinea(linea)) bytes += linea.size();
          }}, 3);
     if (!bien || bytes == 0) state.SkipWithError("the variables file was not read whole");
-    state.counters["limite"] = 3.0;
 }
 
 void BM_ImportarPelmar(benchmark::State& state) {
@@ -228,7 +227,6 @@ void BM_ImportarPelmar(benchmark::State& state) {
     if (!bien || e.NumRegistros() != kRegistros || e.NumVariables() != kLeidas + kCondicionadas ||
         columnas.empty() || e.ValorCodificado(7, kLeidas + 3) != columnas[kLeidas + 3][7])
         state.SkipWithError("the records were not imported whole");
-    state.counters["limite"] = 3.0;
 }
 
 void BM_ImportarPelmarPep(benchmark::State& state) {
@@ -250,10 +248,10 @@ void BM_ImportarPelmarPep(benchmark::State& state) {
              TImpPelmar imp(informe);
              bien = imp.Importar(d.datos, TImpPelmar::kModoPlano) && bien;
              primero = EstudioActual().ValorCodificado(7, kLeidas + 3);
-         }});
+         }},
+        1.5);
     if (!bien || EstudioActual().NumRegistros() != kRegistros || pep != primero)
         state.SkipWithError("the records were not imported whole");
-    state.counters["limite"] = 1.5;
 }
 
 }  // namespace
