@@ -73,13 +73,15 @@ TEST_F(PelmarTest, TheCompanionLayoutEndsLinesAtNulAndSkipsEmptyOnes) {
 
 TEST_F(PelmarTest, ALineOfTenMegabytesIsReadWhole) {
     const std::string larga(10 * 1024 * 1024, 'x');
-    TLineasPelmar l;
-    ASSERT_TRUE(l.Abrir(Escribir("l.bar", larga + "\rfin\r")));
-    std::string linea;
-    ASSERT_TRUE(l.LeerLinea(linea));
-    EXPECT_EQ(linea.size(), larga.size());
-    ASSERT_TRUE(l.LeerLinea(linea));
-    EXPECT_EQ(linea, "fin");
+    for (auto corte : {TLineasPelmar::Corte::Retorno, TLineasPelmar::Corte::RetornoONulo}) {
+        TLineasPelmar l(corte);
+        ASSERT_TRUE(l.Abrir(Escribir("l.bar", larga + "\rfin\r")));
+        std::string linea;
+        ASSERT_TRUE(l.LeerLinea(linea));
+        EXPECT_EQ(linea.size(), larga.size());
+        ASSERT_TRUE(l.LeerLinea(linea));
+        EXPECT_EQ(linea, "fin");
+    }
 }
 
 TEST_F(PelmarTest, TheLineReaderIsFuzzed) {
