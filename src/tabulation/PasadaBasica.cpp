@@ -190,7 +190,7 @@ bool PasadaBasica::Dimensionar(std::size_t n) {
     std::size_t celdas = 0;
     for (int fila : capacidadBloque_)
         for (int columna : capacidadColumna_) celdas += static_cast<std::size_t>(fila) * static_cast<std::size_t>(columna);
-    if (celdas > kMaxCeldasConteo) return false;
+    if (celdas * CuentaCruce::kCarriles > kMaxCeldasConteo) return false;
     conteoColumnas_.resize(columnas.size());
     conteoBloques_.resize(bloques.size());
     conteoCruces_.resize(bloques.size() * columnas.size());
@@ -199,11 +199,32 @@ bool PasadaBasica::Dimensionar(std::size_t n) {
     for (std::size_t i = 0; i < bloques.size(); ++i) {
         const int ancho = capacidadBloque_[i];
         Reservar(conteoBloques_[i], static_cast<std::size_t>(ancho), 0);
-        for (std::size_t j = 0; j < columnas.size(); ++j)
-            Reservar(conteoCruces_[i * columnas.size() + j],
-                          static_cast<std::size_t>(capacidadColumna_[j]) * static_cast<std::size_t>(ancho), ancho);
+        for (std::size_t j = 0; j < columnas.size(); ++j) {
+            CuentaCruce& x = Cruce(i, j);
+            x.claves = static_cast<std::size_t>(capacidadColumna_[j]) * static_cast<std::size_t>(ancho) + 1;
+            x.veces.assign(CuentaCruce::kCarriles * x.claves, 0);
+            x.ancho = ancho;
+        }
     }
     return true;
+}
+
+// The key of each of the n records counted, four records at a time into the
+// four lanes.
+template <typename Clave>
+void PasadaBasica::ContarCarriles(CuentaCruce& x, std::size_t n, Clave clave) {
+    std::int32_t* const v0 = x.veces.data();
+    std::int32_t* const v1 = v0 + x.claves;
+    std::int32_t* const v2 = v1 + x.claves;
+    std::int32_t* const v3 = v2 + x.claves;
+    std::size_t k = 0;
+    for (; k + 4 <= n; k += 4) {
+        ++v0[clave(k)];
+        ++v1[clave(k + 1)];
+        ++v2[clave(k + 2)];
+        ++v3[clave(k + 3)];
+    }
+    for (; k < n; ++k) ++v0[clave(k)];
 }
 
 void PasadaBasica::ContarTramo(std::size_t n) {
@@ -225,13 +246,13 @@ void PasadaBasica::ContarTramo(std::size_t n) {
                 Contar(conteoBloques_[i], n, [fila, dentro](std::size_t k) { return dentro[k] * (1 + fila[k]); });
             for (std::size_t j = 0; j < columnas.size(); ++j) {
                 const int* columna = huecosColumna_[j];
-                Contar(Cruce(i, j), n, [=](std::size_t k) { return dentro[k] * (1 + columna[k] * ancho + fila[k]); });
+                ContarCarriles(Cruce(i, j), n, [=](std::size_t k) { return dentro[k] * (1 + columna[k] * ancho + fila[k]); });
             }
         } else {
             if (columnas.empty()) Contar(conteoBloques_[i], n, [fila](std::size_t k) { return 1 + fila[k]; });
             for (std::size_t j = 0; j < columnas.size(); ++j) {
                 const int* columna = huecosColumna_[j];
-                Contar(Cruce(i, j), n, [=](std::size_t k) { return 1 + columna[k] * ancho + fila[k]; });
+                ContarCarriles(Cruce(i, j), n, [=](std::size_t k) { return 1 + columna[k] * ancho + fila[k]; });
             }
         }
     }
@@ -265,6 +286,11 @@ void PasadaBasica::Vaciar() {
         const std::size_t validas = AnadirCeldas(columnas[j].primera, r_.CodigosDeHueco(columnas[j].lector, hueco));
         return Celdas{celdas_.data(), fuera_.data(), celdas_.size(), validas};
     };
+    // The records per value of one side of a crossing's keys, value(key - 1).
+    const auto marginalCruce = [this](const CuentaCruce& x, auto valor) {
+        for (std::size_t clave = 1; clave < x.claves; ++clave)
+            marginal_[static_cast<std::size_t>(valor(static_cast<int>(clave) - 1))] += x.Veces(clave);
+    };
     // Each value's count of a side, f(value, records).
     const auto porValor = [this](int capacidad, auto f) {
         for (std::size_t h = 0; h < static_cast<std::size_t>(capacidad); ++h)
@@ -273,8 +299,8 @@ void PasadaBasica::Vaciar() {
     for (std::size_t j = 0; j < columnas.size(); ++j) {
         marginal_.assign(static_cast<std::size_t>(capacidadColumna_[j]), 0);
         if (bloqueEntero_ >= 0) {
-            const TConteoClaves& x = Cruce(static_cast<std::size_t>(bloqueEntero_), j);
-            Marginal(x, marginal_, [&x](int clave) { return clave / x.ancho; });
+            const CuentaCruce& x = Cruce(static_cast<std::size_t>(bloqueEntero_), j);
+            marginalCruce(x, [&x](int clave) { return clave / x.ancho; });
         } else {
             Marginal(conteoColumnas_[j], marginal_, [](int clave) { return clave; });
             Limpiar(conteoColumnas_[j]);
@@ -285,8 +311,8 @@ void PasadaBasica::Vaciar() {
         const Bloque& b = bloques[i];
         marginal_.assign(static_cast<std::size_t>(capacidadBloque_[i]), 0);
         if (!columnas.empty()) {
-            const TConteoClaves& x = Cruce(i, 0);
-            Marginal(x, marginal_, [&x](int clave) { return clave % x.ancho; });
+            const CuentaCruce& x = Cruce(i, 0);
+            marginalCruce(x, [&x](int clave) { return clave % x.ancho; });
         } else {
             Marginal(conteoBloques_[i], marginal_, [](int clave) { return clave; });
             Limpiar(conteoBloques_[i]);
@@ -296,13 +322,15 @@ void PasadaBasica::Vaciar() {
             SumarFila(b, v);
         });
         for (std::size_t j = 0; j < columnas.size(); ++j) {
-            TConteoClaves& x = Cruce(i, j);
-            for (std::int32_t clave : x.claves) {
-                LeerFilas(r_.CodigosDeHueco(b.lector, (clave - 1) % x.ancho));
-                SumarCruce(b, i == 0, celdasDe(j, (clave - 1) / x.ancho),
-                           static_cast<double>(x.veces[static_cast<std::size_t>(clave)]));
+            const CuentaCruce& x = Cruce(i, j);
+            for (std::size_t clave = 1; clave < x.claves; ++clave) {
+                const std::int64_t v = x.Veces(clave);
+                if (v == 0) continue;
+                const int valores = static_cast<int>(clave) - 1;
+                LeerFilas(r_.CodigosDeHueco(b.lector, valores % x.ancho));
+                SumarCruce(b, i == 0, celdasDe(j, valores / x.ancho), static_cast<double>(v));
             }
         }
     }
-    for (TConteoClaves& x : conteoCruces_) Limpiar(x);
+    for (CuentaCruce& x : conteoCruces_) std::fill(x.veces.begin(), x.veces.end(), 0);
 }

@@ -85,6 +85,9 @@ private:
     // would take too much memory.
     bool Dimensionar(std::size_t n);
     void ContarTramo(std::size_t n);
+    struct CuentaCruce;
+    template <typename Clave>
+    static void ContarCarriles(CuentaCruce& x, std::size_t n, Clave clave);
 
     TRecorridoBasico& r_;
     const TOpcionesTablaBasica& o_;
@@ -109,11 +112,27 @@ private:
     std::vector<int> capacidadBloque_;
     // Key 1 + value per column variable (without a block every record is
     // in) and per block (without column variables); per block and column
-    // variable (block after block) key 1 + column value * ancho + block value.
+    // variable (block after block, conteoCruces_) key 1 + column value *
+    // ancho + block value.
     std::vector<TConteoClaves> conteoColumnas_;
     std::vector<TConteoClaves> conteoBloques_;
-    std::vector<TConteoClaves> conteoCruces_;
-    TConteoClaves& Cruce(std::size_t bloque, std::size_t columna) {
+    // The records per key of a crossing, counted in four lanes of claves
+    // keys each (records k, k + 1, k + 2 and k + 3 into lanes 0 to 3) so that
+    // records of one key do not wait on each other; key 0 takes the records
+    // out of the block.
+    struct CuentaCruce {
+        static constexpr std::size_t kCarriles = 4;
+        std::vector<std::int32_t> veces;
+        std::size_t claves = 0;
+        int ancho = 0;
+        std::int64_t Veces(std::size_t clave) const {
+            std::int64_t v = 0;
+            for (std::size_t c = 0; c < kCarriles; ++c) v += veces[c * claves + clave];
+            return v;
+        }
+    };
+    std::vector<CuentaCruce> conteoCruces_;
+    CuentaCruce& Cruce(std::size_t bloque, std::size_t columna) {
         return conteoCruces_[bloque * columnas.size() + columna];
     }
     // A block every record is in (-1 none): the column variables' counts
