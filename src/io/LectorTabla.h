@@ -28,3 +28,7 @@ public:
     // The row's values, one per field; false with the reason when it cannot be read.
     virtual bool LeerFila(int fila, std::vector<ValorTabla>& valores, std::string& motivo) = 0;
 };
+
+// The reader of a table file by its extension: ".db" Paradox, else dBase;
+// null with the reason when the file cannot be read.
+std::unique_ptr<LectorTabla> AbrirTablaFichero(const std::string& fichero, std::string& motivo);

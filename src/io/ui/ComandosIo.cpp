@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "io/ExportacionBaseDatos.h"
 #include "io/ImpExpSPSS.h"
 #include "io/ImportacionSPSS.h"
 #include "io/ui/FRExcASin.h"
@@ -66,6 +67,8 @@ bool AbrirDBase(TFormPrinc& principal, const QString& fichero) {
     return true;
 }
 
+bool ExportarTabla(TFormPrinc&, const QString& fichero) { return TExpBaseDatos(fichero.toStdString()).Escrita(); }
+
 bool AbrirExcel(TFormPrinc& principal, const QString& fichero) {
     TFormImpExcel dialogo(&principal, fichero);
     if (dialogo.exec() != QDialog::Accepted) return false;
@@ -122,7 +125,14 @@ const RegistroTipoFichero kSintaxisSPSS({.filtro = QStringLiteral("Sintaxis SPSS
 const RegistroTipoFichero kDBase({.filtro = QStringLiteral("Tablas dBase (*.dbf)"),
                                   .extensiones = {QStringLiteral("dbf")},
                                   .posicion = 35,
-                                  .abrir = AbrirDBase});
+                                  .abrir = AbrirDBase,
+                                  .exportar = ExportarTabla});
+
+const RegistroTipoFichero kParadox({.filtro = QStringLiteral("Tablas Paradox (*.db)"),
+                                    .extensiones = {QStringLiteral("db")},
+                                    .posicion = 36,
+                                    .abrir = AbrirDBase,
+                                    .exportar = ExportarTabla});
 
 // A name typed without extension is saved as ".xlsx", the format written.
 const RegistroTipoFichero kExcel({.filtro = QStringLiteral("Hoja de cálculo de Excel (*.xls *.xlsx)"),

@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 
 #include "io/InformeImportacion.h"
-#include "io/LectorDbf.h"
+#include "io/LectorTabla.h"
 #include "model/ui/StringGrid.h"
 #include "shell/ShellServices.h"
 #include "shell/Traduccion.h"
@@ -61,7 +61,7 @@ void TFormImpDB::Abrir() {
     CursorEsperaScoped espera;
     std::string motivo;
     const std::string fichero = fichero_.toStdString();
-    std::unique_ptr<LectorTabla> lector = AbrirTablaDbf(fichero, motivo);
+    std::unique_ptr<LectorTabla> lector = AbrirTablaFichero(fichero, motivo);
     auto importacion = lector ? std::make_unique<TImportacionTabla>(std::move(lector), false) : nullptr;
     if (!importacion || !importacion->Analizar(motivo)) {
         MostrarError(Traducir("Problemas al abrir la tabla") + " " + fichero + "\r" + motivo, kTituloImportacionTabla);

@@ -1,5 +1,5 @@
 #pragma once
-// "Importación de archivos de bases de datos" for a dBase table: each field's
+// "Importación de archivos de bases de datos" for a dBase or Paradox table: each field's
 // decision shown in a grid, and the study built from the table on Aceptar,
 // swapped in for the current one on success.
 #include <QString>
