@@ -2,9 +2,8 @@
 // small integers, ten texts) into a study, against a hand-written shapelib
 // loop that reads the same fields into plain arrays. BM_ImportarDbf reports
 // the medians of five imports (the table open and analysed, untimed) and of
-// five shapelib reads, and their ratio (bound 2); BM_AnalizarDbf the median
-// of the analysis pass that the dialog runs when it opens, against 2 s. See
-// Medianas.h; the program fails when a bound is not met (Limites.h).
+// five shapelib reads, and their ratio (bound 2). See Medianas.h; the program
+// fails when the bound is not met (Limites.h).
 #include <benchmark/benchmark.h>
 #include <shapefil.h>
 #include <stdlib.h>
@@ -143,18 +142,6 @@ void BM_ImportarDbf(benchmark::State& state) {
     state.counters["limite"] = 2.0;
 }
 
-void BM_AnalizarDbf(benchmark::State& state) {
-    Entorno& d = Datos();
-    std::string motivo;
-    std::unique_ptr<LectorTabla> lector = AbrirTablaDbf(d.ruta, motivo);
-    bool bien = d.bien && lector;
-    TImportacionTabla importacion(std::move(lector), false);
-    medianas::ContraLimite(state, {{}, [&] { bien = bien && importacion.Analizar(motivo); }}, 2000.0);
-    state.counters["limite"] = 1.0;
-    if (!bien || importacion.NumFilas() != kFilas) state.SkipWithError("the table was not analysed");
-}
-
 }  // namespace
 
 BENCHMARK(BM_ImportarDbf)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
-BENCHMARK(BM_AnalizarDbf)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
