@@ -1,12 +1,14 @@
 #include "transform/EquilIte.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 
 #include "model/CodComList.h"
 #include "model/TypeCodes.h"
 #include "model/Variable.h"
+#include "model/VariableValores.h"
 #include "platform/NumberFormat.h"
 #include "study/EstudioActual.h"
 #include "transform/ColumnaNumerica.h"
@@ -19,10 +21,12 @@ constexpr int kDecimalesRapidos = 9;
 constexpr double kCercaDeMedio = 1e-6;
 
 bool margenesAlEscribir = true;
+bool clasificarPorEntradas = true;
 
 }  // namespace
 
 void FijarMargenesAlEscribir(bool alEscribir) { margenesAlEscribir = alEscribir; }
+void FijarClasificacionPorEntradas(bool porEntradas) { clasificarPorEntradas = porEntradas; }
 
 double RedondearEscrito(double x, int decimales) {
     if (!EsValorValido(x)) return x;
@@ -35,6 +39,28 @@ double RedondearEscrito(double x, int decimales) {
     if (std::fabs(std::fabs(y - entero) - 0.5) < kCercaDeMedio) return numfmt::RoundHalfAway(x, decimales);
     return entero / escala;
 }
+
+namespace {
+
+// The entry bytes of a stored column of codes or numbers in compact storage
+// (null otherwise) and how many records they cover: every record of an
+// entry holds its value, and so its classification.
+const std::uint8_t* EntradasCompactas(int variable, int& num) {
+    num = 0;
+    const TVariable* v = VariablePorIndice(variable)->Objeto.get();
+    if (v->TipoDato() != 1 && v->TipoDato() != 3 && v->TipoDato() != 4) return nullptr;
+    if (const auto* e = dynamic_cast<const TVariableValores<std::int32_t>*>(v)) {
+        num = e->Columna().Num();
+        return e->Columna().Entradas();
+    }
+    if (const auto* d = dynamic_cast<const TVariableValores<double>*>(v)) {
+        num = d->Columna().Num();
+        return d->Columna().Entradas();
+    }
+    return nullptr;
+}
+
+}  // namespace
 
 ClasificacionCuotas ClasificarCuotas(const std::vector<VariableEquilibrada>& variables) {
     ClasificacionCuotas c;
@@ -50,10 +76,25 @@ ClasificacionCuotas ClasificarCuotas(const std::vector<VariableEquilibrada>& var
         std::vector<std::int32_t>& filas = c.filas[v];
         inicio.reserve(c.registros.size() + 1);
         filas.reserve(c.registros.size());
+        // A compact column's records are classified once per entry.
+        int num = 0;
+        const std::uint8_t* entradas = clasificarPorEntradas ? EntradasCompactas(variables[v].variable, num) : nullptr;
+        std::array<std::vector<std::int32_t>, 256> deEntrada;
+        std::array<bool, 256> vista{};
         for (const int r : c.registros) {
             inicio.push_back(static_cast<std::int32_t>(filas.size()));
+            const bool porEntrada = entradas && r < num;
+            if (porEntrada && vista[entradas[r]]) {
+                const std::vector<std::int32_t>& propias = deEntrada[entradas[r]];
+                filas.insert(filas.end(), propias.begin(), propias.end());
+                continue;
+            }
+            const std::size_t desde = filas.size();
             for (const std::int32_t e : clasificador.Clasificar(r))
                 filas.push_back(e >= kClasePrimerCodigo ? variables[v].desplazamiento + e - kClasePrimerCodigo : -1);
+            if (!porEntrada) continue;
+            vista[entradas[r]] = true;
+            deEntrada[entradas[r]].assign(filas.begin() + static_cast<std::ptrdiff_t>(desde), filas.end());
         }
         inicio.push_back(static_cast<std::int32_t>(filas.size()));
         if (filas.size() == c.registros.size()) inicio.clear();

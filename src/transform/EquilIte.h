@@ -29,7 +29,11 @@ struct ClasificacionCuotas {
         return inicio[v].empty() ? static_cast<std::int32_t>(k + 1) : inicio[v][k + 1];
     }
 };
+// A stored column of codes or numbers in compact storage is classified once
+// per entry (the default) or record by record; the tests hold the two ways
+// to the same rows.
 ClasificacionCuotas ClasificarCuotas(const std::vector<VariableEquilibrada>& variables);
+void FijarClasificacionPorEntradas(bool porEntradas);
 
 // The value the study keeps for x written with that many decimals.
 double RedondearEscrito(double x, int decimales);

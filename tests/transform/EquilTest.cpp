@@ -148,6 +148,42 @@ TEST_F(Equilibrar, ARecordAnsweringTwoCodesOfAMultipleVariableTakesBothFactorsIn
     EXPECT_EQ(Pesos(), (std::vector<std::string>{"1.12500", "1.50000", "1.50000"}));
 }
 
+// Classifying a compact column once per entry gives the rows of classifying
+// every record: codes, "+", "&", "-", blanks and uncoded values of a
+// categorical variable, a numeric one by ranges (one value in two codes, one
+// in none), a multiple one (record by record always), some records out of the
+// selection, and a numeric variable past the compact storage.
+TEST_F(Equilibrar, RowsClassifiedPerEntryAreThoseOfEveryRecord) {
+    const int sexo = Codificada("SEXO", 2, "S");
+    const int edad = Variable("EDAD", 3);
+    for (const auto& [etiqueta, rango] : {std::pair{"JOVEN", "0_29"}, {"MEDIO", "25_59"}, {"MAYOR", "60_89"}})
+        ASSERT_GE(VariablePorIndice(edad)->Objeto->AnadirCodigo(etiqueta, rango), 0);
+    const int marcas = Variable("MARCAS", 2);
+    for (const char* c : {"1", "2", "3"}) ASSERT_GE(VariablePorIndice(marcas)->Objeto->AnadirCodigo(c, c), 0);
+    const int todas = Variable("TODAS", 3);
+    ASSERT_GE(VariablePorIndice(todas)->Objeto->AnadirCodigo("BAJO", "_499"), 0);
+    const char* sexos[] = {"1", "2", "&", "+", "-", "", "7"};
+    const char* marcasTexto[] = {"1;2", "3", "", "2;3", "-"};
+    for (int r = 0; r < 700; ++r) {
+        E().AnadirRegistro(true);
+        E().EscribirValor(r, sexo, sexos[r % 7]);
+        E().EscribirValor(r, edad, r % 11 == 0 ? "95" : std::to_string(r % 90));
+        E().EscribirValor(r, marcas, marcasTexto[r % 5]);
+        E().EscribirValor(r, todas, std::to_string(r));
+        if (r % 13 == 0) E().MarcarSeleccionado(r, false);
+    }
+    E().RecontarSeleccionados();
+    const std::vector<VariableEquilibrada> variables = {{sexo, 0}, {edad, 2}, {marcas, 5}, {todas, 8}};
+    FijarClasificacionPorEntradas(false);
+    const ClasificacionCuotas antes = ClasificarCuotas(variables);
+    FijarClasificacionPorEntradas(true);
+    const ClasificacionCuotas ahora = ClasificarCuotas(variables);
+    EXPECT_EQ(ahora.registros, antes.registros);
+    EXPECT_EQ(ahora.inicio, antes.inicio);
+    EXPECT_EQ(ahora.filas, antes.filas);
+    EXPECT_EQ(antes.registros.size(), 700u - 54u);
+}
+
 TEST_F(Equilibrar, ChecksRefuseInTheirOrderAndLeaveTheStudyUnchanged) {
     Pequeno();
     Valores(Variable("NOMBRE", 5), {"a"});
