@@ -10,15 +10,18 @@
 #include "io/ExportacionBaseDatos.h"
 #include "io/ImpExpSPSS.h"
 #include "io/ImportacionSPSS.h"
+#include "io/LectorMdb.h"
 #include "io/ui/FRExcASin.h"
 #include "io/ui/FRExpTxt.h"
 #include "io/ui/FRImpDB.h"
 #include "io/ui/FRImpExcel.h"
+#include "io/ui/FRSelTaula.h"
 #include "io/ui/FRImpTXT.h"
 #include "io/ui/FRTrevo.h"
 #include "io/ui/TrasImportar.h"
 #include "output/office/LibroDatos.h"
 #include "shell/ShellServices.h"
+#include "shell/Traduccion.h"
 #include "shell/ui/ComandosMenu.h"
 #include "shell/ui/DialogoFichero.h"
 #include "shell/ui/FRPrinc.h"
@@ -68,6 +71,30 @@ bool AbrirDBase(TFormPrinc& principal, const QString& fichero) {
 }
 
 bool ExportarTabla(TFormPrinc&, const QString& fichero) { return TExpBaseDatos(fichero.toStdString()).Escrita(); }
+
+// The user tables offered in the picker; the chosen one into the dialog.
+bool AbrirAccess(TFormPrinc& principal, const QString& fichero) {
+    std::vector<std::string> tablas;
+    std::string motivo;
+    if (!TablasMdb(fichero.toStdString(), tablas, motivo)) {
+        MostrarError(Traducir("Problemas al abrir la tabla") + " " + fichero.toStdString() + "\r" + motivo,
+                     kTituloImportacionTabla);
+        return false;
+    }
+    if (tablas.empty()) {
+        MostrarError(Traducir("La base de datos abierta no contiene ninguna tabla"), "");
+        return false;
+    }
+    QStringList nombres;
+    for (const std::string& t : tablas) nombres << QString::fromStdString(t);
+    TFormSelTaula selector(&principal, Tr(QStringLiteral("Seleccione el estudio")), nombres);
+    if (selector.exec() != QDialog::Accepted || selector.Eleccion().isEmpty()) return false;
+    TFormImpDBAccess dialogo(&principal, fichero, selector.Eleccion());
+    if (!dialogo.Abierta() || dialogo.exec() != QDialog::Accepted) return false;
+    principal.RegistrarFicheroReciente(fichero);
+    TrasImportar(principal);
+    return true;
+}
 
 bool AbrirExcel(TFormPrinc& principal, const QString& fichero) {
     TFormImpExcel dialogo(&principal, fichero);
@@ -133,6 +160,11 @@ const RegistroTipoFichero kParadox({.filtro = QStringLiteral("Tablas Paradox (*.
                                     .posicion = 36,
                                     .abrir = AbrirDBase,
                                     .exportar = ExportarTabla});
+
+const RegistroTipoFichero kAccess({.filtro = QStringLiteral("Bases de datos de Access (*.mdb *.accdb)"),
+                                   .extensiones = {QStringLiteral("mdb"), QStringLiteral("accdb")},
+                                   .posicion = 37,
+                                   .abrir = AbrirAccess});
 
 // A name typed without extension is saved as ".xlsx", the format written.
 const RegistroTipoFichero kExcel({.filtro = QStringLiteral("Hoja de cálculo de Excel (*.xls *.xlsx)"),

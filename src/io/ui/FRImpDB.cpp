@@ -9,8 +9,10 @@
 #include <QVBoxLayout>
 
 #include "io/InformeImportacion.h"
+#include "io/LectorMdb.h"
 #include "io/LectorTabla.h"
 #include "model/ui/StringGrid.h"
+#include "shell/Arranque.h"
 #include "shell/ShellServices.h"
 #include "shell/Traduccion.h"
 #include "shell/ui/Recursos.h"
@@ -20,10 +22,15 @@
 namespace {
 
 const char kNombre[] = "TFormImpDB";
+const char kNombreAccess[] = "TFormImpDBAccess";
+constexpr int kAyudaAccess = 1000;
 
 }  // namespace
 
-TFormImpDB::TFormImpDB(QWidget* owner, const QString& fichero) : TDialogo(owner, kNombre), fichero_(fichero) {
+TFormImpDB::TFormImpDB(QWidget* owner, const QString& fichero) : TFormImpDB(owner, kNombre, fichero, QString(), 0) {}
+
+TFormImpDB::TFormImpDB(QWidget* owner, const char* nombre, const QString& fichero, const QString& tabla, int ayuda)
+    : TDialogo(owner, nombre, ayuda), fichero_(fichero), tabla_(tabla) {
     gridTrans_ = new TStringGrid(this);
     gridTrans_->SetColCount(4);
     gridTrans_->SetRowCount(2);
@@ -38,6 +45,7 @@ TFormImpDB::TFormImpDB(QWidget* owner, const QString& fichero) : TDialogo(owner,
     auto* campos = new QGroupBox(QStringLiteral("Transformación de campos a variables"), this);
     (new QVBoxLayout(campos))->addWidget(gridTrans_);
     auto* botones = new QHBoxLayout;
+    botones_ = botones;
     botones->addStretch(1);
     botones->addWidget(btnAceptar);
     botones->addWidget(btnCancelar);
@@ -48,7 +56,7 @@ TFormImpDB::TFormImpDB(QWidget* owner, const QString& fichero) : TDialogo(owner,
     connect(btnAceptar, &QPushButton::clicked, this, &TFormImpDB::btnAceptarClick);
     connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
     resize(620, 460);
-    RestaurarGeometria(this, kNombre);
+    RestaurarGeometria(this, nombre);
     TraducirFormulario(this);
     setWindowTitle(Tr(QString::fromUtf8(kTituloImportacionTabla)));
     gridTrans_->SetCells(1, 0, Traducir("Nombre de campo"));
@@ -61,10 +69,18 @@ void TFormImpDB::Abrir() {
     CursorEsperaScoped espera;
     std::string motivo;
     const std::string fichero = fichero_.toStdString();
-    std::unique_ptr<LectorTabla> lector = AbrirTablaFichero(fichero, motivo);
-    auto importacion = lector ? std::make_unique<TImportacionTabla>(std::move(lector), false) : nullptr;
+    const bool access = !tabla_.isEmpty();
+    std::unique_ptr<LectorTabla> lector =
+        access ? AbrirTablaMdb(fichero, tabla_.toStdString(), motivo) : AbrirTablaFichero(fichero, motivo);
+    auto importacion = lector ? std::make_unique<TImportacionTabla>(std::move(lector), access) : nullptr;
     if (!importacion || !importacion->Analizar(motivo)) {
-        MostrarError(Traducir("Problemas al abrir la tabla") + " " + fichero + "\r" + motivo, kTituloImportacionTabla);
+        if (access)
+            MostrarError(Traducir("Problemas al abrir la tabla. Compruebe que el nombre de la tabla ") +
+                             Traducir("es correcto") + "\r" + motivo,
+                         kTituloPrograma);
+        else
+            MostrarError(Traducir("Problemas al abrir la tabla") + " " + fichero + "\r" + motivo,
+                         kTituloImportacionTabla);
         return;
     }
     importacion_ = std::move(importacion);
@@ -90,7 +106,7 @@ void TFormImpDB::MostrarDecisiones() {
     }
     gridTrans_->resizeColumnsToContents();
     AjustarColumnasFijas(*gridTrans_);
-    labelArcDBase_->setText(QFileInfo(fichero_).fileName() + QStringLiteral(", ") +
+    labelArcDBase_->setText((tabla_.isEmpty() ? QFileInfo(fichero_).fileName() : tabla_) + QStringLiteral(", ") +
                             QString::number(importacion_->NumFilas()) + QStringLiteral(" ") + Tr(QStringLiteral("registros")));
 }
 
@@ -113,4 +129,11 @@ void TFormImpDB::btnAceptarClick() {
     informe.AnadirLista(Traducir("Textos recortados a 150 caracteres en los campos"), importacion_->Recortados());
     informe.Mostrar(kTituloImportacionTabla);
     accept();
+}
+
+TFormImpDBAccess::TFormImpDBAccess(QWidget* owner, const QString& fichero, const QString& tabla)
+    : TFormImpDB(owner, kNombreAccess, fichero, tabla, kAyudaAccess) {
+    auto* btnAyuda = new QPushButton(Tr(QStringLiteral("Ayuda")), this);
+    Botones()->insertWidget(1, btnAyuda);
+    connect(btnAyuda, &QPushButton::clicked, this, [] { MostrarAyuda(kAyudaAccess); });
 }

@@ -1,13 +1,15 @@
 #pragma once
-// "Importación de archivos de bases de datos" for a dBase or Paradox table: each field's
-// decision shown in a grid, and the study built from the table on Aceptar,
-// swapped in for the current one on success.
+// "Importación de archivos de bases de datos" for a dBase or Paradox table or
+// a table of an Access database (TFormImpDBAccess): each field's decision
+// shown in a grid, and the study built from the table on Aceptar, swapped in
+// for the current one on success.
 #include <QString>
 #include <memory>
 
 #include "io/ImportacionTabla.h"
 #include "shell/ui/Dialogo.h"
 
+class QHBoxLayout;
 class QLabel;
 class TStringGrid;
 
@@ -24,14 +26,25 @@ public:
     QLabel* labelArcDBase() const { return labelArcDBase_; }
 
 protected:
+    // An Access table when tabla is not empty.
+    TFormImpDB(QWidget* owner, const char* nombre, const QString& fichero, const QString& tabla, int ayuda);
     void showEvent(QShowEvent* evento) override;
+    QHBoxLayout* Botones() const { return botones_; }
 
 private:
     void Abrir();
     void MostrarDecisiones();
 
     QString fichero_;
+    QString tabla_;
     std::unique_ptr<TImportacionTabla> importacion_;
+    QHBoxLayout* botones_ = nullptr;
     TStringGrid* gridTrans_;
     QLabel* labelArcDBase_;
+};
+
+class TFormImpDBAccess : public TFormImpDB {
+    Q_OBJECT
+public:
+    TFormImpDBAccess(QWidget* owner, const QString& fichero, const QString& tabla);
 };

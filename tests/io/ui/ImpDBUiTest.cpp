@@ -3,15 +3,20 @@
 // refused with its message and the study kept.
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <gtest/gtest.h>
 #include <shapefil.h>
 
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 #include "IoUiTestSupport.h"
 #include "VentanasPrueba.h"
+#include "FixturesPrueba.h"
 #include "io/ui/FRImpDB.h"
+#include "io/ui/FRSelTaula.h"
 #include "model/ui/StringGrid.h"
 #include "study/EstudioActual.h"
 
@@ -35,6 +40,15 @@ const RegistroVentanaPrueba kImpDB("TFormImpDB", [](ContextoVentana& c) {
     static const std::string ruta = Tabla(std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") +
                                           "/ventana-tabla-dbase.dbf");
     return std::make_unique<TFormImpDB>(&c.Principal(), QString::fromStdString(ruta));
+});
+
+const RegistroVentanaPrueba kImpDBAccess("TFormImpDBAccess", [](ContextoVentana& c) {
+    return std::make_unique<TFormImpDBAccess>(&c.Principal(), QString::fromStdString(RutaFixtures() + "/access/nwind.mdb"),
+                                              QStringLiteral("Shippers"));
+});
+const RegistroVentanaPrueba kSelTaula("TFormSelTaula", [](ContextoVentana& c) {
+    return std::make_unique<TFormSelTaula>(&c.Principal(), QStringLiteral("Seleccione el estudio"),
+                                           QStringList{QStringLiteral("Customers"), QStringLiteral("Umsätze")});
 });
 
 class ImpDBUi : public IoUi {
@@ -80,6 +94,52 @@ TEST_F(ImpDBUi, OpenRoutesATableToTheDialogAndADamagedOneIsRefused) {
     principal_->omAbrirClick();
     EXPECT_EQ(EstudioActual().NombreVariable(0), "EDAD");
     EXPECT_NE(Ultimo(TipoAviso::Error).find("Problemas al abrir la tabla"), std::string::npos);
+}
+
+// The picker, then the dialog: an Access table's empty values are "-".
+TEST_F(ImpDBUi, OpenRoutesAnAccessDatabaseThroughThePicker) {
+    const std::string nwind = RutaFixtures() + "/access/nwind.mdb";
+    if (!std::ifstream(nwind)) OMITIR_SIN_FIXTURE("no Access fixtures");
+    nombres_ << QString::fromStdString(nwind);
+    int dialogos = 0;
+    // Each modal in turn: the picker, then the import dialog.
+    AlAbrirModal([&dialogos](QWidget* w) {
+        auto* s = qobject_cast<TFormSelTaula*>(w);
+        ASSERT_NE(s, nullptr);
+        ++dialogos;
+        EXPECT_EQ(s->windowTitle(), QStringLiteral("Seleccione el estudio"));
+        const auto elegidas = s->lbCadenes()->findItems(QStringLiteral("Shippers"), Qt::MatchExactly);
+        ASSERT_EQ(elegidas.size(), 1);
+        s->lbCadenes()->setCurrentItem(elegidas.front());
+        s->lbCadenesClick();
+        EXPECT_EQ(s->editSel()->text(), QStringLiteral("Shippers"));
+        AlAbrirModal([&dialogos](QWidget* siguiente) {
+            auto* d = qobject_cast<TFormImpDBAccess*>(siguiente);
+            ASSERT_NE(d, nullptr);
+            ++dialogos;
+            EXPECT_EQ(d->labelArcDBase()->text(), QStringLiteral("Shippers, 3 registros"));
+            d->btnAceptarClick();
+        });
+        s->btnAceptarClick();
+    });
+    principal_->omAbrirClick();
+    EXPECT_EQ(dialogos, 2);
+    const TEstudi& e = EstudioActual();
+    EXPECT_EQ(e.NumRegistros(), 3);
+    EXPECT_EQ(e.NombreVariable(1), "COMPANYNAME");
+    EXPECT_EQ(e.LeerValor(0, 1), "Speedy Express");
+}
+
+TEST_F(ImpDBUi, CancellingThePickerClosesWithoutAMessage) {
+    TFormSelTaula s(principal_.get(), QStringLiteral("Seleccione el estudio"), {QStringLiteral("A")});
+    s.btnAceptarClick();
+    EXPECT_NE(s.result(), QDialog::Accepted);
+    s.lbCadenes()->setCurrentRow(0);
+    s.lbCadenesClick();
+    s.btnCancelarClick();
+    EXPECT_TRUE(s.Eleccion().isEmpty());
+    EXPECT_EQ(s.result(), QDialog::Rejected);
+    EXPECT_TRUE(shell_.Avisos().empty());
 }
 
 }  // namespace
