@@ -123,6 +123,9 @@ std::unique_ptr<TPrintStringGridSpecial> PrepararCopia(const RejillaTexto& r, co
     for (int f : l.filasOcultas) g->AnadirFilaOculta(f);
     for (int f : l.filasExpandidas) g->AnadirFilaExpandida(f);
     AplicarOpcionesImpresion(*g, opciones);
+    // A table window's cells already follow the percent-sign option, and
+    // some kinds always show theirs: the page keeps them as the window does.
+    if (p.esTabla) g->fEliminaPor = false;
     if (p.pagina) {
         g->CabPag = p.pagina->cabecera;
         g->PosCabPag = Posicion(p.pagina->alineacionCabecera, g->PosCabPag);

@@ -177,6 +177,19 @@ TEST_F(ColaTest, TheCopyTakesGroupsListsOptionsAndThePrintsOwnPageTexts) {
     EXPECT_EQ(g->DefaultAlt, 2);
 }
 
+// A table window's cells already follow the percent-sign option (some kinds
+// always show theirs): its page keeps them as the window shows them; other
+// grids take the option on the page.
+TEST_F(ColaTest, ThePercentOptionStripsOtherGridsButNotATableWindowsCells) {
+    TPropietats o;
+    o.EliSimPercen = true;
+    for (const bool tabla : {false, true}) {
+        PeticionImpresion p;
+        p.esTabla = tabla;
+        EXPECT_EQ(PrepararCopia(Rejilla(3, 3), p, o)->fEliminaPor, !tabla) << tabla;
+    }
+}
+
 TEST_F(ColaTest, AGridGoesToTheResultsInItsPagesWithoutTouchingTheColumnLimit) {
     EstudioActual().Opciones.ColsTrunc = 4;
     PeticionImpresion p;

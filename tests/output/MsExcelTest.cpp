@@ -233,8 +233,7 @@ TEST_F(MsExcelTest, TheTemplateIsCopiedAndItsFileLeftAlone) {
     TMsExcel x;
     ASSERT_TRUE(x.CrearLibro());
     EXPECT_EQ(x.Nombre(), "");
-    x.NuevaHoja();
-    x.PonerCelda(1, 1, "1");
+    EXPECT_TRUE(x.PonerCelda(1, 1, "1"));
     ASSERT_TRUE(x.GuardarLibro(Ruta("informe.xlsx")));
     std::string despues;
     files::ReadWholeFile(Ruta("plantilla.xlsx"), despues);

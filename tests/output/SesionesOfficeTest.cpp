@@ -125,7 +125,7 @@ TEST_F(SesionesOfficeTest, WithoutAnOpenWorkbookACopyIsSavedInTheOfficeFolderAnd
     EXPECT_NE(s.find("B3 int 30"), std::string::npos) << s;
 }
 
-TEST_F(SesionesOfficeTest, AnOpenWorkbookTakesEveryCopyFromItsFirstRowAndIsSavedWhenClosed) {
+TEST_F(SesionesOfficeTest, AnOpenWorkbookTakesEachCopyBelowTheLastAndIsSavedWhenClosed) {
     int estado = -1;
     ASSERT_TRUE(IniciarSesionExcel("", estado));
     EXPECT_EQ(estado, kSesionIniciada);
@@ -135,6 +135,8 @@ TEST_F(SesionesOfficeTest, AnOpenWorkbookTakesEveryCopyFromItsFirstRowAndIsSaved
     EXPECT_EQ(MensajeSesionOffice(AplicacionOffice::Excel, estado), "Ya existe una sesión abierta");
     ASSERT_TRUE(CopiarSeleccionAExcel(Rejilla({{"a", "b"}, {"c", "d"}}, 0, 0), Bloque(0, 0, 1, 1), false));
     ASSERT_TRUE(CopiarSeleccionAExcel(Rejilla({{"x", "y"}}, 0, 0), Bloque(0, 0, 1, 0), false));
+    ASSERT_TRUE(EnviarPngAOffice(AplicacionOffice::Excel, {Grafico()}, {}));
+    ASSERT_TRUE(CopiarSeleccionAExcel(Rejilla({{"z", "w"}}, 0, 0), Bloque(0, 0, 1, 0), false));
     EXPECT_TRUE(abiertos_.empty());
     const std::string libro = Ruta("sesion.xlsx");
     InstalarPeticionFicheroOffice([&](AplicacionOffice a) {
@@ -146,9 +148,36 @@ TEST_F(SesionesOfficeTest, AnOpenWorkbookTakesEveryCopyFromItsFirstRowAndIsSaved
     EXPECT_EQ(abiertos_, std::vector<std::string>{libro});
     const std::string s = Leer("xlsx", libro);
     OMITIR_SIN_LECTOR();
-    EXPECT_NE(s.find("A1 str 'x'"), std::string::npos) << s;
-    EXPECT_NE(s.find("B1 str 'y'"), std::string::npos) << s;
-    EXPECT_NE(s.find("A2 str 'c'"), std::string::npos) << s;
+    // Nothing is written over: each copy one row below the last, the picture's rows included.
+    for (const char* celda : {"A1 str 'a'", "B1 str 'b'", "A2 str 'c'", "B2 str 'd'", "A4 str 'x'", "B4 str 'y'"})
+        EXPECT_NE(s.find(celda), std::string::npos) << celda << "\n" << s;
+    const std::size_t z = s.find(" str 'z'");
+    ASSERT_NE(z, std::string::npos) << s;
+    EXPECT_GT(std::stoi(s.substr(s.rfind('\n', z) + 2)), 5) << s;
+    EXPECT_NE(s.find("imagenes 1"), std::string::npos) << s;
+}
+
+TEST_F(SesionesOfficeTest, WithATemplateTheCopyGoesToANewSheetLeftCurrent) {
+    TMsExcel plantilla;
+    ASSERT_TRUE(plantilla.CrearLibro());
+    plantilla.NombrarHoja("Portada");
+    plantilla.PonerCelda(1, 1, "Informe");
+    ASSERT_TRUE(plantilla.GuardarLibro(Ruta("plantilla.xlsx")));
+    AsignarPlantillaExcel(Ruta("plantilla.xlsx"));
+    const bool copiada = CopiarSeleccionAExcel(Rejilla({{"a", "b"}, {"c", "d"}}, 0, 0), Bloque(0, 0, 1, 1), false);
+    AsignarPlantillaExcel("");
+    ASSERT_TRUE(copiada) << (shell_.Avisos().empty() ? std::string() : shell_.Avisos().back().texto);
+    ASSERT_EQ(abiertos_.size(), 1u);
+    const std::string s = Leer("xlsx", abiertos_[0]);
+    OMITIR_SIN_LECTOR();
+    // The new sheet is current and holds the copy; the template's sheet keeps its own.
+    const std::size_t portada = s.find("hoja Portada");
+    ASSERT_NE(portada, std::string::npos) << s;
+    const std::string nueva = s.substr(0, portada);
+    EXPECT_EQ(nueva.rfind("activa Hoja1\nhoja Hoja1\n", 0), 0u) << s;
+    for (const char* celda : {"A1 str 'a'", "B1 str 'b'", "A2 str 'c'", "B2 str 'd'"})
+        EXPECT_NE(nueva.find(celda), std::string::npos) << celda << "\n" << s;
+    EXPECT_NE(s.find("A1 str 'Informe'", portada), std::string::npos) << s;
 }
 
 TEST_F(SesionesOfficeTest, AFileThatDoesNotOpenLeavesNothingOpen) {

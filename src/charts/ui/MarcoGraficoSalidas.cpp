@@ -2,6 +2,8 @@
 // preview, the results page, Office at once and through the export queue,
 // chart files, the clipboard and the study's font.
 #include <QApplication>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMdiSubWindow>
 
 #include <memory>
@@ -167,12 +169,23 @@ void MarcoGrafico::ExportarGraficosOffice() {
 
 void MarcoGrafico::GuardarGraficos() {
     const QString propuesto = QString::fromStdString(NombreFicheroOffice(TituloFuente(), "Grafico"));
-    const QString elegido = PedirFichero(this, ModoFichero::Guardar, Tr(QStringLiteral("Guardar gráfico")), propuesto,
-                                         Tr(QStringLiteral("Gráficos (*.chd)")), QStringLiteral("chd"));
-    if (!elegido.isEmpty()) GuardarGraficosComo(elegido.toStdString());
+    const QString graficos = Tr(QStringLiteral("Gráficos (*.chd)"));
+    const QString imagen = Tr(QStringLiteral("Imagen PNG (*.png)"));
+    const std::unique_ptr<QFileDialog> dialogo = NuevoDialogoFichero(
+        this, ModoFichero::Guardar, Tr(QStringLiteral("Guardar gráfico")), propuesto, graficos + QStringLiteral(";;") + imagen,
+        QStringLiteral("chd"));
+    QFileDialog* d = dialogo.get();
+    connect(d, &QFileDialog::filterSelected, d, [d, imagen](const QString& filtro) {
+        d->setDefaultSuffix(filtro == imagen ? QStringLiteral("png") : QStringLiteral("chd"));
+    });
+    if (dialogo->exec() == QDialog::Accepted && !dialogo->selectedFiles().isEmpty())
+        GuardarGraficosComo(dialogo->selectedFiles().front().toStdString());
 }
 
 bool MarcoGrafico::GuardarGraficosComo(const std::string& elegido) {
+    // A picture holds the chart shown, as the toolbar's bitmap export writes it.
+    if (QFileInfo(QString::fromStdString(elegido)).suffix().compare(QStringLiteral("png"), Qt::CaseInsensitive) == 0)
+        return grafico_->Export(1, elegido);
     const std::string base = SinExtension(elegido);
     const int antes = EntradaSeleccionada();
     int n = 0;

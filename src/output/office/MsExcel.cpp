@@ -53,6 +53,13 @@ const CeldaExcel* HojaExcel::Celda(int fila, int columna) const {
     return &f[static_cast<std::size_t>(columna) - 1];
 }
 
+int HojaExcel::UltimaFilaConTexto() const {
+    for (std::size_t r = filas.size(); r > 0; --r)
+        if (std::any_of(filas[r - 1].begin(), filas[r - 1].end(), [](const CeldaExcel& c) { return !c.Vacia(); }))
+            return static_cast<int>(r);
+    return 0;
+}
+
 void HojaExcel::PonerCelda(int fila, int columna, CeldaExcel celda) {
     if (filas.size() < static_cast<std::size_t>(fila)) filas.resize(static_cast<std::size_t>(fila));
     auto& f = filas[static_cast<std::size_t>(fila) - 1];
@@ -188,6 +195,8 @@ bool TMsExcel::CrearLibro() {
             abiertoDe_.clear();
             nombre_.clear();
             filaImagen_ = 0;
+            // The template's sheets are read only: what is written goes to a sheet of ours.
+            NuevaHoja();
             return true;
         }
         const std::string motivo =
@@ -344,6 +353,19 @@ bool TMsExcel::EscribirRejilla(const RejillaTexto& rejilla, int desplazamientoFi
     return EscribirRejillaEn(rejilla, desplazamientoFila, 0);
 }
 
+bool TMsExcel::AnadirRejilla(const RejillaTexto& rejilla) {
+    if (!HojaPropia()) return false;
+    const int ultima = std::max(hoja_->UltimaFilaConTexto(), filaImagen_);
+    if (ultima == 0) return EscribirRejilla(rejilla, 0);
+    const int filas = hoja_->filasCongeladas, columnas = hoja_->columnasCongeladas;
+    if (!EscribirRejilla(rejilla, ultima + 1)) return false;
+    // The headers of the first grid stay the frozen ones.
+    hoja_->filasCongeladas = filas;
+    hoja_->columnasCongeladas = columnas;
+    filaImagen_ = std::max(filaImagen_, hoja_->UltimaFilaConTexto());
+    return true;
+}
+
 bool TMsExcel::EscribirRejillaEn(const RejillaTexto& g, int o, int p) {
     if (!HojaPropia()) return false;
     if (g.Columnas() <= 0 || g.Filas() <= 0) return true;
@@ -403,7 +425,7 @@ bool TMsExcel::AnadirImagenPng(std::string bytes) {
 bool TMsExcel::AnadirHojaContenido(std::shared_ptr<const ContenidoHoja> contenido) {
     if (!HayLibro()) return false;
     const HojaExcel& h = *hoja_;
-    const bool intacta = hojas_.size() == 1 && h.origen < 0 && h.filas.empty() && h.imagenes.empty() && !h.contenido;
+    const bool intacta = h.origen < 0 && h.filas.empty() && h.imagenes.empty() && !h.contenido;
     if (!intacta) {
         auto hoja = std::make_unique<HojaExcel>();
         hoja->nombre = NombreLibreHoja();

@@ -73,6 +73,8 @@ struct HojaExcel {
     std::shared_ptr<const ContenidoHoja> contenido;
 
     const CeldaExcel* Celda(int fila, int columna) const;
+    // The last row holding a text; 0 for none.
+    int UltimaFilaConTexto() const;
     void PonerCelda(int fila, int columna, CeldaExcel celda);
     // The picture at column 1 of the row, scaled down to the printed page,
     // its row as high as the picture + 5 points up to Excel's highest row;
@@ -95,8 +97,9 @@ public:
     void Finalizar();
     void CerrarYSalir() { Finalizar(); }
 
-    // A new workbook of one sheet, or a copy of the template workbook (a template
-    // that cannot be read is reported in Motivo() and a plain workbook made).
+    // A new workbook of one sheet, or a copy of the template workbook with a
+    // new sheet of ours current (a template that cannot be read is reported
+    // in Motivo() and a plain workbook made).
     bool CrearLibro();
     void NuevaHoja();
     bool NombrarHoja(const std::string& titulo);
@@ -116,11 +119,14 @@ public:
     bool LeerBloque(int primeraColumna, int primeraFila, int ultimaColumna, int ultimaFila, RejillaTexto& rejilla);
     bool EscribirRejilla(const RejillaTexto& rejilla, int desplazamientoFila);
     bool EscribirRejillaEn(const RejillaTexto& rejilla, int desplazamientoFila, int desplazamientoColumna);
+    // The grid below what the current sheet holds (texts and pictures), one
+    // empty row between; on an empty sheet from its first row.
+    bool AnadirRejilla(const RejillaTexto& rejilla);
     // A missing or unreadable picture is skipped and counted.
     bool AnadirImagen(const std::string& fichero);
     bool AnadirImagenPng(std::string bytes);
     // A sheet of content after the last one, named "Hoja" + a free number, and
-    // made current; a new workbook's untouched first sheet takes the first.
+    // made current; an untouched current sheet of ours takes the first.
     bool AnadirHojaContenido(std::shared_ptr<const ContenidoHoja> contenido);
 
     // The results' operations (MsExcelResultados.cpp) on the current sheet;

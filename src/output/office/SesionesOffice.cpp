@@ -52,7 +52,7 @@ struct Aplicacion<TMsExcel> {
         return true;
     }
     static bool Guardar(TMsExcel& w, const std::string& f) { return w.GuardarLibro(f); }
-    static bool Rejilla(TMsExcel& w, const RejillaTexto& r) { return w.EscribirRejilla(r, 0); }
+    static bool Rejilla(TMsExcel& w, const RejillaTexto& r) { return w.AnadirRejilla(r); }
     static bool Imagen(TMsExcel& w, std::string png, const std::string&) { return w.AnadirImagenPng(std::move(png)); }
 };
 

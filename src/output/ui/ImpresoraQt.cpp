@@ -1,13 +1,18 @@
 #include "output/ui/ImpresoraQt.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "output/office/OfficeComun.h"
 #include "output/ui/FRElegirImpresora.h"
+#include "shell/GestionEstudios.h"
 #include "shell/ui/DialogoFichero.h"
 #include "shell/ui/Traductor.h"
+#include "study/EstudioActual.h"
 
 namespace {
 
@@ -54,15 +59,26 @@ QPrinterInfo ImpresoraSistema() {
 
 bool PdfElegida() { return !HayImpresoraSistema() || ElegidaActual() == kImpresoraPdf; }
 
-// The PDF printer's file; "" when the user cancels.
-QString PedirArchivoPdf(QWidget* owner) {
-    QString anterior;
+// The PDF printer's file; "" when the user cancels. A print with a name of
+// its own proposes that name in the folder of the last PDF (else the study's,
+// else the current one), never another print's file; the dialog asks before
+// replacing a file.
+QString PedirArchivoPdf(QWidget* owner, const QString& nombre) {
+    QString propuesto;
     {
         QMutexLocker bloqueo(&Cerrojo());
-        anterior = Estado().pdf;
+        propuesto = Estado().pdf;
+    }
+    if (!nombre.isEmpty()) {
+        QString carpeta = propuesto.isEmpty() ? QString() : QFileInfo(propuesto).absolutePath();
+        if (carpeta.isEmpty() && EntradaEstudioActual() && !EstudioSinTitulo(EstudioActual()))
+            carpeta = QFileInfo(QString::fromStdString(EstudioActual().NombreFichero)).absolutePath();
+        if (carpeta.isEmpty()) carpeta = QDir::currentPath();
+        propuesto = QDir(carpeta).filePath(QString::fromStdString(NombreFicheroOffice(nombre.toStdString(), "Celvane")) +
+                                           QStringLiteral(".pdf"));
     }
     return PedirFichero(owner, ModoFichero::Guardar, Tr(QStringLiteral("Imprimir")) + QStringLiteral(" - ") + kImpresoraPdf,
-                        anterior, QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"));
+                        propuesto, QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"));
 }
 
 std::unique_ptr<QPrinter> ImpresoraPdf(const QString& archivo) {
@@ -89,7 +105,7 @@ bool ImpresoraDeArchivo() { return !ArchivoImpresion().isEmpty(); }
 
 bool HayImpresoras() { return ImpresoraDeArchivo() || HayImpresoraSistema(); }
 
-bool ElegirImpresora(QWidget* owner) {
+bool ElegirImpresora(QWidget* owner, const QString& nombre) {
     if (ImpresoraDeArchivo()) return true;
     const QStringList sistema = QPrinterInfo::availablePrinterNames();
     QString elegida = kImpresoraPdf;
@@ -101,7 +117,7 @@ bool ElegirImpresora(QWidget* owner) {
     }
     QString archivo;
     if (elegida == kImpresoraPdf) {
-        archivo = PedirArchivoPdf(owner);
+        archivo = PedirArchivoPdf(owner, nombre);
         if (archivo.isEmpty()) return false;
     }
     QMutexLocker bloqueo(&Cerrojo());

@@ -20,8 +20,9 @@ bool ImpresoraDeArchivo();
 bool HayImpresoras();
 // Before each print: true when it has somewhere to go; without a print file
 // the printer is asked ("Impresora") when the system has any, then the file
-// of the PDF printer when that is the one; false means the user cancelled.
-bool ElegirImpresora(QWidget* owner);
+// of the PDF printer when that is the one, proposing nombre (the print's own
+// name) or, without one, the last file; false means the user cancelled.
+bool ElegirImpresora(QWidget* owner, const QString& nombre = {});
 // Where the print chosen last goes: a PDF file, or "" for a system printer.
 QString ArchivoDestino();
 // The system printer the print chosen last goes to; "" when it goes to a file.

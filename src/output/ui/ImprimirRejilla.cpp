@@ -104,7 +104,7 @@ void IniciarEstadoImpresion() {
 }
 
 bool ImprimirGrid(QWidget* owner, const RejillaTexto& rejilla, const PeticionImpresion& peticion) {
-    if (!ElegirImpresora(owner)) return false;
+    if (!ElegirImpresora(owner, QString::fromStdString(peticion.tituloTrabajo))) return false;
     auto* aviso = new TformImp(owner, QString::fromStdString(peticion.tituloTrabajo));
     aviso->show();
     QApplication::processEvents();

@@ -9,6 +9,7 @@ class QWidget;
 
 #include "output/ColaTablasOffice.h"
 #include "output/ImpresionRejillas.h"
+#include "model/TextoRejilla.h"
 #include "output/RejillaTexto.h"
 #include "shell/ui/ComandosVentanaResultado.h"
 #include "tables/ExportarTexto.h"
@@ -27,6 +28,12 @@ inline constexpr BotonOfficeResultado kBotonesOfficeResultado[] = {
 
 bool OfrecerOfficeResultado();
 ComandosVentana ComandosRejillaResultado();
+// A window's own "Pasar a ..." button: the grid's selected block, with its
+// fixed rows and columns, goes at once to the application (its open document,
+// else a new one); prefijos for grids whose cells carry the table cells'
+// style prefixes. The main window's exports queue the whole grid instead.
+void CopiarSeleccionResultado(DestinoOffice destino, const RejillaTexto& rejilla, const SeleccionRejilla& seleccion,
+                              bool prefijos);
 // The numbered caption of the frame the main window put the window in, else titulo.
 std::string CaptionResultado(const QWidget* ventana, const std::string& titulo);
 // The grid appended to the text export under the caption; a failure is shown.

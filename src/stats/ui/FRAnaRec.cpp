@@ -74,7 +74,9 @@ void TFormAnaRec::Montar() {
         QPushButton* b = BotonTabla(this, o.nombre, o.texto, o.ayuda);
         b->setVisible(office);
         const DestinoOffice destino = o.destino;
-        unir(b, [this, destino] { EncolarOffice(destino); });
+        unir(b, [this, destino] {
+            CopiarSeleccionResultado(destino, recuento_.Rejilla(), panel_->Grid()->Seleccion(), true);
+        });
     }
     unir(BotonTabla(this, "btnAyuda", "Ayuda", "Ayuda"), [] { MostrarAyuda(kAyudaRecuentos); });
     barra->addStretch();

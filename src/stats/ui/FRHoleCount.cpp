@@ -39,18 +39,6 @@ bool HayOffice() {
     return HayOfficeInstalado(antigua);
 }
 
-// The header row and the fixed columns with the selected block.
-RejillaTexto BloqueSeleccionado(const RejillaTexto& r, const SeleccionRejilla& s) {
-    std::vector<int> filas = {0}, columnas = {0, 1};
-    for (int f = std::max(s.arriba, 1); f <= s.abajo && f < r.Filas(); ++f) filas.push_back(f);
-    for (int c = std::max(s.izquierda, 2); c <= s.derecha && c < r.Columnas(); ++c) columnas.push_back(c);
-    RejillaTexto bloque(static_cast<int>(columnas.size()), static_cast<int>(filas.size()), 2, 1);
-    for (std::size_t f = 0; f < filas.size(); ++f)
-        for (std::size_t c = 0; c < columnas.size(); ++c)
-            bloque.PonerCelda(static_cast<int>(c), static_cast<int>(f), r.Celda(columnas[c], filas[f]));
-    return bloque;
-}
-
 QPointer<TFormPrinc>& Principal() {
     static QPointer<TFormPrinc> principal;
     return principal;
@@ -86,7 +74,7 @@ TFormHoleCount::TFormHoleCount(RejillaHoleCount recuento, QWidget* parent)
         QPushButton* b = BotonDialogo(o.texto, o.nombre, this);
         b->setVisible(office);
         const DestinoOffice destino = o.destino;
-        unir(b, [this, destino] { EnviarSeleccionOffice(destino); });
+        unir(b, [this, destino] { CopiarSeleccionResultado(destino, Rejilla(), panel_->Grid()->Seleccion(), false); });
     }
     barra->addStretch();
     auto* capas = new QVBoxLayout(this);
@@ -140,11 +128,6 @@ void TFormHoleCount::EnviarAResultados() { EnviarGridAResultados(Rejilla(), Peti
 
 void TFormHoleCount::EnviarOffice(DestinoOffice destino) {
     ColaTablasOffice()(Rejilla(), destino, Caption(), NumeroVentanaResultado(this));
-}
-
-void TFormHoleCount::EnviarSeleccionOffice(DestinoOffice destino) {
-    ColaTablasOffice()(BloqueSeleccionado(Rejilla(), panel_->Grid()->Seleccion()), destino, Caption(),
-                       NumeroVentanaResultado(this));
 }
 
 void TFormHoleCount::ExportarTexto(const std::string& base, int modo) {

@@ -31,8 +31,7 @@ public:
     void SeleccionarTodo();
     void btnVisPreClick();
     void btnCopEspClick();
-    // The selected block with its fixed rows and columns to the Office queue.
-    void EnviarSeleccionOffice(DestinoOffice destino);
+    // The whole grid to the main window's Office queue.
     void EnviarOffice(DestinoOffice destino);
     void ExportarTexto(const std::string& base, int modo);
 

@@ -96,7 +96,9 @@ void TformResAnaUni::Montar() {
         QPushButton* b = BotonTabla(this, o.nombre, o.texto, o.ayuda);
         b->setVisible(office);
         const DestinoOffice destino = o.destino;
-        unir(b, [this, destino] { EncolarOffice(destino); });
+        unir(b, [this, destino, descriptivos] {
+            CopiarSeleccionResultado(destino, resultado_.Rejilla(), panel_->Grid()->Seleccion(), !descriptivos);
+        });
     }
     if (!descriptivos) unir(BotonTabla(this, "btnAyuda", "Ayuda", "Ayuda"), [this] { btnAyudaClick(); });
     barra->addStretch();

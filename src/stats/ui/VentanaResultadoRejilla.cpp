@@ -7,6 +7,7 @@
 
 #include "model/Misc.h"
 #include "model/ui/RejillaVirtual.h"
+#include "output/office/SesionesOffice.h"
 #include "output/ui/FRVisPreGrid.h"
 #include "output/ui/ImprimirRejilla.h"
 #include "shell/ShellServices.h"
@@ -28,6 +29,14 @@ ComandosVentana ComandosRejillaResultado() {
     if (OfrecerOfficeResultado())
         c |= Comandos({ComandoVentana::ExportarExcel, ComandoVentana::ExportarWord, ComandoVentana::ExportarPowerPoint});
     return c;
+}
+
+void CopiarSeleccionResultado(DestinoOffice destino, const RejillaTexto& rejilla, const SeleccionRejilla& seleccion,
+                              bool prefijos) {
+    const AplicacionOffice aplicacion = destino == DestinoOffice::Excel  ? AplicacionOffice::Excel
+                                        : destino == DestinoOffice::Word ? AplicacionOffice::Word
+                                                                         : AplicacionOffice::PowerPoint;
+    CopiarSeleccionAOffice(aplicacion, rejilla, seleccion, prefijos);
 }
 
 std::string CaptionResultado(const QWidget* ventana, const std::string& titulo) {
@@ -70,7 +79,7 @@ TVentanaResultadoRejilla::TVentanaResultadoRejilla(const std::string& titulo, Re
         QPushButton* b = BotonTabla(this, o.nombre, o.texto, o.ayuda);
         b->setVisible(office);
         const DestinoOffice destino = o.destino;
-        unir(b, [this, destino] { EnviarOffice(destino); });
+        unir(b, [this, destino] { CopiarSeleccionResultado(destino, Rejilla(), panel_->Grid()->Seleccion(), true); });
     }
     barra->addStretch();
     auto* capas = new QVBoxLayout(this);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -394,6 +395,32 @@ TEST_F(SalidasGraficoUi, ChartFilesTakeTheNextFreeNumberAndANonWritableFolderIsN
     EXPECT_FALSE(v.GuardarGraficosComo(cerrada + "/graf"));
     ASSERT_EQ(Errores().size(), 1u);
     EXPECT_EQ(Errores()[0].texto, "No se puede crear un fichero en la carpeta " + cerrada);
+    EXPECT_EQ(v.EntradaSeleccionada(), 1);
+}
+
+// The save offers the picture beside the chart files; a ".png" name writes
+// one picture of the chart shown, as the toolbar's bitmap export does.
+TEST_F(SalidasGraficoUi, TheSaveWritesOnePictureForANameEndingInPng) {
+    TformGraTabul v(*TablaCruces(2));
+    v.SeleccionarEntrada(1);
+    QStringList filtros;
+    AlAbrirModal([&](QWidget* w) {
+        auto* dialogo = qobject_cast<QFileDialog*>(w);
+        ASSERT_NE(dialogo, nullptr);
+        filtros = dialogo->nameFilters();
+        dialogo->selectFile(QString::fromStdString(dir_ + "/grafico1.png"));
+        static_cast<QDialog*>(dialogo)->accept();
+    });
+    v.GuardarGraficos();
+    EXPECT_EQ(filtros.size(), 2) << filtros.join(u'|').toStdString();
+    EXPECT_TRUE(filtros.join(u'|').contains(QStringLiteral("*.png")));
+    std::vector<std::string> escritos;
+    for (const auto& e : fs::directory_iterator(dir_))
+        if (e.path().extension() == ".png" || e.path().extension() == ".chd") escritos.push_back(e.path().filename());
+    EXPECT_EQ(escritos, std::vector<std::string>{"grafico1.png"});
+    const QImage imagen(QString::fromStdString(dir_ + "/grafico1.png"));
+    ASSERT_FALSE(imagen.isNull());
+    EXPECT_EQ(imagen.size(), v.grafico()->TamanoGrafico());
     EXPECT_EQ(v.EntradaSeleccionada(), 1);
 }
 

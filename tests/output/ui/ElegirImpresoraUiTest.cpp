@@ -1,10 +1,16 @@
 // The printer choice offers the PDF printer beside the system's printers.
 #include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include "../../shell/ui/UiTestSupport.h"
 #include "VentanasPrueba.h"
 #include "output/ui/FRElegirImpresora.h"
+#include "output/ui/ImpresoraQt.h"
 
 namespace {
 
@@ -45,6 +51,46 @@ TEST(ElegirImpresoraUi, PickingThePdfPrinterAnswersPdf) {
     dialogo.findChild<QPushButton*>(QStringLiteral("btnAceptar"))->click();
     EXPECT_EQ(dialogo.result(), QDialog::Accepted);
     EXPECT_EQ(dialogo.Elegida(), QStringLiteral("PDF"));
+}
+
+// Without a system printer a print's PDF file is asked at once: a print with
+// a name of its own proposes that name in the folder of the last PDF, never
+// the last file, and the dialog asks before replacing a file.
+class NombreImpresion : public ShellUiTest {};
+
+TEST_F(NombreImpresion, APrintProposesItsOwnNameInTheLastFolderAndAsksBeforeReplacing) {
+    if (!QPrinterInfo::availablePrinterNames().isEmpty()) GTEST_SKIP() << "this machine has a printer";
+    const QString carpeta = QString::fromStdString(dir_);
+    struct Caso {
+        const char* nombre;
+        QString elegido;
+        QString propuesto;  // "" for whatever the dialog shows first
+    } casos[] = {
+        {"Grafico de barras", carpeta + QStringLiteral("/grafico.pdf"), {}},
+        {"Frecuencias 1: Edad", carpeta + QStringLiteral("/tabla.pdf"), carpeta + QStringLiteral("/Frecuencias_1_Edad.pdf")},
+        {"", carpeta + QStringLiteral("/otra.pdf"), carpeta + QStringLiteral("/tabla.pdf")},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        QString propuesto;
+        bool confirma = false;
+        AlAbrirModal([&](QWidget* w) {
+            auto* d = qobject_cast<QFileDialog*>(w);
+            ASSERT_NE(d, nullptr);
+            const auto* nombre = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            ASSERT_NE(nombre, nullptr);
+            propuesto = d->directory().filePath(nombre->text());
+            confirma = !d->testOption(QFileDialog::DontConfirmOverwrite);
+            d->selectFile(c.elegido);
+            static_cast<QDialog*>(d)->accept();
+        });
+        ASSERT_TRUE(ElegirImpresora(nullptr, QString::fromUtf8(c.nombre)));
+        if (!c.propuesto.isEmpty()) {
+            EXPECT_EQ(QDir::cleanPath(propuesto).toStdString(), c.propuesto.toStdString());
+        }
+        EXPECT_TRUE(confirma);
+        EXPECT_EQ(ArchivoDestino().toStdString(), c.elegido.toStdString());
+    }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 
 #include "../../shell/ui/UiTestSupport.h"
 #include "../../support/EstudioPrueba.h"
+#include "EnvioOffice.h"
 #include "PintadoRejilla.h"
 #include "VentanasPrueba.h"
 #include "macros/RegistroDialogos.h"
@@ -183,6 +184,19 @@ TEST_F(ProbabilidadHoleCountUi, TheByCodeDialogRefusesSeveralCodes) {
     d.Editcod()->setText("1;2");
     d.EditcodExit();
     EXPECT_EQ(p_->Shell().Avisos().back().texto, "Solo se permite un código");
+}
+
+TEST_F(ProbabilidadHoleCountUi, TheExcelButtonWritesTheWholeCountAtOnce) {
+    TFormHoleCount v(Recuento());
+    TRejillaVirtual& g = *v.Panel()->Grid();
+    const LibroEnviado libro = PulsarExcel(v, g, dir_);
+    ASSERT_EQ(libro.abiertos.size(), 1u);
+    if (libro.sinLector) GTEST_SKIP() << libro.celdas;
+    EXPECT_NE(libro.celdas.find("A2=IMPORTE (1)\n"), std::string::npos) << libro.celdas;
+    int llenas = 0;
+    for (int f = 0; f < g.Filas(); ++f)
+        for (int c = 0; c < g.Columnas(); ++c) llenas += !g.TextoCelda(f, c).empty();
+    EXPECT_EQ(CeldasLeidas(libro.celdas), llenas) << libro.celdas;
 }
 
 }  // namespace

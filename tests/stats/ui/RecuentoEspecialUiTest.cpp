@@ -14,6 +14,7 @@
 
 #include "../../shell/ui/UiTestSupport.h"
 #include "../../support/EstudioPrueba.h"
+#include "EnvioOffice.h"
 #include "PintadoRejilla.h"
 #include "ReproducirPaso.h"
 #include "VentanasPrueba.h"
@@ -168,6 +169,20 @@ TEST_F(RecuentoEspecialUi, MacroStepsAndHistoryEntriesReplay) {
     const auto* r = dynamic_cast<const TRecuentoEspecial*>(Ventanas()[2]);
     ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->Rejilla().Celda(0, 1), "SEXO=1 Y N=10");
+}
+
+TEST_F(RecuentoEspecialUi, TheExcelButtonWritesTheWholeGridAtOnceWithoutStylePrefixes) {
+    TFormAnaRec v(*RecuentoDe(resp_));
+    TRejillaVirtual& g = *v.Panel()->Grid();
+    const LibroEnviado libro = PulsarExcel(v, g, dir_);
+    ASSERT_EQ(libro.abiertos.size(), 1u);
+    if (libro.sinLector) GTEST_SKIP() << libro.celdas;
+    EXPECT_NE(libro.celdas.find("A2=" + g.TextoCelda(1, 0) + "\n"), std::string::npos) << libro.celdas;
+    int llenas = 0;
+    for (int f = 0; f < g.Filas(); ++f)
+        for (int c = 0; c < g.Columnas(); ++c) llenas += !g.TextoCelda(f, c).empty();
+    EXPECT_EQ(CeldasLeidas(libro.celdas), llenas) << libro.celdas;
+    EXPECT_EQ(libro.celdas.find("NDF"), std::string::npos) << libro.celdas;
 }
 
 }  // namespace

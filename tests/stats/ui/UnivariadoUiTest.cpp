@@ -16,6 +16,7 @@
 #include "../../shell/ui/UiTestSupport.h"
 #include "../../support/EstudioPrueba.h"
 #include "PintadoRejilla.h"
+#include "EnvioOffice.h"
 #include "ReproducirPaso.h"
 #include "VentanasPrueba.h"
 #include "macros/RegistroDialogos.h"
@@ -175,6 +176,29 @@ TEST_F(UnivariadoUi, MacroStepsAndHistoryEntriesRunInTheKindOfTheirHeaderOrCode)
     ASSERT_TRUE(historico);
     EXPECT_TRUE(historico->Aceptar());
     EXPECT_EQ(Ventanas().size(), 5u);
+}
+
+// "Pasar a Excel" writes the window's grid at once, the counts' style
+// prefixes dropped, the descriptive grid's texts as they stand.
+TEST_F(UnivariadoUi, TheExcelButtonWritesTheWholeGridAtOnce) {
+    struct Caso {
+        int tipo;
+        int variable;
+        const char* celda;
+    } casos[] = {{1, nota_, "A2=Base casos"}, {2, edad_, "A1=Valor"}};
+    for (const Caso& c : casos) {
+        TformResAnaUni v(*ResultadoDe(c.tipo, c.variable));
+        TRejillaVirtual& g = *v.Panel()->Grid();
+        const LibroEnviado libro = PulsarExcel(v, g, dir_);
+        ASSERT_EQ(libro.abiertos.size(), 1u) << c.tipo;
+        if (libro.sinLector) GTEST_SKIP() << libro.celdas;
+        EXPECT_NE(libro.celdas.find(std::string(c.celda) + "\n"), std::string::npos) << libro.celdas;
+        int llenas = 0;
+        for (int f = 0; f < g.Filas(); ++f)
+            for (int col = 0; col < g.Columnas(); ++col) llenas += !g.TextoCelda(f, col).empty();
+        EXPECT_EQ(CeldasLeidas(libro.celdas), llenas) << libro.celdas;
+        EXPECT_EQ(libro.celdas.find("NDF"), std::string::npos) << libro.celdas;
+    }
 }
 
 }  // namespace

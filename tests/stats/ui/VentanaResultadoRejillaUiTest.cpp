@@ -11,6 +11,7 @@
 
 #include "../../shell/ui/UiTestSupport.h"
 #include "../../support/EstudioPrueba.h"
+#include "EnvioOffice.h"
 #include "VentanasPrueba.h"
 #include "model/Misc.h"
 #include "model/ui/RejillaVirtual.h"
@@ -107,19 +108,23 @@ TEST_F(VentanaRejilla, TheOfficeButtonsNeedOfficeAndTheQueue) {
     EXPECT_EQ(encoladas, std::vector<std::string>{"Univariado 1 EDAD"});
 }
 
-TEST_F(VentanaRejilla, UnderTheMainWindowTheOfficeButtonsShowAndQueueTheGrid) {
+// The buttons write the selected block at once; the main window's export queues the grid.
+TEST_F(VentanaRejilla, UnderTheMainWindowTheOfficeButtonsShowAndSendAtOnce) {
     TFormPrinc principal;
     auto* v = new TVentanaResultadoRejilla("Univariado", Descriptivos());
     principal.AgregarVentanaResultado(v, v->TituloVentana());
     IniciarColaOffice();
-    for (const char* b : {"btnExcel", "btnWord", "btnPowerPoint"}) {
-        EXPECT_TRUE(v->Boton(b)->isVisibleTo(v)) << b;
-        v->Boton(b)->click();
-    }
+    for (const char* b : {"btnExcel", "btnWord", "btnPowerPoint"}) EXPECT_TRUE(v->Boton(b)->isVisibleTo(v)) << b;
+    const LibroEnviado libro = PulsarExcel(*v, *v->Panel()->Grid(), dir_);
+    EXPECT_EQ(NumeroElementosColaOffice(), 0);
+    ASSERT_EQ(libro.abiertos.size(), 1u);
     EXPECT_TRUE(v->ComandosResultado().test(static_cast<std::size_t>(ComandoVentana::ExportarExcel)));
     EjecutarComandoVentana(v, ComandoVentana::ExportarExcel);
-    EXPECT_EQ(NumeroElementosColaOffice(), 4);
+    EXPECT_EQ(NumeroElementosColaOffice(), 1);
     IniciarColaOffice();
+    if (libro.sinLector) GTEST_SKIP() << libro.celdas;
+    // A cell's second line takes the row below, as the grid copies into Excel do.
+    EXPECT_EQ(libro.celdas, "B1=EDAD\nC1=PESO\nA2=Media\nB2=41.5\nC2=70.2\nA3=Desv.\nB3=3.1\nC3=8\nA4=típica\n");
 }
 
 TEST_F(VentanaRejilla, AFinishedGridOpensInTheMainWindowUnderItsNumber) {
