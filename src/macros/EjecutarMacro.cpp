@@ -187,8 +187,8 @@ private:
                 return EjecutarBloque(m, fichero, bloque);
             }
             case OrdenMacro::AccionVentana: {
-                const char* fallo = s.accionVentana ? s.accionVentana(o.argumento) : kTextoAccionSinServicio;
-                return fallo ? Parar(fichero, numero, paso, Traducir(fallo) + ": " + o.argumento) : true;
+                const std::string fallo = s.accionVentana ? s.accionVentana(o.argumento) : kTextoAccionSinServicio;
+                return fallo.empty() ? true : Parar(fichero, numero, paso, Traducir(fallo) + ": " + o.argumento);
             }
             case OrdenMacro::AbrirInforme: {
                 const std::string informe = RutaRelativa(fichero, o.argumento);
@@ -281,8 +281,22 @@ ServiciosMacro& ServiciosMacroActuales() {
     return servicios;
 }
 
+namespace {
+
+std::string& FicheroEnCurso() {
+    static std::string fichero;
+    return fichero;
+}
+
+}  // namespace
+
+const std::string& MacroEnCurso() { return FicheroEnCurso(); }
+
 ResultadoMacro EjecutarMacro(const std::string& fichero) {
+    // A macro run from a step of another keeps the outer file.
+    const std::string anterior = std::exchange(FicheroEnCurso(), FicheroEnCurso().empty() ? fichero : FicheroEnCurso());
     ResultadoMacro r = Interprete().Ejecutar(fichero);
+    FicheroEnCurso() = anterior;
     if (!r.completa) MostrarError(MensajeParada(r), kTituloEjecutarMacro);
     return r;
 }

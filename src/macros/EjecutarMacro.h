@@ -27,8 +27,8 @@ struct ServiciosMacro {
     // names, or no value when cancelled.
     std::function<std::optional<std::vector<std::string>>(bool varias)> elegirVariables;
     // Acts on the last table window (or chart window) with a word of
-    // PalabrasAccionVentana; null when done, else why not (a text to translate).
-    std::function<const char*(const std::string& palabra)> accionVentana;
+    // PalabrasAccionVentana; "" when done, else why not (a text to translate).
+    std::function<std::string(const std::string& palabra)> accionVentana;
     // The "EXPORTAR EXCEL" block of the last table window, from a step file;
     // null when done, else why not.
     std::function<const char*(const std::string& fichero)> exportarExcel;
@@ -50,5 +50,7 @@ struct ResultadoMacro {
 // Runs a macro file or an execution file with the macro-running flag on.
 // A stop is shown under "Ejecutar macro" and returned.
 ResultadoMacro EjecutarMacro(const std::string& fichero);
+// The file given to the EjecutarMacro running now; "" when none runs.
+const std::string& MacroEnCurso();
 // The text of a stop.
 std::string MensajeParada(const ResultadoMacro& r);

@@ -84,20 +84,3 @@ TFilasProducto TParesProducto::ConstruirFilas(const std::string& producto1, cons
     return filas;
 }
 
-TSeleccionConservada::TSeleccionConservada() {
-    TEstudi& e = EstudioActual();
-    marcas_ = e.Seleccion().Bytes();
-    condicion_ = e.CondicionSeleccion;
-    descripcion_ = e.DescripcionSeleccion;
-    e.Seleccionar({}, {});
-}
-
-TSeleccionConservada::~TSeleccionConservada() {
-    TEstudi& e = EstudioActual();
-    const int n = std::min<int>(e.NumRegistros(), static_cast<int>(marcas_.size()));
-    for (int r = 0; r < n; ++r)
-        e.MarcarSeleccionado(r, marcas_[static_cast<std::size_t>(r)] == TVariableBooleana::kVerdadero);
-    e.RecontarSeleccionados();
-    e.CondicionSeleccion = condicion_;
-    e.DescripcionSeleccion = descripcion_;
-}

@@ -46,18 +46,3 @@ public:
                                   bool peso) const;
 };
 
-// The product variable selection works over every record: the current
-// study's selection (its flags and texts) is taken at construction, every
-// record selected, and the selection put back at the end.
-class TSeleccionConservada {
-public:
-    TSeleccionConservada();
-    ~TSeleccionConservada();
-    TSeleccionConservada(const TSeleccionConservada&) = delete;
-    TSeleccionConservada& operator=(const TSeleccionConservada&) = delete;
-
-private:
-    std::vector<std::uint8_t> marcas_;
-    std::string condicion_;
-    std::string descripcion_;
-};

@@ -13,6 +13,7 @@
 #include "platform/Cp1252.h"
 #include "study/ConsultasEstudio.h"
 #include "study/Estudi.h"
+#include "study/EstudioActual.h"
 #include "study/MantenimientoFormulas.h"
 #include "study/Workspace.h"
 #include "shell/Traduccion.h"
@@ -260,4 +261,25 @@ bool EsFicheroDelEstudio(const std::string& destino, const std::string& ficheroE
 std::string ConExtensionEstudio(const std::string& nombre) {
     if (!std::filesystem::path(nombre).extension().empty()) return nombre;
     return nombre + (CurrentWorkspace().ModoPrograma == 1 ? ".kcx" : ".qtv");
+}
+
+TSeleccionConservada::TSeleccionConservada(bool todos) : estudio_(EntradaEstudioActual() ? &EstudioActual() : nullptr) {
+    if (!estudio_) return;
+    TEstudi& e = *estudio_;
+    marcas_ = e.Seleccion().Bytes();
+    condicion_ = e.CondicionSeleccion;
+    descripcion_ = e.DescripcionSeleccion;
+    if (todos) e.Seleccionar({}, {});
+}
+
+TSeleccionConservada::~TSeleccionConservada() {
+    // Another study made current meanwhile keeps its own selection.
+    if (!estudio_ || !EntradaEstudioActual() || &EstudioActual() != estudio_) return;
+    TEstudi& e = *estudio_;
+    const int n = std::min<int>(e.NumRegistros(), static_cast<int>(marcas_.size()));
+    for (int r = 0; r < n; ++r)
+        e.MarcarSeleccionado(r, marcas_[static_cast<std::size_t>(r)] == TVariableBooleana::kVerdadero);
+    e.RecontarSeleccionados();
+    e.CondicionSeleccion = condicion_;
+    e.DescripcionSeleccion = descripcion_;
 }

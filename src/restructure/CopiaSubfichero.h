@@ -3,6 +3,7 @@
 // study, the copy of a formula variable (its formula when its inputs travel,
 // else its values as data), and the column copy that fills many new target
 // records of one variable in one typed step.
+#include <cstdint>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -53,3 +54,21 @@ void CopiarColumna(const TEstudi& origen, const TOrigenColumna& columna, TEstudi
 bool EsFicheroDelEstudio(const std::string& destino, const std::string& ficheroEstudio);
 // The name with the product's extension when it has none.
 std::string ConExtensionEstudio(const std::string& nombre);
+
+// The current study's selection (its flags and texts) taken at construction
+// and put back at the end, whatever was selected meanwhile: a sub-file
+// dialog's own choice of records leaves the open study as it was. With
+// todos every record is selected meanwhile (the product variable selection).
+class TSeleccionConservada {
+public:
+    explicit TSeleccionConservada(bool todos = true);
+    ~TSeleccionConservada();
+    TSeleccionConservada(const TSeleccionConservada&) = delete;
+    TSeleccionConservada& operator=(const TSeleccionConservada&) = delete;
+
+private:
+    TEstudi* estudio_;
+    std::vector<std::uint8_t> marcas_;
+    std::string condicion_;
+    std::string descripcion_;
+};

@@ -16,6 +16,7 @@ void ShellDesatendido::Escribir(const std::string& titulo, const std::string& te
 void ShellDesatendido::Mensaje(TipoMensaje tipo, const std::string& texto, const std::string& titulo) {
     if (!activo_) return debajo_.Mensaje(tipo, texto, titulo);
     Escribir(titulo, texto);
+    if (tipo == TipoMensaje::Error) fallos_.push_back(TraducirMensaje(texto));
 }
 
 void ShellDesatendido::Informacion(const std::vector<std::string>& lineas, const std::string& titulo) {

@@ -5,6 +5,8 @@
 // nothing waits for a person; progress, the cursor and result windows go to
 // the shell underneath. Once switched off it forwards everything.
 #include <ostream>
+#include <string>
+#include <vector>
 
 #include "shell/ShellServices.h"
 
@@ -14,6 +16,8 @@ public:
 
     bool Activo() const { return activo_; }
     void Desactivar() { activo_ = false; }
+    // The error messages written while on, translated, in order.
+    const std::vector<std::string>& Fallos() const { return fallos_; }
 
     void Mensaje(TipoMensaje tipo, const std::string& texto, const std::string& titulo) override;
     void Informacion(const std::vector<std::string>& lineas, const std::string& titulo) override;
@@ -39,4 +43,5 @@ private:
     ShellImplementation& debajo_;
     std::ostream& salida_;
     bool activo_ = true;
+    std::vector<std::string> fallos_;
 };

@@ -167,9 +167,9 @@ TEST_F(Interprete, PromptsAreAnsweredByThePickerBeforeTheDialogReads) {
 
 TEST_F(Interprete, WindowWordsAndReportsGoToTheInstalledWindows) {
     std::vector<std::string> hechos;
-    ServiciosMacroActuales().accionVentana = [&](const std::string& p) -> const char* {
+    ServiciosMacroActuales().accionVentana = [&](const std::string& p) {
         hechos.push_back(p);
-        return nullptr;
+        return std::string();
     };
     ServiciosMacroActuales().exportarExcel = [&](const std::string& f) -> const char* {
         hechos.push_back("excel " + Leer(f));
@@ -213,8 +213,8 @@ TEST_F(Interprete, APostActionThatCannotBeDoneStopsTheMacroAtItsLine) {
         const std::string antes = "A" + std::to_string(++n);
         ServiciosMacroActuales() = {};
         if (c.instalado)
-            ServiciosMacroActuales().accionVentana = [](const std::string& p) -> const char* {
-                return p == "GRAPH-OPEN" ? "No hay gráfico" : nullptr;
+            ServiciosMacroActuales().accionVentana = [](const std::string& p) {
+                return std::string(p == "GRAPH-OPEN" ? "No hay gráfico" : "");
             };
         const std::string mac = Escribir("post.mac", Paso("a", antes) + c.accion + Paso("b", "B" + std::to_string(n)));
         const ResultadoMacro r = EjecutarMacro(mac);

@@ -3,6 +3,7 @@
 #include "VentanasPrueba.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
@@ -10,8 +11,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListView>
+#include <QMetaMethod>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -95,6 +98,35 @@ void ComprobarBoton(const QAbstractButton& b, Problemas& p) {
     if (b.width() < ancho) Anotar(p, &b, b.text(), "cut sideways" + Medidas(b.width(), ancho));
     const int alto = b.fontMetrics().height();
     if (b.height() < alto) Anotar(p, &b, b.text(), "cut below" + Medidas(b.height(), alto));
+}
+
+// Whether a signal of the object reaches a receiver (QObject keeps that test protected).
+struct Receptores : QObject {
+    static bool Alguno(const QObject& o, std::initializer_list<QMetaMethod> senales) {
+        for (const QMetaMethod& s : senales)
+            if ((o.*(&Receptores::isSignalConnected))(s)) return true;
+        return false;
+    }
+};
+
+// A visible, enabled push or tool button that no handler, menu or action
+// answers does nothing when pressed.
+void ComprobarRespuesta(const QAbstractButton& b, Problemas& p) {
+    if (!b.isEnabled() || (!qobject_cast<const QPushButton*>(&b) && !qobject_cast<const QToolButton*>(&b))) return;
+    if (auto* pb = qobject_cast<const QPushButton*>(&b); pb && pb->menu()) return;
+    if (auto* tb = qobject_cast<const QToolButton*>(&b)) {
+        const QAction* a = tb->defaultAction();
+        if (tb->menu() || (a && (a->menu() || Receptores::Alguno(*a, {QMetaMethod::fromSignal(&QAction::triggered),
+                                                                        QMetaMethod::fromSignal(&QAction::toggled)}))))
+            return;
+        if (Receptores::Alguno(*tb, {QMetaMethod::fromSignal(&QToolButton::triggered)})) return;
+    }
+    if (Receptores::Alguno(b, {QMetaMethod::fromSignal(&QAbstractButton::clicked),
+                               QMetaMethod::fromSignal(&QAbstractButton::pressed),
+                               QMetaMethod::fromSignal(&QAbstractButton::released),
+                               QMetaMethod::fromSignal(&QAbstractButton::toggled)}))
+        return;
+    Anotar(p, &b, b.text().isEmpty() ? b.toolTip() : b.text(), "is enabled and nothing answers it");
 }
 
 void ComprobarGrupo(const QGroupBox& g, Problemas& p) {
@@ -195,7 +227,10 @@ bool EnAreaDocumentos(const QWidget* w, const QWidget* ventana) {
 
 void ComprobarWidget(QWidget& w, Problemas& p) {
     if (auto* l = qobject_cast<const QLabel*>(&w)) ComprobarEtiqueta(*l, p);
-    if (auto* b = qobject_cast<const QAbstractButton*>(&w)) ComprobarBoton(*b, p);
+    if (auto* b = qobject_cast<const QAbstractButton*>(&w)) {
+        ComprobarBoton(*b, p);
+        ComprobarRespuesta(*b, p);
+    }
     if (auto* g = qobject_cast<const QGroupBox*>(&w)) ComprobarGrupo(*g, p);
     if (auto* t = qobject_cast<const QTabBar*>(&w)) ComprobarPestanas(*t, p);
     if (auto* h = qobject_cast<const QHeaderView*>(&w)) ComprobarCabecera(*h, p);

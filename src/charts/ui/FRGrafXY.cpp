@@ -24,6 +24,7 @@
 #include "shell/Traduccion.h"
 #include "shell/ui/Botones.h"
 #include "shell/ui/Traductor.h"
+#include "shell/ShellServices.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ TFormGrafXY::TFormGrafXY(const std::string& titulo, const std::string& tituloX, 
     btnGrafGrid_ = Boton("btnGrafGrid", "Ver rejilla", "Rejilla");
     btnDesplazar_ = Boton("btnDesplazar", "Desplazar", "Desplazar");
     btnEscalas_ = Boton("btnEscalas", "Escala", "Escala");
-    Boton("btnAyuda", "Ayuda", "Ayuda");
+    connect(Boton("btnAyuda", "Ayuda", "Ayuda"), &QPushButton::clicked, this, [] { MostrarAyuda(ContextoAyuda()); });
     fila_->addStretch();
     connect(btnTextos_, &QPushButton::clicked, this, &TFormGrafXY::btnTextosClick);
     connect(btnCotas_, &QPushButton::clicked, this, &TFormGrafXY::btnCotasClick);

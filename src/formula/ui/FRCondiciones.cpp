@@ -27,8 +27,12 @@ TFormCondiciones::TFormCondiciones(QWidget* owner)
     principal->addLayout(campos);
 
     auto* botones = new QHBoxLayout;
-    botones->addWidget(new QPushButton(QStringLiteral("¿Funcionará?"), this));
-    botones->addWidget(new QPushButton(QStringLiteral("¿DesFuncionará?"), this));
+    // These two have no action.
+    for (const char* texto : {"¿Funcionará?", "¿DesFuncionará?"}) {
+        auto* b = new QPushButton(QString::fromUtf8(texto), this);
+        b->setEnabled(false);
+        botones->addWidget(b);
+    }
     botones->addStretch();
     auto* chapar = new QPushButton(QStringLiteral("&Chapar"), this);
     chapar->setObjectName(QStringLiteral("btnChapar"));

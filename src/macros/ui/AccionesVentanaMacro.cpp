@@ -4,31 +4,43 @@
 // open, stops the macro with its reason. "EXCEL" and "WORD" write the
 // window's tables into the application's open document, or without one
 // send the whole grid through the window's own button; "GRAPH-EXCEL" and
-// "GRAPH-WORD" do the same with the chart window's charts.
+// "GRAPH-WORD" do the same with the chart window's charts. Without a
+// printer a print goes to a new PDF file, whose name is reported.
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QPushButton>
 
 #include <array>
+#include <cerrno>
+#include <filesystem>
 #include <optional>
+#include <string>
 
 #include "macros/EjecutarMacro.h"
+#include "macros/FicherosUnicos.h"
 #include "output/ImpresionRejillas.h"
 #include "output/office/ColaOffice.h"
+#include "output/office/OfficeComun.h"
 #include "output/office/SesionesOffice.h"
 #include "output/ui/ImpresoraQt.h"
 #include "output/ui/ImprimirRejilla.h"
 #include "output/ui/VentanaImprimible.h"
 #include "shell/ui/ComandosVentanaResultado.h"
 #include "shell/ui/ExtensionesPrincipal.h"
+#include "platform/Files.h"
+#include "shell/GestionEstudios.h"
+#include "shell/ShellServices.h"
+#include "shell/Traduccion.h"
 #include "shell/ui/FRPrinc.h"
+#include "study/EstudioActual.h"
 
 namespace {
 
 inline constexpr const char* kTextoSinVentanaTabla = "No hay ninguna ventana de tabla abierta";
 inline constexpr const char* kTextoSinVentanaGrafico = "No hay ninguna ventana de gráfico abierta";
 inline constexpr const char* kTextoVentanaNoPuede = "La ventana no puede realizar la acción";
-inline constexpr const char* kTextoSinImpresoras = "No hay impresoras instaladas";
+inline constexpr const char* kTextoSinCarpetaImpresion = "No se puede crear el fichero de impresión en la carpeta";
+inline constexpr const char* kTextoImpresoEn = "La impresión se ha guardado en el fichero";
 
 enum class Operacion { Cerrar, Imprimir, Informe, Comando, Office, Grafico };
 
@@ -61,29 +73,51 @@ bool Responde(QMdiSubWindow* ventana, ComandoVentana comando) {
 
 VentanaImprimible* Imprimible(QMdiSubWindow* ventana) { return dynamic_cast<VentanaImprimible*>(ventana->widget()); }
 
-const char* Imprimir(QMdiSubWindow* ventana) {
+// Where a print without a printer goes: the study's folder, else the
+// macro's, else the current one; with its "/".
+std::string CarpetaImpresionMacro() {
+    namespace fs = std::filesystem;
+    std::string carpeta;
+    if (EntradaEstudioActual() && !EstudioSinTitulo(EstudioActual()))
+        carpeta = fs::path(EstudioActual().NombreFichero).parent_path().string();
+    if (carpeta.empty() && !MacroEnCurso().empty()) carpeta = fs::path(MacroEnCurso()).parent_path().string();
+    if (carpeta.empty()) carpeta = ".";
+    return carpeta + "/";
+}
+
+std::string Imprimir(QMdiSubWindow* ventana) {
     VentanaImprimible* v = Imprimible(ventana);
     if (!v) return kTextoVentanaNoPuede;
-    if (!HayImpresoras()) return kTextoSinImpresoras;
+    std::string pdf;
+    if (!HayImpresoras()) {
+        const std::string carpeta = CarpetaImpresionMacro();
+        pdf = CrearFicheroUnico(carpeta, NombreFicheroOffice(ventana->windowTitle().toStdString(), "Celvane"), ".pdf",
+                                "_", kPermisosDocumentoOffice);
+        if (pdf.empty()) return Traducir(kTextoSinCarpetaImpresion) + " " + carpeta + " (" + files::MotivoError(errno) + ")";
+        FijarArchivoImpresion(QString::fromStdString(pdf));
+    }
     bool preguntar = false;
     v->Imprimir(preguntar);
+    // A queued job keeps the file it was given.
+    if (!pdf.empty()) FijarArchivoImpresion({});
     ReanudarColaImpresion();
     IniciarEstadoImpresion();
-    return nullptr;
+    if (!pdf.empty()) MostrarMensaje(Traducir(kTextoImpresoEn) + " " + pdf, kTituloEjecutarMacro);
+    return {};
 }
 
 // The whole window to the results page.
-const char* Informe(QMdiSubWindow* ventana) {
+std::string Informe(QMdiSubWindow* ventana) {
     VentanaImprimible* v = Imprimible(ventana);
     if (!v) return kTextoVentanaNoPuede;
     SeleccionarTodoVentana(ventana);
     v->EnviarAResultados();
-    return nullptr;
+    return {};
 }
 
 // With the application's document open the window's tables are queued and
 // written into it; otherwise the window's button sends its whole grid.
-const char* Office(QMdiSubWindow* ventana, ComandoVentana comando) {
+std::string Office(QMdiSubWindow* ventana, ComandoVentana comando) {
     const bool excel = comando == ComandoVentana::ExportarExcel;
     const AplicacionOffice aplicacion = excel ? AplicacionOffice::Excel : AplicacionOffice::Word;
     if (SesionAbierta(aplicacion)) {
@@ -91,33 +125,33 @@ const char* Office(QMdiSubWindow* ventana, ComandoVentana comando) {
         IniciarColaOffice();
         EjecutarComandoVentana(ventana, comando);
         if (NumeroElementosColaOffice() > 0) ExportarColaOffice(aplicacion);
-        return nullptr;
+        return {};
     }
     auto* boton = ventana->widget()->findChild<QPushButton*>(excel ? QStringLiteral("btnExcel") : QStringLiteral("btnWord"));
     if (!boton) return kTextoVentanaNoPuede;
     SeleccionarTodoVentana(ventana);
     boton->click();
-    return nullptr;
+    return {};
 }
 
-const char* PulsarGraficos(QMdiSubWindow* ventana) {
+std::string PulsarGraficos(QMdiSubWindow* ventana) {
     auto* boton = ventana->widget() ? ventana->widget()->findChild<QPushButton*>(QStringLiteral("btnGraficos")) : nullptr;
     if (!boton || !boton->isEnabled()) return kTextoVentanaNoPuede;
     boton->click();
-    return nullptr;
+    return {};
 }
 
-const char* Realizar(TFormPrinc& p, const AccionMacro& a) {
+std::string Realizar(TFormPrinc& p, const AccionMacro& a) {
     QMdiSubWindow* ventana = a.grafico ? p.UltimaVentanaGrafico() : p.UltimaVentanaTabla();
     if (!ventana) return a.grafico ? kTextoSinVentanaGrafico : kTextoSinVentanaTabla;
     switch (a.operacion) {
-        case Operacion::Cerrar: p.CerrarVentanaResultado(ventana); return nullptr;
+        case Operacion::Cerrar: p.CerrarVentanaResultado(ventana); return {};
         case Operacion::Imprimir: return Imprimir(ventana);
         case Operacion::Informe: return Informe(ventana);
         case Operacion::Comando:
             if (!Responde(ventana, *a.comando)) return kTextoVentanaNoPuede;
             EjecutarComandoVentana(ventana, *a.comando);
-            return nullptr;
+            return {};
         case Operacion::Office: return Office(ventana, *a.comando);
         case Operacion::Grafico: return PulsarGraficos(ventana);
     }
@@ -129,7 +163,7 @@ QPointer<TFormPrinc>& Principal() {
     return principal;
 }
 
-const char* AccionVentana(const std::string& palabra) {
+std::string AccionVentana(const std::string& palabra) {
     for (const AccionMacro& a : kAcciones)
         if (palabra == a.palabra) return Principal() ? Realizar(*Principal(), a) : kTextoSinVentanaTabla;
     return kTextoVentanaNoPuede;

@@ -1,15 +1,25 @@
 #include "macros/ui/ComandosMacros.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMdiSubWindow>
 #include <QStatusBar>
+#include <QThread>
 #include <QTimer>
+
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <iostream>
+#include <string>
+#include <vector>
 
 #include "macros/EjecutarMacro.h"
 #include "macros/FicheroParametrosDialogo.h"
+#include "macros/FicherosUnicos.h"
 #include "macros/Historico.h"
 #include "macros/Macro.h"
 #include "macros/ui/EditorTexto.h"
@@ -17,6 +27,10 @@
 #include "macros/ui/FREditorASCII.h"
 #include "macros/ui/FRHistorico.h"
 #include "macros/ui/FRMacrosDir.h"
+#include "output/DocumentoResultados.h"
+#include "output/FicherosResultados.h"
+#include "output/ImpresionRejillas.h"
+#include "platform/Files.h"
 #include "shell/ShellDesatendido.h"
 #include "shell/ShellServices.h"
 #include "shell/Traduccion.h"
@@ -27,9 +41,15 @@
 
 namespace {
 
+namespace fs = std::filesystem;
+
 inline constexpr const char* kTituloGrabarMacro = "Grabar macro";
 inline constexpr const char* kTextoGrabando = "Grabando macro:";
 inline constexpr const char* kTextoEnPausa = "Grabación en pausa:";
+inline constexpr const char* kTextoInformeLote = "Informe";
+inline constexpr const char* kTextoEstadoSalida = "Estado de salida";
+inline constexpr int kPermisosInforme = 0666;
+inline constexpr int kEsperaImpresionMs = 5;
 const QString kArchivo = QStringLiteral("&Archivo");
 const QString kMacros = QStringLiteral("&Macros");
 
@@ -96,6 +116,36 @@ const RegistroComandoMenu kHistorico({.menu = QStringLiteral("&Ventanas"), .posi
                                           return v && v->isVisible();
                                       }});
 
+// The print jobs queued by the run, finished before the program ends.
+void EsperarImpresiones() {
+    while (!ColaImpresionPrograma().Vacia()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, kEsperaImpresionMs);
+        QThread::msleep(kEsperaImpresionMs);
+    }
+}
+
+// The results of a run from the command line, with its failures at the end,
+// saved as a report beside the macro under a name of its own, which goes to
+// standard output; false when it could not be saved (the reason shown).
+bool GuardarInformeLote(const std::string& macro, const std::vector<std::string>& fallos) {
+    const fs::path ruta(macro);
+    const std::string carpeta = (ruta.has_parent_path() ? ruta.parent_path().string() : std::string(".")) + "/";
+    const std::string informe = CrearFicheroUnico(carpeta, ruta.stem().string(), ".inf", "_", kPermisosInforme);
+    if (informe.empty()) {
+        MostrarError(Traducir(kTextoNoSePuedeCrearArchivo) + " " + carpeta + ": " + files::MotivoError(errno),
+                     kTituloEjecutarMacro);
+        return false;
+    }
+    for (const std::string& f : fallos) Resultados().AgregarError(f);
+    if (!GuardarInforme(Resultados(), informe, ruta.filename().string())) {
+        std::remove(informe.c_str());
+        return false;
+    }
+    Resultados().MarcarGuardado();
+    std::cout << Traducir(kTextoInformeLote) << ": " << informe << std::endl;
+    return true;
+}
+
 }  // namespace
 
 void FijarSelectorMacro(SelectorMacro selector) { Selector() = std::move(selector); }
@@ -140,11 +190,15 @@ void EjecutarMacroLineaComandos(TFormPrinc& p, const QString& fichero) {
     const ResultadoMacro r = EjecutarMacro(fichero.toStdString());
     Refrescar(p);
     const bool sinPantalla = QGuiApplication::platformName() == QLatin1String("offscreen");
+    auto* desatendido = dynamic_cast<ShellDesatendido*>(&ShellActual());
     if (r.completa && !r.salir && !sinPantalla) {
-        if (auto* desatendido = dynamic_cast<ShellDesatendido*>(&ShellActual())) desatendido->Desactivar();
+        if (desatendido) desatendido->Desactivar();
         return;
     }
-    const int estado = r.completa ? 0 : 1;
+    EsperarImpresiones();
+    const std::vector<std::string> fallos = desatendido ? desatendido->Fallos() : std::vector<std::string>{};
+    const int estado = GuardarInformeLote(fichero.toStdString(), fallos) && r.completa ? 0 : 1;
+    std::cout << Traducir(kTextoEstadoSalida) << ": " << estado << std::endl;
     QTimer::singleShot(0, &p, [&p, estado] {
         p.close();
         QCoreApplication::exit(estado);

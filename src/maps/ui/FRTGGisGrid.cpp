@@ -68,6 +68,7 @@ TFormTGGISGrid::TFormTGGISGrid(QWidget* owner, CeldasRejilla celdas)
     columna->addLayout(botones);
     connect(btnCopiar, &QPushButton::clicked, this, &TFormTGGISGrid::btnCopiarClick);
     connect(btnAgrupar, &QPushButton::clicked, this, &TFormTGGISGrid::btnAgruparClick);
+    connect(btnAyuda, &QPushButton::clicked, this, [] { MostrarAyuda(kAyuda); });
     Llenar();
     resize(640, 480);
     RestaurarGeometria(this, kNombre);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "restructure/CopRegVar.h"
+#include "restructure/CopiaSubfichero.h"
 #include "transform/ui/DialogoTransformacion.h"
 
 class QCheckBox;
@@ -76,6 +77,8 @@ private:
     bool TeclaRejilla(int tecla, Qt::KeyboardModifiers modificadores);
     std::vector<int> Elegidas();
 
+    // First made, last undone: the records chosen here leave the study as it was.
+    TSeleccionConservada seleccion_{false};
     TCopRegVar copia_;
     TImageListBox* listboxVar_;
     TImageListBox* lbVarFixes_;

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "macros/ui/DialogoReproducibleQt.h"
+#include "model/StringUtils.h"
 #include "model/ui/ImageListBox.h"
 #include "model/ui/StringGrid.h"
 #include "variables/ui/BarraInformacion.h"
@@ -47,6 +48,9 @@ TFormFusDatAct::TFormFusDatAct(QWidget* owner)
     TraducirFormulario(this);
 }
 
+// The field leaves its focus while the dialog is taken apart: nothing is read then.
+TFormFusDatAct::~TFormFusDatAct() { disconnect(editArc_, nullptr, this, nullptr); }
+
 void TFormFusDatAct::Montar() {
     editArc_->setObjectName(QStringLiteral("editArc"));
     editArc_->setMaxLength(260);
@@ -61,12 +65,13 @@ void TFormFusDatAct::Montar() {
     centro->addWidget(EnmarcarControl("grpVarsFus", "Variables", lbvarsfus_, this), 1);
     auto* destinos = new QVBoxLayout;
     auto* actualizar = new QHBoxLayout;
-    actualizar->addLayout(FlechasFusion(this, {"botoesq1", "<", [this] { botoesq1Click(); }},
-                                        {"botoDreta1", ">", [this] { botoDreta1Click(); }}));
+    // The lists to fill stand right of the origin's: the arrows point the way they move.
+    actualizar->addLayout(FlechasFusion(this, {"botoesq1", ">", [this] { botoesq1Click(); }},
+                                        {"botoDreta1", "<", [this] { botoDreta1Click(); }}));
     actualizar->addWidget(EnmarcarControl("grpVarAct", "Variables a Actualizar", lbVarAct_, this), 1);
     auto* sustituir = new QHBoxLayout;
-    sustituir->addLayout(FlechasFusion(this, {"botoesq2", "<", [this] { botoesq2Click(); }},
-                                       {"botoDreta2", ">", [this] { botoDreta2Click(); }}));
+    sustituir->addLayout(FlechasFusion(this, {"botoesq2", ">", [this] { botoesq2Click(); }},
+                                       {"botoDreta2", "<", [this] { botoDreta2Click(); }}));
     sustituir->addWidget(EnmarcarControl("grpVarSus", "Variables a Sustituir", lbVarSus_, this), 1);
     destinos->addLayout(actualizar);
     destinos->addLayout(sustituir);
@@ -77,6 +82,7 @@ void TFormFusDatAct::Montar() {
     columna->addLayout(centro, 1);
     columna->addLayout(BarraInformacion(this, lbvarsact_));
     connect(examinar, &QPushButton::clicked, this, &TFormFusDatAct::btnExaClick);
+    connect(editArc_, &QLineEdit::editingFinished, this, &TFormFusDatAct::editArcExit);
     resize(980, 520);
 }
 
@@ -121,6 +127,12 @@ void TFormFusDatAct::btnExaClick() {
                                          Tr(QStringLiteral("Estudios Quorva Tolmire")) + QStringLiteral(" (*.qtv *.kcx)"),
                                          QStringLiteral("qtv"));
     if (!fichero.isEmpty()) CargarFichero(fichero.toStdString());
+}
+
+void TFormFusDatAct::editArcExit() {
+    std::string escrito = editArc_->text().toStdString();
+    RecortarBlancos(escrito);
+    if (!escrito.empty() && escrito != fusion_.Origen.Fichero()) CargarFichero(escrito);
 }
 
 void TFormFusDatAct::btnRestClick() {

@@ -19,12 +19,15 @@ class TFormFusDatAct : public TDialogoTransformacion {
     Q_OBJECT
 public:
     explicit TFormFusDatAct(QWidget* owner);
+    ~TFormFusDatAct() override;
 
     bool AbrirInformacion(const std::string& fichero);
     std::string GuardarInformacion(const std::string& fichero);
     // "Examinar" once a file is chosen.
     bool CargarFichero(const std::string& fichero);
     void btnExaClick();
+    // A typed origin path is read when the field is left, as a chosen one.
+    void editArcExit();
     void btnRestClick();
     void btnAceptarClick();
     void botodreta3Click() { rejilla_.AColumna(0); }

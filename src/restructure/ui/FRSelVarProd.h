@@ -6,6 +6,7 @@
 #include <string>
 
 #include "restructure/AuxiliaresTestProd.h"
+#include "restructure/CopiaSubfichero.h"
 #include "shell/ui/Dialogo.h"
 #include "transform/MarcoDialogo.h"
 

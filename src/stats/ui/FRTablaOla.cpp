@@ -21,6 +21,7 @@
 #include "tables/ui/BotonesOffice.h"
 #include "tables/ui/PanelRejillaTabla.h"
 #include "tabulation/Tabulacion.h"
+#include "shell/ShellServices.h"
 
 namespace {
 
@@ -69,7 +70,7 @@ TFormTablaOla::TFormTablaOla(TTabulacion& primera, TTabulacion& segunda, std::st
         },
         panel_->Grid(), [this]() -> const RejillaTexto& { return Rejilla(); });
     unir(BotonTabla(this, "btnInforme", "Resultados", "Pasar a la página de resultados"), [this] { btnInformeClick(); });
-    barra->addWidget(BotonTabla(this, "btnAyuda", "Ayuda", "Ayuda"));
+    unir(BotonTabla(this, "btnAyuda", "Ayuda", "Ayuda"), [] { MostrarAyuda(ContextoAyuda()); });
     barra->addStretch();
     auto* capas = new QVBoxLayout(this);
     capas->setContentsMargins(0, 0, 0, 0);

@@ -82,8 +82,9 @@ void TFormAgrupCod::Montar() {
     tabla->addWidget(grid_, 1);
     tabla->addLayout(botonesTabla);
 
-    // Help and properties have no action in this dialog.
+    // "Enseña propiedades" has no action in this dialog.
     QPushButton* propiedades = BotonDialogo("Enseña propiedades", "btnEnsPro", this, true);
+    propiedades->setEnabled(false);
     QPushButton* guardar = BotonDialogo("Guardar información", "btnGuaTab", this, true);
     connect(guardar, &QPushButton::clicked, this,
             [this] { btnGuardarClick([this](const std::string& f) { GuardarInformacion(f); }); });

@@ -10,6 +10,7 @@
 
 #include "formula/ui/FRCalLog.h"
 #include "model/ui/MiscUi.h"
+#include "shell/ShellServices.h"
 #include "shell/ui/FRMissatge3B.h"
 #include "variables/ListasTraspaso.h"
 #include "variables/ui/RejillaEdicion.h"
@@ -39,7 +40,10 @@ void ConectarBarraAceptar(QDialog* dialogo, const std::function<void()>& aceptar
     };
     QObject::connect(boton("btnAceptar"), &QPushButton::clicked, dialogo, aceptar);
     QObject::connect(boton("btnCancelar"), &QPushButton::clicked, dialogo, &QDialog::reject);
-    if (ayuda) QObject::connect(boton("btnAyuda"), &QPushButton::clicked, dialogo, ayuda);
+    // Without a help of its own the dialog shows the page of the help context
+    // in force, its own or that of the dialog that opened it.
+    QObject::connect(boton("btnAyuda"), &QPushButton::clicked, dialogo,
+                     ayuda ? ayuda : std::function<void()>([] { MostrarAyuda(ContextoAyuda()); }));
 }
 
 void CopiarTexto(const std::string& texto) { QApplication::clipboard()->setText(QString::fromStdString(texto)); }

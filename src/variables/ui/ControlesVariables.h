@@ -25,8 +25,8 @@ class QWidget;
 QPushButton* BotonDialogo(const char* texto, const char* nombre, QWidget* padre, bool deBarra = false);
 // "&Aceptar" (default), "&Cancelar" and "Ayuda", right-aligned, after the given buttons.
 QHBoxLayout* BarraAceptar(QWidget* padre, std::initializer_list<QPushButton*> antes = {});
-// The bar's "&Aceptar" to aceptar, "&Cancelar" to the dialog's reject and,
-// when given, "Ayuda" to ayuda.
+// The bar's "&Aceptar" to aceptar, "&Cancelar" to the dialog's reject and
+// "Ayuda" to ayuda, else to the page of the help context in force.
 void ConectarBarraAceptar(QDialog* dialogo, const std::function<void()>& aceptar,
                           const std::function<void()>& ayuda = {});
 

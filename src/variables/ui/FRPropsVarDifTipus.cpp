@@ -277,6 +277,7 @@ QWidget* TFormPropsVarDifTipus::PanelBotones() {
     connect(borrar, &QPushButton::clicked, this, &TFormPropsVarDifTipus::botoBorrarClick);
     connect(aplicar, &QPushButton::clicked, this, &TFormPropsVarDifTipus::btnAcceptarClick);
     connect(cancelar, &QPushButton::clicked, this, &TFormPropsVarDifTipus::btnCancelarClick);
+    connect(ayuda, &QPushButton::clicked, this, [] { MostrarAyuda(ContextoAyuda()); });
     return panel;
 }
 

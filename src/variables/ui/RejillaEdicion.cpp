@@ -99,6 +99,8 @@ void TRejillaEdicion::IrA(int columna, int fila, bool editar) {
 bool TRejillaEdicion::EditorAbierto() const { return !editor_->isHidden(); }
 
 void TRejillaEdicion::AbrirEditor() {
+    // What another cell's editor still holds is stored before this one opens.
+    GuardarPendiente();
     const int columna = currentColumn();
     const int fila = currentRow();
     if (!modelo_ || !modelo_->Editable(columna, fila)) return;
@@ -106,7 +108,10 @@ void TRejillaEdicion::AbrirEditor() {
     filaEditor_ = fila;
     const int limite = modelo_->Limite(columna);
     editor_->setMaxLength(limite > 0 ? limite : 32767);
-    editor_->setText(QString::fromStdString(modelo_->TextoEditor(columna, fila)));
+    const std::string texto = modelo_->TextoEditor(columna, fila);
+    editor_->setText(QString::fromStdString(texto));
+    // A text the model proposes for an empty cell is selected: typing replaces it.
+    if (texto != modelo_->Celdas().Celda(columna, fila)) editor_->selectAll();
     editor_->setGeometry(visualRect(model()->index(fila, columna)));
     editor_->show();
     editor_->setFocus();
@@ -170,11 +175,15 @@ bool TRejillaEdicion::SalirAlModelo() {
 }
 
 void TRejillaEdicion::Salir(const QFocusEvent& evento) {
-    // A message box or another window taking the focus does not leave the editor.
+    // A message box or another window taking the focus does not leave the
+    // editor; another cell or control does, and stores what was typed.
     const bool otraVentana =
         evento.reason() == Qt::ActiveWindowFocusReason || evento.reason() == Qt::PopupFocusReason;
-    if (!otraVentana && SalirAlModelo()) return;
-    Cerrar();
+    if (otraVentana) {
+        Cerrar();
+        return;
+    }
+    if (!SalirAlModelo()) GuardarPendiente();
 }
 
 bool TRejillaEdicion::TeclaEditor(int tecla, Qt::KeyboardModifiers) {
@@ -233,6 +242,11 @@ void TRejillaEdicion::keyPressEvent(QKeyEvent* evento) {
         emit pegar();
     } else if (evento->key() == Qt::Key_Escape) {
         emit escape();
+    } else if (const QString texto = evento->text();
+               !control && !(evento->modifiers() & Qt::AltModifier) && !texto.isEmpty() && texto.at(0).isPrint()) {
+        // A typed character opens the editor with it in place of the cell's text.
+        AbrirEditor();
+        if (EditorAbierto()) editor_->setText(texto);
     } else {
         TStringGrid::keyPressEvent(evento);
         return;

@@ -99,6 +99,37 @@ TEST_F(AccionesVentanaMacro, TheTableWindowPrintsInformsAndClosesThenTheMacroSto
     EXPECT_NE(shell_.Avisos().back().texto.find("No hay ninguna ventana de tabla abierta"), std::string::npos);
 }
 
+// Without a printer each print goes to a new PDF in the study's folder,
+// named in a message; a folder that takes no file stops the macro naming it.
+TEST_F(AccionesVentanaMacro, WithoutAPrinterEachPrintWritesANewPdfOrStopsNamingTheFolder) {
+    if (HayImpresoras()) GTEST_SKIP() << "this machine has a printer";
+    const ResultadoMacro r = Ejecutar("PRINT\nPRINT\n");
+    for (int i = 0; i < 6000 && !ColaImpresionPrograma().Vacia(); ++i) {
+        QApplication::processEvents();
+        QThread::msleep(5);
+    }
+    ASSERT_TRUE(r.completa) << MensajeParada(r);
+    EXPECT_FALSE(HayImpresoras()) << "the print file is not left set";
+    std::vector<std::string> pdfs;
+    for (const auto& e : fs::directory_iterator(dir_))
+        if (e.path().extension() == ".pdf") pdfs.push_back(e.path().string());
+    ASSERT_EQ(pdfs.size(), 2u);
+    for (const std::string& pdf : pdfs) {
+        EXPECT_GT(fs::file_size(pdf), 0u) << pdf;
+        EXPECT_TRUE(std::any_of(shell_.Avisos().begin(), shell_.Avisos().end(), [&](const auto& a) {
+            return a.texto == "La impresión se ha guardado en el fichero " + pdf;
+        })) << pdf;
+    }
+
+    const std::string carpeta = dir_ + "/quitada/";
+    EstudioActual().NombreFichero = carpeta + "demo.kcx";
+    const ResultadoMacro parada = Ejecutar("PRINT\nCLOSE\n");
+    EXPECT_FALSE(parada.completa);
+    EXPECT_EQ(parada.motivo.rfind("No se puede crear el fichero de impresión en la carpeta " + carpeta, 0), 0u)
+        << parada.motivo;
+    EXPECT_GE(VentanasTabla(), 1);  // the CLOSE after it never ran
+}
+
 TEST_F(AccionesVentanaMacro, WordsThatNoWindowAnswersStopTheMacroAtTheirLine) {
     struct Caso {
         const char* accion;

@@ -2,7 +2,9 @@
 // and copying variables with their data as a person uses them: what the lists
 // and the grid show, the arrows, the accept, and the dialogs replayed by a
 // macro and by the history of actions.
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -124,6 +126,41 @@ TEST_F(ActualizacionUi, TheUpdateDialogPairsKeysUpdatesAndIsReplayedByAMacroAndT
     const ResultadoHistorico h = EjecutarAcciones(*historico_, {0});
     EXPECT_TRUE(h.completa) << MensajeParadaHistorico(h);
     EXPECT_EQ(IndiceVariable("$FUSION_3"), 6);
+}
+
+// On screen: an origin path typed and entered loads its variables as
+// "Examinar" does, and each destination list's arrows point the way they
+// move its names.
+TEST_F(ActualizacionUi, ATypedOriginLoadsItsVariablesAndTheArrowsPointTheWayTheyMove) {
+    TFormFusDatAct d(nullptr);
+    d.show();
+    d.editArc()->setFocus();
+    d.editArc()->setText(QString::fromStdString(fichero_));
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(d.editArc(), &enter);
+    ASSERT_EQ(Textos(*d.lbvarsfus()), (std::vector<std::string>{"ID", "M", "EDAD", "MARCA"}));
+    const auto centro = [&d](const QWidget* w) { return w->mapTo(&d, w->rect().center()).x(); };
+    struct Caso {
+        const char* entrar;
+        const char* salir;
+        QListWidget* destino;
+    } casos[] = {{"botoesq1", "botoDreta1", d.lbVarAct()}, {"botoesq2", "botoDreta2", d.lbVarSus()}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.entrar);
+        auto* entrar = d.findChild<QPushButton*>(QString::fromUtf8(c.entrar));
+        auto* salir = d.findChild<QPushButton*>(QString::fromUtf8(c.salir));
+        ASSERT_TRUE(entrar && salir);
+        const bool derecha = centro(c.destino) > centro(d.lbvarsfus());
+        EXPECT_EQ(entrar->text(), derecha ? QStringLiteral(">") : QStringLiteral("<"));
+        EXPECT_EQ(salir->text(), derecha ? QStringLiteral("<") : QStringLiteral(">"));
+        Elegir(*d.lbvarsfus(), {3});
+        entrar->click();
+        EXPECT_EQ(Textos(*c.destino), (std::vector<std::string>{"MARCA"}));
+        Elegir(*c.destino, {0});
+        salir->click();
+        EXPECT_TRUE(Textos(*c.destino).empty());
+        EXPECT_EQ(Textos(*d.lbvarsfus()).back(), "MARCA");
+    }
 }
 
 TEST_F(ActualizacionUi, SettingsReadBackAfterRestablecerRefillEveryListAndTheGrid) {

@@ -14,6 +14,7 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
+#include "../../shell/ui/UiTestSupport.h"
 #include "../../transform/TransformPrueba.h"
 #include "PintadoRejilla.h"
 #include "VentanasPrueba.h"
@@ -22,6 +23,7 @@
 #include "model/ui/ImageListBox.h"
 #include "platform/Files.h"
 #include "platform/TempFolder.h"
+#include "entry/ui/FRSelDat.h"
 #include "restructure/ui/FRAgrupRegVar.h"
 #include "restructure/ui/FRCopRegVar.h"
 #include "shell/ShellServices.h"
@@ -168,6 +170,51 @@ TEST_F(SubficheroUi, TheGroupedDialogSetsItsVariablesAndWritesOneRecordPerGroup)
     ActivarEstudio(&EstudioActual());
     EXPECT_EQ(t.NumRegistros(), 2);
     EXPECT_EQ(t.NombreVariable(1), "P1_2_1");
+}
+
+// The records chosen with "Seleccionar datos" are the sub-file's; once the
+// dialog is gone, by its accept or its cancel, the open study has the
+// selection and description it had before.
+TEST_F(SubficheroUi, TheRecordsChosenForASubFileLeaveTheStudysSelectionAsItWas) {
+    ::Seleccionar("ID>0", "Todos con código");
+    const auto elegirId7 = [] {
+        AlAbrirModal([](QWidget* w) {
+            auto* d = qobject_cast<TformSelDat*>(w);
+            ASSERT_NE(d, nullptr);
+            d->editCondicion()->setText(QStringLiteral("ID=7"));
+            d->editDescripcion()->setText(QStringLiteral("Solo el 7"));
+            d->btnAceptar()->click();
+        });
+    };
+    for (const bool aceptar : {true, false}) {
+        SCOPED_TRACE(aceptar);
+        const std::string destino = Ruta(aceptar ? "sub7.kcx" : "nada.kcx");
+        {
+            TFormCopRegVar d(nullptr);
+            d.show();
+            elegirId7();
+            d.findChild<QPushButton*>(QStringLiteral("btnSelDat"))->click();
+            EXPECT_EQ(EstudioActual().NumRegistrosSeleccionados(), 1);
+            Elegir(*d.listboxVar(), {"ID"});
+            d.botoDretaClick();
+            d.editArc()->setText(QString::fromStdString(destino));
+            if (aceptar) {
+                d.btnAceptarClick();
+                EXPECT_EQ(d.result(), QDialog::Accepted);
+            } else {
+                d.reject();
+            }
+        }
+        EXPECT_EQ(EstudioActual().NumRegistrosSeleccionados(), 2);
+        EXPECT_EQ(EstudioActual().CondicionSeleccion, "ID>0");
+        EXPECT_EQ(EstudioActual().DescripcionSeleccion, "Todos con código");
+        if (aceptar) {
+            TEstudi t;
+            ASSERT_TRUE(AbrirFichero(t, destino, true, false));
+            ActivarEstudio(&EstudioActual());
+            EXPECT_EQ(t.NumRegistros(), 1);
+        }
+    }
 }
 
 // The summary table writes the same repeat-last file: "Repetir anterior"

@@ -1,7 +1,10 @@
 // "Recodificar variables" as a person uses it: the painted pair and code
 // grids, the type list, the undefined code's edits; and replayed by the
 // macro interpreter and the history: the same targets and values as by hand.
+#include <QApplication>
 #include <QCheckBox>
+#include <QFocusEvent>
+#include <QKeyEvent>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -90,6 +93,69 @@ TEST_F(RecodVarUi, TheGridsShowThePairsAndCodesAsTypedAndTheTypeListFollowsTheRo
     d.btnAceptarClick();
     EXPECT_EQ(Errores().back(), "Recodificar variables|Debe definir variables a analizar");
     EXPECT_NE(d.result(), QDialog::Accepted);
+}
+
+// Keys as a person types them into the grid, or into its editor once open.
+void Teclear(TRejillaEdicion& g, const QString& texto) {
+    for (const QChar c : texto) {
+        QKeyEvent e(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(g.EditorAbierto() ? static_cast<QWidget*>(g.Editor()) : &g, &e);
+    }
+}
+
+void Tecla(TRejillaEdicion& g, int tecla) {
+    QKeyEvent e(QEvent::KeyPress, tecla, Qt::NoModifier);
+    QApplication::sendEvent(g.EditorAbierto() ? static_cast<QWidget*>(g.Editor()) : &g, &e);
+}
+
+void Dejar(TRejillaEdicion& g, Qt::FocusReason motivo) {
+    QFocusEvent e(QEvent::FocusOut, motivo);
+    QApplication::sendEvent(g.Editor(), &e);
+}
+
+// What is typed stays: leaving the cell for another cell or control, or the
+// accept, stores it; Esc undoes only the cell being edited; the condition the
+// grid proposes is replaced by what is typed.
+TEST_F(RecodVarUi, TypedCellsAreKeptWhenLeftAndEscUndoesOnlyTheCellBeingEdited) {
+    TformRecodVar d(nullptr);
+    d.show();
+    d.listboxVar()->item(0)->setSelected(true);
+    d.btnDerClick();
+    TRejillaEdicion& g = *d.gridCod();
+    g.setCurrentCell(1, 0);
+    Teclear(g, QStringLiteral("Bajo"));
+    ASSERT_TRUE(g.EditorAbierto());
+    Dejar(g, Qt::MouseFocusReason);
+    EXPECT_EQ(TextosCeldas(g)[1], "Bajo||");
+
+    g.setCurrentCell(1, 1);
+    Teclear(g, QStringLiteral("1"));
+    Tecla(g, Qt::Key_Escape);
+    EXPECT_EQ(TextosCeldas(g)[1], "Bajo||");
+    Teclear(g, QStringLiteral("2"));
+    EXPECT_EQ(g.Editor()->text(), QStringLiteral("2"));
+    Tecla(g, Qt::Key_Return);
+    EXPECT_EQ(TextosCeldas(g)[1], "Bajo|2|");
+
+    ASSERT_EQ(g.currentColumn(), 2);
+    ASSERT_TRUE(g.EditorAbierto());
+    EXPECT_EQ(g.Editor()->text(), QStringLiteral("\"?\"=2"));
+    Teclear(g, QStringLiteral("\"?\"<30"));
+    Dejar(g, Qt::TabFocusReason);
+    EXPECT_EQ(TextosCeldas(g)[1], "Bajo|2|\"?\"<30");
+
+    // A row counts once its three cells are filled; the accept takes what
+    // the editor still holds, here the proposed condition.
+    g.setCurrentCell(2, 0);
+    Teclear(g, QStringLiteral("Alto"));
+    Tecla(g, Qt::Key_Tab);
+    Teclear(g, QStringLiteral("3"));
+    Tecla(g, Qt::Key_Tab);
+    d.btnAceptarClick();
+    ASSERT_EQ(d.Recodificacion().Codigos.size(), 2U) << ::testing::PrintToString(TextosCeldas(g));
+    EXPECT_EQ(d.Recodificacion().Codigos[1].nombre, "Alto");
+    EXPECT_EQ(d.Recodificacion().Codigos[1].valor, "3");
+    EXPECT_EQ(d.Recodificacion().Codigos[1].condicion, "\"?\"=3");
 }
 
 TEST_F(RecodVarUi, AMacroAndTheHistoryReplayWhatWasDoneByHand) {
