@@ -1,9 +1,13 @@
 // "Pasar a Excel" of a general table window: the selected block with the
 // fixed rows and columns, without the cells' style prefixes, goes into a new
 // workbook that is saved in the temporary folder and opened for the user.
+#include <QApplication>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+
+#include <algorithm>
 
 #include "../../shell/ui/UiTestSupport.h"
 #include "../../support/EstudioPrueba.h"
@@ -78,6 +82,46 @@ TEST_F(OfficeTablas, PasarAExcelWritesTheSelectedBlockWithItsHeaders) {
     }
     EXPECT_FALSE(celdas.empty());
     EXPECT_EQ(celdas, esperado);
+}
+
+// After Ctrl+A the buttons send the whole table; one cell is refused with the message.
+TEST_F(OfficeTablas, AfterCtrlATheButtonSendsTheWholeTableAndOneCellIsRefused) {
+    EstudioPrueba p;
+    const int x = p.Variable("X", 3);
+    const int g = p.Categorica("G", 2);
+    p.Registros({{"1", "1"}, {"2", "1"}, {"3", "2"}, {"5", "2"}});
+    auto* t = new TTabGenEstFil;
+    ASSERT_TRUE(t->Calcular({g}, {Item(x, {-1}, {2})}, -1, 0, false));
+    TformTablaGenEstFil v(t);
+    std::vector<std::string> abiertos;
+    const AbridorDocumentos anterior = InstalarAbridorDocumentos([&](const std::string& ruta) {
+        abiertos.push_back(ruta);
+        return true;
+    });
+    TRejillaVirtual* grid = v.gridTabla();
+    auto* excel = v.findChild<QPushButton*>(QStringLiteral("btnExcel"));
+    ASSERT_NE(excel, nullptr);
+    grid->SetSeleccion({grid->ColumnasFijas(), grid->FilasFijas(), grid->ColumnasFijas(), grid->FilasFijas()});
+    excel->click();
+    EXPECT_TRUE(abiertos.empty());
+    ASSERT_FALSE(p.Shell().Avisos().empty());
+    EXPECT_EQ(p.Shell().Avisos().back().texto, "Ha de seleccionar un conjunto de celdas");
+    QKeyEvent todo(QEvent::KeyPress, Qt::Key_A, Qt::ControlModifier);
+    QApplication::sendEvent(grid, &todo);
+    excel->click();
+    InstalarAbridorDocumentos(anterior);
+    ASSERT_EQ(abiertos.size(), 1u);
+    bool sinLector = false;
+    const std::string celdas = CeldasLibro(abiertos[0], sinLector);
+    if (sinLector) GTEST_SKIP() << celdas;
+    const RejillaTexto& r = v.Construida().rejilla;
+    int llenas = 0;
+    for (int f = 0; f < r.Filas(); ++f)
+        for (int c = 0; c < r.Columnas(); ++c) {
+            std::string texto(ContenidoCelda(r.Celda(c, f)));
+            llenas += texto.find_first_not_of(' ') != std::string::npos;
+        }
+    EXPECT_EQ(static_cast<int>(std::count(celdas.begin(), celdas.end(), '=')), llenas) << celdas;
 }
 
 }  // namespace
