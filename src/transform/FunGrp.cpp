@@ -129,6 +129,12 @@ private:
     int creadas_ = 0;
 };
 
+bool& PorRegistros() {
+    static bool porRegistros = true;
+    return porRegistros;
+}
+bool EstadisticosPorRegistros() { return PorRegistros(); }
+
 // One run over the groups for the settings, with the contributing records.
 class CalculoGrupos {
 public:
@@ -278,21 +284,65 @@ private:
         if (elegidos.empty()) return;
         std::vector<int> destinos;
         for (const int e : elegidos) destinos.push_back(Crear(kTipoNumerico, Etiqueta(kNombresEstadisticos[e], Var(x).Nombre())));
-        std::vector<std::vector<double>> columnas(elegidos.size(),
-                                                  std::vector<double>(static_cast<std::size_t>(destino_.Filas()), kMarcaVacio));
+        const std::vector<TAcumuladorGrupo> acumuladores =
+            EstadisticosPorRegistros() ? AcumularPorRegistros(x) : AcumularPorGrupos(x);
+        for (std::size_t k = 0; k < elegidos.size(); ++k) {
+            const auto e = static_cast<EstadisticoGrupo>(elegidos[k]);
+            std::vector<double> porGrupo(acumuladores.size());
+            for (std::size_t g = 0; g < acumuladores.size(); ++g) porGrupo[g] = acumuladores[g].Valor(e).value_or(kMarcaVacio);
+            destino_.Escribir(destinos[k], Columna(porGrupo));
+        }
+    }
+
+    // Each group's values in its records' order: the records taken in order,
+    // each adding to its group, read in one pass over the column.
+    std::vector<TAcumuladorGrupo> AcumularPorRegistros(int x) {
         const TEstudi& estudio = EstudioActual();
         std::vector<double> valores(static_cast<std::size_t>(estudio.NumRegistros()));
         estudio.ValoresNumericos(x, 0, estudio.NumRegistros(), valores.data());
+        const std::vector<int>& grupoDe = GrupoDeRegistro();
+        std::vector<TAcumuladorGrupo> acumuladores(static_cast<std::size_t>(grupos_.NumGrupos()));
+        for (std::size_t r = 0; r < grupoDe.size(); ++r)
+            if (grupoDe[r] >= 0 && Aporta(static_cast<int>(r)))
+                acumuladores[static_cast<std::size_t>(grupoDe[r])].Anadir(valores[r]);
+        TformBarPro::Avanzar(grupos_.NumGrupos() / 2);
+        return acumuladores;
+    }
+
+    // The same a group at a time, for the tests to compare with.
+    std::vector<TAcumuladorGrupo> AcumularPorGrupos(int x) {
+        const TEstudi& estudio = EstudioActual();
+        std::vector<TAcumuladorGrupo> acumuladores(static_cast<std::size_t>(grupos_.NumGrupos()));
         for (int g = 0; g < grupos_.NumGrupos(); ++g) {
-            TAcumuladorGrupo acumulador;
             for (const int r : Registros(g))
-                if (Aporta(r)) acumulador.Anadir(valores[static_cast<std::size_t>(r)]);
-            for (std::size_t k = 0; k < elegidos.size(); ++k)
-                destino_.Poner(columnas[k], g,
-                               acumulador.Valor(static_cast<EstadisticoGrupo>(elegidos[k])).value_or(kMarcaVacio));
+                if (Aporta(r)) acumuladores[static_cast<std::size_t>(g)].Anadir(estudio.ValorNumerico(r, x));
             if (g % 2 == 0) TformBarPro::Avanzar();
         }
-        for (std::size_t k = 0; k < elegidos.size(); ++k) destino_.Escribir(destinos[k], columnas[k]);
+        return acumuladores;
+    }
+
+    // The destination column of values per group: a row per group in a new
+    // study, else each record its group's value (blank outside the groups).
+    std::vector<double> Columna(const std::vector<double>& porGrupo) {
+        std::vector<double> columna(static_cast<std::size_t>(destino_.Filas()), kMarcaVacio);
+        if (destino_.Nuevo()) {
+            for (std::size_t g = 0; g < porGrupo.size(); ++g) destino_.Poner(columna, static_cast<int>(g), porGrupo[g]);
+            return columna;
+        }
+        const std::vector<int>& grupoDe = GrupoDeRegistro();
+        for (std::size_t r = 0; r < grupoDe.size() && r < columna.size(); ++r)
+            if (grupoDe[r] >= 0) columna[r] = porGrupo[static_cast<std::size_t>(grupoDe[r])];
+        return columna;
+    }
+
+    // Each record's group, -1 for a record in none; made once.
+    const std::vector<int>& GrupoDeRegistro() {
+        if (grupoDe_.empty()) {
+            grupoDe_.assign(static_cast<std::size_t>(NumRegistros()), -1);
+            for (int g = 0; g < grupos_.NumGrupos(); ++g)
+                for (const int r : Registros(g)) grupoDe_[static_cast<std::size_t>(r)] = g;
+        }
+        return grupoDe_;
     }
 
     const TFunGrp& f_;
@@ -301,6 +351,7 @@ private:
     std::vector<std::uint8_t> aporta_;
     std::string sufijo_;
     std::string grupo_;
+    std::vector<int> grupoDe_;
 };
 
 // The first calculation-group variable with a classification, or -1.
@@ -370,6 +421,8 @@ std::optional<double> TAcumuladorGrupo::Valor(EstadisticoGrupo e) const {
         default: return varianza;
     }
 }
+
+void FijarEstadisticosPorRegistros(bool porRegistros) { PorRegistros() = porRegistros; }
 
 const TDescriptorDialogo& DescriptorFunGrp() {
     static const TDescriptorDialogo d{

@@ -47,6 +47,10 @@ private:
     double cuadrados_ = 0.0;
 };
 
+// For the tests: false accumulates the statistics a group at a time, the
+// way the records-in-order pass must match.
+void FijarEstadisticosPorRegistros(bool porRegistros);
+
 enum class SalidaGrupos { EstudioActual = 0, NuevoEstudio = 1 };
 
 class TFunGrp : public TDialogoMarco {

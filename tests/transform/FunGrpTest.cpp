@@ -1,7 +1,9 @@
 // Computing over groups of records: the settings text, the checks in their
 // order, the statistics against the reference results, identification,
 // order and accumulation, and the new study of one record per group.
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -145,6 +147,37 @@ TEST_F(FunGrp, StatisticsGoToEveryRecordOfTheGroupAndAGroupWithoutValuesGetsEmpt
     EXPECT_EQ(Etiqueta("$VARGRP_1"), "Suma de EDAD Grupo HOGAR");
     EXPECT_EQ(Etiqueta("$VARGRP_5"), "Desv. tip. de EDAD Grupo HOGAR");
     ASSERT_EQ(historico_->Acciones().size(), 1U);
+}
+
+// The records taken in order, each adding to its group, give every group's
+// statistics to the bit as the pass a group at a time, with a condition,
+// marks, blanks, fractions and a record in no group.
+TEST_F(FunGrp, StatisticsByRecordsEqualThoseByGroupsToTheBit) {
+    const int x = Variable("X", 3);
+    Valores(x, {"0,1", "1e10", "0,2", "-3,3", "&", "0,7", "2", "1e-9"});
+    for (const char* condicion : {"", "ZONA=1,2"}) {
+        std::vector<std::vector<std::string>> columnas[2];
+        for (bool porRegistros : {true, false}) {
+            FijarEstadisticosPorRegistros(porRegistros);
+            TFunGrp f = Sobre({"X", "EDAD"});
+            f.Condicion = condicion;
+            for (bool& b : f.Estadisticos) b = true;
+            const int antes = NumVariables();
+            const bool hecho = f.Aceptar();
+            FijarEstadisticosPorRegistros(true);
+            ASSERT_TRUE(hecho) << condicion;
+            for (int v = antes; v < NumVariables(); ++v) {
+                std::vector<std::string> bits;
+                for (int r = 0; r < E().NumRegistros(); ++r) {
+                    const double d = E().ValorNumerico(r, v);
+                    bits.push_back(std::to_string(std::bit_cast<std::uint64_t>(d)));
+                }
+                columnas[porRegistros ? 0 : 1].push_back(bits);
+            }
+        }
+        EXPECT_EQ(columnas[0], columnas[1]) << condicion;
+        EXPECT_EQ(columnas[0].size(), 2u * kNumEstadisticosGrupo) << condicion;
+    }
 }
 
 TEST_F(FunGrp, OrderAndAccumulationCountOnlyTheRecordsThatMeetTheCondition) {
