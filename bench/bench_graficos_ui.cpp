@@ -1,7 +1,8 @@
 // Charts drawn into images: a scatter of 1,000,000 points into 1,000 x 700
 // pixels against a plain loop that maps the same points to pixels and sets
-// them (bound 150 ms, ratio at most 5), and a bar chart of 12 series x 50
-// points redrawn (bound 20 ms).
+// them (bound 150 ms, ratio at most 5), and every gallery of 12 series x 50
+// points redrawn into 800 x 500 pixels (bound 20 ms each, the gallery's name
+// in the label).
 #include <QApplication>
 #include <QImage>
 #include <QPainter>
@@ -15,6 +16,7 @@
 #include "Medianas.h"
 #include "charts/DibujoGrafico.h"
 #include "charts/TChartFXCS.h"
+#include "charts/ui/ChartWidget.h"
 #include "output/ui/LienzoQt.h"
 #include "study/EstudioActual.h"
 #include "study/Workspace.h"
@@ -28,7 +30,7 @@ void Dibujar(const ChartModel& g, QImage& imagen) {
     imagen.fill(Qt::white);
     QPainter p(&imagen);
     LienzoQt lienzo(&p);
-    DibujarGrafico(g, lienzo, {0, 0, kAncho, kAlto});
+    DibujarGrafico(g, lienzo, {0, 0, imagen.width(), imagen.height()});
 }
 
 void BM_DispersionMillonDePuntos(benchmark::State& state) {
@@ -74,22 +76,26 @@ void BM_DispersionMillonDePuntos(benchmark::State& state) {
 }
 BENCHMARK(BM_DispersionMillonDePuntos)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
 
-void BM_Barras12Series50Puntos(benchmark::State& state) {
+void BM_Galeria12Series50Puntos(benchmark::State& state) {
     ScopedWorkspace ws;
     CrearEstudio();
     TChartFXCS g;
+    g.Gallery = static_cast<int>(state.range(0));
     g.OpenDataEx(kCanalValores, 12, 50);
     for (int s = 0; s < 12; ++s) {
         g.FijarLeyendaSerie(s, "Serie " + std::to_string(s + 1));
-        for (int p = 0; p < 50; ++p) g.FijarValor(s, p, (s * 50 + p) % 37 + 1);
+        for (int p = 0; p < 50; ++p) g.FijarValor(s, p, (s * 50 + p) % 37 + 1 + std::sin(p * 0.3) * 5);
     }
     for (int p = 0; p < 50; ++p) g.FijarLeyendaPunto(p, "Punto " + std::to_string(p + 1));
     g.Leyendas[0].visible = true;
     g.Grid = 3;
-    QImage imagen(kAncho, kAlto, QImage::Format_RGB32);
+    QImage imagen(800, 500, QImage::Format_RGB32);
+    state.SetLabel(NombreGaleria(g.Gallery).toStdString());
     medianas::ContraLimite(state, {nullptr, [&] { Dibujar(g, imagen); }}, 20);
 }
-BENCHMARK(BM_Barras12Series50Puntos)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_Galeria12Series50Puntos)->Unit(benchmark::kMillisecond)->UseManualTime()->Iterations(1)->Apply([](benchmark::internal::Benchmark* b) {
+    for (int galeria : GaleriasGrafico()) b->Arg(galeria);
+});
 
 }  // namespace
 

@@ -5,14 +5,14 @@
 #include <cmath>
 #include <limits>
 
+#include "charts/PaletaGrafico.h"
+#include "study/Propietats.h"
+
 namespace {
 
 constexpr double kVacio = std::numeric_limits<double>::quiet_NaN();
 // Per-series settings may be given before the data; beyond this they are refused.
 constexpr int kMaxAjustesSerie = 4096;
-// The program's first series colours.
-constexpr std::array<std::int32_t, kNumColoresGrafico> kColoresIniciales = {
-    7328767, 65535, 4259584, 8421376, 255, 16776960, 8388863, 33023, 8388736, 128, 16711680, 0};
 
 bool Igual(double a, double b) { return (std::isnan(a) && std::isnan(b)) || a == b; }
 
@@ -47,7 +47,7 @@ bool EjeGrafico::operator==(const EjeGrafico& o) const {
     return decimales == o.decimales && Igual(minimo, o.minimo) && Igual(maximo, o.maximo) && Igual(paso, o.paso);
 }
 
-ChartModel::ChartModel() : Colores(kColoresIniciales) {
+ChartModel::ChartModel() : Colores(kColoresSeriePorDefecto) {
     Leyendas[0].posicion = 515;
     Leyendas[1].posicion = 258;
 }
@@ -162,6 +162,7 @@ bool ChartModel::FijarMarcaSerie(int serie, int marca) {
 std::int32_t ChartModel::ColorSerie(int serie) const {
     if (serie >= 0 && static_cast<std::size_t>(serie) < colorSerie_.size() && colorSerie_[static_cast<std::size_t>(serie)] >= 0)
         return colorSerie_[static_cast<std::size_t>(serie)];
+    if ((Ordinales & kOrdinalSeries) && serie >= 0 && serie < series_) return ColorOrdinal(serie, series_);
     return Colores[static_cast<std::size_t>(std::max(serie, 0)) % kNumColoresGrafico];
 }
 
@@ -170,6 +171,22 @@ bool ChartModel::FijarColorSerie(int serie, std::int32_t color) {
     if (static_cast<std::size_t>(serie) >= colorSerie_.size()) colorSerie_.resize(static_cast<std::size_t>(serie) + 1, -1);
     colorSerie_[static_cast<std::size_t>(serie)] = color;
     return true;
+}
+
+std::int32_t ChartModel::ColorPunto(int punto) const {
+    if ((Ordinales & kOrdinalPuntos) && punto >= 0 && punto < puntos_) return ColorOrdinal(punto, puntos_);
+    return Colores[static_cast<std::size_t>(std::max(punto, 0)) % kNumColoresGrafico];
+}
+
+void ChartModel::FijarColor(int i, std::int32_t color) {
+    const bool puntos = Gallery == kGalTarta || Gallery == kGalDonut;
+    const int bit = puntos ? kOrdinalPuntos : kOrdinalSeries;
+    if (Ordinales & bit) {
+        const int n = std::min(puntos ? puntos_ : series_, static_cast<int>(kNumColoresGrafico));
+        for (int k = 0; k < n; ++k) Colores[static_cast<std::size_t>(k)] = puntos ? ColorPunto(k) : ColorSerie(k);
+        Ordinales &= ~bit;
+    }
+    Colores[static_cast<std::size_t>(std::max(i, 0)) % kNumColoresGrafico] = color;
 }
 
 int ChartModel::TramaSerie(int serie) const {
@@ -181,7 +198,7 @@ bool ChartModel::operator==(const ChartModel& o) const {
            MarkerSize == o.MarkerSize && TypeMask == o.TypeMask && Style == o.Style && Grid == o.Grid &&
            SerLegBox == o.SerLegBox && LegendBox == o.LegendBox && RGBBk == o.RGBBk && Colores == o.Colores &&
            Tramas == o.Tramas && Titulos == o.Titulos && Fuentes == o.Fuentes && Ejes == o.Ejes &&
-           Leyendas == o.Leyendas && series_ == o.series_ && puntos_ == o.puntos_ && hayX_ == o.hayX_ &&
+           Leyendas == o.Leyendas && Ordinales == o.Ordinales && series_ == o.series_ && puntos_ == o.puntos_ && hayX_ == o.hayX_ &&
            IgualesVectores(valores_, o.valores_) && IgualesVectores(valoresX_, o.valoresX_) &&
            leyendasSerie_ == o.leyendasSerie_ && leyendasPunto_ == o.leyendasPunto_ &&
            galeriaSerie_ == o.galeriaSerie_ && marcaSerie_ == o.marcaSerie_ && colorSerie_ == o.colorSerie_;

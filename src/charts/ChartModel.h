@@ -67,6 +67,8 @@ const std::vector<int>& GaleriasGrafico();
 bool EsGaleria(int codigo);
 
 inline constexpr std::size_t kNumColoresGrafico = 12;
+inline constexpr int kOrdinalSeries = 1;
+inline constexpr int kOrdinalPuntos = 2;
 inline constexpr std::size_t kNumFuentesGrafico = 10;
 
 class ChartModel {
@@ -109,11 +111,17 @@ public:
     bool FijarGaleriaSerie(int serie, int galeria);
     bool FijarMarcaSerie(int serie, int marca);
     // Colour and pattern of a series: its own colour when it was given one,
-    // else from the tables by its index modulo 12.
+    // else along the ordinal ramp while the series are the answers of a
+    // scale, else from the tables by its index modulo 12; a point's colour
+    // (the slices of pies) by the ramp or the tables likewise.
     std::int32_t ColorSerie(int serie) const;
     bool FijarColorSerie(int serie, std::int32_t color);
     // The series' own colours; -1 where a series takes the table's.
     const std::vector<std::int32_t>& ColoresSeries() const { return colorSerie_; }
+    std::int32_t ColorPunto(int punto) const;
+    // A colour dropped on series (or, in pies, point) i: an ordinal ramp in
+    // force goes into the colour table first, so the other colours stay.
+    void FijarColor(int i, std::int32_t color);
     const std::vector<int>& GaleriasSeries() const { return galeriaSerie_; }
     const std::vector<int>& MarcasSeries() const { return marcaSerie_; }
     int TramaSerie(int serie) const;
@@ -141,6 +149,9 @@ public:
     std::array<FuenteGrafico, kNumFuentesGrafico> Fuentes{};
     std::array<EjeGrafico, 3> Ejes{};
     std::array<CuadroLeyenda, 2> Leyendas{};
+    // kOrdinalSeries and kOrdinalPuntos: the series (the points) are the
+    // ordered answers of a scale, coloured along the ordinal ramp.
+    int Ordinales = 0;
 
 private:
     bool Dentro(int serie, int punto) const;

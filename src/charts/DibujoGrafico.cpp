@@ -5,64 +5,14 @@
 
 #include "charts/ConfiguracionGrafico.h"
 #include "charts/DibujoGraficoInterno.h"
+#include "charts/LeyendasGrafico.h"
+#include "charts/PaletaGrafico.h"
 #include "output/RejillaEspecial.h"
 #include "platform/NumberFormat.h"
+#include "shell/Traduccion.h"
 #include "study/Workspace.h"
 
 namespace dibujo {
-
-namespace {
-
-constexpr int kMaxMarcas = 200;
-
-double PasoBonito(double bruto) {
-    const double p = std::pow(10.0, std::floor(std::log10(bruto)));
-    const double f = bruto / p;
-    return (f <= 1 ? 1 : f <= 2 ? 2 : f <= 5 ? 5 : 10) * p;
-}
-
-}  // namespace
-
-std::vector<double> Escala::Marcas() const {
-    std::vector<double> v;
-    if (!(paso > 0) || !std::isfinite(paso)) return v;
-    const double primero = std::ceil(minimo / paso - 1e-9) * paso;
-    for (int i = 0; i <= kMaxMarcas; ++i) {
-        const double x = primero + i * paso;
-        if (x > maximo + paso * 1e-9) break;
-        v.push_back(std::fabs(x) < paso * 1e-9 ? 0.0 : x);
-    }
-    return v;
-}
-
-Escala EscalaEje(const EjeGrafico& eje, double dmin, double dmax, bool incluirCero, int marcas) {
-    Escala e;
-    e.decimales = std::clamp(eje.decimales, 0, 15);
-    if (!std::isfinite(dmin) || !std::isfinite(dmax)) dmin = dmax = 0;
-    if (incluirCero) {
-        dmin = std::min(dmin, 0.0);
-        dmax = std::max(dmax, 0.0);
-    }
-    const bool minFijo = std::isfinite(eje.minimo);
-    const bool maxFijo = std::isfinite(eje.maximo);
-    double lo = minFijo ? eje.minimo : dmin;
-    double hi = maxFijo ? eje.maximo : dmax;
-    if (!(hi > lo)) {
-        const double v = minFijo ? lo : hi;
-        lo = v - 0.5;
-        hi = v + 0.5;
-    }
-    marcas = std::max(marcas, 2);
-    double paso = PasoBonito((hi - lo) / marcas);
-    if (std::isfinite(eje.paso) && eje.paso > 0 && (hi - lo) / eje.paso <= kMaxMarcas) paso = eje.paso;
-    if (!minFijo) lo = std::floor(lo / paso + 1e-9) * paso;
-    if (!maxFijo) hi = std::ceil(hi / paso - 1e-9) * paso;
-    if (!(hi > lo)) hi = lo + paso;
-    e.minimo = lo;
-    e.maximo = hi;
-    e.paso = paso;
-    return e;
-}
 
 int Contexto::Px(double screenPixels) const { return std::max(1, Redondear(screenPixels * u)); }
 
@@ -84,9 +34,26 @@ void UsarFuente(const Contexto& c, int elemento, std::int32_t color) {
 
 std::string TextoNumero(double v, int decimales) { return numfmt::FormatFixed(v, decimales, CurrentWorkspace().Regional.decimal); }
 
+std::string Ajustado(const Contexto& c, const std::string& texto, int ancho) {
+    if (c.l.AnchoTexto(texto) <= ancho) return texto;
+    std::string corto = texto;
+    while (!corto.empty()) {
+        // Drop the last UTF-8 character: its continuation bytes, then its lead byte.
+        while (!corto.empty() && (static_cast<unsigned char>(corto.back()) & 0xC0) == 0x80) corto.pop_back();
+        if (!corto.empty()) corto.pop_back();
+        if (c.l.AnchoTexto(corto + "…") <= ancho) return corto + "…";
+    }
+    return {};
+}
+
 void EstiloSerie(const Contexto& c, int s) {
     c.l.Pluma({0, 1, TrazoLinea::Continuo});
     c.l.Relleno({c.g.ColorSerie(s), c.g.TramaSerie(s), 0xFFFFFF, false});
+}
+
+void EstiloPunto(const Contexto& c, int p) {
+    c.l.Pluma({0, 1, TrazoLinea::Continuo});
+    c.l.Relleno({c.g.ColorPunto(p), c.g.TramaSerie(p), 0xFFFFFF, false});
 }
 
 std::int32_t Oscurecer(std::int32_t color, double factor) {
@@ -102,102 +69,95 @@ RectanguloLienzo Rect(double x1, double y1, double x2, double y2) {
     return {Redondear(std::min(x1, x2)), Redondear(std::min(y1, y2)), Redondear(std::max(x1, x2)), Redondear(std::max(y1, y2))};
 }
 
+bool ColoreaPuntos(int galeria) { return galeria == kGalTarta || galeria == kGalDonut; }
+
+bool EsMalla(int galeria) { return galeria == kGalSuperficie || galeria == kGalContorno; }
+
+std::int32_t ColorAcumulado(const ChartModel& g) {
+    constexpr std::int32_t kCasiNegro = 0x202020;
+    constexpr std::int32_t kRojo = 0x2020D0;
+    return ContrasteColores(g.ColorSerie(0), kCasiNegro) < 2.5 ? kRojo : kCasiNegro;
+}
+
+std::vector<std::string> AvisosGrafico(const ChartModel& g) {
+    std::vector<std::string> avisos;
+    bool alguno = false;
+    for (int s = 0; s < g.NSeries() && !alguno; ++s)
+        for (int j = 0; j < g.NValues() && !alguno; ++j) alguno = ValorDibujable(g.Valor(s, j));
+    if (!alguno) {
+        if (g.NSeries() > 0 && g.NValues() > 0) avisos.push_back(Traducir("No hay valores que representar"));
+        return avisos;
+    }
+    if (!ColoreaPuntos(g.Gallery)) return avisos;
+    std::string negativos;
+    std::string vacias;
+    for (int s = 0; s < g.NSeries(); ++s) {
+        double total = 0;
+        for (int j = 0; j < g.NValues(); ++j) {
+            const double v = g.Valor(s, j);
+            if (!ValorDibujable(v)) continue;
+            if (v > 0) total += v;
+            if (v >= 0) continue;
+            if (!negativos.empty()) negativos += "; ";
+            negativos += g.NSeries() > 1 ? g.LeyendaSerie(s) + " - " + g.LeyendaPunto(j) : g.LeyendaPunto(j);
+        }
+        if (total > 0) continue;
+        if (!vacias.empty()) vacias += "; ";
+        vacias += g.LeyendaSerie(s);
+    }
+    if (!negativos.empty()) avisos.push_back(Traducir("Valores negativos no representados:") + " " + negativos);
+    if (!vacias.empty()) avisos.push_back(Traducir("Series sin valores positivos:") + " " + vacias);
+    return avisos;
+}
+
 }  // namespace dibujo
 
 namespace {
 
 using namespace dibujo;
 
-bool EsCircular(int galeria) { return galeria == kGalTarta || galeria == kGalDonut; }
-
-// One entry of a legend box: a colour mark (unless -1) and a text.
-struct Entrada {
-    std::string texto;
-    int indice = 0;
-    bool marca = true;
-};
-
-std::vector<Entrada> EntradasCuadro(const ChartModel& g, int cuadro) {
-    std::vector<Entrada> e;
-    if (cuadro == 0) {
-        const int n = EsCircular(g.Gallery) ? std::min(g.NSeries(), 1) : g.NSeries();
-        for (int s = 0; s < n; ++s) e.push_back({g.LeyendaSerie(s), s, !EsCircular(g.Gallery)});
-    } else {
-        for (int p = 0; p < g.NValues(); ++p) e.push_back({g.LeyendaPunto(p), p, EsCircular(g.Gallery)});
-    }
-    return e;
-}
-
-// Draws a legend box at its side of r and takes its room out of r.
-void DibujarCuadro(const Contexto& c, int cuadro, RectanguloLienzo& r) {
-    const CuadroLeyenda& caja = c.g.Leyendas[static_cast<std::size_t>(cuadro)];
-    const std::vector<Entrada> entradas = EntradasCuadro(c.g, cuadro);
-    if (entradas.empty()) return;
-    UsarFuente(c, 7, 0);
-    const int alto = c.l.AltoTexto();
-    const int marca = alto * 2 / 3;
-    const int hueco = c.Px(4);
-    int anchoMax = 0;
-    for (const Entrada& e : entradas) anchoMax = std::max(anchoMax, c.l.AnchoTexto(e.texto));
-    const int anchoEntrada = anchoMax + marca + 3 * hueco;
-    const int lado = caja.posicion & 0xFF;
-    const int ancho = r.derecha - r.izquierda;
-    const int altoR = r.abajo - r.arriba;
-    const bool horizontal = lado == 0 || lado == 3;
-    const int porFila = horizontal ? std::clamp((ancho - 2 * hueco) / std::max(anchoEntrada, 1), 1, static_cast<int>(entradas.size())) : 1;
-    const int filas = (static_cast<int>(entradas.size()) + porFila - 1) / porFila;
-    const int anchoCaja = std::min(ancho, horizontal ? porFila * anchoEntrada + 2 * hueco : anchoEntrada + 2 * hueco);
-    const int altoCaja = std::min(altoR, filas * (alto + hueco) + hueco);
-    RectanguloLienzo caj;
-    switch (lado) {
-        case 0: caj = {r.izquierda + (ancho - anchoCaja) / 2, r.arriba, 0, r.arriba + altoCaja}; r.arriba += altoCaja + hueco; break;
-        case 3: caj = {r.izquierda + (ancho - anchoCaja) / 2, r.abajo - altoCaja, 0, r.abajo}; r.abajo -= altoCaja + hueco; break;
-        case 1: caj = {r.izquierda, r.arriba + (altoR - altoCaja) / 2, r.izquierda + anchoCaja, 0}; r.izquierda += anchoCaja + hueco; break;
-        case 4: caj = {r.derecha - anchoCaja, r.arriba, r.derecha, r.arriba + altoCaja}; break;
-        case 5: caj = {r.izquierda, r.abajo - altoCaja, r.izquierda + anchoCaja, r.abajo}; break;
-        default: caj = {r.derecha - anchoCaja, r.arriba + (altoR - altoCaja) / 2, r.derecha, 0}; r.derecha -= anchoCaja + hueco; break;
-    }
-    if (horizontal) caj.derecha = caj.izquierda + anchoCaja;
-    else if (lado == 1 || lado == 2 || lado > 5) caj.abajo = caj.arriba + altoCaja;
-    c.l.Pluma({0, 1, TrazoLinea::Continuo});
-    c.l.Relleno({caja.fondo, 0, 0xFFFFFF, false});
-    c.l.Caja(caj);
-    UsarFuente(c, 7, 0);
-    for (std::size_t i = 0; i < entradas.size(); ++i) {
-        const int fila = static_cast<int>(i) / porFila;
-        const int col = static_cast<int>(i) % porFila;
-        const int x = caj.izquierda + hueco + col * anchoEntrada;
-        const int y = caj.arriba + hueco + fila * (alto + hueco);
-        if (y + alto > caj.abajo) break;
-        const RectanguloLienzo m{x, y + (alto - marca) / 2, x + marca, y + (alto - marca) / 2 + marca};
-        if (entradas[i].marca) {
-            EstiloSerie(c, entradas[i].indice);
-            c.l.Caja(m);
-        }
-        c.l.Texto({x + marca + hueco, y, x + anchoEntrada, y + alto}, entradas[i].texto, 0, true);
-        if (cuadro == 0 || EsCircular(c.g.Gallery)) c.Zona({x, y, x + anchoEntrada, y + alto}, entradas[i].indice);
-    }
-}
-
-// Draws title t at its side of r and takes its room out of r.
-void DibujarTitulo(const Contexto& c, int t, RectanguloLienzo& r) {
+// Draws title t at side lado (0 left, 1 right, 2 top, 3 bottom) of r and takes its room out of r.
+void DibujarTitulo(const Contexto& c, int t, int lado, RectanguloLienzo& r) {
     const TituloGrafico& titulo = c.g.Titulos[static_cast<std::size_t>(t)];
     if (titulo.texto.empty()) return;
     UsarFuente(c, t, titulo.color);
     const int alto = c.l.AltoTexto();
-    const int ancho = c.l.AnchoTexto(titulo.texto);
     const int hueco = c.Px(3);
-    switch (t) {
-        case 2: c.l.Texto({r.izquierda, r.arriba, r.derecha, r.arriba + alto}, titulo.texto, 1, true); r.arriba += alto + hueco; break;
-        case 3: c.l.Texto({r.izquierda, r.abajo - alto, r.derecha, r.abajo}, titulo.texto, 1, true); r.abajo -= alto + hueco; break;
+    const bool vertical = lado == 0 || lado == 1;
+    const std::string texto = Ajustado(c, titulo.texto, vertical ? r.abajo - r.arriba : r.derecha - r.izquierda);
+    const int ancho = c.l.AnchoTexto(texto);
+    switch (lado) {
+        case 2: c.l.Texto({r.izquierda, r.arriba, r.derecha, r.arriba + alto}, texto, 1, true); r.arriba += alto + hueco; break;
+        case 3: c.l.Texto({r.izquierda, r.abajo - alto, r.derecha, r.abajo}, texto, 1, true); r.abajo -= alto + hueco; break;
         case 0:
-            c.l.TextoGirado(r.izquierda, (r.arriba + r.abajo + ancho) / 2, titulo.texto, 90);
+            c.l.TextoGirado(r.izquierda, (r.arriba + r.abajo + ancho) / 2, texto, 90);
             r.izquierda += alto + hueco;
             break;
         default:
-            c.l.TextoGirado(r.derecha, (r.arriba + r.abajo - ancho) / 2, titulo.texto, -90);
+            c.l.TextoGirado(r.derecha, (r.arriba + r.abajo - ancho) / 2, texto, -90);
             r.derecha -= alto + hueco;
             break;
+    }
+}
+
+// The notices in lines at the bottom of r, whose room they take.
+void DibujarAvisos(const Contexto& c, const std::vector<std::string>& avisos, RectanguloLienzo& r) {
+    UsarFuente(c, 7, 0x000080);
+    const int alto = c.l.AltoTexto();
+    for (auto it = avisos.rbegin(); it != avisos.rend() && r.abajo - r.arriba > 3 * alto; ++it) {
+        c.l.Texto({r.izquierda, r.abajo - alto, r.derecha, r.abajo}, Ajustado(c, *it, r.derecha - r.izquierda), 0, true);
+        r.abajo -= alto + c.Px(2);
+    }
+}
+
+RectanguloLienzo DibujarGaleria(const Contexto& c, const RectanguloLienzo& r) {
+    switch (c.g.Gallery) {
+        case kGalTarta:
+        case kGalDonut: return DibujarCircular(c, r);
+        case kGalPolar: return DibujarPolar(c, r);
+        case kGalSuperficie:
+        case kGalContorno: return DibujarMalla(c, r);
+        default: return DibujarCartesiano(c, r);
     }
 }
 
@@ -211,19 +171,25 @@ void DibujarGrafico(const ChartModel& g, LienzoGrafico& lienzo, const Rectangulo
     if (g.Border) lienzo.Contorno(r, 0);
     const int margen = c.Px(6);
     RectanguloLienzo resto{r.izquierda + margen, r.arriba + margen, r.derecha - margen, r.abajo - margen};
-    for (int t : {2, 3, 0, 1}) DibujarTitulo(c, t, resto);
-    if (g.Leyendas[0].visible && g.SerLegBox) DibujarCuadro(c, 0, resto);
-    if (g.Leyendas[1].visible && g.LegendBox) DibujarCuadro(c, 1, resto);
-    if (resto.derecha - resto.izquierda > 4 && resto.abajo - resto.arriba > 4 && g.NSeries() > 0 && g.NValues() > 0) {
-        switch (g.Gallery) {
-            case kGalTarta:
-            case kGalDonut: DibujarCircular(c, resto); break;
-            case kGalPolar: DibujarPolar(c, resto); break;
-            case kGalSuperficie:
-            case kGalContorno: DibujarMalla(c, resto); break;
-            default: DibujarCartesiano(c, resto); break;
-        }
+    // Horizontal bars run their values along the bottom, their categories down the left.
+    const bool tumbado = g.Gallery == kGalBarrasHorizontales;
+    DibujarTitulo(c, 2, 2, resto);
+    DibujarTitulo(c, tumbado ? 0 : 3, 3, resto);
+    DibujarTitulo(c, tumbado ? 3 : 0, 0, resto);
+    DibujarTitulo(c, 1, 1, resto);
+    std::vector<CuadroColocado> cuadros;
+    for (int k = 0; k < 2; ++k) {
+        const bool visible = g.Leyendas[static_cast<std::size_t>(k)].visible && (k == 0 ? g.SerLegBox : g.LegendBox);
+        CuadroColocado cuadro;
+        if (visible && ColocarCuadro(c, k, resto, cuadro)) cuadros.push_back(std::move(cuadro));
     }
+    DibujarAvisos(c, AvisosGrafico(g), resto);
+    RectanguloLienzo marco = resto;
+    if (resto.derecha - resto.izquierda > 4 && resto.abajo - resto.arriba > 4 && g.NSeries() > 0 && g.NValues() > 0) {
+        marco = DibujarGaleria(c, resto);
+        lienzo.Recortar(r);
+    }
+    for (CuadroColocado& cuadro : cuadros) PintarCuadro(c, cuadro, marco);
     lienzo.QuitarRecorte();
 }
 

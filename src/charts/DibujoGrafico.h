@@ -1,9 +1,11 @@
 #pragma once
 // Draws a chart into a rectangle of a chart canvas: the background, the four
-// titles, the two legend boxes at their position codes and the plot of the
-// gallery with its axes, ticks ("nice" steps of 1, 2 or 5 x 10^k), grid lines,
-// series colours and patterns, 3D as an offset depth. Nothing is drawn
-// outside the rectangle, and nothing at all for an empty one.
+// titles, the plot of the gallery with its axes, ticks ("nice" steps of 1, 2
+// or 5 x 10^k whose labels read apart), grid lines, series colours and
+// patterns, 3D as an offset depth, then the legend boxes over everything
+// (docked at their side, or floating in a corner of the plot) and, under the
+// plot, notices of what the chart left out. Nothing is drawn outside the
+// rectangle, and nothing at all for an empty one.
 #include <vector>
 
 #include "charts/ChartModel.h"

@@ -9,9 +9,10 @@
 #include "charts/RellenoGrafico.h"
 #include "charts/TChartFXCS.h"
 #include "model/SpecialValues.h"
-#include "model/TypeCodes.h"
 #include "model/StatFormulas.h"
 #include "model/StringUtils.h"
+#include "model/TypeCodes.h"
+#include "model/VariablesGeneradas.h"
 #include "shell/Traduccion.h"
 #include "study/ProgramSettings.h"
 #include "tabulation/Tabulacion.h"
@@ -49,6 +50,11 @@ bool Coincide(const TDefCabTab& c, const EntradaGraficoTabla& e) {
            (!EsEstadisticoComparado(e.tipo) || c.BloqueParejo == e.otroBloque);
 }
 
+// The codes of a block of an ordinal variable are the answers of a scale.
+int Ordinal(const TDefCabTabVar* b, int bit) {
+    return b && b->RegVariable && b->RegVariable->TipoVar == TvariableNumOrd::kTipoCodigo ? bit : 0;
+}
+
 int PrimeraFila(const TDefCabTabVar* b) { return b ? b->PrimeraCelda : 0; }
 
 // The column of a column block's own base cell, the base of its row percentages.
@@ -72,6 +78,7 @@ Relleno Cruce(TTabulacion& t, const EntradaGraficoTabla& e, VistaFrecuencias vis
     const auto columnas = CodigosVisibles(bc);
     r.series = Etiquetas(t, bf, filas);
     r.puntos = Etiquetas(t, bc, columnas);
+    r.ordinales = Ordinal(bf, kOrdinalSeries) | Ordinal(bc, kOrdinalPuntos);
     r.Dimensionar();
     const int baseFila = PrimeraFila(bf);
     const int baseColumna = ColumnaBase(*bc);
@@ -118,6 +125,7 @@ Relleno MarginalFrecuencias(TTabulacion& t, const EntradaGraficoTabla& e, bool a
     const auto filas = CodigosVisibles(bf);
     r.series = {Traducir("Marginal")};
     r.puntos = Etiquetas(t, bf, filas);
+    r.ordinales = Ordinal(bf, kOrdinalPuntos);
     r.Dimensionar();
     const double base = t.Valor(0, PrimeraFila(bf));
     for (std::size_t p = 0; p < filas.size(); ++p) {
@@ -134,6 +142,7 @@ Relleno EstadisticoFilas(TTabulacion& t, const EntradaGraficoTabla& e, bool abso
     if (!bc) return r;
     const auto columnas = CodigosVisibles(bc);
     r.puntos = Etiquetas(t, bc, columnas);
+    r.ordinales = Ordinal(bc, kOrdinalPuntos);
     // The first matching cell of each row block under the entry's base.
     std::vector<int> filas;
     for (int b = 0; b < t.NumBloquesFil(); ++b) {
@@ -164,6 +173,7 @@ Relleno EstadisticoColumnas(TTabulacion& t, const EntradaGraficoTabla& e, bool a
     if (!bf) return r;
     const auto filas = CodigosVisibles(bf);
     r.puntos = Etiquetas(t, bf, filas);
+    r.ordinales = Ordinal(bf, kOrdinalPuntos);
     std::vector<int> columnas;
     for (int b = 0; b < t.NumBloquesCol(); ++b) {
         const TDefCabTabVar* bc = t.BloqueCol(b);

@@ -1,12 +1,14 @@
-// The galleries without a value axis along a side: pie and doughnut (series
-// 0, one slice per point), polar (a spoke per point, a closed line per
-// series) and the surface and contour galleries, drawn as a grid of cells
-// shaded by value (points across, series upwards).
+// The galleries without a value axis along a side: pie and doughnut (one
+// pie per series side by side, titled by the series when there are several,
+// a slice per point labelled with its value) and polar (a spoke per point,
+// a closed line per series). Slices of values that are not positive are
+// left out; the chart's notices name the negative ones.
 #include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "charts/DibujoGraficoInterno.h"
+#include "charts/PaletaGrafico.h"
 
 namespace dibujo {
 
@@ -21,36 +23,78 @@ RectanguloLienzo Cuadrado(const RectanguloLienzo& r, int margen) {
     return {x, y, x + lado, y + lado};
 }
 
-std::int32_t Mezcla(std::int32_t a, std::int32_t b, double t) {
-    const std::uint32_t x = ColorRgb(a);
-    const std::uint32_t y = ColorRgb(b);
-    const auto canal = [&](int d) {
-        const double v = ((x >> d) & 0xFF) * (1 - t) + ((y >> d) & 0xFF) * t;
-        return static_cast<std::uint32_t>(std::lround(std::clamp(v, 0.0, 255.0)));
-    };
-    return static_cast<std::int32_t>(canal(16) | (canal(8) << 8) | (canal(0) << 16));
+// The columns of the grid of n pies in r that give the largest pies.
+int ColumnasTartas(int n, const RectanguloLienzo& r, int altoTitulo) {
+    int mejor = 1;
+    double lado = -1;
+    for (int columnas = 1; columnas <= n; ++columnas) {
+        const int filas = (n + columnas - 1) / columnas;
+        const double l = std::min(static_cast<double>(r.derecha - r.izquierda) / columnas,
+                                  static_cast<double>(r.abajo - r.arriba) / filas - altoTitulo);
+        if (l > lado) {
+            lado = l;
+            mejor = columnas;
+        }
+    }
+    return mejor;
 }
 
-}  // namespace
+// The value of each slice at its middle: inside the slice when it fits, in
+// white or black as reads better on the slice, else just outside the rim.
+void RotularPorciones(const Contexto& c, const RectanguloLienzo& caja, int s, double total) {
+    const ChartModel& g = c.g;
+    const double radio = (caja.derecha - caja.izquierda) / 2.0;
+    const double cx = (caja.izquierda + caja.derecha) / 2.0;
+    const double cy = (caja.arriba + caja.abajo) / 2.0;
+    const double dentro = radio * (g.Gallery == kGalDonut ? 0.75 : 0.62);
+    const int decimales = std::clamp(g.Ejes[0].decimales, 0, 15);
+    UsarFuente(c, 8, 0);
+    const int alto = c.l.AltoTexto();
+    double angulo = 90;
+    for (int j = 0; j < g.NValues(); ++j) {
+        const double v = g.Valor(s, j);
+        if (!ValorDibujable(v) || v <= 0) continue;
+        const double barrido = v / total * 360.0;
+        const double medio = (angulo - barrido / 2) * kPi / 180;
+        angulo -= barrido;
+        const std::string t = TextoNumero(v, decimales);
+        const int ancho = c.l.AnchoTexto(t);
+        const double cuerda = 2 * dentro * std::sin(std::min(barrido, 180.0) * kPi / 360);
+        const bool cabe = cuerda >= ancho + c.Px(2) && cuerda >= alto && radio - dentro >= alto / 2.0;
+        const double rr = cabe ? dentro : radio + c.Px(3) + alto / 2.0;
+        const int x = Redondear(cx + rr * std::cos(medio));
+        const int y = Redondear(cy - rr * std::sin(medio));
+        const bool blanco = cabe && ContrasteColores(g.ColorPunto(j), 0xFFFFFF) >= ContrasteColores(g.ColorPunto(j), 0);
+        UsarFuente(c, 8, blanco ? 0xFFFFFF : 0);
+        const int izquierda = cabe ? x - ancho / 2 : std::cos(medio) >= 0 ? x - alto / 2 : x - ancho + alto / 2;
+        c.l.TextoEn(izquierda, y - alto / 2, t);
+        c.Zona({x - c.Px(6), y - c.Px(6), x + c.Px(6), y + c.Px(6)}, j);
+    }
+}
 
-void DibujarCircular(const Contexto& c, const RectanguloLienzo& r) {
+void Tarta(const Contexto& c, RectanguloLienzo caja, int s) {
     const ChartModel& g = c.g;
     double total = 0;
     for (int j = 0; j < g.NValues(); ++j)
-        if (ValorDibujable(g.Valor(0, j)) && g.Valor(0, j) > 0) total += g.Valor(0, j);
-    if (!(total > 0)) return;
-    RectanguloLienzo caja = Cuadrado(r, c.Px(4));
+        if (ValorDibujable(g.Valor(s, j)) && g.Valor(s, j) > 0) total += g.Valor(s, j);
+    if (!(total > 0)) {
+        // An empty pie keeps its place; the notices say why.
+        c.l.Pluma({0x808080, 1, TrazoLinea::Rayas});
+        c.l.Relleno({0xFFFFFF, 0, 0xFFFFFF, true});
+        c.l.Elipse(caja);
+        return;
+    }
     const int prof = g.Chart3D ? std::max(2, (caja.abajo - caja.arriba) / 10) : 0;
     caja.abajo -= prof;
     caja.derecha -= prof;
     for (int capa = prof; capa >= 0; capa -= std::max(1, prof)) {
         double angulo = 90;
         for (int j = 0; j < g.NValues(); ++j) {
-            const double v = g.Valor(0, j);
+            const double v = g.Valor(s, j);
             if (!ValorDibujable(v) || v <= 0) continue;
             const double barrido = v / total * 360.0;
-            EstiloSerie(c, j);
-            if (capa > 0) c.l.Relleno({Oscurecer(g.ColorSerie(j), 0.6), 0, 0xFFFFFF, false});
+            EstiloPunto(c, j);
+            if (capa > 0) c.l.Relleno({Oscurecer(g.ColorPunto(j), 0.6), 0, 0xFFFFFF, false});
             c.l.Sector({caja.izquierda, caja.arriba + capa, caja.derecha, caja.abajo + capa}, angulo, -barrido);
             angulo -= barrido;
         }
@@ -63,9 +107,38 @@ void DibujarCircular(const Contexto& c, const RectanguloLienzo& r) {
         c.l.Relleno({g.RGBBk, 0, 0xFFFFFF, false});
         c.l.Elipse({caja.izquierda + w, caja.arriba + h, caja.derecha - w, caja.abajo - h});
     }
+    RotularPorciones(c, caja, s, total);
 }
 
-void DibujarPolar(const Contexto& c, const RectanguloLienzo& r) {
+}  // namespace
+
+RectanguloLienzo DibujarCircular(const Contexto& c, const RectanguloLienzo& r) {
+    const ChartModel& g = c.g;
+    const int n = g.NSeries();
+    UsarFuente(c, 5, 0);
+    const int altoTitulo = n > 1 ? c.l.AltoTexto() + c.Px(2) : 0;
+    UsarFuente(c, 8, 0);
+    // Room for the values outside the rim.
+    const int margen = c.l.AltoTexto() + c.Px(4);
+    const int columnas = ColumnasTartas(n, r, altoTitulo);
+    const int filas = (n + columnas - 1) / columnas;
+    const double ancho = static_cast<double>(r.derecha - r.izquierda) / columnas;
+    const double alto = static_cast<double>(r.abajo - r.arriba) / filas;
+    for (int s = 0; s < n; ++s) {
+        const RectanguloLienzo celda = Rect(r.izquierda + (s % columnas) * ancho, r.arriba + (s / columnas) * alto,
+                                            r.izquierda + (s % columnas + 1) * ancho, r.arriba + (s / columnas + 1) * alto);
+        if (n > 1) {
+            UsarFuente(c, 5, 0);
+            c.l.Texto({celda.izquierda, celda.arriba, celda.derecha, celda.arriba + altoTitulo},
+                      Ajustado(c, g.LeyendaSerie(s), celda.derecha - celda.izquierda), 1, true);
+        }
+        const RectanguloLienzo caja = Cuadrado({celda.izquierda, celda.arriba + altoTitulo, celda.derecha, celda.abajo}, margen);
+        if (caja.derecha - caja.izquierda >= 4) Tarta(c, caja, s);
+    }
+    return r;
+}
+
+RectanguloLienzo DibujarPolar(const Contexto& c, const RectanguloLienzo& r) {
     const ChartModel& g = c.g;
     UsarFuente(c, 4, 0);
     const int alto = c.l.AltoTexto();
@@ -73,7 +146,7 @@ void DibujarPolar(const Contexto& c, const RectanguloLienzo& r) {
     for (int j = 0; j < g.NValues(); ++j) ancho = std::max(ancho, c.l.AnchoTexto(g.LeyendaPunto(j)));
     const RectanguloLienzo caja = Cuadrado(r, std::max(alto, std::min(ancho, (r.derecha - r.izquierda) / 4)) + c.Px(4));
     const double radio = (caja.derecha - caja.izquierda) / 2.0;
-    if (radio < 2) return;
+    if (radio < 2) return r;
     const double cx = (caja.izquierda + caja.derecha) / 2.0;
     const double cy = (caja.arriba + caja.abajo) / 2.0;
     double mayor = -std::numeric_limits<double>::infinity();
@@ -90,7 +163,7 @@ void DibujarPolar(const Contexto& c, const RectanguloLienzo& r) {
     c.l.Pluma({0xC0C0C0, 1, TrazoLinea::Continuo});
     c.l.Relleno({0xFFFFFF, 0, 0xFFFFFF, true});
     UsarFuente(c, 5, 0);
-    for (double m : e.Marcas()) {
+    for (double m : e.Marcas(alto * (e.maximo - e.minimo) / radio)) {
         std::vector<PuntoLienzo> anillo;
         for (int j = 0; j < n; ++j) anillo.push_back(punto(j, m));
         c.l.Pluma({0xC0C0C0, 1, TrazoLinea::Continuo});
@@ -111,56 +184,18 @@ void DibujarPolar(const Contexto& c, const RectanguloLienzo& r) {
         for (int j = 0; j < n; ++j)
             if (ValorDibujable(g.Valor(s, j))) linea.push_back(punto(j, g.Valor(s, j)));
         if (linea.empty()) continue;
+        if (linea.size() == 1) {
+            // A single value shows as a mark on its spoke.
+            const PuntoLienzo q = linea.front();
+            EstiloSerie(c, s);
+            c.l.Caja({q.x - c.Px(3), q.y - c.Px(3), q.x + c.Px(3) + 1, q.y + c.Px(3) + 1});
+        }
         linea.push_back(linea.front());
         c.l.Pluma({g.ColorSerie(s), c.Px(2), TrazoLinea::Continuo});
         c.l.Polilinea(linea);
         for (const PuntoLienzo& q : linea) c.Zona({q.x - c.Px(3), q.y - c.Px(3), q.x + c.Px(3), q.y + c.Px(3)}, s);
     }
-}
-
-void DibujarMalla(const Contexto& c, const RectanguloLienzo& r) {
-    const ChartModel& g = c.g;
-    double lo = std::numeric_limits<double>::infinity();
-    double hi = -lo;
-    for (int s = 0; s < g.NSeries(); ++s)
-        for (int j = 0; j < g.NValues(); ++j)
-            if (ValorDibujable(g.Valor(s, j))) {
-                lo = std::min(lo, g.Valor(s, j));
-                hi = std::max(hi, g.Valor(s, j));
-            }
-    const Escala e = EscalaEje(g.Ejes[0], lo, hi, false, 6);
-    UsarFuente(c, 5, 0);
-    const int alto = c.l.AltoTexto();
-    int anchoSeries = 0;
-    for (int s = 0; s < g.NSeries(); ++s) anchoSeries = std::max(anchoSeries, c.l.AnchoTexto(g.LeyendaSerie(s)));
-    const RectanguloLienzo p{r.izquierda + std::min(anchoSeries, (r.derecha - r.izquierda) / 4) + c.Px(6), r.arriba + c.Px(2),
-                             r.derecha - c.Px(4), r.abajo - alto - c.Px(6)};
-    if (p.derecha - p.izquierda < 2 || p.abajo - p.arriba < 2) return;
-    const std::vector<double> niveles = e.Marcas();
-    const int bandas = std::max(1, static_cast<int>(niveles.size()) - 1);
-    const double w = static_cast<double>(p.derecha - p.izquierda) / g.NValues();
-    const double h = static_cast<double>(p.abajo - p.arriba) / g.NSeries();
-    c.l.Pluma({0, 0, TrazoLinea::Continuo});
-    for (int s = 0; s < g.NSeries(); ++s)
-        for (int j = 0; j < g.NValues(); ++j) {
-            const double v = g.Valor(s, j);
-            if (!ValorDibujable(v)) continue;
-            const double t = std::clamp((v - e.minimo) / (e.maximo - e.minimo), 0.0, 1.0) * bandas;
-            const int banda = std::min(static_cast<int>(t), bandas - 1);
-            const std::int32_t color = g.Gallery == kGalContorno
-                                           ? g.ColorSerie(banda)
-                                           : Mezcla(g.ColorSerie(banda), g.ColorSerie(banda + 1), t - banda);
-            const RectanguloLienzo celda = Rect(p.izquierda + j * w, p.abajo - (s + 1) * h, p.izquierda + (j + 1) * w, p.abajo - s * h);
-            c.l.Relleno({color, 0, 0xFFFFFF, false});
-            c.l.Caja(celda);
-        }
-    c.l.Contorno(p, 0);
-    UsarFuente(c, 4, 0);
-    for (int j = 0; j < g.NValues(); ++j)
-        c.l.Texto(Rect(p.izquierda + j * w, p.abajo + c.Px(2), p.izquierda + (j + 1) * w, p.abajo + c.Px(2) + alto), g.LeyendaPunto(j), 1, false);
-    UsarFuente(c, 5, 0);
-    for (int s = 0; s < g.NSeries(); ++s)
-        c.l.Texto(Rect(r.izquierda, p.abajo - (s + 1) * h, p.izquierda - c.Px(3), p.abajo - s * h), g.LeyendaSerie(s), 2, true);
+    return caja;
 }
 
 }  // namespace dibujo

@@ -28,6 +28,7 @@ void VolcarRelleno(const RellenoGrafico& r, TChartFXCS& g) {
         }
     }
     g.CloseData(kCanalValores);
+    g.Ordinales = r.ordinales;
     double maximo = kValorAusente;
     for (int s = 0; s < series; ++s)
         for (int p = 0; p < puntos; ++p) {

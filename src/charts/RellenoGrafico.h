@@ -22,6 +22,8 @@ struct RellenoGrafico {
     // series x points, by series.
     std::vector<double> valores;
     int decimales = 0;
+    // kOrdinalSeries, kOrdinalPuntos: the series (points) are the answers of a scale.
+    int ordinales = 0;
 
     void Dimensionar() { valores.assign(series.size() * puntos.size(), kValorVacioGrafico); }
     double& En(std::size_t serie, std::size_t punto) { return valores[serie * puntos.size() + punto]; }

@@ -168,6 +168,7 @@ bool Lector::Campo(const std::vector<Token>& t) {
     if (k == "serlegbox") return uno(g_.SerLegBox);
     if (k == "legendbox") return uno(g_.LegendBox);
     if (k == "fondo") return uno(g_.RGBBk);
+    if (k == "ordinales") return uno(g_.Ordinales) && (g_.Ordinales & ~(kOrdinalSeries | kOrdinalPuntos)) == 0;
     if (k == "colores" || k == "tramas") {
         if (t.size() != kNumColoresGrafico + 1) return false;
         for (std::size_t j = 0; j < kNumColoresGrafico; ++j) {
@@ -295,6 +296,7 @@ std::string VolcadoGrafico(const ChartModel& g) {
         Linea(s, "leyenda " + Entero(static_cast<std::int64_t>(i)) + " " + Entero(c.posicion) + " " + Entero(c.fondo) + " " +
                      Entero(c.visible));
     }
+    Linea(s, "ordinales " + Entero(g.Ordinales));
     Linea(s, "galerias-serie " + Lista(g.GaleriasSeries()));
     Linea(s, "marcas-serie " + Lista(g.MarcasSeries()));
     if (!g.ColoresSeries().empty()) Linea(s, "colores-serie " + Lista(g.ColoresSeries()));

@@ -50,12 +50,14 @@ struct PlumaLienzo {
 };
 
 // The inside of the shapes: trama 0 a plain colour, 1 to kTramasLienzo a
-// hatch of that colour over the background; vacio draws no inside.
+// hatch of that colour over the background; vacio draws no inside; below
+// 255, opacidad lets what lies under show through.
 struct RellenoLienzo {
     std::int32_t color = 0xFFFFFF;
     int trama = 0;
     std::int32_t fondo = 0xFFFFFF;
     bool vacio = false;
+    std::uint8_t opacidad = 255;
 };
 // 1 horizontal, 2 vertical, 3 rising, 4 falling, 5 cross, 6 diagonal cross,
 // 7 dense dots, 8 sparse dots.

@@ -191,11 +191,9 @@ void TPropietats::LeerVisualizacion() {
 }
 
 void TPropietats::LeerGraficos() {
-    static const std::int32_t series[12] = {12632256, 65535, 4259584, 8421376, 255, 16776960,
-                                            8388863,  33023, 8388736, 128,     16711680, 0};
     ColorFon = LeerEntero("VisGrafics", "ColorFon", 16777215);
     for (std::size_t i = 0; i < ColorSer.size(); ++i)
-        ColorSer[i] = LeerEntero("VisGrafics", ClaveColorSerie(i), series[i]);
+        ColorSer[i] = LeerEntero("VisGrafics", ClaveColorSerie(i), kColoresSeriePorDefecto[i]);
     FontNom = LeerIniCadena("VisFont", "FontNom");
     FontTam = LeerEntero("VisFont", "FontTam", 7);
 }

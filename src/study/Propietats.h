@@ -12,6 +12,11 @@
 
 #include "platform/ByteStream.h"
 
+// The series colours of the settings' first run and of a study whose
+// settings hold none: distinct from each other and visible on white.
+inline constexpr std::array<std::int32_t, 12> kColoresSeriePorDefecto = {
+    11034399, 27872, 3836718, 1774771, 9976957, 2381197, 8002520, 6184542, 35466, 9145088, 7020299, 0};
+
 class TPropietats {
 public:
     // Creation values (every flag 0, the Spanish statistic labels), then the

@@ -51,7 +51,7 @@ TEST_F(DibujoGraficoTest, BarsRiseInProportionToTheirValuesOnAFixedScale) {
     EXPECT_EQ(l.fuera, 0);
 }
 
-TEST_F(DibujoGraficoTest, TitlesAndBothLegendBoxesShowTheirTexts) {
+TEST_F(DibujoGraficoTest, TitlesAndTheSeriesLegendShowTheirTextsAndThePointsOnlyTheAxis) {
     TChartFXCS g;
     Llenar(g);
     ConfigurarGrafico(g, true, true);
@@ -61,8 +61,8 @@ TEST_F(DibujoGraficoTest, TitlesAndBothLegendBoxesShowTheirTexts) {
     const auto titulo = std::find_if(l.textos.begin(), l.textos.end(), [](const auto& t) { return t.texto == "Izquierda"; });
     EXPECT_EQ(titulo->grados, 90);
     EXPECT_EQ(titulo->color, 10900224);
-    // The point legend box lists the points a second time beside the axis labels.
-    EXPECT_EQ(std::count_if(l.textos.begin(), l.textos.end(), [](const auto& t) { return t.texto == "Punto 2"; }), 2);
+    // The points are the category axis: no second box lists them again without keys.
+    EXPECT_EQ(std::count_if(l.textos.begin(), l.textos.end(), [](const auto& t) { return t.texto == "Punto 2"; }), 1);
     EXPECT_EQ(l.fuera, 0);
 }
 
@@ -207,17 +207,21 @@ TEST_F(DibujoGraficoTest, ParetoSortsItsPointsFromTheLargest) {
     EXPECT_EQ(l.polilineas[0].size(), 4u);
 }
 
-TEST_F(DibujoGraficoTest, PieSlicesShareTheCircleByValue) {
+TEST_F(DibujoGraficoTest, EachSeriesIsAPieWhoseSlicesShareTheCircleByValue) {
     TChartFXCS g;
     g.Gallery = kGalTarta;
     g.OpenDataEx(kCanalValores, 2, 3);
     const double v[] = {1, 2, 3};
     for (int p = 0; p < 3; ++p) g.FijarValor(0, p, v[p]);
     g.FijarValor(1, 0, 100);
+    g.FijarLeyendaSerie(0, "Primera");
+    g.FijarLeyendaSerie(1, "Segunda");
     const LienzoGraficoPrueba l = Dibujar(g);
-    ASSERT_EQ(l.sectores.size(), 3u);
+    ASSERT_EQ(l.sectores.size(), 4u);
     EXPECT_NEAR(l.sectores[0], -60, 1e-9);
     EXPECT_NEAR(l.sectores[2], -180, 1e-9);
+    EXPECT_NEAR(l.sectores[3], -360, 1e-9);
+    for (const char* t : {"Primera", "Segunda", "1", "2", "3", "100"}) EXPECT_TRUE(l.HayTexto(t)) << t;
 }
 
 TEST_F(DibujoGraficoTest, AMillionScatterPointsAreDrawnAsThePixelsTheyHit) {

@@ -125,6 +125,32 @@ TEST_F(GraficoTabla, CrossFrequencyChartsInEveryView) {
     }
 }
 
+// The answers of an ordinal variable colour in order wherever they stand:
+// as the series of a cross chart or as its points (the slices of a pie).
+TEST_F(GraficoTabla, TheCodesOfAnOrdinalVariableTakeTheOrdinalRamp) {
+    const int escala = p_.Variable("ESCALA", 4, EstudioPrueba::CodigosDel1Al(3));
+    struct Caso {
+        const char* nombre;
+        TListaTabula columnas;
+        TListaTabula filas;
+        int ordinales;
+    };
+    const std::vector<Caso> casos = {
+        {"ordinal rows are the series", {p_.Entrada(a_)}, {p_.Entrada(escala)}, kOrdinalSeries},
+        {"ordinal columns are the points", {p_.Entrada(escala)}, {p_.Entrada(b_)}, kOrdinalPuntos},
+        {"a marginal chart's points", {}, {p_.Entrada(escala)}, kOrdinalPuntos},
+        {"categories keep the colour table", {p_.Entrada(a_)}, {p_.Entrada(b_)}, 0},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        TTabulacion& t = Tabla(c.columnas, c.filas);
+        TChartFXCS g;
+        g.Ordinales = kOrdinalSeries | kOrdinalPuntos;
+        DibujarEntradaTabla(t, EntradasGraficoTabla(t).at(0), {VistaFrecuencias::Absolutos, true}, true, true, g);
+        EXPECT_EQ(g.Ordinales, c.ordinales);
+    }
+}
+
 // Each drawn value is the table's own figure: the cell, its share of the
 // column's base, of the row's total, of the table's total, and the expected
 // frequency of the row total times the column base over the whole.

@@ -124,7 +124,7 @@ TEST_F(ProgramSettingsTest, DefaultsHoldTheDocumentedValues) {
         {"Pagina", "PeuTex", true, "(#)", false},      {"Pagina", "PaperTam", true, "A4", false},
         {"Visualitzacio", "ColorFondoDades", true, "16777215", false},
         {"Visualitzacio", "LinHorMarg", false, "", true}, {"Office", "TableFormat", true, "35", false},
-        {"VisFont", "FontNom", true, "Tahoma", false}, {"VisGrafics", "ColorSer10", true, "128", false},
+        {"VisFont", "FontNom", true, "Tahoma", false}, {"VisGrafics", "ColorSer10", true, "9145088", false},
         {"VisGrafics", "TitCol", true, "10900224", false}, {"VisGrafics", "LeyendY", false, "", true},
         {"Generals", "IntGra", true, "&", false},      {"Generals", "GuardarMin", true, "30", false},
         {"EstCel", "PosTOTy", true, "1", false},       {"EstCel", "UnaTab", false, "", false},

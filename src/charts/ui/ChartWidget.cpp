@@ -352,7 +352,7 @@ void ChartWidget::SendCommand(int comando, int elemento) {
 bool ChartWidget::SoltarColor(const QPoint& punto, std::int32_t color) {
     const int s = SerieEn(area_->Zonas(), punto.x(), punto.y());
     if (s < 0) return false;
-    control_.Colores[static_cast<std::size_t>(s) % kNumColoresGrafico] = color;
+    control_.FijarColor(s, color);
     Actualizar();
     emit Cambiado();
     return true;

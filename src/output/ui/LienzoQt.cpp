@@ -112,7 +112,9 @@ void LienzoQt::Relleno(const RellenoLienzo& relleno) {
         return;
     }
     const int t = relleno.trama >= 0 && relleno.trama <= kTramasLienzo ? relleno.trama : 0;
-    relleno_ = QBrush(Color(relleno.color), kTramas[t]);
+    QColor color = Color(relleno.color);
+    color.setAlpha(relleno.opacidad);
+    relleno_ = QBrush(color, kTramas[t]);
     fondo_ = t == 0 ? QColor() : Color(relleno.fondo);
 }
 

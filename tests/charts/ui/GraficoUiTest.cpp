@@ -89,7 +89,7 @@ TEST_F(GraficoUi, EveryGalleryPaintsItsSeriesInTheirColours) {
             const int verdes = Cuenta(im, 0x00FF00);
             const bool unaSerie = galeria == kGalTarta || galeria == kGalDonut || galeria == kGalPareto ||
                                   galeria == kGalBursatil || galeria == kGalCandelabro || galeria == kGalBurbujas;
-            if (galeria == kGalSuperficie) {
+            if (galeria == kGalSuperficie || galeria == kGalContorno) {
                 EXPECT_GT(im.width() * im.height() - Cuenta(im, 0xFFFFFF), 40000) << galeria;
             } else {
                 EXPECT_GT(rojos, 25) << galeria << (tresD ? " 3D" : "");
