@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "charts/DibujoGraficoInterno.h"
 #include "charts/PaletaGrafico.h"
@@ -40,7 +42,9 @@ int ColumnasTartas(int n, const RectanguloLienzo& r, int altoTitulo) {
 }
 
 // The value of each slice at its middle: inside the slice when it fits, in
-// white or black as reads better on the slice, else just outside the rim.
+// white or black as reads better on the slice, else just outside the rim
+// where the slice is wide enough for the labels not to pile up. The black
+// labels go first, then the white ones, each under one font.
 void RotularPorciones(const Contexto& c, const RectanguloLienzo& caja, int s, double total) {
     const ChartModel& g = c.g;
     const double radio = (caja.derecha - caja.izquierda) / 2.0;
@@ -50,6 +54,12 @@ void RotularPorciones(const Contexto& c, const RectanguloLienzo& caja, int s, do
     const int decimales = std::clamp(g.Ejes[0].decimales, 0, 15);
     UsarFuente(c, 8, 0);
     const int alto = c.l.AltoTexto();
+    struct Rotulo {
+        int x;
+        int y;
+        std::string texto;
+    };
+    std::vector<Rotulo> rotulos[2];
     double angulo = 90;
     for (int j = 0; j < g.NValues(); ++j) {
         const double v = g.Valor(s, j);
@@ -57,18 +67,22 @@ void RotularPorciones(const Contexto& c, const RectanguloLienzo& caja, int s, do
         const double barrido = v / total * 360.0;
         const double medio = (angulo - barrido / 2) * kPi / 180;
         angulo -= barrido;
-        const std::string t = TextoNumero(v, decimales);
+        std::string t = TextoNumero(v, decimales);
         const int ancho = c.l.AnchoTexto(t);
         const double cuerda = 2 * dentro * std::sin(std::min(barrido, 180.0) * kPi / 360);
         const bool cabe = cuerda >= ancho + c.Px(2) && cuerda >= alto && radio - dentro >= alto / 2.0;
         const double rr = cabe ? dentro : radio + c.Px(3) + alto / 2.0;
+        if (!cabe && rr * barrido * kPi / 180 < alto) continue;
         const int x = Redondear(cx + rr * std::cos(medio));
         const int y = Redondear(cy - rr * std::sin(medio));
         const bool blanco = cabe && ContrasteColores(g.ColorPunto(j), 0xFFFFFF) >= ContrasteColores(g.ColorPunto(j), 0);
-        UsarFuente(c, 8, blanco ? 0xFFFFFF : 0);
         const int izquierda = cabe ? x - ancho / 2 : std::cos(medio) >= 0 ? x - alto / 2 : x - ancho + alto / 2;
-        c.l.TextoEn(izquierda, y - alto / 2, t);
+        rotulos[blanco ? 1 : 0].push_back({izquierda, y - alto / 2, std::move(t)});
         c.Zona({x - c.Px(6), y - c.Px(6), x + c.Px(6), y + c.Px(6)}, j);
+    }
+    for (int blanco = 0; blanco < 2; ++blanco) {
+        UsarFuente(c, 8, blanco ? 0xFFFFFF : 0);
+        for (const Rotulo& r : rotulos[blanco]) c.l.TextoEn(r.x, r.y, r.texto);
     }
 }
 
