@@ -214,11 +214,25 @@ private:
     // when there is one.
     bool Sumar(int desde, int cuenta, double* numeros) {
         std::fill_n(numeros, cuenta, 0.0);
-        for (const Fuente& f : fuentes_) {
+        for (std::size_t k = 0; k < fuentes_.size(); ++k) {
+            const Fuente& f = fuentes_[k];
             const TColumnaDatos<std::int32_t>& columna = f.codigos->Columna();
             const int dentro = std::clamp(columna.Num() - desde, 0, cuenta);
             const double potencia = f.potencia;
-            if (const std::uint8_t* entradas = columna.Entradas()) {
+            const Fuente* siguiente = k + 1 < fuentes_.size() ? &fuentes_[k + 1] : nullptr;
+            const std::uint8_t* entradas = columna.Entradas();
+            const std::uint8_t* otras = siguiente ? siguiente->codigos->Columna().Entradas() : nullptr;
+            if (entradas && otras && siguiente->codigos->Columna().Num() - desde >= dentro) {
+                // Two compact sources in one pass.
+                const std::uint8_t* const propias = entradas + desde;
+                const std::uint8_t* const ajenas = otras + desde;
+                const double* const piezas = f.piezas.data();
+                const double* const siguientes = siguiente->piezas.data();
+                const double otraPotencia = siguiente->potencia;
+                for (int i = 0; i < dentro; ++i)
+                    numeros[i] = (numeros[i] * potencia + piezas[propias[i]]) * otraPotencia + siguientes[ajenas[i]];
+                ++k;
+            } else if (entradas) {
                 const std::uint8_t* const propias = entradas + desde;
                 const double* const piezas = f.piezas.data();
                 for (int i = 0; i < dentro; ++i) numeros[i] = numeros[i] * potencia + piezas[propias[i]];
