@@ -87,7 +87,7 @@ void BM_MacrosRLQ(benchmark::State& state) {
         return;
     }
     medianas::Comparar(state, {nullptr, [] { benchmark::DoNotOptimize(Motor()); }},
-                       {nullptr, [] { benchmark::DoNotOptimize(AMano()); }});
+                       {nullptr, [] { benchmark::DoNotOptimize(AMano()); }}, 3);
 }
 
 }  // namespace

@@ -13,12 +13,32 @@ std::optional<int> DosDigitos(std::string_view t, std::size_t pos) {
     return (a - '0') * 10 + (b - '0');
 }
 
+// Appends n as DosCifras writes it.
+void AnadirDosCifras(std::string& t, int n) {
+    if (n >= 0 && n < 100) {
+        t += static_cast<char>('0' + n / 10);
+        t += static_cast<char>('0' + n % 10);
+    } else {
+        t += std::to_string(n);
+    }
+}
+
 }  // namespace
 
-std::string DosCifras(int n) { return (n >= 0 && n < 10 ? "0" : "") + std::to_string(n); }
+std::string DosCifras(int n) {
+    std::string t;
+    AnadirDosCifras(t, n);
+    return t;
+}
 
 std::string NombrePuntuacionRLQ(int generacion, int marca, int item) {
-    return kPrefijoRLQ + DosCifras(generacion) + "_" + DosCifras(marca) + "_" + DosCifras(item);
+    std::string t(kPrefijoRLQ);
+    AnadirDosCifras(t, generacion);
+    t += '_';
+    AnadirDosCifras(t, marca);
+    t += '_';
+    AnadirDosCifras(t, item);
+    return t;
 }
 
 std::string NombreOrdenRLQ(int generacion, int marca, int ultimoItem) {

@@ -55,15 +55,21 @@ private:
     std::vector<char> puestas_;
 };
 
-// The study's names by text, and the lengths they come in.
+// The study's names by text, and the lengths they come in with the first
+// characters names of each length have.
 struct IndiceNombres {
+    struct Largo {
+        std::size_t largo = 0;
+        std::array<bool, 256> iniciales{};
+    };
     std::unordered_map<std::string_view, int> indices;
-    std::vector<std::size_t> largos;
-    std::array<bool, 256> iniciales{};  // the first characters names have
-    void Anadir(std::string_view nombre, int indice) {
-        indices.emplace(nombre, indice);
-        if (std::find(largos.begin(), largos.end(), nombre.size()) == largos.end()) largos.push_back(nombre.size());
-        if (!nombre.empty()) iniciales[static_cast<unsigned char>(nombre.front())] = true;
+    std::vector<Largo> largos;
+    // Whether the name was new to the index (another variable holds it otherwise).
+    bool Anadir(std::string_view nombre, int indice) {
+        auto l = std::find_if(largos.begin(), largos.end(), [&](const Largo& x) { return x.largo == nombre.size(); });
+        if (l == largos.end()) l = largos.insert(l, Largo{nombre.size(), {}});
+        if (!nombre.empty()) l->iniciales[static_cast<unsigned char>(nombre.front())] = true;
+        return indices.emplace(nombre, indice).second;
     }
     // The variable of that name; -1 when none.
     int Buscar(std::string_view nombre) const {
@@ -72,13 +78,14 @@ struct IndiceNombres {
     }
 };
 
-// The other variables whose names stand inside the name, in study order.
-void NombresDentro(std::string_view nombre, int propia, const IndiceNombres& n, std::vector<int>& r) {
+// The other variables whose names stand inside the name, in study order; the
+// whole name is looked up only when another variable holds it first.
+void NombresDentro(std::string_view nombre, int propia, bool suyo, const IndiceNombres& n, std::vector<int>& r) {
     r.clear();
-    for (const std::size_t largo : n.largos)
-        for (std::size_t desde = 0; desde + largo <= nombre.size(); ++desde)
-            if (!n.iniciales[static_cast<unsigned char>(nombre[desde])]) continue;
-            else if (const int j = n.Buscar(nombre.substr(desde, largo)); j >= 0 && j != propia)
+    for (const IndiceNombres::Largo& l : n.largos)
+        for (std::size_t desde = 0; desde + l.largo <= nombre.size(); ++desde)
+            if (!l.iniciales[static_cast<unsigned char>(nombre[desde])] || (suyo && l.largo == nombre.size())) continue;
+            else if (const int j = n.Buscar(nombre.substr(desde, l.largo)); j >= 0 && j != propia)
                 r.push_back(j);
     std::sort(r.begin(), r.end());
     r.erase(std::unique(r.begin(), r.end()), r.end());
@@ -114,10 +121,11 @@ void LlenarFilasRLQ(TDefinicionTabulacion& d) {
     nombres.indices.reserve(static_cast<std::size_t>(NumVariables()));
     std::vector<std::string_view> porIndice;
     porIndice.reserve(static_cast<std::size_t>(NumVariables()));
+    std::vector<char> suyos(static_cast<std::size_t>(NumVariables()), 0);
     for (int i = 0; i < NumVariables(); ++i) {
         const std::string& nombre = Nombre(i);
         porIndice.push_back(nombre);
-        nombres.Anadir(nombre, i);
+        suyos[static_cast<std::size_t>(i)] = nombres.Anadir(nombre, i);
         if (const int k = Clave(nombre); k >= 0) rangos.emplace_back(k, i);
     }
     std::stable_sort(rangos.begin(), rangos.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -125,12 +133,17 @@ void LlenarFilasRLQ(TDefinicionTabulacion& d) {
     std::vector<int> dentro;
     for (const auto& [clave, i] : rangos) {
         filas.Anadir(i);
-        NombresDentro(porIndice[static_cast<std::size_t>(i)], i, nombres, dentro);
+        NombresDentro(porIndice[static_cast<std::size_t>(i)], i, suyos[static_cast<std::size_t>(i)] != 0, nombres,
+                      dentro);
         for (const int j : dentro) filas.Anadir(j);
     }
     const auto GrupoDe = [&](std::size_t k) { return Grupo(porIndice[static_cast<std::size_t>(d.Filas[k].Item.Variable)]); };
-    for (std::size_t k = 0; k < d.Filas.size(); ++k)
-        d.Filas[k].Item.Salto = k + 1 == d.Filas.size() || GrupoDe(k) != GrupoDe(k + 1);
+    std::string_view grupo = d.Filas.empty() ? std::string_view() : GrupoDe(0);
+    for (std::size_t k = 0; k < d.Filas.size(); ++k) {
+        const std::string_view siguiente = k + 1 == d.Filas.size() ? std::string_view() : GrupoDe(k + 1);
+        d.Filas[k].Item.Salto = k + 1 == d.Filas.size() || grupo != siguiente;
+        grupo = siguiente;
+    }
 }
 
 std::string AceptarTabulacionRLQ(TDefinicionTabulacion& d) {

@@ -113,7 +113,7 @@ std::string TRangosRLQ::TextoLibreria() const {
     if (!inicial) return {};
     // The highest brand and item of each generation.
     std::map<int, ClaveRLQ> tamanos;
-    for (const int i : VariablesRLQ()) {
+    for (int i = 0; i < NumVariables(); ++i) {
         const std::string& nombre = Var(i).Nombre();
         if (!EsPuntuacionRLQ(nombre)) continue;
         const ClaveRLQ c = *LeerPuntuacionRLQ(nombre);
@@ -133,12 +133,20 @@ std::string TRangosRLQ::TextoLibreria() const {
             const std::string nombre = "RLQ" + std::to_string(g) + "_Items" + std::to_string(i);
             bloque.Variables.clear();
             for (int m = inicial->marca; m <= t.marca; ++m) bloque.Variables.push_back(NombrePuntuacionRLQ(g, m, i));
-            texto += "<MACRO " + nombre + ">\n" + bloque.Texto() + "</MACRO>\n";
+            texto += "<MACRO ";
+            texto += nombre;
+            texto += ">\n";
+            texto += bloque.Texto();
+            texto += "</MACRO>\n";
             llamadas.push_back("CALL " + nombre);
         }
     texto += std::string("<MACRO ") + kBloqueEjecutarRangos + ">\n";
-    for (const std::string& l : llamadas) texto += l + "\n";
-    return texto + "</MACRO>\n";
+    for (const std::string& l : llamadas) {
+        texto += l;
+        texto += '\n';
+    }
+    texto += "</MACRO>\n";
+    return texto;
 }
 
 std::string TRangosRLQ::GuardarLibreria() const {

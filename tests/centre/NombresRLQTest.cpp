@@ -42,4 +42,17 @@ TEST(NombresRLQ, NamesAreMadeAndReadAtTheirFixedPositions) {
     EXPECT_EQ(GeneracionRLQ("XRLQ1"), std::nullopt);
 }
 
+// The digits are appended in place; the names stay those of the plain
+// concatenation, below 10, from 10 to 99, from 100 and below 0 alike.
+TEST(NombresRLQ, NamesWrittenInPlaceEqualThePlainConcatenation) {
+    const auto Concatenada = [](int n) { return (n >= 0 && n < 10 ? "0" : "") + std::to_string(n); };
+    for (int n = -120; n <= 1200; ++n) {
+        ASSERT_EQ(DosCifras(n), Concatenada(n)) << n;
+        const int m = (n * 7) % 131;
+        const int i = 130 - n % 131;
+        ASSERT_EQ(NombrePuntuacionRLQ(n, m, i), "RLQ" + Concatenada(n) + "_" + Concatenada(m) + "_" + Concatenada(i))
+            << n << " " << m << " " << i;
+    }
+}
+
 }  // namespace

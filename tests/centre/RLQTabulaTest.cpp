@@ -2,6 +2,7 @@
 // their score variables and page breaks, the text per table kind, the
 // checks, the dated file that is never overwritten, and the macro step and
 // history entry of the ordinary tabulation.
+#include <algorithm>
 #include <filesystem>
 
 #include "CentroPrueba.h"
@@ -57,6 +58,40 @@ TEST_F(RLQTabula, RowsGoByGenerationBrandAndItemWithTheirScoresAndBreaks) {
     EXPECT_TRUE(vacia.Filas.empty());
     EXPECT_EQ(AceptarTabulacionRLQ(vacia), "");
     EXPECT_EQ(Errores().back(), "Tabulación general|Debe definir variables en filas");
+}
+
+// Each rank row is followed by every other variable whose name stands inside
+// its name, once, in study order: the rows equal those of a plain search of
+// every name inside every rank name.
+TEST_F(RLQTabula, RowsHoldEveryNameInsideARankNameAsAPlainSearchFindsThem) {
+    CrearEstudio();
+    std::vector<std::string> nombres;
+    for (const char* n : {"LQ01", "$RLQ01_02_01_1", "A1", "RLQ01_02_01", "$RLQ01_0", "Q01_01_01_", "$RLQ01_01_01_1",
+                          "RLQ01_01_01_1", "RLQ01_01_01", "$RLQ02_01_01_1", "$RLQ01_01_01_12", "Q02", "RLQ02"}) {
+        ASSERT_GE(Variable(n, 3), 0) << n;
+        nombres.push_back(n);
+    }
+    std::vector<std::pair<int, int>> rangos;
+    for (int i = 0; i < static_cast<int>(nombres.size()); ++i)
+        if (const auto c = LeerRangoRLQ(nombres[static_cast<std::size_t>(i)]))
+            rangos.emplace_back(c->generacion * 10000 + c->marca * 100 + c->item, i);
+    std::stable_sort(rangos.begin(), rangos.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::string> esperadas;
+    const auto Poner = [&](const std::string& n) {
+        if (std::find(esperadas.begin(), esperadas.end(), n) == esperadas.end()) esperadas.push_back(n);
+    };
+    for (const auto& [clave, r] : rangos) {
+        const std::string& rango = nombres[static_cast<std::size_t>(r)];
+        Poner(rango);
+        for (const std::string& n : nombres)
+            if (n != rango && rango.find(n) != std::string::npos) Poner(n);
+    }
+    TDefinicionTabulacion d(kTabulaFrecuencias);
+    LlenarFilasRLQ(d);
+    std::vector<std::string> filas;
+    for (const TEntradaTabula& e : d.Filas) filas.push_back(VariablePorIndice(e.Item.Variable)->Objeto->Nombre());
+    EXPECT_EQ(filas, esperadas);
+    EXPECT_GT(filas.size(), rangos.size() + 4);
 }
 
 TEST_F(RLQTabula, TheAcceptWritesADatedFileTheMacroStepAndTheHistoryEntry) {
