@@ -122,7 +122,7 @@ std::string TRangosRLQ::TextoLibreria() const {
         t.item = std::max(t.item, c.item);
     }
     std::string texto;
-    std::vector<std::string> llamadas;
+    std::string llamadas;
     TRangosRLQ bloque;
     bloque.Tipo = Tipo;
     bloque.Descendente = Descendente;
@@ -138,13 +138,12 @@ std::string TRangosRLQ::TextoLibreria() const {
             texto += ">\n";
             texto += bloque.Texto();
             texto += "</MACRO>\n";
-            llamadas.push_back("CALL " + nombre);
+            llamadas += "CALL ";
+            llamadas += nombre;
+            llamadas += '\n';
         }
     texto += std::string("<MACRO ") + kBloqueEjecutarRangos + ">\n";
-    for (const std::string& l : llamadas) {
-        texto += l;
-        texto += '\n';
-    }
+    texto += llamadas;
     texto += "</MACRO>\n";
     return texto;
 }
