@@ -114,7 +114,8 @@ std::string TRejillaDefinicion::CopiarBloque(const SeleccionRejilla& s) const {
     return texto;
 }
 
-void TRejillaDefinicion::PegarPorSeparadores(const std::string& texto, const SeleccionRejilla& s) {
+void TRejillaDefinicion::PegarPorSeparadores(const std::string& texto, const SeleccionRejilla& s,
+                                              const std::vector<int>& limitesPegado, const FilaCompleta& completa) {
     const std::vector<TrozoPegado> trozos = TrozosPegado(texto);
     const bool bloque = s.derecha > s.izquierda || s.abajo > s.arriba;
     int columna = std::max(s.izquierda, PrimeraColumna());
@@ -122,7 +123,10 @@ void TRejillaDefinicion::PegarPorSeparadores(const std::string& texto, const Sel
     for (const TrozoPegado& t : trozos) {
         if (bloque && (fila > s.abajo || fila >= Filas())) break;
         if (!bloque && (columna > UltimaColumna() || fila >= Filas())) break;
-        Guardar(columna, fila, t.texto);
+        const auto c = static_cast<std::size_t>(columna);
+        const int limite = c < limitesPegado.size() ? limitesPegado[c] : Limite(columna);
+        celdas_.PonerCelda(columna, fila, CortarTexto(t.texto, limite));
+        CompletarUltima(completa);
         if (bloque) {
             if (++columna > s.derecha) {
                 columna = std::max(s.izquierda, PrimeraColumna());

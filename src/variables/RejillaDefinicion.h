@@ -76,9 +76,12 @@ public:
     // A paste led by the separators: from a single cell, TAB moves right and
     // CR or LF to the next row at the starting column, until the text ends,
     // the column passes the last or the row reaches the row count; over a
-    // block, the pieces fill it row by row. The selection then shrinks to its
+    // block, the pieces fill it row by row. Each piece is cut to limitesPegado
+    // (or the column's limit) and a completed last row (by completa when
+    // given) gets a blank row after it. The selection then shrinks to its
     // top-left cell, which becomes current.
-    void PegarPorSeparadores(const std::string& texto, const SeleccionRejilla& seleccion);
+    void PegarPorSeparadores(const std::string& texto, const SeleccionRejilla& seleccion,
+                             const std::vector<int>& limitesPegado = {}, const FilaCompleta& completa = {});
     // A paste in reading order from the first edited column of the current
     // row: each piece goes to the current cell (cut to limitesPegado, or the
     // column's limit, after transformar when given), then to the next column

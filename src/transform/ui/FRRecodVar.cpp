@@ -2,7 +2,6 @@
 
 #include <QCheckBox>
 #include <QLabel>
-#include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -32,6 +31,9 @@ constexpr int kLargoNombreIndefinido = 20;
 constexpr int kLargoValorIndefinido = 10;
 constexpr int kTiposOfrecidos[] = {1, 2, 3};
 constexpr int kAnchoCondicion = 260;
+// A pasted name is cut to 128 characters; a value and a condition to what
+// their editors hold, so that opening the cell loses nothing.
+const std::vector<int> kLargosPegado = {128, 32, 2048};
 
 std::string TextoTipo(int tipo) {
     std::string texto;
@@ -62,19 +64,47 @@ public:
         return c;
     }
     int ColumnasFijas() const override { return 0; }
+    // The type is chosen from the list only for a new target of a source
+    // whose type is below 3 or above 13.
     bool Editable(int columna, int fila) const override {
-        return columna == 0 && fila >= 1 && fila <= static_cast<int>(recod_.Pares.size());
+        const TParRecod* p = Par(fila);
+        return p && (columna == 0 || (columna == 1 && TipoElegible(*p)));
+    }
+    std::vector<std::string> Opciones(int columna, int fila) const override {
+        if (columna != 1 || !Editable(columna, fila)) return {};
+        std::vector<std::string> tipos;
+        for (const int tipo : kTiposOfrecidos) tipos.push_back(TextoTipo(tipo));
+        return tipos;
     }
     int Limite(int) const override { return kLargoNombre; }
     bool Guardar(int columna, int fila, const std::string& texto, bool) override {
         if (!Editable(columna, fila)) return true;
         TParRecod& p = recod_.Pares[static_cast<std::size_t>(fila - 1)];
+        if (columna == 1) {
+            if (const int tipo = TipoVariablePorNombre(texto); tipo > 0) p.tipo = tipo;
+            return true;
+        }
         p.destino = cp1252::Upper(SinFinal(texto));
         if (p.destino == VariablePorIndice(p.fuente)->Objeto->Nombre()) p.tipo = TipoVariable(EstudioActual(), p.fuente);
         return true;
     }
+    // Left from the first row's name stays there; the type's moves go to
+    // column 0 (of the same row leftwards, of the next one, if any, rightwards).
+    std::pair<int, int> Mover(int columna, int fila, int pasoColumna, int pasoFila) const override {
+        if (columna == 0 && fila == 1 && pasoColumna < 0) return {0, 1};
+        return ModeloRejilla::Mover(columna, fila, pasoColumna, pasoFila);
+    }
 
 private:
+    const TParRecod* Par(int fila) const {
+        if (fila < 1 || fila > static_cast<int>(recod_.Pares.size())) return nullptr;
+        return &recod_.Pares[static_cast<std::size_t>(fila - 1)];
+    }
+    static bool TipoElegible(const TParRecod& p) {
+        const int tipoFuente = TipoVariable(EstudioActual(), p.fuente);
+        return IndiceVariable(p.destino) < 0 && (tipoFuente < 3 || tipoFuente > 13);
+    }
+
     TRecodVar& recod_;
 };
 
@@ -119,7 +149,6 @@ TformRecodVar::TformRecodVar(QWidget* owner)
       listboxVar_(ListaVariablesMarco("listboxVar", this, true)),
       gridVar_(new TRejillaEdicion(this)),
       gridCod_(new TRejillaEdicion(this)),
-      cmbTipo_(new QComboBox(this)),
       checkInd_(new QCheckBox(QStringLiteral("Código indefinido"), this)),
       editNomCodInd_(new QLineEdit(this)),
       editValCodInd_(new QLineEdit(this)),
@@ -139,8 +168,6 @@ void TformRecodVar::Montar() {
     gridCod_->setObjectName(QStringLiteral("gridCod"));
     gridCod_->FijarModelo(modeloCodigos_.get());
     gridCod_->SetColWidths(2, kAnchoCondicion);
-    cmbTipo_->setObjectName(QStringLiteral("cmbTipo"));
-    for (const int tipo : kTiposOfrecidos) cmbTipo_->addItem(QString::fromStdString(TextoTipo(tipo)), tipo);
     checkInd_->setObjectName(QStringLiteral("checkInd"));
     editNomCodInd_->setObjectName(QStringLiteral("editNomCodInd"));
     editNomCodInd_->setMaxLength(kLargoNombreIndefinido);
@@ -162,7 +189,6 @@ void TformRecodVar::Montar() {
     variables->addWidget(listboxVar_);
     auto* pares = new QVBoxLayout;
     pares->addWidget(gridVar_, 1);
-    pares->addWidget(cmbTipo_);
     auto* arriba = new QHBoxLayout;
     arriba->addWidget(Enmarcar("grpVariables", "Variables", variables, this), 1);
     arriba->addLayout(flechas);
@@ -204,9 +230,6 @@ void TformRecodVar::Montar() {
     ConectarBarraAceptar(this, [this] { btnAceptarClick(); }, [this] { btnAyudaClick(); });
 
     connect(checkInd_, &QCheckBox::clicked, this, &TformRecodVar::checkIndClick);
-    connect(cmbTipo_, &QComboBox::activated, this, &TformRecodVar::cmbTipoSelect);
-    connect(gridVar_, &QTableWidget::currentCellChanged, this, &TformRecodVar::MostrarTipo);
-    connect(gridVar_, &TRejillaEdicion::editorCerrado, this, &TformRecodVar::MostrarTipo);
     connect(gridCod_, &TRejillaEdicion::editorAbierto, this, [this](int c) { btnCalc_->setEnabled(c == 2); });
     connect(gridCod_, &TRejillaEdicion::editorCerrado, this, [this] { btnCalc_->setEnabled(false); });
     connect(btnCalc_, &QPushButton::clicked, this, [this] { CalculadoraEnEditor(this, *gridCod_); });
@@ -226,7 +249,6 @@ void TformRecodVar::Mostrar() {
     editNomCodInd_->setText(QString::fromStdString(recod_.NombreIndefinido));
     editValCodInd_->setText(QString::fromStdString(recod_.ValorIndefinido));
     checkIndClick();
-    MostrarTipo();
 }
 
 void TformRecodVar::Tomar() {
@@ -238,22 +260,6 @@ void TformRecodVar::Tomar() {
     recod_.Indefinido = checkInd_->isChecked();
     recod_.NombreIndefinido = editNomCodInd_->text().toStdString();
     recod_.ValorIndefinido = editValCodInd_->text().toStdString();
-}
-
-void TformRecodVar::MostrarTipo() {
-    const int fila = gridVar_->currentRow();
-    const bool par = fila >= 1 && fila <= static_cast<int>(recod_.Pares.size());
-    const TParRecod* p = par ? &recod_.Pares[static_cast<std::size_t>(fila - 1)] : nullptr;
-    const int tipoFuente = p ? TipoVariable(EstudioActual(), p->fuente) : 0;
-    cmbTipo_->setEnabled(p && IndiceVariable(p->destino) < 0 && (tipoFuente < 3 || tipoFuente > 13));
-    if (p) cmbTipo_->setCurrentIndex(cmbTipo_->findData(p->tipo));
-}
-
-void TformRecodVar::cmbTipoSelect() {
-    const int fila = gridVar_->currentRow();
-    if (!cmbTipo_->isEnabled() || fila < 1 || fila > static_cast<int>(recod_.Pares.size())) return;
-    recod_.Pares[static_cast<std::size_t>(fila - 1)].tipo = cmbTipo_->currentData().toInt();
-    gridVar_->Refrescar();
 }
 
 void TformRecodVar::btnDerClick() {
@@ -290,7 +296,7 @@ void TformRecodVar::btnPegarClick() {
     if (texto.empty()) return;
     gridCod_->GuardarPendiente();
     codigos_.FijarActual(std::max(0, gridCod_->currentColumn()), std::max(1, gridCod_->currentRow()));
-    codigos_.PegarPorSeparadores(texto, gridCod_->Selection());
+    codigos_.PegarPorSeparadores(texto, gridCod_->Selection(), kLargosPegado, FilaConColumnas({0, 1}));
     gridCod_->Refrescar();
     gridCod_->IrA(codigos_.Columna(), codigos_.Fila(), false);
 }

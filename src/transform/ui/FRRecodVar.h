@@ -1,6 +1,6 @@
 #pragma once
 // "Recodificar variables": the study's variables, the pair grid (target name
-// and type per chosen source), the code grid (name, value, condition, with an
+// and type per chosen source, the type chosen in a list over its cell), the code grid (name, value, condition, with an
 // entry row last) and the undefined code; the accept and the settings text
 // are the engine's (transform/RecodVar.h).
 #include <memory>
@@ -11,7 +11,6 @@
 #include "variables/RejillaDefinicion.h"
 
 class QCheckBox;
-class QComboBox;
 class QLineEdit;
 class QPushButton;
 class TImageListBox;
@@ -34,14 +33,11 @@ public:
     void btnRestClick();
     void checkIndClick();
     void btnAceptarClick();
-    // The type list applied to the current pair row.
-    void cmbTipoSelect();
 
     const TRecodVar& Recodificacion() const { return recod_; }
     TImageListBox* listboxVar() const { return listboxVar_; }
     TRejillaEdicion* gridVar() const { return gridVar_; }
     TRejillaEdicion* gridCod() const { return gridCod_; }
-    QComboBox* cmbTipo() const { return cmbTipo_; }
     QCheckBox* checkInd() const { return checkInd_; }
     QLineEdit* editNomCodInd() const { return editNomCodInd_; }
     QLineEdit* editValCodInd() const { return editValCodInd_; }
@@ -52,8 +48,6 @@ private:
     // The engine's settings shown, and read back from the controls.
     void Mostrar();
     void Tomar();
-    // The type list offered for the current pair row, preset to its type.
-    void MostrarTipo();
 
     TRecodVar recod_;
     TRejillaDefinicion codigos_;
@@ -62,7 +56,6 @@ private:
     TImageListBox* listboxVar_;
     TRejillaEdicion* gridVar_;
     TRejillaEdicion* gridCod_;
-    QComboBox* cmbTipo_;
     QCheckBox* checkInd_;
     QLineEdit* editNomCodInd_;
     QLineEdit* editValCodInd_;

@@ -1,5 +1,6 @@
 #include "variables/ui/RejillaEdicion.h"
 
+#include <QComboBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -57,7 +58,8 @@ std::optional<std::pair<int, int>> ModeloDefinicion::CeldaFallo() const {
     return std::pair{rejilla_.Columna(), rejilla_.Fila()};
 }
 
-TRejillaEdicion::TRejillaEdicion(QWidget* padre) : TStringGrid(padre), editor_(new QLineEdit(viewport())) {
+TRejillaEdicion::TRejillaEdicion(QWidget* padre)
+    : TStringGrid(padre), editor_(new QLineEdit(viewport())), lista_(new QComboBox(viewport())) {
     EstiloDefinicion(*this);
     SetFixedRows(1);
     setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -66,6 +68,10 @@ TRejillaEdicion::TRejillaEdicion(QWidget* padre) : TStringGrid(padre), editor_(n
     editor_->setFrame(false);
     editor_->hide();
     editor_->installEventFilter(this);
+    lista_->setObjectName(QStringLiteral("lista"));
+    lista_->setProperty("sinTraducir", true);
+    lista_->hide();
+    lista_->installEventFilter(this);
 }
 
 void TRejillaEdicion::FijarModelo(ModeloRejilla* modelo) {
@@ -96,7 +102,11 @@ void TRejillaEdicion::IrA(int columna, int fila, bool editar) {
     if (editar) AbrirEditor();
 }
 
-bool TRejillaEdicion::EditorAbierto() const { return !editor_->isHidden(); }
+bool TRejillaEdicion::EditorAbierto() const { return !editor_->isHidden() || !lista_->isHidden(); }
+
+std::string TRejillaEdicion::TextoEditado() const {
+    return (enLista_ ? lista_->currentText() : editor_->text()).toStdString();
+}
 
 void TRejillaEdicion::AbrirEditor() {
     // What another cell's editor still holds is stored before this one opens.
@@ -106,6 +116,20 @@ void TRejillaEdicion::AbrirEditor() {
     if (!modelo_ || !modelo_->Editable(columna, fila)) return;
     columnaEditor_ = columna;
     filaEditor_ = fila;
+    const std::vector<std::string> opciones = modelo_->Opciones(columna, fila);
+    enLista_ = !opciones.empty();
+    if (enLista_) {
+        lista_->clear();
+        for (const std::string& o : opciones) lista_->addItem(QString::fromStdString(o));
+        const QString actual = QString::fromStdString(modelo_->TextoEditor(columna, fila));
+        lista_->setCurrentIndex(std::max(0, lista_->findText(actual)));
+        lista_->setGeometry(visualRect(model()->index(fila, columna)));
+        lista_->show();
+        lista_->setFocus();
+        pendiente_ = true;
+        emit editorAbierto(columna);
+        return;
+    }
     const int limite = modelo_->Limite(columna);
     editor_->setMaxLength(limite > 0 ? limite : 32767);
     const std::string texto = modelo_->TextoEditor(columna, fila);
@@ -121,13 +145,14 @@ void TRejillaEdicion::AbrirEditor() {
 
 void TRejillaEdicion::Cerrar() {
     editor_->hide();
+    lista_->hide();
     emit editorCerrado();
 }
 
 bool TRejillaEdicion::GuardarPendiente() {
     if (!pendiente_ || !modelo_) return true;
     pendiente_ = false;
-    const bool hecho = modelo_->Guardar(columnaEditor_, filaEditor_, editor_->text().toStdString(), false);
+    const bool hecho = modelo_->Guardar(columnaEditor_, filaEditor_, TextoEditado(), false);
     Cerrar();
     Refrescar();
     return hecho;
@@ -139,7 +164,7 @@ void TRejillaEdicion::Descartar() {
 }
 
 void TRejillaEdicion::FijarTextoEditor(const std::string& texto) {
-    if (!pendiente_) return;
+    if (!pendiente_ || enLista_) return;
     if (editor_->isHidden()) {
         editor_->show();
         emit editorAbierto(columnaEditor_);
@@ -152,7 +177,7 @@ void TRejillaEdicion::FijarTextoEditor(const std::string& texto) {
 bool TRejillaEdicion::GuardarYMover(int pasoColumna, int pasoFila, bool comprobar) {
     if (!modelo_) return false;
     pendiente_ = false;
-    const bool hecho = modelo_->Guardar(columnaEditor_, filaEditor_, editor_->text().toStdString(), comprobar);
+    const bool hecho = modelo_->Guardar(columnaEditor_, filaEditor_, TextoEditado(), comprobar);
     Cerrar();
     Refrescar();
     if (!hecho) {
@@ -166,7 +191,7 @@ bool TRejillaEdicion::GuardarYMover(int pasoColumna, int pasoFila, bool comproba
 }
 
 bool TRejillaEdicion::SalirAlModelo() {
-    if (!pendiente_ || !modelo_ || !modelo_->Salir(columnaEditor_, filaEditor_, editor_->text().toStdString()))
+    if (!pendiente_ || !modelo_ || !modelo_->Salir(columnaEditor_, filaEditor_, TextoEditado()))
         return false;
     pendiente_ = false;
     Cerrar();
@@ -187,7 +212,10 @@ void TRejillaEdicion::Salir(const QFocusEvent& evento) {
 }
 
 bool TRejillaEdicion::TeclaEditor(int tecla, Qt::KeyboardModifiers) {
-    const bool sinSeleccion = !editor_->hasSelectedText();
+    // In the list Left and Right are moves; Up and Down change the choice.
+    const bool sinSeleccion = enLista_ || !editor_->hasSelectedText();
+    const bool alFinal = enLista_ || editor_->cursorPosition() >= editor_->text().size();
+    const bool alPrincipio = enLista_ || editor_->cursorPosition() <= 0;
     switch (tecla) {
     case Qt::Key_Escape:
         if (!SalirAlModelo()) {
@@ -205,17 +233,19 @@ bool TRejillaEdicion::TeclaEditor(int tecla, Qt::KeyboardModifiers) {
         GuardarYMover(-1, 0, false);
         return true;
     case Qt::Key_Right:
-        if (!sinSeleccion || editor_->cursorPosition() < editor_->text().size()) return false;
+        if (!sinSeleccion || !alFinal) return false;
         GuardarYMover(1, 0, true);
         return true;
     case Qt::Key_Left:
-        if (!sinSeleccion || editor_->cursorPosition() > 0) return false;
+        if (!sinSeleccion || !alPrincipio) return false;
         GuardarYMover(-1, 0, false);
         return true;
     case Qt::Key_Up:
+        if (enLista_) return false;
         GuardarYMover(0, -1, false);
         return true;
     case Qt::Key_Down:
+        if (enLista_) return false;
         GuardarYMover(0, 1, false);
         return true;
     default:
@@ -224,11 +254,16 @@ bool TRejillaEdicion::TeclaEditor(int tecla, Qt::KeyboardModifiers) {
 }
 
 bool TRejillaEdicion::eventFilter(QObject* objeto, QEvent* evento) {
-    if (objeto == editor_ && evento->type() == QEvent::KeyPress) {
+    const bool propio = (objeto == editor_ && !enLista_) || (objeto == lista_ && enLista_);
+    if (propio && evento->type() == QEvent::KeyPress) {
         auto* tecla = static_cast<QKeyEvent*>(evento);
         if (TeclaEditor(tecla->key(), tecla->modifiers())) return true;
     }
-    if (objeto == editor_ && evento->type() == QEvent::FocusOut && !editor_->isHidden()) Salir(*static_cast<QFocusEvent*>(evento));
+    if (propio && evento->type() == QEvent::FocusOut && !static_cast<QWidget*>(objeto)->isHidden()) {
+        const auto& foco = *static_cast<QFocusEvent*>(evento);
+        // The list's own drop-down taking the focus leaves it open.
+        if (!(enLista_ && foco.reason() == Qt::PopupFocusReason)) Salir(foco);
+    }
     return TStringGrid::eventFilter(objeto, evento);
 }
 
@@ -246,7 +281,12 @@ void TRejillaEdicion::keyPressEvent(QKeyEvent* evento) {
                !control && !(evento->modifiers() & Qt::AltModifier) && !texto.isEmpty() && texto.at(0).isPrint()) {
         // A typed character opens the editor with it in place of the cell's text.
         AbrirEditor();
-        if (EditorAbierto()) editor_->setText(texto);
+        if (enLista_ && EditorAbierto()) {
+            // In a list the character picks the first choice it starts.
+            if (const int i = lista_->findText(texto, Qt::MatchStartsWith); i >= 0) lista_->setCurrentIndex(i);
+        } else if (EditorAbierto()) {
+            editor_->setText(texto);
+        }
     } else {
         TStringGrid::keyPressEvent(evento);
         return;

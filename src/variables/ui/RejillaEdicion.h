@@ -5,13 +5,18 @@
 // store and move right (checked), Shift+Tab, Left at the start and Up and
 // Down store and move without the checks, Esc leaves without storing (unless
 // the model takes the text on leaving); Ctrl+C and Ctrl+V ask the
-// dialog to copy and paste. What is shown and stored is the model's.
+// dialog to copy and paste. A cell the model gives choices is edited in a
+// list laid over it instead: Enter, Tab and Right store and move right, Left
+// and Shift+Tab store and move left, Up and Down change the choice. What is
+// shown and stored is the model's.
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "model/ui/StringGrid.h"
 
+class QComboBox;
 class QFocusEvent;
 class QLineEdit;
 class TRejillaDefinicion;
@@ -26,6 +31,9 @@ public:
     // The editor's length limit in the column; 0 none.
     virtual int Limite(int) const { return 0; }
     virtual std::string TextoEditor(int columna, int fila) const;
+    // The choices of a cell edited by a list (the editor's text preset); none
+    // for a cell edited by typing.
+    virtual std::vector<std::string> Opciones(int, int) const { return {}; }
     // Stores the editor's text; comprobar for Enter and Right. False keeps the
     // editor open, on CeldaFallo when the model names one.
     virtual bool Guardar(int columna, int fila, const std::string& texto, bool comprobar) = 0;
@@ -73,6 +81,8 @@ public:
     void IrA(int columna, int fila, bool editar);
 
     QLineEdit* Editor() const { return editor_; }
+    // The list laid over a cell with choices.
+    QComboBox* Lista() const { return lista_; }
     bool EditorAbierto() const;
     void AbrirEditor();
     // Stores an edit the editor still holds (open, or left without storing
@@ -108,9 +118,13 @@ private:
     bool SalirAlModelo();
     void Salir(const QFocusEvent& evento);
     void Cerrar();
+    // The text of the open editor, or the list's choice.
+    std::string TextoEditado() const;
 
     ModeloRejilla* modelo_ = nullptr;
     QLineEdit* editor_;
+    QComboBox* lista_;
+    bool enLista_ = false;
     bool pendiente_ = false;
     int columnaEditor_ = -1;
     int filaEditor_ = -1;

@@ -2,6 +2,7 @@
 // grids, the type list, the undefined code's edits; and replayed by the
 // macro interpreter and the history: the same targets and values as by hand.
 #include <QApplication>
+#include <QClipboard>
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -76,14 +77,18 @@ TEST_F(RecodVarUi, TheGridsShowThePairsAndCodesAsTypedAndTheTypeListFollowsTheRo
     EXPECT_EQ(TextosCeldas(*d.gridCod()),
               (std::vector<std::string>{"Nombre de códigos|Valores|Condiciones para códigos",
                                         "Bajo|1|\"?\"<30 Y \"?\">5 O \"?\"=1", "Alto|2|\"?\">=30 O \"?\"=2", "||"}));
-    // A numeric source keeps its type; a new target of a categorical one may change it.
-    d.gridVar()->setCurrentCell(1, 0);
-    EXPECT_FALSE(d.cmbTipo()->isEnabled());
+    // A numeric source keeps its type; a new target of a categorical one may
+    // change it in the list laid over its type cell.
+    d.gridVar()->IrA(1, 1, true);
+    EXPECT_FALSE(d.gridVar()->EditorAbierto());
     Escribir(*d.gridVar(), 0, 2, "$M");
-    d.gridVar()->setCurrentCell(2, 0);
-    ASSERT_TRUE(d.cmbTipo()->isEnabled());
-    d.cmbTipo()->setCurrentIndex(1);
-    d.cmbTipoSelect();
+    d.gridVar()->IrA(1, 2, true);
+    QComboBox& lista = *d.gridVar()->Lista();
+    ASSERT_TRUE(lista.isVisible());
+    EXPECT_EQ(lista.geometry(), d.gridVar()->visualRect(d.gridVar()->model()->index(2, 1)));
+    EXPECT_EQ(lista.currentText(), QStringLiteral("Categoría/Nominal"));
+    lista.setCurrentIndex(1);
+    ASSERT_TRUE(d.gridVar()->GuardarPendiente());
     EXPECT_EQ(TextosCeldas(*d.gridVar())[2], "$M|Múltiple");
     d.btnIzqClick();
     EXPECT_EQ(d.Recodificacion().Pares.size(), 1U);
@@ -95,17 +100,22 @@ TEST_F(RecodVarUi, TheGridsShowThePairsAndCodesAsTypedAndTheTypeListFollowsTheRo
     EXPECT_NE(d.result(), QDialog::Accepted);
 }
 
-// Keys as a person types them into the grid, or into its editor once open.
+// Keys as a person types them into the grid, or into its editor or list once open.
+QWidget* Destino(TRejillaEdicion& g) {
+    if (!g.Lista()->isHidden()) return g.Lista();
+    return g.EditorAbierto() ? static_cast<QWidget*>(g.Editor()) : &g;
+}
+
 void Teclear(TRejillaEdicion& g, const QString& texto) {
     for (const QChar c : texto) {
         QKeyEvent e(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(g.EditorAbierto() ? static_cast<QWidget*>(g.Editor()) : &g, &e);
+        QApplication::sendEvent(Destino(g), &e);
     }
 }
 
 void Tecla(TRejillaEdicion& g, int tecla) {
     QKeyEvent e(QEvent::KeyPress, tecla, Qt::NoModifier);
-    QApplication::sendEvent(g.EditorAbierto() ? static_cast<QWidget*>(g.Editor()) : &g, &e);
+    QApplication::sendEvent(Destino(g), &e);
 }
 
 void Dejar(TRejillaEdicion& g, Qt::FocusReason motivo) {
@@ -156,6 +166,121 @@ TEST_F(RecodVarUi, TypedCellsAreKeptWhenLeftAndEscUndoesOnlyTheCellBeingEdited) 
     EXPECT_EQ(d.Recodificacion().Codigos[1].nombre, "Alto");
     EXPECT_EQ(d.Recodificacion().Codigos[1].valor, "3");
     EXPECT_EQ(d.Recodificacion().Codigos[1].condicion, "\"?\"=3");
+}
+
+// The pair grid by keys: Enter goes from the name to the type list over
+// the next cell, Down there changes the choice, Enter stores it and goes to
+// the next row's name; Left at the start of a name goes to the type above.
+TEST_F(RecodVarUi, ThePairGridsKeysMoveBetweenTheNameAndTheTypeListOverItsCell) {
+    Variable("SEXO", 1);
+    TformRecodVar d(nullptr);
+    d.show();
+    d.listboxVar()->item(1)->setSelected(true);
+    d.listboxVar()->item(2)->setSelected(true);
+    d.btnDerClick();
+    TRejillaEdicion& g = *d.gridVar();
+    const QComboBox& lista = *g.Lista();
+    EXPECT_EQ(TextosCeldas(g), (std::vector<std::string>{"Nombre de variable|Tipo de variable",
+                                                          "$MARCA_1|Categoría/Nominal",
+                                                          "$SEXO_1|Categoría/Nominal"}));
+    g.IrA(0, 1, false);
+    Teclear(g, QStringLiteral("$A"));
+    Tecla(g, Qt::Key_Return);
+    ASSERT_TRUE(lista.isVisible());
+    EXPECT_FALSE(g.Editor()->isVisible());
+    EXPECT_EQ(lista.geometry(), g.visualRect(g.model()->index(1, 1))) << "the list lies over the type cell";
+    EXPECT_EQ(lista.count(), 3);
+    EXPECT_EQ(lista.itemText(2), QStringLiteral("Numérica métrica"));
+    Tecla(g, Qt::Key_Down);
+    Tecla(g, Qt::Key_Down);
+    EXPECT_EQ(TextosCeldas(g)[1], "$A|Categoría/Nominal") << "the choice is stored only when the list is left";
+    Tecla(g, Qt::Key_Return);
+    EXPECT_EQ(TextosCeldas(g)[1], "$A|Numérica métrica");
+    EXPECT_FALSE(lista.isVisible());
+    ASSERT_TRUE(g.Editor()->isVisible());
+    EXPECT_EQ(std::pair(g.currentColumn(), g.currentRow()), std::pair(0, 2));
+    EXPECT_EQ(g.Editor()->geometry(), g.visualRect(g.model()->index(2, 0)));
+
+    // Left at the start of the name: the list over the type cell above; Esc
+    // there leaves it without storing; Left in a list goes back to the name.
+    g.Editor()->setCursorPosition(0);
+    Tecla(g, Qt::Key_Left);
+    ASSERT_TRUE(lista.isVisible());
+    EXPECT_EQ(lista.geometry(), g.visualRect(g.model()->index(1, 1)));
+    EXPECT_EQ(lista.currentText(), QStringLiteral("Numérica métrica"));
+    Tecla(g, Qt::Key_Up);
+    Tecla(g, Qt::Key_Escape);
+    EXPECT_FALSE(g.EditorAbierto());
+    EXPECT_EQ(TextosCeldas(g)[1], "$A|Numérica métrica");
+    Tecla(g, Qt::Key_Return);
+    ASSERT_TRUE(lista.isVisible());
+    Tecla(g, Qt::Key_Left);
+    ASSERT_TRUE(g.Editor()->isVisible());
+    EXPECT_EQ(std::pair(g.currentColumn(), g.currentRow()), std::pair(0, 1));
+    EXPECT_EQ(g.Editor()->text(), QStringLiteral("$A"));
+
+    // A target named as its source keeps the source's type: no list.
+    g.Editor()->setText(QStringLiteral("marca"));
+    Tecla(g, Qt::Key_Return);
+    EXPECT_EQ(TextosCeldas(g)[1], "MARCA|Categoría/Nominal");
+    EXPECT_FALSE(g.EditorAbierto());
+    EXPECT_EQ(std::pair(g.currentColumn(), g.currentRow()), std::pair(1, 1));
+}
+
+// The code grid by keys: Right at the end of a condition goes to the next
+// row's name, Left at the start of a name to the condition above, Up and
+// Down keep the column.
+TEST_F(RecodVarUi, TheCodeGridsKeysStoreAndMoveBetweenCells) {
+    TformRecodVar d(nullptr);
+    d.show();
+    TRejillaEdicion& g = *d.gridCod();
+    g.IrA(0, 1, false);
+    Teclear(g, QStringLiteral("Bajo"));
+    Tecla(g, Qt::Key_Right);
+    Teclear(g, QStringLiteral("1"));
+    Tecla(g, Qt::Key_Right);
+    ASSERT_EQ(g.currentColumn(), 2);
+    g.Editor()->setText(QStringLiteral("\"?\"<30"));
+    Tecla(g, Qt::Key_Right);
+    EXPECT_EQ(TextosCeldas(g), (std::vector<std::string>{"Nombre de códigos|Valores|Condiciones para códigos",
+                                                          "Bajo|1|\"?\"<30", "||"}));
+    ASSERT_TRUE(g.Editor()->isVisible());
+    EXPECT_EQ(std::pair(g.currentColumn(), g.currentRow()), std::pair(0, 2));
+    Teclear(g, QStringLiteral("Alto"));
+    g.Editor()->setCursorPosition(0);
+    Tecla(g, Qt::Key_Left);
+    EXPECT_EQ(TextosCeldas(g)[2], "Alto||");
+    EXPECT_EQ(std::pair(g.currentColumn(), g.currentRow()), std::pair(2, 1));
+    EXPECT_EQ(g.Editor()->geometry(), g.visualRect(g.model()->index(1, 2)));
+    Tecla(g, Qt::Key_Down);
+    EXPECT_EQ(std::pair(g.currentColumn(), g.currentRow()), std::pair(2, 2));
+    Tecla(g, Qt::Key_Up);
+    Tecla(g, Qt::Key_Up);
+    EXPECT_EQ(std::pair(g.currentColumn(), g.currentRow()), std::pair(2, 1)) << "the row never goes above 1";
+    EXPECT_EQ(TextosCeldas(g)[1], "Bajo|1|\"?\"<30");
+}
+
+// A pasted list of names and values fills a row each, a new entry row
+// following every row with a name and a value; what the cell's editor could
+// not hold is cut.
+TEST_F(RecodVarUi, APasteFillsARowPerLineAndCutsWhatTheCellsDoNotHold) {
+    TformRecodVar d(nullptr);
+    d.show();
+    TRejillaEdicion& g = *d.gridCod();
+    g.IrA(0, 1, false);
+    const std::string largo(200, 'N');
+    QGuiApplication::clipboard()->setText(QString::fromStdString("Bajo\t1\r\nAlto\t2\r\n" + largo + "\t" +
+                                                                 std::string(40, '7') + "\t" + std::string(3000, 'C')));
+    d.btnPegarClick();
+    const std::vector<std::string> filas = TextosCeldas(g);
+    ASSERT_EQ(filas.size(), 5U) << ::testing::PrintToString(filas);
+    EXPECT_EQ(filas[1], "Bajo|1|");
+    EXPECT_EQ(filas[2], "Alto|2|");
+    EXPECT_EQ(filas[3], std::string(128, 'N') + "|" + std::string(32, '7') + "|" + std::string(2048, 'C'));
+    EXPECT_EQ(filas[4], "||");
+    EXPECT_EQ(std::pair(g.currentColumn(), g.currentRow()), std::pair(0, 1));
+    g.IrA(2, 3, true);
+    EXPECT_EQ(g.Editor()->text().size(), 2048) << "opening the cell keeps the pasted condition whole";
 }
 
 TEST_F(RecodVarUi, AMacroAndTheHistoryReplayWhatWasDoneByHand) {
