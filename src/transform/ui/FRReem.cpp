@@ -31,6 +31,43 @@ constexpr int kTipoVirtual = 14;
 
 std::vector<int> Limites(std::size_t columnas) { return std::vector<int>(columnas, kLargoCeldaCalVar); }
 
+constexpr int kColumnaTipo = 1;
+constexpr int kColumnaCondicion = 3;
+constexpr int kColumnaMultiple = 4;
+
+// The replacement grid: the type is chosen from the type list; the multiple
+// column is passed over by the moves on a row whose type is not "Múltiple".
+class ModeloReem final : public ModeloRejilla {
+public:
+    explicit ModeloReem(TRejillaDefinicion& rejilla) : rejilla_(rejilla), base_(rejilla) {}
+
+    CeldasRejilla Celdas() const override { return base_.Celdas(); }
+    int ColumnasFijas() const override { return 0; }
+    int Limite(int columna) const override { return base_.Limite(columna); }
+    std::vector<std::string> Opciones(int columna, int) const override {
+        return columna == kColumnaTipo ? NombresTiposReem() : std::vector<std::string>{};
+    }
+    bool Guardar(int columna, int fila, const std::string& texto, bool comprobar) override {
+        return base_.Guardar(columna, fila, texto, comprobar);
+    }
+    std::optional<std::pair<int, int>> CeldaFallo() const override { return base_.CeldaFallo(); }
+    std::pair<int, int> Mover(int columna, int fila, int pasoColumna, int pasoFila) const override {
+        const auto [c, f] = ModeloRejilla::Mover(columna, fila, pasoColumna, pasoFila);
+        if (c != kColumnaMultiple || Multiple(f)) return {c, f};
+        return pasoColumna > 0 ? ModeloRejilla::Mover(c, f, 1, 0) : std::pair{kColumnaCondicion, f};
+    }
+
+private:
+    bool Multiple(int fila) const {
+        std::string multiple;
+        TextoTipoVariable(2, multiple);
+        return rejilla_.CeldaRecortada(kColumnaTipo, fila) == multiple;
+    }
+
+    const TRejillaDefinicion& rejilla_;
+    ModeloDefinicion base_;
+};
+
 }  // namespace
 
 TDialogoRejillaReemplazo::TDialogoRejillaReemplazo(QWidget* owner, const TDescriptorDialogo& descriptor,
@@ -71,6 +108,11 @@ TDialogoRejillaReemplazo::TDialogoRejillaReemplazo(QWidget* owner, const TDescri
 }
 
 TDialogoRejillaReemplazo::~TDialogoRejillaReemplazo() = default;
+
+void TDialogoRejillaReemplazo::FijarModelo(std::unique_ptr<ModeloRejilla> modelo) {
+    modelo_ = std::move(modelo);
+    gridExp_->FijarModelo(modelo_.get());
+}
 
 QPushButton* TDialogoRejillaReemplazo::Boton(const char* nombre) const {
     return findChild<QPushButton*>(QString::fromUtf8(nombre));
@@ -161,20 +203,14 @@ void TDialogoRejillaReemplazo::btnSelDatClick() {
 TformReem::TformReem(QWidget* owner)
     : TDialogoRejillaReemplazo(owner, DescriptorReem(), motor_, QStringLiteral("TformReem"), kAyudaReem,
                                {"Variable destino", "Tipo", "Valor", "Condición", "Reemp. múltiples"}),
-      listboxVar_(ListaVariablesMarco("listboxVar", this, false)),
-      comboTipVar_(new QComboBox(this)) {
-    comboTipVar_->setObjectName(QStringLiteral("comboTipVar"));
-    comboTipVar_->setProperty("sinTraducir", true);
-    for (const std::string& nombre : NombresTiposReem()) comboTipVar_->addItem(QString::fromStdString(nombre));
-    auto* izquierda = new QVBoxLayout;
-    izquierda->addWidget(listboxVar_, 1);
-    izquierda->addWidget(comboTipVar_);
-    Extras()->addLayout(izquierda, 1);
+      listboxVar_(ListaVariablesMarco("listboxVar", this, false)) {
+    FijarModelo(std::make_unique<ModeloReem>(Rejilla()));
+    gridExp()->Lista()->setObjectName(QStringLiteral("comboTipVar"));
+    Extras()->addWidget(listboxVar_, 1);
     Extras()->addWidget(gridExp(), 3);
     LlenarListaVariablesMarco(*listboxVar_, {kTipoVirtual}, true);
     if (listboxVar_->count() > 0) listboxVar_->setCurrentRow(0);
     connect(listboxVar_, &QListWidget::itemDoubleClicked, this, &TformReem::listboxVarDblClick);
-    connect(comboTipVar_, &QComboBox::activated, this, &TformReem::comboTipVarClick);
     RestaurarGeometria(this, QStringLiteral("TformReem"));
     TraducirFormulario(this);
 }
@@ -195,14 +231,6 @@ void TformReem::listboxVarDblClick() {
     } else if (columna >= 2) {
         Rejilla().PonerCelda(columna, fila, Rejilla().Celda(columna, fila) + NombreEnFormula(v.Nombre()));
     }
-    Mostrar();
-}
-
-void TformReem::comboTipVarClick() {
-    Tomar();
-    Rejilla().PonerCelda(1, Rejilla().Fila(), comboTipVar_->currentText().toStdString());
-    Rejilla().CompletarUltima();
-    Rejilla().FijarActual(2, Rejilla().Fila());
     Mostrar();
 }
 

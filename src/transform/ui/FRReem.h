@@ -1,7 +1,8 @@
 #pragma once
 // "Reemplazar" and "Reemplazar por acumulación": the grid of rows on the
 // definition grid of the variable dialogs, its editing buttons and the
-// settings buttons; the rows go to the engine (transform/Reem.h,
+// settings buttons (in "Reemplazar" the type is chosen in a list laid over
+// its cell); the rows go to the engine (transform/Reem.h,
 // transform/ReemGan.h), which checks, runs and records them. Both share the
 // repeat-last file "~macroReem.txt".
 #include <memory>
@@ -20,7 +21,7 @@ class QPushButton;
 class QShowEvent;
 class TImageListBox;
 class TRejillaEdicion;
-class ModeloDefinicion;
+class ModeloRejilla;
 
 class TDialogoRejillaReemplazo : public TDialogoTransformacion {
     Q_OBJECT
@@ -54,12 +55,14 @@ protected:
     // The refused cell, when the accept stopped at one.
     virtual const std::optional<TRechazoDialogo>& Rechazo() const = 0;
     QHBoxLayout* Extras() const { return extras_; }
+    // A dialog's own model of the grid in place of the plain one.
+    void FijarModelo(std::unique_ptr<ModeloRejilla> modelo);
     void showEvent(QShowEvent* evento) override;
 
 private:
     TDialogoMarco& motor_;
     TRejillaDefinicion rejilla_;
-    std::unique_ptr<ModeloDefinicion> modelo_;
+    std::unique_ptr<ModeloRejilla> modelo_;
     TRejillaEdicion* gridExp_;
     QHBoxLayout* extras_;
 };
@@ -70,10 +73,7 @@ public:
     explicit TformReem(QWidget* owner);
     // A variable's name into the target cell with its type, or appended to another cell.
     void listboxVarDblClick();
-    // The chosen type into the current row's type cell.
-    void comboTipVarClick();
     TImageListBox* listboxVar() const { return listboxVar_; }
-    QComboBox* comboTipVar() const { return comboTipVar_; }
     const TReem& Reemplazo() const { return motor_; }
 
 protected:
@@ -84,7 +84,6 @@ protected:
 private:
     TReem motor_;
     TImageListBox* listboxVar_;
-    QComboBox* comboTipVar_;
 };
 
 class TformReemGan : public TDialogoRejillaReemplazo {

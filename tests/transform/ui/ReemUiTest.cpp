@@ -2,7 +2,10 @@
 // grid and lists they show, a refused accept that keeps the dialog open on the
 // cell at fault, the shared repeat-last file each refuses from the other, and
 // an accept by hand replayed as a macro step and from the history.
+#include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
@@ -56,9 +59,6 @@ TEST_F(ReemUi, TheDialogShowsItsGridTheVariablesAndTheTypesAndFillsARowFromThem)
               (std::vector<std::string>{"Variable destino", "Tipo", "Valor", "Condición", "Reemp. múltiples"}));
     ASSERT_EQ(d.listboxVar()->count(), 3);  // no virtual variable
     EXPECT_EQ(d.listboxVar()->item(2)->text().toStdString(), "P1");
-    ASSERT_EQ(d.comboTipVar()->count(), 9);
-    EXPECT_EQ(d.comboTipVar()->itemText(0).toStdString(), "Categoría/Nominal");
-    EXPECT_EQ(d.comboTipVar()->itemText(8).toStdString(), "Virtual");
     EXPECT_FALSE(d.Boton("btnRep")->isVisible());
     EXPECT_TRUE(EstructuraBloqueada());
 
@@ -71,10 +71,75 @@ TEST_F(ReemUi, TheDialogShowsItsGridTheVariablesAndTheTypesAndFillsARowFromThem)
     d.listboxVar()->setCurrentRow(1);
     d.listboxVarDblClick();
     EXPECT_EQ(d.gridExp()->Cells(3, 1), "SEXO");
-    d.gridExp()->IrA(1, 2, false);
-    d.comboTipVar()->setCurrentIndex(2);
-    d.comboTipVarClick();
-    EXPECT_EQ(d.gridExp()->Cells(1, 2), "Numérica métrica");
+}
+
+// Keys as a person types them into the grid, or into its editor or list once open.
+void Tecla(TRejillaEdicion& g, int tecla, const QString& texto = {}) {
+    QWidget* destino = !g.Lista()->isHidden() ? g.Lista()
+                       : g.EditorAbierto()    ? static_cast<QWidget*>(g.Editor())
+                                              : &g;
+    QKeyEvent e(QEvent::KeyPress, tecla, Qt::NoModifier, texto);
+    QApplication::sendEvent(destino, &e);
+}
+
+void Teclear(TRejillaEdicion& g, const QString& texto) {
+    for (const QChar c : texto) Tecla(g, 0, QString(c));
+}
+
+// A replacement typed through the grid: the type list lies over the type
+// cell, Enter goes on to the value, then to the condition, then to the
+// multiple column only on a "Múltiple" row; the accept by hand replays.
+TEST_F(ReemUi, AReplacementTypedThroughTheGridChoosesItsTypeInTheListOverTheCellAndReplays) {
+    const std::string libreria = Grabar();
+    {
+        TformReem d(nullptr);
+        d.show();
+        TRejillaEdicion& g = *d.gridExp();
+        const QComboBox& lista = *g.Lista();
+        g.IrA(0, 1, false);
+        Teclear(g, QStringLiteral("NUEVA"));
+        Tecla(g, Qt::Key_Return);
+        ASSERT_TRUE(lista.isVisible());
+        EXPECT_EQ(lista.geometry(), g.visualRect(g.model()->index(1, 1))) << "the list lies over the type cell";
+        ASSERT_EQ(lista.count(), 9);
+        EXPECT_EQ(lista.itemText(8), QStringLiteral("Virtual"));
+        EXPECT_EQ(lista.currentText(), QStringLiteral("Categoría/Nominal"));
+        Tecla(g, Qt::Key_Down);
+        Tecla(g, Qt::Key_Down);
+        Tecla(g, Qt::Key_Return);
+        EXPECT_FALSE(lista.isVisible());
+        EXPECT_EQ(std::pair(g.currentColumn(), g.currentRow()), std::pair(2, 1));
+        Teclear(g, QStringLiteral("7"));
+        Tecla(g, Qt::Key_Return);
+        Teclear(g, QStringLiteral("SEXO=1"));
+        Tecla(g, Qt::Key_Return);
+        EXPECT_EQ(std::pair(g.currentColumn(), g.currentRow()), std::pair(0, 2)) << "no multiple column for a number";
+        EXPECT_EQ(Fila(d, 1, 5), (std::vector<std::string>{"NUEVA", "Numérica métrica", "7", "SEXO=1", ""}));
+
+        Teclear(g, QStringLiteral("P1"));
+        Tecla(g, Qt::Key_Return);
+        Teclear(g, QStringLiteral("m"));
+        EXPECT_EQ(lista.currentText(), QStringLiteral("Múltiple")) << "a letter picks the first type it starts";
+        Tecla(g, Qt::Key_Return);
+        Teclear(g, QStringLiteral("9"));
+        Tecla(g, Qt::Key_Return);
+        Tecla(g, Qt::Key_Return);
+        EXPECT_EQ(std::pair(g.currentColumn(), g.currentRow()), std::pair(4, 2));
+        Teclear(g, QStringLiteral("+"));
+        EXPECT_EQ(Fila(d, 1, 5)[1], "Numérica métrica");
+        d.btnAceptarClick();
+        EXPECT_EQ(d.result(), QDialog::Accepted) << (Errores().empty() ? "" : Errores().back());
+    }
+    TMacro::DetenerGrabacion();
+    const std::vector<std::string> nueva = Columna(IndiceVariable("NUEVA"));
+    EXPECT_EQ(nueva, (std::vector<std::string>{"7", "", "7"}));
+    EXPECT_EQ(Columna(p1_), (std::vector<std::string>{"1;9", "2;3;9", "9"}));
+    EliminarVariable(IndiceVariable("NUEVA"));
+    Valores(p1_, {"1", "2;3", ""});
+    const ResultadoMacro macro = EjecutarMacro(libreria);
+    EXPECT_TRUE(macro.completa) << MensajeParada(macro);
+    EXPECT_EQ(Columna(IndiceVariable("NUEVA")), nueva);
+    EXPECT_EQ(Columna(p1_), (std::vector<std::string>{"1;9", "2;3;9", "9"}));
 }
 
 TEST_F(ReemUi, ARefusedAcceptKeepsTheDialogOpenOnTheCellAtFaultAndTheStudyUnchanged) {
