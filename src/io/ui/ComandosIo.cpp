@@ -2,6 +2,7 @@
 // imports and exports, and their menu rows.
 #include <QDialog>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "io/ImportacionSPSS.h"
 #include "io/LectorMdb.h"
 #include "io/ui/FRExcASin.h"
+#include "io/ui/FRExpDBAccess2.h"
 #include "io/ui/FRExpTxt.h"
 #include "io/ui/FRImpDB.h"
 #include "io/ui/FRImpExcel.h"
@@ -96,6 +98,12 @@ bool AbrirAccess(TFormPrinc& principal, const QString& fichero) {
     return true;
 }
 
+bool ExportarBaseSql(TFormPrinc& principal, const QString& fichero) {
+    const QString estudio = QFileInfo(QString::fromStdString(EstudioActual().NombreFichero)).completeBaseName();
+    TFormExpDBAccess2 dialogo(&principal, fichero, estudio);
+    return dialogo.exec() == QDialog::Accepted;
+}
+
 bool AbrirExcel(TFormPrinc& principal, const QString& fichero) {
     TFormImpExcel dialogo(&principal, fichero);
     if (dialogo.exec() != QDialog::Accepted) return false;
@@ -164,7 +172,13 @@ const RegistroTipoFichero kParadox({.filtro = QStringLiteral("Tablas Paradox (*.
 const RegistroTipoFichero kAccess({.filtro = QStringLiteral("Bases de datos de Access (*.mdb *.accdb)"),
                                    .extensiones = {QStringLiteral("mdb"), QStringLiteral("accdb")},
                                    .posicion = 37,
-                                   .abrir = AbrirAccess});
+                                   .abrir = AbrirAccess,
+                                   .exportar = ExportarBaseSql});
+
+const RegistroTipoFichero kSQLite({.filtro = QStringLiteral("Bases de datos SQLite (*.sqlite)"),
+                                   .extensiones = {QStringLiteral("sqlite")},
+                                   .posicion = 38,
+                                   .exportar = ExportarBaseSql});
 
 // A name typed without extension is saved as ".xlsx", the format written.
 const RegistroTipoFichero kExcel({.filtro = QStringLiteral("Hoja de cálculo de Excel (*.xls *.xlsx)"),
