@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "formula/ui/FRCalLog.h"
 #include "macros/PasosDialogo.h"
 #include "model/Variable.h"
 #include "model/ui/ImageListBox.h"
@@ -34,6 +35,7 @@ std::vector<int> Limites(std::size_t columnas) { return std::vector<int>(columna
 constexpr int kColumnaTipo = 1;
 constexpr int kColumnaCondicion = 3;
 constexpr int kColumnaMultiple = 4;
+constexpr int kColumnaCondicionGan = 2;
 
 // The replacement grid: the type is chosen from the type list; the multiple
 // column is passed over by the moves on a row whose type is not "Múltiple".
@@ -250,14 +252,34 @@ void TformReem::DelMotor() {
 TformReemGan::TformReemGan(QWidget* owner)
     : TDialogoRejillaReemplazo(owner, DescriptorReemGan(), motor_, QStringLiteral("TformReemGan"), kAyudaReemGan,
                                {"Variable destino", "Variable origen", "Condición", "Texto extra"}),
-      checkBorrado_(new QCheckBox(QStringLiteral("Borrar contenido destino"), this)) {
+      checkBorrado_(new QCheckBox(QStringLiteral("Borrar contenido destino"), this)),
+      btnCalc_(BotonDialogo("Calculadora lógica", "btnCalc", this, true)) {
     checkBorrado_->setObjectName(QStringLiteral("CheckBorrado"));
+    auto* pie = new QHBoxLayout;
+    pie->addWidget(checkBorrado_);
+    pie->addStretch();
+    pie->addWidget(btnCalc_);
     auto* derecha = new QVBoxLayout;
     derecha->addWidget(gridExp(), 1);
-    derecha->addWidget(checkBorrado_);
+    derecha->addLayout(pie);
+    btnCalc_->setEnabled(false);
+    connect(gridExp(), &QTableWidget::currentCellChanged, this,
+            [this](int, int columna) { btnCalc_->setEnabled(columna == kColumnaCondicionGan); });
+    connect(btnCalc_, &QPushButton::clicked, this, &TformReemGan::btnCalcClick);
     Extras()->addLayout(derecha);
     RestaurarGeometria(this, QStringLiteral("TformReemGan"));
     TraducirFormulario(this);
+}
+
+void TformReemGan::btnCalcClick() {
+    Tomar();
+    std::string condicion;
+    if (!TformCalLog::Editar(this, condicion, false)) return;
+    while (!condicion.empty() && static_cast<unsigned char>(condicion.back()) <= ' ') condicion.pop_back();
+    const int fila = Rejilla().Fila();
+    Rejilla().Guardar(kColumnaCondicionGan, fila, condicion);
+    Rejilla().FijarActual(0, fila + 1);
+    Mostrar();
 }
 
 void TformReemGan::AlMotor() {

@@ -90,7 +90,11 @@ class TformReemGan : public TDialogoRejillaReemplazo {
     Q_OBJECT
 public:
     explicit TformReemGan(QWidget* owner);
+    // The logical calculator on an empty condition; its condition into the
+    // current cell, and the cursor on to column 0 of the next row.
+    void btnCalcClick();
     QCheckBox* CheckBorrado() const { return checkBorrado_; }
+    QPushButton* btnCalc() const { return btnCalc_; }
 
 protected:
     void AlMotor() override;
@@ -100,4 +104,5 @@ protected:
 private:
     TReemGan motor_;
     QCheckBox* checkBorrado_;
+    QPushButton* btnCalc_;
 };

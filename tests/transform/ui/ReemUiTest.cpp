@@ -6,11 +6,13 @@
 #include <QCheckBox>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QComboBox>
 #include <QListWidget>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include "../../shell/ui/UiTestSupport.h"
 #include "../TransformPrueba.h"
 #include "VentanasPrueba.h"
 #include "macros/EjecutarMacro.h"
@@ -156,6 +158,37 @@ TEST_F(ReemUi, ARefusedAcceptKeepsTheDialogOpenOnTheCellAtFaultAndTheStudyUnchan
     d.btnRestClick();
     EXPECT_EQ(d.Rejilla().Filas(), 2);
     EXPECT_EQ(d.gridExp()->Cells(0, 1), "");
+}
+
+// "Reemplazar por acumulación": the logical calculator, offered only on a
+// condition cell, writes its condition there and goes on to the next row.
+TEST_F(ReemUi, TheAccumulationsCalculatorFillsTheConditionCellAndMovesToTheNextRow) {
+    TformReemGan g(nullptr);
+    g.show();
+    Escribir(g, {{"M", "P1", "", ""}});
+    g.gridExp()->IrA(1, 1, false);
+    EXPECT_FALSE(g.btnCalc()->isEnabled());
+    g.gridExp()->IrA(2, 1, false);
+    ASSERT_TRUE(g.btnCalc()->isEnabled());
+    bool abierto = false;
+    AlAbrirModal([&](QWidget* w) {
+        abierto = true;
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Calculadora lógica"));
+        auto* editor = w->findChild<QPlainTextEdit*>();
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(editor->toPlainText(), QString()) << "the calculator starts empty";
+        editor->setPlainText(QStringLiteral("SEXO=2  "));
+        for (auto* b : w->findChildren<QPushButton*>())
+            if (b->text() == QStringLiteral("&Aceptar")) b->click();
+    });
+    g.btnCalc()->click();
+    ASSERT_TRUE(abierto);
+    EXPECT_EQ(Fila(g, 1, 4), (std::vector<std::string>{"M", "P1", "SEXO=2", ""}));
+    EXPECT_EQ(std::pair(g.gridExp()->currentColumn(), g.gridExp()->currentRow()), std::pair(0, 2));
+    EXPECT_FALSE(g.btnCalc()->isEnabled());
+    g.btnAceptarClick();
+    EXPECT_EQ(g.result(), QDialog::Accepted) << (Errores().empty() ? "" : Errores().back());
+    EXPECT_EQ(Columna(IndiceVariable("M")), (std::vector<std::string>{"-", "2;3", "-"}));
 }
 
 TEST_F(ReemUi, EachDialogRefusesTheOthersRepeatLastFile) {
