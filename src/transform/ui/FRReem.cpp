@@ -9,10 +9,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "formula/AnaLex.h"
 #include "formula/ui/FRCalLog.h"
 #include "macros/PasosDialogo.h"
 #include "model/Variable.h"
 #include "model/ui/ImageListBox.h"
+#include "platform/Cp1252.h"
 #include "shell/ShellServices.h"
 #include "shell/Traduccion.h"
 #include "shell/ui/Recursos.h"
@@ -36,6 +38,7 @@ constexpr int kColumnaTipo = 1;
 constexpr int kColumnaCondicion = 3;
 constexpr int kColumnaMultiple = 4;
 constexpr int kColumnaCondicionGan = 2;
+constexpr std::size_t kLargoInsertado = 1024;
 
 // The replacement grid: the type is chosen from the type list; the multiple
 // column is passed over by the moves on a row whose type is not "Múltiple".
@@ -205,11 +208,25 @@ void TDialogoRejillaReemplazo::btnSelDatClick() {
 TformReem::TformReem(QWidget* owner)
     : TDialogoRejillaReemplazo(owner, DescriptorReem(), motor_, QStringLiteral("TformReem"), kAyudaReem,
                                {"Variable destino", "Tipo", "Valor", "Condición", "Reemp. múltiples"}),
-      listboxVar_(ListaVariablesMarco("listboxVar", this, false)) {
+      listboxVar_(ListaVariablesMarco("listboxVar", this, false)),
+      listboxFun_(new QListWidget(this)) {
     FijarModelo(std::make_unique<ModeloReem>(Rejilla()));
     gridExp()->Lista()->setObjectName(QStringLiteral("comboTipVar"));
-    Extras()->addWidget(listboxVar_, 1);
-    Extras()->addWidget(gridExp(), 3);
+    listboxFun_->setObjectName(QStringLiteral("listboxFun"));
+    listboxFun_->setProperty("sinTraducir", true);
+    listboxFun_->setProperty("textosLargos", true);
+    auto* listas = new QVBoxLayout;
+    listas->addWidget(listboxVar_, 2);
+    listas->addWidget(listboxFun_, 1);
+    auto* teclado = new QWidget(this);
+    TecladoCalculadora(*teclado, 10, [this](const std::string& t) { btnTeclaClick(t); },
+                       {{"<-", "btnBorrar", [this] { btnBorrarClick(); }}});
+    auto* derecha = new QVBoxLayout;
+    derecha->addWidget(gridExp(), 1);
+    derecha->addWidget(teclado);
+    Extras()->addLayout(listas, 1);
+    Extras()->addLayout(derecha, 3);
+    connect(listboxFun_, &QListWidget::itemDoubleClicked, this, &TformReem::listboxFunDblClick);
     LlenarListaVariablesMarco(*listboxVar_, {kTipoVirtual}, true);
     if (listboxVar_->count() > 0) listboxVar_->setCurrentRow(0);
     connect(listboxVar_, &QListWidget::itemDoubleClicked, this, &TformReem::listboxVarDblClick);
@@ -234,6 +251,50 @@ void TformReem::listboxVarDblClick() {
         Rejilla().PonerCelda(columna, fila, Rejilla().Celda(columna, fila) + NombreEnFormula(v.Nombre()));
     }
     Mostrar();
+}
+
+void TformReem::showEvent(QShowEvent* evento) {
+    TDialogoRejillaReemplazo::showEvent(evento);
+    if (evento->spontaneous()) return;
+    listboxFun_->clear();
+    for (const std::string& firma : FirmasFunciones()) listboxFun_->addItem(QString::fromStdString(firma));
+    listboxFun_->sortItems();
+}
+
+void TformReem::InsertarTexto(const std::string& texto) {
+    Tomar();
+    const int columna = Rejilla().Columna();
+    const int fila = Rejilla().Fila();
+    const std::string nuevo = Rejilla().Celda(columna, fila) + texto;
+    if (columna == kColumnaTipo || cp1252::Length(nuevo) > kLargoInsertado) return;
+    Rejilla().PonerCelda(columna, fila, nuevo);
+    Mostrar();
+    gridExp()->setFocus();
+}
+
+void TformReem::btnTeclaClick(const std::string& texto) {
+    Tomar();
+    if (Rejilla().Columna() >= 2) InsertarTexto(texto);
+}
+
+void TformReem::btnBorrarClick() {
+    Tomar();
+    const int columna = Rejilla().Columna();
+    const int fila = Rejilla().Fila();
+    const std::string& celda = Rejilla().Celda(columna, fila);
+    if (celda.empty()) return;
+    Rejilla().PonerCelda(columna, fila, cp1252::Left(celda, cp1252::Length(celda) - 1));
+    Mostrar();
+    gridExp()->setFocus();
+}
+
+void TformReem::listboxFunDblClick() {
+    const QListWidgetItem* item = listboxFun_->currentItem();
+    Tomar();
+    if (!item || Rejilla().Columna() != kColumnaCondicion) return;
+    const std::string firma = item->text().toStdString();
+    const std::size_t abre = firma.find('(');
+    InsertarTexto(abre == std::string::npos ? firma : firma.substr(0, abre + 1));
 }
 
 void TformReem::AlMotor() {

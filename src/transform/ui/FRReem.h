@@ -17,6 +17,7 @@
 class QCheckBox;
 class QComboBox;
 class QHBoxLayout;
+class QListWidget;
 class QPushButton;
 class QShowEvent;
 class TImageListBox;
@@ -73,17 +74,29 @@ public:
     explicit TformReem(QWidget* owner);
     // A variable's name into the target cell with its type, or appended to another cell.
     void listboxVarDblClick();
+    // A text appended to the current cell, unless it is a type cell or the
+    // cell would pass 1024 characters.
+    void InsertarTexto(const std::string& texto);
+    // A pad key (value, condition and multiple columns only).
+    void btnTeclaClick(const std::string& texto);
+    // The last character of the current cell removed.
+    void btnBorrarClick();
+    // The function's text up to its "(" appended to a condition cell.
+    void listboxFunDblClick();
     TImageListBox* listboxVar() const { return listboxVar_; }
+    QListWidget* listboxFun() const { return listboxFun_; }
     const TReem& Reemplazo() const { return motor_; }
 
 protected:
     void AlMotor() override;
     void DelMotor() override;
     const std::optional<TRechazoDialogo>& Rechazo() const override { return motor_.Rechazo(); }
+    void showEvent(QShowEvent* evento) override;
 
 private:
     TReem motor_;
     TImageListBox* listboxVar_;
+    QListWidget* listboxFun_;
 };
 
 class TformReemGan : public TDialogoRejillaReemplazo {

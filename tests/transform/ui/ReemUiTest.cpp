@@ -144,6 +144,44 @@ TEST_F(ReemUi, AReplacementTypedThroughTheGridChoosesItsTypeInTheListOverTheCell
     EXPECT_EQ(Columna(p1_), (std::vector<std::string>{"1;9", "2;3;9", "9"}));
 }
 
+// The pad and the function list write into the current cell: the pad from
+// the value column on, the functions into a condition, never into a type.
+TEST_F(ReemUi, ThePadAndTheFunctionListAppendToTheCurrentCell) {
+    TformReem d(nullptr);
+    d.show();
+    Escribir(d, {{"EDAD", "Numérica métrica", "", "", ""}});
+    d.gridExp()->IrA(2, 1, false);
+    d.Boton("btn7")->click();
+    d.Boton("btnMas")->click();
+    d.Boton("btn1")->click();
+    EXPECT_EQ(d.gridExp()->Cells(2, 1), "7 + 1");
+    d.Boton("btnBorrar")->click();
+    EXPECT_EQ(d.gridExp()->Cells(2, 1), "7 + ");
+    d.gridExp()->IrA(1, 1, false);
+    d.Boton("btn7")->click();
+    d.gridExp()->IrA(0, 1, false);
+    d.Boton("btn7")->click();
+    EXPECT_EQ(Fila(d, 1, 2), (std::vector<std::string>{"EDAD", "Numérica métrica"}));
+
+    ASSERT_GT(d.listboxFun()->count(), 0);
+    d.listboxFun()->setCurrentRow(0);
+    const std::string firma = d.listboxFun()->item(0)->text().toStdString();
+    const std::string llamada = firma.substr(0, firma.find('(') + 1);
+    d.gridExp()->IrA(2, 1, false);
+    d.listboxFunDblClick();
+    EXPECT_EQ(d.gridExp()->Cells(2, 1), "7 + ") << "functions go into conditions only";
+    d.gridExp()->IrA(3, 1, false);
+    d.Boton("btnAbrPar")->click();
+    d.listboxFunDblClick();
+    EXPECT_EQ(d.gridExp()->Cells(3, 1), "(" + llamada);
+    d.Rejilla().PonerCelda(3, 1, std::string(1023, 'A'));
+    d.gridExp()->Refrescar();
+    d.Boton("btnMas")->click();
+    EXPECT_EQ(d.gridExp()->Cells(3, 1).size(), 1023U) << "a cell never passes 1024 characters";
+    d.Boton("btnIgual")->click();
+    EXPECT_EQ(d.gridExp()->Cells(3, 1).size(), 1024U);
+}
+
 TEST_F(ReemUi, ARefusedAcceptKeepsTheDialogOpenOnTheCellAtFaultAndTheStudyUnchanged) {
     TformReem d(nullptr);
     d.show();
