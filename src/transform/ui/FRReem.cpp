@@ -209,7 +209,12 @@ TformReem::TformReem(QWidget* owner)
     : TDialogoRejillaReemplazo(owner, DescriptorReem(), motor_, QStringLiteral("TformReem"), kAyudaReem,
                                {"Variable destino", "Tipo", "Valor", "Condición", "Reemp. múltiples"}),
       listboxVar_(ListaVariablesMarco("listboxVar", this, false)),
+      listboxCod_(new QListWidget(this)),
       listboxFun_(new QListWidget(this)) {
+    listboxCod_->setObjectName(QStringLiteral("listboxCod"));
+    listboxCod_->setProperty("sinTraducir", true);
+    listboxCod_->setProperty("textosLargos", true);
+    listboxCod_->setSelectionMode(QAbstractItemView::ExtendedSelection);
     FijarModelo(std::make_unique<ModeloReem>(Rejilla()));
     gridExp()->Lista()->setObjectName(QStringLiteral("comboTipVar"));
     listboxFun_->setObjectName(QStringLiteral("listboxFun"));
@@ -217,18 +222,22 @@ TformReem::TformReem(QWidget* owner)
     listboxFun_->setProperty("textosLargos", true);
     auto* listas = new QVBoxLayout;
     listas->addWidget(listboxVar_, 2);
+    listas->addWidget(listboxCod_, 1);
     listas->addWidget(listboxFun_, 1);
     auto* teclado = new QWidget(this);
     TecladoCalculadora(*teclado, 10, [this](const std::string& t) { btnTeclaClick(t); },
-                       {{"<-", "btnBorrar", [this] { btnBorrarClick(); }}});
+                       {{"<-", "btnBorrar", [this] { btnBorrarClick(); }},
+                        {"Códigos", "btnSubCod", [this] { btnSubCodClick(); }}});
     auto* derecha = new QVBoxLayout;
     derecha->addWidget(gridExp(), 1);
     derecha->addWidget(teclado);
     Extras()->addLayout(listas, 1);
     Extras()->addLayout(derecha, 3);
     connect(listboxFun_, &QListWidget::itemDoubleClicked, this, &TformReem::listboxFunDblClick);
+    connect(listboxVar_, &QListWidget::currentRowChanged, this, &TformReem::MostrarCodigos);
     LlenarListaVariablesMarco(*listboxVar_, {kTipoVirtual}, true);
     if (listboxVar_->count() > 0) listboxVar_->setCurrentRow(0);
+    MostrarCodigos();
     connect(listboxVar_, &QListWidget::itemDoubleClicked, this, &TformReem::listboxVarDblClick);
     RestaurarGeometria(this, QStringLiteral("TformReem"));
     TraducirFormulario(this);
@@ -247,10 +256,10 @@ void TformReem::listboxVarDblClick() {
         Rejilla().PonerCelda(0, fila, v.Nombre());
         Rejilla().PonerCelda(1, fila, tipo);
         Rejilla().CompletarUltima();
+        Mostrar();
     } else if (columna >= 2) {
-        Rejilla().PonerCelda(columna, fila, Rejilla().Celda(columna, fila) + NombreEnFormula(v.Nombre()));
+        InsertarTexto(NombreEnFormula(v.Nombre()));
     }
-    Mostrar();
 }
 
 void TformReem::showEvent(QShowEvent* evento) {
@@ -295,6 +304,25 @@ void TformReem::listboxFunDblClick() {
     const std::string firma = item->text().toStdString();
     const std::size_t abre = firma.find('(');
     InsertarTexto(abre == std::string::npos ? firma : firma.substr(0, abre + 1));
+}
+
+void TformReem::MostrarCodigos() {
+    listboxCod_->clear();
+    const QListWidgetItem* item = listboxVar_->currentItem();
+    const TEntradaVariable* e = item ? VariablePorIndice(item->data(Qt::UserRole).toInt()) : nullptr;
+    if (!e) return;
+    const TVariable& v = *e->Objeto;
+    for (int c = 0; c < v.NumCodigos(); ++c)
+        listboxCod_->addItem(QString::fromStdString(v.EtiquetaCodigo(c) + "\t" + v.DefinicionCodigo(c)));
+}
+
+void TformReem::btnSubCodClick() {
+    Tomar();
+    const QListWidgetItem* var = listboxVar_->currentItem();
+    const std::vector<std::string> codigos = controles::TextosSeleccionados(listboxCod_);
+    if (Rejilla().Columna() != kColumnaCondicion || !var || codigos.empty()) return;
+    const TVariable& v = *VariablePorIndice(var->data(Qt::UserRole).toInt())->Objeto;
+    InsertarTexto(CondicionDeCodigos(v.Nombre(), v.TipoVisual(), codigos));
 }
 
 void TformReem::AlMotor() {

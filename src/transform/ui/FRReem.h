@@ -83,6 +83,11 @@ public:
     void btnBorrarClick();
     // The function's text up to its "(" appended to a condition cell.
     void listboxFunDblClick();
+    // The codes of the variable chosen in the list.
+    void MostrarCodigos();
+    // A test on the selected codes appended to a condition cell.
+    void btnSubCodClick();
+    QListWidget* listboxCod() const { return listboxCod_; }
     TImageListBox* listboxVar() const { return listboxVar_; }
     QListWidget* listboxFun() const { return listboxFun_; }
     const TReem& Reemplazo() const { return motor_; }
@@ -96,6 +101,7 @@ protected:
 private:
     TReem motor_;
     TImageListBox* listboxVar_;
+    QListWidget* listboxCod_;
     QListWidget* listboxFun_;
 };
 

@@ -180,6 +180,23 @@ TEST_F(ReemUi, ThePadAndTheFunctionListAppendToTheCurrentCell) {
     EXPECT_EQ(d.gridExp()->Cells(3, 1).size(), 1023U) << "a cell never passes 1024 characters";
     d.Boton("btnIgual")->click();
     EXPECT_EQ(d.gridExp()->Cells(3, 1).size(), 1024U);
+
+    // The selected codes of the chosen variable as a test in the condition.
+    ASSERT_GE(VariablePorIndice(sexo_)->Objeto->AnadirCodigo("Hombre", "1"), 0);
+    ASSERT_GE(VariablePorIndice(sexo_)->Objeto->AnadirCodigo("Mujer", "2"), 0);
+    d.Rejilla().PonerCelda(3, 1, "");
+    d.gridExp()->Refrescar();
+    d.listboxVar()->setCurrentRow(1);
+    ASSERT_EQ(d.listboxCod()->count(), 2);
+    EXPECT_EQ(d.listboxCod()->item(1)->text(), QStringLiteral("Mujer\t2"));
+    d.listboxCod()->item(0)->setSelected(true);
+    d.listboxCod()->item(1)->setSelected(true);
+    d.gridExp()->IrA(2, 1, false);
+    d.Boton("btnSubCod")->click();
+    EXPECT_EQ(d.gridExp()->Cells(2, 1), "7 + ") << "codes go into conditions only";
+    d.gridExp()->IrA(3, 1, false);
+    d.Boton("btnSubCod")->click();
+    EXPECT_EQ(d.gridExp()->Cells(3, 1), "SEXO=(1;2)");
 }
 
 TEST_F(ReemUi, ARefusedAcceptKeepsTheDialogOpenOnTheCellAtFaultAndTheStudyUnchanged) {
