@@ -191,15 +191,7 @@ void TformCalVar::btnAceptarClick() {
     if (const auto& r = calvar_.Rechazo(); r && r->fila >= 1) gridExp_->IrA(r->columna, r->fila, false);
 }
 
-void TformCalVar::listboxVarClick() {
-    listboxCod_->clear();
-    const QListWidgetItem* item = listboxVar_->currentItem();
-    const TEntradaVariable* e = item ? VariablePorIndice(item->data(Qt::UserRole).toInt()) : nullptr;
-    if (!e) return;
-    const TVariable& v = *e->Objeto;
-    for (int c = 0; c < v.NumCodigos(); ++c)
-        listboxCod_->addItem(QString::fromStdString(v.EtiquetaCodigo(c) + "\t" + v.DefinicionCodigo(c)));
-}
+void TformCalVar::listboxVarClick() { LlenarCodigosVariable(*listboxCod_, *listboxVar_); }
 
 void TformCalVar::listboxVarDblClick() {
     const QListWidgetItem* item = listboxVar_->currentItem();

@@ -306,15 +306,7 @@ void TformReem::listboxFunDblClick() {
     InsertarTexto(abre == std::string::npos ? firma : firma.substr(0, abre + 1));
 }
 
-void TformReem::MostrarCodigos() {
-    listboxCod_->clear();
-    const QListWidgetItem* item = listboxVar_->currentItem();
-    const TEntradaVariable* e = item ? VariablePorIndice(item->data(Qt::UserRole).toInt()) : nullptr;
-    if (!e) return;
-    const TVariable& v = *e->Objeto;
-    for (int c = 0; c < v.NumCodigos(); ++c)
-        listboxCod_->addItem(QString::fromStdString(v.EtiquetaCodigo(c) + "\t" + v.DefinicionCodigo(c)));
-}
+void TformReem::MostrarCodigos() { LlenarCodigosVariable(*listboxCod_, *listboxVar_); }
 
 void TformReem::btnSubCodClick() {
     Tomar();

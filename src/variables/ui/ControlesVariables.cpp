@@ -9,9 +9,11 @@
 #include <QPushButton>
 
 #include "formula/ui/FRCalLog.h"
+#include "model/Variable.h"
 #include "model/ui/MiscUi.h"
 #include "shell/ShellServices.h"
 #include "shell/ui/FRMissatge3B.h"
+#include "study/EstudioActual.h"
 #include "variables/ListasTraspaso.h"
 #include "variables/ui/RejillaEdicion.h"
 
@@ -70,6 +72,16 @@ std::vector<int> Seleccionados(const QListWidget& lista) {
 void LlenarLista(QListWidget& lista, const std::vector<std::string>& textos) {
     lista.clear();
     for (const std::string& t : textos) lista.addItem(QString::fromStdString(t));
+}
+
+void LlenarCodigosVariable(QListWidget& codigos, const QListWidget& variables) {
+    codigos.clear();
+    const QListWidgetItem* item = variables.currentItem();
+    const TEntradaVariable* e = item ? VariablePorIndice(item->data(Qt::UserRole).toInt()) : nullptr;
+    if (!e) return;
+    const TVariable& v = *e->Objeto;
+    for (int c = 0; c < v.NumCodigos(); ++c)
+        codigos.addItem(QString::fromStdString(v.EtiquetaCodigo(c) + "\t" + v.DefinicionCodigo(c)));
 }
 
 void ReseleccionarTrasTraspaso(QListWidget& lista, int primera) {

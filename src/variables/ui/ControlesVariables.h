@@ -41,6 +41,9 @@ std::pair<int, int> FilasSeleccionadas(const TRejillaEdicion& rejilla);
 // The selected rows of a list, in order.
 std::vector<int> Seleccionados(const QListWidget& lista);
 void LlenarLista(QListWidget& lista, const std::vector<std::string>& textos);
+// The codes ("label\tdefinition") of the variable current in a list whose
+// items carry their variable's index; empty without one.
+void LlenarCodigosVariable(QListWidget& codigos, const QListWidget& variables);
 // After a move out of the list: focus it and select the item of SeleccionTrasTraspaso.
 void ReseleccionarTrasTraspaso(QListWidget& lista, int primera);
 
