@@ -43,12 +43,6 @@ std::string Tipo(int tipo) {
     }
 }
 
-std::string Citado(const std::string& nombre) {
-    std::string r = "\"";
-    for (char c : nombre) r += c == '"' ? std::string("\"\"") : std::string(1, c);
-    return r + "\"";
-}
-
 // A name the table does not hold yet: "_2", "_3" ... after the cleaned one.
 std::string Unico(const std::string& nombre, std::set<std::string>& usados) {
     std::string n = nombre;
@@ -132,6 +126,12 @@ std::string LimpiarNombreSql(const std::string& nombre) {
     return r.substr(0, kMaxNombreSql);
 }
 
+std::string IdentificadorSql(const std::string& nombre) {
+    std::string r = "\"";
+    for (char c : nombre) r += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return r + "\"";
+}
+
 bool NombreTablaSqlValido(const std::string& nombre) {
     return !nombre.empty() && nombre.size() <= kMaxNombreSql && std::all_of(nombre.begin(), nombre.end(), EsValido);
 }
@@ -166,9 +166,9 @@ std::vector<TablaSql> DisposicionSql(const TEstudi& e, const std::string& tabla)
 }
 
 std::string SentenciaCrearTabla(const TablaSql& t) {
-    std::string s = "CREATE TABLE " + Citado(t.nombre) + " (";
+    std::string s = "CREATE TABLE " + IdentificadorSql(t.nombre) + " (";
     for (std::size_t k = 0; k < t.columnas.size(); ++k)
-        s += (k > 0 ? ", " : "") + Citado(t.columnas[k].nombre) + " " + t.columnas[k].tipo;
+        s += (k > 0 ? ", " : "") + IdentificadorSql(t.columnas[k].nombre) + " " + t.columnas[k].tipo;
     return s + ")";
 }
 

@@ -53,6 +53,8 @@ std::string LimpiarNombreSql(const std::string& nombre);
 bool NombreTablaSqlValido(const std::string& nombre);
 std::vector<TablaSql> DisposicionSql(const TEstudi& estudio, const std::string& tabla);
 std::string SentenciaCrearTabla(const TablaSql& tabla);
+// An identifier in double quotes, its own quotes doubled.
+std::string IdentificadorSql(const std::string& nombre);
 
 // The export of the selected records; false with the reason (nothing is
 // created when a table of the names to be made exists already).

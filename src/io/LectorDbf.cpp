@@ -19,13 +19,8 @@ namespace {
 
 enum class PaginaCodigos { Windows1252, Oem850, Utf8 };
 
-std::string Mayusculas(std::string t) {
-    std::transform(t.begin(), t.end(), t.begin(), [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return t;
-}
-
 PaginaCodigos PaginaDeTexto(const std::string& texto) {
-    const std::string t = Mayusculas(texto);
+    const std::string t = cp1252::Upper(texto);
     if (t.find("UTF-8") != std::string::npos || t.find("UTF8") != std::string::npos || t.find("65001") != std::string::npos)
         return PaginaCodigos::Utf8;
     if (t.find("850") != std::string::npos) return PaginaCodigos::Oem850;

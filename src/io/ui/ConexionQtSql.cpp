@@ -11,10 +11,7 @@ namespace {
 
 std::string Motivo(const QSqlError& e) { return e.text().toStdString(); }
 
-QString Citado(const std::string& nombre) {
-    return QStringLiteral("\"") + QString::fromStdString(nombre).replace(QStringLiteral("\""), QStringLiteral("\"\"")) +
-           QStringLiteral("\"");
-}
+QString Citado(const std::string& nombre) { return QString::fromStdString(IdentificadorSql(nombre)); }
 
 QVariant Variante(const ValorSql& v) {
     switch (v.tipo) {
