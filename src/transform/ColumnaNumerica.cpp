@@ -11,23 +11,31 @@ bool EsReal(int tipo) { return tipo == 3 || tipo == 4 || tipo == 6 || tipo == 7 
 
 }  // namespace
 
-ColumnaNumerica LeerColumnaNumerica(int variable) {
+std::vector<double> LeerValoresNumericos(int variable) {
     const int n = NumRegistros();
-    ColumnaNumerica c;
-    c.valores.resize(static_cast<std::size_t>(n));
-    c.especiales.resize(static_cast<std::size_t>(n));
+    std::vector<double> valores(static_cast<std::size_t>(n));
     const TVariable& v = *VariablePorIndice(variable)->Objeto;
     const auto* reales = dynamic_cast<const TVariableValores<double>*>(&v);
     const auto* enteros = dynamic_cast<const TVariableValores<std::int32_t>*>(&v);
     if (reales && EsReal(v.TipoDato())) {
-        reales->LeerValores(0, n, c.valores.data());
+        reales->LeerValores(0, n, valores.data());
     } else if (enteros && v.TipoDato() == 1) {
         std::vector<std::int32_t> t(static_cast<std::size_t>(n));
         enteros->LeerValores(0, n, t.data());
-        for (std::size_t r = 0; r < t.size(); ++r) c.valores[r] = t[r];
+        for (std::size_t r = 0; r < t.size(); ++r) valores[r] = t[r];
     } else {
-        for (int r = 0; r < n; ++r) c.valores[static_cast<std::size_t>(r)] = ValorNumerico(r, variable);
+        for (int r = 0; r < n; ++r) valores[static_cast<std::size_t>(r)] = ValorNumerico(r, variable);
     }
+    return valores;
+}
+
+ColumnaNumerica LeerColumnaNumerica(int variable) {
+    const int n = NumRegistros();
+    ColumnaNumerica c;
+    c.valores = LeerValoresNumericos(variable);
+    c.especiales.resize(static_cast<std::size_t>(n));
+    const TVariable& v = *VariablePorIndice(variable)->Objeto;
+    const auto* reales = dynamic_cast<const TVariableValores<double>*>(&v);
     if (reales && EsReal(v.TipoDato()) && reales->SinEquivalentes()) {
         // Without equivalents a real value is special exactly when it is a mark.
         for (std::size_t r = 0; r < c.valores.size(); ++r)

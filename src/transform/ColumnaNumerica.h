@@ -14,6 +14,8 @@ struct ColumnaNumerica {
 };
 
 ColumnaNumerica LeerColumnaNumerica(int variable);
+// The values alone.
+std::vector<double> LeerValoresNumericos(int variable);
 
 // A variable's numbers record by record: a real column without equivalents
 // read in place, any other through LeerColumnaNumerica; a special value

@@ -1,6 +1,7 @@
 #include "transform/Equil.h"
 
 #include <algorithm>
+#include <array>
 
 #include "macros/FicheroParametrosDialogo.h"
 #include "model/CodComList.h"
@@ -35,6 +36,8 @@ constexpr int kDecimalesDestino = 5;
 constexpr int kLargoDestino = 20;
 constexpr int kMaxParada = 9999;
 constexpr int kColumnaTeorica = 2;
+// A long pass tells the progress display of its records this many at a time.
+constexpr std::size_t kRegistrosPorAviso = 1 << 16;
 
 std::string Titulo() { return Traducir(kTituloEquilibrar); }
 
@@ -80,16 +83,12 @@ private:
 class Clasificadores {
 public:
     explicit Clasificadores(const std::vector<int>& indices) {
-        for (const int i : indices) {
-            listas_.push_back(CrearCodComList(i));
-            if (!listas_.back()) throw std::bad_alloc();
-            clasificadores_.push_back(std::make_unique<TClasificadorCodigos>(i, *listas_.back(), false));
-        }
+        for (const int i : indices) clasificadores_.push_back(std::make_unique<ClasificadorPorEntradas>(i));
     }
     std::size_t size() const { return clasificadores_.size(); }
     // The code index, or -1 for "+", "&", "-", empty or uncoded.
     int Codigo(std::size_t v, int registro) {
-        const std::int32_t e = clasificadores_[v]->Clasificar(registro).front();
+        const std::int32_t e = clasificadores_[v]->Primera(registro);
         return e >= kClasePrimerCodigo ? e - kClasePrimerCodigo : -1;
     }
     // The combination's row under cross quotas (last variable fastest), or -1.
@@ -104,16 +103,8 @@ public:
     }
 
 private:
-    std::vector<std::unique_ptr<TCodComList>> listas_;
-    std::vector<std::unique_ptr<TClasificadorCodigos>> clasificadores_;
+    std::vector<std::unique_ptr<ClasificadorPorEntradas>> clasificadores_;
 };
-
-std::vector<int> RegistrosActivos() {
-    std::vector<int> r;
-    for (int k = 0; k < NumRegistros(); ++k)
-        if (RegistroSeleccionado(k)) r.push_back(k);
-    return r;
-}
 
 int DecimalesDe(int variable) { return Var(variable).Decimales(); }
 
@@ -217,19 +208,44 @@ bool TEquilibrar::Actualizar() {
 void TEquilibrar::Frecuencias(const std::vector<int>& indices) {
     Clasificadores clases(indices);
     const PesoObservado peso(Ponderacion);
-    std::vector<int> desplazamiento(indices.size(), 0);
-    for (std::size_t v = 1; v < indices.size(); ++v) desplazamiento[v] = desplazamiento[v - 1] + numCodigos_[v - 1];
-    TProgresoTemporizado progreso(Traducir("Calculando frecuencias"), NumRegistrosSeleccionados());
-    for (const int r : RegistrosActivos()) {
-        if (Cruzadas) {
+    const std::vector<int> activos = RegistrosActivos();
+    if (Cruzadas) {
+        TProgresoTemporizado progreso(Traducir("Calculando frecuencias"), static_cast<int>(activos.size()));
+        for (const int r : activos) {
             if (const std::int64_t f = clases.Combinacion(r, numCodigos_); f >= 0)
                 filas_[static_cast<std::size_t>(f)].real += peso.En(r);
-        } else {
-            for (std::size_t v = 0; v < clases.size(); ++v)
-                if (const int c = clases.Codigo(v, r); c >= 0)
-                    filas_[static_cast<std::size_t>(desplazamiento[v] + c)].real += peso.En(r);
+            progreso.Avanzar();
         }
-        progreso.Avanzar();
+        return;
+    }
+    // A variable's rows are its own, so counting one variable after another
+    // adds each row's weights in the same order as counting all at once.
+    std::vector<double> pesos;
+    if (Ponderacion)
+        for (const int r : activos) pesos.push_back(peso.En(r));
+    TProgresoTemporizado progreso(Traducir("Calculando frecuencias"),
+                                  static_cast<int>(activos.size() * clases.size()));
+    std::size_t desplazamiento = 0;
+    for (std::size_t v = 0; v < clases.size(); ++v) {
+        const auto codigos = static_cast<std::size_t>(numCodigos_[v]);
+        std::vector<double> suma(codigos, 0.0);
+        // Unweighted, a row's sum is its count, exact in any order: four
+        // counts a row, taken in turn, keep neighbouring records apart.
+        std::vector<std::array<std::int64_t, 4>> cuentas(pesos.empty() ? codigos : 0, std::array<std::int64_t, 4>{});
+        for (std::size_t desde = 0; desde < activos.size(); desde += kRegistrosPorAviso) {
+            const std::size_t hasta = std::min(activos.size(), desde + kRegistrosPorAviso);
+            for (std::size_t k = desde; k < hasta; ++k) {
+                const int c = clases.Codigo(v, activos[k]);
+                if (c < 0) continue;
+                if (pesos.empty()) ++cuentas[static_cast<std::size_t>(c)][k % 4];
+                else suma[static_cast<std::size_t>(c)] += pesos[k];
+            }
+            progreso.Avanzar(static_cast<int>(hasta - desde));
+        }
+        for (std::size_t c = 0; c < cuentas.size(); ++c)
+            for (const std::int64_t n : cuentas[c]) suma[c] += static_cast<double>(n);
+        for (std::size_t c = 0; c < codigos; ++c) filas_[desplazamiento + c].real += suma[c];
+        desplazamiento += codigos;
     }
 }
 

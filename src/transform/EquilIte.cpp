@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 #include "model/CodComList.h"
@@ -20,13 +21,18 @@ constexpr int kDecimalesRapidos = 9;
 // Scaled values this close to a half go through the decimal rounding.
 constexpr double kCercaDeMedio = 1e-6;
 
+// Up to this many cells of rows the weights are kept by cells.
+constexpr std::size_t kMaxCeldas = std::size_t{1} << 16;
+
 bool margenesAlEscribir = true;
 bool clasificarPorEntradas = true;
+bool pesosPorCeldas = true;
 
 }  // namespace
 
 void FijarMargenesAlEscribir(bool alEscribir) { margenesAlEscribir = alEscribir; }
 void FijarClasificacionPorEntradas(bool porEntradas) { clasificarPorEntradas = porEntradas; }
+void FijarPesosPorCeldas(bool porCeldas) { pesosPorCeldas = porCeldas; }
 
 double RedondearEscrito(double x, int decimales) {
     if (!EsValorValido(x)) return x;
@@ -62,42 +68,58 @@ const std::uint8_t* EntradasCompactas(int variable, int& num) {
 
 }  // namespace
 
+std::vector<int> RegistrosActivos() {
+    const std::vector<std::uint8_t>& seleccion = EstudioActual().Seleccion().Bytes();
+    const int n = std::min(::NumRegistros(), static_cast<int>(seleccion.size()));
+    std::vector<int> r;
+    r.reserve(static_cast<std::size_t>(NumRegistrosSeleccionados()));
+    for (int k = 0; k < n; ++k)
+        if (seleccion[static_cast<std::size_t>(k)] == TVariableBooleana::kVerdadero) r.push_back(k);
+    return r;
+}
+
+ClasificadorPorEntradas::ClasificadorPorEntradas(int variable) : lista_(CrearCodComList(variable)) {
+    if (!lista_) throw std::bad_alloc();
+    clasificador_ = std::make_unique<TClasificadorCodigos>(variable, *lista_, false);
+    if (clasificarPorEntradas) entradas_ = EntradasCompactas(variable, num_);
+}
+
+void ClasificadorPorEntradas::Recordar(std::uint8_t entrada, int registro) {
+    const std::span<const std::int32_t> clases = clasificador_->Clasificar(registro);
+    deEntrada_[entrada].assign(clases.begin(), clases.end());
+    primera_[entrada] = clases.front();
+    unica_[entrada] = Sola(clases);
+    vista_[entrada] = true;
+}
+
 ClasificacionCuotas ClasificarCuotas(const std::vector<VariableEquilibrada>& variables) {
     ClasificacionCuotas c;
-    for (int r = 0; r < ::NumRegistros(); ++r)
-        if (RegistroSeleccionado(r)) c.registros.push_back(r);
+    c.registros = RegistrosActivos();
     c.inicio.resize(variables.size());
     c.filas.resize(variables.size());
     for (std::size_t v = 0; v < variables.size(); ++v) {
-        const std::unique_ptr<TCodComList> lista = CrearCodComList(variables[v].variable);
-        if (!lista) throw std::bad_alloc();
-        TClasificadorCodigos clasificador(variables[v].variable, *lista, false);
-        std::vector<std::int32_t>& inicio = c.inicio[v];
+        ClasificadorPorEntradas clasificador(variables[v].variable);
+        const std::int32_t desplazamiento = variables[v].desplazamiento - kClasePrimerCodigo;
+        const auto fila = [desplazamiento](std::int32_t e) { return e >= kClasePrimerCodigo ? desplazamiento + e : -1; };
         std::vector<std::int32_t>& filas = c.filas[v];
+        // One row a record, the common case, written in place; else every
+        // record's rows with where they start.
+        filas.resize(c.registros.size());
+        bool unaFila = true;
+        for (std::size_t k = 0; k < c.registros.size() && unaFila; ++k) {
+            const std::int32_t clase = clasificador.Unica(c.registros[k]);
+            unaFila = clase != ClasificadorPorEntradas::kVarias;
+            filas[k] = fila(clase);
+        }
+        if (unaFila) continue;
+        filas.clear();
+        std::vector<std::int32_t>& inicio = c.inicio[v];
         inicio.reserve(c.registros.size() + 1);
-        filas.reserve(c.registros.size());
-        // A compact column's records are classified once per entry.
-        int num = 0;
-        const std::uint8_t* entradas = clasificarPorEntradas ? EntradasCompactas(variables[v].variable, num) : nullptr;
-        std::array<std::vector<std::int32_t>, 256> deEntrada;
-        std::array<bool, 256> vista{};
         for (const int r : c.registros) {
             inicio.push_back(static_cast<std::int32_t>(filas.size()));
-            const bool porEntrada = entradas && r < num;
-            if (porEntrada && vista[entradas[r]]) {
-                const std::vector<std::int32_t>& propias = deEntrada[entradas[r]];
-                filas.insert(filas.end(), propias.begin(), propias.end());
-                continue;
-            }
-            const std::size_t desde = filas.size();
-            for (const std::int32_t e : clasificador.Clasificar(r))
-                filas.push_back(e >= kClasePrimerCodigo ? variables[v].desplazamiento + e - kClasePrimerCodigo : -1);
-            if (!porEntrada) continue;
-            vista[entradas[r]] = true;
-            deEntrada[entradas[r]].assign(filas.begin() + static_cast<std::ptrdiff_t>(desde), filas.end());
+            for (const std::int32_t e : clasificador.Clasificar(r)) filas.push_back(fila(e));
         }
         inicio.push_back(static_cast<std::int32_t>(filas.size()));
-        if (filas.size() == c.registros.size()) inicio.clear();
     }
     return c;
 }
@@ -110,21 +132,101 @@ TIteracionEquilibrio::TIteracionEquilibrio(std::vector<VariableEquilibrada> vari
       destino_(destino),
       decimales_(VariablePorIndice(destino)->Objeto->Decimales()),
       clasificacion_(ClasificarCuotas(variables_)),
-      columna_(LeerColumnaNumerica(destino).valores),
+      columna_(LeerValoresNumericos(destino)),
       escala_(decimales_ >= 0 && decimales_ <= kDecimalesRapidos ? std::pow(10.0, decimales_) : 0.0) {
-    pesos_.reserve(clasificacion_.registros.size());
-    // A weight that is no valid value yet is kept as NaN while the batches run.
-    for (const int r : clasificacion_.registros) {
-        const double w = columna_[static_cast<std::size_t>(r)];
-        pesos_.push_back(EsValorValido(w) ? w : std::numeric_limits<double>::quiet_NaN());
-    }
     marginales_.resize(teoricas_.size(), 0.0);
-    std::vector<std::uint8_t> anulado(pesos_.size(), 0);
-    for (std::size_t v = 0; v < variables_.size(); ++v)
-        for (std::size_t k = 0; k < pesos_.size(); ++k)
+    const std::vector<int>& registros = clasificacion_.registros;
+    std::vector<std::uint8_t> anulado(registros.size(), 0);
+    for (std::size_t v = 0; v < variables_.size(); ++v) {
+        const std::int32_t* filas = clasificacion_.filas[v].data();
+        if (clasificacion_.inicio[v].empty()) {
+            for (std::size_t k = 0; k < anulado.size(); ++k) anulado[k] |= filas[k] < 0 ? 1 : 0;
+            continue;
+        }
+        for (std::size_t k = 0; k < anulado.size(); ++k)
             for (std::int32_t i = clasificacion_.Desde(v, k); i < clasificacion_.Hasta(v, k); ++i)
-                anulado[k] |= clasificacion_.filas[v][static_cast<std::size_t>(i)] < 0;
+                anulado[k] |= filas[i] < 0 ? 1 : 0;
+    }
     anulados_ = static_cast<int>(std::count(anulado.begin(), anulado.end(), 1));
+    if (pesosPorCeldas && FormarCeldas()) return;
+    pesos_.reserve(registros.size());
+    for (const int r : registros) pesos_.push_back(Inicial(r));
+}
+
+double TIteracionEquilibrio::Inicial(int registro) const {
+    // A weight that is no valid value yet is kept as NaN while the batches run.
+    const double w = columna_[static_cast<std::size_t>(registro)];
+    return EsValorValido(w) ? w : std::numeric_limits<double>::quiet_NaN();
+}
+
+bool TIteracionEquilibrio::FormarCeldas() {
+    const ClasificacionCuotas& c = clasificacion_;
+    const std::vector<int>& registros = c.registros;
+    const std::size_t nv = variables_.size();
+    if (registros.empty() || nv == 0) return false;
+    for (std::size_t v = 0; v < nv; ++v)
+        if (!c.inicio[v].empty()) return false;
+    // The same stored value, or no valid value like the first record's.
+    const double primero = columna_[static_cast<std::size_t>(registros[0])];
+    const double inicial = Inicial(registros[0]);
+    for (const int r : registros) {
+        const double w = columna_[static_cast<std::size_t>(r)];
+        if (std::memcmp(&w, &primero, sizeof w) != 0 && !(std::isnan(inicial) && std::isnan(Inicial(r)))) return false;
+    }
+    // A cell is a row of each variable or none; variable v's digit is its
+    // row past its first plus one, 0 for none.
+    std::vector<std::size_t> base(nv), digitos(nv);
+    std::size_t celdas = 1;
+    for (std::size_t v = 0; v < nv; ++v) {
+        const std::size_t fin = v + 1 < nv ? static_cast<std::size_t>(variables_[v + 1].desplazamiento) : teoricas_.size();
+        digitos[v] = fin - static_cast<std::size_t>(variables_[v].desplazamiento) + 1;
+        base[v] = celdas;
+        celdas *= digitos[v];
+        if (celdas > kMaxCeldas || celdas > registros.size()) return false;
+    }
+    celda_.assign(registros.size(), 0);
+    for (std::size_t v = 0; v < nv; ++v) {
+        const std::int32_t primera = variables_[v].desplazamiento;
+        const std::int32_t* filas = c.filas[v].data();
+        const auto paso = static_cast<std::int32_t>(base[v]);
+        for (std::size_t k = 0; k < celda_.size(); ++k)
+            celda_[k] = static_cast<std::uint16_t>(celda_[k] + (filas[k] < 0 ? 0 : (filas[k] - primera + 1) * paso));
+    }
+    const auto ninguna = static_cast<std::int32_t>(teoricas_.size());
+    filasCelda_.resize(celdas * nv);
+    for (std::size_t k = 0; k < celdas; ++k)
+        for (std::size_t v = 0; v < nv; ++v) {
+            const std::size_t d = k / base[v] % digitos[v];
+            filasCelda_[k * nv + v] = d == 0 ? ninguna : variables_[v].desplazamiento + static_cast<std::int32_t>(d) - 1;
+        }
+    pesoCelda_.assign(celdas, inicial);
+    return true;
+}
+
+double TIteracionEquilibrio::Nuevo(double factor, double peso) const {
+    if (factor == 0.0) return 0.0;
+    const double x = std::isnan(peso) ? factor : factor * peso;
+    return escala_ > 0.0 ? RedondearEscritoRapido(x, escala_, decimales_) : RedondearEscrito(x, decimales_);
+}
+
+void TIteracionEquilibrio::PasadaPorCeldas(std::size_t v, const std::vector<double>& factor) {
+    const std::size_t nv = variables_.size();
+    // The row past the quotas has no factor and takes the counts of no row.
+    for (std::size_t k = 0; k < pesoCelda_.size(); ++k) {
+        const auto fila = static_cast<std::size_t>(filasCelda_[k * nv + v]);
+        pesoCelda_[k] = Nuevo(fila < factor.size() ? factor[fila] : 0.0, pesoCelda_[k]);
+    }
+    std::vector<double> acumulado(marginales_.size() + 1, 0.0);
+    const std::int32_t* filas = filasCelda_.data();
+    const double* pesos = pesoCelda_.data();
+    double* suma = acumulado.data();
+    for (const std::uint16_t celda : celda_) {
+        const std::int32_t* propias = filas + static_cast<std::size_t>(celda) * nv;
+        const double w = pesos[celda];
+        for (std::size_t u = 0; u < nv; ++u) suma[propias[u]] += w;
+    }
+    acumulado.pop_back();
+    marginales_ = std::move(acumulado);
 }
 
 void TIteracionEquilibrio::Pasada(std::size_t v) {
@@ -132,12 +234,10 @@ void TIteracionEquilibrio::Pasada(std::size_t v) {
     std::vector<double> factor(marginales_.size(), 0.0);
     for (std::size_t f = 0; f < factor.size(); ++f)
         if (marginales_[f] != 0.0) factor[f] = teoricas_[f] / marginales_[f];
+    if (!celda_.empty()) return PasadaPorCeldas(v, factor);
     std::vector<double> acumulado(marginales_.size(), 0.0);
     const ClasificacionCuotas& c = clasificacion_;
     const std::vector<std::int32_t>& filas = c.filas[v];
-    const auto redondear = [this](double x) {
-        return escala_ > 0.0 ? RedondearEscritoRapido(x, escala_, decimales_) : RedondearEscrito(x, decimales_);
-    };
     bool simples = true;
     for (std::size_t u = 0; u < variables_.size(); ++u) simples = simples && c.inicio[u].empty();
     if (simples) {
@@ -147,9 +247,7 @@ void TIteracionEquilibrio::Pasada(std::size_t v) {
         // counting after all the weights does.
         const auto nuevo = [&](std::size_t k) {
             const std::int32_t fila = filas[k];
-            const double f = fila < 0 ? 0.0 : factor[static_cast<std::size_t>(fila)];
-            const double w = pesos_[k];
-            return pesos_[k] = f == 0.0 ? 0.0 : redondear(std::isnan(w) ? f : f * w);
+            return pesos_[k] = Nuevo(fila < 0 ? 0.0 : factor[static_cast<std::size_t>(fila)], pesos_[k]);
         };
         const auto contar = [&](std::size_t u, std::size_t k, double w) {
             if (const std::int32_t fila = c.filas[u][k]; fila >= 0) acumulado[static_cast<std::size_t>(fila)] += w;
@@ -171,8 +269,7 @@ void TIteracionEquilibrio::Pasada(std::size_t v) {
         double w = pesos_[k];
         for (std::int32_t i = c.Desde(v, k); i < c.Hasta(v, k); ++i) {
             const std::int32_t fila = filas[static_cast<std::size_t>(i)];
-            const double f = fila < 0 ? 0.0 : factor[static_cast<std::size_t>(fila)];
-            w = f == 0.0 ? 0.0 : redondear(std::isnan(w) ? f : f * w);
+            w = Nuevo(fila < 0 ? 0.0 : factor[static_cast<std::size_t>(fila)], w);
         }
         pesos_[k] = w;
         for (std::size_t u = 0; u < variables_.size(); ++u)
@@ -184,8 +281,11 @@ void TIteracionEquilibrio::Pasada(std::size_t v) {
 }
 
 void TIteracionEquilibrio::Escribir() {
-    for (std::size_t k = 0; k < pesos_.size(); ++k)
-        if (!std::isnan(pesos_[k])) columna_[static_cast<std::size_t>(clasificacion_.registros[k])] = pesos_[k];
+    const std::vector<int>& registros = clasificacion_.registros;
+    for (std::size_t k = 0; k < registros.size(); ++k) {
+        const double w = celda_.empty() ? pesos_[k] : pesoCelda_[static_cast<std::size_t>(celda_[k])];
+        if (!std::isnan(w)) columna_[static_cast<std::size_t>(registros[k])] = w;
+    }
     EscribirColumnaNumerica(destino_, columna_);
 }
 

@@ -4,9 +4,15 @@
 // live in an array while a batch runs, each written value rounded to the
 // destination's decimals as the study would keep its text, and go back to the
 // destination at the end of the batch.
+#include <array>
 #include <cstdint>
 #include <functional>
+#include <limits>
+#include <memory>
+#include <span>
 #include <vector>
+
+#include "model/CodComList.h"
 
 // One balanced variable: its study index and the quota row of its first code.
 struct VariableEquilibrada {
@@ -29,9 +35,51 @@ struct ClasificacionCuotas {
         return inicio[v].empty() ? static_cast<std::int32_t>(k + 1) : inicio[v][k + 1];
     }
 };
-// A stored column of codes or numbers in compact storage is classified once
-// per entry (the default) or record by record; the tests hold the two ways
-// to the same rows.
+// The selected records, in order.
+std::vector<int> RegistrosActivos();
+
+// One variable's classification record by record. A stored column of codes
+// or numbers in compact storage is classified once per entry (the default)
+// or record by record; the tests hold the two ways to the same rows.
+class ClasificadorPorEntradas {
+public:
+    static constexpr std::int32_t kVarias = std::numeric_limits<std::int32_t>::min();
+
+    explicit ClasificadorPorEntradas(int variable);
+    // The record's classes as TClasificadorCodigos gives them; valid until the next call.
+    std::span<const std::int32_t> Clasificar(int registro) {
+        if (!entradas_ || registro >= num_) return clasificador_->Clasificar(registro);
+        return deEntrada_[Entrada(registro)];
+    }
+    // The record's first class.
+    std::int32_t Primera(int registro) {
+        if (!entradas_ || registro >= num_) return clasificador_->Clasificar(registro).front();
+        return primera_[Entrada(registro)];
+    }
+    // The record's class when it has one alone, else kVarias.
+    std::int32_t Unica(int registro) {
+        if (!entradas_ || registro >= num_) return Sola(clasificador_->Clasificar(registro));
+        return unica_[Entrada(registro)];
+    }
+
+private:
+    static std::int32_t Sola(std::span<const std::int32_t> clases) { return clases.size() == 1 ? clases[0] : kVarias; }
+    std::uint8_t Entrada(int registro) {
+        const std::uint8_t e = entradas_[registro];
+        if (!vista_[e]) Recordar(e, registro);
+        return e;
+    }
+    void Recordar(std::uint8_t entrada, int registro);
+
+    std::unique_ptr<TCodComList> lista_;
+    std::unique_ptr<TClasificadorCodigos> clasificador_;
+    const std::uint8_t* entradas_ = nullptr;  // null: record by record
+    int num_ = 0;                             // the records the entries cover
+    std::array<std::vector<std::int32_t>, 256> deEntrada_{};
+    std::array<std::int32_t, 256> primera_{};
+    std::array<std::int32_t, 256> unica_{};
+    std::array<bool, 256> vista_{};
+};
 ClasificacionCuotas ClasificarCuotas(const std::vector<VariableEquilibrada>& variables);
 void FijarClasificacionPorEntradas(bool porEntradas);
 
@@ -54,6 +102,11 @@ inline double RedondearEscritoRapido(double x, double escala, int decimales) {
 // A pass counts the marginals as it writes the weights (the default) or after
 // all of them; the tests hold the two ways to the same weights.
 void FijarMargenesAlEscribir(bool alEscribir);
+// When every record has one row per variable and all start from the same
+// weight, records of one cell of rows keep one weight, so a pass computes
+// each cell's weight once (the default) instead of each record's; the tests
+// hold the two ways to the same weights.
+void FijarPesosPorCeldas(bool porCeldas);
 
 class TIteracionEquilibrio {
 public:
@@ -78,6 +131,16 @@ public:
 private:
     // One variable's pass: the new weights, and every marginal counted from them.
     void Pasada(std::size_t v);
+    // The same over the cells: each cell's new weight, then every record's
+    // weight counted into its rows, in record order.
+    void PasadaPorCeldas(std::size_t v, const std::vector<double>& factor);
+    // The cells of rows when every record has one row per variable and the
+    // same starting weight, and not too many cells; false otherwise.
+    bool FormarCeldas();
+    // The record's weight as the batches start.
+    double Inicial(int registro) const;
+    // The new weight from the old (NaN while none) and the row's factor.
+    double Nuevo(double factor, double peso) const;
     void Escribir();
 
     std::vector<VariableEquilibrada> variables_;
@@ -87,7 +150,12 @@ private:
     int decimales_;
     ClasificacionCuotas clasificacion_;
     std::vector<double> columna_;  // the destination over every record
-    std::vector<double> pesos_;    // the active records' weights
+    std::vector<double> pesos_;    // the active records' weights (not kept by cells)
+    // By cells: each active record's cell, each cell's weight, and each
+    // cell's row in every variable (the row past the quotas for none).
+    std::vector<std::uint16_t> celda_;
+    std::vector<double> pesoCelda_;
+    std::vector<std::int32_t> filasCelda_;
     double escala_;                // 10 to the destination's decimals, up to 9; 0 beyond
     int iteraciones_ = 0;
     int anulados_ = 0;

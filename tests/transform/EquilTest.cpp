@@ -329,6 +329,23 @@ protected:
         e.Iteraciones = iteraciones;
         return e;
     }
+    std::vector<double> Teoricas() const {
+        std::vector<double> t;
+        for (std::size_t f = 1; f < objetivos_.size(); ++f) t.push_back(std::stod(objetivos_[f][2]));
+        return t;
+    }
+    // The quota rows' first marginals.
+    std::vector<double> Reales() {
+        TEquilibrar e = Raking("1");
+        EXPECT_TRUE(e.Actualizar());
+        std::vector<double> r;
+        for (const FilaCuota& f : e.Filas()) r.push_back(f.real);
+        return r;
+    }
+    // The same to the last bit.
+    static bool Iguales(const std::vector<double>& a, const std::vector<double>& b) {
+        return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
+    }
     std::string carpeta_;
     std::vector<std::vector<std::string>> muestra_, objetivos_;
 };
@@ -383,12 +400,8 @@ TEST_F(EquilibrarReferencia, MarginalsCountedWhileWritingAreThoseCountedAfter) {
     const int zona = IndiceVariable("ZONA");
     E().EscribirValor(3, zona, "");
     E().EscribirValor(4, zona, "&");
-    std::vector<double> teoricas;
-    for (std::size_t f = 1; f < objetivos_.size(); ++f) teoricas.push_back(std::stod(objetivos_[f][2]));
-    TEquilibrar e = Raking("1");
-    ASSERT_TRUE(e.Actualizar());
-    std::vector<double> reales;
-    for (const FilaCuota& f : e.Filas()) reales.push_back(f.real);
+    const std::vector<double> teoricas = Teoricas();
+    const std::vector<double> reales = Reales();
     const int destino = Variable("PESO", 3);
     struct Resultado {
         std::vector<double> pesos, marginales;
@@ -403,18 +416,63 @@ TEST_F(EquilibrarReferencia, MarginalsCountedWhileWritingAreThoseCountedAfter) {
         for (int r = 0; r < E().NumRegistros(); ++r) x.pesos.push_back(ValorNumerico(r, destino));
         return x;
     };
-    const auto iguales = [](const std::vector<double>& a, const std::vector<double>& b) {
-        return a.size() == b.size() && std::memcmp(a.data(), b.data(), a.size() * sizeof(double)) == 0;
-    };
     for (const int decimales : {0, 5, 12})
         for (const int iteraciones : {1, 8}) {
             const Resultado antes = rakear(false, decimales, iteraciones);
             const Resultado ahora = rakear(true, decimales, iteraciones);
-            EXPECT_TRUE(iguales(antes.pesos, ahora.pesos)) << decimales << " decimals, " << iteraciones << " iterations";
-            EXPECT_TRUE(iguales(antes.marginales, ahora.marginales)) << decimales << " decimals, " << iteraciones;
+            EXPECT_TRUE(Iguales(antes.pesos, ahora.pesos)) << decimales << " decimals, " << iteraciones << " iterations";
+            EXPECT_TRUE(Iguales(antes.marginales, ahora.marginales)) << decimales << " decimals, " << iteraciones;
             EXPECT_EQ(ahora.pesos[3], 0.0);
         }
     FijarMargenesAlEscribir(true);
+}
+
+// Keeping one weight per cell of rows gives the weights, marginals and
+// annulled count of weighting every record, to the last bit: a new
+// destination, one starting weight for all, a start that differs by record
+// (weighted record by record), codes outside the quotas, records out of the
+// selection, 0, 5 and 12 decimals, and batches of one, two and five.
+TEST_F(EquilibrarReferencia, WeightsKeptByCellsAreThoseOfEveryRecord) {
+    const int zona = IndiceVariable("ZONA");
+    E().EscribirValor(3, zona, "");
+    E().EscribirValor(4, zona, "&");
+    for (int r = 0; r < E().NumRegistros(); r += 11) E().MarcarSeleccionado(r, false);
+    E().RecontarSeleccionados();
+    const std::vector<double> teoricas = Teoricas();
+    const std::vector<double> reales = Reales();
+    const int destino = Variable("PESO", 3);
+    struct Resultado {
+        std::vector<double> pesos, marginales;
+        int anulados = 0;
+        double primero = 0.0;  // record 0, out of the selection, before the batches
+    };
+    const auto rakear = [&](bool porCeldas, const std::vector<std::string>& inicio, int decimales) {
+        FijarPesosPorCeldas(porCeldas);
+        VariablePorIndice(destino)->Objeto->SetDecimales(decimales);
+        for (int r = 0; r < E().NumRegistros(); ++r)
+            E().EscribirValor(r, destino, inicio[static_cast<std::size_t>(r) % inicio.size()]);
+        Resultado x;
+        x.primero = ValorNumerico(0, destino);
+        TIteracionEquilibrio motor({{0, 0}, {1, 2}, {2, 6}}, teoricas, reales, destino);
+        for (const int lote : {1, 2, 5}) x.anulados = motor.Iterar(lote);
+        x.marginales = motor.Marginales();
+        for (int r = 0; r < E().NumRegistros(); ++r) x.pesos.push_back(ValorNumerico(r, destino));
+        return x;
+    };
+    const std::vector<std::vector<std::string>> inicios = {{""}, {"1"}, {"2,5"}, {"1", "1", "3"}};
+    for (const std::vector<std::string>& inicio : inicios)
+        for (const int decimales : {0, 5, 12}) {
+            const Resultado antes = rakear(false, inicio, decimales);
+            const Resultado ahora = rakear(true, inicio, decimales);
+            const std::string caso = inicio[0] + " at the start, " + std::to_string(decimales) + " decimals";
+            EXPECT_TRUE(Iguales(antes.pesos, ahora.pesos)) << caso;
+            EXPECT_TRUE(Iguales(antes.marginales, ahora.marginales)) << caso;
+            EXPECT_EQ(antes.anulados, ahora.anulados) << caso;
+            EXPECT_EQ(ahora.anulados, 2) << caso;
+            EXPECT_EQ(ahora.pesos[4], 0.0) << caso;
+            EXPECT_TRUE(Iguales({ahora.pesos[0]}, {ahora.primero})) << caso << ": a record out of the selection";
+        }
+    FijarPesosPorCeldas(true);
 }
 
 }  // namespace
