@@ -188,6 +188,18 @@ bool EnteroCercano(double x, std::int32_t& entero) {
     return true;
 }
 
+// Every empty value (at or below kValorAusente) becomes the blank mark, in a
+// loop without branches; whether there was any.
+bool VaciosAMarca(std::span<double> valores) {
+    bool vacios = false;
+    for (double& v : valores) {
+        const bool vacio = v <= kValorAusente;
+        vacios |= vacio;
+        v = vacio ? kMarcaVacio : v;
+    }
+    return vacios;
+}
+
 // The study's write-back for one variable, its type worked out once: numbers
 // into numeric columns and, rounded, integer ones; codes into coded and
 // logical columns; texts through the study's own reading of them. Synonyms
@@ -239,10 +251,7 @@ public:
             }
             codigos_->PonerValores(desde, codigos);
         } else {
-            for (double& v : valores) {
-                vacios = vacios || v <= kValorAusente;
-                if (v <= kValorAusente) v = kMarcaVacio;
-            }
+            vacios = VaciosAMarca(valores);
             reales_->PonerValores(desde, valores);
         }
         if (vacios) estudio_.Modificado = true;
@@ -256,26 +265,23 @@ public:
             EscritorVariable::PorClaves(desde, cuenta, claves, valores, enteros);
             return;
         }
-        bool vacios = false;
-        for (double& v : valores) {
-            vacios = vacios || v <= kValorAusente;
-            if (v <= kValorAusente) v = kMarcaVacio;
-        }
+        const bool vacios = VaciosAMarca(valores);
         real_->EscribirPorClaves(desde, cuenta, claves, valores);
         if (vacios) estudio_.Modificado = true;
     }
-    // Metric and ordinal numbers go straight into their records.
+    // Metric and ordinal numbers go straight into their records; ascending
+    // records with no gap go as one block.
     void Dispersos(std::span<const int> registros, std::span<double> valores, bool enteros) override {
         const int tipo = variable_.TipoVisual();
         if (enteros || !reales_ || !(tipo == 3 || tipo == 4) || (!registros.empty() && registros.front() < 0)) {
             EscritorVariable::Dispersos(registros, valores, enteros);
             return;
         }
-        bool vacios = false;
-        for (double& v : valores) {
-            vacios = vacios || v <= kValorAusente;
-            if (v <= kValorAusente) v = kMarcaVacio;
+        if (!registros.empty() && registros.back() - registros.front() + 1 == static_cast<int>(registros.size())) {
+            Bloque(registros.front(), valores, false);
+            return;
         }
+        const bool vacios = VaciosAMarca(valores);
         reales_->EscribirDispersos(registros, valores);
         if (vacios) estudio_.Modificado = true;
     }

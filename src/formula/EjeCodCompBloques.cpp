@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <numeric>
 #include <type_traits>
 
 #include "formula/EjeCodComp.h"
@@ -553,6 +554,12 @@ void TEjeCodComp::RecogerBloque(int desde, int cuenta, std::span<const std::uint
     const double* primera = bases_[static_cast<std::size_t>(columnaPrimera_)];
     if (todos) {
         resultados.insert(resultados.end(), primera, primera + cuenta);
+    } else if (bloque.size() == static_cast<std::size_t>(cuenta)) {
+        // Every record of the block, in order.
+        resultados.insert(resultados.end(), primera, primera + cuenta);
+        const std::size_t antes = registros.size();
+        registros.resize(antes + bloque.size());
+        std::iota(registros.begin() + static_cast<std::ptrdiff_t>(antes), registros.end(), desde);
     } else {
         for (const std::uint16_t k : bloque) {
             resultados.push_back(primera[k]);
@@ -626,9 +633,18 @@ void TEjeCodComp::EscribirResultados(std::vector<double>& valores, const std::ve
     }
     const bool enteros = escritura_ == FormaEscritura::Entero;
     std::vector<double>& escritos = valores;
-    for (double& v : escritos) {
-        const double calculado = v;
-        if (ValorEscrito(v, enteros)) ultimoEscrito_ = calculado;
+    if (enteros) {
+        for (double& v : escritos) {
+            const double calculado = v;
+            if (ValorEscrito(v, enteros)) ultimoEscrito_ = calculado;
+        }
+    } else {
+        // A number is written as it is: the last one written is the last
+        // value left that is not empty.
+        for (double& v : escritos) ValorEscrito(v, false);
+        const auto ultimo =
+            std::find_if(escritos.rbegin(), escritos.rend(), [](double v) { return !(v <= kValorAusente); });
+        if (ultimo != escritos.rend()) ultimoEscrito_ = *ultimo;
     }
     if (registros.empty()) {
         escritor_->Bloque(0, escritos, enteros);

@@ -1,8 +1,10 @@
 #include "model/ListaGeneral.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
+#include <iterator>
 
 #include "model/TypeCodes.h"
 #include "model/VariableFisica.h"
@@ -15,6 +17,29 @@ namespace {
 
 // Runs of equal values longer than this are filled in one call.
 constexpr std::size_t kRachaLarga = 32;
+
+// The values of a run of entry bytes through a table, read forward.
+template <typename T>
+struct ValorDeEntrada {
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = T;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const T*;
+    using reference = T;
+    const std::uint8_t* entrada;
+    const T* tabla;
+    T operator*() const { return tabla[*entrada]; }
+    ValorDeEntrada& operator++() {
+        ++entrada;
+        return *this;
+    }
+    ValorDeEntrada operator++(int) {
+        ValorDeEntrada antes = *this;
+        ++entrada;
+        return antes;
+    }
+    bool operator==(const ValorDeEntrada& otro) const { return entrada == otro.entrada; }
+};
 
 // The exact same value: the same bits, as the value list keys its lookups.
 template <typename T>
@@ -195,12 +220,12 @@ void TColumnaDatos<T>::Crecer(std::size_t n) {
 
 template <typename T>
 void TColumnaDatos<T>::PasarACompleta() {
-    std::vector<T> completos;
-    completos.reserve(entradas_.size());
-    for (const std::uint8_t e : entradas_) {
-        completos.push_back(lista_.Valor(e));
-    }
-    valores_ = std::move(completos);
+    // Each entry's value from a table of the list's values, written once
+    // into storage made at its size.
+    std::array<T, 256> tabla{};
+    for (int e = 0; e < lista_.Cuenta(); ++e) tabla[static_cast<std::size_t>(e)] = lista_.Valor(e);
+    valores_ = std::vector<T>(ValorDeEntrada<T>{entradas_.data(), tabla.data()},
+                              ValorDeEntrada<T>{entradas_.data() + entradas_.size(), tabla.data()});
     entradas_ = {};
     lista_ = {};
     compacta_ = false;

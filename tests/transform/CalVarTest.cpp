@@ -136,6 +136,52 @@ TEST_F(CalVar, RowsWriteOnlyTheActiveRecordsThatMeetTheirConditionAndTheSelectio
     EXPECT_TRUE(EstudioModificado());
 }
 
+// A new target over more records than a block is stored byte for byte as
+// the same numbers written record by record into an emptied variable: many
+// distinct values (the switch to full storage in the first block) or few
+// (compact to the end), every record active or gaps of inactive ones, with
+// and without a condition.
+TEST_F(CalVar, ANewTargetIsStoredAsItsNumbersWrittenOneByOne) {
+    constexpr int kRegistros = 9000;
+    struct Caso {
+        const char* nombre;
+        int distintos;   // Q1 runs over this many values
+        int inactivo;    // every such record inactive, 0 none
+        const char* condicion;
+        bool (*cumple)(double q2);
+        bool compacta;
+    };
+    const auto siempre = [](double) { return true; };
+    for (const Caso& c : {Caso{"many values, every record", 4000, 0, "", siempre, false},
+                          Caso{"many values, gaps", 4000, 3, "", siempre, false},
+                          Caso{"many values, a condition", 4000, 0, "Q2>2", [](double q) { return q > 2; }, false},
+                          Caso{"few values, every record", 7, 0, "", siempre, true},
+                          Caso{"few values, gaps and a condition", 7, 5, "Q2<4", [](double q) { return q < 4; }, true}}) {
+        SCOPED_TRACE(c.nombre);
+        while (NumVariables() > 3) EliminarVariable(NumVariables() - 1);
+        E().AnadirRegistros(kRegistros - E().NumRegistros());
+        auto& q1 = dynamic_cast<TVariableValores<double>&>(*E().Variable(q1_));
+        auto& q2 = dynamic_cast<TVariableValores<double>&>(*E().Variable(q2_));
+        for (int r = 0; r < kRegistros; ++r) {
+            q1.PonerValor(r, (r % c.distintos) * 0.25);
+            q2.PonerValor(r, r % 5);
+            E().MarcarSeleccionado(r, c.inactivo == 0 || r % c.inactivo != 0);
+        }
+        E().RecontarSeleccionados();
+        const int referencia = Variable("REF", 3);
+        ASSERT_TRUE(E().VaciarVariable(referencia));
+        auto& ref = dynamic_cast<TVariableValores<double>&>(*E().Variable(referencia));
+        for (int r = 0; r < kRegistros; ++r)
+            if (E().RegistroSeleccionado(r) && c.cumple(q2.Valor(r)))
+                ref.PonerValor(r, q1.Valor(r) * 2);
+        TCalVar calvar = Con({{"R", "Q1*2", c.condicion}});
+        ASSERT_TRUE(calvar.Aceptar());
+        const int r = IndiceVariable("R");
+        EXPECT_EQ(dynamic_cast<TVariableValores<double>&>(*E().Variable(r)).Columna().Compacta(), c.compacta);
+        EXPECT_EQ(BytesColumna(r), BytesColumna(referencia));
+    }
+}
+
 TEST_F(CalVar, MissingAndNonFiniteValuesAreStoredEmpty) {
     Valores(q2_, {"10", "", "0", "40", "50"});
     TCalVar calvar = Con({{"R", "Q1/Q2", ""}, {"Q1", "Q2+1", ""}});
