@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <span>
 #include <unordered_set>
 
 #include "formula/CompNomVar.h"
@@ -106,16 +107,16 @@ double NumeroCombinado(ClaseValor clase, const std::string& texto, bool& correct
     }
 }
 
-// The values of the records, or with no records listed of every record
-// from the first on.
-void EscribirNumeros(int variable, const std::vector<int>& registros, const std::vector<double>& valores) {
+// The values of the records, or with no records listed of the records from
+// desde on.
+void EscribirNumeros(int variable, int desde, std::span<const int> registros, std::span<const double> valores) {
     auto* reales = dynamic_cast<TVariableValores<double>*>(VariablePorIndice(variable)->Objeto.get());
-    const bool todos = registros.empty();
-    if (reales && todos) reales->EscribirValores(0, valores);
+    const bool seguidos = registros.empty();
+    if (reales && seguidos) reales->EscribirValores(desde, valores);
     else if (reales) reales->EscribirDispersos(registros, valores);
     else
         for (std::size_t k = 0; k < valores.size(); ++k)
-            EscribirValorNumerico(todos ? static_cast<int>(k) : registros[k], variable, valores[k]);
+            EscribirValorNumerico(seguidos ? desde + static_cast<int>(k) : registros[k], variable, valores[k]);
 }
 
 // The numeric result by arithmetic, where every source is a column of codes
@@ -153,30 +154,37 @@ public:
         }
     }
 
-    // The selected records and their numbers, no records listed when every
-    // record is selected; false when some record's text was no number.
-    bool Agregar(std::vector<int>& registros, std::vector<double>& valores, TProgresoTemporizado& progreso) {
+    // The numbers of the selected records into the variable, a block at a
+    // time; false when some record's text was no number.
+    bool Agregar(int variable, TProgresoTemporizado& progreso) {
         TEstudi& e = EstudioActual();
         const int n = e.NumRegistros();
         const bool todos = e.NumRegistrosSeleccionados() == n;
-        if (todos) valores.resize(static_cast<std::size_t>(n));
-        std::vector<double> bloque(todos ? 0 : kBloque);
+        std::vector<double> numeros(kBloque);
+        std::vector<int> registros;
+        std::vector<double> valores;
         bool correctos = true;
         for (int desde = 0; desde < n; desde += kBloque) {
             const int cuenta = std::min(kBloque, n - desde);
-            double* const numeros = todos ? valores.data() + desde : bloque.data();
-            const bool algunoFuera = Sumar(desde, cuenta, numeros);
-            const std::size_t antes = registros.size();
+            const bool algunoFuera = Sumar(desde, cuenta, numeros.data());
+            registros.clear();
+            valores.clear();
             for (int i = 0; i < cuenta && (algunoFuera || !todos); ++i) {
                 const int r = desde + i;
                 if (todos) {
-                    if (std::isnan(numeros[i])) numeros[i] = PorTexto(r, correctos);
+                    if (std::isnan(numeros[static_cast<std::size_t>(i)]))
+                        numeros[static_cast<std::size_t>(i)] = PorTexto(r, correctos);
                 } else if (e.RegistroSeleccionado(r)) {
                     registros.push_back(r);
-                    valores.push_back(std::isnan(numeros[i]) ? PorTexto(r, correctos) : numeros[i]);
+                    const double x = numeros[static_cast<std::size_t>(i)];
+                    valores.push_back(std::isnan(x) ? PorTexto(r, correctos) : x);
                 }
             }
-            progreso.Avanzar(todos ? cuenta : static_cast<int>(registros.size() - antes));
+            if (todos)
+                EscribirNumeros(variable, desde, {}, std::span<const double>(numeros.data(), static_cast<std::size_t>(cuenta)));
+            else if (!registros.empty())
+                EscribirNumeros(variable, 0, registros, valores);
+            progreso.Avanzar(todos ? cuenta : static_cast<int>(registros.size()));
         }
         return correctos;
     }
@@ -388,30 +396,30 @@ bool AgregarVariables(const TPeticionAgregar& p) {
         VaciarVariable(resultado);
     }
     const int seleccionados = e.NumRegistrosSeleccionados();
-    std::vector<int> registros;
-    registros.reserve(static_cast<std::size_t>(seleccionados));
     bool correctos = true;
     {
         TProgresoTemporizado progreso(Traducir("Creando nueva variable"), seleccionados);
-        if (tipo == 4) {
+        if (tipo == 4 && TAgregadorNumerico::Aplicable(p.fuentes) && !AgregacionPorTexto()) {
+            correctos = TAgregadorNumerico(p.fuentes).Agregar(resultado, progreso);
+        } else if (tipo == 4) {
+            std::vector<int> registros;
+            registros.reserve(static_cast<std::size_t>(seleccionados));
             std::vector<double> valores;
             valores.reserve(static_cast<std::size_t>(seleccionados));
-            if (TAgregadorNumerico::Aplicable(p.fuentes) && !AgregacionPorTexto()) {
-                correctos = TAgregadorNumerico(p.fuentes).Agregar(registros, valores, progreso);
-            } else {
-                TConcatenador concatenador(p.fuentes);
-                std::string texto;
-                for (int r = 0; r < e.NumRegistros(); ++r) {
-                    if (!e.RegistroSeleccionado(r)) continue;
-                    registros.push_back(r);
-                    valores.push_back(NumeroCombinado(concatenador.Concatenar(r, texto), texto, correctos));
-                    progreso.Avanzar();
-                }
-                // Every record from the first on: one bulk store.
-                if (!registros.empty() && registros.back() == static_cast<int>(registros.size()) - 1) registros.clear();
+            TConcatenador concatenador(p.fuentes);
+            std::string texto;
+            for (int r = 0; r < e.NumRegistros(); ++r) {
+                if (!e.RegistroSeleccionado(r)) continue;
+                registros.push_back(r);
+                valores.push_back(NumeroCombinado(concatenador.Concatenar(r, texto), texto, correctos));
+                progreso.Avanzar();
             }
-            EscribirNumeros(resultado, registros, valores);
+            // Every record from the first on: one bulk store.
+            if (!registros.empty() && registros.back() == static_cast<int>(registros.size()) - 1) registros.clear();
+            EscribirNumeros(resultado, 0, registros, valores);
         } else {
+            std::vector<int> registros;
+            registros.reserve(static_cast<std::size_t>(seleccionados));
             std::vector<std::string> textos;
             textos.reserve(static_cast<std::size_t>(seleccionados));
             TConcatenador concatenador(p.fuentes);

@@ -125,6 +125,45 @@ TEST_F(Agregar, TheArithmeticOfCodesGivesTheTextRoadsNumbers) {
     EXPECT_EQ(Columna(IndiceVariable("R3")), (std::vector<std::string>{"99055553", "12355555", "99955551", "99999999", ""}));
 }
 
+// Over several blocks of records the arithmetic stores the bytes the text
+// road stores, the switch to full storage and codes too wide for their piece
+// included, whatever records the selection leaves out.
+TEST_F(Agregar, OverManyRecordsTheArithmeticStoresWhatTheTextRoadStores) {
+    constexpr int kRegistros = 3 * 4096 + 100;
+    const int c1 = Variable("C1", 1);
+    const int c2 = Variable("C2", 1);
+    E().AnadirRegistros(kRegistros - E().NumRegistros());
+    auto& uno = dynamic_cast<TVariableValores<std::int32_t>&>(*E().Variable(c1));
+    auto& dos = dynamic_cast<TVariableValores<std::int32_t>&>(*E().Variable(c2));
+    for (int r = 0; r < kRegistros; ++r) {
+        uno.PonerValor(r, r % 997 == 0 ? 123 : r % 40);
+        dos.PonerValor(r, (r / 7) % 30);
+    }
+    struct Caso {
+        const char* nombre;
+        bool (*fuera)(int registro);
+    };
+    const Caso casos[] = {{"every record", [](int) { return false; }},
+                          {"every fifth record out", [](int r) { return r % 5 == 0; }},
+                          {"the first block and the last record out", [](int r) { return r < 4096 || r == kRegistros - 1; }}};
+    int n = 0;
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        for (int r = 0; r < kRegistros; ++r) E().MarcarSeleccionado(r, !c.fuera(r));
+        E().RecontarSeleccionados();
+        std::vector<std::string> bytes;
+        for (bool porTexto : {false, true}) {
+            FijarAgregacionPorTexto(porTexto);
+            TAgregar a = Peticion({{"C1", "2", "0"}, {"C2", "2", "0"}}, kTipoAgregarNumerica, "R" + std::to_string(++n));
+            const bool hecho = a.Aceptar();
+            FijarAgregacionPorTexto(false);
+            ASSERT_TRUE(hecho);
+            bytes.push_back(BytesColumna(IndiceVariable("R" + std::to_string(n))));
+        }
+        EXPECT_EQ(bytes[0], bytes[1]);
+    }
+}
+
 TEST_F(Agregar, ARefusedAcceptSaysWhyInTheOrderOfTheChecksAndChangesNothing) {
     Variable("EXISTE", 3);
     struct Caso {
