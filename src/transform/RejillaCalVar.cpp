@@ -1,5 +1,7 @@
 #include "transform/RejillaCalVar.h"
 
+#include <algorithm>
+
 #include "model/Misc.h"
 #include "model/TextoRejilla.h"
 #include "platform/Cp1252.h"
@@ -33,7 +35,62 @@ int Campos(const std::string& linea) {
     return n;
 }
 
+// Rows 1 to hasta, the cells of each from the first edited column on.
+std::vector<std::vector<std::string>> TextosFilas(const CeldasRejilla& celdas, int primera, int hasta) {
+    std::vector<std::vector<std::string>> filas;
+    for (int f = 1; f <= hasta; ++f) {
+        std::vector<std::string> fila;
+        for (int c = primera; c < celdas.Columnas(); ++c) fila.push_back(celdas.Celda(c, f));
+        filas.push_back(std::move(fila));
+    }
+    return filas;
+}
+
 }  // namespace
+
+std::string CopiarFilasFormula(const TRejillaDefinicion& rejilla, int campos) {
+    std::string texto;
+    for (int f = 1; f < rejilla.UltimaFila(); ++f) {
+        for (int c = 0; c < campos; ++c) texto += (c ? "\t" : "") + rejilla.Celda(c, f);
+        texto += "\r\n";
+    }
+    return texto;
+}
+
+bool PegarFilasFormula(TRejillaDefinicion& rejilla, std::string_view texto, const SeleccionRejilla& seleccion,
+                       int campos) {
+    const std::vector<std::string> lineas = Lineas(texto.substr(0, kMaxPegado));
+    const bool cabe = lineas.empty() || Campos(lineas.front()) <= campos;
+    int fila = rejilla.Fila();
+    const int abajo = std::min(seleccion.abajo, rejilla.UltimaFila() - 1);
+    if (abajo > seleccion.arriba && seleccion.arriba >= 1) {
+        rejilla.BorrarFilas(seleccion.arriba, abajo);
+        fila = seleccion.arriba;
+    }
+    CeldasRejilla celdas = rejilla.Celdas();
+    InsertarFilasRejilla(celdas, rejilla.Numerada(), lineas, fila);
+    std::vector<std::vector<std::string>> filas = TextosFilas(celdas, rejilla.PrimeraColumna(), celdas.Filas() - 1);
+    const auto vacia = [](const std::vector<std::string>& f) {
+        return std::all_of(f.begin(), f.end(), [](const std::string& t) { return t.empty(); });
+    };
+    while (!filas.empty() && vacia(filas.back())) filas.pop_back();
+    rejilla.Cargar(filas);
+    rejilla.FijarActual(rejilla.PrimeraColumna(), std::min(fila, rejilla.UltimaFila()));
+    return cabe;
+}
+
+void DuplicarFilaFormula(TRejillaDefinicion& rejilla) {
+    const int ultima = rejilla.UltimaFila();
+    if (ultima <= 1) return;
+    const bool completa = !rejilla.Celda(0, ultima).empty() && !rejilla.Celda(1, ultima).empty();
+    const int origen = completa ? ultima : ultima - 1;
+    const int destino = completa ? ultima + 1 : ultima;
+    std::vector<std::vector<std::string>> textos = TextosFilas(rejilla.Celdas(), rejilla.PrimeraColumna(), ultima);
+    textos.resize(static_cast<std::size_t>(destino));
+    textos[static_cast<std::size_t>(destino - 1)] = textos[static_cast<std::size_t>(origen - 1)];
+    rejilla.Cargar(textos);
+    rejilla.FijarActual(rejilla.PrimeraColumna(), destino);
+}
 
 std::string NombreEnFormula(const std::string& nombre) {
     return nombre.find(' ') == std::string::npos ? nombre : "\"" + nombre + "\"";
@@ -107,50 +164,13 @@ void TRejillaCalVar::BorrarCaracter() {
     rejilla_.PonerCelda(rejilla_.Columna(), rejilla_.Fila(), celda.substr(0, fin));
 }
 
-std::string TRejillaCalVar::Copiar() const {
-    std::string texto;
-    for (int f = 1; f < rejilla_.UltimaFila(); ++f)
-        texto += rejilla_.Celda(kNombre, f) + "\t" + rejilla_.Celda(kExpresion, f) + "\t" +
-                 rejilla_.Celda(kCondicion, f) + "\r\n";
-    return texto;
-}
+std::string TRejillaCalVar::Copiar() const { return CopiarFilasFormula(rejilla_, kColumnas); }
 
 bool TRejillaCalVar::Pegar(std::string_view texto, const SeleccionRejilla& seleccion) {
-    const std::vector<std::string> lineas = Lineas(texto.substr(0, kMaxPegado));
-    const bool cabe = lineas.empty() || Campos(lineas.front()) <= kColumnas;
-    int fila = rejilla_.Fila();
-    const int abajo = std::min(seleccion.abajo, rejilla_.UltimaFila() - 1);
-    if (abajo > seleccion.arriba && seleccion.arriba >= 1) {
-        rejilla_.BorrarFilas(seleccion.arriba, abajo);
-        fila = seleccion.arriba;
-    }
-    CeldasRejilla celdas = rejilla_.Celdas();
-    InsertarFilasRejilla(celdas, false, lineas, fila);
-    std::vector<TFilaCalVar> filas;
-    for (int f = 1; f < celdas.Filas(); ++f)
-        filas.push_back({celdas.Celda(kNombre, f), celdas.Celda(kExpresion, f), celdas.Celda(kCondicion, f)});
-    while (!filas.empty() && filas.back().Vacia()) filas.pop_back();
-    std::vector<std::vector<std::string>> textos;
-    for (const TFilaCalVar& f : filas) textos.push_back({f.nombre, f.expresion, f.condicion});
-    rejilla_.Cargar(textos);
-    rejilla_.FijarActual(kNombre, std::min(fila, rejilla_.UltimaFila()));
-    return cabe;
+    return PegarFilasFormula(rejilla_, texto, seleccion, kColumnas);
 }
 
-void TRejillaCalVar::Duplicar() {
-    const int ultima = rejilla_.UltimaFila();
-    if (ultima <= 1) return;
-    const bool completa = !rejilla_.Celda(kNombre, ultima).empty() && !rejilla_.Celda(kExpresion, ultima).empty();
-    const int origen = completa ? ultima : ultima - 1;
-    const int destino = completa ? ultima + 1 : ultima;
-    std::vector<std::vector<std::string>> textos;
-    for (int f = 1; f <= ultima; ++f)
-        textos.push_back({rejilla_.Celda(kNombre, f), rejilla_.Celda(kExpresion, f), rejilla_.Celda(kCondicion, f)});
-    textos.resize(static_cast<std::size_t>(destino));
-    textos[static_cast<std::size_t>(destino - 1)] = textos[static_cast<std::size_t>(origen - 1)];
-    rejilla_.Cargar(textos);
-    rejilla_.FijarActual(kNombre, destino);
-}
+void TRejillaCalVar::Duplicar() { DuplicarFilaFormula(rejilla_); }
 
 bool TRejillaCalVar::BorrarFila(int fila) {
     if (fila < 1 || fila >= rejilla_.UltimaFila()) return false;

@@ -70,6 +70,21 @@ private:
     TRejillaDefinicion rejilla_;
 };
 
+// The clipboard and duplicate work of the formula grids, whatever their
+// columns. Copy: every row but the last, the first `campos` cells of each
+// (empty past the grid's columns) joined by TAB, each row ended by CR LF.
+std::string CopiarFilasFormula(const TRejillaDefinicion& rejilla, int campos);
+// Paste: lines of TAB-separated fields inserted as rows at the current row,
+// the selected rows removed first when the selection spans several (never
+// the last); fields past the last column are dropped, and the cursor goes to
+// the first column of the current row. False when the first line has more
+// than `campos` fields.
+bool PegarFilasFormula(TRejillaDefinicion& rejilla, std::string_view texto, const SeleccionRejilla& seleccion,
+                       int campos);
+// Duplicate: the row before the last copied into the last, or into a new row
+// when the last holds its first two cells; nothing without a definition row.
+void DuplicarFilaFormula(TRejillaDefinicion& rejilla);
+
 // A name in double quotes when it holds a blank.
 std::string NombreEnFormula(const std::string& nombre);
 // The code button's condition: the name, "=(", the definitions of the code

@@ -1,7 +1,6 @@
 #include "transform/ui/FRCalVar.h"
 
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QPushButton>
@@ -104,7 +103,7 @@ void TformCalVar::Montar() {
     connect(listboxVar_, &QListWidget::itemSelectionChanged, this, &TformCalVar::listboxVarClick);
     connect(listboxVar_, &QListWidget::itemDoubleClicked, this, &TformCalVar::listboxVarDblClick);
     connect(listboxFun_, &QListWidget::itemDoubleClicked, this, &TformCalVar::listboxFunDblClick);
-    gridExp_->installEventFilter(this);
+    connect(gridExp_, &TRejillaEdicion::duplicar, this, &TformCalVar::btnDuplicarClick);
     connect(gridExp_, &TRejillaEdicion::copiar, this, &TformCalVar::btnCopiarClick);
     connect(gridExp_, &TRejillaEdicion::pegar, this, &TformCalVar::btnPegarClick);
     resize(900, 560);
@@ -139,15 +138,6 @@ void TformCalVar::showEvent(QShowEvent* evento) {
     for (const std::string& firma : FirmasFunciones()) listboxFun_->addItem(QString::fromStdString(firma));
     listboxFun_->sortItems();
     gridExp_->setFocus();
-}
-
-bool TformCalVar::eventFilter(QObject* objeto, QEvent* evento) {
-    if (objeto == gridExp_ && evento->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(evento)->key() == Qt::Key_F2) {
-        btnDuplicarClick();
-        return true;
-    }
-    return TDialogoTransformacion::eventFilter(objeto, evento);
 }
 
 void TformCalVar::Tomar() {

@@ -51,8 +51,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* evento) override;
-    // F2 in the grid duplicates the row before the last.
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
 
 private:
     void Montar();

@@ -40,25 +40,36 @@ constexpr int kColumnaMultiple = 4;
 constexpr int kColumnaCondicionGan = 2;
 constexpr std::size_t kLargoInsertado = 1024;
 
-// The replacement grid: the type is chosen from the type list; the multiple
-// column is passed over by the moves on a row whose type is not "Múltiple".
+constexpr int kCamposPegado = 5;
+
+// The replacement grids. Enter (or Right) from the last cell of the last row
+// gives a new row once the row holds the columns of completa. With a type
+// column, the type is chosen from the type list and the multiple column is
+// passed over on a row whose type is not "Múltiple".
 class ModeloReem final : public ModeloRejilla {
 public:
-    explicit ModeloReem(TRejillaDefinicion& rejilla) : rejilla_(rejilla), base_(rejilla) {}
+    ModeloReem(TRejillaDefinicion& rejilla, bool conTipo)
+        : rejilla_(rejilla),
+          base_(rejilla),
+          conTipo_(conTipo),
+          completa_(FilaConColumnas(conTipo ? std::vector{0, 1} : std::vector{0})) {}
 
     CeldasRejilla Celdas() const override { return base_.Celdas(); }
     int ColumnasFijas() const override { return 0; }
     int Limite(int columna) const override { return base_.Limite(columna); }
     std::vector<std::string> Opciones(int columna, int) const override {
-        return columna == kColumnaTipo ? NombresTiposReem() : std::vector<std::string>{};
+        return conTipo_ && columna == kColumnaTipo ? NombresTiposReem() : std::vector<std::string>{};
     }
     bool Guardar(int columna, int fila, const std::string& texto, bool comprobar) override {
-        return base_.Guardar(columna, fila, texto, comprobar);
+        if (!base_.Guardar(columna, fila, texto, comprobar)) return false;
+        if (comprobar && fila == rejilla_.UltimaFila() && Mover(columna, fila, 1, 0).first <= columna)
+            rejilla_.CompletarUltima(completa_);
+        return true;
     }
     std::optional<std::pair<int, int>> CeldaFallo() const override { return base_.CeldaFallo(); }
     std::pair<int, int> Mover(int columna, int fila, int pasoColumna, int pasoFila) const override {
         const auto [c, f] = ModeloRejilla::Mover(columna, fila, pasoColumna, pasoFila);
-        if (c != kColumnaMultiple || Multiple(f)) return {c, f};
+        if (!conTipo_ || c != kColumnaMultiple || Multiple(f)) return {c, f};
         return pasoColumna > 0 ? ModeloRejilla::Mover(c, f, 1, 0) : std::pair{kColumnaCondicion, f};
     }
 
@@ -69,8 +80,10 @@ private:
         return rejilla_.CeldaRecortada(kColumnaTipo, fila) == multiple;
     }
 
-    const TRejillaDefinicion& rejilla_;
+    TRejillaDefinicion& rejilla_;
     ModeloDefinicion base_;
+    bool conTipo_;
+    TRejillaDefinicion::FilaCompleta completa_;
 };
 
 }  // namespace
@@ -81,7 +94,8 @@ TDialogoRejillaReemplazo::TDialogoRejillaReemplazo(QWidget* owner, const TDescri
     : TDialogoTransformacion(owner, descriptor, nombre, ayuda, {}),
       motor_(motor),
       rejilla_(titulos, false, Limites(titulos.size()), FilaConColumnas({0, 1})),
-      modelo_(std::make_unique<ModeloDefinicion>(rejilla_)),
+      // Only the replace grid's five columns hold a type and a multiple column.
+      modelo_(std::make_unique<ModeloReem>(rejilla_, rejilla_.Columnas() > kColumnaMultiple)),
       gridExp_(new TRejillaEdicion(this)),
       extras_(new QHBoxLayout) {
     gridExp_->setObjectName(QStringLiteral("gridExp"));
@@ -93,6 +107,10 @@ TDialogoRejillaReemplazo::TDialogoRejillaReemplazo(QWidget* owner, const TDescri
     };
     auto* herramientas = new QHBoxLayout;
     for (QPushButton* b : {boton("Borrar expresión", "btnBorExp", &TDialogoRejillaReemplazo::btnBorExpClick),
+                           boton("Copiar", "btnCopiar", &TDialogoRejillaReemplazo::btnCopiarClick),
+                           boton("Pegar", "btnPegar", &TDialogoRejillaReemplazo::btnPegarClick),
+                           boton("Duplicar la fila anterior", "btnDuplicar",
+                                 &TDialogoRejillaReemplazo::btnDuplicarClick),
                            boton("Repetir anterior", "btnRep", &TDialogoRejillaReemplazo::btnRepClick),
                            boton("Restablecer", "btnRest", &TDialogoRejillaReemplazo::btnRestClick)})
         herramientas->addWidget(b);
@@ -109,15 +127,13 @@ TDialogoRejillaReemplazo::TDialogoRejillaReemplazo(QWidget* owner, const TDescri
     columna->addLayout(BarraAceptar(
         this, {boton("Seleccionar datos", "btnSelDat", &TDialogoRejillaReemplazo::btnSelDatClick), abrir, guardar}));
     ConectarBarraAceptar(this, [this] { btnAceptarClick(); }, [this] { btnAyudaClick(); });
+    connect(gridExp_, &TRejillaEdicion::copiar, this, &TDialogoRejillaReemplazo::btnCopiarClick);
+    connect(gridExp_, &TRejillaEdicion::pegar, this, &TDialogoRejillaReemplazo::btnPegarClick);
+    connect(gridExp_, &TRejillaEdicion::duplicar, this, &TDialogoRejillaReemplazo::btnDuplicarClick);
     resize(900, 520);
 }
 
 TDialogoRejillaReemplazo::~TDialogoRejillaReemplazo() = default;
-
-void TDialogoRejillaReemplazo::FijarModelo(std::unique_ptr<ModeloRejilla> modelo) {
-    modelo_ = std::move(modelo);
-    gridExp_->FijarModelo(modelo_.get());
-}
 
 QPushButton* TDialogoRejillaReemplazo::Boton(const char* nombre) const {
     return findChild<QPushButton*>(QString::fromUtf8(nombre));
@@ -126,8 +142,9 @@ QPushButton* TDialogoRejillaReemplazo::Boton(const char* nombre) const {
 void TDialogoRejillaReemplazo::showEvent(QShowEvent* evento) {
     TDialogoTransformacion::showEvent(evento);
     if (evento->spontaneous()) return;
-    Boton("btnRep")->setVisible(CurrentWorkspace().ModoCentroCalculo &&
-                                !FicheroRepeticion(kRepeticionReem).empty());
+    const bool centro = CurrentWorkspace().ModoCentroCalculo;
+    Boton("btnRep")->setVisible(centro && !FicheroRepeticion(kRepeticionReem).empty());
+    Boton("btnDuplicar")->setVisible(centro);
     gridExp_->setFocus();
 }
 
@@ -191,6 +208,30 @@ void TDialogoRejillaReemplazo::btnBorExpClick() {
     Mostrar();
 }
 
+void TDialogoRejillaReemplazo::btnCopiarClick() {
+    Tomar();
+    const std::string texto = CopiarFilasFormula(rejilla_, kCamposPegado);
+    if (!texto.empty()) CopiarTexto(texto);
+}
+
+void TDialogoRejillaReemplazo::btnPegarClick() {
+    const std::string texto = TextoCopiado();
+    if (texto.empty()) {
+        MostrarError(Traducir("El portapapeles no contiene texto"), Traducir(kTituloReem));
+        return;
+    }
+    Tomar();
+    if (!PegarFilasFormula(rejilla_, texto, gridExp_->Selection(), kCamposPegado))
+        MostrarError(AvisoPegadoAncho(), windowTitle().toStdString());
+    Mostrar();
+}
+
+void TDialogoRejillaReemplazo::btnDuplicarClick() {
+    Tomar();
+    DuplicarFilaFormula(rejilla_);
+    Mostrar();
+}
+
 void TDialogoRejillaReemplazo::btnRepClick() { AbrirInformacion(FicheroRepeticion(kRepeticionReem)); }
 
 void TDialogoRejillaReemplazo::btnRestClick() {
@@ -215,7 +256,6 @@ TformReem::TformReem(QWidget* owner)
     listboxCod_->setProperty("sinTraducir", true);
     listboxCod_->setProperty("textosLargos", true);
     listboxCod_->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    FijarModelo(std::make_unique<ModeloReem>(Rejilla()));
     gridExp()->Lista()->setObjectName(QStringLiteral("comboTipVar"));
     listboxFun_->setObjectName(QStringLiteral("listboxFun"));
     listboxFun_->setProperty("sinTraducir", true);
@@ -239,6 +279,9 @@ TformReem::TformReem(QWidget* owner)
     if (listboxVar_->count() > 0) listboxVar_->setCurrentRow(0);
     MostrarCodigos();
     connect(listboxVar_, &QListWidget::itemDoubleClicked, this, &TformReem::listboxVarDblClick);
+    connect(gridExp(), &QTableWidget::currentCellChanged, this, &TformReem::HabilitarCodigos);
+    connect(listboxCod_, &QListWidget::itemSelectionChanged, this, &TformReem::HabilitarCodigos);
+    HabilitarCodigos();
     RestaurarGeometria(this, QStringLiteral("TformReem"));
     TraducirFormulario(this);
 }
@@ -308,6 +351,16 @@ void TformReem::listboxFunDblClick() {
 
 void TformReem::MostrarCodigos() { LlenarCodigosVariable(*listboxCod_, *listboxVar_); }
 
+void TformReem::HabilitarCodigos() {
+    Boton("btnSubCod")->setEnabled(gridExp()->currentColumn() == kColumnaCondicion &&
+                                   !listboxCod_->selectedItems().isEmpty());
+}
+
+std::string TformReem::AvisoPegadoAncho() const {
+    return Traducir("El número de columnas en el portapapeles excede") + Traducir(" el número de columnas de la") +
+           " " + "\r" + Traducir("rejilla, por lo que será recortado.");
+}
+
 void TformReem::btnSubCodClick() {
     Tomar();
     const QListWidgetItem* var = listboxVar_->currentItem();
@@ -361,6 +414,11 @@ void TformReemGan::btnCalcClick() {
     Rejilla().Guardar(kColumnaCondicionGan, fila, condicion);
     Rejilla().FijarActual(0, fila + 1);
     Mostrar();
+}
+
+std::string TformReemGan::AvisoPegadoAncho() const {
+    return Traducir("El número de columnas en el portapapeles excede el número de columnas de la rejilla.") + "\r" +
+           Traducir(" Por lo tanto será recortado.");
 }
 
 void TformReemGan::AlMotor() {

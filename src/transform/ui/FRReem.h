@@ -2,7 +2,8 @@
 // "Reemplazar" and "Reemplazar por acumulación": the grid of rows on the
 // definition grid of the variable dialogs, its editing buttons and the
 // settings buttons (in "Reemplazar" the type is chosen in a list laid over
-// its cell); the rows go to the engine (transform/Reem.h,
+// its cell); Enter from the last cell of the last row starts a new row once
+// the row names its target (and, in "Reemplazar", its type); the rows go to the engine (transform/Reem.h,
 // transform/ReemGan.h), which checks, runs and records them. Both share the
 // repeat-last file "~macroReem.txt".
 #include <memory>
@@ -33,6 +34,13 @@ public:
     std::string GuardarInformacion(const std::string& fichero);
     void btnAceptarClick();
     void btnBorExpClick();
+    // Every row but the last to the clipboard, five fields each.
+    void btnCopiarClick();
+    // The clipboard's lines as rows at the current row; a first line of more
+    // than five fields is cut, with the dialog's warning.
+    void btnPegarClick();
+    // The row before the last copied into the last (F2 as well).
+    void btnDuplicarClick();
     void btnRepClick();
     void btnRestClick();
     void btnSelDatClick();
@@ -55,9 +63,9 @@ protected:
     virtual void DelMotor() = 0;
     // The refused cell, when the accept stopped at one.
     virtual const std::optional<TRechazoDialogo>& Rechazo() const = 0;
+    // The warning of a paste wider than five fields.
+    virtual std::string AvisoPegadoAncho() const = 0;
     QHBoxLayout* Extras() const { return extras_; }
-    // A dialog's own model of the grid in place of the plain one.
-    void FijarModelo(std::unique_ptr<ModeloRejilla> modelo);
     void showEvent(QShowEvent* evento) override;
 
 private:
@@ -96,9 +104,13 @@ protected:
     void AlMotor() override;
     void DelMotor() override;
     const std::optional<TRechazoDialogo>& Rechazo() const override { return motor_.Rechazo(); }
+    std::string AvisoPegadoAncho() const override;
     void showEvent(QShowEvent* evento) override;
 
 private:
+    // "Códigos" enabled on a condition cell with codes selected.
+    void HabilitarCodigos();
+
     TReem motor_;
     TImageListBox* listboxVar_;
     QListWidget* listboxCod_;
@@ -119,6 +131,7 @@ protected:
     void AlMotor() override;
     void DelMotor() override;
     const std::optional<TRechazoDialogo>& Rechazo() const override { return motor_.Rechazo(); }
+    std::string AvisoPegadoAncho() const override;
 
 private:
     TReemGan motor_;

@@ -143,9 +143,19 @@ void TRejillaEdicion::AbrirEditor() {
     emit editorAbierto(columna);
 }
 
+void TRejillaEdicion::Ocultar(QWidget& control) {
+    // A focused widget that hides hands the focus on as Tab does, which in
+    // a grid moves the current cell: the grid takes it first.
+    retirandoFoco_ = true;
+    if (control.hasFocus()) setFocus();
+    control.hide();
+    retirandoFoco_ = false;
+}
+
 void TRejillaEdicion::Cerrar() {
-    editor_->hide();
-    lista_->hide();
+    fueraDeVista_ = false;
+    Ocultar(*editor_);
+    Ocultar(*lista_);
     emit editorCerrado();
 }
 
@@ -259,7 +269,8 @@ bool TRejillaEdicion::eventFilter(QObject* objeto, QEvent* evento) {
         auto* tecla = static_cast<QKeyEvent*>(evento);
         if (TeclaEditor(tecla->key(), tecla->modifiers())) return true;
     }
-    if (propio && evento->type() == QEvent::FocusOut && !static_cast<QWidget*>(objeto)->isHidden()) {
+    if (propio && evento->type() == QEvent::FocusOut && !retirandoFoco_ &&
+        !static_cast<QWidget*>(objeto)->isHidden()) {
         const auto& foco = *static_cast<QFocusEvent*>(evento);
         // The list's own drop-down taking the focus leaves it open.
         if (!(enLista_ && foco.reason() == Qt::PopupFocusReason)) Salir(foco);
@@ -275,6 +286,8 @@ void TRejillaEdicion::keyPressEvent(QKeyEvent* evento) {
         emit copiar();
     } else if (control && evento->key() == Qt::Key_V) {
         emit pegar();
+    } else if (evento->key() == Qt::Key_F2) {
+        emit duplicar();
     } else if (evento->key() == Qt::Key_Escape) {
         emit escape();
     } else if (const QString texto = evento->text();
@@ -292,6 +305,28 @@ void TRejillaEdicion::keyPressEvent(QKeyEvent* evento) {
         return;
     }
     evento->accept();
+}
+
+void TRejillaEdicion::scrollContentsBy(int dx, int dy) {
+    TStringGrid::scrollContentsBy(dx, dy);
+    SeguirCelda();
+}
+
+void TRejillaEdicion::SeguirCelda() {
+    QWidget* abierto = enLista_ ? static_cast<QWidget*>(lista_) : editor_;
+    if (!pendiente_ || (abierto->isHidden() && !fueraDeVista_)) return;
+    const QRect celda = visualRect(model()->index(filaEditor_, columnaEditor_));
+    abierto->setGeometry(celda);
+    const bool enVista = celda.intersects(viewport()->rect());
+    if (enVista && fueraDeVista_) {
+        fueraDeVista_ = false;
+        abierto->show();
+        if (hasFocus()) abierto->setFocus();
+    } else if (!enVista && !fueraDeVista_) {
+        // The grid keeps the keys meanwhile; the edit stays pending.
+        fueraDeVista_ = true;
+        Ocultar(*abierto);
+    }
 }
 
 void TRejillaEdicion::mouseDoubleClickEvent(QMouseEvent* evento) {

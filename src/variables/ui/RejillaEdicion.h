@@ -5,10 +5,11 @@
 // store and move right (checked), Shift+Tab, Left at the start and Up and
 // Down store and move without the checks, Esc leaves without storing (unless
 // the model takes the text on leaving); Ctrl+C and Ctrl+V ask the
-// dialog to copy and paste. A cell the model gives choices is edited in a
+// dialog to copy and paste, F2 to duplicate a row. A cell the model gives choices is edited in a
 // list laid over it instead: Enter, Tab and Right store and move right, Left
-// and Shift+Tab store and move left, Up and Down change the choice. What is
-// shown and stored is the model's.
+// and Shift+Tab store and move left, Up and Down change the choice. The
+// editor or list follows its cell while the grid scrolls and hides while the
+// cell is out of view. What is shown and stored is the model's.
 #include <optional>
 #include <string>
 #include <utility>
@@ -100,6 +101,7 @@ signals:
     void editorCerrado();
     void copiar();
     void pegar();
+    void duplicar();
     void escape();
     // A row dragged by its number onto another.
     void filaMovida(int desde, int hasta);
@@ -110,8 +112,14 @@ protected:
     void mousePressEvent(QMouseEvent* evento) override;
     void mouseReleaseEvent(QMouseEvent* evento) override;
     bool eventFilter(QObject* objeto, QEvent* evento) override;
+    void scrollContentsBy(int dx, int dy) override;
 
 private:
+    // The open editor or list laid over its cell again: hidden while the
+    // cell is out of view, shown when it is back.
+    void SeguirCelda();
+    // Hides the editor or the list without leaving the cell.
+    void Ocultar(QWidget& control);
     // Stores and moves; false (editor kept) when refused.
     bool GuardarYMover(int pasoColumna, int pasoFila, bool comprobar);
     // The model's leaving of the editor; true when it dealt with the text.
@@ -126,6 +134,10 @@ private:
     QComboBox* lista_;
     bool enLista_ = false;
     bool pendiente_ = false;
+    // The editor hidden because its cell scrolled out of view.
+    bool fueraDeVista_ = false;
+    // The focus taken from the editor by the grid itself, not a leaving.
+    bool retirandoFoco_ = false;
     int columnaEditor_ = -1;
     int filaEditor_ = -1;
     int filaArrastrada_ = -1;

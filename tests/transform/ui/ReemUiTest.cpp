@@ -8,12 +8,14 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QComboBox>
+#include <QScrollBar>
 #include <QListWidget>
 #include <QPushButton>
 #include <gtest/gtest.h>
 
 #include "../../shell/ui/UiTestSupport.h"
 #include "../TransformPrueba.h"
+#include "TextosCeldas.h"
 #include "VentanasPrueba.h"
 #include "macros/EjecutarMacro.h"
 #include "macros/ReproducirHistorico.h"
@@ -22,6 +24,7 @@
 #include "shell/ui/FRPrinc.h"
 #include "study/Workspace.h"
 #include "transform/ui/FRReem.h"
+#include "variables/ui/ControlesVariables.h"
 #include "variables/ui/RejillaEdicion.h"
 
 namespace {
@@ -87,6 +90,13 @@ void Tecla(TRejillaEdicion& g, int tecla, const QString& texto = {}) {
 void Teclear(TRejillaEdicion& g, const QString& texto) {
     for (const QChar c : texto) Tecla(g, 0, QString(c));
 }
+
+void TeclaControl(TRejillaEdicion& g, int tecla) {
+    QKeyEvent e(QEvent::KeyPress, tecla, Qt::ControlModifier);
+    QApplication::sendEvent(&g, &e);
+}
+
+std::pair<int, int> Cursor(const TRejillaEdicion& g) { return {g.currentColumn(), g.currentRow()}; }
 
 // A replacement typed through the grid: the type list lies over the type
 // cell, Enter goes on to the value, then to the condition, then to the
@@ -197,6 +207,206 @@ TEST_F(ReemUi, ThePadAndTheFunctionListAppendToTheCurrentCell) {
     d.gridExp()->IrA(3, 1, false);
     d.Boton("btnSubCod")->click();
     EXPECT_EQ(d.gridExp()->Cells(3, 1), "SEXO=(1;2)");
+}
+
+// Enter from the last cell of the last row starts a new row once the row
+// names its target (and, in "Reemplazar", its type); without them the
+// cursor stays on the row.
+TEST_F(ReemUi, EnterFromTheLastCellOfTheLastRowStartsARowOnceTheRowNamesItsTarget) {
+    {
+        TformReemGan d(nullptr);
+        d.show();
+        TRejillaEdicion& g = *d.gridExp();
+        g.IrA(3, 1, false);
+        Tecla(g, Qt::Key_Return);
+        Tecla(g, Qt::Key_Return);
+        EXPECT_EQ(Cursor(g), std::pair(0, 1)) << "no target: no new row";
+        EXPECT_EQ(d.Rejilla().Filas(), 2);
+        Teclear(g, QStringLiteral("M"));
+        for (int i = 0; i < 3; ++i) Tecla(g, Qt::Key_Return);
+        EXPECT_EQ(Cursor(g), std::pair(3, 1));
+        Tecla(g, Qt::Key_Return);
+        EXPECT_EQ(Cursor(g), std::pair(0, 2));
+        EXPECT_EQ(TextosPintados(g),
+                  (std::vector<std::string>{"Variable destino|Variable origen|Condición|Texto extra", "M|||", "|||"}));
+    }
+    TformReem d(nullptr);
+    d.show();
+    TRejillaEdicion& g = *d.gridExp();
+    g.IrA(0, 1, false);
+    Teclear(g, QStringLiteral("EDAD"));
+    Tecla(g, Qt::Key_Return);
+    ASSERT_TRUE(g.Lista()->isVisible());
+    Tecla(g, Qt::Key_Escape);
+    g.IrA(3, 1, false);
+    Tecla(g, Qt::Key_Return);
+    Tecla(g, Qt::Key_Return);
+    EXPECT_EQ(Cursor(g), std::pair(0, 1)) << "a target without its type: no new row";
+    EXPECT_EQ(d.Rejilla().Filas(), 2);
+    g.IrA(1, 1, false);
+    Tecla(g, Qt::Key_Return);
+    Tecla(g, Qt::Key_Return);
+    EXPECT_EQ(Cursor(g), std::pair(2, 1));
+    Tecla(g, Qt::Key_Return);
+    Tecla(g, Qt::Key_Return);
+    EXPECT_EQ(Cursor(g), std::pair(0, 2));
+    EXPECT_EQ(TextosPintados(g)[1], "EDAD|Categoría/Nominal|||");
+}
+
+// Copy, paste and duplicate in both dialogs: the copy carries five fields a
+// row and never the entry row; a paste inserts its lines at the current row
+// (the selected rows removed first) and warns in each dialog's words of a
+// first line of more than five fields; F2, editing or not, duplicates.
+TEST_F(ReemUi, CopyPasteAndDuplicateWorkOnTheRowsAsShown) {
+    struct Caso {
+        const char* dialogo;
+        std::function<std::unique_ptr<TDialogoRejillaReemplazo>()> crear;
+        std::vector<std::vector<std::string>> filas;
+        std::string copiado;
+        std::string aviso;
+        std::vector<std::string> pegado;  // the rows after the wide paste, the entry row left out
+    };
+    const std::vector<Caso> casos = {
+        {"Reemplazar", [] { return std::make_unique<TformReem>(nullptr); },
+         {{"EDAD", "Numérica métrica", "5", "SEXO=1", ""}, {"P1", "Múltiple", "3", "", "+"}},
+         "EDAD\tNumérica métrica\t5\tSEXO=1\t\r\nP1\tMúltiple\t3\t\t+\r\n",
+         "Reemplazar|El número de columnas en el portapapeles excede el número de columnas de la \r"
+         "rejilla, por lo que será recortado.",
+         {"A|Numérica métrica|1|EDAD>1|", "B|x|||", "EDAD|Numérica métrica|5|SEXO=1|", "P1|Múltiple|3||+"}},
+        {"Reemplazar por acumulación", [] { return std::make_unique<TformReemGan>(nullptr); },
+         {{"M", "P1", "SEXO=2", "Extra"}},
+         "M\tP1\tSEXO=2\tExtra\t\r\n",
+         "Reemplazar por acumulación|El número de columnas en el portapapeles excede el número de columnas de la "
+         "rejilla.\r Por lo tanto será recortado.",
+         {"A|Numérica métrica|1|EDAD>1", "B|x||", "M|P1|SEXO=2|Extra"}},
+    };
+    for (const Caso& caso : casos) {
+        SCOPED_TRACE(caso.dialogo);
+        const std::unique_ptr<TDialogoRejillaReemplazo> d = caso.crear();
+        d->show();
+        TRejillaEdicion& g = *d->gridExp();
+        EXPECT_FALSE(d->Boton("btnDuplicar")->isVisible()) << "the button only in the calculation-centre mode";
+        CopiarTexto("");
+        d->Boton("btnCopiar")->click();
+        EXPECT_EQ(TextoCopiado(), "") << "the entry row alone copies nothing";
+        d->Boton("btnPegar")->click();
+        EXPECT_EQ(Errores().back(), "Reemplazar|El portapapeles no contiene texto");
+
+        Escribir(*d, caso.filas);
+        d->Boton("btnCopiar")->click();
+        EXPECT_EQ(TextoCopiado(), caso.copiado);
+        const std::vector<std::string> copiadas = TextosCeldas(g);
+
+        CopiarTexto("A\tNumérica métrica\t1\tEDAD>1\t\tsobra\r\nB\tx\r\n");
+        g.IrA(0, 1, false);
+        TeclaControl(g, Qt::Key_V);
+        EXPECT_EQ(Errores().back(), caso.aviso);
+        std::vector<std::string> filas = TextosPintados(g);
+        ASSERT_EQ(filas.size(), caso.pegado.size() + 2);
+        EXPECT_EQ(std::vector<std::string>(filas.begin() + 1, filas.end() - 1), caso.pegado);
+        EXPECT_EQ(Cursor(g), std::pair(0, 1));
+
+        // Over the two pasted rows selected, one line takes their place.
+        g.SetSelection({0, 1, 2, 2});
+        CopiarTexto("C\tD\r\n");
+        d->Boton("btnPegar")->click();
+        filas = TextosCeldas(g);
+        ASSERT_EQ(filas.size(), copiadas.size() + 1);
+        EXPECT_EQ(filas[1].substr(0, 4), "C|D|");
+        EXPECT_EQ(std::vector<std::string>(filas.begin() + 2, filas.end()),
+                  std::vector<std::string>(copiadas.begin() + 1, copiadas.end()));
+
+        // F2 on the grid, then with a value typed and not yet stored.
+        g.IrA(2, 1, false);
+        Tecla(g, Qt::Key_F2);
+        filas = TextosPintados(g);
+        ASSERT_EQ(filas.size(), copiadas.size() + 2);
+        EXPECT_EQ(filas[filas.size() - 2], filas[filas.size() - 3]);
+        g.IrA(2, 1, false);
+        Teclear(g, QStringLiteral("9"));
+        ASSERT_TRUE(g.EditorAbierto());
+        Tecla(g, Qt::Key_F2);
+        filas = TextosPintados(g);
+        ASSERT_EQ(filas.size(), copiadas.size() + 3);
+        EXPECT_EQ(filas[1].substr(0, 6), "C|D|9|") << "the typed value is kept";
+        TeclaControl(g, Qt::Key_C);
+        EXPECT_EQ(TextoCopiado().substr(0, 6), "C\tD\t9\t");
+    }
+    CurrentWorkspace().ModoCentroCalculo = true;
+    TformReemGan centro(nullptr);
+    centro.show();
+    EXPECT_TRUE(centro.Boton("btnDuplicar")->isVisible());
+    CurrentWorkspace().ModoCentroCalculo = false;
+}
+
+// "Códigos" is offered on a condition cell with codes selected, nowhere else.
+TEST_F(ReemUi, TheCodesButtonIsEnabledOnAConditionCellWithCodesSelected) {
+    ASSERT_GE(VariablePorIndice(sexo_)->Objeto->AnadirCodigo("Hombre", "1"), 0);
+    TformReem d(nullptr);
+    d.show();
+    d.listboxVar()->setCurrentRow(1);
+    ASSERT_EQ(d.listboxCod()->count(), 1);
+    const struct {
+        int columna;
+        bool seleccion;
+        bool habilitado;
+    } casos[] = {{3, false, false}, {3, true, true}, {2, true, false}, {4, true, false}, {0, false, false}};
+    for (const auto& c : casos) {
+        d.listboxCod()->item(0)->setSelected(c.seleccion);
+        d.gridExp()->IrA(c.columna, 1, false);
+        EXPECT_EQ(d.Boton("btnSubCod")->isEnabled(), c.habilitado) << c.columna << " " << c.seleccion;
+    }
+    d.gridExp()->IrA(3, 1, false);
+    d.listboxCod()->item(0)->setSelected(true);
+    EXPECT_TRUE(d.Boton("btnSubCod")->isEnabled());
+    d.listboxCod()->clearSelection();
+    EXPECT_FALSE(d.Boton("btnSubCod")->isEnabled()) << "the selection cleared on the same cell";
+}
+
+// The type list and the editor laid over a cell follow it while the grid
+// scrolls, hide while it is out of view and come back with what they held.
+TEST_F(ReemUi, TheListAndTheEditorOverACellFollowItWhileTheGridScrolls) {
+    TformReem d(nullptr);
+    d.show();
+    std::vector<std::vector<std::string>> filas;
+    for (int i = 0; i < 40; ++i) filas.push_back({"V" + std::to_string(i), "Numérica métrica", "1", "", ""});
+    Escribir(d, filas);
+    QApplication::processEvents();
+    TRejillaEdicion& g = *d.gridExp();
+    QScrollBar& barra = *g.verticalScrollBar();
+    ASSERT_GT(barra.maximum(), 10);
+    const QComboBox& lista = *g.Lista();
+    const auto celda = [&](int fila, int columna) { return g.visualRect(g.model()->index(fila, columna)); };
+
+    g.IrA(1, 3, false);
+    Tecla(g, Qt::Key_Return);
+    ASSERT_TRUE(lista.isVisible());
+    barra.setValue(2);
+    EXPECT_TRUE(lista.isVisible());
+    EXPECT_EQ(lista.geometry(), celda(3, 1));
+    EXPECT_EQ(lista.geometry().top(), celda(2, 1).bottom() + 1) << "row 3 is the second row in view";
+    barra.setValue(10);
+    EXPECT_FALSE(lista.isVisible()) << "its cell is out of view";
+    barra.setValue(0);
+    ASSERT_TRUE(lista.isVisible());
+    EXPECT_EQ(lista.geometry(), celda(3, 1));
+    Tecla(g, Qt::Key_Up);
+    Tecla(g, Qt::Key_Up);
+    Tecla(g, Qt::Key_Return);
+    EXPECT_EQ(TextosPintados(g)[3], "V2|Categoría/Nominal|1||");
+
+    // Enter went on to the value's editor, which holds what is typed there.
+    ASSERT_TRUE(g.Editor()->isVisible());
+    Teclear(g, QStringLiteral("7"));
+    barra.setValue(1);
+    EXPECT_EQ(g.Editor()->geometry(), celda(3, 2));
+    barra.setValue(12);
+    EXPECT_FALSE(g.Editor()->isVisible());
+    barra.setValue(0);
+    ASSERT_TRUE(g.Editor()->isVisible());
+    EXPECT_EQ(g.Editor()->geometry(), celda(3, 2));
+    Tecla(g, Qt::Key_Return);
+    EXPECT_EQ(TextosPintados(g)[3], "V2|Categoría/Nominal|17||");
 }
 
 TEST_F(ReemUi, ARefusedAcceptKeepsTheDialogOpenOnTheCellAtFaultAndTheStudyUnchanged) {

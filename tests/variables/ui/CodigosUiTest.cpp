@@ -10,8 +10,10 @@
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 
+#include "PintadoRejilla.h"
 #include "VariablesUiSupport.h"
 #include "model/CodigoList.h"
 #include "model/ui/StringGrid.h"
@@ -60,6 +62,61 @@ TEST_F(CodigosUi, ANewCodeIsTypedWithItsProposedValueAndWrittenAtAceptar) {
     Boton(d, "btnAceptar")->click();
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_EQ(V().EtiquetaCodigo(3), "Cuatro");
+}
+
+// Keys typed where the focus is, as a user types them.
+void TeclearEnFoco(const QString& texto) {
+    for (const QChar c : texto) Teclear(QApplication::focusWidget(), QString(c));
+}
+
+// Typed input is never lost in the code grid: a value typed and cancelled
+// by Esc leaves nothing behind for the next one typed, and a label typed and
+// left by a click on another cell is kept; both reach the variable at Aceptar.
+TEST_F(CodigosUi, ACancelledValueLeavesNothingBehindAndALabelLeftByAClickIsKept) {
+    const int v = E().CrearVariable("P2", 1);
+    E().Variable(v)->AnadirCodigo("C1", "1");
+    E().Variable(v)->AnadirCodigo("C3", "3");
+    TFormGesCod d(nullptr, {v});
+    d.show();
+    d.activateWindow();
+    QApplication::processEvents();
+    TRejillaEdicion& g = *d.GridCod();
+    g.IrA(2, 2, false);
+    g.setFocus();
+    TeclearEnFoco(QStringLiteral("1"));
+    ASSERT_TRUE(g.Editor()->hasFocus());
+    Pulsar(g.Editor(), Qt::Key_Escape);
+    EXPECT_FALSE(g.EditorAbierto());
+    EXPECT_EQ(g.Cells(2, 2), "3") << "Esc undoes the cell";
+    EXPECT_EQ(std::pair(g.currentColumn(), g.currentRow()), std::pair(2, 2)) << "Esc moves no cell";
+    TeclearEnFoco(QStringLiteral("2"));
+    EXPECT_EQ(g.Editor()->text(), QStringLiteral("2"));
+    Pulsar(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(g.Cells(2, 2), "2");
+
+    g.IrA(1, 1, false);
+    g.setFocus();
+    TeclearEnFoco(QStringLiteral("Uno"));
+    ASSERT_TRUE(g.Editor()->hasFocus());
+    // A click: the platform gives the grid the focus, then the press selects the cell.
+    const QPoint otra = g.visualRect(g.model()->index(2, 2)).center();
+    g.setFocus(Qt::MouseFocusReason);
+    for (const QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        QMouseEvent clic(tipo, otra, g.viewport()->mapToGlobal(otra), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(g.viewport(), &clic);
+    }
+    EXPECT_EQ(std::pair(g.currentColumn(), g.currentRow()), std::pair(2, 2));
+    EXPECT_EQ(g.Cells(1, 1), "Uno");
+    EXPECT_FALSE(g.Editor()->isVisible());
+    const QImage pintada = g.viewport()->grab().toImage();
+    for (const auto& [columna, fila] : {std::pair(1, 1), std::pair(2, 2)})
+        EXPECT_GT(TramosDeTinta(pintada, g.visualRect(g.model()->index(fila, columna)).adjusted(2, 2, -2, -2)), 0)
+            << g.Cells(columna, fila);
+
+    Boton(d, "btnAceptar")->click();
+    ASSERT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(E().Variable(v)->EtiquetaCodigo(0), "Uno");
+    EXPECT_EQ(E().Variable(v)->DefinicionCodigo(1), "2");
 }
 
 TEST_F(CodigosUi, TabMovesFromTheLabelToTheValueAndBack) {
