@@ -281,7 +281,6 @@ TformReem::TformReem(QWidget* owner)
     connect(listboxVar_, &QListWidget::itemDoubleClicked, this, &TformReem::listboxVarDblClick);
     connect(gridExp(), &QTableWidget::currentCellChanged, this, &TformReem::HabilitarCodigos);
     connect(listboxCod_, &QListWidget::itemSelectionChanged, this, &TformReem::HabilitarCodigos);
-    HabilitarCodigos();
     RestaurarGeometria(this, QStringLiteral("TformReem"));
     TraducirFormulario(this);
 }
@@ -349,7 +348,10 @@ void TformReem::listboxFunDblClick() {
     InsertarTexto(abre == std::string::npos ? firma : firma.substr(0, abre + 1));
 }
 
-void TformReem::MostrarCodigos() { LlenarCodigosVariable(*listboxCod_, *listboxVar_); }
+void TformReem::MostrarCodigos() {
+    LlenarCodigosVariable(*listboxCod_, *listboxVar_);
+    HabilitarCodigos();
+}
 
 void TformReem::HabilitarCodigos() {
     Boton("btnSubCod")->setEnabled(gridExp()->currentColumn() == kColumnaCondicion &&

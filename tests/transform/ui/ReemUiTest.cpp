@@ -361,6 +361,9 @@ TEST_F(ReemUi, TheCodesButtonIsEnabledOnAConditionCellWithCodesSelected) {
     EXPECT_TRUE(d.Boton("btnSubCod")->isEnabled());
     d.listboxCod()->clearSelection();
     EXPECT_FALSE(d.Boton("btnSubCod")->isEnabled()) << "the selection cleared on the same cell";
+    d.listboxCod()->item(0)->setSelected(true);
+    d.listboxVar()->setCurrentRow(0);
+    EXPECT_FALSE(d.Boton("btnSubCod")->isEnabled()) << "another variable's codes, none selected";
 }
 
 // The type list and the editor laid over a cell follow it while the grid
