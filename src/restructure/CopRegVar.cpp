@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "formula/CompNomVar.h"
 #include "formula/Evaluador.h"
@@ -53,16 +54,6 @@ bool Anadir(std::vector<std::string>& nombres, const std::string& nombre) {
         return false;
     nombres.push_back(nombre);
     return true;
-}
-
-// The type a matrix row's variables get from their source: formula variables
-// as the values they give, a synonym as its target's.
-int TipoDeFila(const TVariable& fuente) {
-    const int tipo = fuente.TipoVisual();
-    if (tipo == kTipoExpresion) return 3;
-    if (tipo == kTipoVirtual) return 2;
-    if (tipo == kTipoSinonimo) return fuente.TipoDato();
-    return tipo;
 }
 
 std::vector<std::string> Campos(const std::string& linea) {
@@ -120,6 +111,14 @@ private:
 
 }  // namespace
 
+int TipoDeFila(const TVariable& fuente) {
+    const int tipo = fuente.TipoVisual();
+    if (tipo == kTipoExpresion) return 3;
+    if (tipo == kTipoVirtual) return 2;
+    if (tipo == kTipoSinonimo) return fuente.TipoDato();
+    return tipo;
+}
+
 const TDescriptorDialogo& DescriptorCopRegVar() {
     static const TDescriptorDialogo d{
         .titulo = kTituloCopRegVar,
@@ -156,17 +155,19 @@ void TCopRegVar::Restablecer() {
     Matriz.Reiniciar();
 }
 
-void TCopRegVar::AnadirFijas(const std::vector<int>& elegidas) {
+void TCopRegVar::AnadirConEntradas(std::vector<std::string>& lista, const std::vector<int>& elegidas) {
     std::vector<std::string> entradas;
     for (const int i : elegidas) {
         const TEntradaVariable* e = VariablePorIndice(i);
         if (!e || !e->Objeto) continue;
-        Anadir(Fijas, e->Objeto->Nombre());
+        Anadir(lista, e->Objeto->Nombre());
         if (EsFormula(i))
             for (const std::string& n : EntradasFormula(EstudioActual(), i)) Anadir(entradas, n);
     }
-    for (const std::string& n : entradas) Anadir(Fijas, n);
+    for (const std::string& n : entradas) Anadir(lista, n);
 }
+
+void TCopRegVar::AnadirFijas(const std::vector<int>& elegidas) { AnadirConEntradas(Fijas, elegidas); }
 
 void TCopRegVar::QuitarFijas(const std::vector<std::string>& nombres) {
     std::erase_if(Fijas, [&](const std::string& f) {
@@ -197,6 +198,12 @@ EscritorParametros TCopRegVar::Escritor() const {
     EscritorParametros e(kCabeceraCopRegVar);
     e.Linea(Factor > 0 ? std::to_string(Factor) : "0");
     e.LineaVacia();
+    EscribirCuerpo(e);
+    e.LineaVacia();
+    return e;
+}
+
+void TCopRegVar::EscribirCuerpo(EscritorParametros& e) const {
     e.Linea(std::string(kArchivo) + "\t" + Destino);
     e.Linea(std::string(kTipoIns) + "\t" + (Horizontal ? "1" : "0"));
     e.LineaVacia();
@@ -214,8 +221,6 @@ EscritorParametros TCopRegVar::Escritor() const {
     std::string filtros;
     for (int c = 0; c < Matriz.NumColumnas(); ++c) filtros += Matriz.Filtro(c) + "\t";
     e.Linea(filtros);
-    e.LineaVacia();
-    return e;
 }
 
 bool TCopRegVar::LeerFijas(const std::string& linea) {
@@ -241,17 +246,24 @@ bool TCopRegVar::Leer(LectorParametros& l) {
     Restablecer();
     Factor = 0;
     std::string linea;
+    // A text without the factor line (the RLQ sub-file's) goes on with its first key.
+    bool pendiente = false;
     if (l.LeerLineaNoVacia(linea)) {
         int factor = 0;
-        if (LeerEnteroDeLinea(linea, factor) && factor >= 1) Factor = std::min(factor, kMaxFactor);
+        if (LeerEnteroDeLinea(linea, factor))
+            Factor = factor >= 1 ? std::min(factor, kMaxFactor) : 0;
+        else
+            pendiente = true;
     }
     enum class Seccion { Ninguna, Fijas, Matriz, Controles } seccion = Seccion::Ninguna;
     std::vector<std::vector<std::string>> filas;
     std::vector<std::string> filtros;
-    while (l.LeerLinea(linea)) {
+    while (std::exchange(pendiente, false) || l.LeerLinea(linea)) {
         linea = SinFinDeLinea(linea);
         const std::string recortada = SinBlancos(linea);
-        if (recortada.empty() && (seccion != Seccion::Matriz || linea.find('\t') == std::string::npos)) continue;
+        // A row of empty cells (or of empty filters) still stands for its row.
+        const bool celdas = seccion == Seccion::Matriz || seccion == Seccion::Controles;
+        if (recortada.empty() && (!celdas || linea.find('\t') == std::string::npos)) continue;
         if (seccion == Seccion::Fijas || seccion == Seccion::Matriz) {
             const bool titulo = recortada.find(kControles) != std::string::npos ||
                                 (seccion == Seccion::Fijas && recortada.find(kMatriz) != std::string::npos);
@@ -378,7 +390,7 @@ bool TCopRegVar::CrearPlantilla() {
 
 bool TCopRegVar::Trabajar() {
     resumen_.clear();
-    const bool hecho = CrearPlantilla() && GenerarDestino() && [this] {
+    const bool hecho = CrearPlantilla() && GenerarDestino() && Completar() && [this] {
         if (GuardarEstudio(*destino_, ConExtensionEstudio(SinBlancos(Destino)), true)) return true;
         MostrarError(Traducir("Error al guardar el estudio"), Traducir("Guardar estudio..."));
         return false;
@@ -415,7 +427,7 @@ bool TCopRegVar::GenerarDestino() {
     return CrearVariablesNuevas() && CopiarRegistros();
 }
 
-bool TCopRegVar::CrearVariablesNuevas() {
+bool TCopRegVar::CrearFijasNuevas() {
     const TEstudi& origen = EstudioActual();
     for (const std::string& nombre : Fijas) {
         const int i = IndiceVariable(nombre);
@@ -427,6 +439,11 @@ bool TCopRegVar::CrearVariablesNuevas() {
         if (forma == CopiaFormula::Valores)
             resumen_.push_back(MensajeSubfichero("La variable %s se copia con sus valores", {nombre}));
     }
+    return true;
+}
+
+bool TCopRegVar::CrearVariablesNuevas() {
+    if (!CrearFijasNuevas()) return false;
     if (!ModoMatriz()) return true;
     const auto nombreCorrecto = [this](const std::string& nombre) {
         if (NombreVariableCorrecto(nombre)) return true;
@@ -568,7 +585,7 @@ bool TCopRegVar::CopiarRegistros() {
         for (int c = 1; c <= bloques; ++c) {
             const auto k = static_cast<std::size_t>(c - 1);
             const std::string filtro = SinBlancos(Matriz.Filtro(c));
-            filtra[k] = !filtro.empty() && RegistrosQueCumplen(EstudioActual(), filtro, cumple[k]);
+            filtra[k] = FiltraBloques() && !filtro.empty() && RegistrosQueCumplen(EstudioActual(), filtro, cumple[k]);
             for (const int r : seleccionados)
                 if (!filtra[k] || cumple[k][static_cast<std::size_t>(r)] != 0) ++total;
         }

@@ -14,6 +14,7 @@
 #include "transform/MarcoDialogo.h"
 
 class TEstudi;
+class TVariable;
 
 inline constexpr const char* kTituloCopRegVar = "Crear subfichero (copiar variables y registros)";
 inline constexpr const char* kCabeceraCopRegVar = "Copiar variables y/o registros";
@@ -22,6 +23,10 @@ inline constexpr const char* kRepeticionCopRegVar = "~macroCopRegVar.txt";
 inline constexpr int kAyudaSubfichero = 15;
 
 const TDescriptorDialogo& DescriptorCopRegVar();
+
+// The type a matrix row's variables get from their source: formula variables
+// as the values they give, a synonym as its target's.
+int TipoDeFila(const TVariable& fuente);
 
 // The variables the lists offer: every variable but synonyms, in study order.
 std::vector<int> CandidatasSubfichero();
@@ -39,7 +44,7 @@ public:
     std::string Destino{};
 
     // "Restablecer": no fixed variables, vertical, no destination, an empty matrix.
-    void Restablecer();
+    virtual void Restablecer();
     // The right arrow: the chosen variables (in choosing order), then the
     // variables their formulas name; names already there are skipped.
     void AnadirFijas(const std::vector<int>& elegidas);
@@ -54,7 +59,7 @@ public:
     std::optional<TRechazoDialogo> Validar() override;
 
     // The steps of the copy, in the order the accept runs them.
-    bool CrearPlantilla();
+    virtual bool CrearPlantilla();
     // The source variable of a matrix row: its first cell naming a variable; -1 none.
     int VariableFuenteDeFila(int fila) const;
     bool GenerarDestino();
@@ -66,19 +71,34 @@ public:
     const std::vector<std::string>& Resumen() const { return resumen_; }
 
 protected:
-    bool Trabajar() override;
+    // A sub-file dialog of its own descriptor built on this copy.
+    explicit TCopRegVar(const TDescriptorDialogo& descriptor) : TDialogoMarco(descriptor) {}
 
-private:
+    bool Trabajar() override;
+    // The variables of a new target: the fixed ones, then the matrix's.
+    virtual bool CrearVariablesNuevas();
+    // The fixed variables of a new target, with what their formulas became.
+    bool CrearFijasNuevas();
+    // The chosen variables appended to the list (in choosing order), then the
+    // variables their formulas name; names already there are skipped.
+    static void AnadirConEntradas(std::vector<std::string>& lista, const std::vector<int>& elegidas);
+    // What the target gets after its records and before its save.
+    virtual bool Completar() { return true; }
+    // Whether each block takes only the records its column's filter holds.
+    virtual bool FiltraBloques() const { return true; }
+    // The text from the "Archivo" line to the filters' line.
+    void EscribirCuerpo(EscritorParametros& e) const;
     bool ModoMatriz() const { return Matriz.HayMatriz(); }
     int NumPlantilla() const { return static_cast<int>(filasPlantilla_.size()); }
-    bool CrearVariablesNuevas();
-    bool ComprobarFijas(int& paso);
-    bool ComprobarPlantilla(int& paso);
-    bool LeerFijas(const std::string& linea);
-    void DisponerMatriz(const std::vector<std::vector<std::string>>& filas, const std::vector<std::string>& filtros);
 
     std::unique_ptr<TEstudi> plantilla_;
     std::unique_ptr<TEstudi> destino_;
     std::vector<int> filasPlantilla_{};  // the grid row of each template variable
     std::vector<std::string> resumen_{};
+
+private:
+    bool ComprobarFijas(int& paso);
+    bool ComprobarPlantilla(int& paso);
+    bool LeerFijas(const std::string& linea);
+    void DisponerMatriz(const std::vector<std::vector<std::string>>& filas, const std::vector<std::string>& filtros);
 };
