@@ -3,6 +3,7 @@
 // interpreter and the history of actions replay them.
 #include "centre/ui/FRRLQGenVar.h"
 #include "centre/ui/FRRLQRang.h"
+#include "centre/ui/FRRLQSubFich.h"
 #include "centre/ui/FRRLQTabula.h"
 #include "centre/ui/FRVUXVar.h"
 #include "macros/ui/DialogoReproducibleQt.h"
@@ -76,6 +77,18 @@ const RegistroDialogoMacro kMacroTabulacionRLQ(
      .interprete = false,
      .otrosCodigos = {{.codigo = 86, .clase = 1}, {.codigo = 87, .clase = 2}, {.codigo = 88, .clase = 3},
                       {.codigo = 89, .clase = 4}}});
+
+const RegistroComandoMenu kGenerarFichero({.menu = kCentro, .submenu = kRLQ, .posicion = 203,
+                                           .texto = QStringLiteral("Generar Fichero"),
+                                           .nombre = QStringLiteral("GenerarFichero1"),
+                                           .accion = AbrirModal<TFormRLQSubFich>, .habilitado = DialogoLibre,
+                                           .visible = CentroCalculo});
+
+// The history reopens and re-runs its entries; its macro steps share the
+// general sub-file's first line and replay through that dialog.
+const RegistroDialogoMacro kMacroSubficheroRLQ({.codigo = DescriptorRLQSubFich().codigo,
+                                                .crear = Reproducible<TFormRLQSubFich>(),
+                                                .interprete = false});
 
 const RegistroComandoMenu kPropiedadesVUX({.menu = kCentro, .submenu = kVUX, .posicion = 249,
                                            .texto = QStringLiteral("Propiedades"),
