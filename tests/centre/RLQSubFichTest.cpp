@@ -72,6 +72,8 @@ protected:
 TEST_F(RLQSubFich, AGeneratedStudyStacksOneRecordPerRespondentAndItem) {
     const std::string destino = Ruta("sub.qtv");
     TRLQSubFich s = Preparado(destino);
+    // Column conditions are kept, never applied.
+    s.Matriz.PonerFiltro(2, "ID>1");
     EXPECT_EQ(s.Matriz.UltimaColumna(), 3);
     EXPECT_EQ(s.Matriz.Celda(3, 2), "");  // brand 1 lacks item 3
     EXPECT_EQ(s.Matriz.Celda(3, 4), "RLQ01_02_03");
@@ -141,17 +143,35 @@ TEST_F(RLQSubFich, AnExistingTargetTakesTheNewRecordsAfterItsOwnOrIsRefusedUntou
     ASSERT_NE(sub, nullptr);
     EXPECT_EQ(ColumnaDe(*sub, "ID"), (std::vector<std::string>{"1", "1", "1", "2", "2", "2", "2", "2", "2"}));
 
-    // An identification variable one character short.
-    sub->Variable(sub->IndiceVariable("ITEMS"))->Longitud = 31;
-    ASSERT_TRUE(GuardarEstudio(*sub, destino, true));
-    ActivarEstudio(&EstudioActual());
-    const std::string antes = Leer(destino);
-    EXPECT_FALSE(s.Aceptar());
-    EXPECT_EQ(Errores().back(),
-              "Comprobando formato de fichero|La longitud de la variable de identificación debe ser al menos de 32");
-    EXPECT_EQ(Avisos(TipoAviso::Informacion).back(),
-              "Copiar variables y/o registros|El fichero " + destino + " no tiene el formato adecuado");
-    EXPECT_TRUE(Leer(destino) == antes);
+    // A target of another layout is refused and left as it was.
+    struct Caso {
+        const char* variable;
+        void (*cambiar)(TVariable&);
+        std::string error;
+    } casos[] = {
+        {"ID", [](TVariable& v) { v.Longitud = 3; }, "La primera longitud de la variable ID no es correcta"},
+        {"ITEMS", [](TVariable& v) { v.Longitud = 31; },
+         "La longitud de la variable de identificación debe ser al menos de 32"},
+        {"ITEMS", [](TVariable& v) { v.SetNombre("ITEM"); },
+         "El nombre de la variable de identificación no coincide con el del fichero"},
+        {"BETA", [](TVariable& v) { v.SetNombre("GAMMA"); }, "La variable destino BETA no existe en el fichero"},
+    };
+    const std::string correcto = Leer(destino);
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.error);
+        auto otro = LeerDestino(destino);
+        ASSERT_NE(otro, nullptr);
+        c.cambiar(*otro->Variable(otro->IndiceVariable(c.variable)));
+        ASSERT_TRUE(GuardarEstudio(*otro, destino, true));
+        ActivarEstudio(&EstudioActual());
+        const std::string antes = Leer(destino);
+        EXPECT_FALSE(s.Aceptar());
+        EXPECT_EQ(Errores().back(), "Comprobando formato de fichero|" + c.error);
+        EXPECT_EQ(Avisos(TipoAviso::Informacion).back(),
+                  "Copiar variables y/o registros|El fichero " + destino + " no tiene el formato adecuado");
+        EXPECT_TRUE(Leer(destino) == antes);
+        Escribir("sub.qtv", correcto);
+    }
 }
 
 TEST_F(RLQSubFich, RefusalsLeaveBothStudiesAsTheyWere) {

@@ -29,6 +29,7 @@
 #include "shell/ui/Traductor.h"
 #include "study/EstudioActual.h"
 #include "study/Workspace.h"
+#include "tabulation/ui/ArrastreListas.h"
 #include "variables/ui/ControlesDialogo.h"
 #include "variables/ui/ControlesVariables.h"
 
@@ -178,6 +179,13 @@ void TFormRLQSubFich::Montar() {
             [this] { btnGuardarClick([this](const std::string& f) { GuardarInformacion(f); }); });
     connect(abrir, &QPushButton::clicked, this,
             [this] { btnAbrirClick([this](const std::string& f) { AbrirInformacion(f); }); });
+    // The fixed list dragged back to the variables gives its selection back.
+    new ArrastreListas(
+        this, {listboxVar_, lbVarFixes_, lbVarBase_},
+        [this](const QListWidget* origen, const QListWidget* destino) {
+            return origen == lbVarFixes_ && destino == listboxVar_;
+        },
+        [this](QListWidget*, QListWidget*) { btnIzqClick(); });
     connect(eSelecciona_, &QLineEdit::returnPressed, this, &TFormRLQSubFich::eSeleccionaEnter);
     connect(editArc_, &QLineEdit::editingFinished, this, &TFormRLQSubFich::editArcExit);
     // The form sees the keys first, whichever control has the focus.

@@ -1,9 +1,11 @@
 // "Crear subfichero RLQ" as a person uses it: the automatic layout painted in
 // the matrix, the floating editor over the cell entered and its keys, the
-// lists that carry the variables a formula names, Ctrl+G and Ctrl+A, the
-// accept, its history entry re-run and its macro step replayed through the
-// general sub-file dialog.
+// lists that carry the variables a formula names and the fixed list's drag,
+// Ctrl+G and Ctrl+A, the accept, its history entry re-run and its macro step
+// replayed through the general sub-file dialog.
 #include <QApplication>
+#include <QDrag>
+#include <QMouseEvent>
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -170,6 +172,16 @@ TEST_F(RLQSubFichUi, ListsCarryTheVariablesAFormulaNames) {
     d.botoEliminarBlocClick();
     EXPECT_EQ(d.lbVarBase()->count(), 0);
     EXPECT_EQ(Textos(*d.lbVarFixes()), (std::vector<std::string>{"ID", "RLQ01_01_01", "SEXO"}));
+    // The right button drags the fixed list's selection.
+    d.show();
+    QListWidget& fijas = *d.lbVarFixes();
+    fijas.doItemsLayout();
+    fijas.item(0)->setSelected(true);
+    const QPoint punto = fijas.visualItemRect(fijas.item(0)).center();
+    QMouseEvent pulsar(QEvent::MouseButtonPress, punto, fijas.viewport()->mapToGlobal(punto), Qt::RightButton,
+                       Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(fijas.viewport(), &pulsar);
+    EXPECT_NE(fijas.findChild<QDrag*>(), nullptr);
     d.editArc()->setText(QString::fromStdString(Ruta("sub.dat")));
     d.editArcExit();
     EXPECT_EQ(d.editArc()->text().toStdString(), Ruta("sub.qtv"));
