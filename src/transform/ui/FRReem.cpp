@@ -45,7 +45,8 @@ constexpr int kCamposPegado = 5;
 // The replacement grids. Enter (or Right) from the last cell of the last row
 // gives a new row once the row holds the columns of completa. With a type
 // column, the type is chosen from the type list and the multiple column is
-// passed over on a row whose type is not "Múltiple".
+// passed over on a row whose type is not "Múltiple"; Esc in the list goes
+// on to the value.
 class ModeloReem final : public ModeloRejilla {
 public:
     ModeloReem(TRejillaDefinicion& rejilla, bool conTipo)
@@ -67,6 +68,9 @@ public:
         return true;
     }
     std::optional<std::pair<int, int>> CeldaFallo() const override { return base_.CeldaFallo(); }
+    std::pair<int, int> TrasEscapeLista(int columna, int fila) const override {
+        return {conTipo_ && columna == kColumnaTipo ? kColumnaTipo + 1 : columna, fila};
+    }
     std::pair<int, int> Mover(int columna, int fila, int pasoColumna, int pasoFila) const override {
         const auto [c, f] = ModeloRejilla::Mover(columna, fila, pasoColumna, pasoFila);
         if (!conTipo_ || c != kColumnaMultiple || Multiple(f)) return {c, f};

@@ -227,13 +227,19 @@ bool TRejillaEdicion::TeclaEditor(int tecla, Qt::KeyboardModifiers) {
     const bool alFinal = enLista_ || editor_->cursorPosition() >= editor_->text().size();
     const bool alPrincipio = enLista_ || editor_->cursorPosition() <= 0;
     switch (tecla) {
-    case Qt::Key_Escape:
+    case Qt::Key_Escape: {
+        const bool lista = enLista_;
         if (!SalirAlModelo()) {
             pendiente_ = false;
             Cerrar();
         }
+        if (lista && modelo_) {
+            const auto [columna, fila] = modelo_->TrasEscapeLista(columnaEditor_, filaEditor_);
+            IrA(columna, fila, false);
+        }
         setFocus();
         return true;
+    }
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Tab:

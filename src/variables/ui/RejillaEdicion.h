@@ -42,6 +42,8 @@ public:
     // The editor left for another control or by Esc: true when the model dealt
     // with the text (stored or refused it); false leaves it as the grid does.
     virtual bool Salir(int, int, const std::string&) { return false; }
+    // The cell that Esc in a cell's list goes to; the cell itself unless a model says otherwise.
+    virtual std::pair<int, int> TrasEscapeLista(int columna, int fila) const { return {columna, fila}; }
     // The cell a step away: past the last column to the first edited column
     // of the next row, before it to the last column of the row above, the
     // row kept within 1 and the last row (or, with circular rows, past the

@@ -238,6 +238,8 @@ TEST_F(ReemUi, EnterFromTheLastCellOfTheLastRowStartsARowOnceTheRowNamesItsTarge
     Tecla(g, Qt::Key_Return);
     ASSERT_TRUE(g.Lista()->isVisible());
     Tecla(g, Qt::Key_Escape);
+    EXPECT_FALSE(g.EditorAbierto());
+    EXPECT_EQ(Cursor(g), std::pair(2, 1)) << "Esc in the type list goes on to the value";
     g.IrA(3, 1, false);
     Tecla(g, Qt::Key_Return);
     Tecla(g, Qt::Key_Return);
