@@ -100,6 +100,23 @@ public:
             for (int i = 0; i < cuenta; ++i) destino[i] = CargadorValores::Numero(desde + i);
             return;
         }
+        // Records the column holds: each value read and checked in one step.
+        const TColumnaDatos<T>& columna = variable_.Columna();
+        if (cuenta > 0 && desde + cuenta <= columna.Num()) {
+            const auto numero = [&](std::size_t i, T x) {
+                destino[i] = EsValor(x) ? static_cast<double>(x) : CargadorValores::Numero(desde + static_cast<int>(i));
+            };
+            const auto n = static_cast<std::size_t>(cuenta);
+            if (const std::uint8_t* entradas = columna.Entradas()) {
+                const TListaGeneral<T>& lista = columna.Lista();
+                entradas += desde;
+                for (std::size_t i = 0; i < n; ++i) numero(i, lista.Valor(entradas[i]));
+            } else {
+                const T* valores = columna.Valores() + desde;
+                for (std::size_t i = 0; i < n; ++i) numero(i, valores[i]);
+            }
+            return;
+        }
         if constexpr (std::is_same_v<T, double>) {
             variable_.LeerValores(desde, cuenta, destino);
         } else {

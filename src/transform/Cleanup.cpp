@@ -1,6 +1,7 @@
 #include "transform/Cleanup.h"
 
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
 #include "formula/Evaluador.h"
@@ -45,9 +46,15 @@ std::vector<std::uint8_t> Cumplen(TEvaluador& evaluador, const std::string& cond
 // The table of one row: the running number and the variables of each record listed.
 RejillaTexto Tabla(const std::vector<int>& variables, const std::vector<std::uint8_t>& cumple,
                    const std::vector<std::string>& nombres) {
+    // Few records meet a condition: the flags are searched for the next one that does.
     std::vector<int> registros;
-    for (std::size_t r = 0; r < cumple.size(); ++r)
-        if (cumple[r] != 0) registros.push_back(static_cast<int>(r));
+    const std::uint8_t* inicio = cumple.data();
+    const std::uint8_t* fin = inicio + cumple.size();
+    for (const std::uint8_t* p = inicio; p < fin; ++p) {
+        p = static_cast<const std::uint8_t*>(std::memchr(p, 1, static_cast<std::size_t>(fin - p)));
+        if (!p) break;
+        registros.push_back(static_cast<int>(p - inicio));
+    }
     RejillaTexto t(static_cast<int>(variables.size()) + 1, static_cast<int>(registros.size()) + 1, 1, 1);
     for (std::size_t k = 0; k < nombres.size(); ++k) t.PonerCelda(static_cast<int>(k) + 1, 0, nombres[k]);
     for (std::size_t i = 0; i < registros.size(); ++i) {

@@ -40,13 +40,14 @@ std::string Bytes(TVariable& v) {
 // A (0) numeric with marks, blanks and zeros, B (1) categorical with marks,
 // C (2) numeric, K (3) categorical, D (4) numeric with fractions, E (5)
 // numeric 0 to 3, G (6) numeric of 200 values, H (7) numeric 0 to 9 with 9
-// standing for "+"; every third record deselected.
+// standing for "+", F (8) numeric of 700 values (full storage) with marks;
+// every third record deselected.
 // The study is the current one, as the compiler asks of assigned variables.
 TEstudi* Estudio() {
     LiberarEstudios();
     CrearEstudio();
     TEstudi* e = &EstudioActual();
-    for (const auto& [nombre, tipo] : {std::pair{"A", 3}, {"B", 1}, {"C", 3}, {"K", 1}, {"D", 3}, {"E", 3}, {"G", 3}, {"H", 3}})
+    for (const auto& [nombre, tipo] : {std::pair{"A", 3}, {"B", 1}, {"C", 3}, {"K", 1}, {"D", 3}, {"E", 3}, {"G", 3}, {"H", 3}, {"F", 3}})
         e->CrearVariable(nombre, tipo);
     dynamic_cast<TVariableValores<double>&>(*e->Variable(7)).SetValorMas("9");
     const char* marcas[] = {"-", "", "&", "+"};
@@ -58,6 +59,8 @@ TEstudi* Estudio() {
         e->EscribirValorNumerico(r, 5, r % 4);
         e->EscribirValorNumerico(r, 6, (r * 7) % 200 * 0.25);
         e->EscribirValorNumerico(r, 7, r % 10);
+        if (r % 17 == 0) e->EscribirValor(r, 8, marcas[(r / 17) % 4]);
+        else e->EscribirValorNumerico(r, 8, r * 0.5);
     }
     for (int r = 0; r < kRegistros; r += 3) e->MarcarSeleccionado(r, false);
     return e;
@@ -121,6 +124,8 @@ TEST_F(EjecucionPorBloquesTest, EveryProgramGivesWhatItGivesRecordByRecord) {
         {"C:=D=-2.9999999;", true},           // a difference within the tolerance decides exactly
         {"C:=D<>-2.9999999;", true},
         {"RESULT:=D<=-3;", true},
+        {"C:=F+1;", true},                    // marks of a column in full storage
+        {"RESULT:=F>100 Y B<3;", true},
         {"A:=A+1;", true},                    // a variable read and then written
         // Programs over columns of few values: what each combination gives.
         {"C:=E;", true},
