@@ -5,6 +5,7 @@
 // each time, as the import reads it), and their ratio (bound 3, and the
 // import at most 10 s). See Medianas.h.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 #include <stdlib.h>
 
 #include <pugixml.hpp>
@@ -79,6 +80,10 @@ bool EscribirXml(const std::string& ruta) {
 
 struct Entorno {
     Entorno() {
+        // Freed memory stays with the process, so that neither pass pays for
+        // pages the other gave back: the import builds fewer nodes than the
+        // plain parse, which would otherwise find no freed pages of its size.
+        mallopt(M_TRIM_THRESHOLD, 1 << 30);
         char plantilla[] = "/tmp/bench-estudio-cuestionario-XXXXXX";
         carpeta = mkdtemp(plantilla);
         ajustes = std::make_unique<ScopedSettingsFolder>(carpeta);

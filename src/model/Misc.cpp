@@ -1,8 +1,8 @@
 #include "model/Misc.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
-#include <charconv>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -41,6 +41,28 @@ std::string_view TrimBlanks(std::string_view t) {
     return t;
 }
 
+// The fields of a date or time text: at most three are kept, and a count
+// of four says there are more.
+struct Fields {
+    std::array<std::string_view, 3> field;
+    std::size_t count = 0;
+};
+
+Fields SplitFields(std::string_view text, char sep) {
+    Fields f;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= text.size(); ++i) {
+        if (i < text.size() && text[i] != sep) continue;
+        if (f.count == f.field.size()) {
+            ++f.count;
+            return f;
+        }
+        f.field[f.count++] = text.substr(start, i - start);
+        start = i + 1;
+    }
+    return f;
+}
+
 std::vector<std::string_view> Split(std::string_view text, char sep) {
     std::vector<std::string_view> parts;
     std::size_t start = 0;
@@ -53,8 +75,12 @@ std::vector<std::string_view> Split(std::string_view text, char sep) {
 // A field of 1 to maxDigits decimal digits.
 bool ReadField(std::string_view text, std::size_t maxDigits, int& value) {
     if (text.empty() || text.size() > maxDigits) return false;
-    if (!std::all_of(text.begin(), text.end(), [](char c) { return TMisc::EsDigito(c); })) return false;
-    std::from_chars(text.data(), text.data() + text.size(), value);
+    int n = 0;
+    for (const char c : text) {
+        if (!TMisc::EsDigito(c)) return false;
+        n = n * 10 + (c - '0');
+    }
+    value = n;
     return true;
 }
 
@@ -101,21 +127,35 @@ std::string ProfileOrder() {
 }
 
 FieldOrder OrderOfFields() {
+    // Worked out again only when the profile's date format, separator or order changes.
+    struct Calculado {
+        std::string format;
+        char date = '\0';
+        int dateOrder = -1;
+        FieldOrder order{};
+    };
+    thread_local Calculado calculado;
+    const RegionalProfile& r = CurrentWorkspace().Regional;
+    if (calculado.dateOrder == r.dateOrder && calculado.date == r.date && calculado.format == r.shortDate)
+        return calculado.order;
     std::string order = TMisc::OrdenFecha();
     const std::string_view all = "DMA";
     if (!std::is_permutation(order.begin(), order.end(), all.begin(), all.end())) order = ProfileOrder();
     auto at = [&](char c) { return static_cast<int>(order.find(c)); };
-    return {at('D'), at('M'), at('A')};
+    calculado = {r.shortDate, r.date, r.dateOrder, {at('D'), at('M'), at('A')}};
+    return calculado.order;
 }
 
 bool ParseDate(std::string_view text, double& fecha) {
-    std::vector<std::string_view> fields = Split(TrimBlanks(text), CurrentWorkspace().Regional.date);
-    if (fields.size() != 2 && fields.size() != 3) return false;
+    const Fields f = SplitFields(TrimBlanks(text), CurrentWorkspace().Regional.date);
+    if (f.count != 2 && f.count != 3) return false;
+    const auto& fields = f.field;
     FieldOrder order = OrderOfFields();
-    int year = CurrentYear();
-    if (fields.size() == 2) {
+    int year = 0;
+    if (f.count == 2) {
         // Day and month alone keep their order; the year is the current one.
         order = order.day < order.month ? FieldOrder{0, 1, -1} : FieldOrder{1, 0, -1};
+        year = CurrentYear();
     } else {
         std::string_view y = fields[static_cast<std::size_t>(order.year)];
         if (!ReadField(y, 4, year)) return false;
@@ -131,12 +171,13 @@ bool ParseDate(std::string_view text, double& fecha) {
 
 // "h:n", "h:n:s" or "h:n:s.zzz" (the decimal separator or ".").
 bool ParseTime(std::string_view text, double& hora) {
-    std::vector<std::string_view> fields = Split(TrimBlanks(text), ':');
-    if (fields.size() != 2 && fields.size() != 3) return false;
+    Fields f = SplitFields(TrimBlanks(text), ':');
+    if (f.count != 2 && f.count != 3) return false;
+    auto& fields = f.field;
     int ms = 0;
-    std::string_view& last = fields.back();
+    std::string_view& last = fields[f.count - 1];
     std::size_t dot = last.find_first_of(std::string{'.', CurrentWorkspace().Regional.decimal});
-    if (fields.size() == 3 && dot != std::string_view::npos) {
+    if (f.count == 3 && dot != std::string_view::npos) {
         std::string_view frac = last.substr(dot + 1);
         if (!ReadField(frac, 3, ms)) return false;
         for (std::size_t i = frac.size(); i < 3; ++i) ms *= 10;
@@ -146,7 +187,7 @@ bool ParseTime(std::string_view text, double& hora) {
     int mi = 0;
     int s = 0;
     if (!ReadField(fields[0], 2, h) || !ReadField(fields[1], 2, mi)) return false;
-    if (fields.size() == 3 && !ReadField(fields[2], 2, s)) return false;
+    if (f.count == 3 && !ReadField(fields[2], 2, s)) return false;
     return CodificarHora(h, mi, s, ms, hora);
 }
 

@@ -139,6 +139,14 @@ void TVariableTiempo::PonerValorTexto2(int registro, const std::string& texto) {
     EscribirValor(registro, valor);
 }
 
+bool TVariableTiempo::ValorDeFechaHora(std::string_view texto, double& valor) const {
+    double x = 0.0;
+    if (!TextoAFechaHora(texto, x)) return false;
+    const double dia = std::trunc(x);
+    valor = TipoDato() == 6 ? dia : std::fabs(x - dia);
+    return true;
+}
+
 void TVariableTiempo::InsertarValorTexto(int registro, const std::string& texto) {
     if (registro < 0) return;
     if (registro < NumRegistros()) TVariableValores<double>::InsertarValorTexto(registro, "");

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "model/VariableValores.h"
 
@@ -38,6 +39,10 @@ public:
     void PonerValorTexto2(int registro, const std::string& texto) override;
     // A refused text leaves the opened record blank.
     void InsertarValorTexto(int registro, const std::string& texto) override;
+    // The value the study's text writer stores for a date and time text: the
+    // date (data kind 6) or the time of day; false when the text reads as
+    // neither.
+    bool ValorDeFechaHora(std::string_view texto, double& valor) const;
 
     // The date (kinds 6 and 8, without the time) or the time (kind 7); marks
     // and equivalents as their texts; values outside years 100..9999 and NaN

@@ -11,6 +11,10 @@ namespace {
 constexpr std::array<std::string_view, 7> kUnByte = {"windows-1252", "cp1252",     "iso-8859-1", "iso_8859-1",
                                                      "latin1",       "latin-1",    "iso-8859-15"};
 
+// An element's first text is kept as its value rather than as a node of
+// its own: half the nodes for documents of many short values.
+constexpr unsigned int kOpcionesXml = pugi::parse_default | pugi::parse_embed_pcdata;
+
 bool EsBlanco(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 std::string Minusculas(std::string_view t) {
@@ -73,7 +77,7 @@ bool DocumentoXml::CargarTexto(std::string bytes) {
         }
     }
     const pugi::xml_parse_result r =
-        doc_.load_buffer_inplace(texto_.data(), texto_.size(), pugi::parse_default, codificacion);
+        doc_.load_buffer_inplace(texto_.data(), texto_.size(), kOpcionesXml, codificacion);
     if (r) return true;
     descripcion_ = r.description();
     Situar(r.offset);
@@ -96,7 +100,7 @@ void DocumentoXml::Situar(std::ptrdiff_t desplazamiento) {
 }
 
 std::string TextoElementoXml(const pugi::xml_node& elemento) {
-    std::string texto;
+    std::string texto = elemento.type() == pugi::node_element ? elemento.value() : "";
     for (pugi::xml_node n = elemento.first_child(); n; n = n.next_sibling())
         if (n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata) texto += n.value();
     return texto;

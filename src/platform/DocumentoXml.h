@@ -2,7 +2,8 @@
 // An XML document read from a file of another program: the declaration is
 // read first, and a text in Windows-1252 (declared so, or not valid UTF-8
 // without a declaration of its own) becomes UTF-8 before it is parsed. A
-// parse error says what failed and at which line and column.
+// parse error says what failed and at which line and column. An element's
+// first text is its value, not a child node: read texts with TextoElementoXml.
 #include <pugixml.hpp>
 #include <string>
 #include <string_view>
@@ -36,7 +37,8 @@ private:
     int columna_ = 0;
 };
 
-// The text of an element: its text and CDATA children joined, in order.
+// The text of an element: its text and CDATA joined, in order (the first
+// text is the element's value, the rest its children).
 std::string TextoElementoXml(const pugi::xml_node& elemento);
 // The element's child elements, in document order.
 int NumHijosXml(const pugi::xml_node& elemento);

@@ -10,6 +10,7 @@
 #include "model/SpecialValues.h"
 #include "model/TypeCodes.h"
 #include "model/VariableEntera.h"
+#include "model/VariableFecha.h"
 #include "model/VariableFisica.h"
 #include "model/VariableValores.h"
 #include "platform/DocumentoXml.h"
@@ -35,9 +36,15 @@ void Quitar(std::string& texto, std::string_view marca) {
 // separator; a text that is not three parts stays as it is.
 void OrdenarFecha(std::string& texto, const std::string& separadorFecha) {
     const char separador = texto.find('/') != std::string::npos ? '/' : '-';
-    const std::size_t a = texto.find(separador);
-    const std::size_t b = a == std::string::npos ? a : texto.find(separador, a + 1);
-    if (b == std::string::npos || texto.find(separador, b + 1) != std::string::npos) return;
+    std::size_t a = std::string::npos;
+    std::size_t b = std::string::npos;
+    for (std::size_t i = 0; i < texto.size(); ++i) {
+        if (texto[i] != separador) continue;
+        if (a == std::string::npos) a = i;
+        else if (b == std::string::npos) b = i;
+        else return;
+    }
+    if (b == std::string::npos) return;
     const std::string_view t(texto);
     const std::string_view primero = t.substr(0, a);
     const std::string_view medio = t.substr(a + 1, b - a - 1);
@@ -62,7 +69,8 @@ public:
         TformBarPro::Iniciar("Importando registros de datos", n);
         PrepararColumnas();
         // Without a stored variable no record can hold the interviews.
-        if (n == 0 || std::find(escribible_.begin(), escribible_.end(), true) == escribible_.end()) return true;
+        const bool alguna = std::any_of(columnas_.begin(), columnas_.end(), [](const Columna& c) { return c.escribible; });
+        if (n == 0 || !alguna) return true;
         const int primero = e_.AnadirRegistros(n);
         if (primero < 0) {
             MostrarError(Traducir("No se pueden crear más registros de datos"), kTituloImportacionEstudios);
@@ -80,74 +88,109 @@ public:
             }
         }
         EscribirBloque(inicioBloque, enBloque);
-        for (std::size_t v = 0; v < noCaben_.size(); ++v)
-            if (noCaben_[v] > 0)
+        for (std::size_t v = 0; v < columnas_.size(); ++v)
+            if (columnas_[v].noCaben > 0)
                 problemas.push_back(Traducir("Valores que no caben en la variable") + " " +
-                                    e_.NombreVariable(static_cast<int>(v)) + ":\t" + numfmt::IntToStr(noCaben_[v]));
+                                    e_.NombreVariable(static_cast<int>(v)) + ":\t" +
+                                    numfmt::IntToStr(columnas_[v].noCaben));
         return true;
     }
 
 private:
+    // Codes, numbers and dates are gathered typed; the texts that are no
+    // plain number or date (their rows in aparte) go through the text writer.
+    enum class Clase { Texto, Codigo, Numero, Fecha };
+
+    // One variable's values of the block and what the reader keeps of it.
+    struct Columna {
+        Clase clase = Clase::Texto;
+        bool escribible = false;
+        bool fecha = false;
+        bool usada = false;
+        int largo = 0;
+        int noCaben = 0;
+        int ultimaFila = -1;  // of the block; -1 none
+        pugi::xml_node ultimoNodo;
+        const TVariableTiempo* tiempo = nullptr;  // of a date read typed
+        std::vector<std::string> textos;
+        std::vector<double> numeros;
+        std::vector<std::int32_t> codigos;
+        std::vector<std::pair<int, std::string>> aparte;
+    };
+
     void PrepararColumnas() {
         separadorFecha_ = TInfo::SeparadorFecha();
-        const auto n = static_cast<std::size_t>(e_.NumVariables());
-        columnas_.assign(n, {});
-        usadas_.assign(n, false);
-        noCaben_.assign(n, 0);
-        fecha_.assign(n, false);
-        escribible_.assign(n, false);
-        clase_.assign(n, Clase::Texto);
-        numeros_.assign(n, {});
-        codigos_.assign(n, {});
-        aparte_.assign(n, {});
-        largo_.assign(n, 0);
-        ultimaFila_.assign(n, -1);
-        ultimoNodo_.assign(n, pugi::xml_node());
         decimal_ = CurrentWorkspace().Regional.decimal;
-        for (std::size_t v = 0; v < n; ++v) {
+        columnas_.assign(static_cast<std::size_t>(e_.NumVariables()), {});
+        for (std::size_t v = 0; v < columnas_.size(); ++v) {
             const TVariable* var = e_.Variable(static_cast<int>(v));
-            escribible_[v] = dynamic_cast<const TVariableFisica*>(var) != nullptr;
-            fecha_[v] = var->TipoVisual() == kTipoVisualFecha;
+            Columna& c = columnas_[v];
+            c.escribible = dynamic_cast<const TVariableFisica*>(var) != nullptr;
+            c.fecha = var->TipoVisual() == kTipoVisualFecha;
             if (var->TipoDato() == 1 && dynamic_cast<const TVariableCatNom*>(var))
-                clase_[v] = Clase::Codigo;
+                c.clase = Clase::Codigo;
             else if ((var->TipoDato() == 3 || var->TipoDato() == 4) && dynamic_cast<const TVariableValores<double>*>(var))
-                clase_[v] = Clase::Numero;
+                c.clase = Clase::Numero;
+            else if (c.fecha && (c.tiempo = dynamic_cast<const TVariableTiempo*>(var)) != nullptr)
+                c.clase = Clase::Fecha;
         }
     }
 
     // A plain number as the text writer reads it: digits (for a number with
     // the decimal separator and more digits), at most 9 of them for a code
-    // and 15 for a number; empty is no value. False for any other text.
-    bool Numero(std::string_view t, std::size_t v, int fila) {
-        const auto i = static_cast<std::size_t>(fila);
-        if (t.empty()) {
-            if (clase_[v] == Clase::Codigo) codigos_[v][i] = kEnteroVacio;
-            else numeros_[v][i] = kMarcaVacio;
-            return true;
+    // and 15 for a number; empty is no value. The end of the text read, or
+    // nullptr for any other text.
+    const char* Numero(const char* t, Columna& c, std::size_t fila) const {
+        if (*t == '\0') {
+            if (c.clase == Clase::Codigo) c.codigos[fila] = kEnteroVacio;
+            else c.numeros[fila] = kMarcaVacio;
+            return t;
         }
-        char cifras[24];
-        std::size_t n = 0;
-        bool decimal = false;
-        for (const char c : t) {
-            if (n >= 16) return false;
-            if (c >= '0' && c <= '9') {
-                cifras[n++] = c;
-            } else if (c == decimal_ && !decimal && n > 0 && clase_[v] == Clase::Numero) {
-                cifras[n++] = '.';
-                decimal = true;
+        std::uint64_t cifras = 0;
+        int n = 0;
+        int decimales = -1;
+        const char* p = t;
+        for (; *p != '\0'; ++p) {
+            if (n >= 16) return nullptr;
+            if (*p >= '0' && *p <= '9') {
+                cifras = cifras * 10 + static_cast<std::uint64_t>(*p - '0');
+                if (decimales >= 0) ++decimales;
+            } else if (*p == decimal_ && decimales < 0 && n > 0 && c.clase == Clase::Numero) {
+                decimales = 0;
             } else {
-                return false;
+                return nullptr;
             }
+            ++n;
         }
-        if (cifras[n - 1] == '.' || (clase_[v] == Clase::Codigo && n > 9)) return false;
-        if (clase_[v] == Clase::Codigo) {
-            std::int32_t codigo = 0;
-            std::from_chars(cifras, cifras + n, codigo);
-            codigos_[v][i] = codigo;
-        } else {
-            std::from_chars(cifras, cifras + n, numeros_[v][i]);
-        }
-        largo_[v] = std::max(largo_[v], static_cast<int>(n));
+        if (decimales == 0 || (c.clase == Clase::Codigo && n > 9)) return nullptr;
+        if (c.clase == Clase::Codigo) c.codigos[fila] = static_cast<std::int32_t>(cifras);
+        else c.numeros[fila] = Real(t, p, cifras, n - (decimales > 0 ? 1 : 0), decimales);
+        c.largo = std::max(c.largo, n);
+        return p;
+    }
+
+    // The number of the digits read, as from_chars reads the text: a whole
+    // number of at most 15 digits and a power of ten are exact, so their
+    // quotient is the correctly rounded value.
+    double Real(const char* desde, const char* hasta, std::uint64_t cifras, int numCifras, int decimales) const {
+        static constexpr double kPotencias[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12,
+                                                1e13, 1e14, 1e15};
+        if (numCifras <= 15) return static_cast<double>(cifras) / kPotencias[std::max(decimales, 0)];
+        std::string texto(desde, hasta);
+        std::replace(texto.begin(), texto.end(), decimal_, '.');
+        double x = 0.0;
+        std::from_chars(texto.data(), texto.data() + texto.size(), x);
+        return x;
+    }
+
+    // A date of digits and one kind of separator, put in day, month, year
+    // order and read as the text writer reads it; false for another text,
+    // which the text writer takes.
+    bool Fecha(const char* t, Columna& c, std::size_t fila) {
+        if (*t < '0' || *t > '9' || t[std::strspn(t, "0123456789/-")] != '\0') return false;
+        fechaLeida_.assign(t);
+        OrdenarFecha(fechaLeida_, separadorFecha_);
+        if (!c.tiempo->ValorDeFechaHora(fechaLeida_, c.numeros[fila])) ++c.noCaben;
         return true;
     }
 
@@ -159,83 +202,84 @@ private:
         const auto [it, nuevo] = indicePorNombre_.try_emplace(std::string_view(nombre), -1);
         if (nuevo) {
             const int i = e_.IndiceVariable(nombre);
-            it->second = i >= 0 && escribible_[static_cast<std::size_t>(i)] ? i : -1;
+            it->second = i >= 0 && columnas_[static_cast<std::size_t>(i)].escribible ? i : -1;
         }
         if (lugar >= porLugar_.size()) porLugar_.resize(lugar + 1, {"", -1});
         porLugar_[lugar] = {it->first.data(), it->second};
         return it->second;
     }
 
+    // The element's only text as the document holds it (its value, "" when
+    // it has none); nullptr when it holds CDATA or more texts.
+    static const char* TextoUnico(const pugi::xml_node& x) { return x.first_child() ? nullptr : x.value(); }
+
     // The element's text and CDATA joined, the marks the interviewing
     // program leaves taken out, a date in day, month, year order and line
     // ends as blanks.
-    void Texto(const pugi::xml_node& x, bool fecha, std::string& texto) {
-        const pugi::xml_node primero = x.first_child();
-        if (primero && !primero.next_sibling() && primero.type() == pugi::node_pcdata)
-            texto.assign(primero.value());
-        else
+    void Texto(const pugi::xml_node& x, bool fecha, std::string& texto) const {
+        const char* unico = TextoUnico(x);
+        if (unico) {
+            // Most texts hold none of the characters the rules change.
+            const std::size_t n = std::strcspn(unico, "<'\r\n");
+            texto.assign(unico, n);
+            if (unico[n] == '\0') {
+                if (fecha && !texto.empty()) OrdenarFecha(texto, separadorFecha_);
+                return;
+            }
+            texto.append(unico + n);
+        } else {
             texto = TextoElementoXml(x);
-        bool marcas = false;
-        bool saltos = false;
-        for (const char c : texto) {
-            marcas = marcas || c == '<' || c == '\'';
-            saltos = saltos || c == '\r' || c == '\n';
         }
-        if (marcas) {
-            Quitar(texto, "<![CDATA['");
-            Quitar(texto, "']]>");
-        }
+        Quitar(texto, "<![CDATA['");
+        Quitar(texto, "']]>");
         if (fecha && !texto.empty()) OrdenarFecha(texto, separadorFecha_);
-        if (saltos)
-            for (char& c : texto)
-                if (c == '\r' || c == '\n') c = ' ';
+        for (char& c : texto)
+            if (c == '\r' || c == '\n') c = ' ';
     }
 
     void LeerEntrevista(const pugi::xml_node& entrevista, int fila) {
+        const auto f = static_cast<std::size_t>(fila);
         std::size_t lugar = 0;
         for (pugi::xml_node x = entrevista.first_child(); x; x = x.next_sibling()) {
             if (x.type() != pugi::node_element) continue;
             const int i = Indice(x.name(), lugar++);
             if (i < 0) continue;
-            const auto v = static_cast<std::size_t>(i);
-            if (!usadas_[v]) Usar(v);
-            std::string& texto = columnas_[v][static_cast<std::size_t>(fila)];
-            if (ultimaFila_[v] == fila) {
-                Repetir(x, v, fila);
+            Columna& c = columnas_[static_cast<std::size_t>(i)];
+            if (!c.usada) Usar(c);
+            if (c.ultimaFila == fila) {
+                Repetir(x, c, static_cast<std::size_t>(i), fila);
                 continue;
             }
-            ultimaFila_[v] = fila;
-            ultimoNodo_[v] = x;
-            // A plain number goes straight into its column from the document;
-            // another text waits for the text writer.
-            if (clase_[v] != Clase::Texto && Numero(TextoSimple(x), v, fila)) continue;
-            Texto(x, fecha_[v], texto);
-            if (clase_[v] != Clase::Texto && !Numero(texto, v, fila)) aparte_[v].push_back(fila);
+            c.ultimaFila = fila;
+            c.ultimoNodo = x;
+            if (c.clase == Clase::Texto) {
+                Texto(x, c.fecha, c.textos[f]);
+                continue;
+            }
+            // A plain number or date goes straight into its column from the
+            // document; another text waits for the text writer.
+            const char* unico = TextoUnico(x);
+            if (unico && (c.clase == Clase::Fecha ? Fecha(unico, c, f) : Numero(unico, c, f) != nullptr)) continue;
+            Texto(x, c.fecha, textoAparte_);
+            if (c.clase != Clase::Fecha && Numero(textoAparte_.c_str(), c, f) == textoAparte_.data() + textoAparte_.size())
+                continue;
+            c.aparte.emplace_back(fila, textoAparte_);
         }
     }
 
-    // The element's only text as it is in the document, when it holds none
-    // of the characters the text rules change; a text no number reads otherwise.
-    static std::string_view TextoSimple(const pugi::xml_node& x) {
-        const pugi::xml_node primero = x.first_child();
-        if (!primero) return {};
-        if (primero.next_sibling() || primero.type() != pugi::node_pcdata) return "x";
-        return primero.value();
-    }
-
-    void Repetir(const pugi::xml_node& x, std::size_t v, int fila) {
+    void Repetir(const pugi::xml_node& x, Columna& c, std::size_t v, int fila) {
         if (repetidos_.empty() || repetidos_.back().variable != v || repetidos_.back().fila != fila) {
             repetidos_.push_back({v, fila, {}});
-            Texto(ultimoNodo_[v], fecha_[v], repetidos_.back().textos.emplace_back());
+            Texto(c.ultimoNodo, c.fecha, repetidos_.back().textos.emplace_back());
         }
-        Texto(x, fecha_[v], repetidos_.back().textos.emplace_back());
+        Texto(x, c.fecha, repetidos_.back().textos.emplace_back());
     }
 
-    void Usar(std::size_t v) {
-        columnas_[v].resize(kEntrevistasPorBloque);
-        if (clase_[v] == Clase::Codigo) codigos_[v].assign(kEntrevistasPorBloque, kEnteroVacio);
-        if (clase_[v] == Clase::Numero) numeros_[v].assign(kEntrevistasPorBloque, kMarcaVacio);
-        usadas_[v] = true;
+    static void Usar(Columna& c) {
+        if (c.clase == Clase::Texto) c.textos.resize(kEntrevistasPorBloque);
+        else if (c.clase == Clase::Codigo) c.codigos.assign(kEntrevistasPorBloque, kEnteroVacio);
+        else c.numeros.assign(kEntrevistasPorBloque, kMarcaVacio);
+        c.usada = true;
     }
 
     // An element named again in one interview: its texts written in turn,
@@ -246,33 +290,33 @@ private:
         std::vector<std::string> textos;
     };
 
-    // Numbers and codes in one typed step, the column widened for their
-    // texts as the text writer widens it; other texts through the text
-    // writer. A text that is not blank and left the value empty did not fit.
+    // Numbers, codes and dates in one typed step, the column widened for
+    // the numbers' texts as the text writer widens it; other texts through
+    // the text writer. A text that is not blank and left the value empty
+    // did not fit.
     void EscribirBloque(int desde, int filas) {
         const auto n = static_cast<std::size_t>(filas);
         for (std::size_t v = 0; v < columnas_.size(); ++v) {
-            if (!usadas_[v]) continue;
+            Columna& c = columnas_[v];
+            if (!c.usada) continue;
             const int i = static_cast<int>(v);
-            std::vector<std::string>& columna = columnas_[v];
             TVariable& variable = *e_.Variable(i);
-            if (clase_[v] == Clase::Texto) {
-                e_.EscribirTextos(i, desde, std::span<const std::string>(columna.data(), n));
-                for (int k = 0; k < filas; ++k) Comprobar(variable, columna[static_cast<std::size_t>(k)], desde + k, v);
+            if (c.clase == Clase::Texto) {
+                e_.EscribirTextos(i, desde, std::span<const std::string>(c.textos.data(), n));
+                for (int k = 0; k < filas; ++k) Comprobar(variable, c.textos[static_cast<std::size_t>(k)], desde + k, c);
             } else {
-                if (clase_[v] == Clase::Codigo) e_.EscribirCodigos(i, desde, std::span(codigos_[v].data(), n));
-                else e_.EscribirNumeros(i, desde, std::span(numeros_[v].data(), n));
-                if (largo_[v] > 0) variable.AjustarAnchoColumna(largo_[v]);
-                for (const int k : aparte_[v]) {
-                    e_.EscribirValor(desde + k, i, columna[static_cast<std::size_t>(k)]);
-                    Comprobar(variable, columna[static_cast<std::size_t>(k)], desde + k, v);
+                if (c.clase == Clase::Codigo) e_.EscribirCodigos(i, desde, std::span(c.codigos.data(), n));
+                else e_.EscribirNumeros(i, desde, std::span(c.numeros.data(), n));
+                if (c.largo > 0) variable.AjustarAnchoColumna(c.largo);
+                for (auto& [k, texto] : c.aparte) {
+                    e_.EscribirValor(desde + k, i, texto);
+                    Comprobar(variable, texto, desde + k, c);
                 }
-                for (std::string& t : columna) t.clear();
-                aparte_[v].clear();
-                largo_[v] = 0;
+                c.aparte.clear();
+                c.largo = 0;
             }
-            usadas_[v] = false;
-            ultimaFila_[v] = -1;
+            c.usada = false;
+            c.ultimaFila = -1;
         }
         for (Repetido& r : repetidos_) {
             const int i = static_cast<int>(r.variable);
@@ -284,32 +328,19 @@ private:
     }
 
     // Counts the text when it did not fit, and clears it for the next block.
-    void Comprobar(const TVariable& variable, std::string& t, int registro, std::size_t v) {
-        const bool escrito = std::any_of(t.begin(), t.end(), [](char c) { return c != ' '; });
-        if (escrito && variable.EsVacio(registro)) ++noCaben_[v];
+    static void Comprobar(const TVariable& variable, std::string& t, int registro, Columna& c) {
+        const bool escrito = std::any_of(t.begin(), t.end(), [](char x) { return x != ' '; });
+        if (escrito && variable.EsVacio(registro)) ++c.noCaben;
         t.clear();
     }
 
     TEstudi& e_;
-    // The interviews of one block, a column per variable.
-    std::vector<std::vector<std::string>> columnas_;
-    std::vector<bool> usadas_;
-    std::vector<int> noCaben_;
-    std::vector<bool> fecha_;
-    std::vector<bool> escribible_;
+    std::vector<Columna> columnas_;
     std::unordered_map<std::string_view, int> indicePorNombre_;
     std::vector<std::pair<const char*, int>> porLugar_;
     std::string separadorFecha_;
-    // Codes and numbers are gathered typed; the texts that are no plain
-    // number (their rows in aparte_) go through the text writer.
-    enum class Clase { Texto, Codigo, Numero };
-    std::vector<Clase> clase_;
-    std::vector<std::vector<double>> numeros_;
-    std::vector<std::vector<std::int32_t>> codigos_;
-    std::vector<std::vector<int>> aparte_;
-    std::vector<int> largo_;
-    std::vector<int> ultimaFila_;  // of the block, for each variable; -1 none
-    std::vector<pugi::xml_node> ultimoNodo_;
+    std::string textoAparte_;
+    std::string fechaLeida_;
     std::vector<Repetido> repetidos_;
     char decimal_ = ',';
 };

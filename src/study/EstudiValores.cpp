@@ -66,10 +66,9 @@ bool EscribirFechaOHora(TVariableTiempo& v, int registro, const std::string& tex
         v.PonerValorTexto2(registro, texto);
         return true;
     }
-    double x = 0.0;
-    if (!TextoAFechaHora(texto, x)) return false;
-    const double dia = std::trunc(x);
-    v.PonerValor(registro, v.TipoDato() == 6 ? dia : std::fabs(x - dia));
+    double valor = 0.0;
+    if (!v.ValorDeFechaHora(texto, valor)) return false;
+    v.PonerValor(registro, valor);
     return true;
 }
 

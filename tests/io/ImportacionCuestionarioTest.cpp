@@ -59,6 +59,18 @@ protected:
         return {};
     }
 
+    // Every column of the imported study as the reference holds it: texts,
+    // numbers and widths.
+    void ExpectColumnasComo(const TEstudi& referencia) {
+        for (int c = 0; c < referencia.NumVariables(); ++c) {
+            SCOPED_TRACE(referencia.NombreVariable(c));
+            EXPECT_EQ(Columna(Est(), c), Columna(referencia, c));
+            for (int r = 0; r < referencia.NumRegistros(); ++r)
+                EXPECT_EQ(Est().ValorNumerico(r, c), referencia.ValorNumerico(r, c)) << r;
+            EXPECT_EQ(Est().Variable(c)->AnchoColumna, referencia.Variable(c)->AnchoColumna);
+        }
+    }
+
     LectorCuestionario lectorAnterior_;
 };
 
@@ -232,7 +244,10 @@ TEST_F(ImportacionCuestionarioTest, InterviewValuesAreStoredAsTheTextWriterStore
                                                                 {"MUL", 2}, {"HORA", 7}};
     const std::vector<std::string> valores = {"3",   "007", "",    "12,5", "-4",   "1.5", "abc",          "+",
                                               "&",   " 7",  "1;2", "0,25", "1234567890123", "99999999999999999",
-                                              "10:30", ",5", "5,",  "-",   "2147483647", "12345678901"};
+                                              "10:30", ",5", "5,",  "-",   "2147483647", "12345678901",
+                                              "0,1", "123456789012,345", "1234567890123456", "9007199254740993",
+                                              "0,000000000000001", "00000000000012,5", "1,2,3", "999999999",
+                                              "0,3", "12,35", "0,009"};
     std::string vars;
     for (std::size_t v = 0; v < variables.size(); ++v)
         vars += VarXml(static_cast<int>(v), variables[v].first, variables[v].second);
@@ -258,13 +273,63 @@ TEST_F(ImportacionCuestionarioTest, InterviewValuesAreStoredAsTheTextWriterStore
             if (r % 3 == 0) referencia.EscribirValor(static_cast<int>(r), 0, valores[(r + 7) % valores.size()]);
         }
     }
-    for (int c = 0; c < referencia.NumVariables(); ++c) {
-        SCOPED_TRACE(variables[static_cast<std::size_t>(c)].first);
-        EXPECT_EQ(Columna(Est(), c), Columna(referencia, c));
-        for (int r = 0; r < referencia.NumRegistros(); ++r)
-            EXPECT_EQ(Est().ValorNumerico(r, c), referencia.ValorNumerico(r, c)) << r;
-        EXPECT_EQ(Est().Variable(c)->AnchoColumna, referencia.Variable(c)->AnchoColumna);
+    ExpectColumnasComo(referencia);
+}
+
+// Dates are put in day, month, year order and stored as the text writer
+// stores the ordered text; texts joined from text and CDATA alike. Each row:
+// the element's content in the document and the text the writer is given.
+TEST_F(ImportacionCuestionarioTest, DatesAndJoinedTextsAreStoredAsTheTextWriterStoresThem) {
+    struct Fila {
+        std::string fecha, textoFecha, texto, textoTexto;
+    };
+    const std::vector<Fila> filas = {
+        {"2003-05-12", "12/05/2003", "uno <![CDATA[<dos>]]> tres", "uno <dos> tres"},
+        {"12/05/2003", "12/05/2003", "a&amp;b", "a&b"},
+        {"2003-5-1", "1/5/2003", "", ""},
+        {"1-2-03", "1/2/03", "x<![CDATA[y]]>", "xy"},
+        {"2003/05/12", "12/05/2003", "<![CDATA[z]]>w", "zw"},
+        {"31-02-2003", "31/02/2003", "fin\r\nde línea", "fin de línea"},
+        {"2003-05-12-1", "2003-05-12-1", "&lt;![CDATA['v']]&gt;", "v"},
+        {"12/05", "12/05", "t", "t"},
+        {"2003-05-12 10:30", "12 10:30/05/2003", "t", "t"},
+        {"&lt;![CDATA['2003-05-12']]&gt;", "12/05/2003", "t", "t"},
+        {"", "", "t", "t"},
+        {"-", "-", "t", "t"},
+        {"&amp;", "&", "t", "t"},
+        {"+", "+", "t", "t"},
+        {"abc", "abc", "t", "t"},
+        {"0-0-0", "0/0/0", "t", "t"},
+        {"99999-1-1", "1/1/99999", "t", "t"},
+    };
+    const std::string vars = VarXml(0, "FEC", 6) + VarXml(1, "TXT", 5);
+    std::string entrevistas;
+    for (std::size_t r = 0; r < filas.size(); ++r) {
+        std::string e = E("FEC", filas[r].fecha) + E("TXT", filas[r].texto);
+        // A later element of the same name takes the place of the first.
+        if (r % 4 == 0) e += E("FEC", filas[(r + 5) % filas.size()].fecha);
+        entrevistas += E("r", e);
     }
+    ASSERT_TRUE(ImportarCuestionarioXML(Est(), Escribir("f.qtx", Xml(vars, E("entrevistas", entrevistas)))));
+    TEstudi referencia;
+    ASSERT_TRUE(ImportarCuestionarioXML(referencia, Escribir("s.qtx", Xml(vars, ""))));
+    int noCaben = 0;
+    {
+        EstudioMostrado mostrado(referencia);
+        referencia.AnadirRegistros(static_cast<int>(filas.size()));
+        for (std::size_t r = 0; r < filas.size(); ++r) {
+            const int k = static_cast<int>(r);
+            const std::string& fecha = filas[r].textoFecha;
+            referencia.EscribirValor(k, 0, fecha);
+            if (fecha.find_first_not_of(' ') != std::string::npos && referencia.Variable(0)->EsVacio(k)) ++noCaben;
+            if (r % 4 == 0) referencia.EscribirValor(k, 0, filas[(r + 5) % filas.size()].textoFecha);
+            referencia.EscribirValor(k, 1, filas[r].textoTexto);
+        }
+    }
+    ExpectColumnasComo(referencia);
+    EXPECT_GT(noCaben, 0);
+    EXPECT_NE(Informacion().find("Valores que no caben en la variable FEC:\t" + std::to_string(noCaben)),
+              std::string::npos) << Informacion();
 }
 
 struct CasoFallo {

@@ -313,6 +313,16 @@ TEST_F(MiscTest, TextoAFechaInOtherOrders) {
     UseDateFormat("yyyy-MM-dd", '-');
     ASSERT_TRUE(TextoAFecha("2000-01-01", out));
     EXPECT_EQ(out, 36526.0);
+    // A format that shows no order leaves it to the profile's, read anew
+    // when only that changes.
+    UseDateFormat("ddMMyyyy", '/');
+    regional().dateOrder = 0;
+    ASSERT_TRUE(TextoAFecha("12/31/2000", out));
+    EXPECT_EQ(out, 36891.0);
+    regional().dateOrder = 1;
+    EXPECT_FALSE(TextoAFecha("12/31/2000", out));
+    ASSERT_TRUE(TextoAFecha("31/12/2000", out));
+    EXPECT_EQ(out, 36891.0);
 }
 
 TEST_F(MiscTest, TextoAFechaHora) {
