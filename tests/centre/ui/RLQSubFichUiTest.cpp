@@ -1,8 +1,8 @@
 // "Crear subfichero RLQ" as a person uses it: the automatic layout painted in
 // the matrix, the floating editor over the cell entered and its keys, the
 // lists that carry the variables a formula names and the fixed list's drag,
-// Ctrl+G and Ctrl+A, the accept, its history entry re-run and its macro step
-// replayed through the general sub-file dialog.
+// Ctrl+G and Ctrl+A, the accept, its history entry reopened and re-run and
+// its macro step replayed through the general sub-file dialog.
 #include <QApplication>
 #include <QDrag>
 #include <QMouseEvent>
@@ -246,6 +246,15 @@ TEST_F(RLQSubFichUi, TheHistoryReRunsTheAcceptAndAMacroStepReplaysAsAGeneralSubF
         EXPECT_EQ(Textos(*repetir.lbVarFixes()), std::vector<std::string>{"ID"});
     }
 
+    // The history reopens the entry filled.
+    std::string visto;
+    AlAbrirModal([&](QWidget* modal) {
+        if (auto* destinoVisto = modal->findChild<QLineEdit*>(QStringLiteral("editArc")))
+            visto = destinoVisto->text().toStdString();
+        modal->close();
+    });
+    EXPECT_TRUE(AbrirAccion(*historico_, 0));
+    EXPECT_EQ(visto, destino);
     // The history runs the RLQ accept again: four more records.
     const ResultadoHistorico h = EjecutarAcciones(*historico_, {0});
     EXPECT_TRUE(h.completa) << MensajeParadaHistorico(h);
