@@ -209,6 +209,19 @@ double TIteracionEquilibrio::Nuevo(double factor, double peso) const {
     return escala_ > 0.0 ? RedondearEscritoRapido(x, escala_, decimales_) : RedondearEscrito(x, decimales_);
 }
 
+template <std::size_t N>
+void TIteracionEquilibrio::ContarPorCeldas(double* suma, std::size_t nv) const {
+    // N variables when known here, nv otherwise: the rows of a cell in one unrolled step.
+    const std::size_t ancho = N > 0 ? N : nv;
+    const std::int32_t* filas = filasCelda_.data();
+    const double* pesos = pesoCelda_.data();
+    for (const std::uint16_t celda : celda_) {
+        const std::int32_t* propias = filas + static_cast<std::size_t>(celda) * ancho;
+        const double w = pesos[celda];
+        for (std::size_t u = 0; u < ancho; ++u) suma[propias[u]] += w;
+    }
+}
+
 void TIteracionEquilibrio::PasadaPorCeldas(std::size_t v, const std::vector<double>& factor) {
     const std::size_t nv = variables_.size();
     // The row past the quotas has no factor and takes the counts of no row.
@@ -217,13 +230,11 @@ void TIteracionEquilibrio::PasadaPorCeldas(std::size_t v, const std::vector<doub
         pesoCelda_[k] = Nuevo(fila < factor.size() ? factor[fila] : 0.0, pesoCelda_[k]);
     }
     std::vector<double> acumulado(marginales_.size() + 1, 0.0);
-    const std::int32_t* filas = filasCelda_.data();
-    const double* pesos = pesoCelda_.data();
-    double* suma = acumulado.data();
-    for (const std::uint16_t celda : celda_) {
-        const std::int32_t* propias = filas + static_cast<std::size_t>(celda) * nv;
-        const double w = pesos[celda];
-        for (std::size_t u = 0; u < nv; ++u) suma[propias[u]] += w;
+    switch (nv) {
+        case 2: ContarPorCeldas<2>(acumulado.data(), nv); break;
+        case 3: ContarPorCeldas<3>(acumulado.data(), nv); break;
+        case 4: ContarPorCeldas<4>(acumulado.data(), nv); break;
+        default: ContarPorCeldas<0>(acumulado.data(), nv); break;
     }
     acumulado.pop_back();
     marginales_ = std::move(acumulado);

@@ -134,6 +134,9 @@ private:
     // The same over the cells: each cell's new weight, then every record's
     // weight counted into its rows, in record order.
     void PasadaPorCeldas(std::size_t v, const std::vector<double>& factor);
+    // Every record's cell weight into the counts of the cell's rows, in record order.
+    template <std::size_t N>
+    void ContarPorCeldas(double* suma, std::size_t nv) const;
     // The cells of rows when every record has one row per variable and the
     // same starting weight, and not too many cells; false otherwise.
     bool FormarCeldas();

@@ -428,50 +428,80 @@ TEST_F(EquilibrarReferencia, MarginalsCountedWhileWritingAreThoseCountedAfter) {
 }
 
 // Keeping one weight per cell of rows gives the weights, marginals and
-// annulled count of weighting every record, to the last bit: a new
-// destination, one starting weight for all, a start that differs by record
-// (weighted record by record), codes outside the quotas, records out of the
-// selection, 0, 5 and 12 decimals, and batches of one, two and five.
+// annulled count of weighting every record, to the last bit: two, three and
+// five variables, a new destination, one starting weight for all, a start
+// that differs by record (weighted record by record), codes outside the
+// quotas, records out of the selection, 0, 5 and 12 decimals, and batches of
+// one, two and five.
 TEST_F(EquilibrarReferencia, WeightsKeptByCellsAreThoseOfEveryRecord) {
     const int zona = IndiceVariable("ZONA");
     E().EscribirValor(3, zona, "");
     E().EscribirValor(4, zona, "&");
+    const int tipo = Codificada("TIPO", 2, "T");
+    const int nivel = Codificada("NIVEL", 3, "N");
+    for (int r = 0; r < E().NumRegistros(); ++r) {
+        E().EscribirValor(r, tipo, std::to_string(1 + r % 2));
+        E().EscribirValor(r, nivel, std::to_string(1 + r * 7 % 3));
+    }
     for (int r = 0; r < E().NumRegistros(); r += 11) E().MarcarSeleccionado(r, false);
     E().RecontarSeleccionados();
-    const std::vector<double> teoricas = Teoricas();
-    const std::vector<double> reales = Reales();
-    const int destino = Variable("PESO", 3);
     struct Resultado {
         std::vector<double> pesos, marginales;
         int anulados = 0;
         double primero = 0.0;  // record 0, out of the selection, before the batches
     };
-    const auto rakear = [&](bool porCeldas, const std::vector<std::string>& inicio, int decimales) {
+    struct Conjunto {
+        std::vector<std::string> nombres;
+        std::vector<double> teoricas;
+    };
+    std::vector<double> todas = Teoricas();
+    todas.insert(todas.end(), {50, 50, 30, 30, 40});
+    const Conjunto conjuntos[] = {{{"SEXO", "EDAD"}, {todas.begin(), todas.begin() + 6}},
+                                  {{"SEXO", "EDAD", "ZONA"}, Teoricas()},
+                                  {{"SEXO", "EDAD", "ZONA", "TIPO", "NIVEL"}, todas}};
+    const auto rakear = [&](const Conjunto& c, bool porCeldas, const std::vector<std::string>& inicio, int decimales) {
+        std::vector<VariableEquilibrada> variables;
+        int desplazamiento = 0;
+        for (const std::string& n : c.nombres) {
+            variables.push_back({IndiceVariable(n), desplazamiento});
+            desplazamiento += VariablePorIndice(IndiceVariable(n))->Objeto->NumCodigos();
+        }
+        TEquilibrar e = Sobre(c.nombres, false, {});
+        EXPECT_TRUE(e.Actualizar());
+        std::vector<double> reales;
+        for (const FilaCuota& f : e.Filas()) reales.push_back(f.real);
         FijarPesosPorCeldas(porCeldas);
+        // A new destination each time: a compact column keeps the values it
+        // held, and a value this close to one of them is stored as it.
+        if (const int d = IndiceVariable("PESO"); d >= 0) BorrarVariable(d);
+        const int destino = Variable("PESO", 3);
         VariablePorIndice(destino)->Objeto->SetDecimales(decimales);
         for (int r = 0; r < E().NumRegistros(); ++r)
             E().EscribirValor(r, destino, inicio[static_cast<std::size_t>(r) % inicio.size()]);
         Resultado x;
         x.primero = ValorNumerico(0, destino);
-        TIteracionEquilibrio motor({{0, 0}, {1, 2}, {2, 6}}, teoricas, reales, destino);
+        TIteracionEquilibrio motor(variables, c.teoricas, reales, destino);
         for (const int lote : {1, 2, 5}) x.anulados = motor.Iterar(lote);
         x.marginales = motor.Marginales();
         for (int r = 0; r < E().NumRegistros(); ++r) x.pesos.push_back(ValorNumerico(r, destino));
         return x;
     };
     const std::vector<std::vector<std::string>> inicios = {{""}, {"1"}, {"2,5"}, {"1", "1", "3"}};
-    for (const std::vector<std::string>& inicio : inicios)
-        for (const int decimales : {0, 5, 12}) {
-            const Resultado antes = rakear(false, inicio, decimales);
-            const Resultado ahora = rakear(true, inicio, decimales);
-            const std::string caso = inicio[0] + " at the start, " + std::to_string(decimales) + " decimals";
-            EXPECT_TRUE(Iguales(antes.pesos, ahora.pesos)) << caso;
-            EXPECT_TRUE(Iguales(antes.marginales, ahora.marginales)) << caso;
-            EXPECT_EQ(antes.anulados, ahora.anulados) << caso;
-            EXPECT_EQ(ahora.anulados, 2) << caso;
-            EXPECT_EQ(ahora.pesos[4], 0.0) << caso;
-            EXPECT_TRUE(Iguales({ahora.pesos[0]}, {ahora.primero})) << caso << ": a record out of the selection";
-        }
+    for (const Conjunto& c : conjuntos)
+        for (const std::vector<std::string>& inicio : inicios)
+            for (const int decimales : {0, 5, 12}) {
+                const Resultado antes = rakear(c, false, inicio, decimales);
+                const Resultado ahora = rakear(c, true, inicio, decimales);
+                const std::string caso = std::to_string(c.nombres.size()) + " variables, " + inicio[0] +
+                                         " at the start, " + std::to_string(decimales) + " decimals";
+                const bool conZona = c.nombres.size() > 2;
+                EXPECT_TRUE(Iguales(antes.pesos, ahora.pesos)) << caso;
+                EXPECT_TRUE(Iguales(antes.marginales, ahora.marginales)) << caso;
+                EXPECT_EQ(antes.anulados, ahora.anulados) << caso;
+                EXPECT_EQ(ahora.anulados, conZona ? 2 : 0) << caso;
+                EXPECT_TRUE(!conZona || ahora.pesos[4] == 0.0) << caso;
+                EXPECT_TRUE(Iguales({ahora.pesos[0]}, {ahora.primero})) << caso << ": a record out of the selection";
+            }
     FijarPesosPorCeldas(true);
 }
 
