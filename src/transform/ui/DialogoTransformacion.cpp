@@ -38,12 +38,12 @@ void TDialogoTransformacion::btnEnsProClick(const std::vector<int>& variables) {
     if (!variables.empty()) TformProVar::Mostrar(this, EstudioActual(), variables);
 }
 
-bool TDialogoTransformacion::btnSelDatClick(const std::string& sinRegistros) {
+bool TDialogoTransformacion::btnSelDatClick(const std::string& sinRegistros, const std::string& titulo) {
     TformSelDat seleccion(this, DescripcionSeleccion(), CondicionSeleccion());
     if (seleccion.exec() == QDialog::Accepted) Seleccionar(seleccion.Condicion(), seleccion.Descripcion());
     ActualizarRejilla(true);
     if (NumRegistrosSeleccionados() > 0) return true;
-    MostrarError(sinRegistros, Traducir(descriptor_.titulo));
+    MostrarError(sinRegistros, titulo.empty() ? Traducir(descriptor_.titulo) : titulo);
     return false;
 }
 

@@ -44,9 +44,9 @@ public:
     // One read-only properties window after another for the variables, in order.
     void btnEnsProClick(const std::vector<int>& variables);
     // TformSelDat over the study's selection; its choice applied and the data
-    // grid refreshed. False, after sinRegistros under the caption, when no
-    // record is active afterwards.
-    bool btnSelDatClick(const std::string& sinRegistros);
+    // grid refreshed. False, after sinRegistros under titulo (the dialog's
+    // caption when empty), when no record is active afterwards.
+    bool btnSelDatClick(const std::string& sinRegistros, const std::string& titulo = {});
     // TformSelDat over a filter text: the condition accepted, or none.
     std::optional<std::string> PedirCondicion(const std::string& condicion);
     // "Guardar información": the writer gets the chosen path.

@@ -244,8 +244,7 @@ void TDialogoRejillaReemplazo::btnRestClick() {
 }
 
 void TDialogoRejillaReemplazo::btnSelDatClick() {
-    TDialogoTransformacion::btnSelDatClick(Traducir("No se pueden reemplazar datos ya que") + " " +
-                                           Traducir("No hay registros de datos activos"));
+    TDialogoTransformacion::btnSelDatClick(SinRegistros(), Traducir(kTituloReem));
 }
 
 // ---- "Reemplazar"
@@ -362,6 +361,10 @@ void TformReem::HabilitarCodigos() {
                                    !listboxCod_->selectedItems().isEmpty());
 }
 
+std::string TformReem::SinRegistros() const {
+    return Traducir("No se pueden reemplazar datos ya que") + " " + Traducir("No hay registros de datos activos");
+}
+
 std::string TformReem::AvisoPegadoAncho() const {
     return Traducir("El número de columnas en el portapapeles excede") + Traducir(" el número de columnas de la") +
            " " + "\r" + Traducir("rejilla, por lo que será recortado.");
@@ -420,6 +423,10 @@ void TformReemGan::btnCalcClick() {
     Rejilla().Guardar(kColumnaCondicionGan, fila, condicion);
     Rejilla().FijarActual(0, fila + 1);
     Mostrar();
+}
+
+std::string TformReemGan::SinRegistros() const {
+    return Traducir("No se pueden reemplazar datos ya que no hay registros de datos activos");
 }
 
 std::string TformReemGan::AvisoPegadoAncho() const {

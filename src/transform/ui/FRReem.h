@@ -65,6 +65,8 @@ protected:
     virtual const std::optional<TRechazoDialogo>& Rechazo() const = 0;
     // The warning of a paste wider than five fields.
     virtual std::string AvisoPegadoAncho() const = 0;
+    // The message of "Seleccionar datos" leaving no active record.
+    virtual std::string SinRegistros() const = 0;
     QHBoxLayout* Extras() const { return extras_; }
     void showEvent(QShowEvent* evento) override;
 
@@ -105,6 +107,7 @@ protected:
     void DelMotor() override;
     const std::optional<TRechazoDialogo>& Rechazo() const override { return motor_.Rechazo(); }
     std::string AvisoPegadoAncho() const override;
+    std::string SinRegistros() const override;
     void showEvent(QShowEvent* evento) override;
 
 private:
@@ -132,6 +135,7 @@ protected:
     void DelMotor() override;
     const std::optional<TRechazoDialogo>& Rechazo() const override { return motor_.Rechazo(); }
     std::string AvisoPegadoAncho() const override;
+    std::string SinRegistros() const override;
 
 private:
     TReemGan motor_;

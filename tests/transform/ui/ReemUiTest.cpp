@@ -414,6 +414,33 @@ TEST_F(ReemUi, TheListAndTheEditorOverACellFollowItWhileTheGridScrolls) {
     EXPECT_EQ(TextosPintados(g)[3], "V2|Categoría/Nominal|17||");
 }
 
+// "Seleccionar datos" that leaves no active record says so in each dialog's
+// words, under "Reemplazar".
+TEST_F(ReemUi, SelectingDataThatLeavesNoRecordSaysSoInEachDialogsWords) {
+    Seleccionar("EDAD>100", "Ninguno");
+    const struct {
+        std::function<std::unique_ptr<TDialogoRejillaReemplazo>()> crear;
+        const char* mensaje;
+    } casos[] = {
+        {[] { return std::make_unique<TformReem>(nullptr); },
+         "Reemplazar|No se pueden reemplazar datos ya que No hay registros de datos activos"},
+        {[] { return std::make_unique<TformReemGan>(nullptr); },
+         "Reemplazar|No se pueden reemplazar datos ya que no hay registros de datos activos"},
+    };
+    for (const auto& caso : casos) {
+        const std::unique_ptr<TDialogoRejillaReemplazo> d = caso.crear();
+        d->show();
+        bool abierto = false;
+        AlAbrirModal([&](QWidget* w) {
+            abierto = true;
+            static_cast<QDialog*>(w)->reject();
+        });
+        d->Boton("btnSelDat")->click();
+        EXPECT_TRUE(abierto);
+        EXPECT_EQ(Errores().back(), caso.mensaje);
+    }
+}
+
 TEST_F(ReemUi, ARefusedAcceptKeepsTheDialogOpenOnTheCellAtFaultAndTheStudyUnchanged) {
     TformReem d(nullptr);
     d.show();
