@@ -12,6 +12,7 @@
 #include "model/VariableEntera.h"
 #include "model/VariableFecha.h"
 #include "model/VariableFisica.h"
+#include "model/VariableMultiple.h"
 #include "model/VariableValores.h"
 #include "platform/DocumentoXml.h"
 #include "platform/NumberFormat.h"
@@ -97,9 +98,10 @@ public:
     }
 
 private:
-    // Codes, numbers and dates are gathered typed; the texts that are no
-    // plain number or date (their rows in aparte) go through the text writer.
-    enum class Clase { Texto, Codigo, Numero, Fecha };
+    // Codes, numbers, dates and multiple answers are gathered typed; the
+    // texts that are no plain value (their rows in aparte) go through the
+    // text writer.
+    enum class Clase { Texto, Codigo, Numero, Fecha, Multiple };
 
     // One variable's values of the block and what the reader keeps of it.
     struct Columna {
@@ -112,6 +114,12 @@ private:
         int ultimaFila = -1;  // of the block; -1 none
         pugi::xml_node ultimoNodo;
         const TVariableTiempo* tiempo = nullptr;  // of a date read typed
+        TVariableMultiple* multiple = nullptr;    // of multiple answers read typed
+        // The plain multiple answers: rows of the block, the end of each
+        // row's codes in respuestas.
+        std::vector<int> filasPlanas;
+        std::vector<std::uint32_t> fines;
+        std::vector<std::int32_t> respuestas;
         std::vector<std::string> textos;
         std::vector<double> numeros;
         std::vector<std::int32_t> codigos;
@@ -121,9 +129,10 @@ private:
     void PrepararColumnas() {
         separadorFecha_ = TInfo::SeparadorFecha();
         decimal_ = CurrentWorkspace().Regional.decimal;
+        lista_ = CurrentWorkspace().Regional.list;
         columnas_.assign(static_cast<std::size_t>(e_.NumVariables()), {});
         for (std::size_t v = 0; v < columnas_.size(); ++v) {
-            const TVariable* var = e_.Variable(static_cast<int>(v));
+            TVariable* var = e_.Variable(static_cast<int>(v));
             Columna& c = columnas_[v];
             c.escribible = dynamic_cast<const TVariableFisica*>(var) != nullptr;
             c.fecha = var->TipoVisual() == kTipoVisualFecha;
@@ -133,6 +142,8 @@ private:
                 c.clase = Clase::Numero;
             else if (c.fecha && (c.tiempo = dynamic_cast<const TVariableTiempo*>(var)) != nullptr)
                 c.clase = Clase::Fecha;
+            else if ((c.multiple = dynamic_cast<TVariableMultiple*>(var)) != nullptr)
+                c.clase = Clase::Multiple;
         }
     }
 
@@ -192,6 +203,35 @@ private:
         OrdenarFecha(fechaLeida_, separadorFecha_);
         if (!c.tiempo->ValorDeFechaHora(fechaLeida_, c.numeros[fila])) ++c.noCaben;
         return true;
+    }
+
+    // Codes joined by the list separator, each of at most 9 digits and
+    // without a leading zero: the plain form, which the text writer keeps as
+    // the numbers alone. False for another text, which the text writer takes.
+    bool Multiple(const char* t, Columna& c, int fila) {
+        const std::size_t antes = c.respuestas.size();
+        if (!Codigos(t, c.respuestas)) {
+            c.respuestas.resize(antes);
+            return false;
+        }
+        c.filasPlanas.push_back(fila);
+        c.fines.push_back(static_cast<std::uint32_t>(c.respuestas.size()));
+        return true;
+    }
+
+    // The codes of such a text appended; false for another text.
+    bool Codigos(const char* p, std::vector<std::int32_t>& codigos) const {
+        for (;;) {
+            if (*p < '0' || *p > '9' || (*p == '0' && p[1] >= '0' && p[1] <= '9')) return false;
+            std::int32_t codigo = 0;
+            for (int cifras = 0; *p >= '0' && *p <= '9'; ++p) {
+                if (++cifras > 9) return false;
+                codigo = codigo * 10 + (*p - '0');
+            }
+            codigos.push_back(codigo);
+            if (*p == '\0') return true;
+            if (*p++ != lista_) return false;
+        }
     }
 
     // The variable an element names; -1 for none. Interviews mostly list
@@ -256,14 +296,24 @@ private:
                 Texto(x, c.fecha, c.textos[f]);
                 continue;
             }
-            // A plain number or date goes straight into its column from the
-            // document; another text waits for the text writer.
-            const char* unico = TextoUnico(x);
-            if (unico && (c.clase == Clase::Fecha ? Fecha(unico, c, f) : Numero(unico, c, f) != nullptr)) continue;
+            // A plain value goes straight into its column from the document;
+            // another text waits for the text writer.
+            if (const char* unico = TextoUnico(x); unico && Tipado(unico, c, fila)) continue;
             Texto(x, c.fecha, textoAparte_);
-            if (c.clase != Clase::Fecha && Numero(textoAparte_.c_str(), c, f) == textoAparte_.data() + textoAparte_.size())
-                continue;
+            const bool numero = c.clase == Clase::Codigo || c.clase == Clase::Numero;
+            if (numero && Numero(textoAparte_.c_str(), c, f) == textoAparte_.data() + textoAparte_.size()) continue;
             c.aparte.emplace_back(fila, textoAparte_);
+        }
+    }
+
+    // The element's text written straight into its typed column; false
+    // when it is no plain value of the column.
+    bool Tipado(const char* t, Columna& c, int fila) {
+        const auto f = static_cast<std::size_t>(fila);
+        switch (c.clase) {
+            case Clase::Fecha: return Fecha(t, c, f);
+            case Clase::Multiple: return Multiple(t, c, fila);
+            default: return Numero(t, c, f) != nullptr;
         }
     }
 
@@ -278,7 +328,7 @@ private:
     static void Usar(Columna& c) {
         if (c.clase == Clase::Texto) c.textos.resize(kEntrevistasPorBloque);
         else if (c.clase == Clase::Codigo) c.codigos.assign(kEntrevistasPorBloque, kEnteroVacio);
-        else c.numeros.assign(kEntrevistasPorBloque, kMarcaVacio);
+        else if (c.clase != Clase::Multiple) c.numeros.assign(kEntrevistasPorBloque, kMarcaVacio);
         c.usada = true;
     }
 
@@ -306,10 +356,11 @@ private:
                 for (int k = 0; k < filas; ++k) Comprobar(variable, c.textos[static_cast<std::size_t>(k)], desde + k, c);
             } else {
                 if (c.clase == Clase::Codigo) e_.EscribirCodigos(i, desde, std::span(c.codigos.data(), n));
+                else if (c.clase == Clase::Multiple) EscribirMultiples(c, desde);
                 else e_.EscribirNumeros(i, desde, std::span(c.numeros.data(), n));
                 if (c.largo > 0) variable.AjustarAnchoColumna(c.largo);
                 for (auto& [k, texto] : c.aparte) {
-                    e_.EscribirValor(desde + k, i, texto);
+                    e_.EscribirTextos(i, desde + k, std::span<const std::string>(&texto, 1));
                     Comprobar(variable, texto, desde + k, c);
                 }
                 c.aparte.clear();
@@ -325,6 +376,14 @@ private:
         }
         repetidos_.clear();
         TformBarPro::Avanzar(filas);
+    }
+
+    static void EscribirMultiples(Columna& c, int desde) {
+        for (int& fila : c.filasPlanas) fila += desde;
+        c.multiple->SetValoresNumeros(c.filasPlanas, c.fines, c.respuestas);
+        c.filasPlanas.clear();
+        c.fines.clear();
+        c.respuestas.clear();
     }
 
     // Counts the text when it did not fit, and clears it for the next block.
@@ -343,6 +402,7 @@ private:
     std::string fechaLeida_;
     std::vector<Repetido> repetidos_;
     char decimal_ = ',';
+    char lista_ = ';';
 };
 }  // namespace
 
