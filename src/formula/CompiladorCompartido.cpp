@@ -1,6 +1,7 @@
 #include "formula/CompiladorCompartido.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <type_traits>
 
@@ -100,20 +101,24 @@ public:
             for (int i = 0; i < cuenta; ++i) destino[i] = CargadorValores::Numero(desde + i);
             return;
         }
-        // Records the column holds: each value read and checked in one step.
+        // Records the column holds: each number follows from its stored value,
+        // worked out once per entry where a compact column has few of them.
         const TColumnaDatos<T>& columna = variable_.Columna();
         if (cuenta > 0 && desde + cuenta <= columna.Num()) {
-            const auto numero = [&](std::size_t i, T x) {
-                destino[i] = EsValor(x) ? static_cast<double>(x) : CargadorValores::Numero(desde + static_cast<int>(i));
-            };
             const auto n = static_cast<std::size_t>(cuenta);
             if (const std::uint8_t* entradas = columna.Entradas()) {
                 const TListaGeneral<T>& lista = columna.Lista();
                 entradas += desde;
-                for (std::size_t i = 0; i < n; ++i) numero(i, lista.Valor(entradas[i]));
+                if (static_cast<std::size_t>(lista.Cuenta()) * kRegistrosPorEntrada <= n) {
+                    std::array<double, 256> porEntrada;
+                    NumerosDeEntradas(lista, porEntrada.data());
+                    for (std::size_t i = 0; i < n; ++i) destino[i] = porEntrada[entradas[i]];
+                } else {
+                    for (std::size_t i = 0; i < n; ++i) destino[i] = NumeroSinEquivalentes(lista.Valor(entradas[i]));
+                }
             } else {
                 const T* valores = columna.Valores() + desde;
-                for (std::size_t i = 0; i < n; ++i) numero(i, valores[i]);
+                for (std::size_t i = 0; i < n; ++i) destino[i] = NumeroSinEquivalentes(valores[i]);
             }
             return;
         }
@@ -135,11 +140,19 @@ public:
         if (!variable_.SinEquivalentes() || !columna.Compacta() || columna.Num() < registros) return nullptr;
         const TListaGeneral<T>& lista = columna.Lista();
         numeros.resize(static_cast<std::size_t>(lista.Cuenta()));
-        for (int e = 0; e < lista.Cuenta(); ++e) numeros[static_cast<std::size_t>(e)] = NumeroSinEquivalentes(lista.Valor(e));
+        NumerosDeEntradas(lista, numeros.data());
         return columna.Entradas();
     }
 
 private:
+    // A block of at least this many records per entry of a compact column
+    // takes its numbers from a table of the entries' numbers.
+    static constexpr std::size_t kRegistrosPorEntrada = 4;
+
+    // The number of each entry of the value list, into destino.
+    static void NumerosDeEntradas(const TListaGeneral<T>& lista, double* destino) {
+        for (int e = 0; e < lista.Cuenta(); ++e) destino[e] = NumeroSinEquivalentes(lista.Valor(e));
+    }
     // The number of a stored value when the variable has no equivalents: its
     // marks are their own stored values (as EsGuion .. EsVacio test them).
     static double NumeroSinEquivalentes(T x) {
