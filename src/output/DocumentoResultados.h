@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "output/RejillaTexto.h"
+#include "output/TablasResultados.h"
 
 class AvisosResultadosOffice;
 class ResultadosOffice;
@@ -116,9 +117,10 @@ public:
     bool AgregarImagenTitulada(std::string_view titulo, std::string datos);
 
     // Tables; limite is the widest piece in columns, fixed ones included, or
-    // -1 for the study's column limit.
+    // -1 for the study's column limit. A coloured table carries the header
+    // and footer it is given, none by default.
     void AgregarTabla(const RejillaTexto& rejilla, std::string_view titulo, bool mostrar, std::string_view nombre,
-                      int limite = -1);
+                      int limite = -1, const TextosPagina& textos = {});
     void AgregarTablaGrid(const RejillaTexto& rejilla, std::string_view titulo, bool mostrar,
                           std::string_view nombre) {
         AgregarTabla(rejilla, titulo, mostrar, nombre);
@@ -151,8 +153,9 @@ private:
     void InsertarLogotipo();
     std::string NombreUnico(std::string_view nombre) const;
     void Registrar(int tipo, std::size_t inicio, std::size_t fin, std::string nombre);
-    void AgregarPiezas(const RejillaTexto& rejilla, std::string_view nombre, bool coloreada, bool mostrar,
-                       int limite);
+    // Coloured pieces with the texts given, plain ones without.
+    void AgregarPiezas(const RejillaTexto& rejilla, std::string_view nombre, const TextosPagina* coloreada,
+                       bool mostrar, int limite);
 
     // The Office results, unless a table's own title is being written.
     ResultadosOffice* Espejo() const { return callado_ ? nullptr : office_.get(); }

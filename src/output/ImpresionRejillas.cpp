@@ -69,10 +69,6 @@ void AplicarOpcionesImpresion(TPrintStringGridSpecial& g, const TPropietats& o) 
     g.PosCabPag = Posicion(o.CapAli, g.PosCabPag);
     g.PiePag = o.PeuTex;
     g.PosPiePag = Posicion(o.PeuAli, g.PosPiePag);
-    g.CabTab = o.CabTab;
-    g.PosCabTab = Posicion(o.AliCabTab, g.PosCabTab);
-    g.PieTab = o.PieTab;
-    g.PosPieTab = Posicion(o.AliPieTab, g.PosPieTab);
     g.nMargY1 = Margen(o.MarSup);
     g.nMargY2 = Margen(o.MarInf);
     g.nMargX1 = Margen(o.MarEsq);
@@ -148,6 +144,7 @@ bool EnviarGridAResultados(DocumentoResultados& documento, const RejillaTexto& r
     const std::string titulo = g.Titulo.empty() ? g.sTitImp : g.Titulo;
     const int limite = g.ColCount();
     const int total = g.TotalPaginas();
+    const TextosPagina textos = p.pagina.value_or(TextosPagina{});
     documento.AbrirBloque(0);
     int i = 0;
     for (int cb = 0; cb + 1 < g.NumLimitesColumnas(); ++cb)
@@ -167,7 +164,7 @@ bool EnviarGridAResultados(DocumentoResultados& documento, const RejillaTexto& r
                                      TextoVisible(g.Cells(columnas[x], filas[y])));
             ++i;
             documento.AgregarTabla(pieza, titulo + " (" + numfmt::IntToStr(i) + "/" + numfmt::IntToStr(total) + ")",
-                                   i == total, "", limite);
+                                   i == total, "", limite, textos);
         }
     documento.CerrarBloque();
     return true;

@@ -14,6 +14,7 @@
 
 #include "output/PrintStringGridSpecial.h"
 #include "output/RejillaTexto.h"
+#include "output/TablasResultados.h"
 
 class DocumentoResultados;
 class TPropietats;
@@ -30,15 +31,6 @@ struct ListasImpresion {
     std::vector<int> iniciosGruposColumna;
 };
 
-// A page header and footer with their alignments (0 left, 1 centre, 2 right)
-// for one print, in place of the study's.
-struct TextosPagina {
-    std::string cabecera;
-    int alineacionCabecera = 0;
-    std::string pie;
-    int alineacionPie = 0;
-};
-
 struct PeticionImpresion {
     bool esTabla = false;  // cells carry the table windows' style prefixes
     ListasImpresion listas;
@@ -49,11 +41,14 @@ struct PeticionImpresion {
     bool ajustarAnchos = false;
     bool centrarPrimera = false;
     bool multiple = false;
+    // The page texts in place of the study's; in the results, the header
+    // and footer of every page.
     std::optional<TextosPagina> pagina;
 };
 
-// Rules, fills, first page, font, page and table texts, margins in layout
-// units, shares, cell switches and the logo of the study's options.
+// Rules, fills, first page, font, page texts, margins in layout units,
+// shares, cell switches and the logo of the study's options. The study's
+// table header and footer are the last tabulation's, so no other grid takes them.
 void AplicarOpcionesImpresion(TPrintStringGridSpecial& rejilla, const TPropietats& opciones);
 std::unique_ptr<TPrintStringGridSpecial> PrepararCopia(const RejillaTexto& rejilla, const PeticionImpresion& p,
                                                       const TPropietats& opciones);

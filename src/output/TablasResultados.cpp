@@ -54,8 +54,11 @@ std::string Filas(const RejillaTexto& r, int desde, int hasta, Celda celda) {
 
 std::string TextoCabeceraTabla(std::string_view texto, int alineacion) {
     std::string html;
-    for (const char c : EscaparHtml(texto)) {
-        if (c == '\r')
+    const std::string escapado = EscaparHtml(texto);
+    for (std::size_t i = 0; i < escapado.size(); ++i) {
+        const char c = escapado[i];
+        if (c == '\r' && i + 1 < escapado.size() && escapado[i + 1] == '\n') continue;
+        if (c == '\r' || c == '\n')
             html += "<BR>";
         else
             html += c;
@@ -65,8 +68,8 @@ std::string TextoCabeceraTabla(std::string_view texto, int alineacion) {
     return html;
 }
 
-OpcionesTabla OpcionesTablaDe(const TPropietats& o) {
-    return {TextoCabeceraTabla(o.CabTab, o.AliCabTab), TextoCabeceraTabla(o.PieTab, o.AliPieTab),
+OpcionesTabla OpcionesTablaDe(const TPropietats& o, const TextosPagina& t) {
+    return {TextoCabeceraTabla(t.cabecera, t.alineacionCabecera), TextoCabeceraTabla(t.pie, t.alineacionPie),
             ColorHtml(o.ColorFondoCap), ColorHtml(o.ColorFondoDades)};
 }
 
@@ -131,10 +134,10 @@ RejillaTexto Transponer(const RejillaTexto& r, int grupo, std::string_view separ
 
 // ---- the document's table operations
 
-void DocumentoResultados::AgregarPiezas(const RejillaTexto& rejilla, std::string_view nombre, bool coloreada,
-                                        bool mostrar, int limite) {
+void DocumentoResultados::AgregarPiezas(const RejillaTexto& rejilla, std::string_view nombre,
+                                        const TextosPagina* coloreada, bool mostrar, int limite) {
     if (!enBloque_) InsertarLogotipo();
-    const OpcionesTabla opciones = OpcionesTablaDe(Opciones());
+    const OpcionesTabla opciones = OpcionesTablaDe(Opciones(), coloreada ? *coloreada : TextosPagina{});
     if (limite < 0) limite = Opciones().ColsTrunc;
     const std::size_t inicio = Posicion();
     const std::string unico = NombreUnico(nombre);
@@ -154,12 +157,12 @@ void DocumentoResultados::AgregarPiezas(const RejillaTexto& rejilla, std::string
 }
 
 void DocumentoResultados::AgregarTabla(const RejillaTexto& rejilla, std::string_view titulo, bool mostrar,
-                                       std::string_view nombre, int limite) {
+                                       std::string_view nombre, int limite, const TextosPagina& textos) {
     if (Espejo()) Espejo()->Tabla(rejilla, titulo);
     ++callado_;
     if (!enBloque_) InsertarLogotipo();
     if (!titulo.empty()) AgregarTitulo(titulo);
-    AgregarPiezas(rejilla, nombre, true, mostrar, limite);
+    AgregarPiezas(rejilla, nombre, &textos, mostrar, limite);
     --callado_;
     if (!enBloque_) ActualizarArbolResultados();
 }
@@ -167,7 +170,7 @@ void DocumentoResultados::AgregarTabla(const RejillaTexto& rejilla, std::string_
 void DocumentoResultados::AgregarTablaHTML(const RejillaTexto& rejilla, bool mostrar, std::string_view nombre) {
     if (Espejo()) Espejo()->TablaHTML(rejilla, Opciones().ColsTrunc);
     ++callado_;
-    AgregarPiezas(rejilla, nombre, false, mostrar, -1);
+    AgregarPiezas(rejilla, nombre, nullptr, mostrar, -1);
     --callado_;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // How a grid becomes HTML in the results: the pieces of a grid wider than the
-// column limit, the coloured piece with the study's table header and footer,
-// the plain piece, and the transposed grid of the analyses.
+// column limit, the coloured piece with the table's own header and footer
+// (never another section's), the plain piece, and the transposed grid of the
+// analyses.
 #include <string>
 #include <string_view>
 #include <utility>
@@ -11,15 +12,27 @@
 
 class TPropietats;
 
+// A header and footer with their alignments (0 left, 1 centre, 2 right): a
+// print's page texts in place of the study's, and a table's own texts above
+// and below it in the results. Empty texts are none.
+struct TextosPagina {
+    std::string cabecera;
+    int alineacionCabecera = 0;
+    std::string pie;
+    int alineacionPie = 0;
+};
+
 struct OpcionesTabla {
-    std::string cabecera;  // table header, CR as "<BR>", wrapped by its alignment
+    std::string cabecera;  // table header, line ends as "<BR>", wrapped by its alignment
     std::string pie;
     std::string colorCabecera;  // "#RRGGBB"
     std::string colorDatos;
 };
-OpcionesTabla OpcionesTablaDe(const TPropietats& opciones);
+// The study's colours around the table's own texts.
+OpcionesTabla OpcionesTablaDe(const TPropietats& opciones, const TextosPagina& textos);
 
-// Escaped, CR as "<BR>", in a centred or right-aligned division for 1 and 2.
+// Escaped, each line end (CR, LF or CR LF) as "<BR>", in a centred or
+// right-aligned division for 1 and 2.
 std::string TextoCabeceraTabla(std::string_view texto, int alineacion);
 // The first "(#)" as the piece number; at most 1000 characters after it remain.
 std::string NumerarCabecera(std::string_view texto, int numero);

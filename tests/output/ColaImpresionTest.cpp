@@ -144,6 +144,7 @@ TEST_F(ColaTest, TheCopyTakesGroupsListsOptionsAndThePrintsOwnPageTexts) {
     o.MarSup = 2.54F;
     o.CapTex = "Estudio";
     o.CapAli = 1;
+    o.CabTab = "De la última tabla";
     o.PerMinCol = 50;
     o.LinHor = true;
     o.FontTam = 9;
@@ -165,6 +166,7 @@ TEST_F(ColaTest, TheCopyTakesGroupsListsOptionsAndThePrintsOwnPageTexts) {
     EXPECT_EQ(g->PosCabPag, TTextPos::tpRight);
     EXPECT_EQ(g->PosPiePag, TTextPos::tpLeft);  // an alignment out of range keeps the grid's
     EXPECT_EQ(o.CapTex, "Estudio");
+    EXPECT_TRUE(g->CabTab.empty()) << "the study's table header is the last tabulation's";
     EXPECT_EQ(g->dPorGrpCol(), 0.5);
     EXPECT_TRUE(g->fHorLin);
     EXPECT_EQ(g->GrupoColumna(2), g->GrupoColumna(1));

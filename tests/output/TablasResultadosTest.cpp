@@ -62,6 +62,7 @@ TEST(TablasResultados, HeadersAreEscapedWrappedAndNumbered) {
     EXPECT_EQ(TextoCabeceraTabla("A&B\rC", 1), "<div align=\"center\">A&amp;B<BR>C</div>");
     EXPECT_EQ(TextoCabeceraTabla("x", 2), "<div align=\"right\">x</div>");
     EXPECT_EQ(TextoCabeceraTabla("x", 0), "x");
+    EXPECT_EQ(TextoCabeceraTabla("a\nb\r\nc\rd", 0), "a<BR>b<BR>c<BR>d") << "a memo's lines and the file's";
     EXPECT_EQ(NumerarCabecera("Pág (#) de (#)", 3), "Pág 3 de (#)");
     EXPECT_EQ(NumerarCabecera("(#)" + std::string(1500, 'z'), 1), "1" + std::string(1000, 'z'));
     EXPECT_EQ(NumerarCabecera("sin marca", 1), "sin marca");
@@ -84,10 +85,10 @@ TEST(TablasResultados, TransposingMergesGroupsAndKeepsAnIncompleteLastGroup) {
 
 using TablasDocumento = ResultadosPrueba;
 
-TEST_F(TablasDocumento, AWideTableGoesInPiecesNumberedInTheHeader) {
+TEST_F(TablasDocumento, AWideTableGoesInPiecesNumberedInItsOwnHeader) {
     EstudioActual().Opciones.ColsTrunc = 4;
-    EstudioActual().Opciones.CabTab = "Tabla (#)";
-    Doc().AgregarTabla(Rejilla(5, 2), "Título", true, "Obj");
+    EstudioActual().Opciones.CabTab = "De otra tabla";
+    Doc().AgregarTabla(Rejilla(5, 2), "Título", true, "Obj", -1, TextosPagina{"Tabla (#)", 0, "Pie (#)", 2});
     ASSERT_EQ(Doc().Objetos().size(), 2u);
     EXPECT_EQ(Doc().Objetos()[0].tipo, kObjetoTitulo);
     EXPECT_EQ(Doc().Objetos()[1].tipo, kObjetoTabla);
@@ -99,11 +100,15 @@ TEST_F(TablasDocumento, AWideTableGoesInPiecesNumberedInTheHeader) {
     EXPECT_EQ(tabla.find("c4f0"), tabla.rfind("c4f0"));
     EXPECT_GT(tabla.find("c4f0"), tabla.find("Tabla 2"));
     EXPECT_GT(tabla.rfind("c0f0"), tabla.find("Tabla 2"));  // fixed columns repeat
+    EXPECT_NE(tabla.find("</TABLE></LEFT><div align=\"right\">Pie 2</div>"), std::string::npos);
     EXPECT_EQ(vista_.frentes, std::vector<bool>{true});
     EXPECT_EQ(vista_.arbol.size(), 2u);
     // A limit given by the caller wins over the study's.
     Doc().AgregarTabla(Rejilla(5, 2), "", false, "", 10);
     EXPECT_EQ(Doc().Texto().find("Tabla 2", Doc().Objetos()[2].inicio), std::string::npos);
+    // A table given no texts has none; the study's are another table's.
+    EXPECT_TRUE(Doc().Texto().substr(Doc().Objetos()[2].inicio).starts_with("\r\n<LEFT><TABLE"));
+    EXPECT_EQ(Doc().Texto().find("De otra tabla"), std::string::npos);
 }
 
 TEST_F(TablasDocumento, APlainTableHasNoHeaderAndNoTitle) {

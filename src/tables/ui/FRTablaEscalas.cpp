@@ -188,7 +188,8 @@ void TformTablaEscalas::AgregarAResultados() {
         const std::string nombre = Traducir(titulo);
         r.AgregarSubtitulo(nombre);
         r.AgregarTexto("");
-        r.AgregarTabla(construidas_.rejillas[static_cast<std::size_t>(rejilla)], "", rejilla == kEscPorcentajes, nombre);
+        r.AgregarTabla(construidas_.rejillas[static_cast<std::size_t>(rejilla)], "", rejilla == kEscPorcentajes, nombre,
+                       -1, *Peticion(rejilla, {}).pagina);
     }
 }
 
@@ -299,7 +300,7 @@ void TformTablaEscalas::btnInformeClick() {
     const std::string titulo = Traducir("Escalas") + " " + tabla_->TituloTabla();
     for (int i = 0; i < kNumRejillasEscala; ++i)
         Resultados().AgregarTabla(construidas_.rejillas[static_cast<std::size_t>(i)], i == 0 ? titulo : "% " + titulo,
-                                  i + 1 == kNumRejillasEscala, titulo);
+                                  i + 1 == kNumRejillasEscala, titulo, -1, *Peticion(i, {}).pagina);
 }
 
 void TformTablaEscalas::btnGuardarClick() {

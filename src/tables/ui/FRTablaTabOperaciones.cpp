@@ -55,7 +55,8 @@ void TformTablaTab::btnInformeClick() {
         espera.MostrarCargando(QString::number(LeerOpcionesSistema().modoEditResult));
         espera.show();
         const std::string titulo = tabla_->Titulo;
-        resultados.AgregarTabla(RejillaSeleccion(modelo_->Rejilla(), s), titulo, true, titulo);
+        resultados.AgregarTabla(RejillaSeleccion(modelo_->Rejilla(), s), titulo, true, titulo, -1,
+                                *Peticion(titulo, construida_.disposicion, Pruebas()).pagina);
     }
     resultados.CerrarBloque();
 }
