@@ -88,6 +88,11 @@ private:
     std::string ruta_;
 };
 
+std::string& ParadaPedida() {
+    static std::string motivo;
+    return motivo;
+}
+
 class Interprete {
 public:
     ResultadoMacro Ejecutar(const std::string& fichero) {
@@ -111,6 +116,11 @@ private:
         return false;
     }
     bool Sigue() const { return r_.completa && !r_.salir; }
+    // A stop that the work of the step or post-action asked for.
+    bool Pedida(const std::string& fichero, int linea, const std::string& paso, const std::string& sufijo) {
+        if (ParadaPedida().empty()) return true;
+        return Parar(fichero, linea, paso, std::exchange(ParadaPedida(), {}) + sufijo);
+    }
 
     bool EjecutarFichero(const std::string& fichero, const std::string& quien, int linea) {
         const std::string normal = RutaNormal(fichero);
@@ -188,7 +198,8 @@ private:
             }
             case OrdenMacro::AccionVentana: {
                 const std::string fallo = s.accionVentana ? s.accionVentana(o.argumento) : kTextoAccionSinServicio;
-                return fallo.empty() ? true : Parar(fichero, numero, paso, Traducir(fallo) + ": " + o.argumento);
+                if (!fallo.empty()) return Parar(fichero, numero, paso, Traducir(fallo) + ": " + o.argumento);
+                return Pedida(fichero, numero, paso, ": " + o.argumento);
             }
             case OrdenMacro::AbrirInforme: {
                 const std::string informe = RutaRelativa(fichero, o.argumento);
@@ -221,7 +232,7 @@ private:
         const char* fallo = Correr(destino, f.Ruta());
         if (fallo) return Parar(fichero, b.linea, paso, Traducir(fallo));
         ++r_.pasos;
-        return true;
+        return Pedida(fichero, b.linea, paso, {});
     }
 
     bool ExportarExcel(const BloqueMacro& b, const std::string& fichero, const std::string& paso) {
@@ -292,11 +303,16 @@ std::string& FicheroEnCurso() {
 
 const std::string& MacroEnCurso() { return FicheroEnCurso(); }
 
+void DetenerMacro(const std::string& motivo) {
+    if (!FicheroEnCurso().empty() && ParadaPedida().empty()) ParadaPedida() = motivo;
+}
+
 ResultadoMacro EjecutarMacro(const std::string& fichero) {
     // A macro run from a step of another keeps the outer file.
     const std::string anterior = std::exchange(FicheroEnCurso(), FicheroEnCurso().empty() ? fichero : FicheroEnCurso());
     ResultadoMacro r = Interprete().Ejecutar(fichero);
     FicheroEnCurso() = anterior;
+    if (anterior.empty()) ParadaPedida().clear();
     if (!r.completa) MostrarError(MensajeParada(r), kTituloEjecutarMacro);
     return r;
 }

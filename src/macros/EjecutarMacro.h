@@ -52,5 +52,8 @@ struct ResultadoMacro {
 ResultadoMacro EjecutarMacro(const std::string& fichero);
 // The file given to the EjecutarMacro running now; "" when none runs.
 const std::string& MacroEnCurso();
+// Work inside a step or post-action that cannot go on (a print with nowhere
+// to go) stops the running macro after it, with this reason (translated).
+void DetenerMacro(const std::string& motivo);
 // The text of a stop.
 std::string MensajeParada(const ResultadoMacro& r);

@@ -206,6 +206,7 @@ TEST_F(Interprete, APostActionThatCannotBeDoneStopsTheMacroAtItsLine) {
          "No hay gráfico: GRAPH-OPEN"},
         {"no export service", false, "<MACRO exp>\nEXPORTAR EXCEL\nNOM_HOJA=H\nFIN\n</MACRO>\n", 5, "exp",
          "Ninguna ventana puede realizar la acción: EXPORTAR EXCEL"},
+        {"its work asks to stop", true, "PRINT\n", 5, "", "Sin carpeta /x/: PRINT"},
     };
     int n = 0;
     for (const Caso& c : casos) {
@@ -214,6 +215,7 @@ TEST_F(Interprete, APostActionThatCannotBeDoneStopsTheMacroAtItsLine) {
         ServiciosMacroActuales() = {};
         if (c.instalado)
             ServiciosMacroActuales().accionVentana = [](const std::string& p) {
+                if (p == "PRINT") DetenerMacro("Sin carpeta /x/");
                 return std::string(p == "GRAPH-OPEN" ? "No hay gráfico" : "");
             };
         const std::string mac = Escribir("post.mac", Paso("a", antes) + c.accion + Paso("b", "B" + std::to_string(n)));
@@ -228,6 +230,10 @@ TEST_F(Interprete, APostActionThatCannotBeDoneStopsTheMacroAtItsLine) {
         ASSERT_FALSE(Errores().empty());
         EXPECT_NE(Errores().back().find(c.motivo), std::string::npos);
     }
+    // A stop asked for while no macro runs is not kept for the next one.
+    DetenerMacro("fuera");
+    const ResultadoMacro siguiente = EjecutarMacro(Escribir("sigue.mac", Paso("a", "C") + "PRINT\n"));
+    EXPECT_EQ(siguiente.motivo, "Sin carpeta /x/: PRINT");
 }
 
 TEST(LibreriaMacrosTest, BlockLinesAreReadWithOrWithoutTheClosingSign) {

@@ -174,11 +174,12 @@ void TFormGrafXY::PasarAOffice(int destino) {
 }
 
 void TFormGrafXY::Imprimir(bool&) {
+    const std::string titulo = Traducir("Gráfico X / Y") + " " + grafico_.Titulo();
+    if (!ElegirImpresora(this, QString::fromStdString(titulo))) return;
     std::unique_ptr<QPrinter> impresora = CrearImpresora();
     if (!impresora) return;
     DispositivoQt dispositivo(std::move(impresora));
-    ImprimirGraficoXY(grafico_, dispositivo, paintBox_->width(), paintBox_->height(), EstiloGraficoXYEstudio(),
-                      Traducir("Gráfico X / Y") + " " + grafico_.Titulo());
+    ImprimirGraficoXY(grafico_, dispositivo, paintBox_->width(), paintBox_->height(), EstiloGraficoXYEstudio(), titulo);
 }
 
 void TFormGrafXY::VistaPrevia() {

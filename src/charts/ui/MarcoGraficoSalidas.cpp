@@ -54,9 +54,13 @@ QString MarcoGrafico::Caption() const {
     return ventana ? ventana->windowTitle() : TituloVentana();
 }
 
-void MarcoGrafico::ImprimirGraficos() {
+void MarcoGrafico::ImprimirGraficos(bool preguntar) {
     TformImprimirGraf dialogo(this, NumEntradas(), Caption());
-    if (dialogo.exec() != QDialog::Accepted) return;
+    if (preguntar)
+        dialogo.exec();
+    else
+        dialogo.btnAceptarClick();
+    if (dialogo.result() != QDialog::Accepted) return;
     const std::unique_ptr<DispositivoGrafico> dispositivo = DispositivoElegido();
     if (!dispositivo) return;
     QWidget* ventana = qobject_cast<QMdiSubWindow*>(parentWidget());
@@ -81,7 +85,7 @@ bool MarcoGrafico::ImprimirPaginas(DispositivoGrafico& d, int porPagina, const s
     return bien;
 }
 
-void MarcoGrafico::Imprimir(bool&) { ImprimirGraficos(); }
+void MarcoGrafico::Imprimir(bool& preguntar) { ImprimirGraficos(preguntar); }
 
 std::unique_ptr<TformVisPreGraf> MarcoGrafico::NuevaVistaPrevia() {
     return std::make_unique<TformVisPreGraf>(this, *this);

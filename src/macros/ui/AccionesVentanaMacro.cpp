@@ -11,36 +11,24 @@
 #include <QPushButton>
 
 #include <array>
-#include <cerrno>
-#include <filesystem>
 #include <optional>
 #include <string>
 
 #include "macros/EjecutarMacro.h"
-#include "macros/FicherosUnicos.h"
 #include "output/ImpresionRejillas.h"
 #include "output/office/ColaOffice.h"
-#include "output/office/OfficeComun.h"
 #include "output/office/SesionesOffice.h"
-#include "output/ui/ImpresoraQt.h"
 #include "output/ui/ImprimirRejilla.h"
 #include "output/ui/VentanaImprimible.h"
 #include "shell/ui/ComandosVentanaResultado.h"
 #include "shell/ui/ExtensionesPrincipal.h"
-#include "platform/Files.h"
-#include "shell/GestionEstudios.h"
-#include "shell/ShellServices.h"
-#include "shell/Traduccion.h"
 #include "shell/ui/FRPrinc.h"
-#include "study/EstudioActual.h"
 
 namespace {
 
 inline constexpr const char* kTextoSinVentanaTabla = "No hay ninguna ventana de tabla abierta";
 inline constexpr const char* kTextoSinVentanaGrafico = "No hay ninguna ventana de gráfico abierta";
 inline constexpr const char* kTextoVentanaNoPuede = "La ventana no puede realizar la acción";
-inline constexpr const char* kTextoSinCarpetaImpresion = "No se puede crear el fichero de impresión en la carpeta";
-inline constexpr const char* kTextoImpresoEn = "La impresión se ha guardado en el fichero";
 
 enum class Operacion { Cerrar, Imprimir, Informe, Comando, Office, Grafico };
 
@@ -73,36 +61,16 @@ bool Responde(QMdiSubWindow* ventana, ComandoVentana comando) {
 
 VentanaImprimible* Imprimible(QMdiSubWindow* ventana) { return dynamic_cast<VentanaImprimible*>(ventana->widget()); }
 
-// Where a print without a printer goes: the study's folder, else the
-// macro's, else the current one; with its "/".
-std::string CarpetaImpresionMacro() {
-    namespace fs = std::filesystem;
-    std::string carpeta;
-    if (EntradaEstudioActual() && !EstudioSinTitulo(EstudioActual()))
-        carpeta = fs::path(EstudioActual().NombreFichero).parent_path().string();
-    if (carpeta.empty() && !MacroEnCurso().empty()) carpeta = fs::path(MacroEnCurso()).parent_path().string();
-    if (carpeta.empty()) carpeta = ".";
-    return carpeta + "/";
-}
-
+// The window's print; without a printer each of its prints goes to a new
+// PDF, named in a message (ElegirImpresora), and a folder that takes no file
+// stops the macro.
 std::string Imprimir(QMdiSubWindow* ventana) {
     VentanaImprimible* v = Imprimible(ventana);
     if (!v) return kTextoVentanaNoPuede;
-    std::string pdf;
-    if (!HayImpresoras()) {
-        const std::string carpeta = CarpetaImpresionMacro();
-        pdf = CrearFicheroUnico(carpeta, NombreFicheroOffice(ventana->windowTitle().toStdString(), "Celvane"), ".pdf",
-                                "_", kPermisosDocumentoOffice);
-        if (pdf.empty()) return Traducir(kTextoSinCarpetaImpresion) + " " + carpeta + " (" + files::MotivoError(errno) + ")";
-        FijarArchivoImpresion(QString::fromStdString(pdf));
-    }
     bool preguntar = false;
     v->Imprimir(preguntar);
-    // A queued job keeps the file it was given.
-    if (!pdf.empty()) FijarArchivoImpresion({});
     ReanudarColaImpresion();
     IniciarEstadoImpresion();
-    if (!pdf.empty()) MostrarMensaje(Traducir(kTextoImpresoEn) + " " + pdf, kTituloEjecutarMacro);
     return {};
 }
 

@@ -7,9 +7,19 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <cerrno>
+#include <filesystem>
+#include <string>
+
+#include "macros/EjecutarMacro.h"
+#include "macros/FicherosUnicos.h"
 #include "output/office/OfficeComun.h"
+#include "output/office/SesionesOffice.h"
 #include "output/ui/FRElegirImpresora.h"
+#include "platform/Files.h"
 #include "shell/GestionEstudios.h"
+#include "shell/ShellServices.h"
+#include "shell/Traduccion.h"
 #include "shell/ui/DialogoFichero.h"
 #include "shell/ui/Traductor.h"
 #include "study/EstudioActual.h"
@@ -18,6 +28,8 @@ namespace {
 
 constexpr int kResolucionArchivo = 300;
 const QString kImpresoraPdf = QStringLiteral("PDF");
+inline constexpr const char* kTextoSinCarpetaImpresion = "No se puede crear el fichero de impresión en la carpeta";
+inline constexpr const char* kTextoImpresoEn = "La impresión se ha guardado en el fichero";
 
 QMutex& Cerrojo() {
     static QMutex cerrojo;
@@ -81,6 +93,38 @@ QString PedirArchivoPdf(QWidget* owner, const QString& nombre) {
                         propuesto, QStringLiteral("PDF (*.pdf)"), QStringLiteral("pdf"));
 }
 
+// Where a macro's print without a printer goes: the study's folder, else
+// the macro's, else the current one; with its "/".
+std::string CarpetaImpresionMacro() {
+    namespace fs = std::filesystem;
+    std::string carpeta;
+    if (EntradaEstudioActual() && !EstudioSinTitulo(EstudioActual()))
+        carpeta = fs::path(EstudioActual().NombreFichero).parent_path().string();
+    if (carpeta.empty()) carpeta = fs::path(MacroEnCurso()).parent_path().string();
+    if (carpeta.empty()) carpeta = ".";
+    return carpeta + "/";
+}
+
+// A macro's print without a printer: the PDF printer on a new file named
+// after the print, reported; a folder that takes no file stops the macro,
+// whose stop names it, and nothing prints.
+bool ElegirPdfDeMacro(const QString& nombre) {
+    const std::string carpeta = CarpetaImpresionMacro();
+    const std::string pdf = CrearFicheroUnico(carpeta, NombreFicheroOffice(nombre.toStdString(), "Celvane"), ".pdf",
+                                              "_", kPermisosDocumentoOffice);
+    if (pdf.empty()) {
+        DetenerMacro(Traducir(kTextoSinCarpetaImpresion) + " " + carpeta + " (" + files::MotivoError(errno) + ")");
+        return false;
+    }
+    {
+        QMutexLocker bloqueo(&Cerrojo());
+        Estado().elegida = kImpresoraPdf;
+        Estado().pdf = QString::fromStdString(pdf);
+    }
+    MostrarMensaje(Traducir(kTextoImpresoEn) + " " + pdf, kTituloEjecutarMacro);
+    return true;
+}
+
 std::unique_ptr<QPrinter> ImpresoraPdf(const QString& archivo) {
     auto impresora = std::make_unique<QPrinter>(QPrinter::ScreenResolution);
     impresora->setOutputFormat(QPrinter::PdfFormat);
@@ -108,6 +152,7 @@ bool HayImpresoras() { return ImpresoraDeArchivo() || HayImpresoraSistema(); }
 bool ElegirImpresora(QWidget* owner, const QString& nombre) {
     if (ImpresoraDeArchivo()) return true;
     const QStringList sistema = QPrinterInfo::availablePrinterNames();
+    if (sistema.isEmpty() && !MacroEnCurso().empty()) return ElegirPdfDeMacro(nombre);
     QString elegida = kImpresoraPdf;
     if (!sistema.isEmpty()) {
         const QString anterior = ElegidaActual();

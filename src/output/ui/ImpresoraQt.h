@@ -22,6 +22,9 @@ bool HayImpresoras();
 // the printer is asked ("Impresora") when the system has any, then the file
 // of the PDF printer when that is the one, proposing nombre (the print's own
 // name) or, without one, the last file; false means the user cancelled.
+// While a macro runs without system printers nothing is asked: each print
+// goes to a new PDF named after it beside the study (else the macro) and
+// says so; a folder that takes no file stops the macro and gives false.
 bool ElegirImpresora(QWidget* owner, const QString& nombre = {});
 // Where the print chosen last goes: a PDF file, or "" for a system printer.
 QString ArchivoDestino();

@@ -14,6 +14,7 @@
 #include <string>
 
 #include "../../shell/ui/UiTestSupport.h"
+#include "LibreOfficePrueba.h"
 #include "PasoTablaDemo.h"
 #include "macros/EjecutarMacro.h"
 #include "output/DocumentoResultados.h"
@@ -27,6 +28,7 @@
 #include "shell/ui/ComandosVentanaResultado.h"
 #include "shell/ui/FRPrinc.h"
 #include "shell/ui/VentanasResultado.h"
+#include "stats/ResultadoRejilla.h"
 #include "study/EstudioActual.h"
 #include "tables/ui/FRTablaTab.h"
 #include "RutasPrueba.h"
@@ -250,6 +252,70 @@ TEST_F(AccionesVentanaMacro, AFrequencyStatisticsStepReplaysOnTheTableTheStepBef
     EXPECT_FALSE(sinTabla.completa);
     EXPECT_EQ(sinTabla.paso, "estfrec");
     EXPECT_EQ(sinTabla.motivo, "No se puede crear el diálogo del paso");
+}
+
+// Every print a macro drives finds no printer: the table's, the chart's and
+// an analysis grid's each go to a PDF of their own, named in a message, that
+// a person reads with the window's figures and no header of another
+// section; a folder that takes no file stops the chart's print too.
+TEST_F(AccionesVentanaMacro, EveryPrintOfAMacroGoesToAPdfOfItsOwn) {
+    if (HayImpresoras()) GTEST_SKIP() << "this machine has a printer";
+    if (const std::string falta = libreoffice_prueba::FaltaPrograma({"pdftotext"}); !falta.empty()) GTEST_SKIP() << falta;
+    const auto esperar = [] {
+        for (int i = 0; i < 6000 && !ColaImpresionPrograma().Vacia(); ++i) {
+            QApplication::processEvents();
+            QThread::msleep(5);
+        }
+    };
+    // The PDFs named in the messages since the last call.
+    std::size_t vistos = 0;
+    const auto nombrados = [&] {
+        const std::string prefijo = "La impresión se ha guardado en el fichero ";
+        std::vector<std::string> pdfs;
+        for (; vistos < shell_.Avisos().size(); ++vistos)
+            if (shell_.Avisos()[vistos].texto.starts_with(prefijo))
+                pdfs.push_back(shell_.Avisos()[vistos].texto.substr(prefijo.size()));
+        return pdfs;
+    };
+    const ResultadoMacro r = Ejecutar("PRINT\nGRAPH-OPEN\nGRAPH-PRINT\n");
+    esperar();
+    ASSERT_TRUE(r.completa) << MensajeParada(r);
+    const std::vector<std::string> primeros = nombrados();
+    ASSERT_EQ(primeros.size(), 2u);
+    EXPECT_NE(primeros[0], primeros[1]);
+    EXPECT_NE(libreoffice_prueba::Texto(primeros[0]).find("Hombre"), std::string::npos) << primeros[0];
+    EXPECT_GE(libreoffice_prueba::Paginas(primeros[1]), 1) << primeros[1];
+
+    EstudioActual().Opciones.CabTab = "Margenes tras equilibrar";
+    RejillaTexto matriz(3, 2, 1, 1);
+    matriz.PonerCelda(1, 0, "EDAD");
+    matriz.PonerCelda(2, 0, "PESO");
+    matriz.PonerCelda(0, 1, "Media");
+    matriz.PonerCelda(1, 1, "41,5");
+    matriz.PonerCelda(2, 1, "70,2");
+    auto* resultado = new TResultadoRejilla("Correlaciones", matriz);
+    resultado->Retener();
+    ASSERT_TRUE(AbrirVentanaResultadoRegistrada(*resultado));
+    resultado->Soltar();
+    const std::string mac = dir_ + "/imprimir.mac";
+    ASSERT_TRUE(files::WriteFileAtomically(mac, "PRINT\n"));
+    const ResultadoMacro rejilla = EjecutarMacro(mac);
+    esperar();
+    ASSERT_TRUE(rejilla.completa) << MensajeParada(rejilla);
+    const std::vector<std::string> analisis = nombrados();
+    ASSERT_EQ(analisis.size(), 1u);
+    const std::string texto = libreoffice_prueba::Texto(analisis[0]);
+    for (const char* cifra : {"EDAD", "41,5", "70,2"}) EXPECT_NE(texto.find(cifra), std::string::npos) << texto;
+    EXPECT_EQ(texto.find("Margenes tras equilibrar"), std::string::npos) << texto;
+
+    const std::string carpeta = dir_ + "/quitada/";
+    EstudioActual().NombreFichero = carpeta + "demo.kcx";
+    const ResultadoMacro parada = Ejecutar("GRAPH-OPEN\nGRAPH-PRINT\nGRAPH-CLOSE\n");
+    EXPECT_FALSE(parada.completa);
+    EXPECT_EQ(parada.motivo.rfind("No se puede crear el fichero de impresión en la carpeta " + carpeta, 0), 0u)
+        << parada.motivo;
+    EXPECT_NE(principal_->UltimaVentanaGrafico(), nullptr) << "the GRAPH-CLOSE after it never ran";
+    EXPECT_TRUE(nombrados().empty());
 }
 
 }  // namespace
