@@ -45,9 +45,9 @@ public:
 
     // The chart with its top title as the job title.
     void btnImprimirClick();
-    // "Imprimir": the charts per page and the pages, then the print; without
-    // asking (a macro's print) every page, one chart to a page.
-    void ImprimirGraficos(bool preguntar);
+    // "Imprimir": the charts per page and the pages, then the print; a
+    // macro's print asks nothing and prints every page, one chart to a page.
+    void ImprimirGraficos();
     // The chosen pages of k charts each to the device; the selected chart
     // shown again after when restaurar.
     bool ImprimirPaginas(DispositivoGrafico& dispositivo, int porPagina, const std::vector<int>& paginas,

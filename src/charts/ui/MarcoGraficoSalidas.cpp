@@ -16,6 +16,7 @@
 #include "charts/ui/FRImprimirGraf.h"
 #include "charts/ui/FRVisPreGraf.h"
 #include "charts/ui/MarcoGrafico.h"
+#include "macros/EjecutarMacro.h"
 #include "output/DocumentoResultados.h"
 #include "output/office/ColaOffice.h"
 #include "output/office/OfficeComun.h"
@@ -54,9 +55,9 @@ QString MarcoGrafico::Caption() const {
     return ventana ? ventana->windowTitle() : TituloVentana();
 }
 
-void MarcoGrafico::ImprimirGraficos(bool preguntar) {
+void MarcoGrafico::ImprimirGraficos() {
     TformImprimirGraf dialogo(this, NumEntradas(), Caption());
-    if (preguntar)
+    if (MacroEnCurso().empty())
         dialogo.exec();
     else
         dialogo.btnAceptarClick();
@@ -85,7 +86,7 @@ bool MarcoGrafico::ImprimirPaginas(DispositivoGrafico& d, int porPagina, const s
     return bien;
 }
 
-void MarcoGrafico::Imprimir(bool& preguntar) { ImprimirGraficos(preguntar); }
+void MarcoGrafico::Imprimir(bool&) { ImprimirGraficos(); }
 
 std::unique_ptr<TformVisPreGraf> MarcoGrafico::NuevaVistaPrevia() {
     return std::make_unique<TformVisPreGraf>(this, *this);

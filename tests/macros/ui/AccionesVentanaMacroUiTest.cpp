@@ -67,6 +67,12 @@ protected:
         EXPECT_TRUE(files::WriteFileAtomically(mac, paso_ + resto));
         return EjecutarMacro(mac);
     }
+    static void EsperarCola() {
+        for (int i = 0; i < 6000 && !ColaImpresionPrograma().Vacia(); ++i) {
+            QApplication::processEvents();
+            QThread::msleep(5);
+        }
+    }
     int VentanasTabla() const {
         int n = 0;
         for (QMdiSubWindow* v : principal_->AreaDocumentos()->subWindowList())
@@ -84,10 +90,7 @@ TEST_F(AccionesVentanaMacro, TheTableWindowPrintsInformsAndClosesThenTheMacroSto
     const std::string pdf = dir_ + "/tabla.pdf";
     FijarArchivoImpresion(QString::fromStdString(pdf));
     const ResultadoMacro r = Ejecutar("PRINT\nINFORM\nCLOSE\nPRINT\n");
-    for (int i = 0; i < 6000 && !ColaImpresionPrograma().Vacia(); ++i) {
-        QApplication::processEvents();
-        QThread::msleep(5);
-    }
+    EsperarCola();
     EXPECT_EQ(r.pasos, 1);
     EXPECT_FALSE(r.completa);
     EXPECT_EQ(r.linea, 4 + static_cast<int>(std::count(paso_.begin(), paso_.end(), '\n')));
@@ -106,10 +109,7 @@ TEST_F(AccionesVentanaMacro, TheTableWindowPrintsInformsAndClosesThenTheMacroSto
 TEST_F(AccionesVentanaMacro, WithoutAPrinterEachPrintWritesANewPdfOrStopsNamingTheFolder) {
     if (HayImpresoras()) GTEST_SKIP() << "this machine has a printer";
     const ResultadoMacro r = Ejecutar("PRINT\nPRINT\n");
-    for (int i = 0; i < 6000 && !ColaImpresionPrograma().Vacia(); ++i) {
-        QApplication::processEvents();
-        QThread::msleep(5);
-    }
+    EsperarCola();
     ASSERT_TRUE(r.completa) << MensajeParada(r);
     EXPECT_FALSE(HayImpresoras()) << "the print file is not left set";
     std::vector<std::string> pdfs;
@@ -261,12 +261,6 @@ TEST_F(AccionesVentanaMacro, AFrequencyStatisticsStepReplaysOnTheTableTheStepBef
 TEST_F(AccionesVentanaMacro, EveryPrintOfAMacroGoesToAPdfOfItsOwn) {
     if (HayImpresoras()) GTEST_SKIP() << "this machine has a printer";
     if (const std::string falta = libreoffice_prueba::FaltaPrograma({"pdftotext"}); !falta.empty()) GTEST_SKIP() << falta;
-    const auto esperar = [] {
-        for (int i = 0; i < 6000 && !ColaImpresionPrograma().Vacia(); ++i) {
-            QApplication::processEvents();
-            QThread::msleep(5);
-        }
-    };
     // The PDFs named in the messages since the last call.
     std::size_t vistos = 0;
     const auto nombrados = [&] {
@@ -278,7 +272,7 @@ TEST_F(AccionesVentanaMacro, EveryPrintOfAMacroGoesToAPdfOfItsOwn) {
         return pdfs;
     };
     const ResultadoMacro r = Ejecutar("PRINT\nGRAPH-OPEN\nGRAPH-PRINT\n");
-    esperar();
+    EsperarCola();
     ASSERT_TRUE(r.completa) << MensajeParada(r);
     const std::vector<std::string> primeros = nombrados();
     ASSERT_EQ(primeros.size(), 2u);
@@ -300,7 +294,7 @@ TEST_F(AccionesVentanaMacro, EveryPrintOfAMacroGoesToAPdfOfItsOwn) {
     const std::string mac = dir_ + "/imprimir.mac";
     ASSERT_TRUE(files::WriteFileAtomically(mac, "PRINT\n"));
     const ResultadoMacro rejilla = EjecutarMacro(mac);
-    esperar();
+    EsperarCola();
     ASSERT_TRUE(rejilla.completa) << MensajeParada(rejilla);
     const std::vector<std::string> analisis = nombrados();
     ASSERT_EQ(analisis.size(), 1u);
