@@ -163,6 +163,7 @@ public:
         }
         return true;
     }
+    const int* NumerosDeEntradas() const override { return v_.Columna().Entradas() ? huecoDeEntrada_.data() : nullptr; }
     // Records that follow one another are read as one block of the column.
     void ValoresTramo(std::span<const int> registros, bool, std::vector<double>& valores) override {
         const std::size_t n = registros.size();

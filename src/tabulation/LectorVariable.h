@@ -8,6 +8,7 @@
 // numeric and multiple-response columns are read by their typed values and
 // each distinct value is classified once; other kinds go through the study's
 // accessors. The variable and its values must not change during the pass.
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -20,6 +21,29 @@ inline bool RegistrosSeguidos(std::span<const int> registros) {
     for (std::size_t k = 1; k < registros.size(); ++k)
         if (registros[k] != registros[0] + static_cast<int>(k)) return false;
     return true;
+}
+
+// The selected records (selection byte verdadero) from registro on and below
+// hasta into lote, up to cabida of them, without a branch per record: a
+// stretch all selected is numbered at once. Answers how many; registro ends
+// after the last record looked at.
+inline std::size_t SeleccionadosDesde(const std::uint8_t* seleccion, std::uint8_t verdadero, std::size_t& registro,
+                                      std::size_t hasta, int* lote, std::size_t cabida) {
+    const std::size_t tramo = std::min(cabida, hasta - std::min(registro, hasta));
+    const std::uint8_t* bytes = seleccion + registro;
+    std::uint8_t otros = 0;
+    for (std::size_t k = 0; k < tramo; ++k) otros |= static_cast<std::uint8_t>(bytes[k] ^ verdadero);
+    if (otros == 0) {
+        for (std::size_t k = 0; k < tramo; ++k) lote[k] = static_cast<int>(registro + k);
+        registro += tramo;
+        return tramo;
+    }
+    std::size_t m = 0;
+    for (; registro < hasta && m < cabida; ++registro) {
+        lote[m] = static_cast<int>(registro);
+        m += seleccion[registro] == verdadero;
+    }
+    return m;
 }
 
 class TLectorVariable {
@@ -62,6 +86,9 @@ public:
     // storage, straight from their entries into huecos; false when some
     // record is past the storage or some value has no number.
     virtual bool HuecosDeEntradas(std::span<const int>, int*) { return false; }
+    // The distinct-value number of each compact entry (negative: none yet,
+    // HuecoDeEntrada gives it); null without compact storage.
+    virtual const int* NumerosDeEntradas() const { return nullptr; }
     // The values (or rounded values) of a run of records.
     virtual void ValoresTramo(std::span<const int> registros, bool redondeados, std::vector<double>& valores);
     // ValorNumericoActual at the record.

@@ -10,6 +10,8 @@ namespace {
 // The counts of all the crossings together stay below this many.
 constexpr std::size_t kMaxCeldasConteo = std::size_t{1} << 22;
 constexpr int kCapacidadInicial = 8;
+// A crossing is counted by pairs of entries while they are no more than this.
+constexpr int kMaxParesEntradas = 4096;
 
 // The highest of the run's n numbers.
 int Mayor(const int* huecos, std::size_t n) {
@@ -34,8 +36,8 @@ PasadaBasica::PasadaBasica(TRecorridoBasico& recorrido, const TOpcionesTablaBasi
 void PasadaBasica::Preparar() {
     porTramos_ = RecuentoPorTramos() &&
                  std::all_of(bloques.begin(), bloques.end(), [](const Bloque& b) { return b.estadistico == 0; });
-    huecosColumna_.assign(columnas.size(), nullptr);
-    huecosBloque_.assign(bloques.size(), nullptr);
+    tramoColumna_.assign(columnas.size(), {});
+    tramoBloque_.assign(bloques.size(), {});
     dentro_.assign(bloques.size(), nullptr);
     capacidadColumna_.assign(columnas.size(), 0);
     capacidadBloque_.assign(bloques.size(), 0);
@@ -160,33 +162,51 @@ bool PasadaBasica::Rechazar() {
 }
 
 bool PasadaBasica::Tramo(std::span<const double> pesos) {
-    if (!std::all_of(pesos.begin(), pesos.end(), [](double w) { return w == 1.0; })) return Rechazar();
+    if (!r_.PesosUnitarios()) return Rechazar();
     for (std::size_t j = 0; j < columnas.size(); ++j)
-        if (!(huecosColumna_[j] = r_.Huecos(columnas[j].lector))) return Rechazar();
+        if (!Leer(columnas[j].lector, tramoColumna_[j], pesos.size())) return Rechazar();
     for (std::size_t i = 0; i < bloques.size(); ++i) {
-        if (!(huecosBloque_[i] = r_.Huecos(bloques[i].lector))) return Rechazar();
+        if (!Leer(bloques[i].lector, tramoBloque_[i], pesos.size())) return Rechazar();
         dentro_[i] = r_.DentroTramo(bloques[i].base);
     }
-    if (!Dimensionar(pesos.size())) return Rechazar();
+    if (!Dimensionar()) return Rechazar();
     registros_ += static_cast<std::int64_t>(pesos.size());
     if (!bloques.empty()) ContarTramo(pesos.size());
     return true;
 }
 
-bool PasadaBasica::Dimensionar(std::size_t n) {
+bool PasadaBasica::Leer(int lector, LecturaTramo& t, std::size_t n) {
+    const TRecorridoBasico::EntradasDeTramo& e = r_.EntradasTramo(lector);
+    t.entradas = e.entradas ? &e : nullptr;
+    t.huecos = t.entradas ? nullptr : r_.Huecos(lector);
+    if (!t.entradas && !t.huecos) return false;
+    t.mayor = t.entradas ? e.mayor : Mayor(t.huecos, n);
+    return true;
+}
+
+const int* PasadaBasica::Huecos(LecturaTramo& t, std::size_t n) {
+    if (t.huecos) return t.huecos;
+    t.propios.resize(n);
+    const std::uint8_t* entradas = t.entradas->entradas;
+    const int* numeros = t.entradas->numeros;
+    for (std::size_t k = 0; k < n; ++k) t.propios[k] = numeros[entradas[k]];
+    return t.huecos = t.propios.data();
+}
+
+bool PasadaBasica::Dimensionar() {
     bool cabe = true;
-    for (std::size_t j = 0; j < columnas.size(); ++j) cabe = cabe && Mayor(huecosColumna_[j], n) < capacidadColumna_[j];
-    for (std::size_t i = 0; i < bloques.size(); ++i) cabe = cabe && Mayor(huecosBloque_[i], n) < capacidadBloque_[i];
+    for (std::size_t j = 0; j < columnas.size(); ++j) cabe = cabe && tramoColumna_[j].mayor < capacidadColumna_[j];
+    for (std::size_t i = 0; i < bloques.size(); ++i) cabe = cabe && tramoBloque_[i].mayor < capacidadBloque_[i];
     if (cabe) return true;
     Vaciar();
-    const auto crecer = [n](std::vector<int>& capacidad, const std::vector<const int*>& huecos) {
+    const auto crecer = [](std::vector<int>& capacidad, const std::vector<LecturaTramo>& tramos) {
         for (std::size_t i = 0; i < capacidad.size(); ++i) {
-            const int mayor = Mayor(huecos[i], n);
+            const int mayor = tramos[i].mayor;
             while (capacidad[i] <= mayor) capacidad[i] = capacidad[i] == 0 ? kCapacidadInicial : 2 * capacidad[i];
         }
     };
-    crecer(capacidadColumna_, huecosColumna_);
-    crecer(capacidadBloque_, huecosBloque_);
+    crecer(capacidadColumna_, tramoColumna_);
+    crecer(capacidadBloque_, tramoBloque_);
     std::size_t celdas = 0;
     for (int fila : capacidadBloque_)
         for (int columna : capacidadColumna_) celdas += static_cast<std::size_t>(fila) * static_cast<std::size_t>(columna);
@@ -234,28 +254,73 @@ void PasadaBasica::ContarTramo(std::size_t n) {
     bloqueEntero_ = static_cast<int>(std::find(dentro_.begin(), dentro_.end(), nullptr) - dentro_.begin());
     if (bloqueEntero_ == static_cast<int>(bloques.size())) bloqueEntero_ = -1;
     for (std::size_t j = 0; j < columnas.size() && bloqueEntero_ < 0; ++j) {
-        const int* h = huecosColumna_[j];
+        const int* h = Huecos(tramoColumna_[j], n);
         Contar(conteoColumnas_[j], n, [h](std::size_t k) { return 1 + h[k]; });
     }
     for (std::size_t i = 0; i < bloques.size(); ++i) {
-        const int* fila = huecosBloque_[i];
+        LecturaTramo& bloque = tramoBloque_[i];
         const std::uint8_t* dentro = dentro_[i];
         const int ancho = capacidadBloque_[i];
-        if (dentro) {
-            if (columnas.empty())
+        if (columnas.empty()) {
+            const int* fila = Huecos(bloque, n);
+            if (dentro)
                 Contar(conteoBloques_[i], n, [fila, dentro](std::size_t k) { return dentro[k] * (1 + fila[k]); });
-            for (std::size_t j = 0; j < columnas.size(); ++j) {
-                const int* columna = huecosColumna_[j];
-                ContarCarriles(Cruce(i, j), n, [=](std::size_t k) { return dentro[k] * (1 + columna[k] * ancho + fila[k]); });
+            else
+                Contar(conteoBloques_[i], n, [fila](std::size_t k) { return 1 + fila[k]; });
+        }
+        for (std::size_t j = 0; j < columnas.size(); ++j) {
+            LecturaTramo& columna = tramoColumna_[j];
+            if (bloque.entradas && columna.entradas &&
+                columna.entradas->cuenta * bloque.entradas->cuenta <= kMaxParesEntradas) {
+                ContarEntradas(i, j, columna, bloque, dentro, n);
+                continue;
             }
-        } else {
-            if (columnas.empty()) Contar(conteoBloques_[i], n, [fila](std::size_t k) { return 1 + fila[k]; });
-            for (std::size_t j = 0; j < columnas.size(); ++j) {
-                const int* columna = huecosColumna_[j];
-                ContarCarriles(Cruce(i, j), n, [=](std::size_t k) { return 1 + columna[k] * ancho + fila[k]; });
-            }
+            const int* c = Huecos(columna, n);
+            const int* fila = Huecos(bloque, n);
+            if (dentro)
+                ContarCarriles(Cruce(i, j), n, [=](std::size_t k) { return dentro[k] * (1 + c[k] * ancho + fila[k]); });
+            else
+                ContarCarriles(Cruce(i, j), n, [=](std::size_t k) { return 1 + c[k] * ancho + fila[k]; });
         }
     }
+}
+
+void PasadaBasica::ContarEntradas(std::size_t i, std::size_t j, const LecturaTramo& columna, const LecturaTramo& fila,
+                                  const std::uint8_t* dentro, std::size_t n) {
+    conteoEntradas_.resize(conteoCruces_.size());
+    CuentaEntradas& e = conteoEntradas_[i * columnas.size() + j];
+    CuentaCruce& pares = e.pares;
+    const int columnasTramo = columna.entradas->cuenta;
+    const int filasTramo = fila.entradas->cuenta;
+    if (columnasTramo > e.columnas || filasTramo > pares.ancho) {
+        // Wider keys: the pairs so far go to the crossing first.
+        Plegar(e, Cruce(i, j));
+        e.columnas = std::max(e.columnas, columnasTramo);
+        pares.ancho = std::max(pares.ancho, filasTramo);
+        pares.claves = static_cast<std::size_t>(e.columnas * pares.ancho) + 1;
+        pares.veces.assign(CuentaCruce::kCarriles * pares.claves, 0);
+        e.numerosColumna = columna.entradas->numeros;
+        e.numerosFila = fila.entradas->numeros;
+    }
+    const std::uint8_t* c = columna.entradas->entradas;
+    const std::uint8_t* f = fila.entradas->entradas;
+    const int ancho = pares.ancho;
+    if (dentro)
+        ContarCarriles(pares, n, [=](std::size_t k) { return dentro[k] * (1 + c[k] * ancho + f[k]); });
+    else
+        ContarCarriles(pares, n, [=](std::size_t k) { return 1 + c[k] * ancho + f[k]; });
+}
+
+void PasadaBasica::Plegar(CuentaEntradas& e, CuentaCruce& x) {
+    CuentaCruce& pares = e.pares;
+    for (std::size_t clave = 1; clave < pares.claves; ++clave) {
+        const std::int64_t v = pares.Veces(clave);
+        if (v == 0) continue;
+        const int entradas = static_cast<int>(clave) - 1;
+        const int destino = 1 + e.numerosColumna[entradas / pares.ancho] * x.ancho + e.numerosFila[entradas % pares.ancho];
+        x.veces[static_cast<std::size_t>(destino)] += static_cast<std::int32_t>(v);
+    }
+    std::fill(pares.veces.begin(), pares.veces.end(), 0);
 }
 
 namespace {
@@ -280,6 +345,7 @@ void PasadaBasica::Vaciar() {
     m_[0] += static_cast<double>(registros_);
     registros_ = 0;
     if (bloques.empty()) return;
+    for (std::size_t k = 0; k < conteoEntradas_.size(); ++k) Plegar(conteoEntradas_[k], conteoCruces_[k]);
     const auto celdasDe = [this](std::size_t j, int hueco) {
         celdas_.clear();
         fuera_.clear();

@@ -4,8 +4,9 @@
 //
 // A run whose records all weigh 1 is counted instead: per column variable,
 // per block and per pair of a column variable and a block, the records of
-// each distinct value (or pair of values) of their readers, added into the
-// matrix once with the count as the weight. While every run so far was
+// each distinct value (or pair of values) of their readers, or of each pair
+// of compact entries when both were left in them, added into the matrix once
+// with the count as the weight. While every run so far was
 // counted the matrix holds whole numbers only, so the sums are those of the
 // way record by record to the last bit; the first run that is not (a weight
 // other than 1, a value without its number) empties the counts and the table
@@ -83,11 +84,26 @@ private:
     bool Rechazar();
     // The counts sized to hold the run's distinct values; false when they
     // would take too much memory.
-    bool Dimensionar(std::size_t n);
+    bool Dimensionar();
     void ContarTramo(std::size_t n);
     struct CuentaCruce;
     template <typename Clave>
     static void ContarCarriles(CuentaCruce& x, std::size_t n, Clave clave);
+    // A reader's run: its distinct-value numbers, or its compact entries
+    // with the number of each (the numbers then made when asked for).
+    struct LecturaTramo {
+        const int* huecos = nullptr;
+        const TRecorridoBasico::EntradasDeTramo* entradas = nullptr;
+        int mayor = 0;  // the highest number of the run
+        std::vector<int> propios;
+    };
+    // False when some value of the run has no number.
+    bool Leer(int lector, LecturaTramo& t, std::size_t n);
+    static const int* Huecos(LecturaTramo& t, std::size_t n);
+    // The crossing of block i and column variable j, both left in their
+    // entries, counted by pairs of entries.
+    void ContarEntradas(std::size_t i, std::size_t j, const LecturaTramo& columna, const LecturaTramo& fila,
+                        const std::uint8_t* dentro, std::size_t n);
 
     TRecorridoBasico& r_;
     const TOpcionesTablaBasica& o_;
@@ -102,10 +118,10 @@ private:
     std::vector<std::ptrdiff_t> filas_;
 
     bool porTramos_ = false;
-    // The run's distinct-value numbers of each column variable and block,
-    // and which records of the run are in each block's base (null: all).
-    std::vector<const int*> huecosColumna_;
-    std::vector<const int*> huecosBloque_;
+    // The run of each column variable and block, and which records of the
+    // run are in each block's base (null: all).
+    std::vector<LecturaTramo> tramoColumna_;
+    std::vector<LecturaTramo> tramoBloque_;
     std::vector<const std::uint8_t*> dentro_;
     // The distinct values each column variable's and block's counts hold.
     std::vector<int> capacidadColumna_;
@@ -132,6 +148,19 @@ private:
         }
     };
     std::vector<CuentaCruce> conteoCruces_;
+    // Per block and column variable, the records per pair of entries (key 1
+    // + column entry * ancho + block entry) while the counts are kept; each
+    // pair is added to the crossing's count of its pair of numbers before the
+    // counts go into the matrix.
+    struct CuentaEntradas {
+        CuentaCruce pares;
+        int columnas = 0;  // the column entries the keys hold
+        const int* numerosColumna = nullptr;
+        const int* numerosFila = nullptr;
+    };
+    std::vector<CuentaEntradas> conteoEntradas_;
+    // The pairs added to the crossing's count, and emptied.
+    static void Plegar(CuentaEntradas& e, CuentaCruce& x);
     CuentaCruce& Cruce(std::size_t bloque, std::size_t columna) {
         return conteoCruces_[bloque * columnas.size() + columna];
     }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 
 #include "model/CodComList.h"
 #include "model/TypeCodes.h"
@@ -21,7 +22,7 @@
 
 namespace {
 
-constexpr std::size_t kRegistrosPorTramo = 512;
+constexpr std::size_t kRegistrosPorTramo = 2048;
 constexpr std::size_t kMaxTextoCorto = 255;
 // Each classification entry in a record takes at least an int32 and a length byte.
 constexpr std::size_t kMinBytesEntrada = 5;
@@ -230,20 +231,41 @@ bool TRecorridoBasico::Preparar() {
 }
 
 bool TRecorridoBasico::Filtrar(int registro) {
-    if (seleccion_.Codigo == -1) {
-        if (RegistrosCombinacionGrupos()) return true;
-        estudio_.FijarRegistroActual(registro);
-        return RegistroEnCombinacionGrupos();
-    }
-    if (!clasificadorSeleccion_) return true;
     for (std::int32_t c : clasificadorSeleccion_->Clasificar(registro))
         if (c == kClasePrimerCodigo + seleccion_.Codigo) return true;
     return false;
 }
 
 const int* TRecorridoBasico::Huecos(int slot) const {
-    const TLectorVariable& l = *lectores_[static_cast<std::size_t>(slot)].lector;
-    return l.TramoConSinNumero() ? nullptr : l.HuecosTramo();
+    const Lectura& lectura = lectores_[static_cast<std::size_t>(slot)];
+    const TLectorVariable& l = *lectura.lector;
+    return lectura.tramo.entradas || l.TramoConSinNumero() ? nullptr : l.HuecosTramo();
+}
+
+TRecorridoBasico::EntradasDeTramo TRecorridoBasico::EntradasNumeradas(TLectorVariable& lector) const {
+    if (!seguidos_) return {};
+    int registros = 0;
+    const std::uint8_t* entradas = lector.EntradasCompactas(registros);
+    const int* numeros = entradas && lote_.back() < registros ? lector.NumerosDeEntradas() : nullptr;
+    if (!numeros) return {};
+    const std::uint8_t* propias = entradas + desde_;
+    const std::size_t n = lote_.size();
+    std::uint8_t alta = 0;
+    for (std::size_t k = 0; k < n; ++k) alta = std::max(alta, propias[k]);
+    const int cuenta = alta + 1;
+    // An entry without its number yet takes it at its first record in the
+    // run; an entry the column keeps but no record of the run holds has none.
+    int mayor = 0;
+    for (int e = 0; e < cuenta; ++e) {
+        if (numeros[e] < 0) {
+            const void* primera = std::memchr(propias, e, n);
+            if (!primera) continue;
+            const auto k = static_cast<int>(static_cast<const std::uint8_t*>(primera) - propias);
+            if (lector.HuecoDeEntrada(static_cast<std::uint8_t>(e), desde_ + k) < 0) return {};
+        }
+        mayor = std::max(mayor, numeros[e]);
+    }
+    return {propias, numeros, mayor, cuenta};
 }
 
 const std::uint8_t* TRecorridoBasico::DentroTramo(int slot) {
@@ -262,7 +284,8 @@ void TRecorridoBasico::LeerTramo(bool espacios) {
         if (!c.siempre && !c.evaluador->EvaluarCondicionRegistros(c.texto, desde_, cuenta, c.cumple))
             c.cumple.assign(static_cast<std::size_t>(cuenta), 0);
     for (Lectura& l : lectores_) {
-        if (l.codigos) l.lector->LeerTramo(lote_, espacios);
+        l.tramo = l.codigos && !espacios ? EntradasNumeradas(*l.lector) : EntradasDeTramo{};
+        if (l.codigos && !l.tramo.entradas) l.lector->LeerTramo(lote_, espacios);
         if (l.conValores) l.lector->ValoresTramo(lote_, l.redondeados, l.valores);
         if (!l.conRespuestas) continue;
         l.respuestas.resize(lote_.size());
@@ -271,11 +294,20 @@ void TRecorridoBasico::LeerTramo(bool espacios) {
             l.respuestas[k] = estudio_.NumRespuestasActual(l.variable);
         }
     }
-    pesos_.assign(lote_.size(), 1.0);
-    if (lectorPeso_ >= 0) {
-        const std::vector<double>& p = lectores_[static_cast<std::size_t>(lectorPeso_)].valores;
-        for (std::size_t k = 0; k < lote_.size(); ++k) pesos_[k] = Valido(p[k]) ? p[k] : 1.0;
+    // Without a weighting variable the weights only ever hold 1.
+    unitarios_ = lectorPeso_ < 0;
+    if (unitarios_) {
+        pesos_.resize(lote_.size(), 1.0);
+        return;
     }
+    pesos_.resize(lote_.size());
+    const std::vector<double>& p = lectores_[static_cast<std::size_t>(lectorPeso_)].valores;
+    std::size_t unos = 0;
+    for (std::size_t k = 0; k < lote_.size(); ++k) {
+        pesos_[k] = Valido(p[k]) ? p[k] : 1.0;
+        unos += pesos_[k] == 1.0 ? 1 : 0;
+    }
+    unitarios_ = unos == lote_.size();
 }
 
 void TRecorridoBasico::Recorrer(const std::string& titulo, TRegistro& tabla) {
@@ -291,11 +323,22 @@ void TRecorridoBasico::Recorrer(const std::string& titulo, TRegistro& tabla) {
     int visitados = 0;
     const std::size_t fin = lista ? lista->size() : static_cast<std::size_t>(n);
     const std::vector<std::uint8_t>& seleccionados = estudio_.Seleccion().Bytes();
-    const bool filtrar = seleccion_.Codigo == -1 ? lista == nullptr : clasificadorSeleccion_ != nullptr;
+    // Without a combination of the calculation groups in force every record
+    // is in the current one, so only a code of a variable filters.
+    const bool filtrar = seleccion_.Codigo != -1 && clasificadorSeleccion_ != nullptr;
     const int hasta = std::min(n, static_cast<int>(seleccionados.size()));
     for (std::size_t i = 0; i < fin;) {
         lote_.resize(kRegistrosPorTramo);
         std::size_t m = 0;
+        seguidos_ = false;
+        if (!lista && !filtrar) {
+            const std::size_t inicio = i;
+            const auto tope = static_cast<std::size_t>(std::max(hasta, 0));
+            m = SeleccionadosDesde(seleccionados.data(), TVariableBooleana::kVerdadero, i, tope, lote_.data(),
+                                   kRegistrosPorTramo);
+            seguidos_ = m == i - inicio;
+            if (i == tope) i = fin;
+        }
         for (; i < fin && m < kRegistrosPorTramo; ++i) {
             const int r = lista ? (*lista)[i] : static_cast<int>(i);
             lote_[m] = r;
@@ -308,8 +351,10 @@ void TRecorridoBasico::Recorrer(const std::string& titulo, TRegistro& tabla) {
         LeerTramo(!porTramos);
         if (!porTramos || !tabla.Tramo(pesos_)) {
             if (porTramos)
-                for (Lectura& l : lectores_)
+                for (Lectura& l : lectores_) {
                     if (l.codigos) l.lector->LeerTramo(lote_, true);
+                    l.tramo = {};
+                }
             for (int k = 0; k < static_cast<int>(lote_.size()); ++k) tabla.Registro(k, pesos_[static_cast<std::size_t>(k)]);
         }
         visitados += static_cast<int>(lote_.size());

@@ -173,11 +173,23 @@ public:
         return lectores_[static_cast<std::size_t>(slot)].respuestas[static_cast<std::size_t>(k)];
     }
     // The run's distinct-value numbers of the reader, null when some value
-    // of the run has none; the codes of such a number.
+    // of the run has none or the run was left in its entries; the codes of
+    // such a number.
     const int* Huecos(int slot) const;
+    // A run of records that follow one another, left in the compact entries
+    // of a reader whose entries there all have their distinct-value number.
+    struct EntradasDeTramo {
+        const std::uint8_t* entradas = nullptr;  // the run's; null when the reader was read
+        const int* numeros = nullptr;            // the number of each entry
+        int mayor = 0;                           // the highest number of the run's entries
+        int cuenta = 0;                          // the run's highest entry, plus one
+    };
+    const EntradasDeTramo& EntradasTramo(int slot) const { return lectores_[static_cast<std::size_t>(slot)].tramo; }
     std::span<const std::int32_t> CodigosDeHueco(int slot, int hueco) const {
         return lectores_[static_cast<std::size_t>(slot)].lector->CodigosDeHueco(hueco);
     }
+    // Every record of the run weighs 1.
+    bool PesosUnitarios() const { return unitarios_; }
     // 1 for each record of the run in the base, 0 for the others; null when
     // every record is.
     const std::uint8_t* DentroTramo(int slot);
@@ -198,13 +210,19 @@ private:
         bool redondeados = false;
         bool conRespuestas = false;
         bool codigos = true;
+        EntradasDeTramo tramo;
         std::vector<double> valores;
         std::vector<double> respuestas;
     };
+    // The record holds the code of the selection variable.
     bool Filtrar(int registro);
     // With espacios false, the codes only as distinct-value numbers where
-    // the readers keep them.
+    // the readers keep them, or left in their entries.
     void LeerTramo(bool espacios);
+    // The run left in the reader's entries when its records follow one
+    // another in the reader's compact storage and every entry among them has
+    // its number; no entries otherwise.
+    EntradasDeTramo EntradasNumeradas(TLectorVariable& lector) const;
 
     TSeleccionTabla seleccion_;
     TEstudi& estudio_;
@@ -217,6 +235,9 @@ private:
     std::vector<int> lote_;
     std::vector<double> pesos_;
     int desde_ = 0;
+    bool seguidos_ = false;  // lote_ is desde_, desde_ + 1, ...
+    bool unitarios_ = true;  // every weight of the run is 1
+
     TIntegerList expresiones_;
     std::string error_;
 };

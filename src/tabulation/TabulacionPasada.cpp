@@ -691,12 +691,9 @@ bool TPasadaTabulacion::Ejecutar() {
         lote_.resize(kRegistrosPorLote);
         std::size_t enLote = 0;
         if (!lista && sinFiltro) {
-            // Every record in turn, kept when selected, without a branch.
             const std::size_t hasta = std::min(fin, seleccionables);
-            for (; i < hasta && enLote < kRegistrosPorLote; ++i) {
-                lote_[enLote] = static_cast<int>(i);
-                enLote += seleccion[i] == TVariableBooleana::kVerdadero;
-            }
+            enLote = SeleccionadosDesde(seleccion.data(), TVariableBooleana::kVerdadero, i, hasta, lote_.data(),
+                                        kRegistrosPorLote);
             if (i == hasta) i = fin;
         }
         for (; i < fin && enLote < kRegistrosPorLote; ++i) {

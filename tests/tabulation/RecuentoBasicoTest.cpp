@@ -1,11 +1,14 @@
 // The basic table counts runs of records that all weigh 1 instead of adding
 // them one by one; its matrix must be that of the way record by record to
-// the last bit. A generated study of five runs and a bit, with special
-// answers, multiple responses with compound codes, a variable of many
-// distinct values (the counts grow during the pass) and one of more values
-// than its reader numbers (counted until the first of them), bases, exclusions of special items, answers
-// counted per response, weights from some record on, a partial selection and
-// a code of a selection variable, tabulated both ways.
+// the last bit. A generated study of several runs, with special answers,
+// multiple responses with compound codes, a variable of many distinct values
+// (the counts grow during the pass), one of more values than its reader
+// numbers (counted until the first of them), compact columns counted by
+// their entries (one keeping an entry no record holds and meeting new values
+// only in its last records, two crossing into more pairs of entries than are
+// counted so), bases, exclusions of special items, answers counted per
+// response, weights from some record on, a partial selection and a code of a
+// selection variable, tabulated both ways.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -19,9 +22,11 @@
 
 namespace {
 
-constexpr int kRegistros = 5000;
+constexpr int kRegistros = 10500;
 // W weighs 1 before this record and a fraction from it on.
-constexpr int kUnos = 2600;
+constexpr int kUnos = 5300;
+// C takes codes 4 to 6 from this record on.
+constexpr int kNuevosC = 9600;
 
 struct Caso {
     const char* nombre;
@@ -47,6 +52,9 @@ protected:
         p_.Variable("G", 3, {{"bajo", "_499"}, {"alto", "500_"}, {"medio", "250_749"}});
         p_.Variable("H", 3, {{"par", "0_"}});
         w_ = p_.Variable("W", 3);
+        const int c = p_.Categorica("C", 6);
+        const int k = p_.Variable("K", 3, {{"bajo", "_49"}, {"alto", "50_"}});
+        const int l = p_.Variable("L", 3, {{"bajo", "_49"}, {"alto", "50_"}});
         std::mt19937 azar(90);
         const auto entre = [&](int desde, int hasta) { return std::uniform_int_distribution<int>(desde, hasta)(azar); };
         const char* especiales[] = {"", "-", "+", "&"};
@@ -63,6 +71,11 @@ protected:
             e.EscribirValor(r, e.IndiceVariable("G"), caso < 2 ? especiales[caso + 2] : std::to_string(entre(0, 999)));
             e.EscribirValor(r, e.IndiceVariable("H"), std::to_string(r) + ",5");
             e.EscribirValor(r, w_, r < kUnos ? "1" : "0," + std::to_string(5000 + entre(0, 9999)));
+            // The blank written first stays an entry of the column.
+            e.EscribirValor(r, c, "");
+            e.EscribirValor(r, c, std::to_string(1 + r % (r < kNuevosC ? 3 : 6)));
+            e.EscribirValor(r, k, std::to_string(entre(0, 99)));
+            e.EscribirValor(r, l, std::to_string(entre(0, 99)));
         }
         e.RecontarSeleccionados();
         base_ = p_.Base("Altos", "X>30");
@@ -122,7 +135,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Caso{"weighted_later", {"A", "M"}, {"B", "M@"}, false, false, true},
                       Caso{"selected", {"A", "B"}, {"M@", "G"}, true, false, false, true},
                       Caso{"selection_code", {"A"}, {"A@", "M"}, false, false, false, true, true},
-                      Caso{"no_rows", {"A", "M"}, {}}),
+                      Caso{"no_rows", {"A", "M"}, {}},
+                      Caso{"entries_met_late", {"C", "B"}, {"C", "B", "A@"}},
+                      Caso{"many_pairs_of_entries", {"K", "C"}, {"L", "C"}}),
     [](const ::testing::TestParamInfo<Caso>& i) { return std::string(i.param.nombre); });
 
 // The pass keeps counting while every run weighs 1 and every value has its
