@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "formula/MensajesError.h"
+#include "formula/PalabrasClave.h"
 #include "formula/TextosFormula.h"
 #include "model/Misc.h"
 #include "platform/Cp1252.h"
@@ -117,6 +118,20 @@ bool EsCaracterIdentificador(int c) {
 }
 
 bool EsDigito(int c) { return EnRango(c, '0', '9'); }
+
+// The keyword that the upper-case bytes start with: the first one under
+// their first letter that they start with, unless a character that goes on
+// with a word follows it; null when none.
+const PalabraClave* PalabraClaveAlInicio(std::string_view resto, std::uint8_t tabla) {
+    if (resto.empty() || !EnRango(static_cast<unsigned char>(resto[0]), 'A', 'Z')) return nullptr;
+    for (const PalabraClave& p : TablaDe(tabla)[static_cast<std::size_t>(resto[0] - 'A')]) {
+        if (!resto.starts_with(p.nombre)) continue;
+        if (resto.size() > p.nombre.size() && EsRompePalabra(static_cast<unsigned char>(resto[p.nombre.size()])))
+            return nullptr;
+        return &p;
+    }
+    return nullptr;
+}
 
 // Characters the scan skips between tokens and inside dates and times.
 bool EsBlanco(int c) { return EnRango(c, 0, 32); }
@@ -283,22 +298,14 @@ void TAnaLex::LeerIdentificador() {
 }
 
 bool TAnaLex::BuscarPalabraClave() {
-    const int letra = Car(e_.pos);
-    if (!EnRango(letra, 'A', 'Z')) return false;
     const std::string_view resto =
         std::string_view(scan_).substr(static_cast<std::size_t>(e_.pos - 1)).substr(0, kMaxRestoPalabra);
-    for (const PalabraClave& p : TablaDe(tabla_)[static_cast<std::size_t>(letra - 'A')]) {
-        if (!resto.starts_with(p.nombre)) continue;
-        if (resto.size() > p.nombre.size() &&
-            EsRompePalabra(static_cast<unsigned char>(resto[p.nombre.size()]))) {
-            return false;
-        }
-        e_.token = p.token;
-        e_.texto = cp1252::Decode(p.nombre);
-        e_.pos += static_cast<int>(p.nombre.size());
-        return true;
-    }
-    return false;
+    const PalabraClave* p = PalabraClaveAlInicio(resto, tabla_);
+    if (!p) return false;
+    e_.token = p->token;
+    e_.texto = cp1252::Decode(p->nombre);
+    e_.pos += static_cast<int>(p->nombre.size());
+    return true;
 }
 
 // A number, a subtraction or a mark "-", and a range when "_" follows a number.
@@ -597,6 +604,12 @@ std::string Traducir(std::string_view texto, std::uint8_t origen) {
 std::string TraducirFormulaAInterna(std::string_view texto) { return Traducir(texto, kTablaIdioma); }
 
 std::string TraducirFormulaAIdioma(std::string_view texto) { return Traducir(texto, kTablaInterna); }
+
+bool EsNombreIdentificador(std::string_view bytes) {
+    // "$" alone ends the text; "$" or a letter begins an identifier that runs
+    // over every character a name holds, unless a keyword begins it.
+    return !bytes.empty() && bytes != "$" && !PalabraClaveAlInicio(bytes, kTablaInterna);
+}
 
 bool EsIdentificador(std::string_view texto) {
     TAnaLex lex;

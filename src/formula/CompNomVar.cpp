@@ -2,9 +2,8 @@
 
 #include <utility>
 
-#include "formula/AnaLex.h"
+#include "formula/PalabrasClave.h"
 #include "platform/ByteStream.h"
-#include "platform/Cp1252.h"
 
 namespace {
 
@@ -31,41 +30,34 @@ bool TCompilaNomVar::Compilar() {
     return true;
 }
 
-bool TCompilaNomVar::LeerPrimerCaracter(std::string& nombre) {
-    const int c = Caracter();
-    if (c != '$' && !EsLetraMayuscula(c)) return false;
-    nombre.push_back(static_cast<char>(c));
-    SetPosicion(Posicion() + 1);
-    return true;
-}
-
-bool TCompilaNomVar::LeerCaracterNombre(std::string& nombre) {
-    const int c = Caracter();
-    if (!EsCaracterNombre(c)) return false;
-    nombre.push_back(static_cast<char>(c));
-    SetPosicion(Posicion() + 1);
-    return true;
+std::size_t TCompilaNomVar::LongitudNombre(std::string_view bytes, std::uint8_t& tipoError) {
+    const auto byte = [&bytes](std::size_t i) { return static_cast<unsigned char>(bytes[i]); };
+    if (bytes.empty() || (byte(0) != '$' && !EsLetraMayuscula(byte(0)))) {
+        tipoError = kErrorPrimerCaracter;
+        return 0;
+    }
+    std::size_t n = 1;
+    while (n < bytes.size() && EsCaracterNombre(byte(n))) ++n;
+    if (!EsNombreIdentificador(bytes.substr(0, n))) {
+        tipoError = kErrorNoIdentificador;
+        return 0;
+    }
+    return n;
 }
 
 bool TCompilaNomVar::CompilarNombre(TCodigoCompilado& codigo) {
-    GuardarPosicion();
-    std::string nombre;  // Windows-1252
-    if (!LeerPrimerCaracter(nombre)) {
-        tipoError_ = kErrorPrimerCaracter;
-        return false;
-    }
-    while (LeerCaracterNombre(nombre)) {
-    }
-    if (!EsIdentificador(cp1252::Decode(nombre))) {
-        tipoError_ = kErrorNoIdentificador;
-        RestaurarPosicion();
-        return false;
-    }
+    const std::string& fuente = Fuente();
+    const auto desde = static_cast<std::size_t>(Posicion() - 1);
+    const std::string_view resto =
+        Posicion() >= 1 && desde < fuente.size() ? std::string_view(fuente).substr(desde) : std::string_view();
+    const std::size_t n = LongitudNombre(resto, tipoError_);
+    if (n == 0) return false;
     ByteWriter w;
     w.WriteU8(kCompiladoNombre);
-    w.WriteI32(static_cast<std::int32_t>(nombre.size()));
-    w.WriteBytes(nombre);
+    w.WriteI32(static_cast<std::int32_t>(n));
+    w.WriteBytes(resto.substr(0, n));
     codigo.SetBytes(w.Take());
+    SetPosicion(Posicion() + static_cast<int>(n));
     return true;
 }
 

@@ -36,10 +36,11 @@ public:
     std::uint8_t TipoError() const { return tipoError_; }
     const Callback& CallbackAsociado() const { return callback_; }
 
-private:
-    bool LeerPrimerCaracter(std::string& nombre);
-    bool LeerCaracterNombre(std::string& nombre);
+    // The length of the name that the Windows-1252 bytes start with, as
+    // CompilarNombre reads it; 0, with the error kind, when none does.
+    static std::size_t LongitudNombre(std::string_view bytes, std::uint8_t& tipoError);
 
+private:
     Callback callback_;
     std::uint8_t tipoError_ = kErrorPrimerCaracter;
 };

@@ -136,11 +136,21 @@ public:
     std::uint8_t Modo = kModoPlano;
 
 private:
-    struct Bloque;
+    // A variable's block: the codes of its own lines, before their type's
+    // reading, or copied from another variable as it has them; its mark.
+    struct Bloque {
+        struct Entrada {
+            CodigoPelmar codigo;
+            bool propio = true;
+        };
+        std::vector<Entrada> codigos;
+        int marca = 0;
+    };
 
     void LineaBase(const std::string& linea, const std::string& nombre);
     void LineaVariable(const std::string& linea, const std::string& nombre, PendientePelmar& pendiente);
-    Bloque LeerBloqueCodigos();
+    // Into bloque_, whose room serves every variable.
+    void LeerBloqueCodigos();
     void CrearVariables(const std::string& nombre, int tipo, const std::string& columna, const std::string& etiqueta,
                         const PendientePelmar& pendiente, const Bloque& bloque);
     int Crear(const std::string& nombre, int tipo, const std::string& etiqueta, const Bloque& bloque);
@@ -172,4 +182,5 @@ private:
     std::unordered_map<std::string, int> nombres_;  // upper-cased file names
     std::string ultimaLinea_;
     bool variablesLeidas_ = false;
+    Bloque bloque_;
 };

@@ -69,9 +69,13 @@ TTextosPelmar::TTextosPelmar(int paginaOem, int pivote) : pivote_(pivote) {
 }
 
 std::string TTextosPelmar::Oem(std::string_view bytes) const {
-    std::string texto;
+    // The leading ASCII run (the whole field, most often) is copied as it is.
+    std::size_t ascii = 0;
+    while (ascii < bytes.size() && static_cast<unsigned char>(bytes[ascii]) < 128) ++ascii;
+    std::string texto(bytes.substr(0, ascii));
+    if (ascii == bytes.size()) return texto;
     texto.reserve(bytes.size());
-    for (char c : bytes) {
+    for (char c : bytes.substr(ascii)) {
         const auto b = static_cast<unsigned char>(c);
         if (b < 128)
             texto.push_back(c);

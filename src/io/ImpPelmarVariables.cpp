@@ -57,17 +57,6 @@ int AnchoDeTipo(int tipo, bool fechaSurelo, bool mitadHora) {
 }  // namespace
 
 
-struct TImpPelmar::Bloque {
-    // Codes of the block's own lines, before their type's reading, or copied
-    // from another variable as it has them.
-    struct Entrada {
-        CodigoPelmar codigo;
-        bool propio = true;
-    };
-    std::vector<Entrada> codigos;
-    int marca = 0;
-};
-
 bool TImpPelmar::LeerVariables(const std::string& fichero) {
     if (!lineas_.Abrir(fichero)) {
         MostrarError(Traducir("No se puede abrir el fichero") + " " + fichero, kTituloImportarVariablesPelmar);
@@ -109,7 +98,8 @@ void TImpPelmar::LineaVariable(const std::string& linea, const std::string& nomb
     int tipo = 0;
     if (Modo == kModoSurelo && nombre == "FECHA") tipo = kTipoFecha;
     if (Modo == kModoSurelo && (nombre == "HORA INICIAL" || nombre == "HORA FINAL")) tipo = kTipoHora;
-    const Bloque bloque = LeerBloqueCodigos();
+    LeerBloqueCodigos();
+    const Bloque& bloque = bloque_;
     if (bloque.marca != 0) tipo = bloque.marca;
     if (mas) tipo = kTipoExpresion;
     if (tipo == 0) {
@@ -127,8 +117,10 @@ void TImpPelmar::LineaVariable(const std::string& linea, const std::string& nomb
     CrearVariables(nombre, tipo, columna, etiqueta, pendiente, bloque);
 }
 
-TImpPelmar::Bloque TImpPelmar::LeerBloqueCodigos() {
-    Bloque bloque;
+void TImpPelmar::LeerBloqueCodigos() {
+    Bloque& bloque = bloque_;
+    bloque.codigos.clear();
+    bloque.marca = 0;
     std::string linea;
     while (LeerLinea(linea)) {
         if (linea.empty()) continue;
@@ -153,7 +145,6 @@ TImpPelmar::Bloque TImpPelmar::LeerBloqueCodigos() {
             bloque.marca = marca;
         }
     }
-    return bloque;
 }
 
 void TImpPelmar::CrearVariables(const std::string& nombre, int tipo, const std::string& columna,
@@ -185,6 +176,7 @@ int TImpPelmar::Crear(const std::string& nombre, int tipo, const std::string& et
     if (v < 0) return -1;
     FichaPelmar ficha{nombre};
     ficha.ancho = AnchoDeTipo(tipo, Modo == kModoSurelo && nombre == "FECHA", false);
+    ficha.codigos.reserve(bloque.codigos.size());
     for (const Bloque::Entrada& c : bloque.codigos)
         ficha.codigos.push_back({c.codigo.etiqueta, c.propio ? DefinicionDeTipo(c.codigo.definicion, tipo)
                                                              : c.codigo.definicion});

@@ -85,9 +85,12 @@ void TVariable::CopiarOpciones(const TPropietats& o) {
     TextoNc = Traducir("No contesta");
     TextoGuion = Traducir("Filtrados");
     TextoAgrEsp = Traducir("Ns/Nc");
-    TextosTabulacion = {o.TextMedia, o.TextDesTip, o.TextCasos,   o.TextCasosVal, o.TextMax,
-                        o.TextMin,   o.TextSum,    o.TextporSum,  o.TextVar,      o.TextCoefVar,
-                        o.TextConfMed, o.TextCofcorr, o.TextStu, o.TextRat};
+    // Each text copied into its place, with no array in between.
+    std::size_t i = 0;
+    for (const std::string* t : {&o.TextMedia, &o.TextDesTip, &o.TextCasos, &o.TextCasosVal, &o.TextMax, &o.TextMin,
+                                 &o.TextSum, &o.TextporSum, &o.TextVar, &o.TextCoefVar, &o.TextConfMed, &o.TextCofcorr,
+                                 &o.TextStu, &o.TextRat})
+        TextosTabulacion[i++] = *t;
 }
 
 void TVariable::SetValoresValidos(const std::string& texto) {
@@ -129,16 +132,17 @@ std::string MotivoNombreNoValido(const std::string& texto) {
     RecortarBlancos(recortado);
     if (largo < 1 || recortado.empty()) return Traducir(kNombreVacio);
     if (largo > kMaxNombre) return Traducir(kNombreLargo);
-    TCompilaNomVar compilador(recortado);
-    if (!compilador.Compilar()) {
-        if (compilador.TipoError() == TCompilaNomVar::kErrorNoIdentificador)
-            return Traducir(kNombreReservado) + " " + recortado;
+    const std::string bytes = cp1252::Encode(recortado);
+    std::uint8_t error = TCompilaNomVar::kErrorPrimerCaracter;
+    const std::size_t leidos = TCompilaNomVar::LongitudNombre(bytes, error);
+    if (leidos == 0) {
+        if (error == TCompilaNomVar::kErrorNoIdentificador) return Traducir(kNombreReservado) + " " + recortado;
         return Traducir(kNombrePrimerCaracter);
     }
-    const std::string leido = compilador.LeerNombre();
-    if (leido == recortado) return {};
-    // The name read is the text up to the first character a name cannot hold.
-    std::size_t posicion = leido.size();
+    if (leidos == bytes.size()) return {};
+    // Each byte read is one character of the text: the next one is the first a name cannot hold.
+    std::size_t posicion = 0;
+    for (std::size_t i = 0; i < leidos; ++i) cp1252::NextCodePoint(recortado, posicion);
     std::string caracter;
     cp1252::AppendUtf8(caracter, cp1252::NextCodePoint(recortado, posicion));
     return Traducir(kNombreCaracter) + " \"" + caracter + "\"";

@@ -40,9 +40,13 @@ char32_t LowerCodePoint(char32_t c) {
 
 template <typename F>
 std::string MapCodePoints(std::string_view utf8, F f) {
-    std::string out;
-    out.reserve(utf8.size());
+    // The leading ASCII run (the whole text, most often) is mapped in one copy.
     std::size_t pos = 0;
+    while (pos < utf8.size() && static_cast<unsigned char>(utf8[pos]) < 0x80) ++pos;
+    std::string out(utf8.substr(0, pos));
+    for (char& c : out) c = static_cast<char>(f(static_cast<unsigned char>(c)));
+    if (pos == utf8.size()) return out;
+    out.reserve(utf8.size());
     while (pos < utf8.size()) {
         unsigned char b = static_cast<unsigned char>(utf8[pos]);
         if (b < 0x80) {

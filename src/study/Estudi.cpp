@@ -26,6 +26,8 @@ std::string Clave(const std::string& nombre) {
     return cp1252::Upper(limpio);
 }
 
+std::string ClaveDe(const TVariable* v) { return v ? Clave(v->Nombre()) : std::string(); }
+
 // Upper case, "-" and "." as "_".
 std::string NormalizarNombre(const std::string& nombre) {
     std::string n = cp1252::Upper(nombre);
@@ -207,14 +209,16 @@ int TEstudi::IndiceEntrada(const TEntradaVariable* entrada) const {
 
 void TEstudi::ReconstruirNombres() const {
     nombres_.clear();
-    for (int i = NumVariables() - 1; i >= 0; --i) nombres_[Clave(NombreVariable(i))] = i;
+    nombres_.reserve(variables_.size());
+    for (int i = NumVariables() - 1; i >= 0; --i) nombres_[ClaveDe(Variable(i))] = i;
 }
 
 int TEstudi::IndiceVariable(const std::string& nombre) const {
     const std::string clave = Clave(nombre);
     auto it = nombres_.find(clave);
     if (it == nombres_.end()) return -1;
-    if (Clave(NombreVariable(it->second)) != clave) {
+    // A variable renamed on its own leaves its old name in the index.
+    if (ClaveDe(Variable(it->second)) != clave) {
         ReconstruirNombres();
         it = nombres_.find(clave);
         if (it == nombres_.end()) return -1;
@@ -224,7 +228,7 @@ int TEstudi::IndiceVariable(const std::string& nombre) const {
 
 void TEstudi::IndexarNombre(int indice) {
     // The first of two equal names wins, as a walk in list order would.
-    nombres_.emplace(Clave(NombreVariable(indice)), indice);
+    nombres_.emplace(ClaveDe(Variable(indice)), indice);
 }
 
 void TEstudi::FijarNombreVariable(int indice, const std::string& nombre) {
@@ -303,13 +307,15 @@ void TEstudi::RellenarVacios(int indice) {
 int TEstudi::NuevaVariable(const std::string& nombre, int tipo, bool rellenar) {
     // Normalised before the uniqueness test, so "A-B" beside "A_B" stays unique.
     const std::string unico = NombreUnico(NormalizarNombre(nombre), true);
-    // A name no variable may take (a word of the formula language, say) is refused with its reason.
-    const std::string motivo = MotivoNombreNoValido(unico);
-    if (!motivo.empty()) {
-        MostrarError(motivo, "Nombre");
+    std::unique_ptr<TVariable> variable = CrearObjetoVariable(unico, tipo, NumRegistros());
+    // The object takes no name that no variable may take (a word of the
+    // formula language, say): it is refused with its reason.
+    if (!variable || variable->Nombre().empty()) {
+        const std::string motivo = MotivoNombreNoValido(unico);
+        if (!motivo.empty()) MostrarError(motivo, "Nombre");
         return -1;
     }
-    return AnadirNueva(CrearObjetoVariable(unico, tipo, NumRegistros()), rellenar);
+    return AnadirNueva(std::move(variable), rellenar);
 }
 
 int TEstudi::CrearSinonimo(const std::string& nombre, bool rellenar, TEntradaVariable* destino) {

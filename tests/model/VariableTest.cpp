@@ -6,7 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "formula/AnaLex.h"
+#include "formula/TextosFormula.h"
 #include "model/CodigoList.h"
+#include "model/MotivoNombre.h"
+#include "model/StringUtils.h"
+#include "platform/Cp1252.h"
 #include "study/Propietats.h"
 #include "study/Workspace.h"
 
@@ -254,6 +259,68 @@ TEST_F(VariableTest, NameRules) {
         EXPECT_EQ(v.Nombre(), c.guardado) << c.texto;
         EXPECT_EQ(v.Modificado(), c.valido) << c.texto;
     }
+}
+
+// What the formula lexer reads as one whole variable name: 1 to 20
+// characters before trimming, then only "$", digits, A to Z, "_", "Ç" and "Ñ",
+// the first "$" or a letter, and the whole text one identifier token.
+bool NombreQueLeeElLexico(const std::string& texto) {
+    const std::size_t largo = cp1252::Length(texto);
+    std::string t = texto;
+    RecortarBlancos(t);
+    if (largo < 1 || largo > 20 || t.empty()) return false;
+    const std::string bytes = cp1252::Encode(t);
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const auto c = static_cast<unsigned char>(bytes[i]);
+        const bool letra = c >= 'A' && c <= 'Z';
+        if (i == 0 ? !(letra || c == '$') : !(letra || c == '$' || c == '_' || (c >= '0' && c <= '9') || c == 199 || c == 209))
+            return false;
+    }
+    const std::vector<TTokenLex> tokens = TokenizarFormula(t, kTablaInterna);
+    return tokens.size() == 1 && tokens[0].tipo == kTokIdentificador && tokens[0].inicio == 0 &&
+           tokens[0].fin == static_cast<int>(bytes.size());
+}
+
+TEST_F(VariableTest, NameCheckAcceptsWhatTheLexerReadsAsOneName) {
+    std::vector<std::string> casos = {
+        "$", "$$", "$1", "$_", "$Ñ", "A$", "A$B", "_A", "1A", "A1", "Ñ", "ÑA", "AÑ", "AÇ", "Ç", "AÉ", "Aé", "añ",
+        "A#", "A%", "A&", "A-B", "A.B", "A B", " A", "A ", "\tA\t", "{A}", "A\"", "a", "", "  ",
+        "ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNOPQRSTU", " ABCDEFGHIJKLMNOPQRS", "ÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑÑ",
+        "A\xff", "\xc3", "A\xc3", "REG_ACT", "RESULT"};
+    // Every keyword of the formula language and its neighbours: a character
+    // that goes on with a word after it, one that does not, a prefix, a letter before.
+    std::vector<std::string> textos;
+    RellenarTextosFormula("es", textos);
+    for (std::size_t p = 19; p <= 93 && p < textos.size(); ++p) {
+        const std::string& k = textos[p];
+        for (const char* sufijo : {"", "1", "_", "A", "$", "$A", "Ñ", "Ç", "É", "#", "(", " "})
+            casos.push_back(k + sufijo);
+        casos.push_back("$" + k);
+        casos.push_back("X" + k);
+        if (k.size() > 1) casos.push_back(k.substr(0, k.size() - 1));
+    }
+    // Random texts over the characters that matter.
+    const std::vector<std::string> alfabeto = {"A", "B", "N", "O", "Y", "S", "$", "_", "1", "Ñ", "Ç", "É", "ñ", "#", "&", " ", "-"};
+    std::uint32_t x = 2024;
+    for (int i = 0; i < 3000; ++i) {
+        x = x * 1103515245u + 12345u;
+        std::string t;
+        for (std::uint32_t n = (x >> 16) % 23; n > 0; --n) {
+            x = x * 1103515245u + 12345u;
+            t += alfabeto[(x >> 16) % alfabeto.size()];
+        }
+        casos.push_back(t);
+    }
+    int validos = 0;
+    for (const std::string& c : casos) {
+        const bool esperado = NombreQueLeeElLexico(c);
+        EXPECT_EQ(TVariable::NombreValido(c), esperado) << "\"" << c << "\"";
+        EXPECT_EQ(MotivoNombreNoValido(c).empty(), esperado) << "\"" << c << "\"";
+        validos += esperado ? 1 : 0;
+    }
+    // Both sides of the line are well represented.
+    EXPECT_GT(validos, 300);
+    EXPECT_GT(static_cast<int>(casos.size()) - validos, 300);
 }
 
 TEST_F(VariableTest, LabelShorterThan1025Characters) {
