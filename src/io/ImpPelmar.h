@@ -180,7 +180,7 @@ private:
     TLineasPelmar lineas_;
     std::vector<FichaPelmar> fichas_;
     std::unordered_map<std::string, int> nombres_;  // upper-cased file names
-    std::string ultimaLinea_;
+    std::string ultimaLinea_;  // the start of the last line read
     bool variablesLeidas_ = false;
     Bloque bloque_;
 };

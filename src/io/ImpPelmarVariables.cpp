@@ -40,8 +40,9 @@ std::string DefinicionDeTipo(std::string d, int tipo) {
         if (!d.empty() && d.front() >= 'A' && d.front() <= 'Z' && d.find_first_of("([{") == std::string::npos)
             return std::to_string(d.front() - 52);
     }
-    std::replace(d.begin(), d.end(), ',', TMisc::SeparadorLista().front());
-    return d.empty() ? "99999" : d;
+    if (d.empty()) return "99999";
+    if (d.find(',') != std::string::npos) std::replace(d.begin(), d.end(), ',', TMisc::SeparadorLista().front());
+    return d;
 }
 
 int AnchoDeTipo(int tipo, bool fechaSurelo, bool mitadHora) {
