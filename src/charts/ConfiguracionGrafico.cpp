@@ -103,21 +103,21 @@ void ConfigurarGrafico(TChartFXCS& g, bool todosEstilos, bool completo) {
 
 void PintarGrafico(const TChartFXCS& g, LienzoGrafico& lienzo, const RectanguloLienzo& r) { DibujarGrafico(g, lienzo, r); }
 
-std::unique_ptr<DispositivoGrafico> DispositivoElegido() {
-    ImpresoraElegida eleccion = ImpresoraGraficos()();
+std::unique_ptr<DispositivoGrafico> DispositivoElegido(const std::string& nombre) {
+    ImpresoraElegida eleccion = ImpresoraGraficos()(nombre);
     if (!eleccion.cancelada && !eleccion.dispositivo) MostrarError("No hay impresoras instaladas", "Impresora");
     return std::move(eleccion.dispositivo);
 }
 
 bool ImprimirGrafico(const TChartFXCS& g, const std::string& titulo) {
-    const std::unique_ptr<DispositivoGrafico> d = DispositivoElegido();
+    const std::unique_ptr<DispositivoGrafico> d = DispositivoElegido(titulo);
     if (!d || !d->Comenzar(titulo)) return false;
     PintarGrafico(g, d->Lienzo(), RectanguloUnGrafico(d->PageWidth(), d->PageHeight(), EstudioActual().Opciones));
     return d->Terminar();
 }
 
-FuncionInstalada<ImpresoraElegida()>& ImpresoraGraficos() {
-    static FuncionInstalada<ImpresoraElegida()> f;
+FuncionInstalada<ImpresoraElegida(const std::string&)>& ImpresoraGraficos() {
+    static FuncionInstalada<ImpresoraElegida(const std::string&)> f;
     return f;
 }
 

@@ -36,10 +36,10 @@ void PintarGrafico(const TChartFXCS& grafico, LienzoGrafico& lienzo, const Recta
 // job cannot begin.
 bool ImprimirGrafico(const TChartFXCS& grafico, const std::string& titulo);
 
-// The device of the printer chosen for a chart print: none, and silent,
-// when the user cancels the choice; none after "No hay impresoras
-// instaladas" when there is no printer.
-std::unique_ptr<DispositivoGrafico> DispositivoElegido();
+// The device of the printer chosen for a chart print named nombre: none,
+// and silent, when the user cancels the choice; none after "No hay
+// impresoras instaladas" when there is no printer.
+std::unique_ptr<DispositivoGrafico> DispositivoElegido(const std::string& nombre);
 
 // The printer choice before a print: a device on the chosen printer, none
 // when there is no printer, or the user's cancel.
@@ -48,7 +48,7 @@ struct ImpresoraElegida {
     bool cancelada = false;
 };
 
-// Installed by the interface: the program's printer choice and the printer's
-// name (empty when none is installed).
-FuncionInstalada<ImpresoraElegida()>& ImpresoraGraficos();
+// Installed by the interface: the program's printer choice for a print of
+// that name and the printer's name (empty when none is installed).
+FuncionInstalada<ImpresoraElegida(const std::string&)>& ImpresoraGraficos();
 FuncionInstalada<std::string()>& NombreImpresoraGraficos();

@@ -170,10 +170,14 @@ TEST_F(ConfiguracionGraficoTest, PrintingDrawsTheChartAloneInTheOneChartRectangl
     TChartFXCS g;
     Llenar(g);
     PaginaPrueba pagina{LienzoGraficoPrueba({473, 473, 4800 - 473, 6600 - 473}), "", false};
-    ImpresoraGraficos().Instalar(
-        [&] { return ImpresoraElegida{.dispositivo = std::make_unique<DispositivoGraficoPrueba>(4800, 6600, pagina)}; });
+    std::string nombre;
+    ImpresoraGraficos().Instalar([&](const std::string& n) {
+        nombre = n;
+        return ImpresoraElegida{.dispositivo = std::make_unique<DispositivoGraficoPrueba>(4800, 6600, pagina)};
+    });
     EXPECT_TRUE(ImprimirGrafico(g, "Ventas"));
     ImpresoraGraficos().Instalar({});
+    EXPECT_EQ(nombre, "Ventas") << "the printer choice proposes the print's own name";
     EXPECT_EQ(pagina.titulo, "Ventas");
     EXPECT_TRUE(pagina.terminado);
     EXPECT_EQ(pagina.lienzo.fuera, 0);

@@ -34,8 +34,9 @@ const QString kMimeTrama = QStringLiteral("application/x-celvane-trama");
 QColor ColorQt(std::int32_t c) { return QColor::fromRgb(ColorRgb(c)); }
 
 void InstalarImpresoraGraficos() {
-    ImpresoraGraficos().Instalar([]() -> ImpresoraElegida {
-        if (!ElegirImpresora(QApplication::activeWindow())) return {.dispositivo = nullptr, .cancelada = true};
+    ImpresoraGraficos().Instalar([](const std::string& nombre) -> ImpresoraElegida {
+        if (!ElegirImpresora(QApplication::activeWindow(), QString::fromStdString(nombre)))
+            return {.dispositivo = nullptr, .cancelada = true};
         std::unique_ptr<QPrinter> impresora = CrearImpresora();
         if (!impresora) return {};
         return {.dispositivo = std::make_unique<DispositivoQt>(std::move(impresora))};

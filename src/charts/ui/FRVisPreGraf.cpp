@@ -220,7 +220,7 @@ void TformVisPreGraf::btnPropEstClick() {
 void TformVisPreGraf::btnImprimirClick() {
     TformImprimir dialogo(this, pagina_, paginas_, windowTitle());
     if (dialogo.exec() != QDialog::Accepted) return;
-    const std::unique_ptr<DispositivoGrafico> dispositivo = DispositivoElegido();
+    const std::unique_ptr<DispositivoGrafico> dispositivo = DispositivoElegido(windowTitle().toStdString());
     if (!dispositivo) return;
     TformImp aviso(this, windowTitle());
     aviso.show();

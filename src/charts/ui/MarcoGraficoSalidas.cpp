@@ -62,7 +62,7 @@ void MarcoGrafico::ImprimirGraficos() {
     else
         dialogo.btnAceptarClick();
     if (dialogo.result() != QDialog::Accepted) return;
-    const std::unique_ptr<DispositivoGrafico> dispositivo = DispositivoElegido();
+    const std::unique_ptr<DispositivoGrafico> dispositivo = DispositivoElegido(Caption().toStdString());
     if (!dispositivo) return;
     QWidget* ventana = qobject_cast<QMdiSubWindow*>(parentWidget());
     if (ventana) ventana->showMinimized();

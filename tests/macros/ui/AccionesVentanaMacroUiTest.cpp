@@ -279,6 +279,7 @@ TEST_F(AccionesVentanaMacro, EveryPrintOfAMacroGoesToAPdfOfItsOwn) {
     EXPECT_NE(primeros[0], primeros[1]);
     EXPECT_NE(libreoffice_prueba::Texto(primeros[0]).find("Hombre"), std::string::npos) << primeros[0];
     EXPECT_GE(libreoffice_prueba::Paginas(primeros[1]), 1) << primeros[1];
+    EXPECT_FALSE(fs::path(primeros[1]).filename().string().starts_with("Celvane")) << "named after the chart window";
 
     EstudioActual().Opciones.CabTab = "Margenes tras equilibrar";
     RejillaTexto matriz(3, 2, 1, 1);
