@@ -1,5 +1,7 @@
 #include "model/Variable.h"
 
+#include <algorithm>
+
 #include "formula/CompNomVar.h"
 #include "model/CodigoList.h"
 #include "model/MotivoNombre.h"
@@ -132,14 +134,18 @@ std::string MotivoNombreNoValido(const std::string& texto) {
     RecortarBlancos(recortado);
     if (largo < 1 || recortado.empty()) return Traducir(kNombreVacio);
     if (largo > kMaxNombre) return Traducir(kNombreLargo);
-    const std::string bytes = cp1252::Encode(recortado);
+    // An ASCII name is its own Windows-1252 bytes.
+    const bool ascii =
+        std::all_of(recortado.begin(), recortado.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    const std::string bytes = ascii ? std::string() : cp1252::Encode(recortado);
+    const std::string_view leer = ascii ? std::string_view(recortado) : std::string_view(bytes);
     std::uint8_t error = TCompilaNomVar::kErrorPrimerCaracter;
-    const std::size_t leidos = TCompilaNomVar::LongitudNombre(bytes, error);
+    const std::size_t leidos = TCompilaNomVar::LongitudNombre(leer, error);
     if (leidos == 0) {
         if (error == TCompilaNomVar::kErrorNoIdentificador) return Traducir(kNombreReservado) + " " + recortado;
         return Traducir(kNombrePrimerCaracter);
     }
-    if (leidos == bytes.size()) return {};
+    if (leidos == leer.size()) return {};
     // Each byte read is one character of the text: the next one is the first a name cannot hold.
     std::size_t posicion = 0;
     for (std::size_t i = 0; i < leidos; ++i) cp1252::NextCodePoint(recortado, posicion);

@@ -193,8 +193,13 @@ std::string DecodeTextFile(std::string_view bytes) {
     return std::string(bytes);
 }
 
-std::string Upper(std::string_view utf8) { return MapCodePoints(utf8, UpperCodePoint); }
-std::string Lower(std::string_view utf8) { return MapCodePoints(utf8, LowerCodePoint); }
+// Through lambdas, so that the per-character maps are inlined.
+std::string Upper(std::string_view utf8) {
+    return MapCodePoints(utf8, [](char32_t c) { return UpperCodePoint(c); });
+}
+std::string Lower(std::string_view utf8) {
+    return MapCodePoints(utf8, [](char32_t c) { return LowerCodePoint(c); });
+}
 
 bool EqualNoCase(std::string_view a, std::string_view b) {
     std::size_t i = 0, j = 0;
