@@ -550,13 +550,17 @@ bool TEstudi::ResolverNombre(const std::string& nombre, int& indice, int& clase)
         clase = 3;
         return true;
     }
-    for (int i = 0; i < NumVariables(); ++i) {
-        if (NombreVariable(i) != n) continue;
-        indice = i;
-        clase = Variable(i)->ClaseCodigos();
-        return true;
+    // The first variable of the name's key, from the index, is most often the
+    // first of the name; otherwise the list is walked.
+    int i = IndiceVariable(n);
+    if (i < 0 || NombreVariable(i) != n) {
+        i = 0;
+        while (i < NumVariables() && NombreVariable(i) != n) ++i;
+        if (i == NumVariables()) return false;
     }
-    return false;
+    indice = i;
+    clase = Variable(i)->ClaseCodigos();
+    return true;
 }
 
 TVariableFisica* TEstudi::Fisica(int indice) const {

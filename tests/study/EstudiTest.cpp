@@ -327,7 +327,24 @@ INSTANTIATE_TEST_SUITE_P(Casos, ResolverNombreTest,
                                            CasoResolver{"Result", true, -2, 3},
                                            CasoResolver{"sexo", true, 1, 1},
                                            CasoResolver{"ACTIVO", true, 2, 14},
-                                           CasoResolver{"PESO", false, 99, 99}));
+                                           CasoResolver{"PESO", false, 99, 99},
+                                           CasoResolver{" SEXO", false, 99, 99}));
+
+TEST_F(EstudiTest, TheCompilerFindsNamesAfterRenamesAndDeletions) {
+    E().CrearVariable("EDAD", 3);
+    E().CrearVariable("SEXO", 1);
+    E().CrearVariable("ZONA", 1);
+    E().FijarNombreVariable(1, "GENERO");
+    E().EliminarVariable(0);
+    int indice = 99;
+    int clase = 99;
+    EXPECT_FALSE(E().ResolverNombre("SEXO", indice, clase));
+    EXPECT_FALSE(E().ResolverNombre("EDAD", indice, clase));
+    EXPECT_TRUE(E().ResolverNombre("genero", indice, clase));
+    EXPECT_EQ(indice, 0);
+    EXPECT_TRUE(E().ResolverNombre("ZONA", indice, clase));
+    EXPECT_EQ(indice, 1);
+}
 
 TEST_F(EstudiTest, FreeNamesCountFromTheLastInListOrder) {
     EXPECT_EQ(E().NombreVariableLibre("TOTAL"), "$TOTAL_1");
