@@ -24,13 +24,7 @@ std::unique_ptr<TTabulacion> TTabulacionGrp::TablaGrupo(bool tipoForzado) const 
     return t;
 }
 
-void TTabulacionGrp::SeleccionarGrupo(int g) {
-    grupo_ = g;
-    NumRegistrosGrupo = grupos_.NumRegistrosGrupo(g);
-    PesoGrupo = ponderada_ ? ::PesoGrupo(EstudioActual(), grupos_, g) : 1.0;
-}
-
-bool TTabulacionGrp::GrupoCumpleSeleccion() const { return condicion_.Cumple(grupos_.Registros(grupo_)); }
+double TTabulacionGrp::PesoDeGrupo(int g) const { return ::PesoGrupo(EstudioActual(), grupos_, g); }
 
 void TTabulacionGrp::FijarTiposIntra(const TListaTabula& columnas, const TListaTabula& filas) {
     const auto conIntra = [](const TListaTabula& l) {

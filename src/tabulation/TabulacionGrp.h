@@ -62,9 +62,13 @@ public:
 
     // ---- the steps, on a group's table T, the result R and the template P
     // Group g's count and weight (a pass copies its records).
-    void SeleccionarGrupo(int g);
+    void SeleccionarGrupo(int g) {
+        grupo_ = g;
+        NumRegistrosGrupo = grupos_.NumRegistrosGrupo(g);
+        PesoGrupo = ponderada_ ? PesoDeGrupo(g) : 1.0;
+    }
     // The group condition holds on some record of the group.
-    bool GrupoCumpleSeleccion() const;
+    bool GrupoCumpleSeleccion() const { return condicion_.Cumple(grupos_.Registros(grupo_)); }
     void TransformarGrupo(TTabulacion& t, TMetodosGrupo metodos) const;
     void AcumularGrupo(TTabulacion& r, const TTabulacion& t, const TTabulacion& p) const;
     // The transform and the merge in one step over the elements of T that
@@ -102,6 +106,7 @@ public:
     double PesoGrupo = 1.0;
 
 private:
+    double PesoDeGrupo(int g) const;
     // A new table of the result's kind for one group.
     std::unique_ptr<TTabulacion> TablaGrupo(bool tipoForzado) const;
     void UnirIguales(std::size_t n, std::vector<std::uint32_t>& inicio);

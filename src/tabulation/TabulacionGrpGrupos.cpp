@@ -31,6 +31,45 @@ bool EnterosEnDigitos(const std::string& formato) {
                               formato.find_first_not_of('#', 2) == std::string::npos);
 }
 
+// The groups' stretches of the records by group, built from the slots taken
+// in the groups' order: Inicio as the slots come, each slot's first place in
+// Lugar (-1 for a slot of no group), and the groups of several slots, whose
+// records are put back in record order once placed.
+class TramosGrupos {
+public:
+    TramosGrupos(const std::vector<int>& cuentas, std::vector<int>& inicio)
+        : cuentas_(cuentas), inicio_(inicio), lugar_(cuentas.size(), -1) {
+        inicio_.reserve(cuentas.size() + 1);
+        inicio_.assign(1, 0);
+    }
+    // Slot n opens the next group, or joins the last one.
+    void Abrir(int n) {
+        inicio_.push_back(inicio_.back());
+        Juntar(n, false);
+    }
+    void Juntar(int n) { Juntar(n, true); }
+    int* Lugar() { return lugar_.data(); }
+    // Each group of several slots back in record order.
+    void Ordenar(int* orden) const {
+        for (std::size_t g : varias_)
+            std::sort(orden + inicio_[g], orden + inicio_[g + 1]);
+    }
+
+private:
+    void Juntar(int n, bool otra) {
+        const auto k = static_cast<std::size_t>(n);
+        const std::size_t g = inicio_.size() - 2;
+        if (otra && (varias_.empty() || varias_.back() != g)) varias_.push_back(g);
+        lugar_[k] = inicio_.back();
+        inicio_.back() += cuentas_[k];
+    }
+
+    const std::vector<int>& cuentas_;
+    std::vector<int>& inicio_;
+    std::vector<int> lugar_;
+    std::vector<std::size_t> varias_;
+};
+
 // The text of each selected record's group, numbered: a slot per distinct
 // stored value of a stored integer or real variable (its text is a function
 // of that value alone, made once), a slot per distinct text otherwise. Two
@@ -44,7 +83,9 @@ public:
             reales_ = dynamic_cast<const TVariableValores<double>*>(v);
         else
             enteros_ = dynamic_cast<const TVariableValores<std::int32_t>*>(v);
-        textos_.reserve(static_cast<std::size_t>(std::min(estudio.NumRegistrosSeleccionados(), 1 << 20)));
+        const auto esperadas = static_cast<std::size_t>(std::min(estudio.NumRegistrosSeleccionados(), 1 << 20));
+        textos_.reserve(esperadas);
+        cuentas_.reserve(esperadas);
         if (reales_ && reales_->SinEquivalentes()) {
             if (const auto* r = dynamic_cast<const TVariableReal*>(reales_)) digitos_ = EnterosEnDigitos(r->FormatoVisual());
         }
@@ -55,14 +96,20 @@ public:
     int Anadir(int desde, int cuenta, const std::vector<std::uint8_t>& seleccion, int* ranura) {
         if (reales_) {
             const double* x = Leer(*reales_, desde, cuenta, leidosReales_);
-            return Recorrer(desde, cuenta, seleccion, ranura, [&](int k) { return DeReal(desde + k, x[k]); });
+            const auto conocida = [this, x](int k) {
+                std::int64_t e = 0;
+                return Entero(x[k], e) ? Conocida(e) : -1;
+            };
+            return Recorrer(desde, cuenta, seleccion, ranura, conocida,
+                            [this, desde, x](int k) { return DeReal(desde + k, x[k]); });
         }
         if (enteros_) {
             const std::int32_t* x = Leer(*enteros_, desde, cuenta, leidosEnteros_);
-            return Recorrer(desde, cuenta, seleccion, ranura, [&](int k) { return DeEnteroLeido(desde + k, x[k]); });
+            return Recorrer(desde, cuenta, seleccion, ranura, [this, x](int k) { return x[k] >= 0 ? Conocida(x[k]) : -1; },
+                            [this, desde, x](int k) { return DeEnteroLeido(desde + k, x[k]); });
         }
-        return Recorrer(desde, cuenta, seleccion, ranura,
-                     [&](int k) { return DeTexto(estudio_.LeerValor(desde + k, variable_)); });
+        return Recorrer(desde, cuenta, seleccion, ranura, [](int) { return -1; },
+                        [&](int k) { return DeTexto(estudio_.LeerValor(desde + k, variable_)); });
     }
     // The selected records of each slot.
     const std::vector<int>& Cuentas() { return cuentas_; }
@@ -87,19 +134,18 @@ public:
     // digits: the texts' order is that of the numbers' digits, walked
     // without sorting (0, 1, 10, 100, ..., 101, ..., 11, ..., 2, ...), the
     // groups' numbers into enteros. False when another slot is there.
-    bool OrdenarEnteros(std::vector<int>& grupo, std::vector<std::int64_t>& enteros) {
+    bool OrdenarEnteros(TramosGrupos& tramos, std::vector<std::int64_t>& enteros) {
         if (!digitos_ || porEntero_.empty() || menor_ < 0 ||
             deTabla_ + sinGrupo_ != static_cast<std::size_t>(ranuras_))
             return false;
         const std::int64_t mayor = mayorTabla_;
-        grupo.assign(static_cast<std::size_t>(ranuras_), -1);
         enteros.clear();
         enteros.reserve(deTabla_);
         const auto visitar = [&](std::int64_t x) {
             if (x < menor_) return;
             const int n = porEntero_[static_cast<std::size_t>(x - menor_)];
             if (n < 0) return;
-            grupo[static_cast<std::size_t>(n)] = static_cast<int>(enteros.size());
+            tramos.Abrir(n);
             enteros.push_back(x);
         };
         visitar(0);
@@ -117,22 +163,32 @@ public:
     }
 
 private:
-    // Anadir with the slot of the block's k-th record from de.
-    template <class De>
-    int Recorrer(int desde, int cuenta, const std::vector<std::uint8_t>& seleccion, int* ranura, De de) {
+    // Anadir with the slot of the block's k-th record: first, in a tight
+    // loop, those the table of whole numbers holds (conocida, -1 for the
+    // others); then the others from de, in record order, so the slots are
+    // numbered as they are met either way.
+    template <class Conocida, class De>
+    int Recorrer(int desde, int cuenta, const std::vector<std::uint8_t>& seleccion, int* ranura, Conocida conocida,
+                 De de) {
         const int marcados = static_cast<int>(
             std::clamp<std::ptrdiff_t>(std::ssize(seleccion) - desde, 0, cuenta));
         const std::uint8_t* seleccionado = seleccion.data() + std::min<std::ptrdiff_t>(desde, std::ssize(seleccion));
         int seleccionados = 0;
+        bool otros = false;
+        int* veces = cuentas_.data();
         for (int k = 0; k < marcados; ++k) {
-            if (seleccionado[k] != TVariableBooleana::kVerdadero) {
-                ranura[k] = -1;
-                continue;
-            }
+            const bool si = seleccionado[k] == TVariableBooleana::kVerdadero;
+            const int n = si ? conocida(k) : -1;
+            ranura[k] = n;
+            if (n >= 0) ++veces[n];
+            otros |= si && n < 0;
+            seleccionados += si ? 1 : 0;
+        }
+        for (int k = 0; otros && k < marcados; ++k) {
+            if (ranura[k] >= 0 || seleccionado[k] != TVariableBooleana::kVerdadero) continue;
             const int n = de(k);
             ranura[k] = n;
             ++cuentas_[static_cast<std::size_t>(n)];
-            ++seleccionados;
         }
         std::fill(ranura + marcados, ranura + cuenta, -1);
         return seleccionados;
@@ -156,6 +212,11 @@ private:
     int DeEnteroLeido(int registro, std::int32_t x) {
         if (x >= 0 && EnTabla(x)) return DeEntero(x);
         return DeValor(static_cast<std::uint32_t>(x), registro, kValorAusente);
+    }
+    // The slot of a whole number the table already numbers, else -1.
+    int Conocida(std::int64_t k) const {
+        const auto i = static_cast<std::uint64_t>(k - menor_);
+        return i < porEntero_.size() ? porEntero_[i] : -1;
     }
     // A valid whole number below 1E15 in magnitude.
     static bool Entero(double x, std::int64_t& k) {
@@ -251,11 +312,11 @@ private:
     std::vector<std::int32_t> leidosEnteros_;
 };
 
-// The group of each slot (-1 for none) and the distinct group texts in
-// Windows-1252 character order, by their bytes in that code page (texts
+// The slots into tramos in their groups' order and the distinct group texts
+// in Windows-1252 character order, by their bytes in that code page (texts
 // alike in it fall back to the full comparison, then to their own bytes).
 // The first 16 bytes of each text, big-endian, decide most comparisons.
-std::vector<int> Agrupar(std::vector<std::string>& textos, std::vector<std::string>& grupos) {
+void Agrupar(std::vector<std::string>& textos, std::vector<std::string>& grupos, TramosGrupos& tramos) {
     struct Clave {
         std::uint64_t alta = 0;
         std::uint64_t baja = 0;
@@ -311,7 +372,6 @@ std::vector<int> Agrupar(std::vector<std::string>& textos, std::vector<std::stri
         if (fin - tramo > 1) std::sort(tramo, fin, menor);
         tramo = fin;
     }
-    std::vector<int> grupo(textos.size(), -1);
     grupos.clear();
     grupos.reserve(claves.size());
     for (std::size_t k = 0; k < claves.size(); ++k) {
@@ -319,10 +379,13 @@ std::vector<int> Agrupar(std::vector<std::string>& textos, std::vector<std::stri
         const auto i = static_cast<std::size_t>(c.ranura);
         const bool otro = k == 0 || c.alta != claves[k - 1].alta || c.baja != claves[k - 1].baja ||
                           textos[i] != grupos.back();
-        if (otro) grupos.push_back(std::move(textos[i]));
-        grupo[i] = static_cast<int>(grupos.size()) - 1;
+        if (otro) {
+            grupos.push_back(std::move(textos[i]));
+            tramos.Abrir(c.ranura);
+        } else {
+            tramos.Juntar(c.ranura);
+        }
     }
-    return grupo;
 }
 
 }  // namespace
@@ -343,25 +406,22 @@ void AgruparRegistros(TEstudi& estudio, int variable, TGruposRegistros& grupos) 
         if (pasos > 0) TformBarPro::Avanzar(pasos);
     }
     grupos.NumSeleccionados = seleccionados;
-    std::vector<int> grupo;
-    if (!ranuras.OrdenarEnteros(grupo, grupos.Enteros)) grupo = Agrupar(ranuras.Textos(ranura.get()), grupos.Textos);
-    // Counting sort by group: Inicio[g + 1] is group g's next place while
-    // its records are placed, then the start of group g + 1.
-    const std::size_t numGrupos = grupos.Enteros.size() + grupos.Textos.size();
-    grupos.Inicio.assign(numGrupos + 2, 0);
-    const std::vector<int>& cuentas = ranuras.Cuentas();
-    for (std::size_t n = 0; n < cuentas.size(); ++n) {
-        const int g = grupo[n];
-        if (g >= 0) grupos.Inicio[static_cast<std::size_t>(g) + 2] += cuentas[n];
-    }
-    for (std::size_t g = 1; g < grupos.Inicio.size(); ++g) grupos.Inicio[g] += grupos.Inicio[g - 1];
+    // Counting sort by slot, each slot's records placed in its group's
+    // stretch after those of the group's earlier slots.
+    TramosGrupos tramos(ranuras.Cuentas(), grupos.Inicio);
+    if (!ranuras.OrdenarEnteros(tramos, grupos.Enteros)) Agrupar(ranuras.Textos(ranura.get()), grupos.Textos, tramos);
     grupos.Orden.resize(static_cast<std::size_t>(grupos.Inicio.back()));
+    int* orden = grupos.Orden.data();
+    int* siguiente = tramos.Lugar();
     for (int r = 0; r < registros; ++r) {
         const int n = ranura[static_cast<std::size_t>(r)];
-        const int g = n < 0 ? -1 : grupo[static_cast<std::size_t>(n)];
-        if (g >= 0) grupos.Orden[static_cast<std::size_t>(grupos.Inicio[static_cast<std::size_t>(g) + 1]++)] = r;
+        if (n < 0) continue;
+        const int l = siguiente[n];
+        if (l < 0) continue;
+        orden[l] = r;
+        siguiente[n] = l + 1;
     }
-    grupos.Inicio.pop_back();
+    tramos.Ordenar(orden);
     TformBarPro::Terminar();
 }
 
@@ -407,8 +467,7 @@ void TCondicionGrupo::Preparar(const std::string& condicion) {
     if (calculadas.Count() > 0) e.CalcularExpresiones(calculadas, false);
 }
 
-bool TCondicionGrupo::Cumple(std::span<const int> registros) const {
-    if (!conCondicion_) return true;
+bool TCondicionGrupo::AlgunoCumple(std::span<const int> registros) const {
     for (int r : registros)
         if (static_cast<std::size_t>(r) < cumple_.size() && cumple_[static_cast<std::size_t>(r)]) return true;
     return false;

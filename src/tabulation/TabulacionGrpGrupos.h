@@ -58,9 +58,11 @@ void RegistrosDeGrupo(const TGruposRegistros& grupos, int g, std::vector<int>& r
 class TCondicionGrupo {
 public:
     void Preparar(const std::string& condicion);
-    bool Cumple(std::span<const int> registros) const;
+    bool Cumple(std::span<const int> registros) const { return !conCondicion_ || AlgunoCumple(registros); }
 
 private:
+    bool AlgunoCumple(std::span<const int> registros) const;
+
     bool conCondicion_ = false;
     std::vector<std::uint8_t> cumple_;
 };

@@ -433,14 +433,16 @@ bool TTabulacionGrp::PrepararCombinaciones(TTabulacion& t, const TTabulacion& p,
     c.desde = grupos_.Inicio[static_cast<std::size_t>(desde)];
     const std::span<const int> registros(grupos_.Orden.data() + c.desde, grupos_.Orden.size() - static_cast<std::size_t>(c.desde));
     if (!t.CombinacionesDeValores(registros, c.deRegistro)) return false;
-    const int cuantas = c.deRegistro.empty() ? 0 : *std::max_element(c.deRegistro.begin(), c.deRegistro.end()) + 1;
+    // Each combination's first record.
+    std::vector<int> representante;
+    for (std::size_t k = 0; k < registros.size(); ++k) {
+        const auto u = static_cast<std::size_t>(c.deRegistro[k]);
+        if (u >= representante.size()) representante.resize(u + 1, -1);
+        if (representante[u] < 0) representante[u] = registros[k];
+    }
+    const int cuantas = static_cast<int>(representante.size());
     // A combination costs a pass over one record, as a group does over its own.
     if (cuantas > 2 * (grupos_.NumGrupos() - desde)) return false;
-    std::vector<int> representante(static_cast<std::size_t>(cuantas), -1);
-    for (std::size_t k = 0; k < registros.size(); ++k) {
-        int& r = representante[static_cast<std::size_t>(c.deRegistro[k])];
-        if (r < 0) r = registros[k];
-    }
     std::vector<std::uint8_t> previas;
     LeerMarcas(t, previas);
     const std::vector<std::uint8_t> sinMarcas(previas.size(), 0);
