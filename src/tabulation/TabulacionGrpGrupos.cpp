@@ -148,11 +148,12 @@ public:
             tramos.Abrir(n);
             enteros.push_back(x);
         };
-        visitar(0);
-        std::int64_t x = 1;
-        for (std::int64_t i = 0; i < mayor; ++i) {
+        // 0, 1, then each number's successor in that order.
+        for (std::int64_t i = 0, x = 0; i <= mayor; ++i) {
             visitar(x);
-            if (x * 10 <= mayor) {
+            if (x == 0) {
+                x = 1;
+            } else if (x * 10 <= mayor) {
                 x *= 10;
             } else {
                 while (x % 10 == 9 || x + 1 > mayor) x /= 10;

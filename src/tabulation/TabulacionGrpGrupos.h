@@ -59,6 +59,8 @@ class TCondicionGrupo {
 public:
     void Preparar(const std::string& condicion);
     bool Cumple(std::span<const int> registros) const { return !conCondicion_ || AlgunoCumple(registros); }
+    // A condition was given.
+    bool Activa() const { return conCondicion_; }
 
 private:
     bool AlgunoCumple(std::span<const int> registros) const;

@@ -602,11 +602,17 @@ void TTabulacionGrp::AcumularCombinaciones(int desde) {
     std::uint32_t sello = 0;
     std::uint32_t grupos = 0;
     const int g = grupos_.NumGrupos();
+    // Without weights or a group condition every group of records is merged.
+    const bool filtrar = ponderada_ || condicion_.Activa();
+    PesoGrupo = 1.0;
     for (int paso = desde; paso < g; paso += kGruposPorPaso) {
         const int hastaPaso = std::min(g, paso + kGruposPorPaso);
         for (int k = paso; k < hastaPaso; ++k) {
-            SeleccionarGrupo(k);
-            if (NumRegistrosGrupo == 0 || PesoGrupo == 0.0 || !GrupoCumpleSeleccion()) continue;
+            if (inicio[k] == inicio[k + 1]) continue;
+            if (filtrar) {
+                SeleccionarGrupo(k);
+                if (PesoGrupo == 0.0 || !GrupoCumpleSeleccion()) continue;
+            }
             ++sello;
             ++grupos;
             // The weight (valid, not 0) or 1 merged once into each element
@@ -644,6 +650,7 @@ void TTabulacionGrp::AcumularCombinaciones(int desde) {
         }
         TformBarPro::Avanzar(hastaPaso - paso);
     }
+    if (desde < g) SeleccionarGrupo(g - 1);
     // The counted elements only one combination adds to count its groups.
     for (std::size_t u = 0; u < c.veces.size(); ++u)
         for (std::uint32_t j = tramos[3 * u + 1]; j < tramos[3 * u + 2]; ++j) cuenta[elementos[j]] += veces[u];
