@@ -109,17 +109,6 @@ std::string_view DesdeColumna(std::string_view texto, int desde) {
     return texto.substr(static_cast<std::size_t>(desde - 1));
 }
 
-std::string_view SinBlancosFinales(std::string_view texto) {
-    while (!texto.empty() && static_cast<unsigned char>(texto.back()) < 33) texto.remove_suffix(1);
-    return texto;
-}
-
-std::string_view SinBlancos(std::string_view texto) {
-    texto = SinBlancosFinales(texto);
-    while (!texto.empty() && static_cast<unsigned char>(texto.front()) < 33) texto.remove_prefix(1);
-    return texto;
-}
-
 void TodoMarcaPelmar(std::string& v) {
     if (v.size() > 1 && (v.front() == '&' || v.front() == '-') &&
         std::all_of(v.begin(), v.end(), [&v](char c) { return c == v.front(); }))

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/Recortes.h"
+
 class TTextosPelmar {
 public:
     // The settings as they are now; an unknown code page or a pivot outside
@@ -40,9 +42,6 @@ private:
 std::string_view Columnas(std::string_view texto, int desde, int hasta);
 // From column desde to the end.
 std::string_view DesdeColumna(std::string_view texto, int desde);
-// Without the characters below 33 at the end / at both ends.
-std::string_view SinBlancosFinales(std::string_view texto);
-std::string_view SinBlancos(std::string_view texto);
 // A value made up only of "&" is "&", only of "-" is "-".
 void TodoMarcaPelmar(std::string& valor);
 

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "model/Recortes.h"
 #include "model/StringUtils.h"
 #include "platform/Cp1252.h"
 #include "platform/Files.h"
@@ -10,12 +11,6 @@
 #include "study/EstudioActual.h"
 
 namespace {
-
-std::string_view SinBlancos(std::string_view s) {
-    while (!s.empty() && static_cast<unsigned char>(s.front()) < 33) s.remove_prefix(1);
-    while (!s.empty() && static_cast<unsigned char>(s.back()) < 33) s.remove_suffix(1);
-    return s;
-}
 
 std::size_t InicioNombre(const std::string& ruta) {
     const std::size_t barra = ruta.find_last_of('/');

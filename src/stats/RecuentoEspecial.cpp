@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/Misc.h"
+#include "model/Recortes.h"
 #include "model/StringUtils.h"
 #include "model/Variable.h"
 #include "model/VariableAlfanumerica.h"
@@ -19,14 +20,6 @@ namespace {
 constexpr const char* kTextoCalculando = "Calculando análisis";
 constexpr const char* kCabeceras[kColumnasRecuentoEspecial] = {"Valor", "Frecuencia", "Porcentaje", "Porc. acum."};
 constexpr int kPasoProgreso = 4096;
-
-bool EsBlanco(char c) { return static_cast<unsigned char>(c) <= ' '; }
-
-std::string_view SinBlancos(std::string_view t) {
-    while (!t.empty() && EsBlanco(t.front())) t.remove_prefix(1);
-    while (!t.empty() && EsBlanco(t.back())) t.remove_suffix(1);
-    return t;
-}
 
 bool EsAscii(std::string_view t) {
     return std::all_of(t.begin(), t.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
