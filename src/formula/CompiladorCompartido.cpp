@@ -144,6 +144,16 @@ public:
         return columna.Entradas();
     }
 
+    // Without equivalents a number above the marks is itself and a mark maps to a mark.
+    const double* NumerosGuardados([[maybe_unused]] int registros) const override {
+        if constexpr (std::is_same_v<T, double>) {
+            const TColumnaDatos<T>& columna = variable_.Columna();
+            if (variable_.SinEquivalentes() && !columna.Compacta() && columna.Num() >= registros)
+                return columna.Valores();
+        }
+        return nullptr;
+    }
+
 private:
     // A block of at least this many records per entry of a compact column
     // takes its numbers from a table of the entries' numbers.

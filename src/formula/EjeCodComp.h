@@ -72,6 +72,11 @@ public:
     // With blocks off every program runs record by record; the results are the
     // same either way, so this only lets the two ways be compared.
     void UsarBloques(bool usar) { usarBloques_ = usar; }
+    // With plans off no condition runs as a plan over the columns; the results
+    // are the same either way, so this only lets the two ways be compared.
+    static void UsarPlanes(bool usar) { usarPlanes_ = usar; }
+    // True when the decoded program is a condition that runs as a plan.
+    bool PorPlan() const { return !plan_.empty() && PorBloques() && usarPlanes_; }
     // True when the decoded program runs over blocks of records.
     bool PorBloques() const { return porBloques_ && usarBloques_; }
 
@@ -174,6 +179,20 @@ private:
                        double si, double no, double* r);
     void EleccionEnColumna(int cuenta);
     void DecodificarEleccion();
+    // ---- conditions run as a plan over the columns (EjeCodCompPlan.cpp)
+    // Steps that only compare a loaded variable with a constant and ends that
+    // set the first entry to a constant: each step's records of a stretch are
+    // a mask, split by plain loops over the column's numbers or its entries.
+    struct PasoPlan {
+        int carga = -1;  // the compared variable in numeros_; -1 for an end
+        std::uint8_t opcode = codop::NADA;
+        double constante = 0.0;
+        int si = 0, no = 0;   // the plan steps taken when it holds and when not
+        bool cierto = false;  // an end that leaves the first entry exactly 1
+    };
+    void DecodificarPlan();
+    int CargaDe(const EntradaSimbolo* e) const;
+    void EvaluarPorPlan(int primero, int fin, int desde, std::uint8_t* destino);
     // The records reaching a step; the slot after the last step takes those that end.
     std::uint16_t* Activos(int paso);
     struct Reparto {
@@ -296,6 +315,8 @@ private:
     // Every path sets every entry that is not loaded: what the entries hold
     // after a run is what its last record leaves.
     bool entradasCompletas_ = false;
+    std::vector<PasoPlan> plan_;  // empty when the program is no such condition
+    static inline bool usarPlanes_ = true;
     bool condicionFija_ = false;
     double valorSi_ = 0.0, valorNo_ = 0.0;  // what it sets when the comparison holds and when not
     std::vector<double> propias_;  // the columns of the entries that are not loaded

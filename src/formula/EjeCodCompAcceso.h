@@ -38,6 +38,11 @@ public:
     virtual const std::uint8_t* Entradas(int /*registros*/, std::vector<double>& /*numeros*/) const {
         return nullptr;
     }
+    // The stored numbers of records 0 .. registros - 1 when each is the
+    // record's number or, as that number is, a mark at or below -1.65E308;
+    // null otherwise (or when fewer records are stored). Valid until the
+    // variable changes.
+    virtual const double* NumerosGuardados(int /*registros*/) const { return nullptr; }
     // The record's answers of a multiple variable (its numbers) or a virtual
     // one (its code numbers), the marks as kEnteroNS, kEnteroNC, kEnteroGuion
     // and kEnteroVacio; empty for other types. destino is replaced.

@@ -90,6 +90,7 @@ int TEjeCodComp::ColumnaDe(EntradaSimbolo* e, bool leida) {
 
 void TEjeCodComp::DecodificarBloques() {
     porBloques_ = false;
+    plan_.clear();
     entradasCompletas_ = false;
     pasosBloque_.assign(pasos_.size(), PasoBloque{});
     columnasBloque_.clear();
@@ -123,6 +124,7 @@ void TEjeCodComp::DecodificarBloques() {
         return c.esCargada || AsignadaAntesDeLeer(c.entrada);
     });
     DecodificarEleccion();
+    DecodificarPlan();
 }
 
 // Each way of the comparison assigns a constant to the first entry, and a
@@ -209,16 +211,7 @@ void TEjeCodComp::ComparacionBloque(const Paso& p, const PasoBloque& b, std::spa
     Reparto si{Activos(std::min(salto, n)), salto < n ? &numActivos_[static_cast<std::size_t>(salto)] : nullptr};
     Reparto no{Activos(std::min(p.sigue, n)), p.sigue < n ? &numActivos_[static_cast<std::size_t>(p.sigue)] : nullptr};
     const bool todos = static_cast<int>(registros.size()) == cuentaBloque_;
-    switch (p.opcode) {
-        case codop::RIGUAL: Repartir<codop::RIGUAL>(a, pasoA, c, pasoB, registros, todos, si, no); return;
-        case codop::RDIST: Repartir<codop::RDIST>(a, pasoA, c, pasoB, registros, todos, si, no); return;
-        case codop::RMEN: Repartir<codop::RMEN>(a, pasoA, c, pasoB, registros, todos, si, no); return;
-        case codop::RMENEQ: Repartir<codop::RMENEQ>(a, pasoA, c, pasoB, registros, todos, si, no); return;
-        case codop::RMAY: Repartir<codop::RMAY>(a, pasoA, c, pasoB, registros, todos, si, no); return;
-        case codop::RMAYEQ: Repartir<codop::RMAYEQ>(a, pasoA, c, pasoB, registros, todos, si, no); return;
-        case codop::RIIGUAL: Repartir<codop::RIIGUAL>(a, pasoA, c, pasoB, registros, todos, si, no); return;
-        default: Repartir<codop::RDDIST>(a, pasoA, c, pasoB, registros, todos, si, no); return;
-    }
+    ejecuta::PorComparacion(p.opcode, [&](auto opcode) { Repartir<decltype(opcode)::value>(a, pasoA, c, pasoB, registros, todos, si, no); });
 }
 
 // Each record goes to both lists and is kept by the one its comparison picks.
@@ -252,29 +245,6 @@ void TEjeCodComp::Pasar(std::span<const std::uint16_t> registros, int paso) {
 
 namespace {
 
-// The comparison of two numbers with no branch, equality read as exact;
-// dudoso, when given, is set where the difference is neither zero nor clearly
-// past the tolerance (a difference of equal infinities too), so the exact test
-// must decide.
-template <std::uint8_t Opcode>
-inline bool CompararSinSalto(double a, double b, int* dudoso) {
-    using namespace codop;
-    const bool ausente = (a <= kValorAusente) | (b <= kValorAusente);
-    const bool iguales = a == b;
-    if constexpr (Opcode == RIGUAL || Opcode == RDIST || Opcode == RIIGUAL || Opcode == RDDIST) {
-        const double d = std::fabs(a - b);
-        if (dudoso) *dudoso |= static_cast<int>(!(d == 0.0)) & static_cast<int>(!(d >= 2.0E-6));
-    }
-    if constexpr (Opcode == RIGUAL) return iguales;
-    if constexpr (Opcode == RDIST) return !iguales;
-    if constexpr (Opcode == RMEN) return (a < b) & !(a <= kValorAusente);
-    if constexpr (Opcode == RMENEQ) return (a <= b) & !(a <= kValorAusente);
-    if constexpr (Opcode == RMAY) return a > b;
-    if constexpr (Opcode == RMAYEQ) return a >= b;
-    if constexpr (Opcode == RIIGUAL) return !ausente & iguales;
-    return !ausente & !iguales;
-}
-
 // One of two numbers by a flag, bit for bit, with no branch.
 inline double Escoger(bool cierto, std::uint64_t si, std::uint64_t no) {
     const std::uint64_t mascara = std::uint64_t{0} - static_cast<std::uint64_t>(cierto);
@@ -288,23 +258,14 @@ void TEjeCodComp::Elegir(const double* a, std::size_t pasoA, const double* b, st
                          double si, double no, double* r) {
     const auto bitsSi = std::bit_cast<std::uint64_t>(si);
     const auto bitsNo = std::bit_cast<std::uint64_t>(no);
-    int dudoso = 0;
     if (pasoA == 1 && pasoB == 0) {  // a column against a constant, the common case
-        const double y = *b;
-        // Plain loops the compiler can run several numbers at a time.
-        for (int k = 0; k < cuenta; ++k) r[k] = CompararSinSalto<Opcode>(a[k], y, nullptr) ? si : no;
-        if constexpr (Opcode == codop::RIGUAL || Opcode == codop::RDIST || Opcode == codop::RIIGUAL ||
-                      Opcode == codop::RDDIST) {
-            for (int k = 0; k < cuenta; ++k) {
-                const double d = std::fabs(a[k] - y);
-                dudoso |= static_cast<int>(!(d == 0.0)) & static_cast<int>(!(d >= 2.0E-6));
-            }
-        }
-    } else {
-        for (int k = 0; k < cuenta; ++k) {
-            const auto i = static_cast<std::size_t>(k);
-            r[i] = Escoger(CompararSinSalto<Opcode>(a[i * pasoA], b[i * pasoB], &dudoso), bitsSi, bitsNo);
-        }
+        ejecuta::CompararConConstante<Opcode>(a, *b, cuenta, r, si, no);
+        return;
+    }
+    int dudoso = 0;
+    for (int k = 0; k < cuenta; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        r[i] = Escoger(ejecuta::CompararSinSalto<Opcode>(a[i * pasoA], b[i * pasoB], &dudoso), bitsSi, bitsNo);
     }
     if (dudoso == 0) return;
     for (int k = 0; k < cuenta; ++k) {
@@ -320,16 +281,7 @@ void TEjeCodComp::EleccionBloque(int cuenta, double si, double no, double* r) {
     const double* c = Lectura(b.op2, p.op2);
     const std::size_t pasoA = b.op1 >= 0 ? 1 : 0;
     const std::size_t pasoB = b.op2 >= 0 ? 1 : 0;
-    switch (p.opcode) {
-        case codop::RIGUAL: Elegir<codop::RIGUAL>(a, pasoA, c, pasoB, cuenta, si, no, r); return;
-        case codop::RDIST: Elegir<codop::RDIST>(a, pasoA, c, pasoB, cuenta, si, no, r); return;
-        case codop::RMEN: Elegir<codop::RMEN>(a, pasoA, c, pasoB, cuenta, si, no, r); return;
-        case codop::RMENEQ: Elegir<codop::RMENEQ>(a, pasoA, c, pasoB, cuenta, si, no, r); return;
-        case codop::RMAY: Elegir<codop::RMAY>(a, pasoA, c, pasoB, cuenta, si, no, r); return;
-        case codop::RMAYEQ: Elegir<codop::RMAYEQ>(a, pasoA, c, pasoB, cuenta, si, no, r); return;
-        case codop::RIIGUAL: Elegir<codop::RIIGUAL>(a, pasoA, c, pasoB, cuenta, si, no, r); return;
-        default: Elegir<codop::RDDIST>(a, pasoA, c, pasoB, cuenta, si, no, r); return;
-    }
+    ejecuta::PorComparacion(p.opcode, [&](auto opcode) { Elegir<decltype(opcode)::value>(a, pasoA, c, pasoB, cuenta, si, no, r); });
 }
 
 // The choice as the first entry's numbers, the last record's left for the entries.
@@ -601,6 +553,11 @@ void TEjeCodComp::EvaluarPorBloques(int primero, int fin, int desde, std::uint8_
     EntradasCargadas entradas;
     if (fin > primero && EntradasDeCargas(fin, entradas)) {
         EvaluarPorClaves(entradas, primero, fin, desde, destino);
+        pasadas += fin - primero;
+        return;
+    }
+    if (fin > primero && PorPlan()) {
+        EvaluarPorPlan(primero, fin, desde, destino);
         pasadas += fin - primero;
         return;
     }

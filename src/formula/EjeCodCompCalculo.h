@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <span>
+#include <type_traits>
 
 #include "formula/CodComp.h"
 #include "model/TypeCodes.h"
@@ -59,6 +60,63 @@ inline bool Comparar(std::uint8_t opcode, double a, double b) {
         case RMAYEQ: return a >= b;
         case RIIGUAL: return !ausente && Iguales(a, b);
         default: return !ausente && !Iguales(a, b);  // RDDIST
+    }
+}
+
+// The comparison of two numbers with no branch, equality read as exact;
+// dudoso, when given, is set where the difference is neither zero nor clearly
+// past the tolerance (a difference of equal infinities too), so the exact test
+// must decide.
+template <std::uint8_t Opcode>
+inline bool CompararSinSalto(double a, double b, int* dudoso) {
+    using namespace codop;
+    const bool ausente = (a <= kValorAusente) | (b <= kValorAusente);
+    const bool iguales = a == b;
+    if constexpr (Opcode == RIGUAL || Opcode == RDIST || Opcode == RIIGUAL || Opcode == RDDIST) {
+        const double d = std::fabs(a - b);
+        if (dudoso) *dudoso |= static_cast<int>(!(d == 0.0)) & static_cast<int>(!(d >= 2.0E-6));
+    }
+    if constexpr (Opcode == RIGUAL) return iguales;
+    if constexpr (Opcode == RDIST) return !iguales;
+    if constexpr (Opcode == RMEN) return (a < b) & !(a <= kValorAusente);
+    if constexpr (Opcode == RMENEQ) return (a <= b) & !(a <= kValorAusente);
+    if constexpr (Opcode == RMAY) return a > b;
+    if constexpr (Opcode == RMAYEQ) return a >= b;
+    if constexpr (Opcode == RIIGUAL) return !ausente & iguales;
+    return !ausente & !iguales;
+}
+
+// Each of cuenta numbers compared with a constant, r[k] = si where it holds
+// and no where not: plain loops the compiler runs several numbers at a time,
+// the exact test again for all when a difference falls within the tolerance.
+template <std::uint8_t Opcode, class T>
+inline void CompararConConstante(const double* a, double y, int cuenta, T* r, T si, T no) {
+    using namespace codop;
+    for (int k = 0; k < cuenta; ++k) r[k] = CompararSinSalto<Opcode>(a[k], y, nullptr) ? si : no;
+    if constexpr (Opcode == RIGUAL || Opcode == RDIST || Opcode == RIIGUAL || Opcode == RDDIST) {
+        int dudoso = 0;
+        for (int k = 0; k < cuenta; ++k) {
+            const double d = std::fabs(a[k] - y);
+            dudoso |= static_cast<int>(!(d == 0.0)) & static_cast<int>(!(d >= 2.0E-6));
+        }
+        if (dudoso == 0) return;
+        for (int k = 0; k < cuenta; ++k) r[k] = Comparar(Opcode, a[k], y) ? si : no;
+    }
+}
+
+// f called with the comparison opcode as a constant of its type.
+template <class F>
+inline void PorComparacion(std::uint8_t opcode, F f) {
+    using namespace codop;
+    switch (opcode) {
+        case RIGUAL: return f(std::integral_constant<std::uint8_t, RIGUAL>());
+        case RDIST: return f(std::integral_constant<std::uint8_t, RDIST>());
+        case RMEN: return f(std::integral_constant<std::uint8_t, RMEN>());
+        case RMENEQ: return f(std::integral_constant<std::uint8_t, RMENEQ>());
+        case RMAY: return f(std::integral_constant<std::uint8_t, RMAY>());
+        case RMAYEQ: return f(std::integral_constant<std::uint8_t, RMAYEQ>());
+        case RIIGUAL: return f(std::integral_constant<std::uint8_t, RIIGUAL>());
+        default: return f(std::integral_constant<std::uint8_t, RDDIST>());
     }
 }
 

@@ -154,6 +154,98 @@ TEST_F(EjecucionPorBloquesTest, EveryProgramGivesWhatItGivesRecordByRecord) {
     }
 }
 
+// A condition over records desde .. desde + cuenta - 1 as the plan over the
+// columns, the block road without it and record by record each give it: the
+// flags, the run result and the record the run ends on.
+struct Evaluacion {
+    std::vector<std::uint8_t> cumple;
+    std::uint64_t resultado = 0;
+    int registro = 0;
+    bool porPlan = false;
+    bool operator==(const Evaluacion& o) const {
+        return cumple == o.cumple && resultado == o.resultado && registro == o.registro;
+    }
+};
+
+Evaluacion Evaluar(const std::string& condicion, int desde, int cuenta, bool planes, bool bloques) {
+    TEstudi* e = Estudio();
+    TCompiladorEstudio compilador(e);
+    compilador.Compilador().AsignarProgreso(false);
+    compilador.Compilador().AsignarTexto("RESULT:=" + condicion + ";");
+    compilador.Compilador().Compilar();
+    EXPECT_FALSE(compilador.Compilador().TieneErrores()) << condicion;
+    TEjeCodComp& ejecutor = compilador.Ejecutor();
+    TEjeCodComp::UsarPlanes(planes);
+    ejecutor.UsarBloques(bloques);
+    Evaluacion r;
+    r.cumple.assign(static_cast<std::size_t>(cuenta), 7);
+    ejecutor.EvaluarRegistros(desde, cuenta, r.cumple.data());
+    TEjeCodComp::UsarPlanes(true);
+    r.resultado = std::bit_cast<std::uint64_t>(ejecutor.ResultadoEjecucion());
+    r.registro = ejecutor.Registro();
+    r.porPlan = ejecutor.PorPlan();
+    return r;
+}
+
+TEST_F(EjecucionPorBloquesTest, ConditionsRunAsAPlanFlagWhatTheOtherRoadsFlag) {
+    struct Caso {
+        std::string condicion;
+        bool porPlan;
+    };
+    const Caso casos[] = {
+        // Each operator on a compact column with marks and blanks (A), the
+        // marks as constants too; D>1000 never holds, and a full column
+        // beside compact ones keeps them off the road by entries.
+        {"A=3 O D>1000", true},
+        {"A<>3 O D>1000", true},
+        {"A<3 O D>1000", true},
+        {"A<=3 O D>1000", true},
+        {"A>3 O D>1000", true},
+        {"A>=3 O D>1000", true},
+        {"A==3 O D>1000", true},
+        {"A!=3 O D>1000", true},
+        {"A=+ O D>1000", true},
+        {"A<>- O D>1000", true},
+        {"A!=& O D>1000", true},
+        {"A=3", true},         // compact alone: by its entries
+        {"B<2 O B=4 O D>1000", true},  // codes and marks of a categorical column
+        {"A=1;3 O D>1000", true},      // a list of codes
+        // Full columns: with marks (F), with fractions near the tolerance (D).
+        {"F>100 Y F<=200", true},
+        {"F=-", true},
+        {"F<>&", true},
+        {"F==50.5 O F!=100", true},
+        {"D=-2.9999999", true},
+        {"D<>-2.9999999", true},
+        {"D<=-3 O D>=200", true},
+        {"H>5", true},         // an equivalent of a mark: read through its numbers
+        // AND, OR and NOT mixing compact and full columns.
+        {"F>100 Y B<3", true},
+        {"A=1 O (B=4 Y NO (D>10))", true},
+        {"NO (A=2 O F<50)", true},
+        {"NO (NO (E=1))", true},
+        {"(A=1 O A=2) Y (F<100 O D>50) Y NO B=3", true},
+        // Not comparisons of a variable with a constant.
+        {"A>E", false},
+        {"A+1>3", false},
+        {"ABS(D)>3", false},
+        {"3<A", false},
+        {"RESULT=1", false},
+        {"A=2_4;6 O D>1000", false},  // ranges
+        {"F=10_100;300", false},
+    };
+    const std::pair<int, int> tramos[] = {{0, kRegistros}, {250, 300}, {650, 100}};
+    for (const Caso& c : casos) {
+        for (const auto& [desde, cuenta] : tramos) {
+            const std::string nombre = c.condicion + " from " + std::to_string(desde);
+            const Evaluacion plan = Evaluar(c.condicion, desde, cuenta, true, true);
+            EXPECT_EQ(plan.porPlan, c.porPlan) << nombre;
+            EXPECT_EQ(plan, Evaluar(c.condicion, desde, cuenta, false, true)) << nombre;
+            EXPECT_EQ(plan, Evaluar(c.condicion, desde, cuenta, true, false)) << nombre;
+        }
+    }
+}
+
 // A loader that fails once the run reaches a record.
 class CargadorQueFalla : public CargadorVariable {
 public:
