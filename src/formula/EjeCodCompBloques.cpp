@@ -263,11 +263,13 @@ void TEjeCodComp::Elegir(const double* a, std::size_t pasoA, const double* b, st
         return;
     }
     int dudoso = 0;
-    for (int k = 0; k < cuenta; ++k) {
-        const auto i = static_cast<std::size_t>(k);
-        r[i] = Escoger(ejecuta::CompararSinSalto<Opcode>(a[i * pasoA], b[i * pasoB], &dudoso), bitsSi, bitsNo);
+    if (r != a && r != b) {  // else the exact test, since the result overwrites an operand
+        for (int k = 0; k < cuenta; ++k) {
+            const auto i = static_cast<std::size_t>(k);
+            r[i] = Escoger(ejecuta::CompararSinSalto<Opcode>(a[i * pasoA], b[i * pasoB], &dudoso), bitsSi, bitsNo);
+        }
+        if (dudoso == 0) return;
     }
-    if (dudoso == 0) return;
     for (int k = 0; k < cuenta; ++k) {
         const auto i = static_cast<std::size_t>(k);
         r[i] = ejecuta::Comparar(Opcode, a[i * pasoA], b[i * pasoB]) ? si : no;

@@ -92,6 +92,10 @@ inline bool CompararSinSalto(double a, double b, int* dudoso) {
 template <std::uint8_t Opcode, class T>
 inline void CompararConConstante(const double* a, double y, int cuenta, T* r, T si, T no) {
     using namespace codop;
+    if (static_cast<const void*>(r) == static_cast<const void*>(a)) {  // written over what it reads
+        for (int k = 0; k < cuenta; ++k) r[k] = Comparar(Opcode, a[k], y) ? si : no;
+        return;
+    }
     for (int k = 0; k < cuenta; ++k) r[k] = CompararSinSalto<Opcode>(a[k], y, nullptr) ? si : no;
     if constexpr (Opcode == RIGUAL || Opcode == RDIST || Opcode == RIIGUAL || Opcode == RDDIST) {
         int dudoso = 0;

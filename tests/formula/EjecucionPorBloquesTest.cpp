@@ -127,6 +127,9 @@ TEST_F(EjecucionPorBloquesTest, EveryProgramGivesWhatItGivesRecordByRecord) {
         {"C:=F+1;", true},                    // marks of a column in full storage
         {"RESULT:=F>100 Y B<3;", true},
         {"A:=A+1;", true},                    // a variable read and then written
+        {"D:=D=-2.9999999;", true},           // a comparison written over the variable it reads
+        {"D:=D>=E;", true},
+        {"D:=D=E;", true},
         // Programs over columns of few values: what each combination gives.
         {"C:=E;", true},
         {"C:=A*1000+G;", true},               // results past 255 values turn C full part-way
