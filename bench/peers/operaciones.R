@@ -49,11 +49,18 @@ informar("association tests of 40 x 5 variables", "bench_pruebas_asociacion BM_R
              }
          }, 3L))
 
-# Mean per household into every record: 250,000 households of 4 records.
-hogar <- rep(seq_len(n / 4L), each = 4L)
-gasto <- runif(n, 0, 1000)
-informar("mean per household into every record", "bench_funciones_grupos BM_FuncionesGrupos",
-         mediana_ms(function() fmean(gasto, hogar, TRA = "replace_fill")))
+# The seven statistics per household into every record: 300,000 households,
+# the first 300,000 records one of each, the others spread at random.
+hogar <- c(seq_len(300000L), sample.int(300000L, n - 300000L, TRUE))
+gasto <- round(runif(n, 0, 1000) * 100) / 100
+informar("statistics per household into every record", "bench_funciones_grupos BM_FuncionesGrupos",
+         mediana_ms(function() {
+             g <- GRP(hogar, sort = FALSE)
+             list(fsum(gasto, g, TRA = "replace_fill"), fmax(gasto, g, TRA = "replace_fill"),
+                  fmin(gasto, g, TRA = "replace_fill"), fmean(gasto, g, TRA = "replace_fill"),
+                  fsd(gasto, g, TRA = "replace_fill"), fvar(gasto, g, TRA = "replace_fill"),
+                  fnobs(gasto, g, TRA = "replace_fill"))
+         }))
 
 # Recode a code of 1 to 10 into 5 groups.
 p <- sample.int(10L, n, TRUE)
