@@ -1,16 +1,19 @@
 #include "stats/Olas.h"
 
 #include <algorithm>
+#include <array>
 
 #include "formula/Evaluador.h"
 #include "model/Variable.h"
 #include "model/VariableFisica.h"
+#include "platform/Cp1252.h"
 #include "shell/Traduccion.h"
 #include "stats/CruceDialogo.h"
 #include "study/Estudi.h"
 #include "study/EstudioActual.h"
 #include "tabulation/DefinicionTabulacion.h"
 #include "tabulation/DialogoTablaBasica.h"
+#include "tabulation/PasadaTabulacion.h"
 
 namespace {
 
@@ -41,30 +44,103 @@ TDescriptorDialogo Descriptor(int codigo, const char* historico) {
 
 bool CondicionValida(const std::string& condicion) { return !condicion.empty() && EsCondicionValida(condicion); }
 
-// The study's selection flags, condition and description, put back at the end.
+bool olasEnUnaPasada = true;
+
+// Records per block over which both conditions are evaluated in turn.
+constexpr int kRegistrosPorBloque = 4096;
+
+// The study's selection condition and description, put back at the end.
+class TextosRecordados {
+public:
+    TextosRecordados() : condicion_(CondicionSeleccion()), descripcion_(DescripcionSeleccion()) {}
+    ~TextosRecordados() {
+        TEstudi& e = EstudioActual();
+        e.CondicionSeleccion = condicion_;
+        e.DescripcionSeleccion = descripcion_;
+    }
+    TextosRecordados(const TextosRecordados&) = delete;
+    TextosRecordados& operator=(const TextosRecordados&) = delete;
+
+private:
+    std::string condicion_;
+    std::string descripcion_;
+};
+
+// The study's selection flags too.
 class SeleccionRecordada {
 public:
-    SeleccionRecordada()
-        : flags_(EstudioActual().Seleccion().Bytes()),
-          condicion_(CondicionSeleccion()),
-          descripcion_(DescripcionSeleccion()) {}
+    SeleccionRecordada() : flags_(EstudioActual().Seleccion().Bytes()) {}
     ~SeleccionRecordada() {
         TEstudi& e = EstudioActual();
         e.Seleccion().IntercambiarBytes(flags_);
         e.RecontarSeleccionados();
-        e.CondicionSeleccion = condicion_;
-        e.DescripcionSeleccion = descripcion_;
     }
     SeleccionRecordada(const SeleccionRecordada&) = delete;
     SeleccionRecordada& operator=(const SeleccionRecordada&) = delete;
 
 private:
+    TextosRecordados textos_;
     std::vector<std::uint8_t> flags_;
-    std::string condicion_;
-    std::string descripcion_;
 };
 
+// A condition reading "REG_ACT" sees the flags that selecting it sets first.
+bool LeeSeleccion(const std::string& condicion) {
+    return cp1252::Upper(condicion).find(kNombreRegAct) != std::string::npos;
+}
+
+// Each record's waves as bits of its byte (1 the first condition, 2 the
+// second), both conditions evaluated block by block in one pass, as
+// selecting by each would: records locked out of selections are in neither.
+// A condition that fails while running marks nothing and sets its bit in fallidas.
+struct MarcasOlas {
+    std::vector<std::uint8_t> bytes;
+    std::array<TTabulacion::TRegistrosMarcados, 2> olas;
+    std::uint8_t fallidas = 0;
+};
+
+void MarcarOlas(TEstudi& e, const std::array<const std::string*, 2>& condiciones, MarcasOlas& m) {
+    const int n = e.NumRegistros();
+    m.bytes.assign(static_cast<std::size_t>(std::max(n, 0)), 0);
+    TIntegerList calculadas;
+    for (const std::string* c : condiciones) CalcularNombradas(e, *c, calculadas);
+    std::array<TEvaluador, 2> evaluadores{TEvaluador(&e), TEvaluador(&e)};
+    std::vector<std::uint8_t> cumple;
+    for (int desde = 0; desde < n; desde += kRegistrosPorBloque) {
+        const int cuenta = std::min(kRegistrosPorBloque, n - desde);
+        std::uint8_t* bytes = m.bytes.data() + desde;
+        for (std::size_t o = 0; o < 2; ++o) {
+            const auto bit = static_cast<std::uint8_t>(1u << o);
+            if ((m.fallidas & bit) != 0) continue;
+            if (!evaluadores[o].EvaluarCondicionRegistros(*condiciones[o], desde, cuenta, cumple)) {
+                m.fallidas |= bit;
+                continue;
+            }
+            const std::uint8_t* cumplen = cumple.data();
+            for (int k = 0; k < cuenta; ++k) bytes[k] |= static_cast<std::uint8_t>(bit * cumplen[k]);
+        }
+    }
+    if (calculadas.Count() > 0) e.CalcularExpresiones(calculadas, false);
+    if (e.Opciones.AplicarBloqueos != 0)
+        for (int r : e.Opciones.BloqRegistros)
+            if (r >= 0 && r < n) m.bytes[static_cast<std::size_t>(r)] = 0;
+    const std::size_t registros = m.bytes.size();
+    std::uint8_t* bytes = m.bytes.data();
+    const auto quedan = static_cast<std::uint8_t>(~m.fallidas);
+    if (m.fallidas != 0)
+        for (std::size_t r = 0; r < registros; ++r) bytes[r] &= quedan;
+    int primera = 0;
+    int segunda = 0;
+    for (std::size_t r = 0; r < registros; ++r) {
+        primera += bytes[r] & 1;
+        segunda += bytes[r] >> 1;
+    }
+    m.olas[0] = {.bytes = &m.bytes, .bit = 1, .cuenta = primera};
+    m.olas[1] = {.bytes = &m.bytes, .bit = 2, .cuenta = segunda};
+}
+
 }  // namespace
+
+void FijarOlasEnUnaPasada(bool unaPasada) { olasEnUnaPasada = unaPasada; }
 
 const TDescriptorDialogo& DescriptorOlas(int tipo) {
     static const TDescriptorDialogo cruzadas = Descriptor(76, "Diferencia de tablas cruzadas");
@@ -184,18 +260,58 @@ TListaTabula TOlas::Entradas(const std::vector<int>& variables) {
     return lista;
 }
 
-std::unique_ptr<TTabulacion> TOlas::Tabular(const std::string& condicion, const TListaTabula& columnas,
-                                            const TListaTabula& filas, const char* error) const {
-    if (!EstudioActual().Seleccionar(condicion, {})) {
-        MostrarError(condicion == Condicion1 ? kTextoCondicion1 : kTextoCondicion2, kTituloOlas);
-        return nullptr;
-    }
+std::unique_ptr<TTabulacion> TOlas::Tabular(const TListaTabula& columnas, const TListaTabula& filas,
+                                            const TTabulacion::TRegistrosMarcados* marcados,
+                                            const char* error) const {
     auto tabla = std::make_unique<TTabulacion>();
     tabla->ModoTabulacion = static_cast<std::uint8_t>(tipo_ == kOlasCruzadas ? kTabulaFrecuencias
                                                                              : kTabulaMarginalFrecuencias);
-    if (tabla->Definir(columnas, filas, -1, 0, true)) return tabla;
+    tabla->RegistrosMarcados = marcados;
+    const bool hecha = tabla->Definir(columnas, filas, -1, 0, true);
+    tabla->RegistrosMarcados = nullptr;
+    if (hecha) return tabla;
     if (!tabla->Cancelada) MostrarError(error, kTituloOlas);
     return nullptr;
+}
+
+bool TOlas::SeleccionarOla(const std::string& condicion) const {
+    if (EstudioActual().Seleccionar(condicion, {})) return true;
+    MostrarError(condicion == Condicion1 ? kTextoCondicion1 : kTextoCondicion2, kTituloOlas);
+    return false;
+}
+
+bool TOlas::TabularPorSelecciones(const TListaTabula& columnas, const TListaTabula& filas,
+                                  std::unique_ptr<TTabulacion>& primera,
+                                  std::unique_ptr<TTabulacion>& segunda) const {
+    const SeleccionRecordada seleccion;
+    if (!SeleccionarOla(Condicion1)) return false;
+    primera = Tabular(columnas, filas, nullptr, kTextoErrorPrimeraOla);
+    if (!primera || !SeleccionarOla(Condicion2)) return false;
+    segunda = Tabular(columnas, filas, nullptr, kTextoErrorSegundaOla);
+    return segunda != nullptr;
+}
+
+// Each table's title names its wave's condition as the selection's.
+bool TOlas::TabularPorMarcas(const TListaTabula& columnas, const TListaTabula& filas,
+                             std::unique_ptr<TTabulacion>& primera, std::unique_ptr<TTabulacion>& segunda) const {
+    TEstudi& e = EstudioActual();
+    MarcasOlas marcas;
+    MarcarOlas(e, {&Condicion1, &Condicion2}, marcas);
+    const TextosRecordados textos;
+    const std::array<const std::string*, 2> condiciones{&Condicion1, &Condicion2};
+    const std::array<const char*, 2> errores{kTextoErrorPrimeraOla, kTextoErrorSegundaOla};
+    std::array<std::unique_ptr<TTabulacion>*, 2> tablas{&primera, &segunda};
+    for (std::size_t o = 0; o < 2; ++o) {
+        if ((marcas.fallidas & marcas.olas[o].bit) != 0) {
+            MostrarError(o == 0 ? kTextoCondicion1 : kTextoCondicion2, kTituloOlas);
+            return false;
+        }
+        e.CondicionSeleccion = *condiciones[o];
+        e.DescripcionSeleccion.clear();
+        *tablas[o] = Tabular(columnas, filas, &marcas.olas[o], errores[o]);
+        if (!*tablas[o]) return false;
+    }
+    return true;
 }
 
 std::unique_ptr<TResultadoOlas> TOlas::CalcularOlas() const {
@@ -203,13 +319,10 @@ std::unique_ptr<TResultadoOlas> TOlas::CalcularOlas() const {
     const TListaTabula filas = Entradas(Filas);
     std::unique_ptr<TTabulacion> primera;
     std::unique_ptr<TTabulacion> segunda;
-    {
-        const SeleccionRecordada seleccion;
-        primera = Tabular(Condicion1, columnas, filas, kTextoErrorPrimeraOla);
-        if (!primera) return nullptr;
-        segunda = Tabular(Condicion2, columnas, filas, kTextoErrorSegundaOla);
-        if (!segunda) return nullptr;
-    }
+    const bool unaPasada = olasEnUnaPasada && !LeeSeleccion(Condicion1) && !LeeSeleccion(Condicion2);
+    if (!(unaPasada ? TabularPorMarcas(columnas, filas, primera, segunda)
+                    : TabularPorSelecciones(columnas, filas, primera, segunda)))
+        return nullptr;
     if (primera->Valor(0, 0) == 0.0 || segunda->Valor(0, 0) == 0.0) {
         MostrarMensaje(kTextoTotalesCero, kTituloOlas);
         return nullptr;

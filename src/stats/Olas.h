@@ -25,6 +25,10 @@ inline constexpr int kOlasMarginales = 0;
 inline constexpr int kOlasCruzadas = 1;
 
 const TDescriptorDialogo& DescriptorOlas(int tipo);
+// The records of both waves marked in one pass over blocks of records (the
+// default) or by selecting each condition in turn; the tests hold the two
+// ways to the same tables.
+void FijarOlasEnUnaPasada(bool unaPasada);
 // The kind a settings text was written by: cross when it names a column variable.
 int TipoOlasDeTexto(const std::vector<std::string>& lineas);
 
@@ -88,8 +92,16 @@ protected:
 private:
     // The entries of a list with the variables' bases (the whole base when none).
     static TListaTabula Entradas(const std::vector<int>& variables);
-    std::unique_ptr<TTabulacion> Tabular(const std::string& condicion, const TListaTabula& columnas,
-                                         const TListaTabula& filas, const char* error) const;
+    // The rows (and columns) over the marked records, or over the selection without marks.
+    std::unique_ptr<TTabulacion> Tabular(const TListaTabula& columnas, const TListaTabula& filas,
+                                         const TTabulacion::TRegistrosMarcados* marcados, const char* error) const;
+    bool SeleccionarOla(const std::string& condicion) const;
+    // The two waves, each over the records its condition selects.
+    bool TabularPorSelecciones(const TListaTabula& columnas, const TListaTabula& filas,
+                               std::unique_ptr<TTabulacion>& primera, std::unique_ptr<TTabulacion>& segunda) const;
+    // The two waves over the records marked in one pass.
+    bool TabularPorMarcas(const TListaTabula& columnas, const TListaTabula& filas,
+                          std::unique_ptr<TTabulacion>& primera, std::unique_ptr<TTabulacion>& segunda) const;
     void LeerVariables(LectorParametros& lector, const char* mensaje, std::vector<int>& lista);
 
     int tipo_;

@@ -23,16 +23,16 @@ inline bool RegistrosSeguidos(std::span<const int> registros) {
     return true;
 }
 
-// The selected records (selection byte verdadero) from registro on and below
-// hasta into lote, up to cabida of them, without a branch per record: a
-// stretch all selected is numbered at once. Answers how many; registro ends
-// after the last record looked at.
-inline std::size_t SeleccionadosDesde(const std::uint8_t* seleccion, std::uint8_t verdadero, std::size_t& registro,
-                                      std::size_t hasta, int* lote, std::size_t cabida) {
+// The selected records (selection byte masked by mascara equal to verdadero)
+// from registro on and below hasta into lote, up to cabida of them, without
+// a branch per record: a stretch all selected is numbered at once. Answers
+// how many; registro ends after the last record looked at.
+inline std::size_t SeleccionadosDesde(const std::uint8_t* seleccion, std::uint8_t mascara, std::uint8_t verdadero,
+                                      std::size_t& registro, std::size_t hasta, int* lote, std::size_t cabida) {
     const std::size_t tramo = std::min(cabida, hasta - std::min(registro, hasta));
     const std::uint8_t* bytes = seleccion + registro;
     std::uint8_t otros = 0;
-    for (std::size_t k = 0; k < tramo; ++k) otros |= static_cast<std::uint8_t>(bytes[k] ^ verdadero);
+    for (std::size_t k = 0; k < tramo; ++k) otros |= static_cast<std::uint8_t>((bytes[k] & mascara) ^ verdadero);
     if (otros == 0) {
         for (std::size_t k = 0; k < tramo; ++k) lote[k] = static_cast<int>(registro + k);
         registro += tramo;
@@ -41,7 +41,7 @@ inline std::size_t SeleccionadosDesde(const std::uint8_t* seleccion, std::uint8_
     std::size_t m = 0;
     for (; registro < hasta && m < cabida; ++registro) {
         lote[m] = static_cast<int>(registro);
-        m += seleccion[registro] == verdadero;
+        m += (seleccion[registro] & mascara) == verdadero;
     }
     return m;
 }

@@ -334,7 +334,7 @@ void TRecorridoBasico::Recorrer(const std::string& titulo, TRegistro& tabla) {
         if (!lista && !filtrar) {
             const std::size_t inicio = i;
             const auto tope = static_cast<std::size_t>(std::max(hasta, 0));
-            m = SeleccionadosDesde(seleccionados.data(), TVariableBooleana::kVerdadero, i, tope, lote_.data(),
+            m = SeleccionadosDesde(seleccionados.data(), 0xFF, TVariableBooleana::kVerdadero, i, tope, lote_.data(),
                                    kRegistrosPorTramo);
             seguidos_ = m == i - inicio;
             if (i == tope) i = fin;

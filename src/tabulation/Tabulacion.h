@@ -488,6 +488,14 @@ public:
     // Group mode: the records (selected ones) the pass visits in place of
     // the selection; with them the pass is kept for RepetirPasada.
     const std::vector<int>* RegistrosDados = nullptr;
+    // The records the pass visits in place of the study's selection: those
+    // whose byte holds bit, cuenta of them.
+    struct TRegistrosMarcados {
+        const std::vector<std::uint8_t>* bytes = nullptr;
+        std::uint8_t bit = 1;
+        int cuenta = 0;
+    };
+    const TRegistrosMarcados* RegistrosMarcados = nullptr;
 
 protected:
     void EstadisticosCruces();

@@ -87,7 +87,8 @@ void TTabulacion::Tabular() {
         MostrarError("No hay suficiente memoria para calcular la tabulación", "tabulación");
         return;
     }
-    if (RegistrosDados ? RegistrosDados->empty() : NumRegistrosSeleccionados() == 0) return;
+    const int marcados = RegistrosMarcados ? RegistrosMarcados->cuenta : NumRegistrosSeleccionados();
+    if (RegistrosDados ? RegistrosDados->empty() : marcados == 0) return;
     if (!HayMaxMin && (TipoEstadistico == kCeldaMaximo || TipoEstadistico == kCeldaMinimo)) HayMaxMin = true;
     if (HayMaxMin) SembrarExtremos();
     {

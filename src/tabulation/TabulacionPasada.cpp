@@ -674,8 +674,10 @@ bool TPasadaTabulacion::Ejecutar() {
     const std::vector<int>* lista = t_.RegistrosDados;
     if (!lista && t_.CodSeleccion == -1) lista = RegistrosCombinacionGrupos();
     else if (!lista && t_.VarSeleccion != -1) lista = RegistrosCapa(t_.VarSeleccion, t_.CodSeleccion);
-    const std::int64_t total =
-        lista ? static_cast<std::int64_t>(lista->size()) : static_cast<std::int64_t>(estudio_.NumRegistrosSeleccionados());
+    const TTabulacion::TRegistrosMarcados* marcados = t_.RegistrosMarcados;
+    const std::int64_t total = lista      ? static_cast<std::int64_t>(lista->size())
+                               : marcados ? marcados->cuenta
+                                          : static_cast<std::int64_t>(estudio_.NumRegistrosSeleccionados());
     if (t_.MostrarProgreso) {
         TformBarPro::IniciarCancelable("Tabulando", static_cast<int>(total / 2));
         ultimoAviso_ = std::chrono::steady_clock::now();
@@ -684,7 +686,10 @@ bool TPasadaTabulacion::Ejecutar() {
     std::int64_t visitados = 0;
     bool completa = true;
     const std::size_t fin = lista ? lista->size() : static_cast<std::size_t>(n);
-    const std::vector<std::uint8_t>& seleccion = estudio_.Seleccion().Bytes();
+    // A record is visited when its byte masked equals igual.
+    const std::vector<std::uint8_t>& seleccion = marcados ? *marcados->bytes : estudio_.Seleccion().Bytes();
+    const std::uint8_t mascara = marcados ? marcados->bit : std::uint8_t{0xFF};
+    const std::uint8_t igual = marcados ? marcados->bit : TVariableBooleana::kVerdadero;
     const std::size_t seleccionables = std::min(seleccion.size(), static_cast<std::size_t>(n));
     const bool sinFiltro = SinFiltro();
     for (std::size_t i = 0; i < fin && completa;) {
@@ -692,14 +697,13 @@ bool TPasadaTabulacion::Ejecutar() {
         std::size_t enLote = 0;
         if (!lista && sinFiltro) {
             const std::size_t hasta = std::min(fin, seleccionables);
-            enLote = SeleccionadosDesde(seleccion.data(), TVariableBooleana::kVerdadero, i, hasta, lote_.data(),
-                                        kRegistrosPorLote);
+            enLote = SeleccionadosDesde(seleccion.data(), mascara, igual, i, hasta, lote_.data(), kRegistrosPorLote);
             if (i == hasta) i = fin;
         }
         for (; i < fin && enLote < kRegistrosPorLote; ++i) {
             const int r = lista ? (*lista)[i] : static_cast<int>(i);
             if (r < 0 || static_cast<std::size_t>(r) >= seleccionables ||
-                seleccion[static_cast<std::size_t>(r)] != TVariableBooleana::kVerdadero)
+                (seleccion[static_cast<std::size_t>(r)] & mascara) != igual)
                 continue;
             if (sinFiltro || Filtrar(r)) lote_[enLote++] = r;
         }
