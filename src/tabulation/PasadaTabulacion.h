@@ -83,9 +83,9 @@ public:
     // A counting table whose bases always hold, without filter: what a record
     // adds follows from its blocks' values alone. Numbers each record's
     // combination of those values (the same number, the same additions) into
-    // combinaciones, one per record; false, with nothing numbered, for other
-    // tables or a value its reader does not number.
-    bool CombinacionesDeValores(std::span<const int> registros, std::vector<int>& combinaciones);
+    // combinaciones, one per record, each below cuantas; false, with nothing
+    // numbered, for other tables or a value its reader does not number.
+    bool CombinacionesDeValores(std::span<const int> registros, std::vector<int>& combinaciones, int& cuantas);
 
     // The roles of a hit cell in the crossings.
     enum class Papel : std::uint8_t { Codigo, Total, NoPonderado, Otro };

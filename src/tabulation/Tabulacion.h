@@ -298,7 +298,7 @@ public:
     const TPasadaTabulacion* PasadaConEscritas() const;
     // The kept pass's TPasadaTabulacion::CombinacionesDeValores; false without
     // one or when other cells are seeded.
-    bool CombinacionesDeValores(std::span<const int> registros, std::vector<int>& combinaciones);
+    bool CombinacionesDeValores(std::span<const int> registros, std::vector<int>& combinaciones, int& cuantas);
     void OcultarVacias();
     void OrdenarCodigos();
     void PorcentajesMarginales();

@@ -14,7 +14,8 @@ constexpr std::uint32_t kDensos = 256;
 
 }  // namespace
 
-bool TPasadaTabulacion::CombinacionesDeValores(std::span<const int> registros, std::vector<int>& combinaciones) {
+bool TPasadaTabulacion::CombinacionesDeValores(std::span<const int> registros, std::vector<int>& combinaciones,
+                                               int& cuantas) {
     if (!soloRecuentos_ || !SinFiltro()) return false;
     if (std::any_of(bases_.begin(), bases_.end(), [](const Condicion& c) { return !c.siempre; })) return false;
     std::vector<int> lectores;
@@ -32,6 +33,7 @@ bool TPasadaTabulacion::CombinacionesDeValores(std::span<const int> registros, s
     // Pairs of small numbers by a table, the others by their bits.
     std::vector<std::vector<int>> densos(lectores.size());
     std::vector<int> deEntradas(kRegistrosPorCombinar);
+    int mayor = -1;
     for (std::size_t desde = 0; desde < registros.size(); desde += kRegistrosPorCombinar) {
         const std::span<const int> tramo = registros.subspan(desde, std::min(kRegistrosPorCombinar, registros.size() - desde));
         int* destino = combinaciones.data() + desde;
@@ -70,6 +72,8 @@ bool TPasadaTabulacion::CombinacionesDeValores(std::span<const int> registros, s
             }
             numerados[l] = numerado;
         }
+        for (std::size_t k = 0; k < tramo.size(); ++k) mayor = std::max(mayor, destino[k]);
     }
+    cuantas = mayor + 1;
     return true;
 }

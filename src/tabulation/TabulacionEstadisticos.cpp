@@ -130,8 +130,8 @@ bool TTabulacion::RepetirPasada(const std::vector<int>& registros, bool enCeros)
 
 const TPasadaTabulacion* TTabulacion::PasadaConEscritas() const { return HayMaxMin ? nullptr : pasadaRepetible_.get(); }
 
-bool TTabulacion::CombinacionesDeValores(std::span<const int> registros, std::vector<int>& combinaciones) {
-    return !HayMaxMin && pasadaRepetible_ && pasadaRepetible_->CombinacionesDeValores(registros, combinaciones);
+bool TTabulacion::CombinacionesDeValores(std::span<const int> registros, std::vector<int>& combinaciones, int& cuantas) {
+    return !HayMaxMin && pasadaRepetible_ && pasadaRepetible_->CombinacionesDeValores(registros, combinaciones, cuantas);
 }
 
 void TTabulacion::SoltarPasada() {

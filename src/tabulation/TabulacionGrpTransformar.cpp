@@ -432,17 +432,18 @@ bool TTabulacionGrp::PrepararCombinaciones(TTabulacion& t, const TTabulacion& p,
     TCombinaciones& c = combinaciones_;
     c.desde = grupos_.Inicio[static_cast<std::size_t>(desde)];
     const std::span<const int> registros(grupos_.Orden.data() + c.desde, grupos_.Orden.size() - static_cast<std::size_t>(c.desde));
-    if (!t.CombinacionesDeValores(registros, c.deRegistro)) return false;
-    // Each combination's first record.
-    std::vector<int> representante;
-    for (std::size_t k = 0; k < registros.size(); ++k) {
-        const auto u = static_cast<std::size_t>(c.deRegistro[k]);
-        if (u >= representante.size()) representante.resize(u + 1, -1);
-        if (representante[u] < 0) representante[u] = registros[k];
-    }
-    const int cuantas = static_cast<int>(representante.size());
+    int cuantas = 0;
+    if (!t.CombinacionesDeValores(registros, c.deRegistro, cuantas)) return false;
     // A combination costs a pass over one record, as a group does over its own.
     if (cuantas > 2 * (grupos_.NumGrupos() - desde)) return false;
+    // Each combination's first record.
+    std::vector<int> representante(static_cast<std::size_t>(cuantas), -1);
+    for (std::size_t k = 0, halladas = 0; halladas < representante.size() && k < registros.size(); ++k) {
+        int& r = representante[static_cast<std::size_t>(c.deRegistro[k])];
+        if (r >= 0) continue;
+        r = registros[k];
+        ++halladas;
+    }
     std::vector<std::uint8_t> previas;
     LeerMarcas(t, previas);
     const std::vector<std::uint8_t> sinMarcas(previas.size(), 0);
