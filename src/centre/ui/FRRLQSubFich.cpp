@@ -151,7 +151,9 @@ void TFormRLQSubFich::Montar() {
     QPushButton* restablecer = BotonDialogo("Restablecer", "btnRest", this, true);
     QPushButton* abrir = BotonDialogo("Abrir información", "botoObrir", this, true);
     QPushButton* guardar = BotonDialogo("Guardar información", "botoGuardar", this, true);
-    btnRep_->setVisible(CurrentWorkspace().ModoCentroCalculo && !FicheroRepeticion(kRepeticionCopRegVar).empty());
+    // The summary table writes the same file: only these settings are offered.
+    btnRep_->setVisible(CurrentWorkspace().ModoCentroCalculo &&
+                        !FicheroRepeticion(kRepeticionCopRegVar, kCabeceraCopRegVar).empty());
     auto* barra = new QHBoxLayout;
     for (QPushButton* b : {propiedades, seleccionar, restablecer, abrir, guardar, btnRep_}) barra->addWidget(b);
     barra->addStretch();
@@ -380,7 +382,7 @@ void TFormRLQSubFich::btnRestClick() {
 }
 
 void TFormRLQSubFich::btnRepClick() {
-    if (const std::string fichero = FicheroRepeticion(kRepeticionCopRegVar); !fichero.empty())
+    if (const std::string fichero = FicheroRepeticion(kRepeticionCopRegVar, kCabeceraCopRegVar); !fichero.empty())
         AbrirInformacion(fichero);
 }
 

@@ -24,6 +24,7 @@
 #include "centre/NombresRLQ.h"
 #include "centre/ui/FRRLQSubFich.h"
 #include "macros/EjecutarMacro.h"
+#include "macros/PasosDialogo.h"
 #include "macros/ReproducirHistorico.h"
 #include "model/ui/ImageListBox.h"
 #include "shell/ui/FRPrinc.h"
@@ -222,6 +223,12 @@ TEST_F(RLQSubFichUi, CtrlKeysSaveAndOpenTheSettingsFromAnyControl) {
 
 TEST_F(RLQSubFichUi, TheHistoryReRunsTheAcceptAndAMacroStepReplaysAsAGeneralSubFile) {
     CurrentWorkspace().ModoCentroCalculo = true;
+    // The summary table's settings in the shared repeat file are not offered.
+    EscribirFicheroRepeticion(kRepeticionCopRegVar, "Tabla resumen\n");
+    {
+        TFormRLQSubFich ajeno(nullptr);
+        EXPECT_FALSE(ajeno.btnRep()->isVisibleTo(&ajeno));
+    }
     const std::string libreria = Grabar();
     const std::string destino = Ruta("sub.qtv");
     {
