@@ -53,7 +53,19 @@ std::string Unico(const std::string& nombre, std::set<std::string>& usados) {
 
 bool Especial(const std::string& t) { return t.empty() || t == "&" || t == "-" || t == "+"; }
 
-ValorSql Valor(const TEstudi& e, const ColumnaSql& c, int registro) {
+// A multiple variable's code column's ranges (low, high pairs), read once
+// for every record; empty for another column.
+std::vector<double> LimitesCodigo(const TEstudi& e, const ColumnaSql& c) {
+    std::vector<double> limites;
+    const TVariable& var = *e.Variable(c.variable);
+    if (var.TipoDato() != 2) return limites;
+    int pos = 1;
+    int cuenta = static_cast<int>(kMaxLista);
+    TEvaluador::LeerListaRangosEnteros(var.DefinicionCodigo(c.codigo), pos, limites, cuenta);
+    return limites;
+}
+
+ValorSql Valor(const TEstudi& e, const ColumnaSql& c, const std::vector<double>& limites, int registro) {
     ValorSql v;
     std::string t = e.LeerValor(registro, c.variable);
     RecortarBlancos(t);
@@ -70,10 +82,6 @@ ValorSql Valor(const TEstudi& e, const ColumnaSql& c, int registro) {
         int pos = 1;
         int cuenta = static_cast<int>(kMaxLista);
         TEvaluador::LeerListaEnteros(t, pos, valores, cuenta);
-        std::vector<double> limites;
-        pos = 1;
-        cuenta = static_cast<int>(kMaxLista);
-        TEvaluador::LeerListaRangosEnteros(var.DefinicionCodigo(c.codigo), pos, limites, cuenta);
         bool tiene = false;
         for (const double x : valores)
             for (std::size_t k = 0; k + 1 < limites.size(); k += 2) tiene = tiene || (x >= limites[k] && x <= limites[k + 1]);
@@ -193,10 +201,13 @@ bool ExportarSql(TEstudi& e, ConexionSql& conexion, const std::string& tabla, st
         const TablaSql& t = tablas[k];
         TformBarPro::Iniciar(Traducir("Exportando datos") + ": " + Traducir("Tabla") + " " + std::to_string(k + 1),
                              e.NumRegistrosSeleccionados());
+        std::vector<std::vector<double>> limites;
+        for (const ColumnaSql& c : t.columnas) limites.push_back(LimitesCodigo(e, c));
         std::vector<std::vector<ValorSql>> filas;
         for (bool hay = e.PrimerSeleccionado(); hay; hay = e.SiguienteSeleccionado()) {
             std::vector<ValorSql> fila;
-            for (const ColumnaSql& c : t.columnas) fila.push_back(Valor(e, c, e.RegistroActual()));
+            for (std::size_t j = 0; j < t.columnas.size(); ++j)
+                fila.push_back(Valor(e, t.columnas[j], limites[j], e.RegistroActual()));
             filas.push_back(std::move(fila));
             TformBarPro::Avanzar();
         }
