@@ -129,11 +129,7 @@ private:
     int creadas_ = 0;
 };
 
-bool& PorRegistros() {
-    static bool porRegistros = true;
-    return porRegistros;
-}
-bool EstadisticosPorRegistros() { return PorRegistros(); }
+bool estadisticosPorRegistros = true;
 
 // One run over the groups for the settings, with the contributing records.
 class CalculoGrupos {
@@ -285,7 +281,7 @@ private:
         std::vector<int> destinos;
         for (const int e : elegidos) destinos.push_back(Crear(kTipoNumerico, Etiqueta(kNombresEstadisticos[e], Var(x).Nombre())));
         const std::vector<TAcumuladorGrupo> acumuladores =
-            EstadisticosPorRegistros() ? AcumularPorRegistros(x) : AcumularPorGrupos(x);
+            estadisticosPorRegistros ? AcumularPorRegistros(x) : AcumularPorGrupos(x);
         for (std::size_t k = 0; k < elegidos.size(); ++k) {
             const auto e = static_cast<EstadisticoGrupo>(elegidos[k]);
             std::vector<double> porGrupo(acumuladores.size());
@@ -422,7 +418,7 @@ std::optional<double> TAcumuladorGrupo::Valor(EstadisticoGrupo e) const {
     }
 }
 
-void FijarEstadisticosPorRegistros(bool porRegistros) { PorRegistros() = porRegistros; }
+void FijarEstadisticosPorRegistros(bool porRegistros) { estadisticosPorRegistros = porRegistros; }
 
 const TDescriptorDialogo& DescriptorFunGrp() {
     static const TDescriptorDialogo d{
