@@ -2,12 +2,14 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
 #include <string>
 
 #include "output/ui/FRGenRes.h"
 #include "shell/PropsSistema.h"
+#include "variables/ui/FRSelUnaVar.h"
 
 QRadioButton* RadioAnalisis(const char* nombre, const char* texto, QWidget* padre) {
     auto* r = new QRadioButton(QString::fromUtf8(texto), padre);
@@ -29,6 +31,11 @@ QGroupBox* GrupoValoresPerdidos(QWidget* padre, QRadioButton*& eliminar, QRadioB
     columna->addWidget(eliminar);
     columna->addWidget(sustituir);
     return grupo;
+}
+
+void ElegirVariableCampo(QWidget* dueno, QLineEdit* campo) {
+    std::string nombre = campo->text().toStdString();
+    if (TFormSelUnaVar::Elegir(dueno, nombre)) campo->setText(QString::fromStdString(nombre));
 }
 
 QGroupBox* GrupoRadios(const char* nombre, const char* titulo, std::initializer_list<const char*> textos,

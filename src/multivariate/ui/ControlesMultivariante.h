@@ -19,6 +19,7 @@
 class QCheckBox;
 class TFormGenRes;
 class QGroupBox;
+class QLineEdit;
 class QRadioButton;
 class QWidget;
 
@@ -26,6 +27,10 @@ QRadioButton* RadioAnalisis(const char* nombre, const char* texto, QWidget* padr
 QCheckBox* CasillaAnalisis(const char* nombre, const char* texto, QWidget* padre);
 // The group "Valores", its two buttons named "Eliminar" and "SustituirMedia".
 QGroupBox* GrupoValoresPerdidos(QWidget* padre, QRadioButton*& eliminar, QRadioButton*& sustituir);
+
+// The variable picked in the one-variable chooser, opened at campo's name,
+// written into campo; campo unchanged when the chooser is cancelled.
+void ElegirVariableCampo(QWidget* dueno, QLineEdit* campo);
 
 // A titled group of radio buttons, one a line, named nombre + their index
 // from 0; the buttons in order.

@@ -18,7 +18,6 @@
 #include "shell/ui/Traductor.h"
 #include "variables/ui/BarraInformacion.h"
 #include "variables/ui/ControlesDialogo.h"
-#include "variables/ui/FRSelUnaVar.h"
 
 namespace {
 
@@ -132,10 +131,7 @@ void TFormClusterJ::btnVarColClick() { elector_.Elegir(); }
 
 void TFormClusterJ::btnColVarClick() { elector_.Devolver(); }
 
-void TFormClusterJ::BtnBusVarClick() {
-    std::string nombre = varID_->text().toStdString();
-    if (TFormSelUnaVar::Elegir(this, nombre)) varID_->setText(QString::fromStdString(nombre));
-}
+void TFormClusterJ::BtnBusVarClick() { ElegirVariableCampo(this, varID_); }
 
 void TFormClusterJ::btnRestClick() {
     elector_.DevolverTodas();

@@ -22,7 +22,6 @@
 #include "study/EstudioActual.h"
 #include "variables/ui/BarraInformacion.h"
 #include "variables/ui/ControlesDialogo.h"
-#include "variables/ui/FRSelUnaVar.h"
 
 namespace {
 
@@ -149,10 +148,7 @@ void TFormClusterK::btnVarColClick() { elector_.Elegir(); }
 
 void TFormClusterK::btnColVarClick() { elector_.Devolver(); }
 
-void TFormClusterK::BtnBusVarClick() {
-    std::string nombre = varID_->text().toStdString();
-    if (TFormSelUnaVar::Elegir(this, nombre)) varID_->setText(QString::fromStdString(nombre));
-}
+void TFormClusterK::BtnBusVarClick() { ElegirVariableCampo(this, varID_); }
 
 void TFormClusterK::btnRestClick() { elector_.DevolverTodas(); }
 

@@ -19,7 +19,6 @@
 #include "study/EstudioActual.h"
 #include "variables/ui/BarraInformacion.h"
 #include "variables/ui/ControlesDialogo.h"
-#include "variables/ui/FRSelUnaVar.h"
 
 namespace {
 
@@ -113,10 +112,7 @@ void TFormDiscri::btnVarGrpClick() {
 
 void TFormDiscri::btnGrpVarClick() { editVarGrp_->clear(); }
 
-void TFormDiscri::BtnBusVarClick() {
-    std::string nombre = varID_->text().toStdString();
-    if (TFormSelUnaVar::Elegir(this, nombre)) varID_->setText(QString::fromStdString(nombre));
-}
+void TFormDiscri::BtnBusVarClick() { ElegirVariableCampo(this, varID_); }
 
 void TFormDiscri::btnRestClick() { elector_.DevolverTodas(); }
 
