@@ -134,8 +134,7 @@ void TformCalVar::showEvent(QShowEvent* evento) {
     Boton("btnRep")->setVisible(centro && !FicheroRepeticion(kRepeticionCalVar).empty());
     porVariable_ = true;
     btnVarCodClick();
-    listboxFun_->clear();
-    for (const std::string& firma : FirmasFunciones()) listboxFun_->addItem(QString::fromStdString(firma));
+    LlenarLista(*listboxFun_, FirmasFunciones());
     listboxFun_->sortItems();
     gridExp_->setFocus();
 }

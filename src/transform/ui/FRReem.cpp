@@ -12,6 +12,7 @@
 #include "formula/AnaLex.h"
 #include "formula/ui/FRCalLog.h"
 #include "macros/PasosDialogo.h"
+#include "model/Recortes.h"
 #include "model/Variable.h"
 #include "model/ui/ImageListBox.h"
 #include "platform/Cp1252.h"
@@ -310,8 +311,7 @@ void TformReem::listboxVarDblClick() {
 void TformReem::showEvent(QShowEvent* evento) {
     TDialogoRejillaReemplazo::showEvent(evento);
     if (evento->spontaneous()) return;
-    listboxFun_->clear();
-    for (const std::string& firma : FirmasFunciones()) listboxFun_->addItem(QString::fromStdString(firma));
+    LlenarLista(*listboxFun_, FirmasFunciones());
     listboxFun_->sortItems();
 }
 
@@ -418,7 +418,7 @@ void TformReemGan::btnCalcClick() {
     Tomar();
     std::string condicion;
     if (!TformCalLog::Editar(this, condicion, false)) return;
-    while (!condicion.empty() && static_cast<unsigned char>(condicion.back()) <= ' ') condicion.pop_back();
+    condicion.resize(SinBlancosFinales(condicion).size());
     const int fila = Rejilla().Fila();
     Rejilla().Guardar(kColumnaCondicionGan, fila, condicion);
     Rejilla().FijarActual(0, fila + 1);

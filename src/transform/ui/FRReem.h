@@ -16,7 +16,6 @@
 #include "variables/RejillaDefinicion.h"
 
 class QCheckBox;
-class QComboBox;
 class QHBoxLayout;
 class QListWidget;
 class QPushButton;
