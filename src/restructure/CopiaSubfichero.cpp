@@ -247,6 +247,13 @@ void CopiarColumna(const TEstudi& origen, const TOrigenColumna& columna, TEstudi
     CopiarTextos(origen, columna, destino, variable, desde);
 }
 
+std::vector<int> IndicesVariablesActuales(const std::vector<std::string>& nombres) {
+    std::vector<int> indices;
+    for (const std::string& n : nombres)
+        if (const int i = IndiceVariable(n); i >= 0) indices.push_back(i);
+    return indices;
+}
+
 bool EsFicheroDelEstudio(const std::string& destino, const std::string& ficheroEstudio) {
     if (destino.empty() || ficheroEstudio.empty()) return false;
     std::error_code error;

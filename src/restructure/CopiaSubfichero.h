@@ -49,6 +49,9 @@ struct TOrigenColumna {
 // values where source and target keep them alike, display texts otherwise.
 void CopiarColumna(const TEstudi& origen, const TOrigenColumna& columna, TEstudi& destino, int variable, int desde);
 
+// The indices in the current study of the named variables it has, in order.
+std::vector<int> IndicesVariablesActuales(const std::vector<std::string>& nombres);
+
 // The destination is the open study's file or one of its companions (the
 // same name with another extension).
 bool EsFicheroDelEstudio(const std::string& destino, const std::string& ficheroEstudio);

@@ -55,13 +55,6 @@ std::vector<std::string> Nombres(const TImageListBox& lista, bool seleccionados)
     return r;
 }
 
-std::vector<int> Indices(const std::vector<std::string>& nombres) {
-    std::vector<int> r;
-    for (const std::string& n : nombres)
-        if (const int i = IndiceVariable(n); i >= 0) r.push_back(i);
-    return r;
-}
-
 }  // namespace
 
 TFormRLQSubFich::TFormRLQSubFich(QWidget* owner)
@@ -200,9 +193,9 @@ void TFormRLQSubFich::Mostrar() {
     llenando_ = true;
     LlenarListaVariablesMarco(*listboxVar_, {});
     orden_.Limpiar();
-    controles::LlenarListaVariables(lbVarFixes_, Indices(copia_.Fijas));
+    controles::LlenarListaVariables(lbVarFixes_, IndicesVariablesActuales(copia_.Fijas));
     ordenFijas_.Limpiar();
-    controles::LlenarListaVariables(lbVarBase_, Indices(copia_.Bases));
+    controles::LlenarListaVariables(lbVarBase_, IndicesVariablesActuales(copia_.Bases));
     editArc_->setText(Q(copia_.Destino));
     llenando_ = false;
     MostrarRejilla();

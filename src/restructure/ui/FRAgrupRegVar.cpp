@@ -142,14 +142,8 @@ void TFormAgrupRegVar::Mostrar() {
     controles::LlenarListaVariables(listboxVar_, libres);
     orden_.Limpiar();
     PreseleccionarPonderacion(*listboxVar_);
-    const auto indices = [](const std::vector<std::string>& nombres) {
-        std::vector<int> r;
-        for (const std::string& n : nombres)
-            if (const int i = IndiceVariable(n); i >= 0) r.push_back(i);
-        return r;
-    };
-    controles::LlenarListaVariables(lbVarFixes_, indices(agrupar_.Fijas));
-    controles::LlenarListaVariables(lbVarRel_, indices(agrupar_.Relacionadas));
+    controles::LlenarListaVariables(lbVarFixes_, IndicesVariablesActuales(agrupar_.Fijas));
+    controles::LlenarListaVariables(lbVarRel_, IndicesVariablesActuales(agrupar_.Relacionadas));
     editAgru_->setText(Q(agrupar_.Agrupar));
     editPivo_->setText(Q(agrupar_.Pivote));
     editArc_->setText(Q(agrupar_.Destino));

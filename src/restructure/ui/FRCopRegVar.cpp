@@ -198,10 +198,7 @@ void TFormCopRegVar::Mostrar() {
     LlenarListaVariablesMarco(*listboxVar_, {12}, true);
     orden_.Limpiar();
     PreseleccionarPonderacion(*listboxVar_);
-    std::vector<int> fijas;
-    for (const std::string& n : copia_.Fijas)
-        if (const int i = IndiceVariable(n); i >= 0) fijas.push_back(i);
-    controles::LlenarListaVariables(lbVarFixes_, fijas);
+    controles::LlenarListaVariables(lbVarFixes_, IndicesVariablesActuales(copia_.Fijas));
     vertical_->setChecked(!copia_.Horizontal);
     horizontal_->setChecked(copia_.Horizontal);
     cbAgrupar_->setChecked(copia_.Factor > 0);
