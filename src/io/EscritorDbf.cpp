@@ -36,11 +36,8 @@ EscritorDbf::EscritorDbf(std::string ruta) : ruta_(std::move(ruta)) {}
 EscritorDbf::~EscritorDbf() = default;
 
 bool EscritorDbf::DefinirCampo(const std::string& nombre, TipoCampoEscrito tipo, int longitud) {
-    std::size_t perdidos = 0;
-    const std::string bytes = cp1252::Encode(nombre, &perdidos);
-    if (bytes.empty() || bytes.size() > kNombreMaximo || perdidos > 0) return false;
-    for (const Campo& c : campos_)
-        if (cp1252::EqualNoCase(cp1252::Decode(c.nombre), nombre)) return false;
+    const std::string bytes = BytesNombreCampo(nombre, kNombreMaximo, campos_);
+    if (bytes.empty()) return false;
     std::size_t ancho = 8;
     if (tipo == TipoCampoEscrito::Entero) ancho = kAnchoEntero;
     else if (tipo == TipoCampoEscrito::Real) ancho = kAnchoReal;

@@ -33,11 +33,8 @@ EscritorParadox::EscritorParadox(std::string ruta) : ruta_(std::move(ruta)) {}
 EscritorParadox::~EscritorParadox() = default;
 
 bool EscritorParadox::DefinirCampo(const std::string& nombre, TipoCampoEscrito tipo, int longitud) {
-    std::size_t perdidos = 0;
-    const std::string bytes = cp1252::Encode(nombre, &perdidos);
-    if (bytes.empty() || bytes.size() > kNombreMaximo || perdidos > 0 || campos_.size() >= kCamposMaximos) return false;
-    for (const Campo& c : campos_)
-        if (cp1252::EqualNoCase(cp1252::Decode(c.nombre), nombre)) return false;
+    const std::string bytes = BytesNombreCampo(nombre, kNombreMaximo, campos_);
+    if (bytes.empty() || campos_.size() >= kCamposMaximos) return false;
     unsigned char t = paradox::kLargo;
     std::size_t ancho = 4;
     switch (tipo) {

@@ -3,6 +3,9 @@
 // first, then the rows. The dBase and Paradox back ends answer the same calls.
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "platform/Cp1252.h"
 
 enum class TipoCampoEscrito { Entero, Real, Texto, Fecha, Hora };
 
@@ -31,3 +34,16 @@ public:
 
 // The writer of the format the extension names (".dbf", ".db"); null for another.
 std::unique_ptr<EscritorTabla> NuevoEscritorTabla(const std::string& ruta);
+
+// The name's Windows-1252 bytes when a new field may take it: not empty, at
+// most `maximo` bytes, every character held, and no field of `campos` (their
+// `nombre` in those bytes) named so without regard to case; empty otherwise.
+template <class Campo>
+std::string BytesNombreCampo(const std::string& nombre, std::size_t maximo, const std::vector<Campo>& campos) {
+    std::size_t perdidos = 0;
+    std::string bytes = cp1252::Encode(nombre, &perdidos);
+    if (bytes.size() > maximo || perdidos > 0) return {};
+    for (const Campo& c : campos)
+        if (cp1252::EqualNoCase(cp1252::Decode(c.nombre), nombre)) return {};
+    return bytes;
+}
