@@ -13,6 +13,7 @@
 #include "platform/NumberFormat.h"
 #include "study/EstudioActual.h"
 #include "transform/ColumnaNumerica.h"
+#include "transform/RegistrosActivos.h"
 
 namespace {
 
@@ -69,13 +70,8 @@ const std::uint8_t* EntradasCompactas(int variable, int& num) {
 }  // namespace
 
 std::vector<int> RegistrosActivos() {
-    const std::vector<std::uint8_t>& seleccion = EstudioActual().Seleccion().Bytes();
-    const int n = std::min(::NumRegistros(), static_cast<int>(seleccion.size()));
-    std::vector<int> r;
-    r.reserve(static_cast<std::size_t>(NumRegistrosSeleccionados()));
-    for (int k = 0; k < n; ++k)
-        if (seleccion[static_cast<std::size_t>(k)] == TVariableBooleana::kVerdadero) r.push_back(k);
-    return r;
+    bool compila = true;
+    return RegistrosActivos(EstudioActual(), {}, compila);
 }
 
 ClasificadorPorEntradas::ClasificadorPorEntradas(int variable) : lista_(CrearCodComList(variable)) {
