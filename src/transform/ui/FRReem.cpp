@@ -316,7 +316,6 @@ void TformReem::showEvent(QShowEvent* evento) {
 }
 
 void TformReem::InsertarTexto(const std::string& texto) {
-    Tomar();
     const int columna = Rejilla().Columna();
     const int fila = Rejilla().Fila();
     const std::string nuevo = Rejilla().Celda(columna, fila) + texto;

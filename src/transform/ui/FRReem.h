@@ -83,8 +83,8 @@ public:
     explicit TformReem(QWidget* owner);
     // A variable's name into the target cell with its type, or appended to another cell.
     void listboxVarDblClick();
-    // A text appended to the current cell, unless it is a type cell or the
-    // cell would pass 1024 characters.
+    // A text appended to the current cell (as Tomar left it), unless it is a
+    // type cell or the cell would pass 1024 characters.
     void InsertarTexto(const std::string& texto);
     // A pad key (value, condition and multiple columns only).
     void btnTeclaClick(const std::string& texto);
