@@ -22,6 +22,7 @@
 #include "model/ui/ImageListBox.h"
 #include "platform/Cp1252.h"
 #include "restructure/CopiaSubfichero.h"
+#include "restructure/ui/FRCopRegVar.h"
 #include "shell/ShellServices.h"
 #include "shell/Traduccion.h"
 #include "shell/ui/DialogoFichero.h"
@@ -134,22 +135,8 @@ void TFormRLQSubFich::Montar() {
     capaBloques->addWidget(grid_, 1);
 
     QPushButton* examinar = BotonDialogo("Examinar", "btnExa", this, true);
-    auto* destino = new QHBoxLayout;
-    destino->addWidget(controles::Etiqueta("Archivo destino", this));
-    destino->addWidget(editArc_, 1);
-    destino->addWidget(examinar);
-
-    QPushButton* propiedades = BotonDialogo("Enseña propiedades", "btnPops", this, true);
-    QPushButton* seleccionar = BotonDialogo("Seleccionar datos", "btnSelDat", this, true);
-    QPushButton* restablecer = BotonDialogo("Restablecer", "btnRest", this, true);
-    QPushButton* abrir = BotonDialogo("Abrir información", "botoObrir", this, true);
-    QPushButton* guardar = BotonDialogo("Guardar información", "botoGuardar", this, true);
-    // The summary table writes the same file: only these settings are offered.
-    btnRep_->setVisible(CurrentWorkspace().ModoCentroCalculo &&
-                        !FicheroRepeticion(kRepeticionCopRegVar, kCabeceraCopRegVar).empty());
-    auto* barra = new QHBoxLayout;
-    for (QPushButton* b : {propiedades, seleccionar, restablecer, abrir, guardar, btnRep_}) barra->addWidget(b);
-    barra->addStretch();
+    QHBoxLayout* destino = FilaDestinoSubfichero(editArc_, examinar, this);
+    const auto [propiedades, seleccionar, restablecer, abrir, guardar, barra] = BarraAjustesSubfichero(btnRep_, this);
     auto* columna = new QVBoxLayout(this);
     columna->addLayout(listas, 1);
     columna->addWidget(bloques, 2);

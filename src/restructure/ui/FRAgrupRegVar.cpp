@@ -96,10 +96,7 @@ void TFormAgrupRegVar::Montar() {
     tipos->addWidget(porCodigos_);
     tipos->addWidget(porRelacionadas_);
     QPushButton* examinar = BotonDialogo("Examinar", "btnExa", this, true);
-    auto* destino = new QHBoxLayout;
-    destino->addWidget(controles::Etiqueta("Archivo destino", this));
-    destino->addWidget(editArc_, 1);
-    destino->addWidget(examinar);
+    QHBoxLayout* destino = FilaDestinoSubfichero(editArc_, examinar, this);
 
     QPushButton* restablecer = BotonDialogo("Restablecer", "btnRest", this, true);
     QPushButton* abrir = BotonDialogo("Abrir información", "botoObrir", this, true);

@@ -60,6 +60,30 @@ QString PedirDestinoSubfichero(QWidget* owner, const QString& actual) {
     return elegido.isEmpty() ? actual : elegido;
 }
 
+QHBoxLayout* FilaDestinoSubfichero(QLineEdit* campo, QPushButton* examinar, QWidget* owner) {
+    auto* fila = new QHBoxLayout;
+    fila->addWidget(controles::Etiqueta("Archivo destino", owner));
+    fila->addWidget(campo, 1);
+    fila->addWidget(examinar);
+    return fila;
+}
+
+TBarraAjustesSubfichero BarraAjustesSubfichero(QPushButton* repetir, QWidget* owner) {
+    TBarraAjustesSubfichero b{BotonDialogo("Enseña propiedades", "btnPops", owner, true),
+                              BotonDialogo("Seleccionar datos", "btnSelDat", owner, true),
+                              BotonDialogo("Restablecer", "btnRest", owner, true),
+                              BotonDialogo("Abrir información", "botoObrir", owner, true),
+                              BotonDialogo("Guardar información", "botoGuardar", owner, true),
+                              new QHBoxLayout};
+    // The summary table writes the same file: only sub-file settings are offered.
+    repetir->setVisible(CurrentWorkspace().ModoCentroCalculo &&
+                        !FicheroRepeticion(kRepeticionCopRegVar, kCabeceraCopRegVar).empty());
+    for (QPushButton* boton : {b.propiedades, b.seleccionar, b.restablecer, b.abrir, b.guardar, repetir})
+        b.barra->addWidget(boton);
+    b.barra->addStretch();
+    return b;
+}
+
 TFormCopRegVar::TFormCopRegVar(QWidget* owner)
     : TDialogoTransformacion(owner, DescriptorCopRegVar(), QStringLiteral("TFormCopRegVar"), kAyudaSubfichero,
                              {.bloquear = true}),
@@ -148,22 +172,8 @@ void TFormCopRegVar::Montar() {
     capaBloques->addLayout(opciones);
 
     QPushButton* examinar = BotonDialogo("Examinar", "btnExa", this, true);
-    auto* destino = new QHBoxLayout;
-    destino->addWidget(controles::Etiqueta("Archivo destino", this));
-    destino->addWidget(editArc_, 1);
-    destino->addWidget(examinar);
-
-    QPushButton* propiedades = BotonDialogo("Enseña propiedades", "btnPops", this, true);
-    QPushButton* seleccionar = BotonDialogo("Seleccionar datos", "btnSelDat", this, true);
-    QPushButton* restablecer = BotonDialogo("Restablecer", "btnRest", this, true);
-    QPushButton* abrir = BotonDialogo("Abrir información", "botoObrir", this, true);
-    QPushButton* guardar = BotonDialogo("Guardar información", "botoGuardar", this, true);
-    // The summary table writes the same file: only this dialog's settings are offered.
-    btnRep_->setVisible(CurrentWorkspace().ModoCentroCalculo &&
-                        !FicheroRepeticion(kRepeticionCopRegVar, kCabeceraCopRegVar).empty());
-    auto* barra = new QHBoxLayout;
-    for (QPushButton* b : {propiedades, seleccionar, restablecer, abrir, guardar, btnRep_}) barra->addWidget(b);
-    barra->addStretch();
+    QHBoxLayout* destino = FilaDestinoSubfichero(editArc_, examinar, this);
+    const auto [propiedades, seleccionar, restablecer, abrir, guardar, barra] = BarraAjustesSubfichero(btnRep_, this);
     auto* columna = new QVBoxLayout(this);
     columna->addLayout(listas, 1);
     columna->addWidget(bloques, 2);

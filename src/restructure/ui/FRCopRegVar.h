@@ -12,6 +12,7 @@
 #include "transform/ui/DialogoTransformacion.h"
 
 class QCheckBox;
+class QHBoxLayout;
 class QString;
 class QWidget;
 class QLineEdit;
@@ -26,6 +27,20 @@ class TImageListBox;
 // program's mode (the chosen name, or the current one when cancelled).
 void PreseleccionarPonderacion(TImageListBox& lista);
 QString PedirDestinoSubfichero(QWidget* owner, const QString& actual);
+// The "Archivo destino" row: its label, the field and the button.
+QHBoxLayout* FilaDestinoSubfichero(QLineEdit* campo, QPushButton* examinar, QWidget* owner);
+// The settings row of the block-matrix sub-files, ending in "Repetir
+// anterior", shown in the computing-centre mode when sub-file settings were
+// kept for it.
+struct TBarraAjustesSubfichero {
+    QPushButton* propiedades;
+    QPushButton* seleccionar;
+    QPushButton* restablecer;
+    QPushButton* abrir;
+    QPushButton* guardar;
+    QHBoxLayout* barra;
+};
+TBarraAjustesSubfichero BarraAjustesSubfichero(QPushButton* repetir, QWidget* owner);
 
 class TFormCopRegVar : public TDialogoTransformacion {
     Q_OBJECT
