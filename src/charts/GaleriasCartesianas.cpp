@@ -45,14 +45,12 @@ bool EnEscala(const ChartModel& g, int s) {
 
 // The point legends in the order the gallery draws them.
 std::vector<std::string> EtiquetasCategorias(const ChartModel& g) {
-    std::vector<int> orden(static_cast<std::size_t>(g.NValues()));
-    std::iota(orden.begin(), orden.end(), 0);
+    std::vector<int> orden;
     if (g.Gallery == kGalPareto) {
-        std::vector<int> v;
-        for (int j : orden)
-            if (ValorDibujable(g.Valor(0, j))) v.push_back(j);
-        std::stable_sort(v.begin(), v.end(), [&](int a, int b) { return g.Valor(0, a) > g.Valor(0, b); });
-        orden = v;
+        orden = OrdenPareto(g);
+    } else {
+        orden.resize(static_cast<std::size_t>(g.NValues()));
+        std::iota(orden.begin(), orden.end(), 0);
     }
     std::vector<std::string> t;
     for (int j : orden) t.push_back(g.LeyendaPunto(j));

@@ -41,6 +41,9 @@ struct Plano {
     PuntoLienzo Punto(const ChartModel& g, int s, int j, double v) const;
 };
 
+// Pareto's bars: the points of series 0 with a value to draw, from the largest.
+std::vector<int> OrdenPareto(const ChartModel& g);
+
 int GaleriaDe(const ChartModel& g, int s);
 bool EsBarra(int gal);
 bool EsArea(int gal);

@@ -358,14 +358,10 @@ void Velas(const Contexto& c, const Plano& pl) {
 // Series 0 sorted from the largest value as bars, and the running percentage
 // of the total as a line on the right axis from 0 % to 100 %.
 void Pareto(const Contexto& c, const Plano& pl) {
-    std::vector<int> orden;
+    const std::vector<int> orden = OrdenPareto(c.g);
     double total = 0;
     for (int j = 0; j < c.g.NValues(); ++j)
-        if (ValorDibujable(c.g.Valor(0, j))) {
-            orden.push_back(j);
-            total += c.g.Valor(0, j);
-        }
-    std::stable_sort(orden.begin(), orden.end(), [&](int a, int b) { return c.g.Valor(0, a) > c.g.Valor(0, b); });
+        if (ValorDibujable(c.g.Valor(0, j))) total += c.g.Valor(0, j);
     const double ancho = pl.AnchoCategoria() * 0.75;
     const double alto = pl.p.abajo - pl.p.arriba - pl.vAlto;
     std::vector<PuntoLienzo> acumulada;
@@ -390,6 +386,14 @@ PuntoLienzo Plano::Punto(const ChartModel& g, int s, int j, double v) const {
     const double a = xNumerico ? XPx(XDe(g, s, j)) : Categoria(j);
     const double b = ValorPx(v);
     return horizontal ? PuntoLienzo{Redondear(b), Redondear(a)} : PuntoLienzo{Redondear(a), Redondear(b)};
+}
+
+std::vector<int> OrdenPareto(const ChartModel& g) {
+    std::vector<int> orden;
+    for (int j = 0; j < g.NValues(); ++j)
+        if (ValorDibujable(g.Valor(0, j))) orden.push_back(j);
+    std::stable_sort(orden.begin(), orden.end(), [&](int a, int b) { return g.Valor(0, a) > g.Valor(0, b); });
+    return orden;
 }
 
 int GaleriaDe(const ChartModel& g, int s) {
