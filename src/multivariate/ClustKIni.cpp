@@ -29,12 +29,8 @@ CeldaCentros MoverCeldaCentros(CeldaCentros actual, int dx, int dy, int p, int K
 }
 
 std::string CopiarCentros(const CeldasRejilla& celdas, int arriba, int abajo) {
-    std::string texto;
-    for (int f = std::max(arriba, 1); f <= std::min(abajo, celdas.Filas() - 1); ++f) {
-        for (int j = 1; j < celdas.Columnas(); ++j) texto += (j > 1 ? "\t" : "") + celdas.Celda(j, f);
-        texto += "\r\n";
-    }
-    return texto;
+    const SeleccionRejilla filas{1, std::max(arriba, 1), celdas.Columnas() - 1, std::min(abajo, celdas.Filas() - 1)};
+    return TextoSeleccionRejilla([&celdas](int c, int f) { return celdas.Celda(c, f); }, filas, 0, 0, {});
 }
 
 std::optional<PegadoCentros> PegarCentros(const CeldasRejilla& celdas, std::string_view texto, int fila, int arriba,
