@@ -223,15 +223,6 @@ void TLectorRegistrosPelmar::Volcar() {
     if (n <= 0) return;
     const int desde = estudio_.NumRegistros();
     if (estudio_.AnadirRegistros(n) < 0) return;
-    for (Campo& c : campos_) {
-        if (!c.codigos.empty()) estudio_.EscribirCodigos(c.variable, desde, c.codigos);
-        if (!c.numeros.empty()) estudio_.EscribirNumeros(c.variable, desde, c.numeros);
-        if (!c.textos.empty()) estudio_.EscribirTextos(c.variable, desde, c.textos);
-        for (const auto& [k, texto] : c.sueltos) estudio_.EscribirValor(desde + k, c.variable, texto);
-        c.codigos.clear();
-        c.numeros.clear();
-        c.textos.clear();
-        c.sueltos.clear();
-    }
+    for (Campo& c : campos_) c.Volcar(estudio_, c.variable, desde);
     volcados_ = decodificados_;
 }

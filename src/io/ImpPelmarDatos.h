@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "io/ImpPelmarCondicion.h"
+#include "io/ImpPelmarLineas.h"
 
 class TImpPelmar;
 class TEstudi;
@@ -39,7 +40,7 @@ private:
         TCondicionPelmar condicion;
         bool noContesta = false;
     };
-    struct Campo {
+    struct Campo : ValoresPelmar {
         int variable = 0;
         Clase clase = Clase::Nada;
         int columna = 0;
@@ -47,11 +48,6 @@ private:
         bool mitadHora = false;
         std::vector<CodigoCondicion> condiciones{};
         std::vector<std::pair<int, char>> caracteres{};
-        // The values of the run, by kind, and the texts the single writer stores.
-        std::vector<std::int32_t> codigos{};
-        std::vector<double> numeros{};
-        std::vector<std::string> textos{};
-        std::vector<std::pair<int, std::string>> sueltos{};
     };
 
     void Categorica(Campo& c, std::string_view r);

@@ -6,6 +6,7 @@
 #include "io/ImpPelmarDatos.h"
 #include "platform/NumberFormat.h"
 #include "shell/Traduccion.h"
+#include "study/Estudi.h"
 
 namespace {
 
@@ -62,4 +63,15 @@ bool TImpPelmar::LeerDatos(const std::string& fichero) {
                  numfmt::IntToStr(lector.Cortos()) + " (" + Traducir("el primero") + " " +
                  numfmt::IntToStr(lector.PrimerCorto()) + ")");
     return true;
+}
+
+void ValoresPelmar::Volcar(TEstudi& estudio, int variable, int desde) {
+    if (!codigos.empty()) estudio.EscribirCodigos(variable, desde, codigos);
+    if (!numeros.empty()) estudio.EscribirNumeros(variable, desde, numeros);
+    if (!textos.empty()) estudio.EscribirTextos(variable, desde, textos);
+    for (const auto& [k, texto] : sueltos) estudio.EscribirValor(desde + k, variable, texto);
+    codigos.clear();
+    numeros.clear();
+    textos.clear();
+    sueltos.clear();
 }

@@ -5,12 +5,17 @@
 // companion layout also ends a line at a NUL and skips empty lines. The line
 // just read can be pushed back.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "io/ImpPelmarInforme.h"
 #include "platform/Files.h"
+
+class TEstudi;
 
 class TLineasPelmar {
 public:
@@ -53,3 +58,15 @@ private:
 // fichero ..." in the report, when the file cannot be read.
 bool LeerRegistrosPelmar(const std::string& fichero, TLineasPelmar::Corte corte, TInformePelmar& informe,
                          const std::function<void(std::string_view)>& decodificar);
+
+// A field's values of a run of records, by kind, and the texts the single
+// writer stores, by their place in the run.
+struct ValoresPelmar {
+    std::vector<std::int32_t> codigos{};
+    std::vector<double> numeros{};
+    std::vector<std::string> textos{};
+    std::vector<std::pair<int, std::string>> sueltos{};
+
+    // Writes the values to the variable from record desde on and clears them.
+    void Volcar(TEstudi& estudio, int variable, int desde);
+};

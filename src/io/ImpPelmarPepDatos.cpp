@@ -59,7 +59,7 @@ private:
     // for a text it reads otherwise.
     std::optional<double> ValorTipado(const std::string& texto, bool codigo) const;
 
-    struct Campo {
+    struct Campo : ValoresPelmar {
         int variable = 0;
         int tipo = 0;
         FichaPelmarPep::Clase clase = FichaPelmarPep::Clase::Normal;
@@ -73,10 +73,6 @@ private:
         // Codes and numbers typed as they are decoded; the texts the single
         // writer reads otherwise, by their place in the run.
         bool tipada = false;
-        std::vector<std::int32_t> codigos{};
-        std::vector<double> numeros{};
-        std::vector<std::pair<std::size_t, std::string>> sueltos{};
-        std::vector<std::string> textos{};
         // A one-column categorical field: its code by the byte at the column.
         std::vector<std::int32_t> codigoDeByte{};
         // A union or a formula reads its value on the record.
@@ -153,7 +149,7 @@ void TLectorRegistrosPep::Guardar(std::size_t i, std::string texto) {
     }
     const bool codigo = c.tipo == tipo_pelmar::kCategorica;
     const std::optional<double> x = ValorTipado(texto, codigo);
-    const std::size_t k = codigo ? c.codigos.size() : c.numeros.size();
+    const int k = static_cast<int>(codigo ? c.codigos.size() : c.numeros.size());
     if (!x) c.sueltos.emplace_back(k, std::move(texto));
     if (codigo) c.codigos.push_back(x ? static_cast<std::int32_t>(*x) : kEnteroVacio);
     else c.numeros.push_back(x.value_or(kMarcaVacio));
@@ -433,16 +429,7 @@ void TLectorRegistrosPep::Volcar() {
     if (n <= 0) return;
     const int desde = estudio_.NumRegistros();
     if (estudio_.AnadirRegistros(n) < 0) return;
-    for (Campo& c : campos_) {
-        if (!c.codigos.empty()) estudio_.EscribirCodigos(c.variable, desde, c.codigos);
-        if (!c.numeros.empty()) estudio_.EscribirNumeros(c.variable, desde, c.numeros);
-        if (!c.textos.empty()) estudio_.EscribirTextos(c.variable, desde, c.textos);
-        for (const auto& [k, texto] : c.sueltos) estudio_.EscribirValor(desde + static_cast<int>(k), c.variable, texto);
-        c.codigos.clear();
-        c.numeros.clear();
-        c.textos.clear();
-        c.sueltos.clear();
-    }
+    for (Campo& c : campos_) c.Volcar(estudio_, c.variable, desde);
     volcados_ = decodificados_;
 }
 
