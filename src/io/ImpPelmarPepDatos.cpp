@@ -442,7 +442,7 @@ std::optional<double> TLectorRegistrosPep::ValorTipado(const std::string& t, boo
     if (codigo) {
         std::int32_t n = 0;
         const auto [fin, error] = std::from_chars(t.data(), t.data() + t.size(), n);
-        if (t.empty() || error != std::errc() || fin != t.data() + t.size() || n < 0) return std::nullopt;
+        if (error != std::errc() || fin != t.data() + t.size() || n < 0) return std::nullopt;
         return n;
     }
     return Numero(t, decimal_);
