@@ -2,10 +2,9 @@
 // weighted records, reading every record's codes and weight from the study
 // and building the tree with its texts; against hand-written loops over the
 // same codes and weights copied out as plain vectors: one walks each
-// record's code lists into a map of nodes (counter "ratio", bound 3), the
-// other each record's path of codes into an array of node counts, one per
-// level (no bound: reading the six columns through the study's readers
-// takes about 1.5 times that whole loop on its own).
+// record's code lists into a map of nodes, the other each record's path of
+// codes into an array of node counts, one per level (counter "ratio",
+// bound 3 for each).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -23,6 +22,7 @@ namespace {
 
 constexpr int kRegistros = 1000000;
 constexpr int kVariables = 5;
+constexpr double kLimite = 3.0;
 
 class Estudio : public EstudioBench {
 public:
@@ -122,7 +122,7 @@ void CompararArbol(benchmark::State& state, double (*referencia)(const Estudio&)
     std::size_t hijos = 0;
     medianas::Comparar(
         state, {.preparar = {}, .medir = [&] { hijos = CalcularArbolResp(e.variables, false, e.registros).raiz->hijos.size(); }},
-        {.preparar = {}, .medir = [&] { q = referencia(e); }});
+        {.preparar = {}, .medir = [&] { q = referencia(e); }}, kLimite);
     benchmark::DoNotOptimize(q);
     benchmark::DoNotOptimize(hijos);
 }

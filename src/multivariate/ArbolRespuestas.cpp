@@ -1,6 +1,7 @@
 #include "multivariate/ArbolRespuestas.h"
 
 #include <algorithm>
+#include <array>
 #include <span>
 #include <string>
 
@@ -20,6 +21,7 @@ namespace {
 
 constexpr std::size_t kMaxCondicion = 250;
 constexpr std::size_t kRegistrosPorTramo = 4096;
+constexpr int kSinNodo = -2;
 constexpr const char* kEtiquetasEspeciales[3] = {"-Filtrado-", "-No contesta-", "-No sabe-"};
 
 std::string T(const char* texto) { return Traducir(texto); }
@@ -65,12 +67,35 @@ struct Recto {
     Sumas* sumas = nullptr;
 };
 
+// Whether the first variable holds a special answer at a record: a
+// compact column's entries each looked at once.
+class Primera {
+public:
+    Primera(int variable, bool porEntradas) : v_(*EstudioActual().Variable(variable)), lector_(variable) {
+        if (porEntradas) entradas_ = lector_.lector->EntradasCompactas(num_);
+        deEntrada_.fill(kSinMirar);
+    }
+    bool Especial(int registro) {
+        if (!entradas_ || registro >= num_) return v_.EsEspecial(registro);
+        std::uint8_t& e = deEntrada_[entradas_[registro]];
+        if (e == kSinMirar) e = v_.EsEspecial(registro) ? 1 : 0;
+        return e == 1;
+    }
+
+private:
+    static constexpr std::uint8_t kSinMirar = 2;
+    const TVariable& v_;
+    LectorCodigos lector_;
+    const std::uint8_t* entradas_ = nullptr;
+    int num_ = 0;
+    std::array<std::uint8_t, 256> deEntrada_{};
+};
+
 class Constructor {
 public:
     Constructor(const std::vector<int>& variables, bool estadisticos, const std::vector<int>& registros)
         : registros_(registros), estadisticos_(estadisticos) {
         decEst_ = EstudioActual().Opciones.DecEst;
-        LeerPrimera(variables.front());
         for (int v : variables) niveles_.push_back(LeerNivel(v));
     }
 
@@ -84,9 +109,20 @@ public:
             rectos_.push_back({.unico = n.codigos->Unicos(), .casillas = n.casillas});
         }
         Nuevo(0);
-        for (std::size_t p = 0; p < registros_.size(); ++p) {
-            Acumular(cuentas_[0], 0, p);
-            Recorrer(0, 0, p);
+        const bool porBloques = CodigosPorBloques();
+        Primera primera(niveles_.front().variable, porBloques);
+        std::vector<int> nodos(porBloques ? kRegistrosPorTramo * rectos_.size() : 0);
+        for (desde_ = 0; desde_ < registros_.size(); desde_ += kRegistrosPorTramo) {
+            const std::size_t m = std::min(kRegistrosPorTramo, registros_.size() - desde_);
+            LeerPrimera(primera, m);
+            if (porBloques) {
+                RecorrerTramo(m, nodos.data());
+                continue;
+            }
+            for (std::size_t p = desde_; p < desde_ + m; ++p) {
+                Acumular(cuentas_[0], 0, p);
+                Recorrer(0, 0, p);
+            }
         }
         ArbolRespuestas a;
         a.raiz = std::make_unique<TNodoResp>();
@@ -97,29 +133,25 @@ public:
     }
 
 private:
-    // The first variable at every record: its value where it counts, and
-    // the record's weight, 0 where the first variable holds a special answer.
-    void LeerPrimera(int f) {
-        const std::size_t n = registros_.size();
-        const TVariable& v = *EstudioActual().Variable(f);
-        pesos_.assign(n, 1.0);
+    // The first variable at the m records of the block from desde_ on: its
+    // value where it counts, and the record's weight, 0 where the first
+    // variable holds a special answer.
+    void LeerPrimera(Primera& primera, std::size_t m) {
+        pesos_.assign(m, 1.0);
         if (estadisticos_) {
-            x_.resize(n);
-            xValida_.resize(n);
+            x_.resize(m);
+            xValida_.resize(m);
         }
-        std::vector<std::uint8_t> validos(kRegistrosPorTramo);
+        validos_.resize(m);
+        const std::span<const int> tramo = std::span<const int>(registros_).subspan(desde_, m);
         const int peso = VariablePonderacion();
-        for (std::size_t i = 0; i < n; i += kRegistrosPorTramo) {
-            const std::size_t m = std::min(kRegistrosPorTramo, n - i);
-            const std::span<const int> tramo = std::span<const int>(registros_).subspan(i, m);
-            if (estadisticos_) LeerValoresRegistros(f, tramo, x_.data() + i, xValida_.data() + i);
-            if (peso >= 0) LeerValoresRegistros(peso, tramo, pesos_.data() + i, validos.data());
-            for (std::size_t k = i; k < i + m; ++k) {
-                if (peso >= 0 && !validos[k - i]) pesos_[k] = 1.0;
-                if (!v.EsEspecial(registros_[k])) continue;
-                pesos_[k] = 0.0;
-                if (estadisticos_) xValida_[k] = 0;
-            }
+        if (estadisticos_) LeerValoresRegistros(niveles_.front().variable, tramo, x_.data(), xValida_.data());
+        if (peso >= 0) LeerValoresRegistros(peso, tramo, pesos_.data(), validos_.data());
+        for (std::size_t k = 0; k < m; ++k) {
+            if (peso >= 0 && !validos_[k]) pesos_[k] = 1.0;
+            if (!primera.Especial(tramo[k])) continue;
+            pesos_[k] = 0.0;
+            if (estadisticos_) xValida_[k] = 0;
         }
     }
 
@@ -154,8 +186,9 @@ private:
         return todos;
     }
 
-    // Record k counted in node h.
-    void Acumular(double* total, Sumas* sumas, int h, std::size_t k) const {
+    // The record at position p counted in node h.
+    void Acumular(double* total, Sumas* sumas, int h, std::size_t p) const {
+        const std::size_t k = p - desde_;
         const double w = pesos_[k];
         total[h] += w;
         if (!estadisticos_ || !xValida_[k]) return;
@@ -229,6 +262,62 @@ private:
         }
     }
 
+    // The m records of the block: each record's node at each straight
+    // level, found for the whole block one level after another; the root
+    // and each straight level counted for the whole block; then each record
+    // on down the other levels. Every node is still counted in the order of
+    // its records.
+    void RecorrerTramo(std::size_t m, int* nodos) {
+        const std::size_t rectos = rectos_.size();
+        for (std::size_t l = 0; l < rectos; ++l)
+            BajarTramo(l, m, l == 0 ? nullptr : nodos + (l - 1) * kRegistrosPorTramo, nodos + l * kRegistrosPorTramo);
+        // The root's sums stay in locals through the block.
+        double raiz = cuentas_[0].total[0];
+        Sumas sumasRaiz = estadisticos_ ? cuentas_[0].sumas[0] : Sumas{};
+        for (std::size_t k = 0; k < m; ++k) Acumular(&raiz, &sumasRaiz, 0, desde_ + k);
+        cuentas_[0].total[0] = raiz;
+        if (estadisticos_) cuentas_[0].sumas[0] = sumasRaiz;
+        for (std::size_t l = 0; l < rectos; ++l) {
+            const int* nivel = nodos + l * kRegistrosPorTramo;
+            double* total = rectos_[l].total;
+            Sumas* sumas = rectos_[l].sumas;
+            for (std::size_t k = 0; k < m; ++k)
+                if (nivel[k] >= 0) Acumular(total, sumas, nivel[k], desde_ + k);
+        }
+        if (rectos == niveles_.size()) return;
+        const int* ultimos = rectos == 0 ? nullptr : nodos + (rectos - 1) * kRegistrosPorTramo;
+        for (std::size_t k = 0; k < m; ++k)
+            if (!ultimos || ultimos[k] >= 0) Recorrer(rectos, ultimos ? ultimos[k] : 0, desde_ + k);
+    }
+
+    // The nodes of depth l + 1 of the m records of the block, from their
+    // nodes of depth l (all at the root when null), kSinNodo for none; the
+    // children not yet made are made after the block's look-ups.
+    void BajarTramo(std::size_t l, std::size_t m, const int* padres, int* nodos) {
+        const std::uint16_t* unico = rectos_[l].unico + desde_;
+        const std::size_t casillas = rectos_[l].casillas;
+        const int* hijo = rectos_[l].hijo;
+        const auto casilla = [&](std::size_t k) {
+            return static_cast<std::size_t>(padres ? padres[k] : 0) * casillas + unico[k];
+        };
+        bool faltan = false;
+        for (std::size_t k = 0; k < m; ++k) {
+            if ((padres && padres[k] < 0) || unico[k] == TCodigosRegistros::kNinguno) {
+                nodos[k] = kSinNodo;
+                continue;
+            }
+            nodos[k] = hijo[casilla(k)];
+            faltan |= nodos[k] < 0;
+        }
+        if (!faltan) return;
+        for (std::size_t k = 0; k < m; ++k) {
+            if (nodos[k] != -1) continue;
+            int& h = rectos_[l].hijo[casilla(k)];
+            if (h < 0) h = Nuevo(l + 1);
+            nodos[k] = h;
+        }
+    }
+
     // The children of a node of depth l that has a count, by base and item.
     void Crecer(TNodoResp& n, std::size_t l, int nodo) {
         if (l == niveles_.size() || n.frecuencia == 0.0) return;
@@ -285,9 +374,13 @@ private:
     const std::vector<int>& registros_;
     bool estadisticos_;
     int decEst_ = 0;
+    // The block's records from desde_ on: the first variable's values and
+    // the weights.
+    std::size_t desde_ = 0;
     std::vector<double> x_{};
     std::vector<std::uint8_t> xValida_{};
     std::vector<double> pesos_{};
+    std::vector<std::uint8_t> validos_{};
     std::vector<Nivel> niveles_{};
     std::vector<Cuentas> cuentas_{};  // per depth
     std::vector<Recto> rectos_{};  // the leading straight levels

@@ -1,6 +1,7 @@
 #include "multivariate/CodigosRegistros.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
 #include "model/CodComList.h"
@@ -12,6 +13,8 @@
 namespace {
 
 constexpr std::size_t kRegistrosPorTramo = 4096;
+
+bool codigosPorBloques = true;
 
 // The item of a detailed special answer; kNinguno for a blank or no code.
 std::uint16_t Especial(std::int32_t detalle, int codigos) {
@@ -43,7 +46,7 @@ class ElementosPorHueco {
 public:
     static constexpr std::uint16_t kVarios = 0xFFFE;
 
-    ElementosPorHueco(int n, bool especiales) : n_(n), especiales_(especiales) {}
+    ElementosPorHueco(int n, bool especiales) : n_(n), especiales_(especiales) { deEntrada_.fill(kSinMirar); }
     std::span<const std::uint16_t> De(const TLectorVariable& lector, int hueco) {
         const std::size_t h = static_cast<std::size_t>(hueco);
         if (h >= memoria_.size()) {
@@ -65,6 +68,15 @@ public:
         De(lector, hueco);
         return unico_[h];
     }
+    // The one item of a compact entry's value, worked out at the entry's
+    // first record; kVarios also when the reader gives the entry no number.
+    std::uint16_t UnicoDeEntrada(TLectorVariable& lector, std::uint8_t entrada, int registro) {
+        std::uint16_t& e = deEntrada_[entrada];
+        if (e != kSinMirar) return e;
+        const int hueco = lector.HuecoDeEntrada(entrada, registro);
+        if (hueco < 0) return kVarios;
+        return e = Unico(lector, hueco);
+    }
 
 private:
     struct Memoria {
@@ -77,21 +89,54 @@ private:
     bool especiales_;
     std::vector<Memoria> memoria_{};
     std::vector<std::uint16_t> unico_{};
+    std::array<std::uint16_t, 256> deEntrada_{};
 };
+
+// The items of a run of records held in compact storage, by their entries,
+// into destino; false when some record is past the storage or some entry
+// has not one item.
+bool UnicosPorEntradas(TLectorVariable& lector, std::span<const int> tramo, ElementosPorHueco& porHueco,
+                       std::uint16_t* destino) {
+    int num = 0;
+    const std::uint8_t* entradas = lector.EntradasCompactas(num);
+    if (!entradas) return false;
+    for (std::size_t k = 0; k < tramo.size(); ++k) {
+        const int r = tramo[k];
+        if (r >= num) return false;
+        const std::uint16_t e = porHueco.UnicoDeEntrada(lector, entradas[r], r);
+        if (e == ElementosPorHueco::kVarios) return false;
+        destino[k] = e;
+    }
+    return true;
+}
 
 }  // namespace
 
+LectorCodigos::LectorCodigos(int variable) : lista(CrearCodComList(variable)) {
+    if (!lista) lista = std::make_unique<TCodComList>();
+    lector = TLectorVariable::Crear(variable, *lista);
+}
+
+void FijarCodigosPorBloques(bool porBloques) { codigosPorBloques = porBloques; }
+
+bool CodigosPorBloques() { return codigosPorBloques; }
+
 TCodigosRegistros::TCodigosRegistros(int variable, const std::vector<int>& registros, bool especiales)
     : codigos_(std::min(EstudioActual().Variable(variable)->NumCodigos(), kNinguno - 8)), especiales_(especiales) {
-    auto lista = CrearCodComList(variable);
-    if (!lista) lista = std::make_unique<TCodComList>();
-    const auto lector = TLectorVariable::Crear(variable, *lista);
+    const LectorCodigos lectorCodigos(variable);
+    TLectorVariable* lector = lectorCodigos.lector.get();
     unico_.reserve(registros.size());
     ElementosPorHueco porHueco(codigos_, especiales_);
     std::vector<std::uint16_t> elementos;
     for (std::size_t i = 0; i < registros.size(); i += kRegistrosPorTramo) {
         const std::span<const int> tramo =
             std::span<const int>(registros).subspan(i, std::min(kRegistrosPorTramo, registros.size() - i));
+        if (codigosPorBloques && !multiple_) {
+            const std::size_t leidos = unico_.size();
+            unico_.resize(leidos + tramo.size());
+            if (UnicosPorEntradas(*lector, tramo, porHueco, unico_.data() + leidos)) continue;
+            unico_.resize(leidos);
+        }
         lector->LeerTramo(tramo, false);
         const int* huecos = lector->NumeraValores() ? lector->HuecosTramo() : nullptr;
         if (huecos && !lector->TramoConSinNumero()) {

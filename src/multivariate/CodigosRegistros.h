@@ -5,9 +5,28 @@
 // items after the codes ("-" at n, "&" at n + 1, "+" at n + 2, n the
 // number of codes). A blank or an answer in no code gives nothing. A
 // variable whose records hold one item at most keeps one number a record.
+// A compact column is read through the item of each entry.
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
+
+#include "model/CodComList.h"
+#include "tabulation/LectorVariable.h"
+
+// The codes of compact columns read by entry and the answer tree walked a
+// block of records one level at a time (on by default); off keeps the
+// record-by-record roads, for the tests that compare the two.
+void FijarCodigosPorBloques(bool porBloques);
+bool CodigosPorBloques();
+
+// A variable's reader over its classification list (an empty list for a
+// variable without one).
+struct LectorCodigos {
+    explicit LectorCodigos(int variable);
+    std::unique_ptr<TCodComList> lista;
+    std::unique_ptr<TLectorVariable> lector;
+};
 
 class TCodigosRegistros {
 public:
