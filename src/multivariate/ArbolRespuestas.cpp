@@ -28,9 +28,10 @@ std::string T(const char* texto) { return Traducir(texto); }
 
 std::string Entero(double x) { return FormatearReal(0, true, x); }
 
-// One level of the tree: its variable's items and, per base (-1 none), the
-// records where the base holds (empty for all); for each of the level's
-// nodes and each slot (base, item), the number of its child, -1 for none.
+// One level of the tree: its variable's items (of every record, or of the
+// block's) and, per base (-1 none), the records where the base holds
+// (empty for all); for each of the level's nodes and each slot (base,
+// item), the number of its child, -1 for none.
 struct Nivel {
     int variable = -1;
     std::unique_ptr<TCodigosRegistros> codigos{};
@@ -39,8 +40,6 @@ struct Nivel {
     std::size_t elementos = 0;
     std::size_t casillas = 0;
     std::vector<int> hijo{};
-    // One item at most a record and one base for all records.
-    bool recto = false;
 };
 
 // The sums of the first variable at the records of one node.
@@ -94,7 +93,7 @@ private:
 class Constructor {
 public:
     Constructor(const std::vector<int>& variables, bool estadisticos, const std::vector<int>& registros)
-        : registros_(registros), estadisticos_(estadisticos) {
+        : registros_(registros), estadisticos_(estadisticos), porBloques_(CodigosPorBloques()) {
         decEst_ = EstudioActual().Opciones.DecEst;
         for (int v : variables) niveles_.push_back(LeerNivel(v));
     }
@@ -104,18 +103,18 @@ public:
     // node without count a leaf.
     ArbolRespuestas Construir() {
         cuentas_.assign(niveles_.size() + 1, {});
-        for (const Nivel& n : niveles_) {
-            if (!n.recto) break;
-            rectos_.push_back({.unico = n.codigos->Unicos(), .casillas = n.casillas});
-        }
         Nuevo(0);
-        const bool porBloques = CodigosPorBloques();
-        Primera primera(niveles_.front().variable, porBloques);
-        std::vector<int> nodos(porBloques ? kRegistrosPorTramo * rectos_.size() : 0);
+        Primera primera(niveles_.front().variable, porBloques_);
+        std::vector<int> nodos(porBloques_ ? kRegistrosPorTramo * niveles_.size() : 0);
+        if (!porBloques_) Rectos();
         for (desde_ = 0; desde_ < registros_.size(); desde_ += kRegistrosPorTramo) {
             const std::size_t m = std::min(kRegistrosPorTramo, registros_.size() - desde_);
             LeerPrimera(primera, m);
-            if (porBloques) {
+            if (porBloques_) {
+                origen_ = desde_;
+                const std::span<const int> tramo = std::span<const int>(registros_).subspan(desde_, m);
+                for (Nivel& n : niveles_) n.codigos->LeerTramo(tramo);
+                Rectos();
                 RecorrerTramo(m, nodos.data());
                 continue;
             }
@@ -158,15 +157,30 @@ private:
     Nivel LeerNivel(int v) {
         Nivel n;
         n.variable = v;
-        n.codigos = std::make_unique<TCodigosRegistros>(v, registros_, true);
+        n.codigos = porBloques_ ? std::make_unique<TCodigosRegistros>(v, true)
+                                : std::make_unique<TCodigosRegistros>(v, registros_, true);
         const TIntegerList& bases = EstudioActual().Variable(v)->Bases();
         for (int i = 0; i < bases.Count(); ++i) n.bases.push_back(bases.Elemento(i));
         if (n.bases.empty()) n.bases.push_back(-1);
         for (int b : n.bases) n.cumple.push_back(CumpleBase(b));
         n.elementos = static_cast<std::size_t>(n.codigos->NumElementos());
         n.casillas = n.bases.size() * n.elementos;
-        n.recto = !n.codigos->Multiple() && n.bases.size() == 1 && n.cumple[0].empty();
         return n;
+    }
+
+    // The leading levels that give each record (of the block) one item at
+    // most, under one base for all records.
+    void Rectos() {
+        rectos_.clear();
+        for (std::size_t l = 0; l < niveles_.size(); ++l) {
+            Nivel& n = niveles_[l];
+            if (n.codigos->Multiple() || n.bases.size() != 1 || !n.cumple[0].empty()) break;
+            rectos_.push_back({.unico = n.codigos->Unicos(),
+                               .casillas = n.casillas,
+                               .hijo = n.hijo.data(),
+                               .total = cuentas_[l + 1].total.data(),
+                               .sumas = cuentas_[l + 1].sumas.data()});
+        }
     }
 
     // The base's condition at every record, empty for none; a condition that
@@ -246,7 +260,7 @@ private:
     void Recorrer(std::size_t l, int nodo, std::size_t p) {
         for (; l < rectos_.size(); ++l) {
             const Recto& r = rectos_[l];
-            const std::uint16_t e = r.unico[p];
+            const std::uint16_t e = r.unico[p - origen_];
             if (e == TCodigosRegistros::kNinguno) return;
             int h = r.hijo[static_cast<std::size_t>(nodo) * r.casillas + e];
             if (h < 0) r.hijo[static_cast<std::size_t>(nodo) * r.casillas + e] = h = Nuevo(l + 1);
@@ -258,7 +272,8 @@ private:
         for (std::size_t b = 0; b < nivel.bases.size(); ++b) {
             if (!nivel.cumple[b].empty() && !nivel.cumple[b][p]) continue;
             const std::size_t primera = static_cast<std::size_t>(nodo) * nivel.casillas + b * nivel.elementos;
-            for (std::uint16_t e : nivel.codigos->Elementos(static_cast<int>(p))) Recorrer(l + 1, Bajar(l, primera + e, p), p);
+            for (std::uint16_t e : nivel.codigos->Elementos(static_cast<int>(p - origen_)))
+                Recorrer(l + 1, Bajar(l, primera + e, p), p);
         }
     }
 
@@ -294,7 +309,7 @@ private:
     // nodes of depth l (all at the root when null), kSinNodo for none; the
     // children not yet made are made after the block's look-ups.
     void BajarTramo(std::size_t l, std::size_t m, const int* padres, int* nodos) {
-        const std::uint16_t* unico = rectos_[l].unico + desde_;
+        const std::uint16_t* unico = rectos_[l].unico + (desde_ - origen_);
         const std::size_t casillas = rectos_[l].casillas;
         const int* hijo = rectos_[l].hijo;
         const auto casilla = [&](std::size_t k) {
@@ -374,16 +389,18 @@ private:
     const std::vector<int>& registros_;
     bool estadisticos_;
     int decEst_ = 0;
+    bool porBloques_;
     // The block's records from desde_ on: the first variable's values and
-    // the weights.
+    // the weights; the levels' items from the position origen_ on.
     std::size_t desde_ = 0;
+    std::size_t origen_ = 0;
     std::vector<double> x_{};
     std::vector<std::uint8_t> xValida_{};
     std::vector<double> pesos_{};
     std::vector<std::uint8_t> validos_{};
     std::vector<Nivel> niveles_{};
     std::vector<Cuentas> cuentas_{};  // per depth
-    std::vector<Recto> rectos_{};  // the leading straight levels
+    std::vector<Recto> rectos_{};  // the leading straight levels (of the block)
 };
 
 }  // namespace

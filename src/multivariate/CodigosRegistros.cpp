@@ -68,6 +68,10 @@ public:
         De(lector, hueco);
         return unico_[h];
     }
+    static constexpr std::uint16_t kSinMirar = 0xFFFD;
+
+    // Each compact entry's one item as far as worked out, kSinMirar before.
+    const std::uint16_t* UnicosDeEntradas() const { return deEntrada_.data(); }
     // The one item of a compact entry's value, worked out at the entry's
     // first record; kVarios also when the reader gives the entry no number.
     std::uint16_t UnicoDeEntrada(TLectorVariable& lector, std::uint8_t entrada, int registro) {
@@ -83,7 +87,6 @@ private:
         bool visto = false;
         std::vector<std::uint16_t> elementos{};
     };
-    static constexpr std::uint16_t kSinMirar = 0xFFFD;
 
     int n_;
     bool especiales_;
@@ -93,19 +96,25 @@ private:
 };
 
 // The items of a run of records held in compact storage, by their entries,
-// into destino; false when some record is past the storage or some entry
-// has not one item.
+// into destino: each record's through the entries' items worked out so far,
+// then the entries met for the first time; false when some record is past
+// the storage or some entry has not one item.
 bool UnicosPorEntradas(TLectorVariable& lector, std::span<const int> tramo, ElementosPorHueco& porHueco,
                        std::uint16_t* destino) {
     int num = 0;
     const std::uint8_t* entradas = lector.EntradasCompactas(num);
-    if (!entradas) return false;
+    if (!entradas || tramo.empty() || *std::max_element(tramo.begin(), tramo.end()) >= num) return false;
+    const std::uint16_t* unicos = porHueco.UnicosDeEntradas();
+    bool faltan = false;
     for (std::size_t k = 0; k < tramo.size(); ++k) {
-        const int r = tramo[k];
-        if (r >= num) return false;
-        const std::uint16_t e = porHueco.UnicoDeEntrada(lector, entradas[r], r);
-        if (e == ElementosPorHueco::kVarios) return false;
+        const std::uint16_t e = unicos[entradas[tramo[k]]];
         destino[k] = e;
+        faltan |= (e == ElementosPorHueco::kSinMirar) | (e == ElementosPorHueco::kVarios);
+    }
+    for (std::size_t k = 0; faltan && k < tramo.size(); ++k) {
+        if (destino[k] == ElementosPorHueco::kSinMirar)
+            destino[k] = porHueco.UnicoDeEntrada(lector, entradas[tramo[k]], tramo[k]);
+        if (destino[k] == ElementosPorHueco::kVarios) return false;
     }
     return true;
 }
@@ -121,39 +130,64 @@ void FijarCodigosPorBloques(bool porBloques) { codigosPorBloques = porBloques; }
 
 bool CodigosPorBloques() { return codigosPorBloques; }
 
+// What a reader of the variable keeps from one block to the next.
+struct TCodigosRegistros::Lectura {
+    Lectura(int variable, int codigos, bool especiales) : lector(variable), porHueco(codigos, especiales) {}
+    LectorCodigos lector;
+    ElementosPorHueco porHueco;
+    std::vector<std::uint16_t> elementos{};
+};
+
+TCodigosRegistros::TCodigosRegistros(int variable, bool especiales)
+    : codigos_(std::min(EstudioActual().Variable(variable)->NumCodigos(), kNinguno - 8)),
+      especiales_(especiales),
+      lectura_(std::make_unique<Lectura>(variable, codigos_, especiales)) {}
+
 TCodigosRegistros::TCodigosRegistros(int variable, const std::vector<int>& registros, bool especiales)
-    : codigos_(std::min(EstudioActual().Variable(variable)->NumCodigos(), kNinguno - 8)), especiales_(especiales) {
-    const LectorCodigos lectorCodigos(variable);
-    TLectorVariable* lector = lectorCodigos.lector.get();
+    : TCodigosRegistros(variable, especiales) {
     unico_.reserve(registros.size());
-    ElementosPorHueco porHueco(codigos_, especiales_);
-    std::vector<std::uint16_t> elementos;
-    for (std::size_t i = 0; i < registros.size(); i += kRegistrosPorTramo) {
-        const std::span<const int> tramo =
-            std::span<const int>(registros).subspan(i, std::min(kRegistrosPorTramo, registros.size() - i));
-        if (codigosPorBloques && !multiple_) {
-            const std::size_t leidos = unico_.size();
-            unico_.resize(leidos + tramo.size());
-            if (UnicosPorEntradas(*lector, tramo, porHueco, unico_.data() + leidos)) continue;
-            unico_.resize(leidos);
+    for (std::size_t i = 0; i < registros.size(); i += kRegistrosPorTramo)
+        Anadir(std::span<const int>(registros).subspan(i, std::min(kRegistrosPorTramo, registros.size() - i)));
+    lectura_.reset();
+}
+
+TCodigosRegistros::~TCodigosRegistros() = default;
+
+void TCodigosRegistros::LeerTramo(std::span<const int> tramo) {
+    multiple_ = false;
+    maximo_ = 1;
+    unico_.clear();
+    lista_.clear();
+    inicio_.clear();
+    Anadir(tramo);
+}
+
+// The items of a run of records after those read.
+void TCodigosRegistros::Anadir(std::span<const int> tramo) {
+    TLectorVariable& lector = *lectura_->lector.lector;
+    ElementosPorHueco& porHueco = lectura_->porHueco;
+    if (codigosPorBloques && !multiple_) {
+        const std::size_t leidos = unico_.size();
+        unico_.resize(leidos + tramo.size());
+        if (UnicosPorEntradas(lector, tramo, porHueco, unico_.data() + leidos)) return;
+        unico_.resize(leidos);
+    }
+    lector.LeerTramo(tramo, false);
+    const int* huecos = lector.NumeraValores() ? lector.HuecosTramo() : nullptr;
+    if (huecos && !lector.TramoConSinNumero()) {
+        std::size_t k = 0;
+        for (; k < tramo.size() && !multiple_; ++k) {
+            const std::uint16_t e = porHueco.Unico(lector, huecos[k]);
+            if (e == ElementosPorHueco::kVarios) break;
+            unico_.push_back(e);
         }
-        lector->LeerTramo(tramo, false);
-        const int* huecos = lector->NumeraValores() ? lector->HuecosTramo() : nullptr;
-        if (huecos && !lector->TramoConSinNumero()) {
-            std::size_t k = 0;
-            for (; k < tramo.size() && !multiple_; ++k) {
-                const std::uint16_t e = porHueco.Unico(*lector, huecos[k]);
-                if (e == ElementosPorHueco::kVarios) break;
-                unico_.push_back(e);
-            }
-            for (; k < tramo.size(); ++k) Guardar(porHueco.De(*lector, huecos[k]));
-            continue;
-        }
-        lector->LeerTramo(tramo, true);
-        for (std::size_t k = 0; k < tramo.size(); ++k) {
-            Convertir(lector->CodigosEn(static_cast<int>(k)), codigos_, especiales_, elementos);
-            Guardar(elementos);
-        }
+        for (; k < tramo.size(); ++k) Guardar(porHueco.De(lector, huecos[k]));
+        return;
+    }
+    lector.LeerTramo(tramo, true);
+    for (std::size_t k = 0; k < tramo.size(); ++k) {
+        Convertir(lector.CodigosEn(static_cast<int>(k)), codigos_, especiales_, lectura_->elementos);
+        Guardar(lectura_->elementos);
     }
 }
 

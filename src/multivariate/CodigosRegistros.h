@@ -1,11 +1,11 @@
 #pragma once
-// One variable's codes at every record of a run, read once through the
-// variable's reader: the codes that hold its answer (several for a multiple
+// One variable's codes at every record of a run, or of one block of it at
+// a time, read once through the variable's reader: the codes that hold its answer (several for a multiple
 // answer or overlapping codes) and, when asked, the special answers as
 // items after the codes ("-" at n, "&" at n + 1, "+" at n + 2, n the
 // number of codes). A blank or an answer in no code gives nothing. A
-// variable whose records hold one item at most keeps one number a record.
-// A compact column is read through the item of each entry.
+// variable whose records (of the block) hold one item at most keeps one
+// number a record. A compact column is read through the item of each entry.
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -32,7 +32,17 @@ class TCodigosRegistros {
 public:
     static constexpr std::uint16_t kNinguno = 0xFFFF;
 
+    // Every record of a run, read once.
     TCodigosRegistros(int variable, const std::vector<int>& registros, bool especiales);
+    // A reader of one block of records at a time (LeerTramo).
+    TCodigosRegistros(int variable, bool especiales);
+    ~TCodigosRegistros();
+    TCodigosRegistros(const TCodigosRegistros&) = delete;
+    TCodigosRegistros& operator=(const TCodigosRegistros&) = delete;
+
+    // The records of a block in place of those held, their positions
+    // counted from the block's first record.
+    void LeerTramo(std::span<const int> tramo);
 
     int NumCodigos() const { return codigos_; }
     // Codes and, when asked, the three special items.
@@ -50,6 +60,9 @@ public:
     }
 
 private:
+    struct Lectura;
+
+    void Anadir(std::span<const int> tramo);
     void Guardar(std::span<const std::uint16_t> elementos);
     void PasarAMultiple();
 
@@ -60,4 +73,5 @@ private:
     std::vector<std::uint16_t> unico_{};
     std::vector<std::uint16_t> lista_{};
     std::vector<std::uint32_t> inicio_{};
+    std::unique_ptr<Lectura> lectura_;
 };
