@@ -66,19 +66,30 @@ struct Recto {
     Sumas* sumas = nullptr;
 };
 
-// Whether the first variable holds a special answer at a record: a
-// compact column's entries each looked at once.
+// Where the first variable holds a special answer: a compact column's
+// entries each looked at once.
 class Primera {
 public:
     Primera(int variable, bool porEntradas) : v_(*EstudioActual().Variable(variable)), lector_(variable) {
         if (porEntradas) entradas_ = lector_.lector->EntradasCompactas(num_);
         deEntrada_.fill(kSinMirar);
     }
-    bool Especial(int registro) {
-        if (!entradas_ || registro >= num_) return v_.EsEspecial(registro);
-        std::uint8_t& e = deEntrada_[entradas_[registro]];
-        if (e == kSinMirar) e = v_.EsEspecial(registro) ? 1 : 0;
-        return e == 1;
+    // 1 at each record of a block that holds one, 0 at the others.
+    void Especiales(std::span<const int> tramo, std::uint8_t* especial) {
+        if (!entradas_ || *std::max_element(tramo.begin(), tramo.end()) >= num_) {
+            for (std::size_t k = 0; k < tramo.size(); ++k) especial[k] = v_.EsEspecial(tramo[k]) ? 1 : 0;
+            return;
+        }
+        bool faltan = false;
+        for (std::size_t k = 0; k < tramo.size(); ++k) {
+            especial[k] = deEntrada_[entradas_[tramo[k]]];
+            faltan |= especial[k] == kSinMirar;
+        }
+        for (std::size_t k = 0; faltan && k < tramo.size(); ++k) {
+            std::uint8_t& e = deEntrada_[entradas_[tramo[k]]];
+            if (e == kSinMirar) e = v_.EsEspecial(tramo[k]) ? 1 : 0;
+            especial[k] = e;
+        }
     }
 
 private:
@@ -142,16 +153,17 @@ private:
             xValida_.resize(m);
         }
         validos_.resize(m);
+        especiales_.resize(m);
         const std::span<const int> tramo = std::span<const int>(registros_).subspan(desde_, m);
         const int peso = VariablePonderacion();
         if (estadisticos_) LeerValoresRegistros(niveles_.front().variable, tramo, x_.data(), xValida_.data());
         if (peso >= 0) LeerValoresRegistros(peso, tramo, pesos_.data(), validos_.data());
+        primera.Especiales(tramo, especiales_.data());
         for (std::size_t k = 0; k < m; ++k) {
-            if (peso >= 0 && !validos_[k]) pesos_[k] = 1.0;
-            if (!primera.Especial(tramo[k])) continue;
-            pesos_[k] = 0.0;
-            if (estadisticos_) xValida_[k] = 0;
+            const double w = peso < 0 || validos_[k] ? pesos_[k] : 1.0;
+            pesos_[k] = especiales_[k] ? 0.0 : w;
         }
+        for (std::size_t k = 0; k < m && estadisticos_; ++k) xValida_[k] = xValida_[k] && !especiales_[k];
     }
 
     Nivel LeerNivel(int v) {
@@ -286,19 +298,24 @@ private:
         const std::size_t rectos = rectos_.size();
         for (std::size_t l = 0; l < rectos; ++l)
             BajarTramo(l, m, l == 0 ? nullptr : nodos + (l - 1) * kRegistrosPorTramo, nodos + l * kRegistrosPorTramo);
-        // The root's sums stay in locals through the block.
+        // The root's sums stay in locals through the block, counted with
+        // the first level's.
         double raiz = cuentas_[0].total[0];
         Sumas sumasRaiz = estadisticos_ ? cuentas_[0].sumas[0] : Sumas{};
-        for (std::size_t k = 0; k < m; ++k) Acumular(&raiz, &sumasRaiz, 0, desde_ + k);
-        cuentas_[0].total[0] = raiz;
-        if (estadisticos_) cuentas_[0].sumas[0] = sumasRaiz;
+        if (rectos == 0)
+            for (std::size_t k = 0; k < m; ++k) Acumular(&raiz, &sumasRaiz, 0, desde_ + k);
         for (std::size_t l = 0; l < rectos; ++l) {
             const int* nivel = nodos + l * kRegistrosPorTramo;
             double* total = rectos_[l].total;
             Sumas* sumas = rectos_[l].sumas;
-            for (std::size_t k = 0; k < m; ++k)
+            const bool conRaiz = l == 0;
+            for (std::size_t k = 0; k < m; ++k) {
+                if (conRaiz) Acumular(&raiz, &sumasRaiz, 0, desde_ + k);
                 if (nivel[k] >= 0) Acumular(total, sumas, nivel[k], desde_ + k);
+            }
         }
+        cuentas_[0].total[0] = raiz;
+        if (estadisticos_) cuentas_[0].sumas[0] = sumasRaiz;
         if (rectos == niveles_.size()) return;
         const int* ultimos = rectos == 0 ? nullptr : nodos + (rectos - 1) * kRegistrosPorTramo;
         for (std::size_t k = 0; k < m; ++k)
@@ -398,6 +415,7 @@ private:
     std::vector<std::uint8_t> xValida_{};
     std::vector<double> pesos_{};
     std::vector<std::uint8_t> validos_{};
+    std::vector<std::uint8_t> especiales_{};
     std::vector<Nivel> niveles_{};
     std::vector<Cuentas> cuentas_{};  // per depth
     std::vector<Recto> rectos_{};  // the leading straight levels (of the block)

@@ -45,6 +45,8 @@ void Convertir(std::span<const std::int32_t> codigos, int n, bool especiales, st
 class ElementosPorHueco {
 public:
     static constexpr std::uint16_t kVarios = 0xFFFE;
+    // An entry whose item is not worked out yet.
+    static constexpr std::uint16_t kSinMirar = 0xFFFD;
 
     ElementosPorHueco(int n, bool especiales) : n_(n), especiales_(especiales) { deEntrada_.fill(kSinMirar); }
     std::span<const std::uint16_t> De(const TLectorVariable& lector, int hueco) {
@@ -68,8 +70,6 @@ public:
         De(lector, hueco);
         return unico_[h];
     }
-    static constexpr std::uint16_t kSinMirar = 0xFFFD;
-
     // Each compact entry's one item as far as worked out, kSinMirar before.
     const std::uint16_t* UnicosDeEntradas() const { return deEntrada_.data(); }
     // The one item of a compact entry's value, worked out at the entry's

@@ -14,9 +14,10 @@
 #include "model/CodComList.h"
 #include "tabulation/LectorVariable.h"
 
-// The codes of compact columns read by entry and the answer tree walked a
-// block of records one level at a time (on by default); off keeps the
-// record-by-record roads, for the tests that compare the two.
+// The codes of compact columns read by entry, and the answer tree reading
+// its levels and walking its straight levels a block of records at a time
+// (on by default); off keeps every record's codes read at once and each
+// record walked down on its own, for the tests that compare the two.
 void FijarCodigosPorBloques(bool porBloques);
 bool CodigosPorBloques();
 
