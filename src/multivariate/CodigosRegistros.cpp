@@ -155,7 +155,6 @@ TCodigosRegistros::~TCodigosRegistros() = default;
 
 void TCodigosRegistros::LeerTramo(std::span<const int> tramo) {
     multiple_ = false;
-    maximo_ = 1;
     unico_.clear();
     lista_.clear();
     inicio_.clear();
@@ -198,7 +197,6 @@ void TCodigosRegistros::Guardar(std::span<const std::uint16_t> elementos) {
         return;
     }
     if (!multiple_) PasarAMultiple();
-    maximo_ = std::max(maximo_, static_cast<int>(elementos.size()));
     lista_.insert(lista_.end(), elementos.begin(), elementos.end());
     inicio_.push_back(static_cast<std::uint32_t>(lista_.size()));
 }

@@ -49,8 +49,6 @@ public:
     // Codes and, when asked, the three special items.
     int NumElementos() const { return especiales_ ? codigos_ + 3 : codigos_; }
     bool Multiple() const { return multiple_; }
-    // The most items a record holds, at least 1.
-    int MaxElementos() const { return maximo_; }
     // A single-item variable's item at a position of the run, kNinguno for none.
     std::uint16_t Unico(int p) const { return unico_[static_cast<std::size_t>(p)]; }
     const std::uint16_t* Unicos() const { return unico_.data(); }
@@ -70,7 +68,6 @@ private:
     int codigos_;
     bool especiales_;
     bool multiple_ = false;
-    int maximo_ = 1;
     std::vector<std::uint16_t> unico_{};
     std::vector<std::uint16_t> lista_{};
     std::vector<std::uint32_t> inicio_{};
