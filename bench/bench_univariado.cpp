@@ -1,13 +1,18 @@
-// Univariate descriptives of 20 numeric variables over 1,000,000 records,
-// half of them with about a million distinct values and half with 50: the
-// engine's pass (sums, distinct values, quartiles and modes) against a
-// hand-written loop over the same columns copied out as plain vectors that
-// accumulates the same sums and sorts each column's valid values with
-// std::sort (counter "ratio", bound 2).
+// Univariate descriptives over 1,000,000 records, each against a
+// hand-written loop over the same columns copied out as plain vectors
+// (counter "ratio", bound 2):
+// - 20 numeric variables, half of them with about a million distinct values
+//   and half with 50: the engine's pass (sums, distinct values, quartiles and
+//   modes) against the same sums and each column's valid values sorted with
+//   std::sort;
+// - 10 variables of a million normal values through the dialog's accept,
+//   as the "Análisis" window runs it, against the same sums and the three
+//   quartiles by std::nth_element over each column's valid values.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <random>
 #include <string>
 #include <vector>
@@ -15,6 +20,7 @@
 #include "EstudioBench.h"
 #include "Medianas.h"
 #include "model/VariablesGeneradas.h"
+#include "stats/AnalisisUnivariado.h"
 #include "stats/CalculoUnivariado.h"
 #include "stats/PasadasGruposCalculo.h"
 
@@ -22,16 +28,17 @@ namespace {
 
 constexpr int kRegistros = 1000000;
 constexpr int kVariables = 20;
+constexpr int kVariablesNormales = 10;
 
+// The study's numeric variables, each filled by one draw per record.
 class Estudio : public EstudioBench {
 public:
-    Estudio() : EstudioBench("univariado") {
+    explicit Estudio(int numero, const std::function<double(int variable, std::mt19937& azar)>& valor)
+        : EstudioBench("univariado") {
         std::mt19937 azar(2026);
-        std::uniform_real_distribution<double> continua(0.0, 1000.0);
-        std::uniform_int_distribution<int> pocos(1, 50);
-        for (int j = 0; j < kVariables; ++j) {
+        for (int j = 0; j < numero; ++j) {
             std::vector<double> v(static_cast<std::size_t>(kRegistros));
-            for (double& x : v) x = j % 2 == 0 ? std::round(continua(azar) * 1.0E6) / 1.0E6 : pocos(azar);
+            for (double& x : v) x = valor(j, azar);
             const int i = CrearVariable("V" + std::to_string(j + 1), 3);
             auto& var = dynamic_cast<TVariableNumMet&>(*VariablePorIndice(i)->Objeto);
             for (std::size_t r = 0; r < v.size(); ++r) var.EscribirValor(static_cast<int>(r), v[r]);
@@ -49,40 +56,41 @@ double Motor(const std::vector<int>& variables) {
     PasadasGruposCalculo().Recorrer([&](const PasadaGrupo& pasada) {
         for (const TVariableUnivariada& v : AcumularDescriptivos(variables, pasada)) {
             r += CalcularDescriptivos(v).varianza;
-            r += CalcularCuartiles(v.lista, true, v.sumas.n, 1, 2).me;
-            r += static_cast<double>(CalcularModas(v.lista).size());
+            r += CalcularCuartiles(v.valores, true, v.sumas.n, 2).me;
+            r += static_cast<double>(CalcularModas(v.valores).size());
         }
         return true;
     });
     return r;
 }
 
-// The reference: the seven sums of each column and its valid values sorted.
+// The reference: the engine's sums of each column (Σw, Σx, the maximum and
+// the minimum) and its valid values sorted.
 double Referencia(const std::vector<std::vector<double>>& columnas) {
     double r = 0.0;
     std::vector<double> validos;
     for (const std::vector<double>& c : columnas) {
-        double n = 0, s1 = 0, s2 = 0, s3 = 0, s4 = 0, maximo = -1.0E300, minimo = 1.0E300;
+        double n = 0, s1 = 0, maximo = -1.0E300, minimo = 1.0E300;
         validos.clear();
         for (const double x : c) {
-            const double x2 = x * x;
             n += 1;
             s1 += x;
-            s2 += x2;
-            s3 += x2 * x;
-            s4 += x2 * x2;
             maximo = std::max(maximo, x);
             minimo = std::min(minimo, x);
             validos.push_back(x);
         }
         std::sort(validos.begin(), validos.end());
-        r += n + s1 + s2 + s3 + s4 + maximo + minimo + validos[validos.size() / 2];
+        r += n + s1 + maximo + minimo + validos[validos.size() / 2];
     }
     return r;
 }
 
 void BM_Descriptivos20(benchmark::State& state) {
-    Estudio e;
+    std::uniform_real_distribution<double> continua(0.0, 1000.0);
+    std::uniform_int_distribution<int> pocos(1, 50);
+    Estudio e(kVariables, [&](int j, std::mt19937& azar) {
+        return j % 2 == 0 ? std::round(continua(azar) * 1.0E6) / 1.0E6 : pocos(azar);
+    });
     double r = 0.0, q = 0.0;
     medianas::Comparar(state, {.preparar = {}, .medir = [&] { r = Motor(e.variables); }},
                        {.preparar = {}, .medir = [&] { q = Referencia(e.columnas); }}, 2);
@@ -90,5 +98,59 @@ void BM_Descriptivos20(benchmark::State& state) {
     benchmark::DoNotOptimize(q);
 }
 BENCHMARK(BM_Descriptivos20)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
+
+}  // namespace
+
+namespace {
+
+// The accept of the dialog of kind 1 over the variables: every statistic of
+// the window's column, as a user asking for the mean, the deviation and the
+// quartiles gets them.
+bool Dialogo(const std::vector<int>& variables) {
+    TAnalisisUnivariado dialogo(1);
+    dialogo.Variables = variables;
+    return dialogo.Aceptar();
+}
+
+// The reference: Σx, Σx², the maximum and minimum, and the three quartiles
+// by selection over each column's valid values.
+double ReferenciaCuartiles(const std::vector<std::vector<double>>& columnas) {
+    double r = 0.0;
+    std::vector<double> validos;
+    for (const std::vector<double>& c : columnas) {
+        double n = 0, s1 = 0, s2 = 0, maximo = -1.0E300, minimo = 1.0E300;
+        validos.clear();
+        for (const double x : c) {
+            n += 1;
+            s1 += x;
+            s2 += x * x;
+            maximo = std::max(maximo, x);
+            minimo = std::min(minimo, x);
+            validos.push_back(x);
+        }
+        const auto enPosicion = [&](std::size_t k) {
+            std::nth_element(validos.begin(), validos.begin() + static_cast<std::ptrdiff_t>(k), validos.end());
+            return validos[k];
+        };
+        const double mediana = enPosicion(validos.size() / 2);
+        const double q1 = enPosicion(validos.size() / 4);
+        const double q3 = enPosicion(3 * validos.size() / 4);
+        const double media = s1 / n;
+        r += media + std::sqrt((s2 - n * media * media) / (n - 1)) + maximo + minimo + q1 + mediana + q3;
+    }
+    return r;
+}
+
+void BM_DescriptivosNormales10(benchmark::State& state) {
+    std::normal_distribution<double> normal;
+    Estudio e(kVariablesNormales, [&](int, std::mt19937& azar) { return normal(azar); });
+    bool hecho = false;
+    double q = 0.0;
+    medianas::Comparar(state, {.preparar = {}, .medir = [&] { hecho = Dialogo(e.variables); }},
+                       {.preparar = {}, .medir = [&] { q = ReferenciaCuartiles(e.columnas); }}, 2);
+    if (!hecho) state.SkipWithError("the accept failed");
+    benchmark::DoNotOptimize(q);
+}
+BENCHMARK(BM_DescriptivosNormales10)->Unit(benchmark::kMillisecond)->Iterations(1)->UseManualTime();
 
 }  // namespace

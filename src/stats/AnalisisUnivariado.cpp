@@ -151,19 +151,23 @@ bool TAnalisisUnivariado::Trabajar() {
     for (const int v : Variables) nombres.push_back(Nombre(v));
     const std::string nombresPase = NombresUnivariado(nombres);
     return PasadasGruposCalculo(PrimerModo::Combinaciones).Recorrer([&](const PasadaGrupo& pasada) {
-        const std::vector<TVariableUnivariada> datos =
-            tipo_ == 1 ? AcumularDescriptivos(Variables, pasada) : AcumularRecuentos(Variables, pasada);
         ResultadoRetenido ventana;
-        for (std::size_t j = 0; j < Variables.size(); ++j) {
-            if (pasada.Repetida() && datos[j].sumas.n == 0.0) continue;
+        const auto mostrar = [&](std::size_t j, TVariableUnivariada datos) {
+            if (pasada.Repetida() && datos.sumas.n == 0.0) return;
             const int v = Variables[j];
             if (tipo_ == 2 || !ventana) {
                 ventana = Retenido(new TResultadoUnivariado(
                     tipo_, tipo_ == 2 ? NombresUnivariado({Nombre(v)}) : nombresPase,
                     VariablePorIndice(v)->Objeto->Texto(), pasada));
             }
-            ventana->MostrarDescriptivos(datos[j], Nombre(v), tipo_ == 1 ? static_cast<int>(j) : 0);
+            ventana->MostrarDescriptivos(std::move(datos), Nombre(v), tipo_ == 1 ? static_cast<int>(j) : 0);
             if (tipo_ == 2) Mostrar(std::move(ventana));
+        };
+        if (tipo_ == 1) {
+            AcumularDescriptivos(Variables, pasada, mostrar);
+        } else {
+            std::vector<TVariableUnivariada> datos = AcumularRecuentos(Variables, pasada);
+            for (std::size_t j = 0; j < datos.size(); ++j) mostrar(j, std::move(datos[j]));
         }
         if (ventana) Mostrar(std::move(ventana));
         return true;

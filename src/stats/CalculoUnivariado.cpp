@@ -1,6 +1,7 @@
 #include "stats/CalculoUnivariado.h"
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <cstring>
@@ -74,45 +75,71 @@ private:
     std::chrono::steady_clock::time_point ultimo_{};
 };
 
-TVariableUnivariada DescriptivosDeVariable(int variable, const RegistrosAnalisis& registros,
-                                           ProgresoUnivariado& progreso) {
+// The valid values of a variable as order keys (-0 as 0 when no weight is
+// kept, else as it is), with their weights unless every weight is 1; the
+// space is the sort's. Kept from one variable to the next.
+struct ValoresValidos {
+    std::vector<std::uint64_t> claves;
+    std::vector<double> pesos;
+    std::vector<std::uint64_t> espacio;
+};
+
+ListaValores ListaDeClaves(ValoresValidos& validos);
+
+// Σw and Σw·x over a stretch's usable values, added in record order to the
+// sums so far. Kept out of line: inlined into the record loop, the long
+// double sums go through memory at every value.
+struct SumasTramo {
+    long double n, s1;
+};
+[[gnu::noinline]] SumasTramo SumarTramo(SumasTramo sumas, const double* w, const double* x,
+                                        const std::uint8_t* usables, std::size_t cuenta) {
+    for (std::size_t k = 0; k < cuenta; ++k) {
+        if (!usables[k]) continue;
+        sumas.n += w[k];
+        sumas.s1 += static_cast<long double>(w[k]) * x[k];
+    }
+    return sumas;
+}
+
+// The sums in record order, and the valid values kept for the value list.
+TVariableUnivariada DescriptivosDeVariable(int variable, const RegistrosAnalisis& registros, bool unitarios,
+                                           ValoresValidos& validos, ProgresoUnivariado& progreso) {
     TVariableUnivariada r;
     constexpr std::size_t kTramo = 65536;
     const std::size_t total = registros.registros.size();
-    std::vector<double> valores;
-    std::vector<double> pesos;
-    valores.reserve(total);
-    pesos.reserve(total);
+    validos.claves.resize(total);
+    validos.pesos.resize(unitarios ? 0 : total);
+    std::uint64_t* claves = validos.claves.data();
+    double* pesos = validos.pesos.data();
+    std::size_t m = 0;
     std::vector<double> tramo(std::min(kTramo, total));
     std::vector<std::uint8_t> usables(tramo.size());
-    long double n = 0, s1 = 0, s2 = 0, s3 = 0, s4 = 0;
+    SumasTramo sumas{0, 0};
+    double menor = 1.0E300, mayor = kPerdido;
     for (std::size_t a = 0; a < total; a += kTramo) {
         const std::size_t cuenta = std::min(kTramo, total - a);
         LeerValoresRegistros(variable, std::span<const int>(registros.registros).subspan(a, cuenta), tramo.data(),
                              usables.data());
+        const double* w = registros.pesos.data() + a;
+        sumas = SumarTramo(sumas, w, tramo.data(), usables.data(), cuenta);
         for (std::size_t k = 0; k < cuenta; ++k) {
             if (!usables[k]) continue;
-            const long double x = tramo[k];
-            const long double w = registros.pesos[a + k];
-            const long double wx = w * x;
-            n += w;
-            s1 += wx;
-            s2 += wx * x;
-            s3 += wx * x * x;
-            s4 += wx * x * x * x;
-            valores.push_back(tramo[k]);
-            pesos.push_back(registros.pesos[a + k]);
+            const double valor = tramo[k];
+            // The first of equal minima and the last of equal maxima, as std::minmax_element.
+            if (m == 0 || valor < menor) menor = valor;
+            if (m == 0 || !(valor < mayor)) mayor = valor;
+            // -0 counts as 0 where no weight is kept; the weighted sort keeps it as it is.
+            claves[m] = ClaveOrdenReal(unitarios && valor == 0.0 ? 0.0 : valor);
+            if (!unitarios) pesos[m] = w[k];
+            ++m;
         }
         progreso.Hechas(static_cast<long long>(cuenta));
     }
-    r.sumas = {static_cast<double>(n), static_cast<double>(s1), static_cast<double>(s2), static_cast<double>(s3),
-               static_cast<double>(s4), kPerdido, 1.0E300};
-    if (!valores.empty()) {
-        const auto [menor, mayor] = std::minmax_element(valores.begin(), valores.end());
-        r.sumas.minimo = *menor;
-        r.sumas.maximo = *mayor;
-    }
-    r.lista = ListaDeValores(std::move(valores), pesos);
+    validos.claves.resize(m);
+    validos.pesos.resize(unitarios ? 0 : m);
+    r.sumas = {static_cast<double>(sumas.n), static_cast<double>(sumas.s1), mayor, menor};
+    r.valores = ListaDeClaves(validos);
     return r;
 }
 
@@ -146,14 +173,15 @@ namespace {
 // at most kMaxDistintos of them; false when there are more.
 constexpr std::size_t kMaxDistintos = 4096;
 
-bool ListaPorHash(const std::vector<double>& valores, const std::vector<double>& pesos, ListaFrecuencias& lista) {
+bool ListaPorHash(const ValoresValidos& validos, ListaValores& lista) {
     constexpr std::size_t kHuecos = 2 * kMaxDistintos;
     std::vector<std::uint64_t> claves(kHuecos);
     std::vector<long double> sumas(kHuecos, 0);
     std::vector<std::uint8_t> usados(kHuecos, 0);
     std::size_t distintos = 0;
-    for (std::size_t i = 0; i < valores.size(); ++i) {
-        const double x = valores[i] == 0.0 ? 0.0 : valores[i];
+    for (std::size_t i = 0; i < validos.claves.size(); ++i) {
+        const double valor = RealDeClaveOrden(validos.claves[i]);
+        const double x = valor == 0.0 ? 0.0 : valor;
         std::uint64_t bits;
         std::memcpy(&bits, &x, sizeof bits);
         std::size_t h = static_cast<std::size_t>((bits * 0x9E3779B97F4A7C15ULL) >> 51);
@@ -163,51 +191,69 @@ bool ListaPorHash(const std::vector<double>& valores, const std::vector<double>&
             usados[h] = 1;
             claves[h] = bits;
         }
-        sumas[h] += pesos[i];
+        sumas[h] += validos.pesos.empty() ? 1.0 : validos.pesos[i];
     }
     for (std::size_t h = 0; h < kHuecos; ++h) {
         if (!usados[h]) continue;
         double x;
         std::memcpy(&x, &claves[h], sizeof x);
-        lista.push_back({x, {}, static_cast<double>(sumas[h])});
+        lista.push_back({x, static_cast<double>(sumas[h])});
     }
     std::sort(lista.begin(), lista.end(), [](const auto& a, const auto& b) { return a.valor < b.valor; });
     return true;
 }
 
-}  // namespace
-
-ListaFrecuencias ListaDeValores(std::vector<double> valores, const std::vector<double>& pesos) {
-    ListaFrecuencias lista;
-    if (valores.empty()) return lista;
-    if (ListaPorHash(valores, pesos, lista)) return lista;
-    lista.clear();
-    const bool unitarios = std::all_of(pesos.begin(), pesos.end(), [](double w) { return w == 1.0; });
-    if (unitarios) {
-        // By radix: the order std::sort gives, in linear time; -0 counts as 0.
-        std::vector<std::uint64_t> claves(valores.size());
-        for (std::size_t i = 0; i < valores.size(); ++i) claves[i] = ClaveOrdenReal(valores[i] == 0.0 ? 0.0 : valores[i]);
-        OrdenarPorRadix<char>(claves, nullptr);
-        for (std::size_t i = 0; i < valores.size(); ++i) valores[i] = RealDeClaveOrden(claves[i]);
-        for (std::size_t i = 0; i < valores.size();) {
-            std::size_t j = i + 1;
-            while (j < valores.size() && valores[j] == valores[i]) ++j;
-            lista.push_back({valores[i], {}, static_cast<double>(j - i)});
-            i = j;
-        }
-        return lista;
+// Unit weights by radix: the order std::sort gives, in linear time; -0 counts as 0.
+ListaValores ListaPorRadix(ValoresValidos& validos) {
+    std::vector<std::uint64_t>& claves = validos.claves;
+    if (!validos.pesos.empty()) {
+        const std::uint64_t menosCero = ClaveOrdenReal(-0.0);
+        for (std::uint64_t& k : claves) k = k == menosCero ? ClaveOrdenReal(0.0) : k;
     }
-    std::vector<std::pair<double, double>> pares(valores.size());
-    for (std::size_t i = 0; i < valores.size(); ++i) pares[i] = {valores[i], pesos[i]};
+    OrdenarPorRadix<char>(claves, nullptr, &validos.espacio);
+    // At most one entry a key: the room not taken is never touched.
+    ListaValores lista;
+    lista.reserve(claves.size());
+    for (std::size_t i = 0; i < claves.size();) {
+        std::size_t j = i + 1;
+        while (j < claves.size() && claves[j] == claves[i]) ++j;
+        lista.push_back({RealDeClaveOrden(claves[i]), static_cast<double>(j - i)});
+        i = j;
+    }
+    return lista;
+}
+
+// The value list of the valid values; the keys are left in any order.
+ListaValores ListaDeClaves(ValoresValidos& validos) {
+    ListaValores lista;
+    if (validos.claves.empty()) return lista;
+    if (ListaPorHash(validos, lista)) return lista;
+    lista.clear();
+    const std::vector<double>& pesos = validos.pesos;
+    if (std::all_of(pesos.begin(), pesos.end(), [](double w) { return w == 1.0; })) return ListaPorRadix(validos);
+    std::vector<std::pair<double, double>> pares(pesos.size());
+    for (std::size_t i = 0; i < pares.size(); ++i) pares[i] = {RealDeClaveOrden(validos.claves[i]), pesos[i]};
     std::sort(pares.begin(), pares.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     for (std::size_t i = 0; i < pares.size();) {
         long double f = 0;
         std::size_t j = i;
         for (; j < pares.size() && pares[j].first == pares[i].first; ++j) f += pares[j].second;
-        lista.push_back({pares[i].first, {}, static_cast<double>(f)});
+        lista.push_back({pares[i].first, static_cast<double>(f)});
         i = j;
     }
     return lista;
+}
+
+}  // namespace
+
+ListaValores ListaDeValores(const std::vector<double>& valores, const std::vector<double>& pesos) {
+    const bool unitarios = std::all_of(pesos.begin(), pesos.end(), [](double w) { return w == 1.0; });
+    ValoresValidos validos{.claves = std::vector<std::uint64_t>(valores.size()),
+                           .pesos = unitarios ? std::vector<double>{} : pesos,
+                           .espacio = {}};
+    for (std::size_t i = 0; i < valores.size(); ++i)
+        validos.claves[i] = ClaveOrdenReal(unitarios && valores[i] == 0.0 ? 0.0 : valores[i]);
+    return ListaDeClaves(validos);
 }
 
 void TAcumuladorClaves::Anadir(const std::string& clave, double peso) {
@@ -219,11 +265,11 @@ void TAcumuladorClaves::Anadir(const std::string& clave, double peso) {
         return;
     }
     indice_.insert(i, {corta, static_cast<int>(entradas_.size())});
-    entradas_.push_back({0.0, std::move(corta), peso});
+    entradas_.push_back({std::move(corta), peso});
 }
 
-ListaFrecuencias TAcumuladorClaves::Ordenar(bool numerico) const {
-    ListaFrecuencias lista = entradas_;
+ListaClaves TAcumuladorClaves::Ordenar(bool numerico) const {
+    ListaClaves lista = entradas_;
     if (numerico) {
         std::vector<NumeroClave> numeros(lista.size());
         for (std::size_t i = 0; i < lista.size(); ++i) numeros[i] = LeerNumeroClave(lista[i].clave);
@@ -236,7 +282,7 @@ ListaFrecuencias TAcumuladorClaves::Ordenar(bool numerico) const {
             if (x.numero) return x.valor < y.valor;
             return cp1252::Compare(lista[a].clave, lista[b].clave) < 0;
         });
-        ListaFrecuencias r;
+        ListaClaves r;
         r.reserve(lista.size());
         for (const std::size_t i : orden) r.push_back(lista[i]);
         return r;
@@ -246,13 +292,21 @@ ListaFrecuencias TAcumuladorClaves::Ordenar(bool numerico) const {
     return lista;
 }
 
-std::vector<TVariableUnivariada> AcumularDescriptivos(const std::vector<int>& variables, const PasadaGrupo& pasada) {
+void AcumularDescriptivos(const std::vector<int>& variables, const PasadaGrupo& pasada,
+                          const RecibirUnivariada& recibir) {
     const RegistrosAnalisis registros = RegistrosPonderados(pasada);
     ProgresoUnivariado progreso(static_cast<long long>(registros.registros.size()) *
                                 static_cast<long long>(variables.size()));
-    std::vector<TVariableUnivariada> r;
-    r.reserve(variables.size());
-    for (const int v : variables) r.push_back(DescriptivosDeVariable(v, registros, progreso));
+    const bool unitarios =
+        std::all_of(registros.pesos.begin(), registros.pesos.end(), [](double w) { return w == 1.0; });
+    ValoresValidos validos;
+    for (std::size_t j = 0; j < variables.size(); ++j)
+        recibir(j, DescriptivosDeVariable(variables[j], registros, unitarios, validos, progreso));
+}
+
+std::vector<TVariableUnivariada> AcumularDescriptivos(const std::vector<int>& variables, const PasadaGrupo& pasada) {
+    std::vector<TVariableUnivariada> r(variables.size());
+    AcumularDescriptivos(variables, pasada, [&](std::size_t j, TVariableUnivariada v) { r[j] = std::move(v); });
     return r;
 }
 
@@ -281,7 +335,7 @@ std::vector<TVariableUnivariada> AcumularRecuentos(const std::vector<int>& varia
         }
         progreso.Hechas(1);
     }
-    for (std::size_t j = 0; j < variables.size(); ++j) r[j].lista = claves[j].Ordenar(formas[j] != FormaClave::Texto);
+    for (std::size_t j = 0; j < variables.size(); ++j) r[j].claves = claves[j].Ordenar(formas[j] != FormaClave::Texto);
     return r;
 }
 
@@ -307,7 +361,7 @@ TDescriptivosUnivariados CalcularDescriptivos(const TVariableUnivariada& v) {
     d.media = d.error = d.intervalo = d.desviacion = d.varianza = d.coefVariacion = d.curtosis = kPerdido;
     if (s.n == 0.0) return d;
     long double suma = 0;
-    for (const TEntradaFrecuencia& e : v.lista) suma += static_cast<long double>(e.frecuencia) * e.valor;
+    for (const TValorFrecuencia& e : v.valores) suma += static_cast<long double>(e.frecuencia) * e.valor;
     const long double n = s.n;
     const long double m = suma / n;
     d.media = static_cast<double>(m);
@@ -317,7 +371,7 @@ TDescriptivosUnivariados CalcularDescriptivos(const TVariableUnivariada& v) {
     }
     if (s.n <= 1.0) return d;
     long double m2 = 0, m4 = 0;
-    for (const TEntradaFrecuencia& e : v.lista) {
+    for (const TValorFrecuencia& e : v.valores) {
         const long double c = static_cast<long double>(e.valor) - m;
         const long double c2 = c * c;
         m2 += e.frecuencia * c2;
@@ -335,74 +389,131 @@ TDescriptivosUnivariados CalcularDescriptivos(const TVariableUnivariada& v) {
     return d;
 }
 
-namespace {
-
-void Marcar(std::string& marcas, const char* marca) {
-    if (!marcas.empty()) marcas += ",";
-    marcas += Traducir(marca);
+std::string TCuartilesUnivariados::Marcas(std::size_t entrada) const {
+    std::string marcas;
+    const std::pair<std::size_t, const char*> pruebas[] = {
+        {entradaPrimero, "1er cuartil"}, {entradaMediana, "Mediana"}, {entradaTercero, "3er cuartil"}};
+    for (const auto& [paso, marca] : pruebas) {
+        if (paso != entrada) continue;
+        if (!marcas.empty()) marcas += ",";
+        marcas += Traducir(marca);
+    }
+    return marcas;
 }
 
-struct PruebaCuartil {
-    std::string& texto;
-    double& numero;
+namespace {
+
+// The figure where a test passes: its text and its number.
+struct FiguraCuartil {
+    std::string texto;
+    double numero;
 };
 
-void Cumplida(PruebaCuartil prueba, const std::string& texto, double numero) {
-    prueba.texto = texto;
-    prueba.numero = numero;
+// C is the weight walked before a row and f the row's own, both unrounded,
+// against the total W: Q1 where C < W/4 <= C + f, the median where
+// C <= W/2 < C + f, Q3 where C <= 3W/4 < C + f, so each passes one row.
+// figura(entry, previous entry or null, whether the rules average there)
+// gives the figure: the median averages with the previous value where C
+// reaches W/2 exactly; Q1 and Q3 average only when W is an odd whole number.
+// The tests that passed on the entry at a list position, and whether the
+// rules average there, each for Q1, the median and Q3.
+struct PasoCuartiles {
+    std::array<bool, 3> pasa;
+    std::array<bool, 3> promedia;
+};
+
+template <typename Entrada, typename Figura>
+void Cumplir(TCuartilesUnivariados& q, const Entrada& e, const Entrada* previa, std::size_t i, PasoCuartiles paso,
+             Figura& figura) {
+    const std::array<std::string*, 3> textos = {&q.primero, &q.mediana, &q.tercero};
+    const std::array<double*, 3> numeros = {&q.q1, &q.me, &q.q3};
+    const std::array<std::size_t*, 3> entradas = {&q.entradaPrimero, &q.entradaMediana, &q.entradaTercero};
+    for (std::size_t t = 0; t < 3; ++t) {
+        if (!paso.pasa[t]) continue;
+        FiguraCuartil f = figura(e, previa, paso.promedia[t]);
+        *textos[t] = std::move(f.texto);
+        *numeros[t] = f.numero;
+        *entradas[t] = i;
+    }
+}
+
+// W/4, W/2 and 3W/4, and the tests of an entry walked from C to C + f.
+struct UmbralesCuartiles {
+    double cuarto, mitad, tresCuartos;
+    bool Primero(double C, double hasta) const { return C < cuarto && cuarto <= hasta; }
+    bool Mediana(double C, double hasta) const { return C <= mitad && mitad < hasta; }
+    bool Tercero(double C, double hasta) const { return C <= tresCuartos && tresCuartos < hasta; }
+};
+
+// From walked entry k on, the first where a test passes (the list's size
+// when none does), with C carried up to it.
+template <typename Lista>
+std::size_t HastaPaso(const Lista& lista, bool ascendente, std::size_t k, double& C, const UmbralesCuartiles u) {
+    const std::size_t total = lista.size();
+    double c = C;
+    for (; k < total; ++k) {
+        const double hasta = c + lista[ascendente ? k : total - 1 - k].frecuencia;
+        if (u.Primero(c, hasta) || u.Mediana(c, hasta) || u.Tercero(c, hasta)) break;
+        c = hasta;
+    }
+    C = c;
+    return k;
+}
+
+template <typename Lista, typename Figura>
+TCuartilesUnivariados RecorrerCuartiles(const Lista& lista, bool ascendente, double W, Figura figura) {
+    TCuartilesUnivariados q;
+    const bool imparEntero = std::floor(W) == W && std::fmod(W, 2.0) != 0.0;
+    const UmbralesCuartiles u{W / 4, W / 2, 3 * W / 4};
+    const std::size_t total = lista.size();
+    double C = 0.0;
+    for (std::size_t k = HastaPaso(lista, ascendente, 0, C, u); k < total;
+         k = HastaPaso(lista, ascendente, k + 1, C, u)) {
+        const std::size_t i = ascendente ? k : total - 1 - k;
+        const double hasta = C + lista[i].frecuencia;
+        const PasoCuartiles paso{{u.Primero(C, hasta), u.Mediana(C, hasta), u.Tercero(C, hasta)},
+                                 {imparEntero && C >= u.cuarto - 0.5, C == u.mitad,
+                                  imparEntero && C >= u.tresCuartos - 0.5}};
+        Cumplir(q, lista[i], k == 0 ? nullptr : &lista[ascendente ? i - 1 : i + 1], i, paso, figura);
+        C = hasta;
+    }
+    if (W != 0.0 && q.q3 != q.q1) q.asimetria = (q.q3 + q.q1 - 2 * q.me) / (q.q3 - q.q1);
+    return q;
 }
 
 }  // namespace
 
-// C is the weight walked before a row and f the row's own, both unrounded,
-// against the total W: Q1 where C < W/4 <= C + f, the median where
-// C <= W/2 < C + f, Q3 where C <= 3W/4 < C + f, so each passes one row. The
-// median averages with the previous value where C reaches W/2 exactly; Q1 and
-// Q3 average only when W is an odd whole number.
-TCuartilesUnivariados CalcularCuartiles(const ListaFrecuencias& lista, bool ascendente, double base, int tipo,
+TCuartilesUnivariados CalcularCuartiles(const ListaValores& lista, bool ascendente, double base,
                                         int decimalesEstadisticos) {
-    TCuartilesUnivariados q;
-    q.marcas.resize(lista.size());
-    const double W = base;
-    const bool imparEntero = std::floor(W) == W && std::fmod(W, 2.0) != 0.0;
-    double C = 0.0;
-    const auto media = [&](double a, double b) {
-        const double m = (a + b) / 2.0;
-        return std::pair<std::string, double>(FormatearReal(decimalesEstadisticos, true, m), m);
-    };
-    for (std::size_t k = 0; k < lista.size(); ++k) {
-        const std::size_t i = ascendente ? k : lista.size() - 1 - k;
-        const TEntradaFrecuencia& e = lista[i];
-        const TEntradaFrecuencia* previa = k == 0 ? nullptr : &lista[ascendente ? i - 1 : i + 1];
-        const double hasta = C + e.frecuencia;
-        const auto cumplir = [&](PruebaCuartil prueba, bool promediar, const char* marca) {
-            if (tipo == 1 && promediar && previa) {
-                const auto [texto, numero] = media(e.valor, previa->valor);
-                Cumplida(prueba, texto, numero);
-            } else if (tipo == 1) {
-                Cumplida(prueba, TextoGeneral(e.valor), e.valor);
-            } else {
-                Cumplida(prueba, e.clave, LeerRealTexto(e.clave));
-            }
-            Marcar(q.marcas[i], marca);
-        };
-        if (C < W / 4 && W / 4 <= hasta) cumplir({q.primero, q.q1}, imparEntero && C >= W / 4 - 0.5, "1er cuartil");
-        if (C <= W / 2 && W / 2 < hasta) cumplir({q.mediana, q.me}, C == W / 2, "Mediana");
-        if (C <= 3 * W / 4 && 3 * W / 4 < hasta)
-            cumplir({q.tercero, q.q3}, imparEntero && C >= 3 * W / 4 - 0.5, "3er cuartil");
-        C = hasta;
-    }
-    if (base != 0.0 && q.q3 != q.q1) q.asimetria = (q.q3 + q.q1 - 2 * q.me) / (q.q3 - q.q1);
-    return q;
+    return RecorrerCuartiles(lista, ascendente, base,
+                             [&](const TValorFrecuencia& e, const TValorFrecuencia* previa, bool promediar) {
+                                 if (!promediar || !previa) return FiguraCuartil{TextoGeneral(e.valor), e.valor};
+                                 const double m = (e.valor + previa->valor) / 2.0;
+                                 return FiguraCuartil{FormatearReal(decimalesEstadisticos, true, m), m};
+                             });
 }
 
-std::vector<double> CalcularModas(const ListaFrecuencias& lista) {
+TCuartilesUnivariados CalcularCuartiles(const ListaClaves& lista, bool ascendente, double base) {
+    return RecorrerCuartiles(lista, ascendente, base, [](const TClaveFrecuencia& e, const TClaveFrecuencia*, bool) {
+        return FiguraCuartil{e.clave, LeerRealTexto(e.clave)};
+    });
+}
+
+// The largest frequency and how often it comes are known before any mode is kept.
+std::vector<double> CalcularModas(const ListaValores& lista) {
     std::vector<double> modas;
     if (lista.empty()) return modas;
     double F = lista.front().frecuencia;
-    for (const TEntradaFrecuencia& e : lista) F = std::max(F, e.frecuencia);
-    for (const TEntradaFrecuencia& e : lista)
+    std::size_t veces = 0;
+    for (const TValorFrecuencia& e : lista) {
+        if (e.frecuencia > F) {
+            F = e.frecuencia;
+            veces = 0;
+        }
+        veces += e.frecuencia == F;
+    }
+    if (veces == lista.size()) return modas;
+    for (const TValorFrecuencia& e : lista)
         if (e.frecuencia == F) modas.push_back(e.valor);
-    if (modas.size() == lista.size()) modas.clear();
     return modas;
 }

@@ -6,6 +6,8 @@
 // statistics, the frequency table with its quartile marks and the modes.
 // Distinct values are gathered by sorting, never by linear insertion; the
 // lists hold exactly what ordered insertion would give.
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,50 +18,60 @@ class PasadaGrupo;
 inline constexpr int kMaxVariablesUnivariado = 256;
 inline constexpr int kLongitudClaveUnivariado = 20;
 
-// Slot 0 n = Σw, 1..4 Σw·x .. Σw·x⁴, 5 maximum, 6 minimum (the missing value
-// while no value was valid). Kind 2 uses slot 0 only.
+// n = Σw, s1 = Σw·x, the maximum and the minimum (the missing value while no
+// value was valid); the higher moments come from the distinct values. Kind 2
+// uses n only.
 struct TSumasUnivariadas {
     double n = 0.0;
     double s1 = 0.0;
-    double s2 = 0.0;
-    double s3 = 0.0;
-    double s4 = 0.0;
     double maximo = -1.0E300;
     double minimo = 1.0E300;
 };
 
-// An entry of a distinct-value list (kind 1, valor) or of a key list
-// (kind 2, clave); frecuencia is the sum of the weights.
-struct TEntradaFrecuencia {
+// An entry of a distinct-value list (kind 1) and of a key list (kind 2);
+// frecuencia is the sum of the weights.
+struct TValorFrecuencia {
     double valor = 0.0;
+    double frecuencia = 0.0;
+};
+using ListaValores = std::vector<TValorFrecuencia>;
+struct TClaveFrecuencia {
     std::string clave{};
     double frecuencia = 0.0;
 };
-using ListaFrecuencias = std::vector<TEntradaFrecuencia>;
+using ListaClaves = std::vector<TClaveFrecuencia>;
 
+// The sums and the list of a variable: the distinct values in kind 1, the
+// keys in kind 2 (the other list stays empty).
 struct TVariableUnivariada {
     TSumasUnivariadas sumas{};
-    ListaFrecuencias lista{};
+    ListaValores valores{};
+    ListaClaves claves{};
 };
 
 // The kind-1 and kind-2 passes over the pass's records for the variables in
-// order, with the progress display "Calculando análisis".
+// order, with the progress display "Calculando análisis". Kind 1 hands each
+// variable on, by its position, as soon as it is made, so that one list at a
+// time is held; or gathers them all.
+using RecibirUnivariada = std::function<void(std::size_t posicion, TVariableUnivariada variable)>;
+void AcumularDescriptivos(const std::vector<int>& variables, const PasadaGrupo& pasada,
+                          const RecibirUnivariada& recibir);
 std::vector<TVariableUnivariada> AcumularDescriptivos(const std::vector<int>& variables, const PasadaGrupo& pasada);
 std::vector<TVariableUnivariada> AcumularRecuentos(const std::vector<int>& variables, const PasadaGrupo& pasada);
 
 // The value list from weighted values in any order: ascending, equal values
-// (exactly) merged.
-ListaFrecuencias ListaDeValores(std::vector<double> valores, const std::vector<double>& pesos);
+// (exactly) merged. No weights: every weight is 1.
+ListaValores ListaDeValores(const std::vector<double>& valores, const std::vector<double>& pesos);
 // Adds a weighted key (cut to 20 characters) to a key list being gathered;
 // OrdenarClaves then puts the list in numeric or text order, an earlier key
 // before an equal-ordering later one.
 class TAcumuladorClaves {
 public:
     void Anadir(const std::string& clave, double peso);
-    ListaFrecuencias Ordenar(bool numerico) const;
+    ListaClaves Ordenar(bool numerico) const;
 
 private:
-    ListaFrecuencias entradas_{};
+    ListaClaves entradas_{};
     std::vector<std::pair<std::string, int>> indice_{};  // sorted by key: position in entradas_
 };
 
@@ -83,17 +95,24 @@ struct TDescriptivosUnivariados {
 TDescriptivosUnivariados CalcularDescriptivos(const TVariableUnivariada& v);
 
 // The quartile, median and quartile-skewness figures of a list walked in an
-// order, with the quartile marks of each row.
+// order, with the entry each quartile passed on.
 struct TCuartilesUnivariados {
+    static constexpr std::size_t kNinguna = static_cast<std::size_t>(-1);
     std::string primero{}, mediana{}, tercero{};  // the texts; empty when the test never passed
     double q1 = 0.0, me = 0.0, q3 = 0.0;        // unrounded; 0 when the test never passed
     double asimetria = -1.0E300;                 // Bowley's (Q3 + Q1 - 2Me) / (Q3 - Q1)
-    std::vector<std::string> marcas{};           // per walked entry: "1er cuartil", "Mediana", ... joined by ","
+    // The list positions where each test passed; kNinguna when it never did.
+    std::size_t entradaPrimero = kNinguna, entradaMediana = kNinguna, entradaTercero = kNinguna;
+    // The marks of the entry at a list position: "1er cuartil", "Mediana",
+    // "3er cuartil" (translated) joined by ",".
+    std::string Marcas(std::size_t entrada) const;
 };
-// tipo 1 averages two neighbouring values where the rules say so; tipo 2 never.
-TCuartilesUnivariados CalcularCuartiles(const ListaFrecuencias& lista, bool ascendente, double base, int tipo,
+// Kind 1 averages two neighbouring values where the rules say so and writes
+// the means with the statistics decimals; kind 2 never averages.
+TCuartilesUnivariados CalcularCuartiles(const ListaValores& lista, bool ascendente, double base,
                                         int decimalesEstadisticos);
+TCuartilesUnivariados CalcularCuartiles(const ListaClaves& lista, bool ascendente, double base);
 
 // The modes (kind 1): the values of the largest frequency, ascending; empty
 // when every distinct value is one.
-std::vector<double> CalcularModas(const ListaFrecuencias& lista);
+std::vector<double> CalcularModas(const ListaValores& lista);

@@ -68,62 +68,67 @@ std::string TResultadoUnivariado::TituloImpresion() const {
     return Traducir(tipo_ == 1 ? "Descriptivos" : "Recuentos");
 }
 
-void TResultadoUnivariado::MostrarDescriptivos(const TVariableUnivariada& v, const std::string& nombre, int p) {
-    const double N = RedondeoPar(v.sumas.n);
-    if (tipo_ == 1) {
-        const int c = p + 1;
-        Ensanchar(descriptivos_, p + 2);
-        descriptivos_.PonerCelda(c, 0, nombre);
-        const TDescriptivosUnivariados d = CalcularDescriptivos(v);
-        const auto poner = [&](int fila, double x, const char* sufijo = "", int decimales = -1) {
-            const std::string t = FormatearReal(decimales < 0 ? decEst_ : decimales, true, x);
-            descriptivos_.PonerCelda(c, fila, t.empty() ? t : std::string(fila == kFilaIntervalo ? "±" : "") + t + sufijo);
-        };
-        poner(kFilaBase, d.n);
-        if (d.n != 0.0) {
-            poner(kFilaMedia, d.media);
-            if (d.n > 0.0) poner(kFilaError, d.error);
-            if (d.n > 1.0) poner(kFilaIntervalo, d.intervalo);
-            if (N != 0.0) poner(kFilaSuma, d.suma);
-            poner(kFilaMaximo, d.maximo);
-            poner(kFilaMinimo, d.minimo);
-            poner(kFilaRango, d.rango);
-            poner(kFilaDesviacion, d.desviacion);
-            poner(kFilaVarianza, d.varianza);
-            if (d.n > 0.0) poner(kFilaCoefVariacion, d.coefVariacion, "%", decPor_);
-            if (N != 0.0) poner(kFilaCurtosis, d.curtosis);
-        }
+void TResultadoUnivariado::MostrarDescriptivos(TVariableUnivariada v, const std::string& nombre, int p) {
+    if (tipo_ == 2) {
+        MostrarRecuento(std::move(v.claves), true, v.sumas.n);
+        return;
     }
-    MostrarRecuento(v.lista, true, v.sumas.n, p);
-    if (tipo_ != 1 || N == 0.0) return;
-    std::vector<double> modas = CalcularModas(v.lista);
-    if (modas.size() == 1) descriptivos_.PonerCelda(p + 1, kFilaModa, TextoGeneral(modas.front()));
+    const double N = RedondeoPar(v.sumas.n);
+    const int c = p + 1;
+    Ensanchar(descriptivos_, p + 2);
+    descriptivos_.PonerCelda(c, 0, nombre);
+    const TDescriptivosUnivariados d = CalcularDescriptivos(v);
+    const auto poner = [&](int fila, double x, const char* sufijo = "", int decimales = -1) {
+        const std::string t = FormatearReal(decimales < 0 ? decEst_ : decimales, true, x);
+        descriptivos_.PonerCelda(c, fila, t.empty() ? t : std::string(fila == kFilaIntervalo ? "±" : "") + t + sufijo);
+    };
+    poner(kFilaBase, d.n);
+    if (d.n != 0.0) {
+        poner(kFilaMedia, d.media);
+        if (d.n > 0.0) poner(kFilaError, d.error);
+        if (d.n > 1.0) poner(kFilaIntervalo, d.intervalo);
+        if (N != 0.0) poner(kFilaSuma, d.suma);
+        poner(kFilaMaximo, d.maximo);
+        poner(kFilaMinimo, d.minimo);
+        poner(kFilaRango, d.rango);
+        poner(kFilaDesviacion, d.desviacion);
+        poner(kFilaVarianza, d.varianza);
+        if (d.n > 0.0) poner(kFilaCoefVariacion, d.coefVariacion, "%", decPor_);
+        if (N != 0.0) poner(kFilaCurtosis, d.curtosis);
+    }
+    MostrarRecuento(std::move(v.valores), true, v.sumas.n, p);
+    if (N == 0.0) return;
+    std::vector<double> modas = CalcularModas(valores_);
+    if (modas.size() == 1) descriptivos_.PonerCelda(c, kFilaModa, TextoGeneral(modas.front()));
     if (modas.size() > 1) {
-        descriptivos_.PonerCelda(p + 1, kFilaModa, Traducir("Varias"));
+        descriptivos_.PonerCelda(c, kFilaModa, Traducir("Varias"));
         modas_[p] = std::move(modas);
     }
 }
 
-void TResultadoUnivariado::MostrarRecuento(ListaFrecuencias lista, bool ascendente, double base, int p) {
-    lista_ = std::move(lista);
+void TResultadoUnivariado::MostrarRecuento(ListaValores lista, bool ascendente, double base, int p) {
+    valores_ = std::move(lista);
     base_ = base;
     ascendente_ = ascendente;
-    posicion_ = p;
-    const TCuartilesUnivariados q = CalcularCuartiles(lista_, ascendente, base, tipo_, decEst_);
-    if (tipo_ == 1) {
-        const int c = p + 1;
-        if (!q.mediana.empty()) descriptivos_.PonerCelda(c, kFilaMediana, q.mediana);
-        if (!q.primero.empty()) descriptivos_.PonerCelda(c, kFilaPrimerCuartil, q.primero);
-        if (!q.tercero.empty()) descriptivos_.PonerCelda(c, kFilaTercerCuartil, q.tercero);
-        descriptivos_.PonerCelda(c, kFilaAsimetria, FormatearReal(decEst_, true, q.asimetria));
-        return;
-    }
+    const TCuartilesUnivariados q = CalcularCuartiles(valores_, ascendente, base, decEst_);
+    const int c = p + 1;
+    if (!q.mediana.empty()) descriptivos_.PonerCelda(c, kFilaMediana, q.mediana);
+    if (!q.primero.empty()) descriptivos_.PonerCelda(c, kFilaPrimerCuartil, q.primero);
+    if (!q.tercero.empty()) descriptivos_.PonerCelda(c, kFilaTercerCuartil, q.tercero);
+    descriptivos_.PonerCelda(c, kFilaAsimetria, FormatearReal(decEst_, true, q.asimetria));
+}
+
+void TResultadoUnivariado::MostrarRecuento(ListaClaves lista, bool ascendente, double base) {
+    claves_ = std::move(lista);
+    base_ = base;
+    ascendente_ = ascendente;
+    const TCuartilesUnivariados q = CalcularCuartiles(claves_, ascendente, base);
     recuento_.celdas.PonerFilas(1);
-    recuento_.celdas.PonerFilas(std::max<int>(2, static_cast<int>(lista_.size()) + 1));
+    recuento_.celdas.PonerFilas(std::max<int>(2, static_cast<int>(claves_.size()) + 1));
     long double acumulado = 0;
-    for (std::size_t k = 0; k < lista_.size(); ++k) {
-        const std::size_t i = ascendente ? k : lista_.size() - 1 - k;
-        const TEntradaFrecuencia& e = lista_[i];
+    for (std::size_t k = 0; k < claves_.size(); ++k) {
+        const std::size_t i = ascendente ? k : claves_.size() - 1 - k;
+        const TClaveFrecuencia& e = claves_[i];
         const int fila = static_cast<int>(k) + 1;
         const double porcentaje = CalcularPorcentaje(base, e.frecuencia);
         const std::string porc = FormatearReal(decPor_, true, porcentaje);
@@ -133,14 +138,14 @@ void TResultadoUnivariado::MostrarRecuento(ListaFrecuencias lista, bool ascenden
         recuento_.PonerCelda(kColPorcentaje, fila, porc.empty() ? porc : porc + "%");
         const std::string acum = FormatearReal(decPor_, true, static_cast<double>(acumulado));
         recuento_.PonerCelda(kColAcumulado, fila, porc.empty() ? porc : acum + "%");
-        recuento_.PonerCelda(kColCuartiles, fila, q.marcas[i]);
+        recuento_.PonerCelda(kColCuartiles, fila, q.Marcas(i));
     }
     recuento_.PonerCelda(kColAcumulado, 0, Traducir(kCabecerasRecuento[kColAcumulado]));
     if (acumulado > 101)
         for (int f = 0; f < recuento_.Filas(); ++f) recuento_.PonerCelda(kColAcumulado, f, "");
 }
 
-void TResultadoUnivariado::btnOrdenClick() { MostrarRecuento(lista_, !ascendente_, base_, posicion_); }
+void TResultadoUnivariado::btnOrdenClick() { MostrarRecuento(std::move(claves_), !ascendente_, base_); }
 
 void TResultadoUnivariado::Trasponer() {
     const RejillaTexto& a = descriptivos_;

@@ -38,12 +38,13 @@ public:
     std::string TituloImpresion() const;
 
     // The variable's column at position p (kind 1), then its counts and, in
-    // kind 1 with a whole base, its modes.
-    void MostrarDescriptivos(const TVariableUnivariada& variable, const std::string& nombre, int posicion);
-    // The frequency table in the order given, and the quartile rows of the
-    // column at position p.
-    void MostrarRecuento(ListaFrecuencias lista, bool ascendente, double base, int posicion);
-    // The counts again in the other order.
+    // kind 1 with a whole base, its modes. The window keeps the variable's list.
+    void MostrarDescriptivos(TVariableUnivariada variable, const std::string& nombre, int posicion);
+    // Kind 1: the quartile rows of the column at position p.
+    void MostrarRecuento(ListaValores lista, bool ascendente, double base, int posicion);
+    // Kind 2: the frequency table in the order given.
+    void MostrarRecuento(ListaClaves lista, bool ascendente, double base);
+    // The counts again in the other order (kind 2).
     void btnOrdenClick();
     bool Ascendente() const { return ascendente_; }
     // Rows and columns of the descriptives grid exchanged.
@@ -84,10 +85,10 @@ private:
     int decPor_;
     RejillaTexto descriptivos_;
     RejillaTexto recuento_;
-    ListaFrecuencias lista_{};
+    ListaValores valores_{};
+    ListaClaves claves_{};
     double base_ = 0.0;
     bool ascendente_ = true;
-    int posicion_ = 0;
     bool traspuesta_ = false;
     std::map<int, std::vector<double>> modas_{};
     int usos_ = 0;

@@ -23,6 +23,7 @@
 #include "stats/PasadasGruposCalculo.h"
 #include "stats/ResultadoUnivariado.h"
 #include "study/AbrirEstudio.h"
+#include "tables/FormatoTabla.h"
 #include "RutasPrueba.h"
 
 namespace {
@@ -83,12 +84,12 @@ protected:
                 {d.intervalo, "ci_program"}, {d.suma, "sum"}, {d.minimo, "min"}, {d.maximo, "max"},
                 {d.rango, "range"}, {d.coefVariacion, "cv_pct"}, {d.curtosis, "kurtosis_program"}};
             for (const auto& [x, c] : figuras) Cerca(x, E(c), 1e-9, k + c);
-            const TCuartilesUnivariados q = CalcularCuartiles(datos[j].lista, true, datos[j].sumas.n, 1, 2);
+            const TCuartilesUnivariados q = CalcularCuartiles(datos[j].valores, true, datos[j].sumas.n, 2);
             Cerca(q.me, E("median"), 1e-9, k + "median");
             Cerca(q.q1, E("q1_program"), 1e-9, k + "q1");
             Cerca(q.q3, E("q3_program"), 1e-9, k + "q3");
             Cerca(q.asimetria, E("bowley_program"), 1e-9, k + "bowley");
-            const std::vector<double> modas = CalcularModas(datos[j].lista);
+            const std::vector<double> modas = CalcularModas(datos[j].valores);
             ASSERT_EQ(static_cast<double>(modas.size()), E("nmodes")) << k;
             for (std::size_t m = 0; m < modas.size(); ++m) {
                 const double esperada = modas.size() == 1 ? E("modes") : E(("modes." + std::to_string(m + 1)).c_str());
@@ -133,7 +134,7 @@ TEST(UnivariadoPrecision, LargeMeansWithSmallSpreadKeepTenDigits) {
         std::vector<double> valores;
         for (double x; f >> x;) valores.push_back(x);
         TVariableUnivariada v;
-        v.lista = ListaDeValores(valores, std::vector<double>(valores.size(), 1.0));
+        v.valores = ListaDeValores(valores, std::vector<double>(valores.size(), 1.0));
         v.sumas.n = static_cast<double>(valores.size());
         const TDescriptivosUnivariados d = CalcularDescriptivos(v);
         const std::string k = std::string(set) + ".double.";
@@ -154,14 +155,14 @@ TEST(UnivariadoLista, ManyDistinctValuesListInTheOrderOfASort) {
     std::vector<double> ordenados = valores;
     for (double& x : ordenados) x = x == 0.0 ? 0.0 : x;
     std::sort(ordenados.begin(), ordenados.end());
-    ListaFrecuencias esperada;
+    ListaValores esperada;
     for (std::size_t i = 0; i < ordenados.size();) {
         std::size_t j = i;
         while (j < ordenados.size() && ordenados[j] == ordenados[i]) ++j;
-        esperada.push_back({ordenados[i], {}, static_cast<double>(j - i)});
+        esperada.push_back({ordenados[i], static_cast<double>(j - i)});
         i = j;
     }
-    const ListaFrecuencias lista = ListaDeValores(valores, std::vector<double>(valores.size(), 1.0));
+    const ListaValores lista = ListaDeValores(valores, std::vector<double>(valores.size(), 1.0));
     ASSERT_EQ(lista.size(), esperada.size());
     for (std::size_t i = 0; i < lista.size(); ++i) {
         EXPECT_EQ(std::bit_cast<std::uint64_t>(lista[i].valor), std::bit_cast<std::uint64_t>(esperada[i].valor)) << i;
@@ -184,15 +185,15 @@ TEST(UnivariadoCuartiles, TheAsymmetricRuleAveragesNeighboursOnlyWhereItSays) {
         {{5, 5, 5}, "5", "5", "5"},
     };
     for (const CasoCuartiles& c : casos) {
-        const ListaFrecuencias lista = ListaDeValores(c.valores, std::vector<double>(c.valores.size(), 1.0));
-        const TCuartilesUnivariados q = CalcularCuartiles(lista, true, static_cast<double>(c.valores.size()), 1, 2);
+        const ListaValores lista = ListaDeValores(c.valores, std::vector<double>(c.valores.size(), 1.0));
+        const TCuartilesUnivariados q = CalcularCuartiles(lista, true, static_cast<double>(c.valores.size()), 2);
         EXPECT_EQ(q.primero, c.q1) << c.valores.size();
         EXPECT_EQ(q.mediana, c.mediana) << c.valores.size();
         EXPECT_EQ(q.tercero, c.q3) << c.valores.size();
     }
-    const ListaFrecuencias cinco = ListaDeValores({5, 5, 5}, {1, 1, 1});
-    EXPECT_FALSE(EsValorValido(CalcularCuartiles(cinco, true, 3, 1, 2).asimetria)) << "Q3 = Q1: no skewness";
-    EXPECT_DOUBLE_EQ(CalcularCuartiles(ListaDeValores({1, 2, 3, 4}, {1, 1, 1, 1}), true, 4, 1, 2).asimetria, 0.0);
+    const ListaValores cinco = ListaDeValores({5, 5, 5}, {1, 1, 1});
+    EXPECT_FALSE(EsValorValido(CalcularCuartiles(cinco, true, 3, 2).asimetria)) << "Q3 = Q1: no skewness";
+    EXPECT_DOUBLE_EQ(CalcularCuartiles(ListaDeValores({1, 2, 3, 4}, {1, 1, 1, 1}), true, 4, 2).asimetria, 0.0);
 }
 
 // Each test walks the weights unrounded against the unrounded total: with
@@ -215,19 +216,21 @@ TEST(UnivariadoCuartiles, FractionalWeightsMarkEachQuartileOnExactlyOneRow) {
     for (const Caso& c : casos) {
         double base = 0;
         for (const double w : c.pesos) base += w;
-        const ListaFrecuencias lista = ListaDeValores(c.valores, c.pesos);
-        const TCuartilesUnivariados q = CalcularCuartiles(lista, true, base, 1, 2);
+        const ListaValores lista = ListaDeValores(c.valores, c.pesos);
+        const TCuartilesUnivariados q = CalcularCuartiles(lista, true, base, 2);
         EXPECT_EQ(q.primero, c.q1) << c.valores.size() << " " << base;
         EXPECT_EQ(q.mediana, c.mediana) << c.valores.size() << " " << base;
         EXPECT_EQ(q.tercero, c.q3) << c.valores.size() << " " << base;
         for (const char* marca : {"1er cuartil", "Mediana", "3er cuartil"}) {
             int filas = 0;
-            for (const std::string& m : q.marcas) filas += m.find(marca) != std::string::npos;
+            for (std::size_t i = 0; i < lista.size(); ++i) filas += q.Marcas(i).find(marca) != std::string::npos;
             EXPECT_EQ(filas, 1) << marca << " in case of base " << base;
         }
-        const TCuartilesUnivariados claves = CalcularCuartiles(lista, true, base, 2, 2);
-        for (std::size_t i = 0; i < q.marcas.size(); ++i)
-            EXPECT_EQ(claves.marcas[i].empty(), q.marcas[i].empty()) << "kind 2 marks its rows by the same rule";
+        ListaClaves comoClaves;
+        for (const TValorFrecuencia& e : lista) comoClaves.push_back({TextoGeneral(e.valor), e.frecuencia});
+        const TCuartilesUnivariados claves = CalcularCuartiles(comoClaves, true, base);
+        for (std::size_t i = 0; i < lista.size(); ++i)
+            EXPECT_EQ(claves.Marcas(i), q.Marcas(i)) << "kind 2 marks its rows by the same rule";
     }
 }
 
@@ -239,7 +242,7 @@ TEST(UnivariadoCuartiles, TheDemoIncomeWeightedByItsWeightHasItsWeightedQuartile
     ASSERT_GE(ingresos, 0);
     p.Ponderar(p.E().IndiceVariable("PESO"));
     const TVariableUnivariada v = Pasar(1, {ingresos})[0];
-    const TCuartilesUnivariados q = CalcularCuartiles(v.lista, true, v.sumas.n, 1, 2);
+    const TCuartilesUnivariados q = CalcularCuartiles(v.valores, true, v.sumas.n, 2);
     // Walked in exact fractions over the demo's 1,816 valid incomes.
     EXPECT_EQ(q.q1, 1473);
     EXPECT_EQ(q.me, 2065);
@@ -254,7 +257,7 @@ TEST(UnivariadoModas, EveryValueAModeMeansNoneAndTiesGiveTheirList) {
 }
 
 TEST(UnivariadoListas, ValuesMergeExactlyAndKeysCutToTwentyCharactersInTheirOrder) {
-    const ListaFrecuencias v = ListaDeValores({3, -0.0, 0.0, 3, 1.5}, {1, 2, 0.5, -1, 1});
+    const ListaValores v = ListaDeValores({3, -0.0, 0.0, 3, 1.5}, {1, 2, 0.5, -1, 1});
     ASSERT_EQ(v.size(), 3u);
     EXPECT_EQ(v[0].valor, 0.0);
     EXPECT_EQ(v[0].frecuencia, 2.5);
@@ -267,7 +270,7 @@ TEST(UnivariadoListas, ValuesMergeExactlyAndKeysCutToTwentyCharactersInTheirOrde
     }
     muchos.push_back(-2500.5);
     pesos.push_back(2.0);
-    const ListaFrecuencias ordenada = ListaDeValores(muchos, pesos);
+    const ListaValores ordenada = ListaDeValores(muchos, pesos);
     ASSERT_EQ(ordenada.size(), 5000u) << "more distinct values than the hash takes: the sorted path";
     EXPECT_EQ(ordenada.front().valor, -2500.5);
     EXPECT_EQ(ordenada.front().frecuencia, 2.5);
@@ -279,7 +282,7 @@ TEST(UnivariadoListas, ValuesMergeExactlyAndKeysCutToTwentyCharactersInTheirOrde
     texto.Anadir("Respuesta muy larga número uno", 1);
     texto.Anadir("Respuesta muy larga número dos", 1);
     texto.Anadir("Abc", 2);
-    const ListaFrecuencias t = texto.Ordenar(false);
+    const ListaClaves t = texto.Ordenar(false);
     ASSERT_EQ(t.size(), 2u);
     EXPECT_EQ(t[0].clave, "Abc");
     EXPECT_EQ(t[1].clave, "Respuesta muy larga ");
@@ -359,7 +362,7 @@ TEST_F(UnivariadoVentana, AWeightOfTwoCountsAsTwoRecordsKurtosisIncluded) {
     EXPECT_DOUBLE_EQ(d.media, dobles.media);
     EXPECT_DOUBLE_EQ(d.varianza, dobles.varianza);
     EXPECT_NEAR(d.curtosis, dobles.curtosis, 1e-12);
-    EXPECT_EQ(pesada.lista.size(), 5u) << "a weight of 0 keeps its value in the list";
+    EXPECT_EQ(pesada.valores.size(), 5u) << "a weight of 0 keeps its value in the list";
 }
 
 TEST_F(UnivariadoVentana, MultipleAnswersCountedTwiceEmptyTheCumulativeColumn) {
