@@ -55,9 +55,8 @@ double Motor(const std::vector<int>& variables) {
     double r = 0.0;
     PasadasGruposCalculo().Recorrer([&](const PasadaGrupo& pasada) {
         for (const TVariableUnivariada& v : AcumularDescriptivos(variables, pasada)) {
-            r += CalcularDescriptivos(v).varianza;
-            r += CalcularCuartiles(v.valores, true, v.sumas.n, 2).me;
-            r += static_cast<double>(CalcularModas(v.valores).size());
+            const TDescriptivosUnivariados d = CalcularDescriptivos(v, 2);
+            r += d.varianza + d.cuartiles.me + static_cast<double>(d.modas.size());
         }
         return true;
     });

@@ -347,48 +347,6 @@ const char* EtiquetaFilaDescriptivo(int fila) {
     return fila >= 0 && fila < kFilasDescriptivos ? kEtiquetas[fila] : "";
 }
 
-// Mean, sample variance (n - 1) and the population fourth central moment over
-// the sample variance squared less 3, each over the distinct values in long
-// double (two passes; the same figures as the raw-moment formulas, exactly).
-TDescriptivosUnivariados CalcularDescriptivos(const TVariableUnivariada& v) {
-    TDescriptivosUnivariados d;
-    const TSumasUnivariadas& s = v.sumas;
-    d.n = s.n;
-    d.suma = s.s1;
-    d.maximo = s.maximo;
-    d.minimo = s.minimo;
-    d.rango = EsValorValido(s.maximo) && EsValorValido(s.minimo) ? s.maximo - s.minimo : kPerdido;
-    d.media = d.error = d.intervalo = d.desviacion = d.varianza = d.coefVariacion = d.curtosis = kPerdido;
-    if (s.n == 0.0) return d;
-    long double suma = 0;
-    for (const TValorFrecuencia& e : v.valores) suma += static_cast<long double>(e.frecuencia) * e.valor;
-    const long double n = s.n;
-    const long double m = suma / n;
-    d.media = static_cast<double>(m);
-    if (!std::isfinite(d.media)) {
-        d.media = kPerdido;
-        return d;
-    }
-    if (s.n <= 1.0) return d;
-    long double m2 = 0, m4 = 0;
-    for (const TValorFrecuencia& e : v.valores) {
-        const long double c = static_cast<long double>(e.valor) - m;
-        const long double c2 = c * c;
-        m2 += e.frecuencia * c2;
-        m4 += e.frecuencia * c2 * c2;
-    }
-    const long double var = m2 / (n - 1);
-    d.varianza = static_cast<double>(var);
-    if (var < 0) return d;
-    const long double sd = std::sqrt(var);
-    d.desviacion = static_cast<double>(sd);
-    d.error = static_cast<double>(sd / std::sqrt(n));
-    d.intervalo = static_cast<double>(1.96L * sd / std::sqrt(n > 30 ? n : n - 1));
-    if (m != 0) d.coefVariacion = static_cast<double>(sd * 100 / m);
-    if (var != 0) d.curtosis = static_cast<double>((m4 / n) / (var * var) - 3);
-    return d;
-}
-
 std::string TCuartilesUnivariados::Marcas(std::size_t entrada) const {
     std::string marcas;
     const std::pair<std::size_t, const char*> pruebas[] = {
@@ -409,12 +367,6 @@ struct FiguraCuartil {
     double numero;
 };
 
-// C is the weight walked before a row and f the row's own, both unrounded,
-// against the total W: Q1 where C < W/4 <= C + f, the median where
-// C <= W/2 < C + f, Q3 where C <= 3W/4 < C + f, so each passes one row.
-// figura(entry, previous entry or null, whether the rules average there)
-// gives the figure: the median averages with the previous value where C
-// reaches W/2 exactly; Q1 and Q3 average only when W is an odd whole number.
 // The tests that passed on the entry at a list position, and whether the
 // rules average there, each for Q1, the median and Q3.
 struct PasoCuartiles {
@@ -445,75 +397,146 @@ struct UmbralesCuartiles {
     bool Tercero(double C, double hasta) const { return C <= tresCuartos && tresCuartos < hasta; }
 };
 
+// What a walk gathers from every entry beside the quartiles: nothing (keys).
+struct SinAcumular {
+    void operator()(const TClaveFrecuencia&) {}
+};
+
 // From walked entry k on, the first where a test passes (the list's size
-// when none does), with C carried up to it.
-template <typename Lista>
-std::size_t HastaPaso(const Lista& lista, bool ascendente, std::size_t k, double& C, const UmbralesCuartiles u) {
+// when none does), with C and what the walk gathers carried up to it. Kept
+// out of line with its own copies, so that the sums stay in registers.
+template <typename Lista, typename Acumulador>
+[[gnu::noinline]] std::size_t HastaPaso(const Lista& lista, bool ascendente, std::size_t k, double& C,
+                                        const UmbralesCuartiles u, Acumulador& acumulado) {
     const std::size_t total = lista.size();
     double c = C;
+    Acumulador a = acumulado;
     for (; k < total; ++k) {
-        const double hasta = c + lista[ascendente ? k : total - 1 - k].frecuencia;
+        const auto& e = lista[ascendente ? k : total - 1 - k];
+        const double hasta = c + e.frecuencia;
         if (u.Primero(c, hasta) || u.Mediana(c, hasta) || u.Tercero(c, hasta)) break;
+        a(e);
         c = hasta;
     }
     C = c;
+    acumulado = a;
     return k;
 }
 
-template <typename Lista, typename Figura>
-TCuartilesUnivariados RecorrerCuartiles(const Lista& lista, bool ascendente, double W, Figura figura) {
+// C is the weight walked before a row and f the row's own, both unrounded,
+// against the total W: Q1 where C < W/4 <= C + f, the median where
+// C <= W/2 < C + f, Q3 where C <= 3W/4 < C + f, so each passes one row.
+// figura(entry, previous entry or null, whether the rules average there)
+// gives the figure: the median averages with the previous value where C
+// reaches W/2 exactly; Q1 and Q3 average only when W is an odd whole number.
+// Every entry walked is handed to the accumulator too.
+template <typename Lista, typename Figura, typename Acumulador>
+TCuartilesUnivariados RecorrerCuartiles(const Lista& lista, bool ascendente, double W, Figura figura,
+                                        Acumulador& acumulado) {
     TCuartilesUnivariados q;
     const bool imparEntero = std::floor(W) == W && std::fmod(W, 2.0) != 0.0;
     const UmbralesCuartiles u{W / 4, W / 2, 3 * W / 4};
     const std::size_t total = lista.size();
     double C = 0.0;
-    for (std::size_t k = HastaPaso(lista, ascendente, 0, C, u); k < total;
-         k = HastaPaso(lista, ascendente, k + 1, C, u)) {
+    for (std::size_t k = HastaPaso(lista, ascendente, 0, C, u, acumulado); k < total;
+         k = HastaPaso(lista, ascendente, k + 1, C, u, acumulado)) {
         const std::size_t i = ascendente ? k : total - 1 - k;
         const double hasta = C + lista[i].frecuencia;
         const PasoCuartiles paso{{u.Primero(C, hasta), u.Mediana(C, hasta), u.Tercero(C, hasta)},
                                  {imparEntero && C >= u.cuarto - 0.5, C == u.mitad,
                                   imparEntero && C >= u.tresCuartos - 0.5}};
         Cumplir(q, lista[i], k == 0 ? nullptr : &lista[ascendente ? i - 1 : i + 1], i, paso, figura);
+        acumulado(lista[i]);
         C = hasta;
     }
     if (W != 0.0 && q.q3 != q.q1) q.asimetria = (q.q3 + q.q1 - 2 * q.me) / (q.q3 - q.q1);
     return q;
 }
 
-}  // namespace
-
-TCuartilesUnivariados CalcularCuartiles(const ListaValores& lista, bool ascendente, double base,
-                                        int decimalesEstadisticos) {
-    return RecorrerCuartiles(lista, ascendente, base,
-                             [&](const TValorFrecuencia& e, const TValorFrecuencia* previa, bool promediar) {
-                                 if (!promediar || !previa) return FiguraCuartil{TextoGeneral(e.valor), e.valor};
-                                 const double m = (e.valor + previa->valor) / 2.0;
-                                 return FiguraCuartil{FormatearReal(decimalesEstadisticos, true, m), m};
-                             });
-}
-
-TCuartilesUnivariados CalcularCuartiles(const ListaClaves& lista, bool ascendente, double base) {
-    return RecorrerCuartiles(lista, ascendente, base, [](const TClaveFrecuencia& e, const TClaveFrecuencia*, bool) {
-        return FiguraCuartil{e.clave, LeerRealTexto(e.clave)};
-    });
-}
-
-// The largest frequency and how often it comes are known before any mode is kept.
-std::vector<double> CalcularModas(const ListaValores& lista) {
-    std::vector<double> modas;
-    if (lista.empty()) return modas;
-    double F = lista.front().frecuencia;
+// Σf·x in long double, and the largest frequency with how many entries have
+// it, over a value list in ascending order.
+struct SumaYFrecuencias {
+    long double suma = 0;
+    double F = 0.0;
     std::size_t veces = 0;
-    for (const TValorFrecuencia& e : lista) {
+    void operator()(const TValorFrecuencia& e) {
+        suma += static_cast<long double>(e.frecuencia) * e.valor;
         if (e.frecuencia > F) {
             F = e.frecuencia;
             veces = 0;
         }
         veces += e.frecuencia == F;
     }
-    if (veces == lista.size()) return modas;
+};
+
+// The values of the largest frequency, ascending; none when every value has it.
+std::vector<double> Modas(const ListaValores& lista, const SumaYFrecuencias& s) {
+    std::vector<double> modas;
+    if (s.veces == lista.size()) return modas;
     for (const TValorFrecuencia& e : lista)
-        if (e.frecuencia == F) modas.push_back(e.valor);
+        if (e.frecuencia == s.F) modas.push_back(e.valor);
     return modas;
+}
+
+}  // namespace
+
+// One walk up the distinct values gives Σf·x, the quartiles and the modes;
+// a second the variance and the fourth central moment about the mean, in
+// long double (the same figures as the raw-moment formulas, exactly).
+TDescriptivosUnivariados CalcularDescriptivos(const TVariableUnivariada& v, int decimalesEstadisticos) {
+    TDescriptivosUnivariados d;
+    const TSumasUnivariadas& s = v.sumas;
+    d.n = s.n;
+    d.suma = s.s1;
+    d.maximo = s.maximo;
+    d.minimo = s.minimo;
+    d.rango = EsValorValido(s.maximo) && EsValorValido(s.minimo) ? s.maximo - s.minimo : kPerdido;
+    d.media = d.error = d.intervalo = d.desviacion = d.varianza = d.coefVariacion = d.curtosis = kPerdido;
+    SumaYFrecuencias sumas;
+    if (!v.valores.empty()) sumas.F = v.valores.front().frecuencia;
+    d.cuartiles = RecorrerCuartiles(
+        v.valores, true, s.n,
+        [&](const TValorFrecuencia& e, const TValorFrecuencia* previa, bool promediar) {
+            if (!promediar || !previa) return FiguraCuartil{TextoGeneral(e.valor), e.valor};
+            const double m = (e.valor + previa->valor) / 2.0;
+            return FiguraCuartil{FormatearReal(decimalesEstadisticos, true, m), m};
+        },
+        sumas);
+    d.modas = Modas(v.valores, sumas);
+    if (s.n == 0.0) return d;
+    const long double n = s.n;
+    const long double m = sumas.suma / n;
+    d.media = static_cast<double>(m);
+    if (!std::isfinite(d.media)) {
+        d.media = kPerdido;
+        return d;
+    }
+    if (s.n <= 1.0) return d;
+    long double m2 = 0, m4 = 0;
+    for (const TValorFrecuencia& e : v.valores) {
+        const long double c = static_cast<long double>(e.valor) - m;
+        const long double c2 = c * c;
+        m2 += e.frecuencia * c2;
+        m4 += e.frecuencia * c2 * c2;
+    }
+    const long double var = m2 / (n - 1);
+    d.varianza = static_cast<double>(var);
+    if (var < 0) return d;
+    const long double sd = std::sqrt(var);
+    d.desviacion = static_cast<double>(sd);
+    d.error = static_cast<double>(sd / std::sqrt(n));
+    d.intervalo = static_cast<double>(1.96L * sd / std::sqrt(n > 30 ? n : n - 1));
+    if (m != 0) d.coefVariacion = static_cast<double>(sd * 100 / m);
+    if (var != 0) d.curtosis = static_cast<double>((m4 / n) / (var * var) - 3);
+    return d;
+}
+
+TCuartilesUnivariados CalcularCuartiles(const ListaClaves& lista, bool ascendente, double base) {
+    SinAcumular nada;
+    return RecorrerCuartiles(
+        lista, ascendente, base,
+        [](const TClaveFrecuencia& e, const TClaveFrecuencia*, bool) {
+            return FiguraCuartil{e.clave, LeerRealTexto(e.clave)};
+        },
+        nada);
 }

@@ -84,16 +84,6 @@ enum FilaDescriptivo {
 };
 const char* EtiquetaFilaDescriptivo(int fila);
 
-// Every figure the descriptive column shows, the missing value where one
-// cannot be computed. The mean, the variance and the fourth moment come from
-// the distinct values in a second pass in long double, so a large mean with a
-// small spread keeps its digits.
-struct TDescriptivosUnivariados {
-    double n = 0.0, media = 0.0, error = 0.0, intervalo = 0.0, suma = 0.0, maximo = 0.0, minimo = 0.0, rango = 0.0,
-           desviacion = 0.0, varianza = 0.0, coefVariacion = 0.0, curtosis = 0.0;
-};
-TDescriptivosUnivariados CalcularDescriptivos(const TVariableUnivariada& v);
-
 // The quartile, median and quartile-skewness figures of a list walked in an
 // order, with the entry each quartile passed on.
 struct TCuartilesUnivariados {
@@ -107,12 +97,22 @@ struct TCuartilesUnivariados {
     // "3er cuartil" (translated) joined by ",".
     std::string Marcas(std::size_t entrada) const;
 };
-// Kind 1 averages two neighbouring values where the rules say so and writes
-// the means with the statistics decimals; kind 2 never averages.
-TCuartilesUnivariados CalcularCuartiles(const ListaValores& lista, bool ascendente, double base,
-                                        int decimalesEstadisticos);
-TCuartilesUnivariados CalcularCuartiles(const ListaClaves& lista, bool ascendente, double base);
 
-// The modes (kind 1): the values of the largest frequency, ascending; empty
-// when every distinct value is one.
-std::vector<double> CalcularModas(const ListaValores& lista);
+// Every figure the descriptive column shows, the missing value where one
+// cannot be computed. The mean, the variance and the fourth moment come from
+// the distinct values in long double, so a large mean with a small spread
+// keeps its digits. The quartiles walk the list in ascending order, averaging
+// two neighbouring values where the rules say so (the means written with the
+// statistics decimals); the modes are the values of the largest frequency,
+// ascending, none when every distinct value is one.
+struct TDescriptivosUnivariados {
+    double n = 0.0, media = 0.0, error = 0.0, intervalo = 0.0, suma = 0.0, maximo = 0.0, minimo = 0.0, rango = 0.0,
+           desviacion = 0.0, varianza = 0.0, coefVariacion = 0.0, curtosis = 0.0;
+    TCuartilesUnivariados cuartiles{};
+    std::vector<double> modas{};
+};
+TDescriptivosUnivariados CalcularDescriptivos(const TVariableUnivariada& v, int decimalesEstadisticos);
+
+// The quartiles of a key list (kind 2) walked in an order; keys are never
+// averaged.
+TCuartilesUnivariados CalcularCuartiles(const ListaClaves& lista, bool ascendente, double base);

@@ -77,7 +77,7 @@ void TResultadoUnivariado::MostrarDescriptivos(TVariableUnivariada v, const std:
     const int c = p + 1;
     Ensanchar(descriptivos_, p + 2);
     descriptivos_.PonerCelda(c, 0, nombre);
-    const TDescriptivosUnivariados d = CalcularDescriptivos(v);
+    TDescriptivosUnivariados d = CalcularDescriptivos(v, decEst_);
     const auto poner = [&](int fila, double x, const char* sufijo = "", int decimales = -1) {
         const std::string t = FormatearReal(decimales < 0 ? decEst_ : decimales, true, x);
         descriptivos_.PonerCelda(c, fila, t.empty() ? t : std::string(fila == kFilaIntervalo ? "±" : "") + t + sufijo);
@@ -96,26 +96,20 @@ void TResultadoUnivariado::MostrarDescriptivos(TVariableUnivariada v, const std:
         if (d.n > 0.0) poner(kFilaCoefVariacion, d.coefVariacion, "%", decPor_);
         if (N != 0.0) poner(kFilaCurtosis, d.curtosis);
     }
-    MostrarRecuento(std::move(v.valores), true, v.sumas.n, p);
-    if (N == 0.0) return;
-    std::vector<double> modas = CalcularModas(valores_);
-    if (modas.size() == 1) descriptivos_.PonerCelda(c, kFilaModa, TextoGeneral(modas.front()));
-    if (modas.size() > 1) {
-        descriptivos_.PonerCelda(c, kFilaModa, Traducir("Varias"));
-        modas_[p] = std::move(modas);
-    }
-}
-
-void TResultadoUnivariado::MostrarRecuento(ListaValores lista, bool ascendente, double base, int p) {
-    valores_ = std::move(lista);
-    base_ = base;
-    ascendente_ = ascendente;
-    const TCuartilesUnivariados q = CalcularCuartiles(valores_, ascendente, base, decEst_);
-    const int c = p + 1;
+    const TCuartilesUnivariados& q = d.cuartiles;
     if (!q.mediana.empty()) descriptivos_.PonerCelda(c, kFilaMediana, q.mediana);
     if (!q.primero.empty()) descriptivos_.PonerCelda(c, kFilaPrimerCuartil, q.primero);
     if (!q.tercero.empty()) descriptivos_.PonerCelda(c, kFilaTercerCuartil, q.tercero);
     descriptivos_.PonerCelda(c, kFilaAsimetria, FormatearReal(decEst_, true, q.asimetria));
+    valores_ = std::move(v.valores);
+    base_ = v.sumas.n;
+    ascendente_ = true;
+    if (N == 0.0) return;
+    if (d.modas.size() == 1) descriptivos_.PonerCelda(c, kFilaModa, TextoGeneral(d.modas.front()));
+    if (d.modas.size() > 1) {
+        descriptivos_.PonerCelda(c, kFilaModa, Traducir("Varias"));
+        modas_[p] = std::move(d.modas);
+    }
 }
 
 void TResultadoUnivariado::MostrarRecuento(ListaClaves lista, bool ascendente, double base) {

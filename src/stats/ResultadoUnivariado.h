@@ -37,11 +37,10 @@ public:
     // "Descriptivos" or "Recuentos": the print and results title.
     std::string TituloImpresion() const;
 
-    // The variable's column at position p (kind 1), then its counts and, in
-    // kind 1 with a whole base, its modes. The window keeps the variable's list.
+    // Kind 1: the variable's column at position p, its quartile rows and,
+    // with a whole base, its modes; kind 2: its counts. The window keeps the
+    // variable's list.
     void MostrarDescriptivos(TVariableUnivariada variable, const std::string& nombre, int posicion);
-    // Kind 1: the quartile rows of the column at position p.
-    void MostrarRecuento(ListaValores lista, bool ascendente, double base, int posicion);
     // Kind 2: the frequency table in the order given.
     void MostrarRecuento(ListaClaves lista, bool ascendente, double base);
     // The counts again in the other order (kind 2).

@@ -193,7 +193,8 @@ TEST(UnivariadoReferencia, ThePassGivesTheFiguresOfThePlainRulesBitForBit) {
             ASSERT_EQ(Bits(v.valores[i].valor), Bits(e.lista[i].valor)) << i;
             ASSERT_EQ(Bits(v.valores[i].frecuencia), Bits(e.lista[i].frecuencia)) << i;
         }
-        const TCuartilesUnivariados q = CalcularCuartiles(v.valores, true, v.sumas.n, 2);
+        const TDescriptivosUnivariados d = CalcularDescriptivos(v, 2);
+        const TCuartilesUnivariados& q = d.cuartiles;
         const TCuartilesUnivariados& r = e.cuartiles;
         EXPECT_EQ(q.primero, r.primero);
         EXPECT_EQ(q.mediana, r.mediana);
@@ -205,7 +206,7 @@ TEST(UnivariadoReferencia, ThePassGivesTheFiguresOfThePlainRulesBitForBit) {
         EXPECT_EQ(q.entradaPrimero, r.entradaPrimero);
         EXPECT_EQ(q.entradaMediana, r.entradaMediana);
         EXPECT_EQ(q.entradaTercero, r.entradaTercero);
-        EXPECT_EQ(CalcularModas(v.valores), e.modas);
+        EXPECT_EQ(d.modas, e.modas);
     }
 }
 

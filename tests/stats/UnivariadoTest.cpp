@@ -50,6 +50,21 @@ TResultadoUnivariado* Ventana(int tipo, int variable, const std::string& nombre)
     return ventana;
 }
 
+// The quartiles (two statistics decimals) and the modes of a value list
+// whose weights make the base.
+TCuartilesUnivariados Cuartiles(const ListaValores& lista, double base) {
+    TVariableUnivariada v;
+    v.sumas.n = base;
+    v.valores = lista;
+    return CalcularDescriptivos(v, 2).cuartiles;
+}
+std::vector<double> Modas(const ListaValores& lista) {
+    TVariableUnivariada v;
+    for (const TValorFrecuencia& e : lista) v.sumas.n += e.frecuencia;
+    v.valores = lista;
+    return CalcularDescriptivos(v, 2).modas;
+}
+
 struct Soltar {
     void operator()(TResultadoUnivariado* r) const { r->Soltar(); }
 };
@@ -78,18 +93,18 @@ protected:
         for (std::size_t j = 0; j < vars.size(); ++j) {
             const std::string k = prefijo + "." + nombres[j] + ".";
             const auto E = [&](const char* c) { return encuesta_->Esperado(k + c); };
-            const TDescriptivosUnivariados d = CalcularDescriptivos(datos[j]);
+            const TDescriptivosUnivariados d = CalcularDescriptivos(datos[j], 2);
             const std::pair<double, const char*> figuras[] = {
                 {d.n, "n"}, {d.media, "mean"}, {d.varianza, "var_n1"}, {d.desviacion, "sd_n1"}, {d.error, "se"},
                 {d.intervalo, "ci_program"}, {d.suma, "sum"}, {d.minimo, "min"}, {d.maximo, "max"},
                 {d.rango, "range"}, {d.coefVariacion, "cv_pct"}, {d.curtosis, "kurtosis_program"}};
             for (const auto& [x, c] : figuras) Cerca(x, E(c), 1e-9, k + c);
-            const TCuartilesUnivariados q = CalcularCuartiles(datos[j].valores, true, datos[j].sumas.n, 2);
+            const TCuartilesUnivariados& q = d.cuartiles;
             Cerca(q.me, E("median"), 1e-9, k + "median");
             Cerca(q.q1, E("q1_program"), 1e-9, k + "q1");
             Cerca(q.q3, E("q3_program"), 1e-9, k + "q3");
             Cerca(q.asimetria, E("bowley_program"), 1e-9, k + "bowley");
-            const std::vector<double> modas = CalcularModas(datos[j].valores);
+            const std::vector<double>& modas = d.modas;
             ASSERT_EQ(static_cast<double>(modas.size()), E("nmodes")) << k;
             for (std::size_t m = 0; m < modas.size(); ++m) {
                 const double esperada = modas.size() == 1 ? E("modes") : E(("modes." + std::to_string(m + 1)).c_str());
@@ -136,7 +151,7 @@ TEST(UnivariadoPrecision, LargeMeansWithSmallSpreadKeepTenDigits) {
         TVariableUnivariada v;
         v.valores = ListaDeValores(valores, std::vector<double>(valores.size(), 1.0));
         v.sumas.n = static_cast<double>(valores.size());
-        const TDescriptivosUnivariados d = CalcularDescriptivos(v);
+        const TDescriptivosUnivariados d = CalcularDescriptivos(v, 2);
         const std::string k = std::string(set) + ".double.";
         EXPECT_NEAR(d.media, esperado[k + "mean"], 1e-10 * esperado[k + "mean"]) << set;
         EXPECT_NEAR(d.desviacion, esperado[k + "sd_n1"], 1e-10 * esperado[k + "sd_n1"]) << set;
@@ -186,14 +201,14 @@ TEST(UnivariadoCuartiles, TheAsymmetricRuleAveragesNeighboursOnlyWhereItSays) {
     };
     for (const CasoCuartiles& c : casos) {
         const ListaValores lista = ListaDeValores(c.valores, std::vector<double>(c.valores.size(), 1.0));
-        const TCuartilesUnivariados q = CalcularCuartiles(lista, true, static_cast<double>(c.valores.size()), 2);
+        const TCuartilesUnivariados q = Cuartiles(lista, static_cast<double>(c.valores.size()));
         EXPECT_EQ(q.primero, c.q1) << c.valores.size();
         EXPECT_EQ(q.mediana, c.mediana) << c.valores.size();
         EXPECT_EQ(q.tercero, c.q3) << c.valores.size();
     }
     const ListaValores cinco = ListaDeValores({5, 5, 5}, {1, 1, 1});
-    EXPECT_FALSE(EsValorValido(CalcularCuartiles(cinco, true, 3, 2).asimetria)) << "Q3 = Q1: no skewness";
-    EXPECT_DOUBLE_EQ(CalcularCuartiles(ListaDeValores({1, 2, 3, 4}, {1, 1, 1, 1}), true, 4, 2).asimetria, 0.0);
+    EXPECT_FALSE(EsValorValido(Cuartiles(cinco, 3).asimetria)) << "Q3 = Q1: no skewness";
+    EXPECT_DOUBLE_EQ(Cuartiles(ListaDeValores({1, 2, 3, 4}, {1, 1, 1, 1}), 4).asimetria, 0.0);
 }
 
 // Each test walks the weights unrounded against the unrounded total: with
@@ -217,7 +232,7 @@ TEST(UnivariadoCuartiles, FractionalWeightsMarkEachQuartileOnExactlyOneRow) {
         double base = 0;
         for (const double w : c.pesos) base += w;
         const ListaValores lista = ListaDeValores(c.valores, c.pesos);
-        const TCuartilesUnivariados q = CalcularCuartiles(lista, true, base, 2);
+        const TCuartilesUnivariados q = Cuartiles(lista, base);
         EXPECT_EQ(q.primero, c.q1) << c.valores.size() << " " << base;
         EXPECT_EQ(q.mediana, c.mediana) << c.valores.size() << " " << base;
         EXPECT_EQ(q.tercero, c.q3) << c.valores.size() << " " << base;
@@ -242,7 +257,7 @@ TEST(UnivariadoCuartiles, TheDemoIncomeWeightedByItsWeightHasItsWeightedQuartile
     ASSERT_GE(ingresos, 0);
     p.Ponderar(p.E().IndiceVariable("PESO"));
     const TVariableUnivariada v = Pasar(1, {ingresos})[0];
-    const TCuartilesUnivariados q = CalcularCuartiles(v.valores, true, v.sumas.n, 2);
+    const TCuartilesUnivariados q = CalcularDescriptivos(v, 2).cuartiles;
     // Walked in exact fractions over the demo's 1,816 valid incomes.
     EXPECT_EQ(q.q1, 1473);
     EXPECT_EQ(q.me, 2065);
@@ -250,10 +265,10 @@ TEST(UnivariadoCuartiles, TheDemoIncomeWeightedByItsWeightHasItsWeightedQuartile
 }
 
 TEST(UnivariadoModas, EveryValueAModeMeansNoneAndTiesGiveTheirList) {
-    EXPECT_TRUE(CalcularModas(ListaDeValores({5, 5, 5}, {1, 1, 1})).empty());
-    EXPECT_TRUE(CalcularModas(ListaDeValores({1, 2}, {1, 1})).empty());
-    EXPECT_EQ(CalcularModas(ListaDeValores({1, 1, 2, 2, 3}, {1, 1, 1, 1, 1})), (std::vector<double>{1, 2}));
-    EXPECT_EQ(CalcularModas(ListaDeValores({3, 1, 3}, {1, 5, 1})), (std::vector<double>{1}));
+    EXPECT_TRUE(Modas(ListaDeValores({5, 5, 5}, {1, 1, 1})).empty());
+    EXPECT_TRUE(Modas(ListaDeValores({1, 2}, {1, 1})).empty());
+    EXPECT_EQ(Modas(ListaDeValores({1, 1, 2, 2, 3}, {1, 1, 1, 1, 1})), (std::vector<double>{1, 2}));
+    EXPECT_EQ(Modas(ListaDeValores({3, 1, 3}, {1, 5, 1})), (std::vector<double>{1}));
 }
 
 TEST(UnivariadoListas, ValuesMergeExactlyAndKeysCutToTwentyCharactersInTheirOrder) {
@@ -344,7 +359,7 @@ TEST_F(UnivariadoVentana, TheIntervalDividesByRootNFromThirtyOneRecordsOn) {
         for (int i = 0; i < n; ++i) valores.push_back(std::to_string(i % 2));
         const int x = Numerica(valores);
         const TVariableUnivariada d = Pasar(1, {x})[0];
-        const TDescriptivosUnivariados s = CalcularDescriptivos(d);
+        const TDescriptivosUnivariados s = CalcularDescriptivos(d, 2);
         EXPECT_DOUBLE_EQ(s.intervalo, 1.96 * s.desviacion / std::sqrt(n > 30 ? n : n - 1.0)) << n;
     }
 }
@@ -353,11 +368,11 @@ TEST_F(UnivariadoVentana, AWeightOfTwoCountsAsTwoRecordsKurtosisIncluded) {
     const int x = Numerica({"1", "4", "4", "6", "9"});
     const int w = p_.Variable("W", 3);
     p_.Valores(w, {"1", "2", "0", "1", "1"});
-    const TDescriptivosUnivariados dobles = CalcularDescriptivos(Pasar(1, {x})[0]);
+    const TDescriptivosUnivariados dobles = CalcularDescriptivos(Pasar(1, {x})[0], 2);
     p_.Valores(x, {"1", "4", "7", "6", "9"});
     p_.Ponderar(w);
     const TVariableUnivariada pesada = Pasar(1, {x})[0];
-    const TDescriptivosUnivariados d = CalcularDescriptivos(pesada);
+    const TDescriptivosUnivariados d = CalcularDescriptivos(pesada, 2);
     EXPECT_DOUBLE_EQ(d.n, 5.0);
     EXPECT_DOUBLE_EQ(d.media, dobles.media);
     EXPECT_DOUBLE_EQ(d.varianza, dobles.varianza);
