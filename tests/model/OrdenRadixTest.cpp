@@ -1,6 +1,7 @@
 // The radix sort of 64-bit keys against std::stable_sort: the keys in order,
 // each payload beside its key and ties in their first order, with narrow and
-// wide digits, with and without a kept scratch space.
+// wide digits, runs of equal upper halves of every length, with and without a
+// kept scratch space.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,6 +28,15 @@ TEST(OrdenRadix, SortsLikeAStableSortWithItsPayload) {
         {"every key equal", 70000, [](std::mt19937_64&) { return std::uint64_t{42}; }},
         {"just below the wide digits", kClavesDigitosAnchos - 1, [](std::mt19937_64& a) { return a(); }},
         {"wide digits, full width", kClavesDigitosAnchos + 4000, [](std::mt19937_64& a) { return a(); }},
+        {"wide digits, short runs of equal upper halves with ties", kClavesDigitosAnchos + 4000,
+         [](std::mt19937_64& a) { return ((a() % 20000) << 32) | (a() % 3); }},
+        {"wide digits, runs of equal upper halves past the insertion",
+         kClavesDigitosAnchos + 4000,
+         [](std::mt19937_64& a) { return ((a() % 700) << 32) | (a() & 0xFFFFFFFFu); }},
+        {"wide digits, a few long runs of equal upper halves", kClavesDigitosAnchos + 4000,
+         [](std::mt19937_64& a) { return ((a() % 3) << 40) | (a() & 0xFFFFFFFFu); }},
+        {"wide digits, one run of equal upper halves past the wide digits", kClavesDigitosAnchos + 4000,
+         [](std::mt19937_64& a) { return (std::uint64_t{7} << 40) | (a() & 0xFFFFFFFFu); }},
         {"wide digits, numbers with ties",
          kClavesDigitosAnchos + 4000,
          [](std::mt19937_64& a) {
