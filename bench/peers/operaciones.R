@@ -69,7 +69,7 @@ informar("recode into 5 groups", "bench_recodificar BM_RazonRecodificar",
 
 # Mean, deviation and quartiles of 10 numeric variables.
 x <- as.data.frame(replicate(10, rnorm(n)))
-informar("descriptives of 10 variables (mean, sd, quartiles)", "bench_univariado",
+informar("descriptives of 10 variables (mean, sd, quartiles)", "bench_univariado BM_DescriptivosNormales10",
          mediana_ms(function() {
              list(fmean(x), fsd(x), fnth(x, 0.25), fmedian(x), fnth(x, 0.75))
          }))

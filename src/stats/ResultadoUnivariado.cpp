@@ -101,9 +101,6 @@ void TResultadoUnivariado::MostrarDescriptivos(TVariableUnivariada v, const std:
     if (!q.primero.empty()) descriptivos_.PonerCelda(c, kFilaPrimerCuartil, q.primero);
     if (!q.tercero.empty()) descriptivos_.PonerCelda(c, kFilaTercerCuartil, q.tercero);
     descriptivos_.PonerCelda(c, kFilaAsimetria, FormatearReal(decEst_, true, q.asimetria));
-    valores_ = std::move(v.valores);
-    base_ = v.sumas.n;
-    ascendente_ = true;
     if (N == 0.0) return;
     if (d.modas.size() == 1) descriptivos_.PonerCelda(c, kFilaModa, TextoGeneral(d.modas.front()));
     if (d.modas.size() > 1) {

@@ -2,9 +2,10 @@
 // What a univariate result window shows (class "TformResAnaUni"): in kind 1
 // the descriptives grid (labels in column 0, one column per variable, rows 1
 // to 17), in kind 2 the frequency table of one variable with its quartile
-// marks. It keeps the list it was last given, the modes of each variable with
-// several, the order and the transposition, and gives the texts the window's
-// copy, mode list and chart take.
+// marks. It keeps the key list it was last given (kind 2, for its order
+// button), the modes of each variable with several, the order and the
+// transposition, and gives the texts the window's copy, mode list and chart
+// take.
 #include <map>
 #include <string>
 #include <vector>
@@ -38,8 +39,7 @@ public:
     std::string TituloImpresion() const;
 
     // Kind 1: the variable's column at position p, its quartile rows and,
-    // with a whole base, its modes; kind 2: its counts. The window keeps the
-    // variable's list.
+    // with a whole base, its modes; kind 2: its counts, the key list kept.
     void MostrarDescriptivos(TVariableUnivariada variable, const std::string& nombre, int posicion);
     // Kind 2: the frequency table in the order given.
     void MostrarRecuento(ListaClaves lista, bool ascendente, double base);
@@ -84,7 +84,6 @@ private:
     int decPor_;
     RejillaTexto descriptivos_;
     RejillaTexto recuento_;
-    ListaValores valores_{};
     ListaClaves claves_{};
     double base_ = 0.0;
     bool ascendente_ = true;
