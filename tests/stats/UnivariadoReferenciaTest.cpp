@@ -1,7 +1,8 @@
 // The descriptives pass over a table of variables against a plain reference
 // written from the rules: the sums in record order, the distinct values
-// merged in an ordered map, the quartiles walked over that map and the modes
-// read from it. Every figure must be the same bit for bit: weights (whole,
+// merged in an ordered map, the quartiles walked over that map, the modes
+// read from it and the moments in two passes over it. Every figure must be
+// the same bit for bit: weights (whole,
 // fractional, zero, negative, blank), blank values, ties, -0 beside 0, one to
 // four values, and lists long enough for each way of gathering them.
 #include <gtest/gtest.h>
@@ -39,7 +40,32 @@ struct Esperado {
     ListaValores lista{};
     TCuartilesUnivariados cuartiles{};
     std::vector<double> modas{};
+    double media = -1.0E300, varianza = -1.0E300, curtosis = -1.0E300;
 };
+
+// The mean, the sample variance and the kurtosis over the distinct values in
+// long double: a pass for the mean, then one about it.
+void Momentos(Esperado& r) {
+    const long double n = r.sumas.n;
+    if (r.sumas.n == 0.0) return;
+    long double suma = 0;
+    for (const TValorFrecuencia& e : r.lista) suma += static_cast<long double>(e.frecuencia) * e.valor;
+    const long double m = suma / n;
+    if (!std::isfinite(static_cast<double>(m)) || r.sumas.n <= 1.0) {
+        if (std::isfinite(static_cast<double>(m))) r.media = static_cast<double>(m);
+        return;
+    }
+    r.media = static_cast<double>(m);
+    long double m2 = 0, m4 = 0;
+    for (const TValorFrecuencia& e : r.lista) {
+        const long double c = static_cast<long double>(e.valor) - m;
+        m2 += e.frecuencia * (c * c);
+        m4 += e.frecuencia * (c * c) * (c * c);
+    }
+    const long double var = m2 / (n - 1);
+    r.varianza = static_cast<double>(var);
+    if (var > 0) r.curtosis = static_cast<double>((m4 / n) / (var * var) - 3);
+}
 
 Esperado Referencia(const CasoReferencia& c) {
     Esperado r;
@@ -91,6 +117,7 @@ Esperado Referencia(const CasoReferencia& c) {
     for (const TValorFrecuencia& e : r.lista)
         if (e.frecuencia == F) r.modas.push_back(e.valor);
     if (r.modas.size() == r.lista.size()) r.modas.clear();
+    Momentos(r);
     return r;
 }
 
@@ -207,6 +234,9 @@ TEST(UnivariadoReferencia, ThePassGivesTheFiguresOfThePlainRulesBitForBit) {
         EXPECT_EQ(q.entradaMediana, r.entradaMediana);
         EXPECT_EQ(q.entradaTercero, r.entradaTercero);
         EXPECT_EQ(d.modas, e.modas);
+        EXPECT_EQ(Bits(d.media), Bits(e.media));
+        EXPECT_EQ(Bits(d.varianza), Bits(e.varianza));
+        EXPECT_EQ(Bits(d.curtosis), Bits(e.curtosis));
     }
 }
 
