@@ -2,9 +2,9 @@
 // written from the rules: the sums in record order, the distinct values
 // merged in an ordered map, the quartiles walked over that map, the modes
 // read from it and the moments in two passes over it. Every figure must be
-// the same bit for bit: weights (whole,
-// fractional, zero, negative, blank), blank values, ties, -0 beside 0, one to
-// four values, and lists long enough for each way of gathering them.
+// the same bit for bit: weights (whole, fractional, zero, negative, blank),
+// blank values, ties, -0 beside 0, one to four values, and lists long enough
+// for each way of gathering them.
 #include <gtest/gtest.h>
 
 #include <bit>
