@@ -44,7 +44,7 @@ TDescriptorDialogo Descriptor(int codigo, const char* historico) {
 
 bool CondicionValida(const std::string& condicion) { return !condicion.empty() && EsCondicionValida(condicion); }
 
-bool olasEnUnaPasada = true;
+CaminoOlas caminoOlas = CaminoOlas::UnaPasada;
 
 // Records per block over which both conditions are evaluated in turn.
 constexpr int kRegistrosPorBloque = 4096;
@@ -89,15 +89,58 @@ bool LeeSeleccion(const std::string& condicion) {
 }
 
 // Each record's waves as bits of its byte (1 the first condition, 2 the
-// second), both conditions evaluated block by block in one pass, as
-// selecting by each would: records locked out of selections are in neither.
-// A condition that fails while running marks nothing and sets its bit in fallidas.
+// second, 4 either), both conditions evaluated block by block in one pass,
+// as selecting by each would: records locked out of selections are in
+// neither. A condition that fails while running marks nothing and sets its
+// bit in fallidas.
+constexpr std::uint8_t kBitAlgunaOla = 4;
 struct MarcasOlas {
     std::vector<std::uint8_t> bytes;
     std::array<TTabulacion::TRegistrosMarcados, 2> olas;
+    TTabulacion::TRegistrosMarcados juntas;
     std::uint8_t fallidas = 0;
 };
 
+// The records of the first wave, of the second and of either, these last
+// ones marked with kBitAlgunaOla too.
+struct CuentasOlas {
+    int primera = 0;
+    int segunda = 0;
+    int juntas = 0;
+};
+
+// Block by block, so that the sums fit 16 bits.
+void ContarOlas(std::uint8_t* bytes, std::size_t n, CuentasOlas& c) {
+    constexpr auto kTramo = static_cast<std::size_t>(kRegistrosPorBloque);
+    static_assert(kTramo <= 0xFFFF);
+    for (std::size_t desde = 0; desde < n; desde += kTramo) {
+        const std::size_t hasta = std::min(n, desde + kTramo);
+        std::uint16_t primera = 0;
+        std::uint16_t segunda = 0;
+        std::uint16_t juntas = 0;
+        for (std::size_t r = desde; r < hasta; ++r) {
+            const std::uint8_t b = bytes[r];
+            const auto alguna = static_cast<std::uint8_t>(b != 0);
+            primera = static_cast<std::uint16_t>(primera + (b & 1));
+            segunda = static_cast<std::uint16_t>(segunda + ((b >> 1) & 1));
+            juntas = static_cast<std::uint16_t>(juntas + alguna);
+            bytes[r] = static_cast<std::uint8_t>(b | (alguna << 2));
+        }
+        c.primera += primera;
+        c.segunda += segunda;
+        c.juntas += juntas;
+    }
+}
+
+// Bit kBit on the records that meet the condition (cumple 1, else 0).
+template <std::uint8_t kBit>
+void MarcarOla(std::uint8_t* bytes, const std::uint8_t* cumple, int cuenta) {
+    for (int k = 0; k < cuenta; ++k) bytes[k] |= static_cast<std::uint8_t>(cumple[k] * kBit);
+}
+
+// Each block is counted while it is at hand; locked records are taken out
+// afterwards, and a condition that failed part of the way clears its bit
+// and the counts are made again.
 void MarcarOlas(TEstudi& e, const std::array<const std::string*, 2>& condiciones, MarcasOlas& m) {
     const int n = e.NumRegistros();
     m.bytes.assign(static_cast<std::size_t>(std::max(n, 0)), 0);
@@ -105,6 +148,7 @@ void MarcarOlas(TEstudi& e, const std::array<const std::string*, 2>& condiciones
     for (const std::string* c : condiciones) CalcularNombradas(e, *c, calculadas);
     std::array<TEvaluador, 2> evaluadores{TEvaluador(&e), TEvaluador(&e)};
     std::vector<std::uint8_t> cumple;
+    CuentasOlas cuentas;
     for (int desde = 0; desde < n; desde += kRegistrosPorBloque) {
         const int cuenta = std::min(kRegistrosPorBloque, n - desde);
         std::uint8_t* bytes = m.bytes.data() + desde;
@@ -115,32 +159,35 @@ void MarcarOlas(TEstudi& e, const std::array<const std::string*, 2>& condiciones
                 m.fallidas |= bit;
                 continue;
             }
-            const std::uint8_t* cumplen = cumple.data();
-            for (int k = 0; k < cuenta; ++k) bytes[k] |= static_cast<std::uint8_t>(bit * cumplen[k]);
+            if (o == 0) MarcarOla<1>(bytes, cumple.data(), cuenta);
+            else MarcarOla<2>(bytes, cumple.data(), cuenta);
         }
+        ContarOlas(bytes, static_cast<std::size_t>(cuenta), cuentas);
     }
     if (calculadas.Count() > 0) e.CalcularExpresiones(calculadas, false);
     if (e.Opciones.AplicarBloqueos != 0)
-        for (int r : e.Opciones.BloqRegistros)
-            if (r >= 0 && r < n) m.bytes[static_cast<std::size_t>(r)] = 0;
-    const std::size_t registros = m.bytes.size();
-    std::uint8_t* bytes = m.bytes.data();
-    const auto quedan = static_cast<std::uint8_t>(~m.fallidas);
-    if (m.fallidas != 0)
-        for (std::size_t r = 0; r < registros; ++r) bytes[r] &= quedan;
-    int primera = 0;
-    int segunda = 0;
-    for (std::size_t r = 0; r < registros; ++r) {
-        primera += bytes[r] & 1;
-        segunda += bytes[r] >> 1;
+        for (int r : e.Opciones.BloqRegistros) {
+            if (r < 0 || r >= n) continue;
+            std::uint8_t& b = m.bytes[static_cast<std::size_t>(r)];
+            cuentas.primera -= b & 1;
+            cuentas.segunda -= (b >> 1) & 1;
+            cuentas.juntas -= b != 0 ? 1 : 0;
+            b = 0;
+        }
+    if (m.fallidas != 0) {
+        const auto quedan = static_cast<std::uint8_t>(~(m.fallidas | kBitAlgunaOla));
+        for (std::uint8_t& b : m.bytes) b &= quedan;
+        cuentas = {};
+        ContarOlas(m.bytes.data(), m.bytes.size(), cuentas);
     }
-    m.olas[0] = {.bytes = &m.bytes, .bit = 1, .cuenta = primera};
-    m.olas[1] = {.bytes = &m.bytes, .bit = 2, .cuenta = segunda};
+    m.olas[0] = {.bytes = &m.bytes, .bit = 1, .cuenta = cuentas.primera};
+    m.olas[1] = {.bytes = &m.bytes, .bit = 2, .cuenta = cuentas.segunda};
+    m.juntas = {.bytes = &m.bytes, .bit = kBitAlgunaOla, .cuenta = cuentas.juntas, .propio = 1};
 }
 
 }  // namespace
 
-void FijarOlasEnUnaPasada(bool unaPasada) { olasEnUnaPasada = unaPasada; }
+void FijarCaminoOlas(CaminoOlas camino) { caminoOlas = camino; }
 
 const TDescriptorDialogo& DescriptorOlas(int tipo) {
     static const TDescriptorDialogo cruzadas = Descriptor(76, "Diferencia de tablas cruzadas");
@@ -262,16 +309,29 @@ TListaTabula TOlas::Entradas(const std::vector<int>& variables) {
 
 std::unique_ptr<TTabulacion> TOlas::Tabular(const TListaTabula& columnas, const TListaTabula& filas,
                                             const TTabulacion::TRegistrosMarcados* marcados,
-                                            const char* error) const {
+                                            const TTabulacion::TCuentasGemela* dadas, const char* error) const {
     auto tabla = std::make_unique<TTabulacion>();
     tabla->ModoTabulacion = static_cast<std::uint8_t>(tipo_ == kOlasCruzadas ? kTabulaFrecuencias
                                                                              : kTabulaMarginalFrecuencias);
     tabla->RegistrosMarcados = marcados;
+    tabla->CuentasDadas = dadas;
     const bool hecha = tabla->Definir(columnas, filas, -1, 0, true);
     tabla->RegistrosMarcados = nullptr;
+    tabla->CuentasDadas = nullptr;
     if (hecha) return tabla;
-    if (!tabla->Cancelada) MostrarError(error, kTituloOlas);
+    const bool sinGemela = marcados && marcados->gemela && marcados->gemela->fallida;
+    if (!tabla->Cancelada && !sinGemela) MostrarError(error, kTituloOlas);
     return nullptr;
+}
+
+std::unique_ptr<TTabulacion> TOlas::TabularOla(std::size_t ola, const TListaTabula& columnas,
+                                               const TListaTabula& filas,
+                                               const TTabulacion::TRegistrosMarcados* marcados,
+                                               const TTabulacion::TCuentasGemela* dadas) const {
+    TEstudi& e = EstudioActual();
+    e.CondicionSeleccion = ola == 0 ? Condicion1 : Condicion2;
+    e.DescripcionSeleccion.clear();
+    return Tabular(columnas, filas, marcados, dadas, ola == 0 ? kTextoErrorPrimeraOla : kTextoErrorSegundaOla);
 }
 
 bool TOlas::SeleccionarOla(const std::string& condicion) const {
@@ -285,30 +345,44 @@ bool TOlas::TabularPorSelecciones(const TListaTabula& columnas, const TListaTabu
                                   std::unique_ptr<TTabulacion>& segunda) const {
     const SeleccionRecordada seleccion;
     if (!SeleccionarOla(Condicion1)) return false;
-    primera = Tabular(columnas, filas, nullptr, kTextoErrorPrimeraOla);
+    primera = Tabular(columnas, filas, nullptr, nullptr, kTextoErrorPrimeraOla);
     if (!primera || !SeleccionarOla(Condicion2)) return false;
-    segunda = Tabular(columnas, filas, nullptr, kTextoErrorSegundaOla);
+    segunda = Tabular(columnas, filas, nullptr, nullptr, kTextoErrorSegundaOla);
     return segunda != nullptr;
 }
 
-// Each table's title names its wave's condition as the selection's.
+std::optional<bool> TOlas::TabularJuntas(const TListaTabula& columnas, const TListaTabula& filas,
+                                         TTabulacion::TRegistrosMarcados juntas,
+                                         const TTabulacion::TRegistrosMarcados& deLaSegunda,
+                                         std::unique_ptr<TTabulacion>& primera,
+                                         std::unique_ptr<TTabulacion>& segunda) const {
+    TTabulacion::TCuentasGemela gemela;
+    gemela.bit = deLaSegunda.bit;
+    juntas.gemela = &gemela;
+    primera = TabularOla(0, columnas, filas, &juntas, nullptr);
+    if (!primera) return gemela.fallida ? std::nullopt : std::optional<bool>(false);
+    segunda = TabularOla(1, columnas, filas, &deLaSegunda, &gemela);
+    return segunda != nullptr;
+}
+
 bool TOlas::TabularPorMarcas(const TListaTabula& columnas, const TListaTabula& filas,
                              std::unique_ptr<TTabulacion>& primera, std::unique_ptr<TTabulacion>& segunda) const {
-    TEstudi& e = EstudioActual();
     MarcasOlas marcas;
-    MarcarOlas(e, {&Condicion1, &Condicion2}, marcas);
+    MarcarOlas(EstudioActual(), {&Condicion1, &Condicion2}, marcas);
     const TextosRecordados textos;
-    const std::array<const std::string*, 2> condiciones{&Condicion1, &Condicion2};
-    const std::array<const char*, 2> errores{kTextoErrorPrimeraOla, kTextoErrorSegundaOla};
+    // An empty wave's table has no pass to share.
+    if (caminoOlas == CaminoOlas::UnaPasada && marcas.fallidas == 0 && marcas.olas[0].cuenta > 0 &&
+        marcas.olas[1].cuenta > 0)
+        if (const std::optional<bool> hechas = TabularJuntas(columnas, filas, marcas.juntas, marcas.olas[1], primera,
+                                                             segunda))
+            return *hechas;
     std::array<std::unique_ptr<TTabulacion>*, 2> tablas{&primera, &segunda};
     for (std::size_t o = 0; o < 2; ++o) {
         if ((marcas.fallidas & marcas.olas[o].bit) != 0) {
             MostrarError(o == 0 ? kTextoCondicion1 : kTextoCondicion2, kTituloOlas);
             return false;
         }
-        e.CondicionSeleccion = *condiciones[o];
-        e.DescripcionSeleccion.clear();
-        *tablas[o] = Tabular(columnas, filas, &marcas.olas[o], errores[o]);
+        *tablas[o] = TabularOla(o, columnas, filas, &marcas.olas[o], nullptr);
         if (!*tablas[o]) return false;
     }
     return true;
@@ -319,8 +393,9 @@ std::unique_ptr<TResultadoOlas> TOlas::CalcularOlas() const {
     const TListaTabula filas = Entradas(Filas);
     std::unique_ptr<TTabulacion> primera;
     std::unique_ptr<TTabulacion> segunda;
-    const bool unaPasada = olasEnUnaPasada && !LeeSeleccion(Condicion1) && !LeeSeleccion(Condicion2);
-    if (!(unaPasada ? TabularPorMarcas(columnas, filas, primera, segunda)
+    const bool porMarcas = caminoOlas != CaminoOlas::PorSelecciones && !LeeSeleccion(Condicion1) &&
+                           !LeeSeleccion(Condicion2);
+    if (!(porMarcas ? TabularPorMarcas(columnas, filas, primera, segunda)
                     : TabularPorSelecciones(columnas, filas, primera, segunda)))
         return nullptr;
     if (primera->Valor(0, 0) == 0.0 || segunda->Valor(0, 0) == 0.0) {

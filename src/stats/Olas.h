@@ -25,10 +25,13 @@ inline constexpr int kOlasMarginales = 0;
 inline constexpr int kOlasCruzadas = 1;
 
 const TDescriptorDialogo& DescriptorOlas(int tipo);
-// The records of both waves marked in one pass over blocks of records (the
-// default) or by selecting each condition in turn; the tests hold the two
-// ways to the same tables.
-void FijarOlasEnUnaPasada(bool unaPasada);
+// The roads to the two tables: the records of both waves marked in one pass
+// over blocks of records and both tables counted in one pass over the
+// records of either (the default), the marked records of each wave counted
+// by its own table, or each condition selected in turn; the tests hold the
+// three to the same tables.
+enum class CaminoOlas { UnaPasada, PorMarcas, PorSelecciones };
+void FijarCaminoOlas(CaminoOlas camino);
 // The kind a settings text was written by: cross when it names a column variable.
 int TipoOlasDeTexto(const std::vector<std::string>& lineas);
 
@@ -92,13 +95,28 @@ protected:
 private:
     // The entries of a list with the variables' bases (the whole base when none).
     static TListaTabula Entradas(const std::vector<int>& variables);
-    // The rows (and columns) over the marked records, or over the selection without marks.
+    // The rows (and columns) over the marked records, or over the selection
+    // without marks; with dadas, from the counts of a twin's pass. No
+    // message when a twin's counts could not be made.
     std::unique_ptr<TTabulacion> Tabular(const TListaTabula& columnas, const TListaTabula& filas,
-                                         const TTabulacion::TRegistrosMarcados* marcados, const char* error) const;
+                                         const TTabulacion::TRegistrosMarcados* marcados,
+                                         const TTabulacion::TCuentasGemela* dadas, const char* error) const;
+    // Wave ola's table (0 or 1), titled by its condition as the selection's.
+    std::unique_ptr<TTabulacion> TabularOla(std::size_t ola, const TListaTabula& columnas, const TListaTabula& filas,
+                                            const TTabulacion::TRegistrosMarcados* marcados,
+                                            const TTabulacion::TCuentasGemela* dadas) const;
     bool SeleccionarOla(const std::string& condicion) const;
     // The two waves, each over the records its condition selects.
     bool TabularPorSelecciones(const TListaTabula& columnas, const TListaTabula& filas,
                                std::unique_ptr<TTabulacion>& primera, std::unique_ptr<TTabulacion>& segunda) const;
+    // Both waves from one pass over the records of either (juntas, whose
+    // gemela is set here), the first table's pass counting the second's;
+    // none, with nothing shown, when that pass cannot count them.
+    std::optional<bool> TabularJuntas(const TListaTabula& columnas, const TListaTabula& filas,
+                                      TTabulacion::TRegistrosMarcados juntas,
+                                      const TTabulacion::TRegistrosMarcados& deLaSegunda,
+                                      std::unique_ptr<TTabulacion>& primera,
+                                      std::unique_ptr<TTabulacion>& segunda) const;
     // The two waves over the records marked in one pass.
     bool TabularPorMarcas(const TListaTabula& columnas, const TListaTabula& filas,
                           std::unique_ptr<TTabulacion>& primera, std::unique_ptr<TTabulacion>& segunda) const;

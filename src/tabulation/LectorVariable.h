@@ -16,11 +16,15 @@
 
 class TCodComList;
 
-// The records follow one another: registros[k] is registros[0] + k.
+// The records follow one another: registros[k] is registros[0] + k. Every
+// record is looked at, without a branch, so that the loop vectorises.
 inline bool RegistrosSeguidos(std::span<const int> registros) {
+    if (registros.empty()) return true;
+    const int primero = registros[0];
+    unsigned distintos = 0;
     for (std::size_t k = 1; k < registros.size(); ++k)
-        if (registros[k] != registros[0] + static_cast<int>(k)) return false;
-    return true;
+        distintos |= static_cast<unsigned>(registros[k] ^ (primero + static_cast<int>(k)));
+    return distintos == 0;
 }
 
 // The selected records (selection byte masked by mascara equal to verdadero)

@@ -6,6 +6,7 @@
 // and code-bases are evaluated over runs of records, once per record however
 // many blocks use them. Total cells that every record hits alike in several
 // blocks are accumulated once and copied after the pass.
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <limits>
@@ -86,6 +87,13 @@ public:
     // combinaciones, one per record, each below cuantas; false, with nothing
     // numbered, for other tables or a value its reader does not number.
     bool CombinacionesDeValores(std::span<const int> registros, std::vector<int>& combinaciones, int& cuantas);
+
+    // A byte per record (from the run's first record when the run's records
+    // follow one another) and the step in the combination of each byte's value.
+    struct FuenteClave {
+        const std::uint8_t* bytes;
+        const int* pasos;
+    };
 
     // The roles of a hit cell in the crossings.
     enum class Papel : std::uint8_t { Codigo, Total, NoPonderado, Otro };
@@ -229,7 +237,8 @@ private:
     bool SiempreEnBase(const Bloque& b) const;
     int Lector(int variable);
     bool PrepararCondiciones();
-    void EvaluarTramo();
+    // creciente: the run's records rise (taken from the selection bytes).
+    void EvaluarTramo(bool creciente);
     // The entry bytes of the reader's compact column when a counting run
     // takes each block's pattern row straight from them; null when the run
     // reads the reader's codes.
@@ -253,6 +262,14 @@ private:
     void UsarPatron(Bloque& b, const Patron& p);
     // A table that only counts, with one weighting for all its blocks.
     bool SoloRecuentos() const;
+    // Every record weighs 1 in the table and its blocks without a weight read.
+    bool PesosUnidad() const;
+    // The twin's counts zeroed when the pass can count them (a counting
+    // table of unit weights); else marked failed.
+    bool PrepararGemela();
+    // After the pass: each table's blocks met, and the twin's totals and
+    // equivalents copied as the table's are.
+    void CerrarGemela();
     PatronRecuento CrearPatronRecuento(Bloque& b, bool banner);
     // Null when the record is not in the block.
     const PatronRecuento* PatronRecuentoDe(Bloque& b, int k, bool banner);
@@ -279,15 +296,32 @@ private:
     // patterns fit the counts.
     bool TramoUnitario() const;
     // Such a run's records counted per block's pattern and per pair of a
-    // banner and a stub block's patterns, added when the counts are emptied.
-    void ContarTramoUnitario(std::size_t n);
+    // banner and a stub block's patterns, added when the counts are emptied;
+    // false, with nothing counted, when a twin is counted and the run's
+    // combinations are too many.
+    bool ContarTramoUnitario(std::size_t n);
     // The counts added into the matrix (before any other way of adding).
     void VaciarUnitario();
-    // A run's records counted per combination of every block's pattern row.
+    // A run's records counted per combination of every block's pattern row
+    // (and, with a twin, of the record's waves).
     void CombinarTramo(std::size_t n);
+    // The same straight from the blocks' entry bytes, when the combinations
+    // are laid out, every record counts alike in every base and each block's
+    // row follows from its entry byte (or is the same for all); false, with
+    // nothing counted, otherwise.
+    bool CombinarEntradas(std::size_t n);
+    // Each entry block's steps per entry byte and the steps of the blocks
+    // that are the same for every record; false when some block's row does
+    // not follow so (a base that does not always hold, no compact entries,
+    // an entry whose row is not known yet).
+    bool PasosDeEntradas();
     // The combinations' counts shared out to each block's patterns and each
-    // pair's, as counting them apart gives.
-    void RepartirCombinaciones();
+    // pair's, as counting them apart gives; with a twin only those of the
+    // records of wave ola (1 this table, 2 the twin). Answers how many
+    // records they hold.
+    std::int64_t RepartirCombinaciones(int ola);
+    // The records into the table's totals and the counts per key into the matrix, emptied.
+    void VaciarConteos(std::int64_t registros);
     void VaciarBanner(const Bloque& b, const std::int32_t* veces, std::span<const std::int32_t> claves);
     void VaciarStub(const Bloque& b, const std::int32_t* veces, std::span<const std::int32_t> claves);
     void VaciarPareja(const Bloque& col, const Bloque& fil, int ancho, const std::int32_t* veces,
@@ -391,8 +425,28 @@ private:
     std::vector<std::int32_t> combinaciones_;
     std::vector<int> pasosCombinacion_;
     std::vector<int> combinacionTramo_;
+    // Per block, each entry byte's row times the block's step, the entry
+    // blocks with the entry bytes they were made for, and the sum of the
+    // others' steps (PasosDeEntradas); made again when rows become known or
+    // the combinations are laid out anew (filasNuevas_ counts those).
+    std::vector<std::array<int, 256>> pasosEntradas_;
+    std::vector<std::pair<int, const std::uint8_t*>> fuentesClave_;
+    std::vector<FuenteClave> fuentesTramo_;
+    int inicioClave_ = 0;
+    std::int64_t filasNuevas_ = 0;
+    std::int64_t filasEnPasos_ = -1;
+    bool pasosListos_ = false;
     // Some run was counted per combination since they were shared out.
     bool combinados_ = false;
+    // A twin counted in this pass: the records' mark bytes, each byte's
+    // waves (bit 0 this table, bit 1 the twin) and its step in the
+    // combination's number, and per wave and block whether some record of
+    // the wave was in the block.
+    TTabulacion::TCuentasGemela* gemela_ = nullptr;
+    const std::uint8_t* marcas_ = nullptr;
+    std::array<std::uint8_t, 256> olasDeByte_{};
+    std::array<int, 256> pasoOla_{};
+    std::array<std::vector<std::uint8_t>, 2> algunoOla_;
     // Per record, the banner's row (DisponerBanner: weighted columns, which
     // take their margins too, unweighted ones, unweighted ones that cross no
     // row) and the totals that take only their weighted margins.

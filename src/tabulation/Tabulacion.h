@@ -488,14 +488,33 @@ public:
     // Group mode: the records (selected ones) the pass visits in place of
     // the selection; with them the pass is kept for RepetirPasada.
     const std::vector<int>* RegistrosDados = nullptr;
+    // A second table of the same columns and rows counted in another
+    // table's pass (TRegistrosMarcados::gemela): its records' sums, as its
+    // matrix before the closing steps, and per block (banner, then stub)
+    // whether some record was in it. fallida when the pass could not count
+    // it (weights, statistics, too many combinations of values): then the
+    // pass stops and neither table is counted.
+    struct TCuentasGemela {
+        std::uint8_t bit = 2;
+        std::vector<double> matriz;
+        std::vector<std::uint8_t> bloques;
+        bool fallida = false;
+    };
     // The records the pass visits in place of the study's selection: those
-    // whose byte holds bit, cuenta of them.
+    // whose byte holds bit, cuenta of them. With gemela, of those the ones
+    // whose byte holds propio count in this table and the ones whose byte
+    // holds gemela->bit in the twin's counts.
     struct TRegistrosMarcados {
         const std::vector<std::uint8_t>* bytes = nullptr;
         std::uint8_t bit = 1;
         int cuenta = 0;
+        std::uint8_t propio = 0;
+        TCuentasGemela* gemela = nullptr;
     };
     const TRegistrosMarcados* RegistrosMarcados = nullptr;
+    // The counts of this table that a twin's pass made, taken in place of a
+    // pass of its own.
+    const TCuentasGemela* CuentasDadas = nullptr;
 
 protected:
     void EstadisticosCruces();
@@ -510,6 +529,8 @@ private:
     bool ConstruirGrupo(const TListaTabula& entradas, bool banner, int base, int ponderacion, bool primero,
                         int& contador);
     void CerrarTabulacion();
+    // The matrix and the blocks' marks from CuentasDadas.
+    void TomarCuentasDadas();
     void SembrarExtremos();
     void PrimerCodigoComoBase();
     bool PasosFinales();

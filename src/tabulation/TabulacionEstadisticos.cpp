@@ -91,14 +91,18 @@ void TTabulacion::Tabular() {
     if (RegistrosDados ? RegistrosDados->empty() : marcados == 0) return;
     if (!HayMaxMin && (TipoEstadistico == kCeldaMaximo || TipoEstadistico == kCeldaMinimo)) HayMaxMin = true;
     if (HayMaxMin) SembrarExtremos();
-    {
+    if (CuentasDadas) {
+        TomarCuentasDadas();
+    } else {
         auto pasada = std::make_unique<TPasadaTabulacion>(*this);
         if (!pasada->Preparar()) {
             FalloCalculo(kErrorTabulacion);
             return;
         }
         if (!pasada->Ejecutar()) {
-            Cancelada = true;
+            // A twin the pass could not count is no cancel.
+            const TCuentasGemela* gemela = RegistrosMarcados ? RegistrosMarcados->gemela : nullptr;
+            Cancelada = !gemela || !gemela->fallida;
             Matriz.reset();
             return;
         }
@@ -109,6 +113,18 @@ void TTabulacion::Tabular() {
     const bool hechos = PasosFinales();
     ConsolidarCompensaciones();
     if (!hechos) Matriz.reset();
+}
+
+void TTabulacion::TomarCuentasDadas() {
+    const auto celdas = std::min(CuentasDadas->matriz.size(), static_cast<std::size_t>(Matriz->Tamano()));
+    std::copy_n(CuentasDadas->matriz.begin(), celdas, Matriz->Datos());
+    std::size_t i = 0;
+    for (std::vector<TDefCabTabVar>* lado : {&BloquesCol, &BloquesFil})
+        for (TDefCabTabVar& b : *lado) {
+            if (i < CuentasDadas->bloques.size() && CuentasDadas->bloques[i] != 0)
+                for (TDefCabTab& c : b.Celdas) c.Marca = true;
+            ++i;
+        }
 }
 
 bool TTabulacion::RepetirPasada(const std::vector<int>& registros, bool enCeros) {

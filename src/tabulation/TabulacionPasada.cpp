@@ -432,15 +432,15 @@ bool TPasadaTabulacion::Preparar() {
 }
 
 // The bases over the span of the run's records, once for all its blocks.
-void TPasadaTabulacion::EvaluarTramo() {
+void TPasadaTabulacion::EvaluarTramo(bool creciente) {
     desdeTramo_ = lote_.front();
     const int cuenta = lote_.back() - desdeTramo_ + 1;
     for (std::vector<Condicion>* lista : {&bases_, &basesCodigos_})
         for (Condicion& c : *lista)
             if (!c.siempre && !c.evaluador->EvaluarCondicionRegistros(c.texto, desdeTramo_, cuenta, c.cumple))
                 c.cumple.assign(static_cast<std::size_t>(cuenta), 0);
-    loteContiguo_ = RegistrosSeguidos(lote_);
-    ultimoTramo_ = loteContiguo_ ? lote_.back() : *std::max_element(lote_.begin(), lote_.end());
+    loteContiguo_ = creciente ? static_cast<std::size_t>(cuenta) == lote_.size() : RegistrosSeguidos(lote_);
+    ultimoTramo_ = loteContiguo_ || creciente ? lote_.back() : *std::max_element(lote_.begin(), lote_.end());
     entradasTramo_.resize(lectores_.size());
     for (std::size_t l = 0; l < lectores_.size(); ++l) {
         const UsoLector& uso = usos_[l];
@@ -675,6 +675,7 @@ bool TPasadaTabulacion::Ejecutar() {
     if (!lista && t_.CodSeleccion == -1) lista = RegistrosCombinacionGrupos();
     else if (!lista && t_.VarSeleccion != -1) lista = RegistrosCapa(t_.VarSeleccion, t_.CodSeleccion);
     const TTabulacion::TRegistrosMarcados* marcados = t_.RegistrosMarcados;
+    if (marcados && marcados->gemela && !PrepararGemela()) return false;
     const std::int64_t total = lista      ? static_cast<std::int64_t>(lista->size())
                                : marcados ? marcados->cuenta
                                           : static_cast<std::int64_t>(estudio_.NumRegistrosSeleccionados());
@@ -709,8 +710,13 @@ bool TPasadaTabulacion::Ejecutar() {
         }
         lote_.resize(enLote);
         if (lote_.empty()) continue;
-        EvaluarTramo();
+        EvaluarTramo(!lista);
         if (!soloRecuentos_ || Corto() || !RecuentosTramo()) {
+            if (gemela_) {
+                gemela_->fallida = true;
+                completa = false;
+                break;
+            }
             LeerPorRegistros();
             VaciarUnitario();
             DesdeTrabajo();
@@ -723,8 +729,10 @@ bool TPasadaTabulacion::Ejecutar() {
     DesdeTrabajo();
     estudio_.FijarRegistroActual(registroActual);
     if (t_.MostrarProgreso) TformBarPro::Terminar();
+    if (gemela_ && gemela_->fallida) gemela_->matriz.clear();
     if (!completa) return false;
     if (marcarEscritas_) MarcarFijas();
+    if (gemela_) CerrarGemela();
     for (const std::vector<Bloque>* lado : {&col_, &fil_})
         for (const Bloque& b : *lado)
             if (b.alguno)

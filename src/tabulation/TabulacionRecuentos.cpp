@@ -445,14 +445,12 @@ bool TPasadaTabulacion::RecuentosTramo() {
             if (b.lector >= 0 && !b.huecos && !b.entradas) return false;
     const std::size_t n = lote_.size();
     PesosTramo(n);
+    if (CombinarEntradas(n)) return true;
     const bool compacto = PatronesTramo(n);
     if (!loteNumerado_) return false;
     if (marcarEscritas_) MarcarTramo(n);
-    if (TramoUnitario()) {
-        ContarTramoUnitario(n);
-        return true;
-    }
-    if (!compacto) return false;
+    if (TramoUnitario()) return ContarTramoUnitario(n);
+    if (!compacto || gemela_) return false;
     if (unosTramo_) {
         std::fill_n(pesoTablaTramo_.begin(), n, 1.0);
         std::fill_n(pesoTramo_.begin(), n, 1.0);
@@ -466,6 +464,11 @@ bool TPasadaTabulacion::RecuentosTramo() {
     return true;
 }
 
+bool TPasadaTabulacion::PesosUnidad() const {
+    const Bloque& modelo = col_.empty() ? fil_.front() : col_.front();
+    return lectorTabla_ < 0 && (t_.ModoGrupos || modelo.almohadilla || modelo.lectorPeso < 0);
+}
+
 // The table's weight, the blocks' one and its inverse; a record with a zero
 // or invalid weight adds to the table's totals alone (todosCuentan_ when none
 // has such a weight). When every record weighs 1 without reading a weight,
@@ -475,18 +478,18 @@ void TPasadaTabulacion::PesosTramo(std::size_t n) {
     pesoTramo_.resize(n);
     inversaTramo_.resize(n);
     cuentaTramo_.resize(n);
+    if (PesosUnidad()) {
+        std::fill_n(cuentaTramo_.begin(), n, std::uint8_t{1});
+        todosCuentan_ = true;
+        unosTramo_ = true;
+        return;
+    }
     const Bloque& modelo = col_.empty() ? fil_.front() : col_.front();
     const double* pesosTabla = lectorTabla_ >= 0 ? pesos_[static_cast<std::size_t>(lectorTabla_)].data() : nullptr;
     const double* pesosBloques = t_.ModoGrupos || modelo.almohadilla || modelo.lectorPeso < 0
                                      ? nullptr
                                      : pesos_[static_cast<std::size_t>(modelo.lectorPeso)].data();
     const bool unos = t_.ModoGrupos || modelo.almohadilla;
-    if (!pesosTabla && (unos || !pesosBloques)) {
-        std::fill_n(cuentaTramo_.begin(), n, std::uint8_t{1});
-        todosCuentan_ = true;
-        unosTramo_ = true;
-        return;
-    }
     std::uint8_t todos = 1;
     bool unosLeidos = true;
     const auto peso = [](const double* pesos, std::size_t k) { return Valido(pesos[k]) ? pesos[k] : 1.0; };
@@ -535,6 +538,7 @@ int TPasadaTabulacion::FilaDeEntrada(Bloque& b, int k, bool banner) {
     if (hueco < 0) return -1;
     const int fila = FilaDeHueco(b, hueco, banner);
     b.ceroEnEntradas = b.ceroEnEntradas || fila == 0;
+    ++filasNuevas_;
     return b.filaDeEntrada[entrada] = fila;
 }
 
@@ -822,7 +826,7 @@ bool TPasadaTabulacion::TramoUnitario() const {
     return true;
 }
 
-void TPasadaTabulacion::ContarTramoUnitario(std::size_t n) {
+bool TPasadaTabulacion::ContarTramoUnitario(std::size_t n) {
     const std::size_t bloques = col_.size() + fil_.size();
     bool iguales = patronesContados_.size() == bloques;
     for (std::size_t i = 0; iguales && i < bloques; ++i)
@@ -845,17 +849,28 @@ void TPasadaTabulacion::ContarTramoUnitario(std::size_t n) {
             }
         pasosCombinacion_.clear();
         std::size_t combinaciones = 1;
-        for (std::size_t contados : patronesContados_) {
+        const auto combinar = [&](std::size_t valores) {
             pasosCombinacion_.push_back(static_cast<int>(combinaciones));
-            combinaciones = combinaciones <= kMaxCombinaciones / (contados + 1) ? combinaciones * (contados + 1)
-                                                                                 : kMaxCombinaciones + 1;
+            combinaciones = combinaciones <= kMaxCombinaciones / valores ? combinaciones * valores
+                                                                         : kMaxCombinaciones + 1;
+        };
+        for (std::size_t contados : patronesContados_) combinar(contados + 1);
+        // With a twin the record's waves are the last step.
+        if (gemela_) {
+            combinar(4);
+            for (std::size_t b = 0; b < pasoOla_.size(); ++b) pasoOla_[b] = olasDeByte_[b] * pasosCombinacion_.back();
         }
         combinaciones_.assign(combinaciones <= kMaxCombinaciones ? combinaciones : 0, 0);
+        ++filasNuevas_;
     }
+    if (gemela_ && combinaciones_.empty()) return false;
     registrosUnitarios_ += static_cast<std::int64_t>(n);
     // A short run (a small group's pass) is counted block by block: sharing
     // the combinations out walks every one of them.
-    if (!combinaciones_.empty() && 4 * n >= combinaciones_.size()) return CombinarTramo(n);
+    if (!combinaciones_.empty() && (gemela_ || 4 * n >= combinaciones_.size())) {
+        CombinarTramo(n);
+        return true;
+    }
     for (std::size_t i = 0; i < bloques; ++i) {
         const int* filas = patronTramo_.data() + i * n;
         Contar(conteos_[i], n, [&](std::size_t k) { return filas[k]; });
@@ -870,29 +885,43 @@ void TPasadaTabulacion::ContarTramoUnitario(std::size_t n) {
                 return filasCol[k] > 0 && filasFil[k] > 0 ? filasCol[k] * ancho + filasFil[k] : 0;
             });
         }
+    return true;
 }
 
-// Each record's combination first, block by block over the run, then one
-// count per record.
+// Each record's combination first, block by block over the run (the first
+// two blocks at once), then one count per record, with its waves' step when
+// a twin is counted.
 void TPasadaTabulacion::CombinarTramo(std::size_t n) {
     combinacionTramo_.resize(n);
     int* combinacion = combinacionTramo_.data();
     const int* filas = patronTramo_.data();
-    std::copy_n(filas, n, combinacion);
-    for (std::size_t i = 1; i < pasosCombinacion_.size(); ++i) {
+    const std::size_t bloques = col_.size() + fil_.size();
+    if (bloques == 1) {
+        std::copy_n(filas, n, combinacion);
+    } else {
+        const int paso = pasosCombinacion_[1];
+        const int* f = filas + n;
+        for (std::size_t k = 0; k < n; ++k) combinacion[k] = filas[k] + f[k] * paso;
+    }
+    for (std::size_t i = 2; i < bloques; ++i) {
         const int paso = pasosCombinacion_[i];
         const int* f = filas + i * n;
         for (std::size_t k = 0; k < n; ++k) combinacion[k] += f[k] * paso;
     }
     std::int32_t* veces = combinaciones_.data();
-    for (std::size_t k = 0; k < n; ++k) ++veces[combinacion[k]];
+    if (gemela_)
+        PorEntrada(marcas_, loteContiguo_, desdeTramo_, lote_, n,
+                   [&](std::size_t k, std::uint8_t byte) { ++veces[combinacion[k] + pasoOla_[byte]]; });
+    else
+        for (std::size_t k = 0; k < n; ++k) ++veces[combinacion[k]];
     combinados_ = true;
 }
 
-void TPasadaTabulacion::RepartirCombinaciones() {
-    if (!combinados_) return;
-    combinados_ = false;
+std::int64_t TPasadaTabulacion::RepartirCombinaciones(int ola) {
     const std::size_t bloques = col_.size() + fil_.size();
+    const std::size_t pasoOla = gemela_ ? static_cast<std::size_t>(pasosCombinacion_.back()) : 0;
+    std::vector<std::uint8_t>* alguno = gemela_ ? &algunoOla_[static_cast<std::size_t>(ola - 1)] : nullptr;
+    std::int64_t registros = 0;
     const auto anadir = [](TConteoClaves& x, int clave, std::int32_t v) {
         std::int32_t& veces = x.veces[static_cast<std::size_t>(clave)];
         if (veces == 0) x.claves.push_back(clave);
@@ -901,12 +930,15 @@ void TPasadaTabulacion::RepartirCombinaciones() {
     std::vector<int> filas(bloques);
     for (std::size_t j = 0; j < combinaciones_.size(); ++j) {
         const std::int32_t v = combinaciones_[j];
-        if (v == 0) continue;
-        combinaciones_[j] = 0;
+        if (v == 0 || (alguno && (static_cast<int>(j / pasoOla) & ola) == 0)) continue;
+        registros += v;
         for (std::size_t i = 0; i < bloques; ++i) {
             const auto paso = static_cast<std::size_t>(pasosCombinacion_[i]);
             filas[i] = static_cast<int>(j / paso % (patronesContados_[i] + 1));
-            if (filas[i] > 0) anadir(conteos_[i], filas[i], v);
+            if (filas[i] == 0) continue;
+            anadir(conteos_[i], filas[i], v);
+            if (alguno) (*alguno)[i] = 1;
+            else (i < col_.size() ? col_[i] : fil_[i - col_.size()]).alguno = true;
         }
         for (std::size_t c = 0; c < col_.size(); ++c)
             for (std::size_t f = 0; f < fil_.size(); ++f) {
@@ -916,15 +948,32 @@ void TPasadaTabulacion::RepartirCombinaciones() {
                 if (filaCol > 0 && filaFil > 0) anadir(x, filaCol * x.ancho + filaFil, v);
             }
     }
+    return registros;
 }
 
+// With a twin each wave's combinations go to its own matrix.
 void TPasadaTabulacion::VaciarUnitario() {
     if (registrosUnitarios_ == 0) return;
     DesdeTrabajo();
-    SumarUnos(m_[0], registrosUnitarios_);
-    SumarUnos(m_[columnas_ + 1], registrosUnitarios_);
+    if (gemela_) {
+        double* propia = m_;
+        for (const int ola : {1, 2}) {
+            m_ = ola == 1 ? propia : gemela_->matriz.data();
+            VaciarConteos(RepartirCombinaciones(ola));
+        }
+        m_ = propia;
+    } else {
+        if (combinados_) RepartirCombinaciones(0);
+        VaciarConteos(registrosUnitarios_);
+    }
     registrosUnitarios_ = 0;
-    RepartirCombinaciones();
+    if (combinados_) std::fill(combinaciones_.begin(), combinaciones_.end(), 0);
+    combinados_ = false;
+}
+
+void TPasadaTabulacion::VaciarConteos(std::int64_t registros) {
+    SumarUnos(m_[0], registros);
+    SumarUnos(m_[columnas_ + 1], registros);
     const std::size_t bloques = col_.size() + fil_.size();
     for (std::size_t i = 0; i < conteos_.size(); ++i) {
         TConteoClaves& x = conteos_[i];
