@@ -145,6 +145,7 @@ private:
         };
         std::vector<Entrada> codigos;
         int marca = 0;
+        std::string linea;  // room for the block's lines
     };
 
     void LineaBase(const std::string& linea, const std::string& nombre);

@@ -122,7 +122,7 @@ void TImpPelmar::LeerBloqueCodigos() {
     Bloque& bloque = bloque_;
     bloque.codigos.clear();
     bloque.marca = 0;
-    std::string linea;
+    std::string& linea = bloque.linea;
     while (LeerLinea(linea)) {
         if (linea.empty()) continue;
         if (linea.front() == '=') {

@@ -5,9 +5,10 @@
 #include "formula/CompNomVar.h"
 #include "model/CodigoList.h"
 #include "model/MotivoNombre.h"
-#include "model/StringUtils.h"
+#include "model/Recortes.h"
 #include "platform/Cp1252.h"
 #include "shell/Traduccion.h"
+#include "shell/TraduccionesFijas.h"
 #include "study/Propietats.h"
 
 namespace {
@@ -82,17 +83,19 @@ void TVariable::CopiarOpciones(const TPropietats& o) {
     PorcBaseNoPonderada = o.BaseNP;
     CalcularCodigosBases = o.CodBas;
     NombreCodigosBases = true;
-    TextoNoDef = Traducir("No definidos");
-    TextoNs = Traducir("No sabe");
-    TextoNc = Traducir("No contesta");
-    TextoGuion = Traducir("Filtrados");
-    TextoAgrEsp = Traducir("Ns/Nc");
+    thread_local TTraduccionesFijas<5> especiales({"No definidos", "No sabe", "No contesta", "Filtrados", "Ns/Nc"});
+    const std::array<std::string, 5>& t = especiales.Textos();
+    TextoNoDef = t[0];
+    TextoNs = t[1];
+    TextoNc = t[2];
+    TextoGuion = t[3];
+    TextoAgrEsp = t[4];
     // Each text copied into its place, with no array in between.
     std::size_t i = 0;
-    for (const std::string* t : {&o.TextMedia, &o.TextDesTip, &o.TextCasos, &o.TextCasosVal, &o.TextMax, &o.TextMin,
+    for (const std::string* texto : {&o.TextMedia, &o.TextDesTip, &o.TextCasos, &o.TextCasosVal, &o.TextMax, &o.TextMin,
                                  &o.TextSum, &o.TextporSum, &o.TextVar, &o.TextCoefVar, &o.TextConfMed, &o.TextCofcorr,
                                  &o.TextStu, &o.TextRat})
-        TextosTabulacion[i++] = *t;
+        TextosTabulacion[i++] = *texto;
 }
 
 void TVariable::SetValoresValidos(const std::string& texto) {
@@ -130,19 +133,19 @@ constexpr const char* kNombreReservado = "El nombre de la variable es una palabr
 
 std::string MotivoNombreNoValido(const std::string& texto) {
     const std::size_t largo = cp1252::Length(texto);
-    std::string recortado = texto;
-    RecortarBlancos(recortado);
+    const std::string_view recortado = SinBlancos(texto);
     if (largo < 1 || recortado.empty()) return Traducir(kNombreVacio);
     if (largo > kMaxNombre) return Traducir(kNombreLargo);
     // An ASCII name is its own Windows-1252 bytes.
     const bool ascii =
         std::all_of(recortado.begin(), recortado.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     const std::string bytes = ascii ? std::string() : cp1252::Encode(recortado);
-    const std::string_view leer = ascii ? std::string_view(recortado) : std::string_view(bytes);
+    const std::string_view leer = ascii ? recortado : std::string_view(bytes);
     std::uint8_t error = TCompilaNomVar::kErrorPrimerCaracter;
     const std::size_t leidos = TCompilaNomVar::LongitudNombre(leer, error);
     if (leidos == 0) {
-        if (error == TCompilaNomVar::kErrorNoIdentificador) return Traducir(kNombreReservado) + " " + recortado;
+        if (error == TCompilaNomVar::kErrorNoIdentificador)
+            return Traducir(kNombreReservado) + " " + std::string(recortado);
         return Traducir(kNombrePrimerCaracter);
     }
     if (leidos == leer.size()) return {};
@@ -158,9 +161,7 @@ bool TVariable::NombreValido(const std::string& texto) { return MotivoNombreNoVa
 
 void TVariable::SetNombre(const std::string& texto) {
     if (!NombreValido(texto)) return;
-    std::string recortado = texto;
-    RecortarBlancos(recortado);
-    nombre_ = cp1252::Upper(recortado);
+    nombre_ = cp1252::Upper(SinBlancos(texto));
     modificado_ = true;
 }
 

@@ -31,7 +31,13 @@ TEnlaceFormulas::TEnlaceFormulas() { AsignarEstudio(EstudioDelEspacio()); }
 TEnlaceFormulas::~TEnlaceFormulas() = default;
 
 void TEnlaceFormulas::AsignarEstudio(TEstudi* estudio) {
-    propio_ = estudio ? std::make_unique<TAccesoEstudio>(estudio) : nullptr;
+    // An owned access is bound again (its loaders dropped) rather than made anew.
+    if (!estudio)
+        propio_.reset();
+    else if (propio_)
+        propio_->AsignarEstudio(estudio);
+    else
+        propio_ = std::make_unique<TAccesoEstudio>(estudio);
     estudio_ = estudio;
     nombres_ = estudio;
     acceso_ = propio_.get();

@@ -27,6 +27,27 @@ constexpr std::int32_t kNumeroVacio[1] = {kEnteroVacio};
 
 char SeparadorLista() { return CurrentWorkspace().Regional.list; }
 
+// The standard marks "+", "&", "-" and the empty text, parsed once for the
+// last list separator asked for: every new variable starts with them.
+struct MarcasAnalizadas {
+    char separador = 0;
+    TColumnaMultiple::TAnalizado mas, amp, guion, vacio;
+};
+
+const MarcasAnalizadas& MarcasDeSeparador(char separador) {
+    thread_local MarcasAnalizadas marcas;
+    thread_local bool analizadas = false;
+    if (!analizadas || marcas.separador != separador) {
+        marcas.separador = separador;
+        marcas.mas.Analizar("+", separador);
+        marcas.amp.Analizar("&", separador);
+        marcas.guion.Analizar("-", separador);
+        marcas.vacio.Analizar("", separador);
+        analizadas = true;
+    }
+    return marcas;
+}
+
 std::string_view Recortar(std::string_view t) {
     while (!t.empty() && static_cast<unsigned char>(t.front()) < 33) t.remove_prefix(1);
     while (!t.empty() && static_cast<unsigned char>(t.back()) < 33) t.remove_suffix(1);
@@ -336,11 +357,11 @@ TVariableMultiple::TVariableMultiple(const std::string& nombre, std::uint8_t tip
       BaseSobreMenciones(opciones.MulBasMen),
       PorcentajeSobreRespuestas(opciones.MulPerBR),
       valorIntro_(opciones.IntGra) {
-    const char separador = SeparadorLista();
-    mas_.Analizar("+", separador);
-    amp_.Analizar("&", separador);
-    guion_.Analizar("-", separador);
-    vacio_.Analizar("", separador);
+    const MarcasAnalizadas& marcas = MarcasDeSeparador(SeparadorLista());
+    mas_ = marcas.mas;
+    amp_ = marcas.amp;
+    guion_ = marcas.guion;
+    vacio_ = marcas.vacio;
 }
 
 TVariableMultiple::TVariableMultiple(const std::string& nombre, std::uint8_t tipoCodigo)

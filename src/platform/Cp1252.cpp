@@ -1,5 +1,6 @@
 #include "platform/Cp1252.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
@@ -38,11 +39,17 @@ char32_t LowerCodePoint(char32_t c) {
     }
 }
 
+// The length of the leading ASCII run: one character per byte.
+std::size_t PrefijoAscii(std::string_view utf8) {
+    std::size_t pos = 0;
+    while (pos < utf8.size() && static_cast<unsigned char>(utf8[pos]) < 0x80) ++pos;
+    return pos;
+}
+
 template <typename F>
 std::string MapCodePoints(std::string_view utf8, F f) {
     // The leading ASCII run (the whole text, most often) is mapped in one copy.
-    std::size_t pos = 0;
-    while (pos < utf8.size() && static_cast<unsigned char>(utf8[pos]) < 0x80) ++pos;
+    std::size_t pos = PrefijoAscii(utf8);
     std::string out(utf8.substr(0, pos));
     for (char& c : out) c = static_cast<char>(f(static_cast<unsigned char>(c)));
     if (pos == utf8.size()) return out;
@@ -146,7 +153,8 @@ std::string Decode(std::string_view bytes) { return DecodeSingleByte(bytes, Code
 std::string Encode(std::string_view utf8, std::size_t* lost) { return EncodeSingleByte(utf8, ByteOf, lost); }
 
 std::size_t Length(std::string_view utf8) {
-    std::size_t n = 0, pos = 0;
+    std::size_t pos = PrefijoAscii(utf8);
+    std::size_t n = pos;
     while (pos < utf8.size()) {
         NextCodePoint(utf8, pos);
         ++n;
@@ -155,8 +163,8 @@ std::size_t Length(std::string_view utf8) {
 }
 
 std::string Left(std::string_view utf8, std::size_t n) {
-    std::size_t pos = 0;
-    for (std::size_t i = 0; i < n && pos < utf8.size(); ++i) NextCodePoint(utf8, pos);
+    std::size_t pos = std::min(PrefijoAscii(utf8), n);
+    for (std::size_t i = pos; i < n && pos < utf8.size(); ++i) NextCodePoint(utf8, pos);
     return std::string(utf8.substr(0, pos));
 }
 

@@ -1,10 +1,12 @@
 #include "shell/Traduccion.h"
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 
 #include "platform/Cp1252.h"
 #include "platform/Files.h"
+#include "shell/TraduccionesFijas.h"
 
 namespace {
 
@@ -188,6 +190,8 @@ struct EstadoIdioma {
     Diccionario diccionario;
 };
 
+std::atomic<std::uint64_t> generacionIdioma{1};
+
 EstadoIdioma& Estado() {
     static EstadoIdioma estado;
     return estado;
@@ -197,9 +201,12 @@ EstadoIdioma& Estado() {
 
 const std::string& IdiomaInterfaz() { return Estado().codigo; }
 
+std::uint64_t GeneracionIdioma() { return generacionIdioma.load(std::memory_order_relaxed); }
+
 bool CargarIdiomaInterfaz(const std::string& carpetaIdiomas, const std::string& codigo) {
     EstadoIdioma& estado = Estado();
     estado = EstadoIdioma{};
+    ++generacionIdioma;
     if (codigo == "es") return true;
     if (!CodigoIdiomaValido(codigo)) return false;
     Diccionario d;

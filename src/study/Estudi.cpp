@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "model/MotivoNombre.h"
+#include "model/Recortes.h"
 #include "model/StringUtils.h"
 #include "model/VariableExpAri.h"
 #include "model/VariableFisica.h"
@@ -20,11 +21,7 @@ namespace {
 
 constexpr std::size_t kMaxNombre = 20;
 
-std::string Clave(const std::string& nombre) {
-    std::string limpio = nombre;
-    RecortarBlancos(limpio);
-    return cp1252::Upper(limpio);
-}
+std::string Clave(const std::string& nombre) { return cp1252::Upper(SinBlancos(nombre)); }
 
 std::string ClaveDe(const TVariable* v) { return v ? Clave(v->Nombre()) : std::string(); }
 
@@ -239,9 +236,9 @@ void TEstudi::FijarNombreVariable(int indice, const std::string& nombre) {
     Modificado = true;
 }
 
-void TEstudi::CambioEstructura(int registrosAntes) {
+void TEstudi::CambioEstructura(int registrosAntes, bool primeraFisicaSigue) {
     ++cambiosVariables_;
-    primeraFisicaValida_ = false;
+    if (!primeraFisicaSigue) primeraFisicaValida_ = false;
     const int n = NumRegistros();
     if (n == registrosAntes) return;
     // Flags past the records are dropped so that the count stays exact.
@@ -251,13 +248,15 @@ void TEstudi::CambioEstructura(int registrosAntes) {
 
 int TEstudi::AnadirVariable(std::unique_ptr<TVariable> variable) {
     if (!variable) return -1;
-    const int antes = NumRegistros();
+    // An appended variable becomes the first stored one only when there was none.
+    const TVariableFisica* primera = PrimeraFisica();
+    const int antes = primera ? primera->NumRegistros() : 0;
     auto entrada = std::make_unique<TEntradaVariable>();
     entrada->Objeto = std::move(variable);
     variables_.push_back(std::move(entrada));
     const int indice = NumVariables() - 1;
     IndexarNombre(indice);
-    CambioEstructura(antes);
+    CambioEstructura(antes, primera != nullptr);
     return indice;
 }
 
@@ -292,15 +291,16 @@ int TEstudi::AnadirNueva(std::unique_ptr<TVariable> variable, bool rellenar) {
     const int tipo = variable->TipoVisual();
     if (CurrentWorkspace().ModoPrograma == 1) variable->SetTexto("*");
     const int indice = AnadirVariable(std::move(variable));
-    if (rellenar && tipo < 9) RellenarVacios(indice);
-    AplicarOpcionCodNoDef(indice);
+    TVariableFisica* fisica = Fisica(indice);
+    if (rellenar && tipo < 9) RellenarVacios(fisica);
+    AplicarOpcionCodNoDef(fisica);
     Grupos.AsignarGrupo(indice, -1);
     Modificado = true;
     return indice;
 }
 
-void TEstudi::RellenarVacios(int indice) {
-    if (auto* f = dynamic_cast<TVariableFisica*>(Variable(indice))) f->RellenarBlancos(0, NumRegistros());
+void TEstudi::RellenarVacios(TVariableFisica* fisica) {
+    if (fisica) fisica->RellenarBlancos(0, NumRegistros());
     Modificado = true;
 }
 
@@ -372,7 +372,7 @@ int TEstudi::CopiarVariable(const TEntradaVariable* origen) {
         const TVariable* destino = static_cast<const TVariableSinonimo&>(fuente).VariableDestino();
         s->SetVariableOrigen(VariablePorIndice(IndiceVariable(destino->Nombre())));
     }
-    if (copia->TipoVisual() < 9) RellenarVacios(indice);
+    if (copia->TipoVisual() < 9) RellenarVacios(Fisica(indice));
     Modificado = true;
     return indice;
 }
@@ -533,9 +533,8 @@ int TEstudi::NumVariablesDeClases(std::uint16_t clases) const {
     return n;
 }
 
-void TEstudi::AplicarOpcionCodNoDef(int indice) {
-    TVariableFisica* f = Fisica(indice);
-    if (f && f->Indicador16()) f->CodigosNoExistentes = Opciones.DlgCodNoDef;
+void TEstudi::AplicarOpcionCodNoDef(TVariableFisica* fisica) const {
+    if (fisica && fisica->Indicador16()) fisica->CodigosNoExistentes = Opciones.DlgCodNoDef;
 }
 
 bool TEstudi::ResolverNombre(const std::string& nombre, int& indice, int& clase) const {

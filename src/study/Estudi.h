@@ -145,7 +145,8 @@ public:
     bool MismoTipo(const TIntegerList& indices, int& primero, int& ultimo) const;
     // Variables whose formula value class is in the bit set (bit n = class n).
     int NumVariablesDeClases(std::uint16_t clases) const;
-    void AplicarOpcionCodNoDef(int indice);
+    // The study's option for codes not defined at entry, given to a stored variable (null: none).
+    void AplicarOpcionCodNoDef(TVariableFisica* fisica) const;
     // For the formula compiler: "REG_ACT" -1/14, "RESULT" -2/3, else a variable.
     bool ResolverNombre(const std::string& nombre, int& indice, int& clase) const override;
 
@@ -345,12 +346,15 @@ private:
     const TVariable* Leida(int indice) const;
     const TVariableFisica* PrimeraFisica() const;
     // After a change of the variable list; the count of records before it.
-    void CambioEstructura(int registrosAntes);
+    // primeraFisicaSigue: the first stored variable is still the one known
+    // (a variable appended after it).
+    void CambioEstructura(int registrosAntes, bool primeraFisicaSigue = false);
     void IndexarNombre(int indice);
     void ReconstruirNombres() const;
     std::string NombreUnico(const std::string& nombre, bool cortar) const;
     int AnadirNueva(std::unique_ptr<TVariable> variable, bool rellenar);
-    void RellenarVacios(int indice);
+    // The stored variable's records as blanks (null: nothing).
+    void RellenarVacios(TVariableFisica* fisica);
     void AjustarPonderacionTrasQuitar(int indice, const std::string& nombrePonderacion);
     std::string NombrePonderacion() const;
     void VaciarListaVariables();

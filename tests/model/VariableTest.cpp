@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +16,7 @@
 #include "model/MotivoNombre.h"
 #include "model/StringUtils.h"
 #include "platform/Cp1252.h"
+#include "shell/Traduccion.h"
 #include "study/Propietats.h"
 #include "study/Workspace.h"
 
@@ -206,6 +211,33 @@ TEST_F(VariableDefaultsTest, FixedCreationValues) {
     EXPECT_EQ(v.TextoGuion, "Filtrados");
     EXPECT_EQ(v.TextoAgrEsp, "Ns/Nc");
     EXPECT_EQ(v.TipoCodigo(), 3);
+}
+
+// A variable takes the special labels in the language of its creation and
+// keeps them when the language changes afterwards.
+TEST_F(VariableDefaultsTest, SpecialLabelsComeInTheLanguageOfCreation) {
+    char plantilla[] = "/tmp/variable-idioma-XXXXXX";
+    ASSERT_NE(mkdtemp(plantilla), nullptr);
+    const std::string carpeta = plantilla;
+    std::filesystem::create_directories(carpeta + "/en");
+    std::ofstream(carpeta + "/en/" + kNombreCatalogo)
+        << "msgid \"No definidos\"\nmsgstr \"Not defined\"\nmsgid \"No sabe\"\nmsgstr \"Don't know\"\n"
+           "msgid \"No contesta\"\nmsgstr \"No answer\"\nmsgid \"Filtrados\"\nmsgstr \"Filtered\"\n"
+           "msgid \"Ns/Nc\"\nmsgstr \"DK/NA\"\n";
+    const auto etiquetas = [](const TVariable& v) {
+        return std::vector<std::string>{v.TextoNoDef, v.TextoNs, v.TextoNc, v.TextoGuion, v.TextoAgrEsp};
+    };
+    const std::vector<std::string> espanol = {"No definidos", "No sabe", "No contesta", "Filtrados", "Ns/Nc"};
+    const std::vector<std::string> ingles = {"Not defined", "Don't know", "No answer", "Filtered", "DK/NA"};
+    TVariablePrueba antes("A", 3, opciones_);
+    ASSERT_TRUE(CargarIdiomaInterfaz(carpeta, "en"));
+    TVariablePrueba durante("B", 3, opciones_);
+    CargarIdiomaInterfaz(carpeta, "es");
+    TVariablePrueba despues("C", 3, opciones_);
+    std::filesystem::remove_all(carpeta);
+    EXPECT_EQ(etiquetas(antes), espanol);
+    EXPECT_EQ(etiquetas(durante), ingles);
+    EXPECT_EQ(etiquetas(despues), espanol);
 }
 
 TEST_F(VariableDefaultsTest, WithoutOptionsTheDefaultStudyOptionsApply) {

@@ -117,6 +117,11 @@ TEST(Cp1252Test, LengthAndLeftCountCharacters) {
     EXPECT_EQ(cp1252::Left("añ€b", 2), "añ");
     EXPECT_EQ(cp1252::Left("añ", 10), "añ");
     EXPECT_EQ(cp1252::Left("añ", 0), "");
+    // An ASCII run before, after or past the cut.
+    EXPECT_EQ(cp1252::Length("abc€d\xFF" "e"), 7u);
+    EXPECT_EQ(cp1252::Left("abc€d", 4), "abc€");
+    EXPECT_EQ(cp1252::Left("abc€d", 2), "ab");
+    EXPECT_EQ(cp1252::Left("abcd", 4), "abcd");
 }
 
 TEST(Cp1252Test, CompareInCodePageOrder) {

@@ -231,15 +231,26 @@ TEST_F(BorrarConSinonimosTest, RemovingTheTargetLeavesTheSynonymsWithoutOne) {
 }
 
 TEST_F(EstudiTest, ANewVariableReadsEmptyInEveryRecord) {
-    E().CrearVariable("A", 1);
-    for (int r = 0; r < 50; ++r) E().AnadirRegistro(true);
-    const int num = E().CrearVariable("N", 3);
-    const int orden = E().CrearVariable("ORDEN", 9);
-    auto* f = dynamic_cast<TVariableFisica*>(E().Variable(num));
-    ASSERT_NE(f, nullptr);
-    EXPECT_EQ(f->NumRegistros(), 50);
-    for (int r = 0; r < 50; ++r) EXPECT_TRUE(E().EsVacio(r, num));
-    EXPECT_DOUBLE_EQ(E().ValorNumerico(49, orden), 50.0);
+    // The record count comes from the first stored variable, whether or not
+    // a computed one comes before it.
+    for (const bool calculadaPrimero : {false, true}) {
+        SCOPED_TRACE(calculadaPrimero);
+        estudio_ = std::make_unique<TEstudi>();
+        E().Opciones.DlgCodNoDef = TVariableFisica::kAceptarYAnadir;
+        if (calculadaPrimero) E().CrearVariable("W", 14);
+        EXPECT_EQ(E().NumRegistros(), 0);
+        E().CrearVariable("A", 1);
+        for (int r = 0; r < 50; ++r) E().AnadirRegistro(true);
+        const int num = E().CrearVariable("N", 3);
+        const int orden = E().CrearVariable("ORDEN", 9);
+        auto* f = dynamic_cast<TVariableFisica*>(E().Variable(num));
+        ASSERT_NE(f, nullptr);
+        EXPECT_EQ(f->NumRegistros(), 50);
+        EXPECT_EQ(f->CodigosNoExistentes, TVariableFisica::kAceptarYAnadir);
+        for (int r = 0; r < 50; ++r) EXPECT_TRUE(E().EsVacio(r, num));
+        EXPECT_DOUBLE_EQ(E().ValorNumerico(49, orden), 50.0);
+        EXPECT_EQ(E().NumRegistros(), 50);
+    }
 }
 
 TEST_F(EstudiTest, NewVariablesAreMarkedInThisProductsMode) {
