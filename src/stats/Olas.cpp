@@ -47,7 +47,7 @@ bool CondicionValida(const std::string& condicion) { return !condicion.empty() &
 CaminoOlas caminoOlas = CaminoOlas::UnaPasada;
 
 // Records per block over which both conditions are evaluated in turn.
-constexpr int kRegistrosPorBloque = 4096;
+constexpr int kRegistrosPorBloque = 16384;
 
 // The study's selection condition and description, put back at the end.
 class TextosRecordados {

@@ -38,7 +38,10 @@ inline std::size_t SeleccionadosDesde(const std::uint8_t* seleccion, std::uint8_
     std::uint8_t otros = 0;
     for (std::size_t k = 0; k < tramo; ++k) otros |= static_cast<std::uint8_t>((bytes[k] & mascara) ^ verdadero);
     if (otros == 0) {
-        for (std::size_t k = 0; k < tramo; ++k) lote[k] = static_cast<int>(registro + k);
+        // Numbered in int, four to a vector step.
+        const int primero = static_cast<int>(registro);
+        const int cuantos = static_cast<int>(tramo);
+        for (int k = 0; k < cuantos; ++k) lote[k] = primero + k;
         registro += tramo;
         return tramo;
     }

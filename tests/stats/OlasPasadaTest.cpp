@@ -16,8 +16,9 @@
 
 namespace {
 
-// More records than one block of the marking pass.
-constexpr int kRegistros = 5000;
+// More records than one block of the marking pass (16,384 records) and
+// many runs of the tabulation's pass (512).
+constexpr int kRegistros = 17000;
 
 struct Caso {
     const char* nombre;
@@ -127,7 +128,7 @@ TEST_F(OlasPasada, CountingBothWavesInOnePassAndMarkingThemGiveTheTablesOfSelect
         p_.Ponderar(caso.ponderada ? p_.E().IndiceVariable("W") : -1);
         p_.E().Opciones.AplicarBloqueos = caso.bloqueos ? 1 : 0;
         p_.E().Opciones.BloqRegistros = caso.bloqueos
-                                            ? std::vector<int>{0, 7, 511, 512, 4095, 4096, 4607, kRegistros - 1}
+                                            ? std::vector<int>{0, 7, 511, 512, 4607, 16383, 16384, kRegistros - 1}
                                             : std::vector<int>{};
         p_.Seleccionar(caso.seleccion);
         const Resultado porSelecciones = Calcular(caso, CaminoOlas::PorSelecciones);
