@@ -20,8 +20,11 @@
 
 namespace {
 
-// Records per run whose bases and values are read together.
+// Records per run whose bases and values are read together; passes over
+// many records take longer runs, which spread each run's fixed work thinner.
 constexpr std::size_t kRegistrosPorLote = 512;
+constexpr std::size_t kRegistrosPorLoteLargo = 4096;
+constexpr std::int64_t kRegistrosPasadaLarga = 65536;
 // A counting run of fewer given records (a group's) goes record by record:
 // laying it out costs more than it saves.
 constexpr std::size_t kRegistrosTramoCorto = 16;
@@ -693,15 +696,16 @@ bool TPasadaTabulacion::Ejecutar() {
     const std::uint8_t igual = marcados ? marcados->bit : TVariableBooleana::kVerdadero;
     const std::size_t seleccionables = std::min(seleccion.size(), static_cast<std::size_t>(n));
     const bool sinFiltro = SinFiltro();
+    const std::size_t porLote = total >= kRegistrosPasadaLarga ? kRegistrosPorLoteLargo : kRegistrosPorLote;
     for (std::size_t i = 0; i < fin && completa;) {
-        lote_.resize(kRegistrosPorLote);
+        lote_.resize(porLote);
         std::size_t enLote = 0;
         if (!lista && sinFiltro) {
             const std::size_t hasta = std::min(fin, seleccionables);
-            enLote = SeleccionadosDesde(seleccion.data(), mascara, igual, i, hasta, lote_.data(), kRegistrosPorLote);
+            enLote = SeleccionadosDesde(seleccion.data(), mascara, igual, i, hasta, lote_.data(), porLote);
             if (i == hasta) i = fin;
         }
-        for (; i < fin && enLote < kRegistrosPorLote; ++i) {
+        for (; i < fin && enLote < porLote; ++i) {
             const int r = lista ? (*lista)[i] : static_cast<int>(i);
             if (r < 0 || static_cast<std::size_t>(r) >= seleccionables ||
                 (seleccion[static_cast<std::size_t>(r)] & mascara) != igual)
