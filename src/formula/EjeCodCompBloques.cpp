@@ -423,11 +423,20 @@ void CumplePorClaves(const ClavesEntradas& claves, std::size_t desde, std::size_
     for (std::uint8_t c : cumple) ciertas += c;
     if (claves.segunda || ciertas > kPocasClavesCiertas) return claves.Tomar(desde, cuenta, cumple.data(), destino);
     const std::uint8_t* a = claves.primera + desde;
-    std::fill_n(destino, cuenta, std::uint8_t{0});
+    if (ciertas == 0) {
+        std::fill_n(destino, cuenta, std::uint8_t{0});
+        return;
+    }
+    // The first key that holds is written, the others added to it.
+    bool primera = true;
     for (std::size_t c = 0; c < cumple.size(); ++c) {
         if (!cumple[c]) continue;
         const auto clave = static_cast<std::uint8_t>(c);
-        for (std::size_t k = 0; k < cuenta; ++k) destino[k] |= static_cast<std::uint8_t>(a[k] == clave);
+        if (primera)
+            for (std::size_t k = 0; k < cuenta; ++k) destino[k] = static_cast<std::uint8_t>(a[k] == clave);
+        else
+            for (std::size_t k = 0; k < cuenta; ++k) destino[k] |= static_cast<std::uint8_t>(a[k] == clave);
+        primera = false;
     }
 }
 

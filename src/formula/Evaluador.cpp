@@ -228,10 +228,13 @@ bool TEvaluador::EvaluarCondicion(const std::string& condicion, bool& cumple, in
 
 bool TEvaluador::EvaluarProgramaRegistros(const std::string& programa, int desde, int cuenta,
                                           std::vector<std::uint8_t>& cumple) {
-    cumple.clear();
     Compilador().Compilador().AsignarProgreso(false);
-    if (!Compilar(programa)) return false;
+    if (!Compilar(programa)) {
+        cumple.clear();
+        return false;
+    }
     try {
+        // Every answer is written over what cumple held, so it is not cleared first.
         cumple.resize(static_cast<std::size_t>(std::max(cuenta, 0)));
         Compilador().Ejecutor().EvaluarRegistros(desde, cuenta, cumple.data());
         return true;
@@ -243,9 +246,10 @@ bool TEvaluador::EvaluarProgramaRegistros(const std::string& programa, int desde
 
 bool TEvaluador::EvaluarCondicionRegistros(const std::string& condicion, int desde, int cuenta,
                                            std::vector<std::uint8_t>& cumple) {
-    cumple.clear();
     const std::string programa = Programa(condicion);
-    return EsExpresionLogica(programa) && EvaluarProgramaRegistros(programa, desde, cuenta, cumple);
+    if (EsExpresionLogica(programa) && EvaluarProgramaRegistros(programa, desde, cuenta, cumple)) return true;
+    cumple.clear();
+    return false;
 }
 
 bool TEvaluador::EvaluarCompilado(const std::string& compilado, double& valor, int modo) {

@@ -75,6 +75,10 @@ TEST_F(BloquesTest, ABlockGivesWhatEachRecordGives) {
         Bytes cumple;
         ASSERT_TRUE(evaluador.EvaluarCondicionRegistros(condicion, 0, kRegistros, cumple)) << condicion;
         EXPECT_EQ(cumple, PorRegistro(condicion)) << condicion;
+        // Answers written over a vector that held others, longer and all ones.
+        Bytes usado(kRegistros + 7, 1);
+        ASSERT_TRUE(evaluador.EvaluarCondicionRegistros(condicion, 0, kRegistros, usado)) << condicion;
+        EXPECT_EQ(usado, cumple) << condicion;
     }
 }
 
