@@ -8,6 +8,7 @@
 
 #include "model/TypeCodes.h"
 #include "model/VariableFisica.h"
+#include "platform/Memory.h"
 
 bool TRasgosValor<double>::Iguales(double a, double b) {
     return RealesIguales(a, b);
@@ -224,8 +225,10 @@ void TColumnaDatos<T>::PasarACompleta() {
     // into storage made at its size.
     std::array<T, 256> tabla{};
     for (int e = 0; e < lista_.Cuenta(); ++e) tabla[static_cast<std::size_t>(e)] = lista_.Valor(e);
-    valores_ = std::vector<T>(ValorDeEntrada<T>{entradas_.data(), tabla.data()},
-                              ValorDeEntrada<T>{entradas_.data() + entradas_.size(), tabla.data()});
+    std::vector<T> valores = memory::ReserveHugePages<T>(entradas_.size());
+    valores.insert(valores.end(), ValorDeEntrada<T>{entradas_.data(), tabla.data()},
+                   ValorDeEntrada<T>{entradas_.data() + entradas_.size(), tabla.data()});
+    valores_ = std::move(valores);
     entradas_ = {};
     lista_ = {};
     compacta_ = false;
@@ -242,6 +245,24 @@ void TColumnaDatos<T>::Escribir(int registro, T valor) {
 }
 
 template <typename T>
+std::size_t TColumnaDatos<T>::EntradasHastaLimite(std::span<const T> valores, std::uint8_t* destino) {
+    for (std::size_t k = 0; k < valores.size(); ++k) {
+        const T valor = valores[k];
+        const auto entrada = static_cast<std::uint8_t>(lista_.Anadir(valor));
+        // A run of one value takes the entry of its first.
+        std::size_t fin = k + 1;
+        while (fin < valores.size() && MismosBits(valores[fin], valor)) ++fin;
+        if (fin - k > kRachaLarga)
+            std::memset(destino + k, entrada, fin - k);
+        else
+            for (std::size_t j = k; j < fin; ++j) destino[j] = entrada;
+        if (lista_.Cuenta() >= TListaGeneral<T>::kMaxEntradas) return k + 1;
+        k = fin - 1;
+    }
+    return valores.size();
+}
+
+template <typename T>
 void TColumnaDatos<T>::EscribirBloque(int desde, std::span<const T> valores) {
     if (desde < 0 || valores.empty()) return;
     auto r = static_cast<std::size_t>(desde);
@@ -250,33 +271,35 @@ void TColumnaDatos<T>::EscribirBloque(int desde, std::span<const T> valores) {
     if (compacta_) {
         const std::size_t antes = entradas_.size();
         if (antes < r + valores.size()) entradas_.resize(r + valores.size());
-        for (; k < valores.size(); ++k) {
-            const T valor = valores[k];
-            const auto entrada = static_cast<std::uint8_t>(lista_.Anadir(valor));
-            // A run of one value takes the entry of its first.
-            std::size_t fin = k + 1;
-            while (fin < valores.size() && MismosBits(valores[fin], valor)) ++fin;
-            std::uint8_t* destino = entradas_.data() + r;
-            if (fin - k > kRachaLarga)
-                std::memset(destino + k, entrada, fin - k);
-            else
-                for (std::size_t j = k; j < fin; ++j) destino[j] = entrada;
-            if (lista_.Cuenta() < TListaGeneral<T>::kMaxEntradas) {
-                k = fin - 1;
-                continue;
-            }
-            // The slots grown for the values not yet written go before the switch.
-            entradas_.resize(std::max(antes, r + k + 1));
-            PasarACompleta();
-            break;
-        }
+        k = EntradasHastaLimite(valores, entradas_.data() + r);
         if (k == valores.size()) return;
-        ++k;
+        // The slots grown for the values not yet written go before the switch.
+        entradas_.resize(std::max(antes, r + k));
+        PasarACompleta();
         r += k;
     }
     const std::size_t fin = r + (valores.size() - k);
     if (valores_.size() < fin) valores_.resize(fin);
     std::copy(valores.begin() + static_cast<std::ptrdiff_t>(k), valores.end(), valores_.begin() + static_cast<std::ptrdiff_t>(r));
+}
+
+template <typename T>
+void TColumnaDatos<T>::Tomar(std::vector<T>&& valores) {
+    if (valores.size() < static_cast<std::size_t>(Num())) {
+        EscribirBloque(0, valores);
+        return;
+    }
+    if (compacta_) {
+        entradas_.resize(valores.size());
+        const std::size_t escritos = EntradasHastaLimite(valores, entradas_.data());
+        if (escritos == valores.size()) return;
+        // As the switch leaves them, then the values written after it.
+        for (std::size_t k = 0; k < escritos; ++k) valores[k] = lista_.Valor(entradas_[k]);
+        entradas_ = {};
+        lista_ = {};
+        compacta_ = false;
+    }
+    valores_ = std::move(valores);
 }
 
 namespace {

@@ -164,6 +164,14 @@ public:
         }
         for (; k < cuenta; ++k) destino[k] = relleno_;
     }
+    // Records desde .. desde + cuenta - 1 in place in full storage, else read
+    // into leidos by LeerBloque. Valid until the column or leidos changes.
+    const T* Bloque(int desde, int cuenta, std::vector<T>& leidos) const {
+        if (!compacta_ && desde >= 0 && desde + cuenta <= Num()) return valores_.data() + desde;
+        leidos.resize(static_cast<std::size_t>(std::max(cuenta, 0)));
+        LeerBloque(desde, cuenta, leidos.data());
+        return leidos.data();
+    }
     // The entry number of each record in compact storage (Lista().Valor gives
     // its value); null in full storage. Valid until the column changes.
     const std::uint8_t* Entradas() const { return compacta_ ? entradas_.data() : nullptr; }
@@ -179,6 +187,11 @@ public:
     // value), the column first growing with the filler up to desde. A negative
     // desde writes nothing.
     void EscribirBloque(int desde, std::span<const T> valores);
+    // EscribirBloque(0, valores), the vector itself becoming the full storage:
+    // in compact storage the values go through the list only up to the
+    // switch, the records before it taking their entries' values, and the
+    // column stays compact when the switch never comes.
+    void Tomar(std::vector<T>&& valores);
     // Records 0 .. indices.size() - 1 take tabla[indices[k]] exactly as
     // EscribirBloque of those values from record 0 would put them; in compact
     // storage each table entry is looked up in the value list once.
@@ -225,6 +238,9 @@ private:
     void Poner(std::size_t registro, T valor);
     void Crecer(std::size_t n);
     void PasarACompleta();
+    // Entries of valores[k] into destino[k] from the first value until the
+    // list reaches its limit: how many were written (all, when it never does).
+    std::size_t EntradasHastaLimite(std::span<const T> valores, std::uint8_t* destino);
     bool LeerCompacta(ByteReader& r, std::size_t n);
     bool LeerCompleta(ByteReader& r, std::size_t n);
 

@@ -139,6 +139,13 @@ void TVariableValores<T>::EscribirValores(int desde, std::span<const T> valores)
 }
 
 template <typename T>
+void TVariableValores<T>::TomarValores(std::vector<T>&& valores) {
+    if (valores.empty()) return;
+    columna_.Tomar(std::move(valores));
+    modificado_ = true;
+}
+
+template <typename T>
 void TVariableValores<T>::EscribirPorClaves(int desde, int cuenta, const ClavesEntradas& claves,
                                              std::span<const T> valores) {
     if (desde < 0 || cuenta <= 0) {

@@ -8,6 +8,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/ListaGeneral.h"
 #include "model/SpecialValues.h"
@@ -69,6 +70,9 @@ public:
     // at the 255th distinct value), the column first growing with blanks up to
     // desde. A negative desde writes nothing. Sets the modified flag.
     void EscribirValores(int desde, std::span<const T> valores);
+    // EscribirValores(0, valores), the vector becoming the column's full
+    // storage where the write leaves it full.
+    void TomarValores(std::vector<T>&& valores);
     // EscribirValores from record 0 of tabla[indices[k]], each table entry
     // looked up once. Sets the modified flag.
     void EscribirPorTabla(std::span<const T> tabla, std::span<const std::int32_t> indices);

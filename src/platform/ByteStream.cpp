@@ -181,9 +181,7 @@ private:
 
 template <typename T>
 void BuildArray(const char* p, std::size_t n, std::vector<T>& out) {
-    std::vector<T> values;
-    values.reserve(n);
-    memory::AdviseHugePages(values.data(), n * sizeof(T));
+    std::vector<T> values = memory::ReserveHugePages<T>(n);
     values.insert(values.end(), LittleEndianValues<T>(p), LittleEndianValues<T>(p + n * sizeof(T)));
     out = std::move(values);
 }

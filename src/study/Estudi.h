@@ -205,6 +205,9 @@ public:
     // desde or an index with no variable writes nothing.
     // As EscribirValorNumerico for each value.
     void EscribirNumeros(int variable, int desde, std::span<const double> valores);
+    // The same from record 0, a numeric variable's column taking the vector
+    // as its full storage where the write leaves it full.
+    void EscribirNumeros(int variable, std::vector<double>&& valores);
     // As EscribirValorEntero for each value.
     void EscribirCodigos(int variable, int desde, std::span<const std::int32_t> codigos);
     // As EscribirValor for each text.

@@ -215,6 +215,18 @@ void TEstudi::EscribirNumeros(int variable, int desde, std::span<const double> v
     }
 }
 
+void TEstudi::EscribirNumeros(int variable, std::vector<double>&& valores) {
+    TVariable* v = Variable(variable);
+    const int tipo = v ? v->TipoDato() : 0;
+    auto* r = tipo == 3 || tipo == 4 ? dynamic_cast<TReales*>(v) : nullptr;
+    if (!r || v->TipoVisual() == kTipoSinonimo) {
+        EscribirNumeros(variable, 0, valores);
+        return;
+    }
+    Modificado = true;
+    r->TomarValores(std::move(valores));
+}
+
 void TEstudi::EscribirCodigos(int variable, int desde, std::span<const std::int32_t> codigos) {
     TVariable* v = Variable(variable);
     if (!v || desde < 0) return;

@@ -95,7 +95,7 @@ public:
     // number of those selected.
     int Anadir(int desde, int cuenta, const std::vector<std::uint8_t>& seleccion, int* ranura) {
         if (reales_) {
-            const double* x = Leer(*reales_, desde, cuenta, leidosReales_);
+            const double* x = reales_->Columna().Bloque(desde, cuenta, leidosReales_);
             const auto conocida = [this, x](int k) {
                 std::int64_t e = 0;
                 return Entero(x[k], e) ? Conocida(e) : -1;
@@ -104,7 +104,7 @@ public:
                             [this, desde, x](int k) { return DeReal(desde + k, x[k]); });
         }
         if (enteros_) {
-            const std::int32_t* x = Leer(*enteros_, desde, cuenta, leidosEnteros_);
+            const std::int32_t* x = enteros_->Columna().Bloque(desde, cuenta, leidosEnteros_);
             return Recorrer(desde, cuenta, seleccion, ranura, [this, x](int k) { return x[k] >= 0 ? Conocida(x[k]) : -1; },
                             [this, desde, x](int k) { return DeEnteroLeido(desde + k, x[k]); });
         }
@@ -193,16 +193,6 @@ private:
         }
         std::fill(ranura + marcados, ranura + cuenta, -1);
         return seleccionados;
-    }
-    // The values of records desde .. desde + cuenta - 1: in place when the
-    // column holds them in full storage, otherwise read into leidos.
-    template <class T>
-    static const T* Leer(const TVariableValores<T>& v, int desde, int cuenta, std::vector<T>& leidos) {
-        const TColumnaDatos<T>& columna = v.Columna();
-        if (const T* valores = columna.Valores(); valores && desde + cuenta <= columna.Num()) return valores + desde;
-        leidos.resize(static_cast<std::size_t>(cuenta));
-        v.LeerValores(desde, cuenta, leidos.data());
-        return leidos.data();
     }
     int DeReal(int registro, double x) {
         std::int64_t k = 0;

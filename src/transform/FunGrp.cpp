@@ -1,6 +1,7 @@
 #include "transform/FunGrp.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -11,6 +12,8 @@
 #include "model/CodComList.h"
 #include "model/SpecialValues.h"
 #include "model/Variable.h"
+#include "model/VariableValores.h"
+#include "platform/Memory.h"
 #include "platform/NumberFormat.h"
 #include "shell/ShellServices.h"
 #include "shell/Traduccion.h"
@@ -80,6 +83,19 @@ std::string ValorIdentificado(int r, int x, int tipo) {
     return numfmt::IntToStr(static_cast<std::int64_t>(std::round(v)));
 }
 
+// Every record's number of x: a numeric column's own values in full storage,
+// else read into leidos.
+const double* NumerosDe(const TEstudi& estudio, int x, std::vector<double>& leidos) {
+    const TVariable* v = estudio.Variable(x);
+    const int tipo = v ? v->TipoDato() : 0;
+    const int n = estudio.NumRegistros();
+    if (const auto* r = tipo == 3 || tipo == 4 ? dynamic_cast<const TVariableValores<double>*>(v) : nullptr)
+        return r->Columna().Bloque(0, n, leidos);
+    leidos.resize(static_cast<std::size_t>(n));
+    estudio.ValoresNumericos(x, 0, n, leidos.data());
+    return leidos.data();
+}
+
 // Where one run's targets go: new variables of the current study, filled
 // over every record of each group, or of the new study, one record per group
 // in the order of the groups' first appearance.
@@ -109,7 +125,7 @@ public:
         const auto hasta = static_cast<std::size_t>(grupos_.Inicio[static_cast<std::size_t>(g) + 1]);
         for (std::size_t k = desde; k < hasta; ++k) columna[static_cast<std::size_t>(grupos_.Orden[k])] = valor;
     }
-    void Escribir(int v, const std::vector<double>& columna) const { Estudio().EscribirNumeros(v, 0, columna); }
+    void Escribir(int v, std::vector<double>&& columna) const { Estudio().EscribirNumeros(v, std::move(columna)); }
     void Escribir(int v, const std::vector<std::string>& columna) const { Estudio().EscribirTextos(v, 0, columna); }
 
 private:
@@ -183,7 +199,7 @@ private:
                 if (Aporta(r)) contador += 1.0;
             }
         }
-        destino_.Escribir(t, columna);
+        destino_.Escribir(t, std::move(columna));
     }
     void Acumulacion(int x, const std::string& etiqueta) {
         const int t = Crear(kTipoNumerico, etiqueta);
@@ -197,7 +213,7 @@ private:
                 columna[static_cast<std::size_t>(r)] = suma;
             }
         }
-        destino_.Escribir(t, columna);
+        destino_.Escribir(t, std::move(columna));
     }
 
     void Identificacion(int x) {
@@ -282,22 +298,24 @@ private:
         for (const int e : elegidos) destinos.push_back(Crear(kTipoNumerico, Etiqueta(kNombresEstadisticos[e], Var(x).Nombre())));
         const std::vector<TAcumuladorGrupo> acumuladores =
             estadisticosPorRegistros ? AcumularPorRegistros(x) : AcumularPorGrupos(x);
-        for (std::size_t k = 0; k < elegidos.size(); ++k) {
-            const auto e = static_cast<EstadisticoGrupo>(elegidos[k]);
-            std::vector<double> porGrupo(acumuladores.size());
-            for (std::size_t g = 0; g < acumuladores.size(); ++g) porGrupo[g] = acumuladores[g].Valor(e).value_or(kMarcaVacio);
-            destino_.Escribir(destinos[k], Columna(porGrupo));
+        // Each statistic's values per group, all taken from one pass over the groups.
+        std::vector<std::vector<double>> porGrupo(elegidos.size(), std::vector<double>(acumuladores.size()));
+        for (std::size_t g = 0; g < acumuladores.size(); ++g) {
+            const std::array<double, kNumEstadisticosGrupo> valores = acumuladores[g].Valores();
+            for (std::size_t k = 0; k < elegidos.size(); ++k) porGrupo[k][g] = valores[static_cast<std::size_t>(elegidos[k])];
         }
+        for (std::size_t k = 0; k < elegidos.size(); ++k) destino_.Escribir(destinos[k], Columna(porGrupo[k]));
     }
 
     // Each group's values in its records' order: the records taken in order,
-    // each adding to its group, read in one pass over the column.
+    // each adding to its group, the values read from the column in place.
     std::vector<TAcumuladorGrupo> AcumularPorRegistros(int x) {
         const TEstudi& estudio = EstudioActual();
-        std::vector<double> valores(static_cast<std::size_t>(estudio.NumRegistros()));
-        estudio.ValoresNumericos(x, 0, estudio.NumRegistros(), valores.data());
+        std::vector<double> leidos;
+        const double* valores = NumerosDe(estudio, x, leidos);
         const std::vector<int>& grupoDe = GrupoDeRegistro();
-        std::vector<TAcumuladorGrupo> acumuladores(static_cast<std::size_t>(grupos_.NumGrupos()));
+        auto acumuladores = memory::ReserveHugePages<TAcumuladorGrupo>(static_cast<std::size_t>(grupos_.NumGrupos()));
+        acumuladores.resize(static_cast<std::size_t>(grupos_.NumGrupos()));
         for (std::size_t r = 0; r < grupoDe.size(); ++r)
             if (grupoDe[r] >= 0 && Aporta(static_cast<int>(r)))
                 acumuladores[static_cast<std::size_t>(grupoDe[r])].Anadir(valores[r]);
@@ -320,7 +338,9 @@ private:
     // The destination column of values per group: a row per group in a new
     // study, else each record its group's value (blank outside the groups).
     std::vector<double> Columna(const std::vector<double>& porGrupo) {
-        std::vector<double> columna(static_cast<std::size_t>(destino_.Filas()), kMarcaVacio);
+        const auto filas = static_cast<std::size_t>(destino_.Filas());
+        std::vector<double> columna = memory::ReserveHugePages<double>(filas);
+        columna.resize(filas, kMarcaVacio);
         if (destino_.Nuevo()) {
             for (std::size_t g = 0; g < porGrupo.size(); ++g) destino_.Poner(columna, static_cast<int>(g), porGrupo[g]);
             return columna;
@@ -334,7 +354,8 @@ private:
     // Each record's group, -1 for a record in none; made once.
     const std::vector<int>& GrupoDeRegistro() {
         if (grupoDe_.empty()) {
-            grupoDe_.assign(static_cast<std::size_t>(NumRegistros()), -1);
+            grupoDe_ = memory::ReserveHugePages<int>(static_cast<std::size_t>(NumRegistros()));
+            grupoDe_.resize(static_cast<std::size_t>(NumRegistros()), -1);
             for (int g = 0; g < grupos_.NumGrupos(); ++g)
                 for (const int r : Registros(g)) grupoDe_[static_cast<std::size_t>(r)] = g;
         }
@@ -403,19 +424,16 @@ void TAcumuladorGrupo::Anadir(double v) {
     cuadrados_ += d * (v - media_);
 }
 
-std::optional<double> TAcumuladorGrupo::Valor(EstadisticoGrupo e) const {
-    if (e == EstadisticoGrupo::Suma) return suma_;
-    if (e == EstadisticoGrupo::Casos) return n_;
-    if (n_ == 0) return std::nullopt;
+std::array<double, kNumEstadisticosGrupo> TAcumuladorGrupo::Valores() const {
+    if (n_ == 0) return {suma_, kMarcaVacio, kMarcaVacio, kMarcaVacio, kMarcaVacio, kMarcaVacio, 0.0};
     const double n = n_;
     const double varianza = std::max(0.0, cuadrados_ / n);
-    switch (e) {
-        case EstadisticoGrupo::Maximo: return maximo_;
-        case EstadisticoGrupo::Minimo: return minimo_;
-        case EstadisticoGrupo::Media: return suma_ / n;
-        case EstadisticoGrupo::Desviacion: return std::sqrt(varianza);
-        default: return varianza;
-    }
+    return {suma_, maximo_, minimo_, suma_ / n, std::sqrt(varianza), varianza, n};
+}
+
+std::optional<double> TAcumuladorGrupo::Valor(EstadisticoGrupo e) const {
+    if (n_ == 0 && e != EstadisticoGrupo::Suma && e != EstadisticoGrupo::Casos) return std::nullopt;
+    return Valores()[static_cast<std::size_t>(e)];
 }
 
 void FijarEstadisticosPorRegistros(bool porRegistros) { estadisticosPorRegistros = porRegistros; }

@@ -6,6 +6,7 @@
 // variables of the current study, or to a new study of one record per group
 // ("Grupo" first) saved to a file. A condition limits the records that
 // contribute; with unit calculation groups the run repeats per code.
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -35,6 +36,8 @@ public:
     int Casos() const { return n_; }
     // Empty (nullopt) where the group has no valid value; Suma is 0 then.
     std::optional<double> Valor(EstadisticoGrupo e) const;
+    // The seven in their order, the blank mark where Valor is empty.
+    std::array<double, kNumEstadisticosGrupo> Valores() const;
 
 private:
     int n_ = 0;

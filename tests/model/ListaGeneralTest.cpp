@@ -108,6 +108,52 @@ TYPED_TEST(ColumnaTest, BulkWritesEqualSingleWritesInBothStorageModes) {
     }
 }
 
+// A vector handed to the column leaves it exactly as the bulk write of its
+// values from record 0: a new column, one filled with blanks, entries already
+// there, full storage, a column longer than the vector, the switch reached
+// early, late or never, values within the tolerance before it.
+TYPED_TEST(ColumnaTest, TakingAVectorEqualsTheBulkWriteFromTheFirstRecord) {
+    using T = TypeParam;
+    struct Caso {
+        const char* nombre;
+        int antes;      // records of distinct values written first (-1: 700 blanks)
+        int cuantos;    // values handed over
+        int distintos;  // values run over this many, from 10
+    };
+    for (const Caso& c : {Caso{"new, many values", 0, 700, 701}, Caso{"new, few values", 0, 700, 9},
+                          Caso{"blanks, many values", -1, 700, 701}, Caso{"blanks, few values", -1, 700, 3},
+                          Caso{"blanks, switch at the 254th value", -1, 700, 254},
+                          Caso{"entries there, switch early", 100, 700, 400}, Caso{"full storage", 300, 700, 5},
+                          Caso{"longer full column", 600, 400, 701}, Caso{"longer blank column", -1, 10, 3},
+                          Caso{"nothing handed over", 20, 0, 1}}) {
+        SCOPED_TRACE(c.nombre);
+        TColumnaDatos<T> tomada(T(-2));
+        TColumnaDatos<T> bloque(T(-2));
+        if (c.antes < 0) {
+            tomada.Llenar(0, 700, T(-2));
+            bloque.Llenar(0, 700, T(-2));
+        }
+        for (int r = 0; r < c.antes; ++r) {
+            tomada.Anadir(static_cast<T>(r + 5000));
+            bloque.Anadir(static_cast<T>(r + 5000));
+        }
+        std::vector<T> valores;
+        for (int k = 0; k < c.cuantos; ++k) valores.push_back(static_cast<T>(10 + (k * 7) % c.distintos));
+        if constexpr (std::is_same_v<T, double>) {
+            if (c.cuantos > 3) valores[3] = valores[0] + 1.0E-9;
+        }
+        bloque.EscribirBloque(0, valores);
+        tomada.Tomar(std::move(valores));
+        ByteWriter a;
+        ByteWriter b;
+        tomada.GuardarDatos(a, true);
+        bloque.GuardarDatos(b, true);
+        EXPECT_EQ(tomada.Compacta(), bloque.Compacta());
+        EXPECT_EQ(tomada.Num(), bloque.Num());
+        EXPECT_EQ(a.Bytes(), b.Bytes());
+    }
+}
+
 // One value written at a list of records leaves the column exactly as
 // writing it record by record does: records inside the column, appended,
 // past gaps, negative or repeated, the value new or the filler itself, and the

@@ -15,6 +15,7 @@
 #include "TransformPrueba.h"
 #include "macros/FicheroParametrosDialogo.h"
 #include "model/SpecialValues.h"
+#include "model/VariableValores.h"
 #include "study/FicheroEstudio.h"
 #include "transform/FunGrp.h"
 #include "RutasPrueba.h"
@@ -151,15 +152,23 @@ TEST_F(FunGrp, StatisticsGoToEveryRecordOfTheGroupAndAGroupWithoutValuesGetsEmpt
 
 // The records taken in order, each adding to its group, give every group's
 // statistics to the bit as the pass a group at a time, with a condition,
-// marks, blanks, fractions and a record in no group.
+// marks, blanks, fractions and a record in no group, read from compact and
+// from full storage.
 TEST_F(FunGrp, StatisticsByRecordsEqualThoseByGroupsToTheBit) {
-    const int x = Variable("X", 3);
-    Valores(x, {"0,1", "1e10", "0,2", "-3,3", "&", "0,7", "2", "1e-9"});
+    const std::vector<std::string> valores = {"0,1", "1e10", "0,2", "-3,3", "&", "0,7", "2", "1e-9"};
+    Valores(Variable("X", 3), valores);
+    // L holds the same values in full storage, which stays once reached.
+    const int l = Variable("L", 3);
+    auto& completa = dynamic_cast<TVariableValores<double>&>(*E().Variable(l));
+    for (int r = 0; r < 300; ++r) completa.EscribirValor(r, r * 0.5);
+    completa.SetNumRegistros(E().NumRegistros());
+    Valores(l, valores);
+    ASSERT_FALSE(completa.Compacta());
     for (const char* condicion : {"", "ZONA=1,2"}) {
         std::vector<std::vector<std::string>> columnas[2];
         for (bool porRegistros : {true, false}) {
             FijarEstadisticosPorRegistros(porRegistros);
-            TFunGrp f = Sobre({"X", "EDAD"});
+            TFunGrp f = Sobre({"X", "EDAD", "L"});
             f.Condicion = condicion;
             for (bool& b : f.Estadisticos) b = true;
             const int antes = NumVariables();
@@ -176,7 +185,11 @@ TEST_F(FunGrp, StatisticsByRecordsEqualThoseByGroupsToTheBit) {
             }
         }
         EXPECT_EQ(columnas[0], columnas[1]) << condicion;
-        EXPECT_EQ(columnas[0].size(), 2u * kNumEstadisticosGrupo) << condicion;
+        EXPECT_EQ(columnas[0].size(), 3u * kNumEstadisticosGrupo) << condicion;
+        // X and L give the same bits.
+        for (int k = 0; k < kNumEstadisticosGrupo; ++k)
+            EXPECT_EQ(columnas[0][static_cast<std::size_t>(k)], columnas[0][static_cast<std::size_t>(2 * kNumEstadisticosGrupo + k)])
+                << condicion << " " << k;
     }
 }
 
