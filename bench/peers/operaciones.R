@@ -76,7 +76,7 @@ informar("descriptives of 10 variables (mean, sd, quartiles)", "bench_univariado
 
 # Compute over numeric variables into a new one.
 dt <- data.table(X11 = runif(n), X12 = runif(n))
-informar("compute RES2:=(X11+X12)*2", "bench_calcular_variables BM_RazonCalcularVariables",
+informar("compute RES2:=(X11+X12)*2", "bench_calcular_variables BM_RazonCalcularNueva",
          mediana_ms(function() dt[, RES2 := (X11 + X12) * 2]))
 
 # Raking on 3 variables of 2, 4 and 3 codes, 10 iterations.

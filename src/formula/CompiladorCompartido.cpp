@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
+#include <span>
 #include <type_traits>
 
 #include "formula/EjeCodComp.h"
@@ -15,6 +17,7 @@
 #include "model/VariableReal.h"
 #include "model/VariableSinonimo.h"
 #include "model/VariableValores.h"
+#include "platform/Memory.h"
 #include "study/Estudi.h"
 
 namespace {
@@ -240,6 +243,59 @@ bool VaciosAMarca(std::span<double> valores) {
     return vacios;
 }
 
+// Each record past the one before.
+bool Ascendentes(std::span<const int> registros) {
+    for (std::size_t k = 1; k < registros.size(); ++k)
+        if (registros[k] <= registros[k - 1]) return false;
+    return true;
+}
+
+// A numeric column's numbers gathered in ascending records into a vector of
+// the column's size, the records between keeping the column's own values,
+// then given to the column whole.
+class ColumnaRetenida {
+public:
+    // Every record in the column, in full storage or one value throughout,
+    // so that the column's own values go back as they are.
+    static bool Admite(const TVariableValores<double>& v, int registros) {
+        return v.NumRegistros() == registros && (!v.Compacta() || v.ListaValores().Cuenta() <= 1);
+    }
+    explicit ColumnaRetenida(TVariableValores<double>& v)
+        : variable_(v), valores_(memory::ReserveHugePages<double>(static_cast<std::size_t>(v.NumRegistros()))) {}
+
+    // Records desde .. desde + cuenta - 1 are past those gathered and in the column.
+    bool Cabe(int desde, std::size_t cuenta) const {
+        return desde >= 0 && static_cast<std::size_t>(desde) >= valores_.size() &&
+               static_cast<std::size_t>(desde) + cuenta <= static_cast<std::size_t>(variable_.NumRegistros());
+    }
+    void Bloque(int desde, std::span<const double> valores) {
+        Hasta(desde);
+        valores_.insert(valores_.end(), valores.begin(), valores.end());
+        escritos_ = true;
+    }
+    void Uno(int registro, double valor) {
+        Hasta(registro);
+        valores_.push_back(valor);
+        escritos_ = true;
+    }
+    void Entregar() {
+        if (!escritos_) return;
+        Hasta(variable_.NumRegistros());
+        variable_.TomarValores(std::move(valores_));
+    }
+
+private:
+    void Hasta(int registro) {
+        const std::size_t antes = valores_.size();
+        valores_.resize(static_cast<std::size_t>(registro));
+        variable_.LeerValores(static_cast<int>(antes), registro - static_cast<int>(antes), valores_.data() + antes);
+    }
+
+    TVariableValores<double>& variable_;
+    std::vector<double> valores_;
+    bool escritos_ = false;
+};
+
 // The study's write-back for one variable, its type worked out once: numbers
 // into numeric columns and, rounded, integer ones; codes into coded and
 // logical columns; texts through the study's own reading of them. Synonyms
@@ -256,8 +312,12 @@ public:
           logica_(dynamic_cast<TVariableBooleana*>(&v)),
           real_(reales_ ? dynamic_cast<TVariableReal*>(&v) : nullptr) {}
 
-    void Texto(int registro, const std::string& texto) override { estudio_.EscribirValor(registro, indice_, texto); }
+    void Texto(int registro, const std::string& texto) override {
+        Soltar();
+        estudio_.EscribirValor(registro, indice_, texto);
+    }
     void Entero(int registro, std::int32_t valor) override {
+        Soltar();
         if (registro < 0) return;
         if (codigos_) {
             codigos_->PonerValor(registro, valor);
@@ -266,6 +326,7 @@ public:
         }
     }
     void Numero(int registro, double valor) override {
+        Soltar();
         if (registro < 0) return;
         std::int32_t entero = 0;
         if (reales_) {
@@ -277,6 +338,12 @@ public:
     // Metric and ordinal numbers and categorical codes go into the column in
     // one step, an emptied record as the blank mark the empty text stores.
     void Bloque(int desde, std::span<double> valores, bool enteros) override {
+        if (retenida_ && !enteros && retenida_->Cabe(desde, valores.size())) {
+            if (VaciosAMarca(valores)) estudio_.Modificado = true;
+            retenida_->Bloque(desde, valores);
+            return;
+        }
+        Soltar();
         const int tipo = variable_.TipoVisual();
         if (desde < 0 || !(enteros ? codigos_ && tipo == 1 : reales_ && (tipo == 3 || tipo == 4))) {
             EscritorVariable::Bloque(desde, valores, enteros);
@@ -300,6 +367,7 @@ public:
     // goes into the column once.
     void PorClaves(int desde, int cuenta, const ClavesEntradas& claves, std::span<double> valores,
                    bool enteros) override {
+        Soltar();
         const int tipo = variable_.TipoVisual();
         if (desde < 0 || enteros || !real_ || !(tipo == 3 || tipo == 4)) {
             EscritorVariable::PorClaves(desde, cuenta, claves, valores, enteros);
@@ -314,6 +382,7 @@ public:
     void Dispersos(std::span<const int> registros, std::span<double> valores, bool enteros) override {
         const int tipo = variable_.TipoVisual();
         if (enteros || !reales_ || !(tipo == 3 || tipo == 4) || (!registros.empty() && registros.front() < 0)) {
+            Soltar();
             EscritorVariable::Dispersos(registros, valores, enteros);
             return;
         }
@@ -321,9 +390,28 @@ public:
             Bloque(registros.front(), valores, false);
             return;
         }
+        if (retenida_ && !registros.empty() && Ascendentes(registros) &&
+            retenida_->Cabe(registros.front(), static_cast<std::size_t>(registros.back() - registros.front() + 1))) {
+            if (VaciosAMarca(valores)) estudio_.Modificado = true;
+            for (std::size_t k = 0; k < registros.size(); ++k) retenida_->Uno(registros[k], valores[k]);
+            return;
+        }
+        Soltar();
         const bool vacios = VaciosAMarca(valores);
         reales_->EscribirDispersos(registros, valores);
         if (vacios) estudio_.Modificado = true;
+    }
+
+    // A metric or ordinal variable whose column takes its numbers back whole.
+    void Retener() override {
+        const int tipo = variable_.TipoVisual();
+        if (!retenida_ && reales_ && (tipo == 3 || tipo == 4) && ColumnaRetenida::Admite(*reales_, estudio_.NumRegistros()))
+            retenida_.emplace(*reales_);
+    }
+    void Soltar() override {
+        if (!retenida_) return;
+        retenida_->Entregar();
+        retenida_.reset();
     }
 
 private:
@@ -339,6 +427,7 @@ private:
     TVariableCatNom* codigos_;
     TVariableBooleana* logica_;
     TVariableReal* real_;
+    std::optional<ColumnaRetenida> retenida_;
 };
 
 // A condition compiled once with a compiler of its own, run record by record.

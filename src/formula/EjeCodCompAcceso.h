@@ -98,6 +98,13 @@ public:
             porRegistro[k] = valores[claves.Clave(static_cast<std::size_t>(desde) + k)];
         Bloque(desde, porRegistro, enteros);
     }
+    // From Retener to Soltar the caller writes each record at most once, in
+    // ascending records, and reads nothing of the variable: a writer may
+    // gather the numbers in storage of the column's final size and give it
+    // to the column at Soltar, stored exactly as the writes one by one store
+    // them.
+    virtual void Retener() {}
+    virtual void Soltar() {}
     // The write-back of valores[k] into record registros[k], the records
     // ascending, as Bloque writes each of them. The values are the caller's
     // scratch.

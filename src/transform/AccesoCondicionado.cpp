@@ -37,6 +37,8 @@ public:
         for (double& v : valores) v = Almacenable(v);
         base_.Dispersos(registros, valores, enteros);
     }
+    void Retener() override { base_.Retener(); }
+    void Soltar() override { base_.Soltar(); }
 
 private:
     EscritorVariable& base_;

@@ -113,6 +113,8 @@ public:
         Olvidar();
         base_.Dispersos(registros, valores, enteros);
     }
+    void Retener() override { base_.Retener(); }
+    void Soltar() override { base_.Soltar(); }
 
 private:
     void Olvidar() {
@@ -131,6 +133,8 @@ class TFilasEnBloques::Acceso final : public AccesoValores {
 public:
     explicit Acceso(TEstudi& estudio) : base_(estudio, nullptr) {}
     Tramo& Bloque() { return tramo_; }
+    // One row reads each block once: its reads go straight to the study.
+    void CompartirLecturas(bool compartir) { compartir_ = compartir; }
 
     int NumRegistros() const override { return base_.NumRegistros(); }
     int NumRegistrosSeleccionados() const override { return base_.NumRegistrosSeleccionados(); }
@@ -138,7 +142,9 @@ public:
     void MarcarSeleccionado(int registro, bool seleccionado) override { base_.MarcarSeleccionado(registro, seleccionado); }
     int RegistroActual() const override { return base_.RegistroActual(); }
     void FijarRegistroActual(int registro) override { base_.FijarRegistroActual(registro); }
-    const CargadorVariable* Cargador(int variable) override { return Propio(variable); }
+    const CargadorVariable* Cargador(int variable) override {
+        return compartir_ ? Propio(variable) : base_.Cargador(variable);
+    }
     void EscribirTexto(int registro, int variable, const std::string& texto) override {
         Olvidar(variable);
         base_.EscribirTexto(registro, variable, texto);
@@ -176,6 +182,7 @@ private:
 
     TAccesoCondicionado base_;
     Tramo tramo_;
+    bool compartir_ = true;
     std::unordered_map<int, std::unique_ptr<CargadorTramo>> cargadores_;
     std::unordered_map<int, std::unique_ptr<EscritorTramo>> escritores_;
 };
@@ -202,8 +209,31 @@ TFilasEnBloques::TFilasEnBloques(TEstudi& estudio) : estudio_(estudio), acceso_(
 
 TFilasEnBloques::~TFilasEnBloques() = default;
 
+namespace {
+
+// The targets named nowhere else, by their own row or any other: their rows
+// write each record once, in order, and nothing reads them meanwhile.
+std::vector<int> DestinosSinLectores(TEstudi& estudio, const std::vector<TFilaEnBloques>& filas) {
+    const TEvaluador evaluador(&estudio);
+    std::unordered_map<int, int> veces;
+    std::vector<int> destinos;
+    for (const TFilaEnBloques& f : filas) {
+        const TIntegerList programa = evaluador.VariablesDeExpresion(f.programa);
+        if (programa.Count() > 0) destinos.push_back(programa.Items().front());
+        for (const std::int32_t i : programa.Items()) ++veces[i];
+        const TIntegerList condicion = evaluador.VariablesDeExpresion(f.condicion);
+        for (const std::int32_t i : condicion.Items()) ++veces[i];
+    }
+    std::erase_if(destinos, [&veces](int v) { return veces[v] != 1; });
+    return destinos;
+}
+
+}  // namespace
+
 bool TFilasEnBloques::Preparar(const std::vector<TFilaEnBloques>& filas) {
     filas_.clear();
+    retenidas_ = DestinosSinLectores(estudio_, filas);
+    acceso_->CompartirLecturas(filas.size() > 1);
     for (const TFilaEnBloques& f : filas) {
         if (NombraDerivadas(estudio_, f.programa) || NombraDerivadas(estudio_, f.condicion)) return false;
         auto fila = std::make_unique<Fila>(estudio_);
@@ -232,8 +262,14 @@ bool TFilasEnBloques::Ejecutar() {
     cumple_.assign(kRegistrosBloque, 0);
     mascara_.resize(kRegistrosBloque);
     TformBarPro::Iniciar(Traducir("Calculando valores"), (n + kRegistrosBloque - 1) / kRegistrosBloque);
+    // Targets no row reads are written into their final storage, given to
+    // their columns at the end (after a failure too).
+    std::vector<EscritorVariable*> retenidos;
+    for (const int v : retenidas_)
+        if (EscritorVariable* e = acceso_->Escritor(v)) retenidos.push_back(e);
     bool exito = true;
     try {
+        for (EscritorVariable* e : retenidos) e->Retener();
         for (int desde = 0; desde < n; desde += kRegistrosBloque) {
             Bloque(desde, std::min(kRegistrosBloque, n - desde));
             TformBarPro::Avanzar();
@@ -241,6 +277,7 @@ bool TFilasEnBloques::Ejecutar() {
     } catch (const std::exception&) {
         exito = false;
     }
+    for (EscritorVariable* e : retenidos) e->Soltar();
     TformBarPro::Terminar();
     return exito;
 }

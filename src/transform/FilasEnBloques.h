@@ -43,5 +43,6 @@ private:
     TEstudi& estudio_;
     std::unique_ptr<Acceso> acceso_;
     std::vector<std::unique_ptr<Fila>> filas_;
+    std::vector<int> retenidas_;  // targets no row reads
     std::vector<std::uint8_t> activos_, cumple_, mascara_;
 };

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <memory>
 #include <numeric>
+#include <span>
 
 #include "formula/Evaluador.h"
 #include "macros/FicheroParametrosDialogo.h"
@@ -298,13 +299,18 @@ private:
         for (const int e : elegidos) destinos.push_back(Crear(kTipoNumerico, Etiqueta(kNombresEstadisticos[e], Var(x).Nombre())));
         const std::vector<TAcumuladorGrupo> acumuladores =
             estadisticosPorRegistros ? AcumularPorRegistros(x) : AcumularPorGrupos(x);
-        // Each statistic's values per group, all taken from one pass over the groups.
-        std::vector<std::vector<double>> porGrupo(elegidos.size(), std::vector<double>(acumuladores.size()));
-        for (std::size_t g = 0; g < acumuladores.size(); ++g) {
+        // Each statistic's values per group (statistic k of group g at
+        // k * grupos + g), all taken in one pass over the groups.
+        const std::size_t grupos = acumuladores.size();
+        auto porGrupo = memory::ReserveHugePages<double>(elegidos.size() * grupos);
+        porGrupo.resize(elegidos.size() * grupos);
+        for (std::size_t g = 0; g < grupos; ++g) {
             const std::array<double, kNumEstadisticosGrupo> valores = acumuladores[g].Valores();
-            for (std::size_t k = 0; k < elegidos.size(); ++k) porGrupo[k][g] = valores[static_cast<std::size_t>(elegidos[k])];
+            for (std::size_t k = 0; k < elegidos.size(); ++k)
+                porGrupo[k * grupos + g] = valores[static_cast<std::size_t>(elegidos[k])];
         }
-        for (std::size_t k = 0; k < elegidos.size(); ++k) destino_.Escribir(destinos[k], Columna(porGrupo[k]));
+        for (std::size_t k = 0; k < elegidos.size(); ++k)
+            destino_.Escribir(destinos[k], Columna(std::span(porGrupo).subspan(k * grupos, grupos)));
     }
 
     // Each group's values in its records' order: the records taken in order,
@@ -337,7 +343,7 @@ private:
 
     // The destination column of values per group: a row per group in a new
     // study, else each record its group's value (blank outside the groups).
-    std::vector<double> Columna(const std::vector<double>& porGrupo) {
+    std::vector<double> Columna(std::span<const double> porGrupo) {
         const auto filas = static_cast<std::size_t>(destino_.Filas());
         std::vector<double> columna = memory::ReserveHugePages<double>(filas);
         columna.resize(filas, kMarcaVacio);
@@ -354,8 +360,7 @@ private:
     // Each record's group, -1 for a record in none; made once.
     const std::vector<int>& GrupoDeRegistro() {
         if (grupoDe_.empty()) {
-            grupoDe_ = memory::ReserveHugePages<int>(static_cast<std::size_t>(NumRegistros()));
-            grupoDe_.resize(static_cast<std::size_t>(NumRegistros()), -1);
+            grupoDe_.assign(static_cast<std::size_t>(NumRegistros()), -1);
             for (int g = 0; g < grupos_.NumGrupos(); ++g)
                 for (const int r : Registros(g)) grupoDe_[static_cast<std::size_t>(r)] = g;
         }

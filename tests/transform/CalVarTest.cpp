@@ -7,6 +7,7 @@
 
 #include "TransformPrueba.h"
 #include "macros/FicheroParametrosDialogo.h"
+#include "model/SpecialValues.h"
 #include "transform/CalVar.h"
 
 namespace {
@@ -136,49 +137,84 @@ TEST_F(CalVar, RowsWriteOnlyTheActiveRecordsThatMeetTheirConditionAndTheSelectio
     EXPECT_TRUE(EstudioModificado());
 }
 
-// A new target over more records than a block is stored byte for byte as
-// the same numbers written record by record into an emptied variable: many
-// distinct values (the switch to full storage in the first block) or few
+// A target over more records than a block is stored byte for byte as the
+// same numbers written record by record: a new target of many distinct values
+// (the switch to full storage in the first block or a later one) or few
 // (compact to the end), every record active or gaps of inactive ones, with
-// and without a condition.
-TEST_F(CalVar, ANewTargetIsStoredAsItsNumbersWrittenOneByOne) {
+// and without a condition, empty results, an existing target in full
+// storage, and a second row reading the target or writing one of its own.
+TEST_F(CalVar, ATargetIsStoredAsItsNumbersWrittenOneByOne) {
     constexpr int kRegistros = 9000;
+    using Valor = double (*)(int r);
     struct Caso {
         const char* nombre;
-        int distintos;   // Q1 runs over this many values
+        Valor q1;        // Q1 of record r
         int inactivo;    // every such record inactive, 0 none
         const char* condicion;
         bool (*cumple)(double q2);
+        bool existente;  // R exists first in full storage
+        const char* segunda;  // a second row's expression into S, "" for none
         bool compacta;
     };
     const auto siempre = [](double) { return true; };
-    for (const Caso& c : {Caso{"many values, every record", 4000, 0, "", siempre, false},
-                          Caso{"many values, gaps", 4000, 3, "", siempre, false},
-                          Caso{"many values, a condition", 4000, 0, "Q2>2", [](double q) { return q > 2; }, false},
-                          Caso{"few values, every record", 7, 0, "", siempre, true},
-                          Caso{"few values, gaps and a condition", 7, 5, "Q2<4", [](double q) { return q < 4; }, true}}) {
+    const Valor muchos = [](int r) { return (r % 4000) * 0.25; };
+    const Valor pocos = [](int r) { return (r % 7) * 0.25; };
+    const Valor tarde = [](int r) { return r < 5000 ? (r % 7) * 0.25 : r * 0.5; };
+    const Valor ceros = [](int r) { return r % 3 == 0 ? 0.0 : r * 0.5; };
+    for (const Caso& c : {Caso{"many values, every record", muchos, 0, "", siempre, false, "", false},
+                          Caso{"many values, gaps", muchos, 3, "", siempre, false, "", false},
+                          Caso{"many values, a condition", muchos, 0, "Q2>2", [](double q) { return q > 2; }, false, "", false},
+                          Caso{"few values, every record", pocos, 0, "", siempre, false, "", true},
+                          Caso{"few values, gaps and a condition", pocos, 5, "Q2<4", [](double q) { return q < 4; }, false, "", true},
+                          Caso{"the switch in a later block", tarde, 0, "", siempre, false, "", false},
+                          Caso{"empty results", ceros, 7, "", siempre, false, "", false},
+                          Caso{"an existing target in full storage", muchos, 4, "Q2>1", [](double q) { return q > 1; }, true, "", false},
+                          Caso{"a second row reads the target", muchos, 0, "", siempre, false, "R+1", false},
+                          Caso{"a second row writes its own target", tarde, 3, "Q2>2", [](double q) { return q > 2; }, false, "Q1+1", false}}) {
         SCOPED_TRACE(c.nombre);
         while (NumVariables() > 3) EliminarVariable(NumVariables() - 1);
         E().AnadirRegistros(kRegistros - E().NumRegistros());
         auto& q1 = dynamic_cast<TVariableValores<double>&>(*E().Variable(q1_));
         auto& q2 = dynamic_cast<TVariableValores<double>&>(*E().Variable(q2_));
         for (int r = 0; r < kRegistros; ++r) {
-            q1.PonerValor(r, (r % c.distintos) * 0.25);
+            q1.PonerValor(r, c.q1(r));
             q2.PonerValor(r, r % 5);
             E().MarcarSeleccionado(r, c.inactivo == 0 || r % c.inactivo != 0);
         }
         E().RecontarSeleccionados();
+        // The target's start: emptied as the accept leaves a new one, or many values.
+        const auto empezar = [&](int v) {
+            auto& col = dynamic_cast<TVariableValores<double>&>(*E().Variable(v));
+            if (!c.existente) return E().VaciarVariable(v);
+            for (int r = 0; r < kRegistros; ++r) col.PonerValor(r, r * 3.0);
+            return !col.Compacta();
+        };
+        if (c.existente) {
+            ASSERT_TRUE(empezar(Variable("R", 3)));
+        }
         const int referencia = Variable("REF", 3);
-        ASSERT_TRUE(E().VaciarVariable(referencia));
+        ASSERT_TRUE(empezar(referencia));
         auto& ref = dynamic_cast<TVariableValores<double>&>(*E().Variable(referencia));
-        for (int r = 0; r < kRegistros; ++r)
-            if (E().RegistroSeleccionado(r) && c.cumple(q2.Valor(r)))
-                ref.PonerValor(r, q1.Valor(r) * 2);
-        TCalVar calvar = Con({{"R", "Q1*2", c.condicion}});
+        // The quotient of the "empty results" case has no value where Q1 is 0.
+        const bool cociente = c.q1 == ceros;
+        for (int r = 0; r < kRegistros; ++r) {
+            if (!E().RegistroSeleccionado(r) || !c.cumple(q2.Valor(r))) continue;
+            ref.PonerValor(r, cociente ? (q1.Valor(r) == 0.0 ? kMarcaVacio : 6.0 / q1.Valor(r)) : q1.Valor(r) * 2);
+        }
+        const std::string segunda = c.segunda;
+        std::vector<TFilaCalVar> filas = {{"R", cociente ? "6/Q1" : "Q1*2", c.condicion}};
+        if (!segunda.empty()) filas.push_back({"S", segunda, ""});
+        TCalVar calvar = Con(filas);
         ASSERT_TRUE(calvar.Aceptar());
         const int r = IndiceVariable("R");
         EXPECT_EQ(dynamic_cast<TVariableValores<double>&>(*E().Variable(r)).Columna().Compacta(), c.compacta);
         EXPECT_EQ(BytesColumna(r), BytesColumna(referencia));
+        if (segunda.empty()) continue;
+        const int s2 = IndiceVariable("S");
+        for (int k = 0; k < kRegistros; k += 97) {
+            const double esperado = segunda == "R+1" ? ref.Valor(k) + 1 : q1.Valor(k) + 1;
+            EXPECT_EQ(E().ValorNumerico(k, s2), E().RegistroSeleccionado(k) ? esperado : kMarcaVacio) << k;
+        }
     }
 }
 
