@@ -31,6 +31,11 @@ namespace {
 constexpr const char* kTextoCalculando = "Calculando análisis";
 constexpr double kPerdido = -1.0E300;
 
+// Whether every weight is 1 (none at all included).
+bool PesosUnitarios(const std::vector<double>& pesos) {
+    return std::all_of(pesos.begin(), pesos.end(), [](double w) { return w == 1.0; });
+}
+
 // The pass's records with their weights: 1 without weighting or where the
 // weight is not a valid number; zero and negative weights as they are.
 RegistrosAnalisis RegistrosPonderados(const PasadaGrupo& pasada) {
@@ -230,7 +235,7 @@ ListaValores ListaDeClaves(ValoresValidos& validos) {
     if (ListaPorHash(validos, lista)) return lista;
     lista.clear();
     const std::vector<double>& pesos = validos.pesos;
-    if (std::all_of(pesos.begin(), pesos.end(), [](double w) { return w == 1.0; })) return ListaPorRadix(validos);
+    if (PesosUnitarios(pesos)) return ListaPorRadix(validos);
     std::vector<std::pair<double, double>> pares(pesos.size());
     for (std::size_t i = 0; i < pares.size(); ++i) pares[i] = {RealDeClaveOrden(validos.claves[i]), pesos[i]};
     std::sort(pares.begin(), pares.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -247,7 +252,7 @@ ListaValores ListaDeClaves(ValoresValidos& validos) {
 }  // namespace
 
 ListaValores ListaDeValores(const std::vector<double>& valores, const std::vector<double>& pesos) {
-    const bool unitarios = std::all_of(pesos.begin(), pesos.end(), [](double w) { return w == 1.0; });
+    const bool unitarios = PesosUnitarios(pesos);
     ValoresValidos validos{.claves = std::vector<std::uint64_t>(valores.size()),
                            .pesos = unitarios ? std::vector<double>{} : pesos,
                            .espacio = {}};
@@ -297,8 +302,7 @@ void AcumularDescriptivos(const std::vector<int>& variables, const PasadaGrupo& 
     const RegistrosAnalisis registros = RegistrosPonderados(pasada);
     ProgresoUnivariado progreso(static_cast<long long>(registros.registros.size()) *
                                 static_cast<long long>(variables.size()));
-    const bool unitarios =
-        std::all_of(registros.pesos.begin(), registros.pesos.end(), [](double w) { return w == 1.0; });
+    const bool unitarios = PesosUnitarios(registros.pesos);
     ValoresValidos validos;
     for (std::size_t j = 0; j < variables.size(); ++j)
         recibir(j, DescriptivosDeVariable(variables[j], registros, unitarios, validos, progreso));
