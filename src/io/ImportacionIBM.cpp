@@ -7,6 +7,7 @@
 #include <span>
 
 #include "io/ImpIBM.h"
+#include "model/Recortes.h"
 #include "model/SpecialValues.h"
 #include "model/VariableFisica.h"
 #include "platform/NumberFormat.h"
@@ -133,9 +134,7 @@ Celda NumeroTexto(std::string_view tarjeta, const VariableIBM& v, const Opciones
     const TarjetaTextoIBM t = PartirTarjetaTexto(tarjeta);
     const auto desde = static_cast<std::size_t>(std::max(v.Primera, 1) - 1);
     if (desde >= t.Texto.size() || v.Ultima < v.Primera) return o.CodigosEspeciales ? Celda::Texto : Celda::Vacia;
-    std::string_view campo = t.Texto.substr(desde, static_cast<std::size_t>(v.Ultima - v.Primera + 1));
-    while (!campo.empty() && static_cast<unsigned char>(campo.front()) < 33) campo.remove_prefix(1);
-    while (!campo.empty() && static_cast<unsigned char>(campo.back()) < 33) campo.remove_suffix(1);
+    const std::string_view campo = SinBlancos(t.Texto.substr(desde, static_cast<std::size_t>(v.Ultima - v.Primera + 1)));
     if (campo.empty()) return o.CodigosEspeciales ? Celda::Texto : Celda::Vacia;
     if (campo.size() > 9 || (o.CodigosEspeciales && campo == "0")) return Celda::Texto;
     for (const char c : campo) {

@@ -8,6 +8,7 @@
 
 #include "formula/Compilador.h"
 #include "model/CodigoList.h"
+#include "model/Recortes.h"
 #include "model/SpecialValues.h"
 #include "model/TypeCodes.h"
 #include "model/VariableAlfanumerica.h"
@@ -48,15 +49,9 @@ const MarcasAnalizadas& MarcasDeSeparador(char separador) {
     return marcas;
 }
 
-std::string_view Recortar(std::string_view t) {
-    while (!t.empty() && static_cast<unsigned char>(t.front()) < 33) t.remove_prefix(1);
-    while (!t.empty() && static_cast<unsigned char>(t.back()) < 33) t.remove_suffix(1);
-    return t;
-}
-
 // Blanks around, an optional sign and digits that fit an int32.
 bool LeerEntero(std::string_view pieza, std::int32_t& valor) {
-    pieza = Recortar(pieza);
+    pieza = SinBlancos(pieza);
     bool negativo = false;
     if (!pieza.empty() && (pieza.front() == '+' || pieza.front() == '-')) {
         negativo = pieza.front() == '-';
@@ -151,7 +146,7 @@ private:
 
 void NumerosDeValor(std::string_view texto, char separador, std::vector<std::int32_t>& numeros) {
     numeros.clear();
-    const std::string_view t = Recortar(texto);
+    const std::string_view t = SinBlancos(texto);
     if (const std::int32_t marca = MarcaDeTexto(t); marca != 0) {
         numeros.push_back(marca);
         return;
@@ -544,7 +539,7 @@ void TVariableMultiple::SetValorCodigos(int registro, const TIntegerList& numero
             texto.push_back(separador);
         }
     }
-    texto = std::string(Recortar(texto));
+    texto = std::string(SinBlancos(texto));
     if (texto.size() > 1) texto.pop_back();
     SetValorTexto(registro, texto);
 }
@@ -750,7 +745,7 @@ std::string CodigosDefinidosDeValor(const TVariable& variable, const std::string
     bool alguno = false;
     RecorrerPiezas(texto, separador, [&](std::string_view pieza) {
         std::int32_t n = 0;
-        const std::string recortada(Recortar(pieza));
+        const std::string recortada(SinBlancos(pieza));
         if (!LeerEntero(recortada, n) || variable.EtiquetaDeDefinicion(recortada).empty()) return;
         if (alguno) definidos.push_back(separador);
         definidos += recortada;
