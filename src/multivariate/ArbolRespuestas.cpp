@@ -67,11 +67,12 @@ struct Recto {
 };
 
 // Where the first variable holds a special answer: a compact column's
-// entries each looked at once.
+// entries (as the first level's reader of blocks gives them) each looked
+// at once.
 class Primera {
 public:
-    Primera(int variable, bool porEntradas) : v_(*EstudioActual().Variable(variable)), lector_(variable) {
-        if (porEntradas) entradas_ = lector_.lector->EntradasCompactas(num_);
+    explicit Primera(const Nivel& nivel) : v_(*EstudioActual().Variable(nivel.variable)) {
+        entradas_ = nivel.codigos->EntradasCompactas(num_);
         deEntrada_.fill(kSinMirar);
     }
     // 1 at each record of a block that holds one, 0 at the others.
@@ -95,7 +96,6 @@ public:
 private:
     static constexpr std::uint8_t kSinMirar = 2;
     const TVariable& v_;
-    LectorCodigos lector_;
     const std::uint8_t* entradas_ = nullptr;
     int num_ = 0;
     std::array<std::uint8_t, 256> deEntrada_{};
@@ -115,7 +115,7 @@ public:
     ArbolRespuestas Construir() {
         cuentas_.assign(niveles_.size() + 1, {});
         Nuevo(0);
-        Primera primera(niveles_.front().variable, porBloques_);
+        Primera primera(niveles_.front());
         std::vector<int> nodos(porBloques_ ? kRegistrosPorTramo * niveles_.size() : 0);
         if (!porBloques_) Rectos();
         for (desde_ = 0; desde_ < registros_.size(); desde_ += kRegistrosPorTramo) {

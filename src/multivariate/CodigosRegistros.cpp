@@ -95,6 +95,17 @@ private:
     std::array<std::uint16_t, 256> deEntrada_{};
 };
 
+// A variable's reader over its classification list (an empty list for a
+// variable without one).
+struct LectorCodigos {
+    explicit LectorCodigos(int variable) : lista(CrearCodComList(variable)) {
+        if (!lista) lista = std::make_unique<TCodComList>();
+        lector = TLectorVariable::Crear(variable, *lista);
+    }
+    std::unique_ptr<TCodComList> lista;
+    std::unique_ptr<TLectorVariable> lector;
+};
+
 // The items of a run of records held in compact storage, by their entries,
 // into destino: each record's through the entries' items worked out so far,
 // then the entries met for the first time; false when some record is past
@@ -120,11 +131,6 @@ bool UnicosPorEntradas(TLectorVariable& lector, std::span<const int> tramo, Elem
 }
 
 }  // namespace
-
-LectorCodigos::LectorCodigos(int variable) : lista(CrearCodComList(variable)) {
-    if (!lista) lista = std::make_unique<TCodComList>();
-    lector = TLectorVariable::Crear(variable, *lista);
-}
 
 void FijarCodigosPorBloques(bool porBloques) { codigosPorBloques = porBloques; }
 
@@ -152,6 +158,11 @@ TCodigosRegistros::TCodigosRegistros(int variable, const std::vector<int>& regis
 }
 
 TCodigosRegistros::~TCodigosRegistros() = default;
+
+const std::uint8_t* TCodigosRegistros::EntradasCompactas(int& num) const {
+    num = 0;
+    return lectura_ ? lectura_->lector.lector->EntradasCompactas(num) : nullptr;
+}
 
 void TCodigosRegistros::LeerTramo(std::span<const int> tramo) {
     multiple_ = false;

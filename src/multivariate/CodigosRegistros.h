@@ -11,23 +11,12 @@
 #include <span>
 #include <vector>
 
-#include "model/CodComList.h"
-#include "tabulation/LectorVariable.h"
-
 // The codes of compact columns read by entry, and the answer tree reading
 // its levels and walking its straight levels a block of records at a time
 // (on by default); off keeps every record's codes read at once and each
 // record walked down on its own, for the tests that compare the two.
 void FijarCodigosPorBloques(bool porBloques);
 bool CodigosPorBloques();
-
-// A variable's reader over its classification list (an empty list for a
-// variable without one).
-struct LectorCodigos {
-    explicit LectorCodigos(int variable);
-    std::unique_ptr<TCodComList> lista;
-    std::unique_ptr<TLectorVariable> lector;
-};
 
 class TCodigosRegistros {
 public:
@@ -44,6 +33,9 @@ public:
     // The records of a block in place of those held, their positions
     // counted from the block's first record.
     void LeerTramo(std::span<const int> tramo);
+    // For a reader of blocks, the compact entry number of each of the first
+    // num records of the variable's column; null otherwise.
+    const std::uint8_t* EntradasCompactas(int& num) const;
 
     int NumCodigos() const { return codigos_; }
     // Codes and, when asked, the three special items.
