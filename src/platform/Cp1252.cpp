@@ -131,9 +131,11 @@ std::string DecodeSingleByte(std::string_view bytes, CodePointOfByte map) {
 }
 
 std::string EncodeSingleByte(std::string_view utf8, ByteOfCodePoint map, std::size_t* lost) {
-    std::string out;
+    // The leading ASCII run (the whole text, most often) is its own bytes, copied at once.
+    std::size_t pos = PrefijoAscii(utf8);
+    std::string out(utf8.substr(0, pos));
+    if (pos == utf8.size()) return out;
     out.reserve(utf8.size());
-    std::size_t pos = 0;
     while (pos < utf8.size()) {
         unsigned char b = static_cast<unsigned char>(utf8[pos]);
         if (b < 0x80) { out.push_back(static_cast<char>(b)); ++pos; continue; }
