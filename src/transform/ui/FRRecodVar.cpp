@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "model/Recortes.h"
 #include "model/Variable.h"
 #include "model/ui/ImageListBox.h"
 #include "platform/Cp1252.h"
@@ -38,12 +39,6 @@ const std::vector<int> kLargosPegado = {128, 32, 2048};
 std::string TextoTipo(int tipo) {
     std::string texto;
     if (tipo > 0) TextoTipoVariable(tipo, texto);
-    return texto;
-}
-
-// Without the characters below code 33 at the end.
-std::string SinFinal(std::string texto) {
-    while (!texto.empty() && static_cast<unsigned char>(texto.back()) < 33) texto.pop_back();
     return texto;
 }
 
@@ -84,7 +79,7 @@ public:
             if (const int tipo = TipoVariablePorNombre(texto); tipo > 0) p.tipo = tipo;
             return true;
         }
-        p.destino = cp1252::Upper(SinFinal(texto));
+        p.destino = cp1252::Upper(SinBlancosFinales(texto));
         if (p.destino == VariablePorIndice(p.fuente)->Objeto->Nombre()) p.tipo = TipoVariable(EstudioActual(), p.fuente);
         return true;
     }
@@ -124,7 +119,7 @@ public:
         return rejilla_.Celda(columna, fila);
     }
     bool Guardar(int columna, int fila, const std::string& texto, bool comprobar) override {
-        return base_.Guardar(columna, fila, SinFinal(texto), comprobar);
+        return base_.Guardar(columna, fila, std::string(SinBlancosFinales(texto)), comprobar);
     }
 
 private:
