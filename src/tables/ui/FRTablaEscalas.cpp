@@ -189,7 +189,7 @@ void TformTablaEscalas::AgregarAResultados() {
         r.AgregarSubtitulo(nombre);
         r.AgregarTexto("");
         r.AgregarTabla(construidas_.rejillas[static_cast<std::size_t>(rejilla)], "", rejilla == kEscPorcentajes, nombre,
-                       -1, *Peticion(rejilla, {}).pagina);
+                       -1, TextosPaginaRejilla(rejilla));
     }
 }
 
@@ -271,13 +271,17 @@ PeticionImpresion TformTablaEscalas::Peticion(int rejilla, const std::string& ti
     p.tituloTrabajo = titulo;
     p.ajustarAnchos = true;
     p.multiple = rejilla != kEscAbsolutos && rejilla != kEscPorcentajes;
+    p.pagina = TextosPaginaRejilla(rejilla);
+    return p;
+}
+
+TextosPagina TformTablaEscalas::TextosPaginaRejilla(int rejilla) const {
     TextosPagina pagina;
     pagina.cabecera = memoCab_->toPlainText().toStdString();
     pagina.alineacionCabecera = EstudioActual().Opciones.AliCabTab;
     pagina.pie = rejilla == kEscTStudent ? LeyendaTStudent(OpcionesTStudent::Leer()) : memoPie_->toPlainText().toStdString();
     pagina.alineacionPie = EstudioActual().Opciones.AliPieTab;
-    p.pagina = pagina;
-    return p;
+    return pagina;
 }
 
 void TformTablaEscalas::Imprimir(bool&) {
@@ -300,7 +304,7 @@ void TformTablaEscalas::btnInformeClick() {
     const std::string titulo = Traducir("Escalas") + " " + tabla_->TituloTabla();
     for (int i = 0; i < kNumRejillasEscala; ++i)
         Resultados().AgregarTabla(construidas_.rejillas[static_cast<std::size_t>(i)], i == 0 ? titulo : "% " + titulo,
-                                  i + 1 == kNumRejillasEscala, titulo, -1, *Peticion(i, {}).pagina);
+                                  i + 1 == kNumRejillasEscala, titulo, -1, TextosPaginaRejilla(i));
 }
 
 void TformTablaEscalas::btnGuardarClick() {

@@ -83,6 +83,8 @@ public:
 
 private:
     PeticionImpresion Peticion(int rejilla, const std::string& titulo) const;
+    // The header and footer of the grid's print and of its tables in the results.
+    TextosPagina TextosPaginaRejilla(int rejilla) const;
     int Activa() const;
     void btnTStuClick();
     void btnGuardarClick();

@@ -113,6 +113,8 @@ protected:
 
 private:
     void LlenarMemos();
+    // The window's header and footer, with the tests' line, for its print and its table in the results.
+    TextosPagina TextosPaginaTabla(const PruebasTabla& pruebas) const;
     void CheckPorClick();
     void btnGuardarASCIIClick();
     void btnGesTabClick();

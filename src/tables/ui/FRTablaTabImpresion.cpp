@@ -39,14 +39,18 @@ PeticionImpresion TformTablaTab::Peticion(const std::string& titulo, const Dispo
     p.tituloTrabajo = titulo;
     p.ajustarAnchos = true;
     p.centrarPrimera = true;
+    p.pagina = TextosPaginaTabla(pruebas);
+    return p;
+}
+
+TextosPagina TformTablaTab::TextosPaginaTabla(const PruebasTabla& pruebas) const {
     TextosPagina pagina;
     pagina.cabecera = memoCab_->toPlainText().toStdString();
     pagina.alineacionCabecera = tabla_->AlinCabecera;
     pagina.pie = memoPie_->toPlainText().toStdString();
     if (pruebas.pruebaT) pagina.pie += LineaPruebaFrecuencias(pruebas);
     pagina.alineacionPie = tabla_->AlinPie;
-    p.pagina = pagina;
-    return p;
+    return pagina;
 }
 
 RejillaTabla TformTablaTab::Version(const VersionImpresion& v, bool combinar) {

@@ -56,7 +56,7 @@ void TformTablaTab::btnInformeClick() {
         espera.show();
         const std::string titulo = tabla_->Titulo;
         resultados.AgregarTabla(RejillaSeleccion(modelo_->Rejilla(), s), titulo, true, titulo, -1,
-                                *Peticion(titulo, construida_.disposicion, Pruebas()).pagina);
+                                TextosPaginaTabla(Pruebas()));
     }
     resultados.CerrarBloque();
 }
