@@ -295,6 +295,10 @@ private:
     // Every record of the run weighs 1 (as PesosTramo found) and the pairs of
     // patterns fit the counts.
     bool TramoUnitario() const;
+    // Block i of the banner's blocks followed by the stub's.
+    const Bloque& BloqueN(std::size_t i) const { return i < col_.size() ? col_[i] : fil_[i - col_.size()]; }
+    // The counts were laid out for every block's patterns as they are now.
+    bool ConteosAlDia() const;
     // Such a run's records counted per block's pattern and per pair of a
     // banner and a stub block's patterns, added when the counts are emptied;
     // false, with nothing counted, when a twin is counted and the run's

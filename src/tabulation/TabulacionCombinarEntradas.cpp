@@ -63,7 +63,7 @@ bool TPasadaTabulacion::PasosDeEntradas() {
     fuentesClave_.clear();
     inicioClave_ = 0;
     for (std::size_t i = 0; i < bloques; ++i) {
-        const Bloque& b = i < col_.size() ? col_[i] : fil_[i - col_.size()];
+        const Bloque& b = BloqueN(i);
         if (!bases_[static_cast<std::size_t>(b.base)].siempre) return false;
         const int paso = pasosCombinacion_[i];
         if (b.lector < 0) {
@@ -84,13 +84,9 @@ bool TPasadaTabulacion::PasosDeEntradas() {
 }
 
 bool TPasadaTabulacion::CombinarEntradas(std::size_t n) {
-    const std::size_t bloques = col_.size() + fil_.size();
     if (!unosTramo_ || !todosCuentan_ || marcarEscritas_ || combinaciones_.empty() ||
-        patronesContados_.size() != bloques || (!gemela_ && 4 * n < combinaciones_.size()))
+        (!gemela_ && 4 * n < combinaciones_.size()) || !ConteosAlDia())
         return false;
-    for (std::size_t i = 0; i < bloques; ++i)
-        if (patronesContados_[i] != (i < col_.size() ? col_[i] : fil_[i - col_.size()]).patronesRecuento.size())
-            return false;
     if (filasNuevas_ != filasEnPasos_) {
         filasEnPasos_ = filasNuevas_;
         pasosListos_ = PasosDeEntradas();
@@ -101,9 +97,7 @@ bool TPasadaTabulacion::CombinarEntradas(std::size_t n) {
     const std::size_t desde = loteContiguo_ ? static_cast<std::size_t>(desdeTramo_) : 0;
     for (const auto& [bloque, entradas] : fuentesClave_) {
         // The block's entry bytes may have moved since the steps were made.
-        const Bloque& b = static_cast<std::size_t>(bloque) < col_.size()
-                              ? col_[static_cast<std::size_t>(bloque)]
-                              : fil_[static_cast<std::size_t>(bloque) - col_.size()];
+        const Bloque& b = BloqueN(static_cast<std::size_t>(bloque));
         if (b.entradas != entradas) return false;
         fuentes.push_back({b.entradas + desde, pasosEntradas_[static_cast<std::size_t>(bloque)].data()});
     }

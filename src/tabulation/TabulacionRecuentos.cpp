@@ -826,12 +826,17 @@ bool TPasadaTabulacion::TramoUnitario() const {
     return true;
 }
 
+bool TPasadaTabulacion::ConteosAlDia() const {
+    const std::size_t bloques = col_.size() + fil_.size();
+    if (patronesContados_.size() != bloques) return false;
+    for (std::size_t i = 0; i < bloques; ++i)
+        if (patronesContados_[i] != BloqueN(i).patronesRecuento.size()) return false;
+    return true;
+}
+
 bool TPasadaTabulacion::ContarTramoUnitario(std::size_t n) {
     const std::size_t bloques = col_.size() + fil_.size();
-    bool iguales = patronesContados_.size() == bloques;
-    for (std::size_t i = 0; iguales && i < bloques; ++i)
-        iguales = patronesContados_[i] == (i < col_.size() ? col_[i] : fil_[i - col_.size()]).patronesRecuento.size();
-    if (!iguales) {
+    if (!ConteosAlDia()) {
         VaciarUnitario();
         patronesContados_.clear();
         for (const std::vector<Bloque>* lado : {&col_, &fil_})
