@@ -27,30 +27,43 @@ inline bool RegistrosSeguidos(std::span<const int> registros) {
     return distintos == 0;
 }
 
-// The selected records (selection byte masked by mascara equal to verdadero)
-// from registro on and below hasta into lote, up to cabida of them, without
-// a branch per record: a stretch all selected is numbered at once. Answers
-// how many; registro ends after the last record looked at.
-inline std::size_t SeleccionadosDesde(const std::uint8_t* seleccion, std::uint8_t mascara, std::uint8_t verdadero,
-                                      std::size_t& registro, std::size_t hasta, int* lote, std::size_t cabida) {
+// How many records from registro on, below hasta and up to cabida of them,
+// are all selected (selection byte masked by mascara equal to verdadero),
+// looked at without a branch per record; 0 when some is not.
+inline std::size_t TodosSeleccionados(const std::uint8_t* seleccion, std::uint8_t mascara, std::uint8_t verdadero,
+                                      std::size_t registro, std::size_t hasta, std::size_t cabida) {
     const std::size_t tramo = std::min(cabida, hasta - std::min(registro, hasta));
     const std::uint8_t* bytes = seleccion + registro;
     std::uint8_t otros = 0;
     for (std::size_t k = 0; k < tramo; ++k) otros |= static_cast<std::uint8_t>((bytes[k] & mascara) ^ verdadero);
-    if (otros == 0) {
-        // Numbered in int, four to a vector step.
-        const int primero = static_cast<int>(registro);
-        const int cuantos = static_cast<int>(tramo);
-        for (int k = 0; k < cuantos; ++k) lote[k] = primero + k;
-        registro += tramo;
-        return tramo;
-    }
+    return otros == 0 ? tramo : 0;
+}
+
+// The selected records from registro on and below hasta into lote, up to
+// cabida of them, one by one; registro ends after the last record looked at.
+inline std::size_t ElegirSeleccionados(const std::uint8_t* seleccion, std::uint8_t mascara, std::uint8_t verdadero,
+                                       std::size_t& registro, std::size_t hasta, int* lote, std::size_t cabida) {
     std::size_t m = 0;
     for (; registro < hasta && m < cabida; ++registro) {
         lote[m] = static_cast<int>(registro);
         m += (seleccion[registro] & mascara) == verdadero;
     }
     return m;
+}
+
+// lote[k] = primero + k for k below cuantos, in int, four to a vector step.
+inline void NumerarSeguidos(int* lote, int primero, int cuantos) {
+    for (int k = 0; k < cuantos; ++k) lote[k] = primero + k;
+}
+
+// The same, a stretch all selected numbered at once. Answers how many.
+inline std::size_t SeleccionadosDesde(const std::uint8_t* seleccion, std::uint8_t mascara, std::uint8_t verdadero,
+                                      std::size_t& registro, std::size_t hasta, int* lote, std::size_t cabida) {
+    const std::size_t tramo = TodosSeleccionados(seleccion, mascara, verdadero, registro, hasta, cabida);
+    if (tramo == 0) return ElegirSeleccionados(seleccion, mascara, verdadero, registro, hasta, lote, cabida);
+    NumerarSeguidos(lote, static_cast<int>(registro), static_cast<int>(tramo));
+    registro += tramo;
+    return tramo;
 }
 
 class TLectorVariable {

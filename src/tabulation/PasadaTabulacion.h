@@ -58,6 +58,12 @@ bool RecuentoPorTramos();
 // the tests hold the two ways to the same sums.
 void FijarCopiasDesdeMargen(bool desdeMargen);
 
+// A run's combinations from entry bytes summed as a straight line over the
+// bytes where every block's steps lie on one over the run's entries (the
+// default), or looked up byte by byte; the tests hold the two ways to the
+// same counts.
+void FijarCombinacionEnLinea(bool enLinea);
+
 class TPasadaTabulacion {
 public:
     explicit TPasadaTabulacion(TTabulacion& tabla);
@@ -93,6 +99,15 @@ public:
     struct FuenteClave {
         const std::uint8_t* bytes;
         const int* pasos;
+    };
+    // A byte per record of a run whose records follow one another, whose
+    // step is the step of menor plus paso * (byte - menor), modulo 2^16:
+    // each combination is below 2^16, so a sum of such terms is exact
+    // whatever their signs.
+    struct FuenteAfin {
+        const std::uint8_t* bytes;
+        std::uint8_t menor;
+        std::uint16_t paso;
     };
 
     // The roles of a hit cell in the crossings.
@@ -239,6 +254,8 @@ private:
     bool PrepararCondiciones();
     // creciente: the run's records rise (taken from the selection bytes).
     void EvaluarTramo(bool creciente);
+    // The run's records in lote_, numbered now if they were left for later.
+    const std::vector<int>& Lote();
     // The entry bytes of the reader's compact column when a counting run
     // takes each block's pattern row straight from them; null when the run
     // reads the reader's codes.
@@ -314,6 +331,10 @@ private:
     // row follows from its entry byte (or is the same for all); false, with
     // nothing counted, otherwise.
     bool CombinarEntradas(std::size_t n);
+    // The same for a run of records that follow one another, when each
+    // source's steps lie on a straight line over the bytes the run holds;
+    // false, with nothing counted, otherwise.
+    bool CombinarEnLinea(std::span<const FuenteClave> fuentes, std::size_t n);
     // Each entry block's steps per entry byte and the steps of the blocks
     // that are the same for every record; false when some block's row does
     // not follow so (a base that does not always hold, no compact entries,
@@ -381,7 +402,11 @@ private:
     std::vector<std::vector<double>> pesos_;
     std::vector<std::vector<double>> valores_;
     std::vector<const std::uint8_t*> entradasTramo_;  // per reader (EntradasDelTramo)
+    // The run's records. A run of records that follow one another, all
+    // selected, holds its size at once and its numbers only when some step
+    // reads them (Lote); counting straight from entry bytes does not.
     std::vector<int> lote_;
+    bool porNumerar_ = false;
     bool loteContiguo_ = false;  // lote_ is desdeTramo_, desdeTramo_ + 1, ...
     int ultimoTramo_ = 0;        // the run's highest record
     int desdeTramo_ = 0;
@@ -436,6 +461,10 @@ private:
     std::vector<std::array<int, 256>> pasosEntradas_;
     std::vector<std::pair<int, const std::uint8_t*>> fuentesClave_;
     std::vector<FuenteClave> fuentesTramo_;
+    // The run's sources as straight lines and its combinations in 16 bits
+    // (CombinarEnLinea).
+    std::vector<FuenteAfin> fuentesAfines_;
+    std::vector<std::uint16_t> claveCorta_;
     int inicioClave_ = 0;
     std::int64_t filasNuevas_ = 0;
     std::int64_t filasEnPasos_ = -1;

@@ -3,9 +3,17 @@
 // record's combination is summed straight from its entry bytes through one
 // table per block of row times step, without the rows per block, then
 // counted. An entry whose row is not known yet makes the combination
-// negative: such a run goes the way that finds the rows.
+// negative: such a run goes the way that finds the rows. When the records
+// follow one another and each table is a straight line over the entries the
+// run holds (rows numbered in entry order), the combination is that line's
+// arithmetic over the bytes, in 16 bits, which vectorises.
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <span>
+#include <type_traits>
+#include <utility>
+#include <vector>
 
 #include "tabulation/PasadaTabulacion.h"
 
@@ -34,28 +42,79 @@ int SumarClaves(const FuenteClave* fuentes, int inicio, const int* lote, std::si
     return todas;
 }
 
-// Three sources at a time, then two or one.
+// sumar(integral_constant N, bool_constant first, sources) over the sources
+// three at a time, then two or one.
+template <typename Fuente, typename Sumar>
+void DeTresEnTres(std::span<const Fuente> fuentes, Sumar sumar) {
+    using Primeras = std::true_type;
+    using Siguientes = std::false_type;
+    for (std::size_t i = 0; i < fuentes.size();) {
+        const std::size_t quedan = fuentes.size() - i;
+        const Fuente* f = fuentes.data() + i;
+        const auto grupo = [&](auto primeras) {
+            if (quedan >= 3) sumar(std::integral_constant<std::size_t, 3>{}, primeras, f);
+            else if (quedan == 2) sumar(std::integral_constant<std::size_t, 2>{}, primeras, f);
+            else sumar(std::integral_constant<std::size_t, 1>{}, primeras, f);
+        };
+        if (i == 0) grupo(Primeras{});
+        else grupo(Siguientes{});
+        i += std::min<std::size_t>(quedan, 3);
+    }
+}
+
 template <bool kSeguidos>
 int SumarFuentes(std::span<const FuenteClave> fuentes, int inicio, const int* lote, std::size_t n, int* clave) {
     int todas = 0;
-    for (std::size_t i = 0; i < fuentes.size();) {
-        const std::size_t quedan = fuentes.size() - i;
-        const FuenteClave* f = fuentes.data() + i;
-        if (i == 0) {
-            todas |= quedan >= 3   ? SumarClaves<3, true, kSeguidos>(f, inicio, lote, n, clave)
-                     : quedan == 2 ? SumarClaves<2, true, kSeguidos>(f, inicio, lote, n, clave)
-                                   : SumarClaves<1, true, kSeguidos>(f, inicio, lote, n, clave);
-        } else {
-            todas |= quedan >= 3   ? SumarClaves<3, false, kSeguidos>(f, inicio, lote, n, clave)
-                     : quedan == 2 ? SumarClaves<2, false, kSeguidos>(f, inicio, lote, n, clave)
-                                   : SumarClaves<1, false, kSeguidos>(f, inicio, lote, n, clave);
-        }
-        i += std::min<std::size_t>(quedan, 3);
-    }
+    DeTresEnTres(fuentes, [&](auto cuantas, auto primeras, const FuenteClave* f) {
+        todas |= SumarClaves<cuantas(), primeras(), kSeguidos>(f, inicio, lote, n, clave);
+    });
     return todas;
 }
 
+using FuenteAfin = TPasadaTabulacion::FuenteAfin;
+
+template <std::size_t kN, bool kPrimeras>
+void SumarAfines(const FuenteAfin* fuentes, std::uint16_t inicio, std::size_t n, std::uint16_t* clave) {
+    std::array<FuenteAfin, kN> f{};
+    std::copy_n(fuentes, kN, f.begin());
+    for (std::size_t k = 0; k < n; ++k) {
+        std::uint16_t c = kPrimeras ? inicio : clave[k];
+        for (std::size_t i = 0; i < kN; ++i)
+            c = static_cast<std::uint16_t>(c + f[i].paso * static_cast<std::uint8_t>(f[i].bytes[k] - f[i].menor));
+        clave[k] = c;
+    }
+}
+
+// The smallest and the largest of n > 0 bytes.
+std::pair<std::uint8_t, std::uint8_t> Extremos(const std::uint8_t* bytes, std::size_t n) {
+    std::uint8_t menor = 0xFF;
+    std::uint8_t mayor = 0;
+    for (std::size_t k = 0; k < n; ++k) {
+        menor = std::min(menor, bytes[k]);
+        mayor = std::max(mayor, bytes[k]);
+    }
+    return {menor, mayor};
+}
+
+// Every step from menor to mayor is known and on the line through the
+// first two; paso is the line's slope.
+bool EnLinea(const int* pasos, int menor, int mayor, std::int64_t& paso) {
+    paso = mayor > menor ? std::int64_t{pasos[menor + 1]} - pasos[menor] : 0;
+    for (int e = menor; e <= mayor; ++e)
+        if (pasos[e] < 0 || pasos[e] != pasos[menor] + paso * (e - menor)) return false;
+    return true;
+}
+
+template <typename Clave>
+void Contar(const Clave* clave, std::size_t n, std::int32_t* veces) {
+    for (std::size_t k = 0; k < n; ++k) ++veces[clave[k]];
+}
+
+bool combinacionEnLinea = true;
+
 }  // namespace
+
+void FijarCombinacionEnLinea(bool enLinea) { combinacionEnLinea = enLinea; }
 
 bool TPasadaTabulacion::PasosDeEntradas() {
     const std::size_t bloques = col_.size() + fil_.size();
@@ -103,14 +162,37 @@ bool TPasadaTabulacion::CombinarEntradas(std::size_t n) {
     }
     if (gemela_) fuentes.push_back({marcas_ + desde, pasoOla_.data()});
     if (fuentes.empty()) return false;
-    combinacionTramo_.resize(n);
-    int* clave = combinacionTramo_.data();
-    const int todas = loteContiguo_ ? SumarFuentes<true>(fuentes, inicioClave_, lote_.data(), n, clave)
-                                    : SumarFuentes<false>(fuentes, inicioClave_, lote_.data(), n, clave);
-    if (todas < 0) return false;
-    std::int32_t* veces = combinaciones_.data();
-    for (std::size_t k = 0; k < n; ++k) ++veces[clave[k]];
+    if (!(loteContiguo_ && combinacionEnLinea && CombinarEnLinea(fuentes, n))) {
+        combinacionTramo_.resize(n);
+        int* clave = combinacionTramo_.data();
+        const int todas = loteContiguo_ ? SumarFuentes<true>(fuentes, inicioClave_, lote_.data(), n, clave)
+                                        : SumarFuentes<false>(fuentes, inicioClave_, lote_.data(), n, clave);
+        if (todas < 0) return false;
+        Contar(clave, n, combinaciones_.data());
+    }
     registrosUnitarios_ += static_cast<std::int64_t>(n);
     combinados_ = true;
+    return true;
+}
+
+bool TPasadaTabulacion::CombinarEnLinea(std::span<const FuenteClave> fuentes, std::size_t n) {
+    if (combinaciones_.size() > std::size_t{1} << 16) return false;
+    std::vector<FuenteAfin>& afines = fuentesAfines_;
+    afines.clear();
+    std::int64_t inicio = inicioClave_;
+    for (const FuenteClave& f : fuentes) {
+        const auto [menor, mayor] = Extremos(f.bytes, n);
+        std::int64_t paso = 0;
+        if (!EnLinea(f.pasos, menor, mayor, paso)) return false;
+        inicio += f.pasos[menor];
+        afines.push_back({f.bytes, menor, static_cast<std::uint16_t>(paso)});
+    }
+    claveCorta_.resize(n);
+    std::uint16_t* clave = claveCorta_.data();
+    const auto primera = static_cast<std::uint16_t>(inicio);
+    DeTresEnTres(std::span<const FuenteAfin>(afines), [&](auto cuantas, auto primeras, const FuenteAfin* f) {
+        SumarAfines<cuantas(), primeras()>(f, primera, n, clave);
+    });
+    Contar(clave, n, combinaciones_.data());
     return true;
 }

@@ -435,24 +435,32 @@ bool TPasadaTabulacion::Preparar() {
 }
 
 // The bases over the span of the run's records, once for all its blocks.
+// A run left to number starts at desdeTramo_.
 void TPasadaTabulacion::EvaluarTramo(bool creciente) {
-    desdeTramo_ = lote_.front();
-    const int cuenta = lote_.back() - desdeTramo_ + 1;
+    if (!porNumerar_) desdeTramo_ = lote_.front();
+    const int ultimo = porNumerar_ ? desdeTramo_ + static_cast<int>(lote_.size()) - 1 : lote_.back();
+    const int cuenta = ultimo - desdeTramo_ + 1;
     for (std::vector<Condicion>* lista : {&bases_, &basesCodigos_})
         for (Condicion& c : *lista)
             if (!c.siempre && !c.evaluador->EvaluarCondicionRegistros(c.texto, desdeTramo_, cuenta, c.cumple))
                 c.cumple.assign(static_cast<std::size_t>(cuenta), 0);
     loteContiguo_ = creciente ? static_cast<std::size_t>(cuenta) == lote_.size() : RegistrosSeguidos(lote_);
-    ultimoTramo_ = loteContiguo_ || creciente ? lote_.back() : *std::max_element(lote_.begin(), lote_.end());
+    ultimoTramo_ = loteContiguo_ || creciente ? ultimo : *std::max_element(lote_.begin(), lote_.end());
     entradasTramo_.resize(lectores_.size());
     for (std::size_t l = 0; l < lectores_.size(); ++l) {
         const UsoLector& uso = usos_[l];
         entradasTramo_[l] = EntradasDelTramo(l);
-        if (uso.codigos && !entradasTramo_[l]) lectores_[l]->LeerTramo(lote_, uso.espacios);
-        if (uso.pesos) lectores_[l]->ValoresTramo(lote_, true, pesos_[l]);
-        if (uso.valores) lectores_[l]->ValoresTramo(lote_, false, valores_[l]);
+        if (uso.codigos && !entradasTramo_[l]) lectores_[l]->LeerTramo(Lote(), uso.espacios);
+        if (uso.pesos) lectores_[l]->ValoresTramo(Lote(), true, pesos_[l]);
+        if (uso.valores) lectores_[l]->ValoresTramo(Lote(), false, valores_[l]);
     }
     EnlazarLectores();
+}
+
+const std::vector<int>& TPasadaTabulacion::Lote() {
+    if (porNumerar_) NumerarSeguidos(lote_.data(), desdeTramo_, static_cast<int>(lote_.size()));
+    porNumerar_ = false;
+    return lote_;
 }
 
 const std::uint8_t* TPasadaTabulacion::EntradasDelTramo(std::size_t lector) const {
@@ -699,10 +707,18 @@ bool TPasadaTabulacion::Ejecutar() {
     const std::size_t porLote = total >= kRegistrosPasadaLarga ? kRegistrosPorLoteLargo : kRegistrosPorLote;
     for (std::size_t i = 0; i < fin && completa;) {
         lote_.resize(porLote);
+        porNumerar_ = false;
         std::size_t enLote = 0;
         if (!lista && sinFiltro) {
             const std::size_t hasta = std::min(fin, seleccionables);
-            enLote = SeleccionadosDesde(seleccion.data(), mascara, igual, i, hasta, lote_.data(), porLote);
+            enLote = TodosSeleccionados(seleccion.data(), mascara, igual, i, hasta, porLote);
+            if (enLote > 0) {
+                porNumerar_ = true;
+                desdeTramo_ = static_cast<int>(i);
+                i += enLote;
+            } else {
+                enLote = ElegirSeleccionados(seleccion.data(), mascara, igual, i, hasta, lote_.data(), porLote);
+            }
             if (i == hasta) i = fin;
         }
         for (; i < fin && enLote < porLote; ++i) {
@@ -716,6 +732,7 @@ bool TPasadaTabulacion::Ejecutar() {
         if (lote_.empty()) continue;
         EvaluarTramo(!lista);
         if (!soloRecuentos_ || Corto() || !RecuentosTramo()) {
+            Lote();
             if (gemela_) {
                 gemela_->fallida = true;
                 completa = false;

@@ -446,6 +446,7 @@ bool TPasadaTabulacion::RecuentosTramo() {
     const std::size_t n = lote_.size();
     PesosTramo(n);
     if (CombinarEntradas(n)) return true;
+    Lote();
     const bool compacto = PatronesTramo(n);
     if (!loteNumerado_) return false;
     if (marcarEscritas_) MarcarTramo(n);

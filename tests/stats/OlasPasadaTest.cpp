@@ -123,6 +123,9 @@ TEST_F(OlasPasada, CountingBothWavesInOnePassAndMarkingThemGiveTheTablesOfSelect
         {"a failing second condition", kOlasCruzadas, {"B"}, {"A"}, "OLA=1", "A/0=1"},
         {"a column block met in one wave", kOlasCruzadas, {"S"}, {"A"}, "OLA=1", "OLA=2"},
         {"a row block met in one wave", kOlasMarginales, {}, {"B", "S"}, "OLA=2", "OLA<>2"},
+        {"every record in one wave", kOlasCruzadas, {"B"}, {"B"}, "B=1", "B<>1"},
+        {"every record in one wave, by blocks whose rows are no line", kOlasCruzadas, {"B"}, {"A", "OLA"}, "B=1",
+         "B<>1"},
     };
     for (const Caso& caso : casos) {
         p_.Ponderar(caso.ponderada ? p_.E().IndiceVariable("W") : -1);
