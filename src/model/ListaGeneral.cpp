@@ -206,6 +206,11 @@ void TColumnaDatos<T>::Poner(std::size_t registro, T valor) {
 }
 
 template <typename T>
+TColumnaDatos<T>::~TColumnaDatos() {
+    memory::ReuseStore<T>::Instance().Keep(std::move(valores_));
+}
+
+template <typename T>
 void TColumnaDatos<T>::Crecer(std::size_t n) {
     const auto actual = static_cast<std::size_t>(Num());
     if (n <= actual) {

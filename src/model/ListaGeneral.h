@@ -139,6 +139,12 @@ template <typename T>
 class TColumnaDatos {
 public:
     explicit TColumnaDatos(T relleno) : relleno_(relleno) {}
+    TColumnaDatos(const TColumnaDatos&) = default;
+    TColumnaDatos(TColumnaDatos&&) = default;
+    TColumnaDatos& operator=(const TColumnaDatos&) = default;
+    TColumnaDatos& operator=(TColumnaDatos&&) = default;
+    // Large full storage is kept for the next column made (memory::ReuseStore).
+    ~TColumnaDatos();
 
     bool Compacta() const { return compacta_; }
     std::size_t BytesPorRegistro() const { return compacta_ ? 1 : TRasgosValor<T>::kBytes; }

@@ -9,13 +9,11 @@ namespace memory {
 namespace {
 
 constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
-// Below this the advice saves nothing worth a system call.
-constexpr std::size_t kWorthIt = std::size_t{4} << 20;
 
 }  // namespace
 
 void AdviseHugePages(void* data, std::size_t bytes) {
-    if (!data || bytes < kWorthIt) return;
+    if (!data || bytes < kLargeBlock) return;
     const auto start = reinterpret_cast<std::uintptr_t>(data);
     const std::uintptr_t first = (start + kHugePage - 1) & ~(kHugePage - 1);
     const std::uintptr_t end = (start + bytes) & ~(kHugePage - 1);

@@ -53,13 +53,11 @@ bool Seguidos(const int* registros, std::size_t cuenta) {
     return registros[cuenta - 1] - registros[0] == static_cast<int>(cuenta) - 1;
 }
 
-// The whole target column made in destino and written at once: the shifted
-// values changed by transformar, blanks elsewhere. destino is kept from one
-// copy to the next.
+// The whole target column made in destino and handed to the copy as its
+// storage: the shifted values changed by transformar, blanks elsewhere.
 template <class T, class Transformar>
-void Desplazada(const TVariableValores<T>& de, TVariableValores<T>& a, const Parejas& p, std::vector<T>& destino,
-                Transformar transformar) {
-    destino.assign(static_cast<std::size_t>(NumRegistros()), TVariableValores<T>::Marcas::kVacio);
+void Desplazada(const TVariableValores<T>& de, TVariableValores<T>& a, const Parejas& p, Transformar transformar) {
+    std::vector<T> destino(static_cast<std::size_t>(NumRegistros()), TVariableValores<T>::Marcas::kVacio);
     if (p.cuenta > 0 && Seguidos(p.fuentes, p.cuenta) && Seguidos(p.destinos, p.cuenta)) {
         de.LeerValores(p.fuentes[0], static_cast<int>(p.cuenta), destino.data() + p.destinos[0]);
     } else {
@@ -67,11 +65,11 @@ void Desplazada(const TVariableValores<T>& de, TVariableValores<T>& a, const Par
             destino[static_cast<std::size_t>(p.destinos[k])] = de.Valor(p.fuentes[k]);
     }
     transformar(std::span<T>(destino));
-    a.EscribirValores(0, std::span<const T>(destino));
+    a.TomarValores(std::move(destino));
 }
 
 template <class T>
-bool DesplazarTipado(int fuente, int copia, const Parejas& p, std::vector<T>& destino) {
+bool DesplazarTipado(int fuente, int copia, const Parejas& p) {
     const auto* de = dynamic_cast<const TVariableValores<T>*>(&Var(fuente));
     auto* a = dynamic_cast<TVariableValores<T>*>(&Var(copia));
     if (!de || !a) return false;
@@ -79,11 +77,11 @@ bool DesplazarTipado(int fuente, int copia, const Parejas& p, std::vector<T>& de
         const int tipo = de->TipoDato();
         const int decimales = tipo == 3 || tipo == 4 ? de->Decimales() : -1;
         // The numbers as their texts show them, the marks as they are.
-        Desplazada(*de, *a, p, destino, [decimales](std::span<double> v) {
+        Desplazada(*de, *a, p, [decimales](std::span<double> v) {
             if (decimales >= 0 && decimales <= 15) numfmt::RoundHalfAway(v, decimales, kValorAusente, kAbiertoAlto);
         });
     } else {
-        Desplazada(*de, *a, p, destino, [](std::span<T>) {});
+        Desplazada(*de, *a, p, [](std::span<T>) {});
     }
     return true;
 }
@@ -196,11 +194,9 @@ std::vector<int> TDesplazar::Desplazar() {
     for (int r = 0; r < registros; ++r)
         if (seleccion[static_cast<std::size_t>(r)] == TVariableBooleana::kVerdadero) activos.push_back(r);
     const Parejas p = Emparejar(activos, std::clamp(Desplazamiento, 1, kMaxDesplazamiento), Atras);
-    std::vector<double> reales;
-    std::vector<std::int32_t> enteros;
     TformBarPro::Iniciar(Traducir("Desplazando variables"), static_cast<int>(copias.size()));
     for (std::size_t k = 0; k < copias.size(); ++k) {
-        if (!DesplazarTipado(fuentes[k], copias[k], p, reales) && !DesplazarTipado(fuentes[k], copias[k], p, enteros))
+        if (!DesplazarTipado<double>(fuentes[k], copias[k], p) && !DesplazarTipado<std::int32_t>(fuentes[k], copias[k], p))
             DesplazarTextos(fuentes[k], copias[k], p);
         TformBarPro::Avanzar();
     }
