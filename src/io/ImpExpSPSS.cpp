@@ -102,7 +102,7 @@ int TipoEspecial(const std::string& valor) {
 }
 
 const std::string& TextoEspecial(const TVariable& v, std::size_t tipo) {
-    return tipo == 0 ? v.TextoNs : tipo == 1 ? v.TextoNc : v.TextoGuion;
+    return tipo == 0 ? v.TextoNs() : tipo == 1 ? v.TextoNc() : v.TextoGuion();
 }
 
 // Fields read as numbers, whose special answers become codes of their own.

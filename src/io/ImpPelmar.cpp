@@ -78,8 +78,8 @@ bool TImpPelmar::Importar(const std::string& datos, std::uint8_t modo) {
 
 bool TImpPelmar::LeerLinea(std::string& linea) {
     const bool hay = lineas_.LeerLinea(linea);
-    // The end test looks at an unterminated last line too, and only at its start.
-    if (hay || !linea.empty()) ultimaLinea_.assign(linea, 0, 4);
+    // The end test looks at an unterminated last line too: where it starts is kept.
+    if (hay || !linea.empty()) ultimaPosicion_ = lineas_.PosicionLinea();
     return hay;
 }
 

@@ -137,25 +137,26 @@ public:
 
 private:
     // A variable's block: the codes of its own lines, before their type's
-    // reading, or copied from another variable as it has them; its mark.
+    // reading, or copied from another variable as it has them (propios tells
+    // which); its mark.
     struct Bloque {
-        struct Entrada {
-            CodigoPelmar codigo;
-            bool propio = true;
-        };
-        std::vector<Entrada> codigos;
+        std::vector<CodigoPelmar> codigos;
+        std::vector<bool> propios;
         int marca = 0;
         std::string linea;  // room for the block's lines
     };
 
     void LineaBase(const std::string& linea, const std::string& nombre);
     void LineaVariable(const std::string& linea, const std::string& nombre, PendientePelmar& pendiente);
-    // Into bloque_, whose room serves every variable.
+    // Into bloque_, whose line serves every variable.
     void LeerBloqueCodigos();
-    void CrearVariables(const std::string& nombre, int tipo, const std::string& columna, const std::string& etiqueta,
-                        const PendientePelmar& pendiente, const Bloque& bloque);
-    int Crear(const std::string& nombre, int tipo, const std::string& etiqueta, const Bloque& bloque);
-    void FijarColumna(int variable, const std::string& texto, int desplazamiento);
+    // clave: the name upper-cased, as nombres_ keeps it.
+    void CrearVariables(const std::string& nombre, std::string clave, int tipo, std::string_view columna,
+                        const std::string& etiqueta, const PendientePelmar& pendiente);
+    // The variable with the block's codes read by its type; the last variable
+    // of the block takes them, others copy them.
+    int Crear(const std::string& nombre, std::string clave, int tipo, const std::string& etiqueta, bool ultima);
+    void FijarColumna(int variable, std::string_view texto, int desplazamiento);
 
     bool TraducirConector(std::string_view t, std::size_t& p, std::string& r) const;
     bool TraducirTermino(std::string_view t, std::size_t& p, std::string& r) const;
@@ -181,7 +182,8 @@ private:
     TLineasPelmar lineas_;
     std::vector<FichaPelmar> fichas_;
     std::unordered_map<std::string, int> nombres_;  // upper-cased file names
-    std::string ultimaLinea_;  // the start of the last line read
+    std::size_t ultimaPosicion_ = 0;  // where the last line read begins
+    std::string ultimaLinea_;         // its start, for the end test
     bool variablesLeidas_ = false;
     Bloque bloque_;
 };

@@ -13,6 +13,16 @@ bool TLineasPelmar::Abrir(const std::string& fichero) {
     return true;
 }
 
+std::string TLineasPelmar::LineaEn(std::size_t posicion) {
+    const std::size_t pos = pos_, linea = posicionLinea_;
+    pos_ = std::min(posicion, bytes_.size());
+    std::string texto;
+    LeerLinea(texto);
+    pos_ = pos;
+    posicionLinea_ = linea;
+    return texto;
+}
+
 bool TLineasPelmar::LeerLinea(std::string& linea) {
     return corte_ == Corte::Retorno ? LeerHastaRetorno(linea) : LeerHastaRetornoONulo(linea);
 }

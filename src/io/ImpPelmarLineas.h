@@ -33,6 +33,9 @@ public:
     bool LeerLinea(std::string& linea);
     // The next LeerLinea returns the last line again.
     void RetrocederLinea() { pos_ = posicionLinea_; }
+    // The line that begins at that byte, as LeerLinea reads it; where the
+    // reading stands does not change.
+    std::string LineaEn(std::size_t posicion);
 
     // Where the last line read began, and how far the reading has come, in bytes.
     std::size_t PosicionLinea() const { return posicionLinea_; }

@@ -69,12 +69,12 @@ TTextosPelmar::TTextosPelmar(int paginaOem, int pivote) : pivote_(pivote) {
 }
 
 std::string TTextosPelmar::Oem(std::string_view bytes) const {
-    // The leading ASCII run (the whole field, most often) is copied as it is.
+    // The leading ASCII run (the whole field, most often) is kept as copied.
+    std::string texto(bytes);
     std::size_t ascii = 0;
-    while (ascii < bytes.size() && static_cast<unsigned char>(bytes[ascii]) < 128) ++ascii;
-    std::string texto(bytes.substr(0, ascii));
-    if (ascii == bytes.size()) return texto;
-    texto.reserve(bytes.size());
+    while (ascii < texto.size() && static_cast<unsigned char>(texto[ascii]) < 128) ++ascii;
+    if (ascii == texto.size()) return texto;
+    texto.resize(ascii);
     for (char c : bytes.substr(ascii)) {
         const auto b = static_cast<unsigned char>(c);
         if (b < 128)

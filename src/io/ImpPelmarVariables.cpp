@@ -32,17 +32,16 @@ bool Empieza(std::string_view t, std::string_view prefijo) { return t.starts_wit
 // categorical, multiple and numeric variables a lone "." "&" or "-" is 10, 12
 // or 11 and a letter that is no condition's variable name is its number
 // (A = 13); "," is the list separator and an empty definition 99999.
-std::string DefinicionDeTipo(std::string d, int tipo) {
+void DefinicionDeTipo(std::string& d, int tipo) {
     if (tipo == kTipoCategorica || tipo == kTipoMultiple || tipo == kTipoNumerica) {
-        if (d == ".") return "10";
-        if (d == "&") return "12";
-        if (d == "-") return "11";
-        if (!d.empty() && d.front() >= 'A' && d.front() <= 'Z' && d.find_first_of("([{") == std::string::npos)
-            return std::to_string(d.front() - 52);
+        if (d == ".") d = "10";
+        else if (d == "&") d = "12";
+        else if (d == "-") d = "11";
+        else if (!d.empty() && d.front() >= 'A' && d.front() <= 'Z' && d.find_first_of("([{") == std::string::npos)
+            d = std::to_string(d.front() - 52);
     }
-    if (d.empty()) return "99999";
-    if (d.find(',') != std::string::npos) std::replace(d.begin(), d.end(), ',', TMisc::SeparadorLista().front());
-    return d;
+    if (d.empty()) d = "99999";
+    else if (d.find(',') != std::string::npos) std::replace(d.begin(), d.end(), ',', TMisc::SeparadorLista().front());
 }
 
 int AnchoDeTipo(int tipo, bool fechaSurelo, bool mitadHora) {
@@ -71,8 +70,15 @@ bool TImpPelmar::LeerVariables(const std::string& fichero) {
         fichas_.push_back({Estudio().NombreVariable(v)});
         nombres_.emplace(cp1252::Upper(Estudio().NombreVariable(v)), v);
     }
+    ultimaPosicion_ = 0;
     LeerNivelSuperiorPelmar(
-        [this](std::string& linea) { return LeerLinea(linea); }, ultimaLinea_, 6, textos_, informe_,
+        [this](std::string& linea) {
+            const bool hay = LeerLinea(linea);
+            // The top level stops after ".end" or at the file's end, and tests the last line read.
+            if (!hay || linea.starts_with(".end")) ultimaLinea_ = lineas_.LineaEn(ultimaPosicion_).substr(0, 4);
+            return hay;
+        },
+        ultimaLinea_, 6, textos_, informe_,
         [this](const std::string& linea, const std::string& nombre) { LineaBase(linea, nombre); },
         [this](const std::string& linea, const std::string& nombre, PendientePelmar& pendiente) {
             LineaVariable(linea, nombre, pendiente);
@@ -92,9 +98,14 @@ void TImpPelmar::LineaBase(const std::string& linea, const std::string& nombre) 
 
 void TImpPelmar::LineaVariable(const std::string& linea, const std::string& nombre, PendientePelmar& pendiente) {
     const bool mas = linea.size() >= 20 && linea[19] == '+';
-    const std::string columna = mas ? std::string() : Oem(SinBlancosFinales(Columnas(linea, 20, 24)));
+    // Only digits and a leading "'" count in the column: its bytes need no decoding.
+    const std::string_view columna = mas ? std::string_view() : SinBlancosFinales(Columnas(linea, 20, 24));
     const std::string etiqueta = mas ? std::string() : Oem(SinBlancosFinales(DesdeColumna(linea, 26)));
-    const bool repetida = IndiceVariablePelmar(nombre) >= 0;
+    // Kept upper-cased as written, looked up trimmed as well.
+    std::string clave = cp1252::Upper(nombre);
+    const std::string_view recortada = SinBlancos(clave);
+    const bool repetida = recortada.size() == clave.size() ? nombres_.count(clave) > 0
+                                                           : IndiceVariablePelmar(recortada) >= 0;
     if (repetida) Informar(Traducir("Variable repetida") + " " + nombre);
     int tipo = 0;
     if (Modo == kModoSurelo && nombre == "FECHA") tipo = kTipoFecha;
@@ -111,16 +122,17 @@ void TImpPelmar::LineaVariable(const std::string& linea, const std::string& nomb
     }
     if (pendiente.sinonimo || repetida) return;
     if (tipo == kTipoExpresion) {
-        const int v = Crear(nombre, tipo, etiqueta, bloque);
+        const int v = Crear(nombre, std::move(clave), tipo, etiqueta, true);
         if (v >= 0) fichas_[static_cast<std::size_t>(v)].formula = Oem(DesdeColumna(linea, 21));
         return;
     }
-    CrearVariables(nombre, tipo, columna, etiqueta, pendiente, bloque);
+    CrearVariables(nombre, std::move(clave), tipo, columna, etiqueta, pendiente);
 }
 
 void TImpPelmar::LeerBloqueCodigos() {
     Bloque& bloque = bloque_;
     bloque.codigos.clear();
+    bloque.propios.clear();
     bloque.marca = 0;
     std::string& linea = bloque.linea;
     while (LeerLinea(linea)) {
@@ -132,8 +144,10 @@ void TImpPelmar::LeerBloqueCodigos() {
                 Informar(Traducir("No se pueden repetir códigos de") + " " + origen);
                 continue;
             }
-            for (const CodigoPelmar& c : Ficha(v).codigos)
-                bloque.codigos.push_back({{c.etiqueta, c.definicion.empty() ? "99999" : c.definicion}, false});
+            for (const CodigoPelmar& c : Ficha(v).codigos) {
+                bloque.codigos.push_back({c.etiqueta, c.definicion.empty() ? "99999" : c.definicion});
+                bloque.propios.push_back(false);
+            }
             continue;
         }
         if (FinDeBloquePelmar(linea)) {
@@ -141,18 +155,19 @@ void TImpPelmar::LeerBloqueCodigos() {
             break;
         }
         if (linea.front() == ' ') {
-            bloque.codigos.push_back({{Oem(EtiquetaCodigoPelmar(linea)), Oem(DefinicionCodigoPelmar(linea))}});
+            bloque.codigos.push_back({Oem(EtiquetaCodigoPelmar(linea)), Oem(DefinicionCodigoPelmar(linea))});
+            bloque.propios.push_back(true);
         } else if (const int marca = TipoDeMarcaPelmar(Oem(linea.substr(0, 3)))) {
             bloque.marca = marca;
         }
     }
 }
 
-void TImpPelmar::CrearVariables(const std::string& nombre, int tipo, const std::string& columna,
-                                const std::string& etiqueta, const PendientePelmar& pendiente, const Bloque& bloque) {
+void TImpPelmar::CrearVariables(const std::string& nombre, std::string clave, int tipo, std::string_view columna,
+                                const std::string& etiqueta, const PendientePelmar& pendiente) {
     if (tipo == kTipoFechaHora) {
-        const int fecha = Crear(nombre, kTipoFecha, etiqueta, bloque);
-        const int hora = Crear(nombre + "*", kTipoHora, etiqueta, bloque);
+        const int fecha = Crear(nombre, clave, kTipoFecha, etiqueta, false);
+        const int hora = Crear(nombre + "*", clave + "*", kTipoHora, etiqueta, true);
         if (fecha >= 0) FijarColumna(fecha, columna, 0);
         if (hora < 0) return;
         fichas_[static_cast<std::size_t>(hora)].mitadHora = true;
@@ -160,7 +175,7 @@ void TImpPelmar::CrearVariables(const std::string& nombre, int tipo, const std::
         FijarColumna(hora, columna, 7);
         return;
     }
-    const int v = Crear(nombre, tipo, etiqueta, bloque);
+    const int v = Crear(nombre, std::move(clave), tipo, etiqueta, true);
     if (v < 0 || tipo == kTipoVirtual) return;
     FichaPelmar& f = fichas_[static_cast<std::size_t>(v)];
     if (tipo == kTipoNumerica || tipo == kTipoAlfanumerica) {
@@ -172,22 +187,28 @@ void TImpPelmar::CrearVariables(const std::string& nombre, int tipo, const std::
     FijarColumna(v, tipo == kTipoMultiple ? columna.substr(1) : columna, 0);
 }
 
-int TImpPelmar::Crear(const std::string& nombre, int tipo, const std::string& etiqueta, const Bloque& bloque) {
+int TImpPelmar::Crear(const std::string& nombre, std::string clave, int tipo, const std::string& etiqueta, bool ultima) {
     const int v = CrearVariablePelmar(nombre, tipo, etiqueta);
     if (v < 0) return -1;
-    FichaPelmar ficha{nombre};
+    fichas_.resize(static_cast<std::size_t>(v) + 1);
+    FichaPelmar& ficha = fichas_.back();
+    ficha = FichaPelmar{nombre};
     ficha.ancho = AnchoDeTipo(tipo, Modo == kModoSurelo && nombre == "FECHA", false);
-    ficha.codigos.reserve(bloque.codigos.size());
-    for (const Bloque::Entrada& c : bloque.codigos)
-        ficha.codigos.push_back({c.codigo.etiqueta, c.propio ? DefinicionDeTipo(c.codigo.definicion, tipo)
-                                                             : c.codigo.definicion});
-    fichas_.resize(static_cast<std::size_t>(v));
-    fichas_.push_back(std::move(ficha));
-    nombres_.emplace(cp1252::Upper(nombre), v);
+    // The block's list keeps its room for the next variable.
+    ficha.codigos.reserve(bloque_.codigos.size());
+    for (std::size_t i = 0; i < bloque_.codigos.size(); ++i) {
+        CodigoPelmar& c = bloque_.codigos[i];
+        if (ultima)
+            ficha.codigos.push_back(std::move(c));
+        else
+            ficha.codigos.push_back(c);
+        if (bloque_.propios[i]) DefinicionDeTipo(ficha.codigos.back().definicion, tipo);
+    }
+    nombres_.emplace(std::move(clave), v);
     return v;
 }
 
-void TImpPelmar::FijarColumna(int variable, const std::string& texto, int desplazamiento) {
+void TImpPelmar::FijarColumna(int variable, std::string_view texto, int desplazamiento) {
     int columna = 0;
     FichaPelmar& f = fichas_[static_cast<std::size_t>(variable)];
     if (NumeroNatural(texto, columna)) {

@@ -131,11 +131,11 @@ bool EtiquetaDeMarca(TVariable& var, const VariableSav& v, const EtiquetaValorSa
     if (v.esTexto || !std::isfinite(e.numero)) return false;
     const int marca = MarcaDe(v.ausentes, e.numero);
     if (marca < 0) return false;
-    std::string& texto = marca == 0 ? var.TextoNs : marca == 1 ? var.TextoNc : var.TextoGuion;
+    const auto fijar = marca == 0 ? &TVariable::SetTextoNs : marca == 1 ? &TVariable::SetTextoNc : &TVariable::SetTextoGuion;
     std::string etiqueta = e.etiqueta;
     RecortarBlancos(etiqueta);
     if (!etiqueta.empty() && !dadas[static_cast<std::size_t>(marca)]) {
-        texto = etiqueta;
+        (var.*fijar)(etiqueta);
         dadas[static_cast<std::size_t>(marca)] = true;
     }
     return true;

@@ -39,6 +39,9 @@ TVariable::TVariable(const std::string& nombre, std::uint8_t tipoCodigo, const T
     if (nombre != kNombreRegAct) {
         decimales_ = 0;
         CopiarOpciones(opciones);
+    } else {
+        static const std::shared_ptr<const Textos> vacios = std::make_shared<Textos>();
+        textos_ = vacios;
     }
     modificado_ = true;
 }
@@ -81,19 +84,47 @@ void TVariable::CopiarOpciones(const TPropietats& o) {
     PorcBaseNoPonderada = o.BaseNP;
     CalcularCodigosBases = o.CodBas;
     NombreCodigosBases = true;
+    textos_ = TextosDeOpciones(o);
+}
+
+std::shared_ptr<const TVariable::Textos> TVariable::TextosDeOpciones(const TPropietats& o) {
     thread_local TTraduccionesFijas<5> especiales({"No definidos", "No sabe", "No contesta", "Filtrados", "Ns/Nc"});
-    const std::array<std::string, 5>& t = especiales.Textos();
-    TextoNoDef = t[0];
-    TextoNs = t[1];
-    TextoNc = t[2];
-    TextoGuion = t[3];
-    TextoAgrEsp = t[4];
-    // Each text copied into its place, with no array in between.
-    std::size_t i = 0;
-    for (const std::string* texto : {&o.TextMedia, &o.TextDesTip, &o.TextCasos, &o.TextCasosVal, &o.TextMax, &o.TextMin,
-                                 &o.TextSum, &o.TextporSum, &o.TextVar, &o.TextCoefVar, &o.TextConfMed, &o.TextCofcorr,
-                                 &o.TextStu, &o.TextRat})
-        TextosTabulacion[i++] = *texto;
+    thread_local std::shared_ptr<const Textos> ultimos;
+    thread_local std::uint64_t generacion = 0;
+    const std::array<const std::string*, kNumTextosTabulacion> tabulacion = {
+        &o.TextMedia, &o.TextDesTip, &o.TextCasos, &o.TextCasosVal, &o.TextMax,     &o.TextMin,      &o.TextSum,
+        &o.TextporSum, &o.TextVar,   &o.TextCoefVar, &o.TextConfMed, &o.TextCofcorr, &o.TextStu, &o.TextRat};
+    const auto iguales = [&tabulacion](const Textos& t) {
+        for (std::size_t i = 0; i < kNumTextosTabulacion; ++i)
+            if (t.tabulacion[i] != *tabulacion[i]) return false;
+        return true;
+    };
+    if (ultimos && generacion == GeneracionIdioma() && iguales(*ultimos)) return ultimos;
+    auto nuevos = std::make_shared<Textos>();
+    nuevos->especiales = especiales.Textos();
+    for (std::size_t i = 0; i < kNumTextosTabulacion; ++i) nuevos->tabulacion[i] = *tabulacion[i];
+    generacion = GeneracionIdioma();
+    ultimos = std::move(nuevos);
+    return ultimos;
+}
+
+TVariable::Textos& TVariable::TextosPropios() {
+    // Made with make_shared<Textos>, never const itself: writable once no
+    // other variable holds it.
+    if (textos_.use_count() != 1) textos_ = std::make_shared<Textos>(*textos_);
+    return const_cast<Textos&>(*textos_);
+}
+
+void TVariable::FijarEspecial(std::size_t indice, const std::string& texto) {
+    if (textos_->especiales[indice] != texto) TextosPropios().especiales[indice] = texto;
+}
+
+void TVariable::SetTextoTabulacion(std::size_t indice, const std::string& texto) {
+    if (textos_->tabulacion[indice] != texto) TextosPropios().tabulacion[indice] = texto;
+}
+
+void TVariable::SetTextosTabulacion(const TTextosTabulacion& textos) {
+    if (textos_->tabulacion != textos) TextosPropios().tabulacion = textos;
 }
 
 void TVariable::SetValoresValidos(const std::string& texto) {
@@ -151,7 +182,15 @@ std::string MotivoNombreNoValido(const std::string& texto) {
     return Traducir(kNombreCaracter) + " \"" + caracter + "\"";
 }
 
-bool TVariable::NombreValido(const std::string& texto) { return MotivoNombreNoValido(texto).empty(); }
+bool TVariable::NombreValido(const std::string& texto) {
+    // A new variable's name is checked by the study and again as the variable
+    // takes it: the last name found valid is remembered.
+    thread_local std::string ultimoValido;
+    if (!ultimoValido.empty() && texto == ultimoValido) return true;
+    if (!MotivoNombreNoValido(texto).empty()) return false;
+    ultimoValido = texto;
+    return true;
+}
 
 void TVariable::SetNombre(const std::string& texto) {
     if (!NombreValido(texto)) return;

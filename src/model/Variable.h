@@ -18,6 +18,7 @@ class TCodigo;
 class TCodigoList;
 class TPropietats;
 class TVariable;
+class TVariableFisica;
 
 // Name of the hidden record-state variable, which gets only the identity part.
 inline constexpr const char* kNombreRegAct = "REG_ACT";
@@ -125,6 +126,8 @@ public:
     virtual std::string TextosCodigos(int registro) const = 0;
     virtual std::unique_ptr<TIntegerList> CodigosDeRegistro(int registro) const = 0;
     virtual int NumeroValores() const { return -1; }
+    // The variable as a stored one, null for the others.
+    virtual TVariableFisica* ComoFisica() { return nullptr; }
     virtual bool AmpliarRespuestas(int n);
 
     // Identity and texts.
@@ -302,17 +305,28 @@ public:
     bool CalcularCodigosBases = false;
     bool NombreCodigosBases = false;
     std::uint8_t ReservadoBases = 0;
-    // Labels of the special rows: not defined, "+", "&", filtered, "+"/"&" together.
-    std::string TextoNoDef;
-    std::string TextoNs;
-    std::string TextoNc;
-    std::string TextoGuion;
-    std::string TextoAgrEsp;
+    // Labels of the special rows: not defined, "+", "&", filtered, "+"/"&"
+    // together. A new variable takes them translated, and the statistic rows'
+    // labels from its study's options; it shares them with the other variables
+    // that keep them until one of its own is set.
+    const std::string& TextoNoDef() const { return textos_->especiales[kNoDef]; }
+    const std::string& TextoNs() const { return textos_->especiales[kNs]; }
+    const std::string& TextoNc() const { return textos_->especiales[kNc]; }
+    const std::string& TextoGuion() const { return textos_->especiales[kGuion]; }
+    const std::string& TextoAgrEsp() const { return textos_->especiales[kAgrEsp]; }
+    void SetTextoNoDef(const std::string& texto) { FijarEspecial(kNoDef, texto); }
+    void SetTextoNs(const std::string& texto) { FijarEspecial(kNs, texto); }
+    void SetTextoNc(const std::string& texto) { FijarEspecial(kNc, texto); }
+    void SetTextoGuion(const std::string& texto) { FijarEspecial(kGuion, texto); }
+    void SetTextoAgrEsp(const std::string& texto) { FijarEspecial(kAgrEsp, texto); }
     // Labels of the statistic rows: mean, deviation, cases, valid cases, maximum,
     // minimum, sum, % of the sum, variance, coefficient of variation, confidence
     // interval of the mean, correlation, Student's t, ratio.
     static constexpr std::size_t kNumTextosTabulacion = 14;
-    std::array<std::string, kNumTextosTabulacion> TextosTabulacion;
+    using TTextosTabulacion = std::array<std::string, kNumTextosTabulacion>;
+    const TTextosTabulacion& TextosTabulacion() const { return textos_->tabulacion; }
+    void SetTextoTabulacion(std::size_t indice, const std::string& texto);
+    void SetTextosTabulacion(const TTextosTabulacion& textos);
 
     // Marked in the calculation-groups dialog; false at creation and after a load.
     bool EnGrupoCalculo = false;
@@ -328,6 +342,22 @@ protected:
     bool modificado_ = true;
 
 private:
+    static constexpr std::size_t kNoDef = 0;
+    static constexpr std::size_t kNs = 1;
+    static constexpr std::size_t kNc = 2;
+    static constexpr std::size_t kGuion = 3;
+    static constexpr std::size_t kAgrEsp = 4;
+    struct Textos {
+        std::array<std::string, 5> especiales;
+        TTextosTabulacion tabulacion;
+    };
+    // The texts of new variables with these options, the same block while
+    // neither they nor the interface language change.
+    static std::shared_ptr<const Textos> TextosDeOpciones(const TPropietats& opciones);
+    // The variable's own block, copied from the shared one first.
+    Textos& TextosPropios();
+    void FijarEspecial(std::size_t indice, const std::string& texto);
+
     void CopiarOpciones(const TPropietats& opciones);
     // One description of each record's layout serves its writer and its reader.
     template <class Self, class Campos>
@@ -335,6 +365,7 @@ private:
     template <class Self, class Campos>
     static void Ampliacion(Self& v, Campos& c);
 
+    std::shared_ptr<const Textos> textos_;
     std::string nombre_;
     std::string texto_;
     std::string valoresValidos_;

@@ -18,6 +18,7 @@ public:
     TVariableFisica(const std::string& nombre, std::uint8_t tipoCodigo);
 
     bool TieneDatos() const override { return true; }
+    TVariableFisica* ComoFisica() override { return this; }
     // Definition record: the base part, the recording comment, the rule for
     // codes that do not exist, then the jump, filter and check lists.
     bool LeerDeStream(ByteReader& r, bool conDatos) override;

@@ -1,4 +1,6 @@
 // The definition record, the data record and the extension block of a variable.
+#include <array>
+#include <cstddef>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -32,6 +34,10 @@ public:
 
     void Tipo(const TVariable& v) { w_.WriteU8(static_cast<std::uint8_t>(v.TipoVisual())); }
     void Peso(const TVariable&) {}
+    template <std::size_t N, class Fijar>
+    void Textos(const TVariable&, const std::array<std::string, N>& textos, Fijar) {
+        for (const std::string& t : textos) w_.WriteText(t);
+    }
     // The setters keep both short texts within what their length byte holds.
     void Bloque(const std::string& t) { TextoCorto(t); }
     void TextoCorto(const std::string& t) { ok_ = w_.WriteShortText(t) && ok_; }
@@ -89,6 +95,15 @@ public:
     void Tipo(TVariable&) {
         std::uint8_t descartado = 0;
         (*this)(descartado);
+    }
+    // Each text read is handed to the setter; the array is not read.
+    template <std::size_t N, class Fijar>
+    void Textos(TVariable& v, const std::array<std::string, N>&, Fijar fijar) {
+        for (std::size_t i = 0; i < N && ok_; ++i) {
+            std::string t;
+            ok_ = r_.ReadText(t);
+            if (ok_) (v.*fijar)(i, t);
+        }
     }
     void Peso(TVariable& v) {
         if (!ok_) return;
@@ -182,11 +197,7 @@ void TVariable::Definicion(Self& v, Campos& c) {
     c(v.texto2_);
     c(v.Alias);
     c(v.valoresValidos_);
-    c(v.TextoNoDef);
-    c(v.TextoNs);
-    c(v.TextoNc);
-    c(v.TextoGuion);
-    c(v.TextoAgrEsp);
+    c.Textos(v, v.textos_->especiales, &TVariable::FijarEspecial);
     c(v.OrdenCodigos);
     c(v.CodigosExceptoOrden);
     c(v.Ponderar);
@@ -249,7 +260,7 @@ void TVariable::Ampliacion(Self& v, Campos& c) {
     c(v.MosFilSinEsp);
     c(v.MinRegColsEsp);
     c(v.MinRegFilasEsp);
-    for (auto& texto : v.TextosTabulacion) c(texto);
+    c.Textos(v, v.textos_->tabulacion, &TVariable::SetTextoTabulacion);
 }
 
 bool TVariable::GuardarEnStream(ByteWriter& w, bool) {

@@ -46,14 +46,19 @@ std::size_t PrefijoAscii(std::string_view utf8) {
     return pos;
 }
 
+// desde is 'a' to upper-case the ASCII letters and 'A' to lower-case them, as f does.
 template <typename F>
-std::string MapCodePoints(std::string_view utf8, F f) {
-    // The leading ASCII run (the whole text, most often) is mapped in one copy.
-    std::size_t pos = PrefijoAscii(utf8);
-    std::string out(utf8.substr(0, pos));
-    for (char& c : out) c = static_cast<char>(f(static_cast<unsigned char>(c)));
+std::string MapCodePoints(std::string_view utf8, F f, char desde) {
+    // The leading ASCII run (the whole text, most often) is mapped in place after one copy.
+    std::string out(utf8);
+    std::size_t pos = 0;
+    for (; pos < out.size(); ++pos) {
+        const auto b = static_cast<unsigned char>(out[pos]);
+        if (b >= 0x80) break;
+        if (static_cast<unsigned char>(b - desde) < 26) out[pos] = static_cast<char>(b ^ 0x20);
+    }
     if (pos == utf8.size()) return out;
-    out.reserve(utf8.size());
+    out.resize(pos);
     while (pos < utf8.size()) {
         unsigned char b = static_cast<unsigned char>(utf8[pos]);
         if (b < 0x80) {
@@ -205,10 +210,10 @@ std::string DecodeTextFile(std::string_view bytes) {
 
 // Through lambdas, so that the per-character maps are inlined.
 std::string Upper(std::string_view utf8) {
-    return MapCodePoints(utf8, [](char32_t c) { return UpperCodePoint(c); });
+    return MapCodePoints(utf8, [](char32_t c) { return UpperCodePoint(c); }, 'a');
 }
 std::string Lower(std::string_view utf8) {
-    return MapCodePoints(utf8, [](char32_t c) { return LowerCodePoint(c); });
+    return MapCodePoints(utf8, [](char32_t c) { return LowerCodePoint(c); }, 'A');
 }
 
 bool EqualNoCase(std::string_view a, std::string_view b) {

@@ -359,10 +359,10 @@ void CopiarMarcas(const TVariable& de, TVariable& a) {
 
 void CopiarTextosYMarcas(const TVariable& de, TVariable& a) {
     CopiarMarcas(de, a);
-    a.TextoNs = de.TextoNs;
-    a.TextoNc = de.TextoNc;
-    a.TextoGuion = de.TextoGuion;
-    a.TextoNoDef = de.TextoNoDef;
+    a.SetTextoNs(de.TextoNs());
+    a.SetTextoNc(de.TextoNc());
+    a.SetTextoGuion(de.TextoGuion());
+    a.SetTextoNoDef(de.TextoNoDef());
     a.SetTexto2(de.Texto2());
     a.SetValoresValidos(de.ValoresValidos());
     a.TipoGrabacion = de.TipoGrabacion;

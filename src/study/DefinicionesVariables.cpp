@@ -25,7 +25,8 @@ struct CampoLogico {
 };
 struct CampoTexto {
     const char* clave;
-    std::string TVariable::*campo;
+    const std::string& (TVariable::*leer)() const;
+    void (TVariable::*fijar)(const std::string&);
 };
 
 constexpr CampoEntero kDecimalesTabla[] = {
@@ -33,8 +34,11 @@ constexpr CampoEntero kDecimalesTabla[] = {
     {"DECPOR", &TVariable::DecimalesPorcentajes},
 };
 constexpr CampoTexto kTextosEspeciales[] = {
-    {"TENODEF", &TVariable::TextoNoDef}, {"TENS", &TVariable::TextoNs},   {"TENC", &TVariable::TextoNc},
-    {"TEGUIO", &TVariable::TextoGuion},  {"TEAGRESP", &TVariable::TextoAgrEsp},
+    {"TENODEF", &TVariable::TextoNoDef, &TVariable::SetTextoNoDef},
+    {"TENS", &TVariable::TextoNs, &TVariable::SetTextoNs},
+    {"TENC", &TVariable::TextoNc, &TVariable::SetTextoNc},
+    {"TEGUIO", &TVariable::TextoGuion, &TVariable::SetTextoGuion},
+    {"TEAGRESP", &TVariable::TextoAgrEsp, &TVariable::SetTextoAgrEsp},
 };
 // VALDEFCTE to COLFIN: flags and counts mixed, in the written order.
 struct CampoOpcion {
@@ -224,7 +228,7 @@ private:
         for (const CampoEntero& c : kDecimalesTabla)
             if (l.clave == c.clave) return PonerEntero(l.valor, v.*c.campo);
         for (const CampoTexto& c : kTextosEspeciales)
-            if (l.clave == c.clave) return (v.*c.campo = l.valor, true);
+            if (l.clave == c.clave) return ((v.*c.fijar)(l.valor), true);
         for (const CampoOpcion& c : kOpciones) {
             if (l.clave != c.clave) continue;
             if (c.logico) return (v.*c.logico = (l.valor == "True"), true);
@@ -349,7 +353,7 @@ std::string CopiarVariablesTexto(const TEstudi& estudio, int indice) {
     b.Entero("LON1", v->Longitud);
     b.Entero("LON2", v->Decimales());
     b.SiHay("ALIAS", v->Alias);
-    for (const CampoTexto& c : kTextosEspeciales) b.SiHay(c.clave, v->*c.campo);
+    for (const CampoTexto& c : kTextosEspeciales) b.SiHay(c.clave, (v->*c.leer)());
     b.SiHay("BLOQUE", v->BloqueGrabacion());
     EscribirTabla(b, *v);
     EscribirListas(b, estudio, indice, *v);

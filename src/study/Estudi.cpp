@@ -210,22 +210,19 @@ void TEstudi::ReconstruirNombres() const {
     for (int i = NumVariables() - 1; i >= 0; --i) nombres_[ClaveDe(Variable(i))] = i;
 }
 
-int TEstudi::IndiceVariable(const std::string& nombre) const {
-    const std::string clave = Clave(nombre);
+int TEstudi::IndiceVariable(const std::string& nombre) const { return IndiceClave(Clave(nombre)); }
+
+int TEstudi::IndiceClave(const std::string& clave) const {
     auto it = nombres_.find(clave);
     if (it == nombres_.end()) return -1;
     // A variable renamed on its own leaves its old name in the index.
-    if (ClaveDe(Variable(it->second)) != clave) {
+    const TVariable* v = Variable(it->second);
+    if (!v || (v->Nombre() != clave && ClaveDe(v) != clave)) {
         ReconstruirNombres();
         it = nombres_.find(clave);
         if (it == nombres_.end()) return -1;
     }
     return it->second;
-}
-
-void TEstudi::IndexarNombre(int indice) {
-    // The first of two equal names wins, as a walk in list order would.
-    nombres_.emplace(ClaveDe(Variable(indice)), indice);
 }
 
 void TEstudi::FijarNombreVariable(int indice, const std::string& nombre) {
@@ -248,6 +245,11 @@ void TEstudi::CambioEstructura(int registrosAntes, bool primeraFisicaSigue) {
 
 int TEstudi::AnadirVariable(std::unique_ptr<TVariable> variable) {
     if (!variable) return -1;
+    std::string clave = ClaveDe(variable.get());
+    return Anexar(std::move(variable), std::move(clave));
+}
+
+int TEstudi::Anexar(std::unique_ptr<TVariable> variable, std::string clave) {
     // An appended variable becomes the first stored one only when there was none.
     const TVariableFisica* primera = PrimeraFisica();
     const int antes = primera ? primera->NumRegistros() : 0;
@@ -255,7 +257,8 @@ int TEstudi::AnadirVariable(std::unique_ptr<TVariable> variable) {
     entrada->Objeto = std::move(variable);
     variables_.push_back(std::move(entrada));
     const int indice = NumVariables() - 1;
-    IndexarNombre(indice);
+    // The first of two equal names wins, as a walk in list order would.
+    nombres_.emplace(std::move(clave), indice);
     CambioEstructura(antes, primera != nullptr);
     return indice;
 }
@@ -264,7 +267,8 @@ std::string TEstudi::NombreUnico(const std::string& nombre, bool cortar) const {
     std::string raiz = nombre;
     if (cortar && cp1252::Length(raiz) > kMaxNombre) raiz = cp1252::Left(raiz, kMaxNombre);
     std::string candidato = raiz;
-    for (int n = 1; IndiceVariable(candidato) >= 0; ++n) {
+    // Upper-cased already: the key is the name trimmed.
+    for (int n = 1; IndiceClave(std::string(SinBlancos(candidato))) >= 0; ++n) {
         const std::string sufijo = "_" + std::to_string(n);
         const std::size_t largo = cp1252::Length(raiz);
         // Too long a candidate: the stem loses as many characters as the suffix has.
@@ -290,7 +294,9 @@ int TEstudi::AnadirNueva(std::unique_ptr<TVariable> variable, bool rellenar) {
     if (!variable || variable->Nombre().empty()) return -1;
     const int tipo = variable->TipoVisual();
     if (CurrentWorkspace().ModoPrograma == 1) variable->SetTexto("*");
-    const int indice = AnadirVariable(std::move(variable));
+    // Its name was set through SetNombre: upper-cased and trimmed.
+    std::string clave = variable->Nombre();
+    const int indice = Anexar(std::move(variable), std::move(clave));
     TVariableFisica* fisica = Fisica(indice);
     if (rellenar && tipo < 9) RellenarVacios(fisica);
     AplicarOpcionCodNoDef(fisica);
@@ -564,7 +570,7 @@ bool TEstudi::ResolverNombre(const std::string& nombre, int& indice, int& clase)
 
 TVariableFisica* TEstudi::Fisica(int indice) const {
     const TEntradaVariable* e = VariablePorIndice(indice);
-    return e ? dynamic_cast<TVariableFisica*>(e->Objeto.get()) : nullptr;
+    return e && e->Objeto ? e->Objeto->ComoFisica() : nullptr;
 }
 
 const TVariable* TEstudi::Leida(int indice) const {

@@ -352,9 +352,14 @@ private:
     // primeraFisicaSigue: the first stored variable is still the one known
     // (a variable appended after it).
     void CambioEstructura(int registrosAntes, bool primeraFisicaSigue = false);
-    void IndexarNombre(int indice);
     void ReconstruirNombres() const;
+    // The variable of an upper-cased, trimmed name; -1 none.
+    int IndiceClave(const std::string& clave) const;
+    // For an upper-cased name (NormalizarNombre's).
     std::string NombreUnico(const std::string& nombre, bool cortar) const;
+    // Appends the variable under the index key of its name.
+    int Anexar(std::unique_ptr<TVariable> variable, std::string clave);
+    // For a variable just made, whose name is its key already.
     int AnadirNueva(std::unique_ptr<TVariable> variable, bool rellenar);
     // The stored variable's records as blanks (null: nothing).
     void RellenarVacios(TVariableFisica* fisica);

@@ -156,11 +156,11 @@ TVarTab* TTabulacion::RegistroVariable(int variable) {
     r->Texto = TextoCortado(v.Texto());
     r->Alias = cp1252::Left(v.Alias, kMaxAlias);
     CopiarClasificacion(*r, v);
-    r->TextoNS = v.TextoNs;
-    r->TextoNC = v.TextoNc;
-    r->TextoGuion = v.TextoGuion;
-    r->TextoNoDef = v.TextoNoDef;
-    r->TextoAgrEsp = v.TextoAgrEsp;
+    r->TextoNS = v.TextoNs();
+    r->TextoNC = v.TextoNc();
+    r->TextoGuion = v.TextoGuion();
+    r->TextoNoDef = v.TextoNoDef();
+    r->TextoAgrEsp = v.TextoAgrEsp();
     r->TieneRangos = v.NumRangos() > 0;
     for (int i = 0; i < v.NumRangos(); ++i) r->Rangos.push_back(v.EtiquetaRango(i));
     CopiarGrupos(*r, v);

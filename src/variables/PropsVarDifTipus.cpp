@@ -81,11 +81,11 @@ void TPropsVarDifTipus::MostrarPropiedades() {
     P.Imprescindible = MarcaReferencia(vs, &TVariable::Imprescindible);
     P.DecEst.texto = texto(false, [](const TVariable& v) { return TextoEntero(v.DecimalesEstadisticos); });
     P.DecPor.texto = texto(false, [](const TVariable& v) { return TextoEntero(v.DecimalesPorcentajes); });
-    P.TENs.texto = texto(false, [](const TVariable& v) { return v.TextoNs; });
-    P.TENc.texto = texto(false, [](const TVariable& v) { return v.TextoNc; });
-    P.TEGuio.texto = texto(false, [](const TVariable& v) { return v.TextoGuion; });
-    P.TENoDef.texto = texto(false, [](const TVariable& v) { return v.TextoNoDef; });
-    P.TEAgrEsp.texto = texto(false, [](const TVariable& v) { return v.TextoAgrEsp; });
+    P.TENs.texto = texto(false, [](const TVariable& v) { return v.TextoNs(); });
+    P.TENc.texto = texto(false, [](const TVariable& v) { return v.TextoNc(); });
+    P.TEGuio.texto = texto(false, [](const TVariable& v) { return v.TextoGuion(); });
+    P.TENoDef.texto = texto(false, [](const TVariable& v) { return v.TextoNoDef(); });
+    P.TEAgrEsp.texto = texto(false, [](const TVariable& v) { return v.TextoAgrEsp(); });
 
     TPaginaTabulacion& t = P.Tab;
     t.Ponderar = MarcaComun(e, lista, [](const TVariable& v) { return v.Ponderar; });
@@ -101,7 +101,7 @@ void TPropsVarDifTipus::MostrarPropiedades() {
     CargarCasillasTabulacion(e, lista, t);
     const TextosTab defecto = TextosTabulacionPorDefecto(e.Opciones);
     for (std::size_t k = 0; k < kNumTextosTab; ++k)
-        t.Textos[k] = vs.front()->TextosTabulacion[k].empty() ? defecto[k] : vs.front()->TextosTabulacion[k];
+        t.Textos[k] = vs.front()->TextosTabulacion()[k].empty() ? defecto[k] : vs.front()->TextosTabulacion()[k];
     MarcarBotones();
     referencia_ = P;
     cargando_ = false;
@@ -197,9 +197,9 @@ bool TPropsVarDifTipus::AplicarGenerales() {
     for (int i : Lista()) {
         TVariable& v = *e.Variable(i);
         for (const auto& [campo, destino] :
-             {std::pair{&P.TENs, &v.TextoNs}, std::pair{&P.TENc, &v.TextoNc}, std::pair{&P.TEGuio, &v.TextoGuion},
-              std::pair{&P.TENoDef, &v.TextoNoDef}, std::pair{&P.TEAgrEsp, &v.TextoAgrEsp}})
-            if (campo->blanco) *destino = cp1252::Left(Recortado(campo->texto), kMaxTextoTabla);
+             {std::pair{&P.TENs, &TVariable::SetTextoNs}, std::pair{&P.TENc, &TVariable::SetTextoNc}, std::pair{&P.TEGuio, &TVariable::SetTextoGuion},
+              std::pair{&P.TENoDef, &TVariable::SetTextoNoDef}, std::pair{&P.TEAgrEsp, &TVariable::SetTextoAgrEsp}})
+            if (campo->blanco) (v.*destino)(cp1252::Left(Recortado(campo->texto), kMaxTextoTabla));
         if (est) v.DecimalesEstadisticos = *est;
         if (por) v.DecimalesPorcentajes = *por;
     }
@@ -211,7 +211,7 @@ bool TPropsVarDifTipus::AplicarTabulacion() {
     for (int i : Lista()) {
         TVariable& v = *e.Variable(i);
         GuardarCasillasTabulacion(e, P.Tab, v);
-        for (std::size_t k = 0; k < kNumTextosTab; ++k) v.TextosTabulacion[k] = P.Tab.Textos[k];
+        for (std::size_t k = 0; k < kNumTextosTab; ++k) v.SetTextoTabulacion(k, P.Tab.Textos[k]);
     }
     MarcarModificado(true);
     return true;

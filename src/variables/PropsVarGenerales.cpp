@@ -49,14 +49,14 @@ void TPropsVar::CargarGenerales() {
     n.MencionesVisible = ConMenciones(tipoEfectivo_);
     const auto texto = [&](auto valor) { return TextoComun(E(), lista_, valor); };
     n.ValNs.texto = texto(Ns);
-    n.TENs.texto = texto([](const TVariable& x) { return x.TextoNs; });
+    n.TENs.texto = texto([](const TVariable& x) { return x.TextoNs(); });
     n.ValNc.texto = texto(Nc);
-    n.TENc.texto = texto([](const TVariable& x) { return x.TextoNc; });
+    n.TENc.texto = texto([](const TVariable& x) { return x.TextoNc(); });
     n.ValGuio.texto = texto(Guion);
-    n.TEGuio.texto = texto([](const TVariable& x) { return x.TextoGuion; });
+    n.TEGuio.texto = texto([](const TVariable& x) { return x.TextoGuion(); });
     n.ValNoDef.texto = texto(Vacio);
-    n.TENoDef.texto = texto([](const TVariable& x) { return x.TextoNoDef; });
-    n.TEAgrEsp.texto = texto([](const TVariable& x) { return x.TextoAgrEsp; });
+    n.TENoDef.texto = texto([](const TVariable& x) { return x.TextoNoDef(); });
+    n.TEAgrEsp.texto = texto([](const TVariable& x) { return x.TextoAgrEsp(); });
     n.Lon1 = texto([](const TVariable& x) { return TextoEntero(x.Longitud); });
     if (unaVariable_ && visual == 9) {
         n.Rango = n.SoloMaximo = true;
@@ -157,9 +157,9 @@ void TPropsVar::GuardarGenerales() {
         if (n.ValGuio.marcado) v->SetValorGuion(n.ValGuio.texto);
         if (n.ValNoDef.marcado) v->SetValorVacio(n.ValNoDef.texto);
         for (const auto& [campo, destino] :
-             {std::pair{&n.TENs, &v->TextoNs}, std::pair{&n.TENc, &v->TextoNc}, std::pair{&n.TEGuio, &v->TextoGuion},
-              std::pair{&n.TENoDef, &v->TextoNoDef}, std::pair{&n.TEAgrEsp, &v->TextoAgrEsp}})
-            if (campo->marcado) *destino = cp1252::Left(campo->texto, kMaxTextoTabla);
+             {std::pair{&n.TENs, &TVariable::SetTextoNs}, std::pair{&n.TENc, &TVariable::SetTextoNc}, std::pair{&n.TEGuio, &TVariable::SetTextoGuion},
+              std::pair{&n.TENoDef, &TVariable::SetTextoNoDef}, std::pair{&n.TEAgrEsp, &TVariable::SetTextoAgrEsp}})
+            if (campo->marcado) (v->*destino)(cp1252::Left(campo->texto, kMaxTextoTabla));
         if (const auto lon = Entero(n.Lon1)) v->Longitud = *lon;
         if (n.Rango && v->TipoVisual() == 9) {
             if (const auto inicio = Entero(n.Maximo)) static_cast<TVariableOrden*>(v)->SetContador(*inicio);

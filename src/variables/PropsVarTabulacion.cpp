@@ -165,7 +165,7 @@ void TPropsVar::CargarTabulacion() {
     t.GrpCod = marca([](const TVariable& x) { return x.GrpCod; });
     const TextosTab defecto = TextosTabulacionPorDefecto(E().Opciones);
     for (std::size_t k = 0; k < kNumTextosTab; ++k)
-        t.TextosMostrados[k] = v.TextosTabulacion[k].empty() ? defecto[k] : v.TextosTabulacion[k];
+        t.TextosMostrados[k] = v.TextosTabulacion()[k].empty() ? defecto[k] : v.TextosTabulacion()[k];
     t.Textos = t.TextosMostrados;
     t.TextosAceptados = false;
 }
@@ -188,10 +188,10 @@ void TPropsVar::GuardarTabulacion() {
         // dialog, so that each keeps its own others and the study's defaults
         // stay defaults; the one-variable dialog writes all fourteen.
         if (dialogo_ == Dialogo::Una)
-            v->TextosTabulacion = t.Textos;
+            v->SetTextosTabulacion(t.Textos);
         else if (t.TextosAceptados)
             for (std::size_t k = 0; k < kNumTextosTab; ++k)
-                if (t.Textos[k] != t.TextosMostrados[k]) v->TextosTabulacion[k] = t.Textos[k];
+                if (t.Textos[k] != t.TextosMostrados[k]) v->SetTextoTabulacion(k, t.Textos[k]);
         if (const BanderasEstadisticos b = Estadisticos(*v); b.Hay() && ConEstadisticos(*v, v->TipoDato())) {
             Guardar(t.Estadisticos[0], *b.media);
             Guardar(t.Estadisticos[1], *b.desviacion);

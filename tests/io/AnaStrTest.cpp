@@ -244,11 +244,11 @@ TEST_F(AnaStrTest, VariableAttributesReachEveryVariableOfTheBlock) {
         EXPECT_EQ(p->TamCampoGrabacion, 3);
         EXPECT_EQ(p->ComentarioGrabacion, "nota");
         EXPECT_EQ(p->GetValorMas(), "98");
-        EXPECT_EQ(p->TextoNs, "NS");
-        EXPECT_EQ(p->TextoNc, "NC");
-        EXPECT_EQ(p->TextoGuion, "Filtrado");
-        EXPECT_EQ(p->TextoNoDef, "Vacío");
-        EXPECT_EQ(p->TextoAgrEsp, "NS/NC");
+        EXPECT_EQ(p->TextoNs(), "NS");
+        EXPECT_EQ(p->TextoNc(), "NC");
+        EXPECT_EQ(p->TextoGuion(), "Filtrado");
+        EXPECT_EQ(p->TextoNoDef(), "Vacío");
+        EXPECT_EQ(p->TextoAgrEsp(), "NS/NC");
         EXPECT_EQ(p->Longitud, 8);
         EXPECT_EQ(p->DecimalesEstadisticos, 2);
     }

@@ -189,9 +189,9 @@ TEST_F(ImpExpSPSSTest, SpecialAnswersAndEveryCharacterSurviveTheRoundTrip) {
     const int p1 = e.CrearVariable("P1", 1);
     for (auto [etiqueta, codigo] : {std::pair{"Sí", "1"}, {"No", "2"}, {"Nueve", "9"}})
         e.Variable(p1)->AnadirCodigo(etiqueta, codigo);
-    e.Variable(p1)->TextoNs = "Duda";
-    e.Variable(p1)->TextoNc = "Rehúsa";
-    e.Variable(p1)->TextoGuion = "No procede";
+    e.Variable(p1)->SetTextoNs("Duda");
+    e.Variable(p1)->SetTextoNc("Rehúsa");
+    e.Variable(p1)->SetTextoGuion("No procede");
     const int nota = e.CrearVariable("NOTA", 3);
     e.Variable(nota)->SetDecimales(1);
     ASSERT_EQ(e.CrearVariable("NOMBRE", 5), 2);
@@ -223,11 +223,11 @@ TEST_F(ImpExpSPSSTest, SpecialAnswersAndEveryCharacterSurviveTheRoundTrip) {
         EXPECT_EQ(Columna(vuelta, v), esperados) << v;
     }
     EXPECT_EQ(Codigos(vuelta, 0), (std::vector<std::string>{"Sí=1", "No=2", "Nueve=9"}));
-    EXPECT_EQ(vuelta.Variable(0)->TextoNs, "Duda");
-    EXPECT_EQ(vuelta.Variable(0)->TextoNc, "Rehúsa");
-    EXPECT_EQ(vuelta.Variable(0)->TextoGuion, "No procede");
-    EXPECT_EQ(vuelta.Variable(1)->TextoNs, "No sabe");
-    EXPECT_EQ(vuelta.Variable(1)->TextoNc, "No contesta");
+    EXPECT_EQ(vuelta.Variable(0)->TextoNs(), "Duda");
+    EXPECT_EQ(vuelta.Variable(0)->TextoNc(), "Rehúsa");
+    EXPECT_EQ(vuelta.Variable(0)->TextoGuion(), "No procede");
+    EXPECT_EQ(vuelta.Variable(1)->TextoNs(), "No sabe");
+    EXPECT_EQ(vuelta.Variable(1)->TextoNc(), "No contesta");
     EXPECT_TRUE(Codigos(vuelta, 1).empty());
 }
 

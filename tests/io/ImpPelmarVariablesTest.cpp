@@ -97,6 +97,23 @@ TEST_F(PelmarTest, AnUnterminatedEndStillEndsTheFile) {
     EXPECT_FALSE(Informado("Error: No encontrado el final del fichero (.end...)"));
 }
 
+// The end test looks at the last line as the reader gives it: NUL bytes
+// skipped, an unterminated line counted, an empty unterminated rest not.
+TEST_F(PelmarTest, TheEndTestSeesTheLastLineAsRead) {
+    const std::string cuerpo = Fichero({Var("P1", "1", "Uno"), Cod("A", "1")});
+    const std::vector<std::pair<std::string, bool>> casos = {
+        {std::string(".en\0d", 5), true}, {".end\r", true},   {".end\rresto", true}, {"", false},
+        {".en\r", false},                {".fmt 9\r", false}, {std::string(".e\0\r", 4), false}};
+    for (const auto& [final, bien] : casos) {
+        TInformePelmarLineas informe;
+        TImpPelmar imp(informe);
+        ASSERT_TRUE(imp.LeerVariables(Escribir("abcVAR.BAR", cuerpo + final)));
+        const auto& l = informe.Lineas();
+        EXPECT_EQ(std::find(l.begin(), l.end(), "Error: No encontrado el final del fichero (.end...)") == l.end(), bien)
+            << final;
+    }
+}
+
 TEST_F(PelmarTest, OemLettersAreDecodedOnceCut) {
     ASSERT_TRUE(Leer({Var("A\xA4O", "10", "A\xA4o de nacimiento \x82"), Cod("Espa\xA4" "a", "1"), ".end"}));
     EXPECT_EQ(Nombres(EstudioActual()), (std::vector<std::string>{"AÑO"}));

@@ -176,8 +176,8 @@ TEST_F(ImportacionSPSSTest, MissingValuesBecomeMarksAndTheWeightComes) {
     ASSERT_TRUE(Importar(f));
     EXPECT_EQ(Columna(e_, 0), (std::vector<std::string>{"1", "+", "&", "2"}));
     EXPECT_EQ(Codigos(e_, 0), (std::vector<std::string>{"Sí=1", "No=2"}));
-    EXPECT_EQ(e_.Variable(0)->TextoNs, "No sabe");
-    EXPECT_EQ(e_.Variable(0)->TextoNc, "No contesta");
+    EXPECT_EQ(e_.Variable(0)->TextoNs(), "No sabe");
+    EXPECT_EQ(e_.Variable(0)->TextoNc(), "No contesta");
     EXPECT_EQ(Columna(e_, 1), (std::vector<std::string>{"100,5", "+", "&", ""}));
     EXPECT_EQ(Columna(e_, 2), (std::vector<std::string>{"Ana", "NA", "Luis", ""}));
     EXPECT_EQ(e_.Opciones.VarPon, 3);
@@ -203,14 +203,14 @@ TEST_F(ImportacionSPSSTest, TheFilesLabelsOfMissingValuesNameTheMarks) {
     ASSERT_TRUE(Importar(f));
     EXPECT_EQ(Columna(e_, 0), (std::vector<std::string>{"1", "+", "+"}));
     EXPECT_EQ(Codigos(e_, 0), std::vector<std::string>{"Uno=1"});
-    EXPECT_EQ(e_.Variable(0)->TextoNs, "Rehúsa");
+    EXPECT_EQ(e_.Variable(0)->TextoNs(), "Rehúsa");
     EXPECT_EQ(Columna(e_, 1), (std::vector<std::string>{"+", "&", "1"}));
     EXPECT_EQ(Codigos(e_, 1), std::vector<std::string>{"Sí=1"});
-    EXPECT_EQ(e_.Variable(1)->TextoNs, "NS");
-    EXPECT_EQ(e_.Variable(1)->TextoNc, "NC");
+    EXPECT_EQ(e_.Variable(1)->TextoNs(), "NS");
+    EXPECT_EQ(e_.Variable(1)->TextoNc(), "NC");
     // Without labels of its own the marks keep the variable's texts.
-    EXPECT_EQ(e_.Variable(2)->TextoNs, "No sabe");
-    EXPECT_EQ(e_.Variable(2)->TextoNc, "No contesta");
+    EXPECT_EQ(e_.Variable(2)->TextoNs(), "No sabe");
+    EXPECT_EQ(e_.Variable(2)->TextoNc(), "No contesta");
     EXPECT_EQ(Mensajes(), std::vector<std::string>{
                               "Valores ausentes de usuario como respuestas especiales (5):\r  R: 90 - 99 → +\r  V: 8 → "
                               "+\r  V: 9 → &\r  W: 8 → +\r  W: 9 → &"});

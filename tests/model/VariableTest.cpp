@@ -187,7 +187,7 @@ TEST_F(VariableDefaultsTest, NumbersAndTextsCopiedFromTheStudyOptions) {
         "Promedio", opciones_.TextDesTip, opciones_.TextCasos,   opciones_.TextCasosVal, opciones_.TextMax,
         opciones_.TextMin, opciones_.TextSum, opciones_.TextporSum, opciones_.TextVar, opciones_.TextCoefVar,
         opciones_.TextConfMed, opciones_.TextCofcorr, opciones_.TextStu, "Razón"};
-    EXPECT_EQ(v.TextosTabulacion, esperados);
+    EXPECT_EQ(v.TextosTabulacion(), esperados);
 }
 
 TEST_F(VariableDefaultsTest, FixedCreationValues) {
@@ -205,11 +205,11 @@ TEST_F(VariableDefaultsTest, FixedCreationValues) {
     EXPECT_TRUE(v.NombreCodigosBases);
     EXPECT_FALSE(v.EnGrupoCalculo);
     EXPECT_TRUE(v.Modificado());
-    EXPECT_EQ(v.TextoNoDef, "No definidos");
-    EXPECT_EQ(v.TextoNs, "No sabe");
-    EXPECT_EQ(v.TextoNc, "No contesta");
-    EXPECT_EQ(v.TextoGuion, "Filtrados");
-    EXPECT_EQ(v.TextoAgrEsp, "Ns/Nc");
+    EXPECT_EQ(v.TextoNoDef(), "No definidos");
+    EXPECT_EQ(v.TextoNs(), "No sabe");
+    EXPECT_EQ(v.TextoNc(), "No contesta");
+    EXPECT_EQ(v.TextoGuion(), "Filtrados");
+    EXPECT_EQ(v.TextoAgrEsp(), "Ns/Nc");
     EXPECT_EQ(v.TipoCodigo(), 3);
 }
 
@@ -225,7 +225,7 @@ TEST_F(VariableDefaultsTest, SpecialLabelsComeInTheLanguageOfCreation) {
            "msgid \"No contesta\"\nmsgstr \"No answer\"\nmsgid \"Filtrados\"\nmsgstr \"Filtered\"\n"
            "msgid \"Ns/Nc\"\nmsgstr \"DK/NA\"\n";
     const auto etiquetas = [](const TVariable& v) {
-        return std::vector<std::string>{v.TextoNoDef, v.TextoNs, v.TextoNc, v.TextoGuion, v.TextoAgrEsp};
+        return std::vector<std::string>{v.TextoNoDef(), v.TextoNs(), v.TextoNc(), v.TextoGuion(), v.TextoAgrEsp()};
     };
     const std::vector<std::string> espanol = {"No definidos", "No sabe", "No contesta", "Filtrados", "Ns/Nc"};
     const std::vector<std::string> ingles = {"Not defined", "Don't know", "No answer", "Filtered", "DK/NA"};
@@ -245,8 +245,8 @@ TEST_F(VariableDefaultsTest, WithoutOptionsTheDefaultStudyOptionsApply) {
     TVariablePrueba v("V", 3);
     EXPECT_EQ(v.DecimalesEstadisticos, porDefecto.DecEst);
     EXPECT_EQ(v.MosNomVar, !porDefecto.EliNomVar);
-    EXPECT_EQ(v.TextosTabulacion[0], porDefecto.TextMedia);
-    EXPECT_EQ(v.TextosTabulacion[13], porDefecto.TextRat);
+    EXPECT_EQ(v.TextosTabulacion()[0], porDefecto.TextMedia);
+    EXPECT_EQ(v.TextosTabulacion()[13], porDefecto.TextRat);
 }
 
 TEST_F(VariableDefaultsTest, RecordStateVariableGetsOnlyItsIdentity) {
@@ -259,7 +259,31 @@ TEST_F(VariableDefaultsTest, RecordStateVariableGetsOnlyItsIdentity) {
     EXPECT_EQ(v.DecimalesEstadisticos, 0);
     EXPECT_FALSE(v.AgrEsp);
     EXPECT_FALSE(v.MosBaseSin);
-    EXPECT_EQ(v.TextoNs, "");
+    EXPECT_EQ(v.TextoNs(), "");
+}
+
+// New variables share the texts they take until one is given a text of its
+// own; options changed afterwards reach only the variables made later.
+TEST_F(VariableDefaultsTest, ATextSetOnOneVariableLeavesTheOthersAlone) {
+    const std::string media = opciones_.TextMedia;
+    TVariablePrueba a("A", 3, opciones_);
+    TVariablePrueba b("B", 3, opciones_);
+    a.SetTextoNs("NS");
+    a.SetTextoTabulacion(0, "Promedio");
+    EXPECT_EQ(a.TextoNs(), "NS");
+    EXPECT_EQ(a.TextoNc(), "No contesta");
+    EXPECT_EQ(a.TextosTabulacion()[1], opciones_.TextDesTip);
+    EXPECT_EQ(b.TextoNs(), "No sabe");
+    EXPECT_EQ(b.TextosTabulacion()[0], media);
+    opciones_.TextMedia = "Media aritmética";
+    TVariablePrueba c("C", 3, opciones_);
+    EXPECT_EQ(c.TextosTabulacion()[0], "Media aritmética");
+    EXPECT_EQ(b.TextosTabulacion()[0], media);
+    b.SetTextoAgrEsp("NS/NC");
+    EXPECT_EQ(c.TextoAgrEsp(), "Ns/Nc");
+    TVariablePrueba r("REG_ACT", 3, opciones_);
+    r.SetTextoNs("X");
+    EXPECT_EQ(TVariablePrueba("REG_ACT", 3, opciones_).TextoNs(), "");
 }
 
 TEST_F(VariableTest, NameRules) {
@@ -410,11 +434,11 @@ void LlenarDefinicion(TVariable& v) {
     v.SetTexto2("18");
     v.Alias = "AL";
     v.SetValoresValidos("1_99");
-    v.TextoNoDef = "ND";
-    v.TextoNs = "NS";
-    v.TextoNc = "NC";
-    v.TextoGuion = "FI";
-    v.TextoAgrEsp = "NSNC";
+    v.SetTextoNoDef("ND");
+    v.SetTextoNs("NS");
+    v.SetTextoNc("NC");
+    v.SetTextoGuion("FI");
+    v.SetTextoAgrEsp("NSNC");
     v.OrdenCodigos = 2;
     v.CodigosExceptoOrden.Anadir(5);
     v.CodigosExceptoOrden.Anadir(7);
@@ -679,7 +703,7 @@ void LlenarAmpliacion(TVariable& v) {
     v.MosFilSinEsp = true;
     v.MinRegColsEsp = 8;
     v.MinRegFilasEsp = 9;
-    for (std::size_t i = 0; i < v.TextosTabulacion.size(); ++i) v.TextosTabulacion[i] = "T" + std::to_string(i);
+    for (std::size_t i = 0; i < v.TextosTabulacion().size(); ++i) v.SetTextoTabulacion(i, "T" + std::to_string(i));
 }
 
 std::string AmpliacionEsperada(const std::string& nombrePeso) {
@@ -728,7 +752,7 @@ TEST_F(VariableRecordTest, ExtensionBlockReadsEveryField) {
     EXPECT_FALSE(v.BaseCodigoPonderada(1));
     EXPECT_EQ(v.NombreVarPon, "PESO");
     EXPECT_EQ(v.MinRegFilasEsp, 9);
-    EXPECT_EQ(v.TextosTabulacion[13], "T13");
+    EXPECT_EQ(v.TextosTabulacion()[13], "T13");
     ByteWriter w;
     v.GuardarAmpliacion(w);
     EXPECT_EQ(w.Bytes(), bytes);

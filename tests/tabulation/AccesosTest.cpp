@@ -99,7 +99,7 @@ TEST_F(Accesos, TextsOfBlocksAndCodes) {
     v.MosNomVar = true;
     v.MosTexVar = true;
     v.SetTexto("Pregunta uno");
-    v.TextoNs = "No sabe";
+    v.SetTextoNs("No sabe");
     p_.V(p3_).MosTexVar = false;
     const int base = p_.Base("HOMBRES", "P2=1");
     auto t = Tabla({p_.Entrada(p2_)}, {p_.Entrada(p1_), p_.Entrada(p3_, {base})});

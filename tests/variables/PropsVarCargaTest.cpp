@@ -78,7 +78,7 @@ TEST_F(PropsVarCarga, OneVariableShowsItsOwnValuesOnEveryPage) {
     v.TamCampoGrabacion = 6;
     v.CambioPagina = true;
     v.SetValorMas("99");
-    v.TextoNs = "NS";
+    v.SetTextoNs("NS");
     v.Longitud = 7;
     v.SetDecimales(2);
     v.DecimalesPorcentajes = 1;
@@ -145,8 +145,8 @@ TEST_F(PropsVarCarga, SeveralVariablesShowOnlyWhatTheyShare) {
 
 TEST_F(PropsVarCarga, TableTextsShowTheVariablesOwnOrTheStudysDefaultOfTheSameRow) {
     const int n = Crear("N", 3);
-    V(n).TextosTabulacion[6] = "Total";
-    V(n).TextosTabulacion[7] = "";
+    V(n).SetTextoTabulacion(6, "Total");
+    V(n).SetTextoTabulacion(7, "");
     E().Opciones.TextporSum = "Porcentaje de la suma";
     auto d = Abrir({n});
     EXPECT_EQ(d->P.Tab.TextosMostrados[6], "Total");

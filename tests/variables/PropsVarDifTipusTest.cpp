@@ -98,8 +98,8 @@ TEST_F(DifTipusTest, WeightingTextsAndTabulationBoxes) {
     V(a).NsFueraBase = V(b).NsFueraBase = true;
     V(a).MosTexVar = true;
     V(b).MosTexVar = false;
-    V(a).TextosTabulacion[6] = "Total";
-    V(a).TextosTabulacion[7] = "% del total";
+    V(a).SetTextoTabulacion(6, "Total");
+    V(a).SetTextoTabulacion(7, "% del total");
     ASSERT_TRUE(E().AnadirSalto(a, "B", "A>1", true, ""));
     auto d = Abrir({a, b});
     const TPaginaTabulacion& t = d->P.Tab;
@@ -125,25 +125,25 @@ TEST_F(DifTipusTest, WeightingTextsAndTabulationBoxes) {
     EXPECT_FALSE(V(b).MosTexVar);
     EXPECT_FALSE(V(b).MosFilSinEsp);
     EXPECT_EQ(V(b).MinRegFilasEsp, 12);
-    EXPECT_EQ(V(a).TextosTabulacion[7], "% del total");
-    EXPECT_EQ(V(b).TextosTabulacion[7], "% del total") << "the texts are written always";
-    EXPECT_EQ(V(a).TextosTabulacion[0], E().Opciones.TextMedia);
+    EXPECT_EQ(V(a).TextosTabulacion()[7], "% del total");
+    EXPECT_EQ(V(b).TextosTabulacion()[7], "% del total") << "the texts are written always";
+    EXPECT_EQ(V(a).TextosTabulacion()[0], E().Opciones.TextMedia);
 }
 
 TEST_F(DifTipusTest, CancellingAsksAboutTheFirstTwoPages) {
     const int a = Crear("A", 3);
     const int b = Crear("B", 5);
     auto d = Abrir({a, b});
-    const std::string antes = V(a).TextoNs;
+    const std::string antes = V(a).TextoNs();
     Escribir(*d, d->P.TENs, "EditTENs", "No sé");
     shell_.AgregarRespuesta(kRespuestaCancelar);
     EXPECT_FALSE(d->Cancelar());
     shell_.AgregarRespuesta(kRespuestaNo);
     EXPECT_TRUE(d->Cancelar());
-    EXPECT_EQ(V(a).TextoNs, antes);
+    EXPECT_EQ(V(a).TextoNs(), antes);
     shell_.AgregarRespuesta(kRespuestaSi);
     EXPECT_TRUE(d->Cancelar());
-    EXPECT_EQ(V(b).TextoNs, "No sé");
+    EXPECT_EQ(V(b).TextoNs(), "No sé");
 }
 
 TEST_F(DifTipusTest, AfterAStoppedDeletionChangesReachOnlyTheChosenVariablesLeft) {

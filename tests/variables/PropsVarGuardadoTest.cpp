@@ -162,27 +162,27 @@ TEST_F(PropsVarGuardado, TheGroupShownIsKept) {
 TEST_F(PropsVarGuardado, TableTextsAreWrittenOnlyWhenTheTextsDialogChangedThem) {
     const int a = Crear("A", 3);
     const int b = Crear("B", 3);
-    V(a).TextosTabulacion[0] = "Promedio";
-    V(b).TextosTabulacion[0] = "Media aritmética";
-    V(b).TextosTabulacion[2] = "";
+    V(a).SetTextoTabulacion(0, "Promedio");
+    V(b).SetTextoTabulacion(0, "Media aritmética");
+    V(b).SetTextoTabulacion(2, "");
     auto d = Abrir({a, b});
     Teclear(*d, "EditAlies", "X");
     ASSERT_TRUE(d->AplicarCambios());
-    EXPECT_EQ(V(b).TextosTabulacion[0], "Media aritmética");
-    EXPECT_EQ(V(b).TextosTabulacion[2], "") << "the study's default stays a default";
+    EXPECT_EQ(V(b).TextosTabulacion()[0], "Media aritmética");
+    EXPECT_EQ(V(b).TextosTabulacion()[2], "") << "the study's default stays a default";
 
     TextosTab textos = d->P.Tab.TextosMostrados;
     textos[4] = "Mayor";
     d->TrasTextos(false, textos);
     EXPECT_TRUE(d->Modificado());
     ASSERT_TRUE(d->AplicarCambios());
-    EXPECT_NE(V(a).TextosTabulacion[4], "Mayor") << "a cancelled texts dialog writes nothing";
+    EXPECT_NE(V(a).TextosTabulacion()[4], "Mayor") << "a cancelled texts dialog writes nothing";
     d->TrasTextos(true, textos);
     ASSERT_TRUE(d->AplicarCambios());
-    EXPECT_EQ(V(a).TextosTabulacion[4], "Mayor");
-    EXPECT_EQ(V(b).TextosTabulacion[4], "Mayor");
-    EXPECT_EQ(V(a).TextosTabulacion[0], "Promedio");
-    EXPECT_EQ(V(b).TextosTabulacion[0], "Media aritmética");
+    EXPECT_EQ(V(a).TextosTabulacion()[4], "Mayor");
+    EXPECT_EQ(V(b).TextosTabulacion()[4], "Mayor");
+    EXPECT_EQ(V(a).TextosTabulacion()[0], "Promedio");
+    EXPECT_EQ(V(b).TextosTabulacion()[0], "Media aritmética");
 }
 
 TEST_F(PropsVarGuardado, ALogicalVariablesRecordingPageIsStored) {

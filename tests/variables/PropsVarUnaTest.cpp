@@ -45,8 +45,8 @@ TEST_F(PropsVarUnaTest, TheStatisticTextsAreWrittenWheneverItApplies) {
     d->TrasTextos(false, {});
     EXPECT_TRUE(d->Modificado()) << "a cancelled texts dialog still marks the dialog modified";
     ASSERT_EQ(d->Aceptar(), TPropsVar::Cierre::Aceptar);
-    EXPECT_EQ(V(a).TextosTabulacion[7], E().Opciones.TextporSum) << "the variable holds its own copy of every text";
-    EXPECT_EQ(V(a).TextosTabulacion[0], E().Opciones.TextMedia);
+    EXPECT_EQ(V(a).TextosTabulacion()[7], E().Opciones.TextporSum) << "the variable holds its own copy of every text";
+    EXPECT_EQ(V(a).TextosTabulacion()[0], E().Opciones.TextMedia);
 }
 
 TEST_F(PropsVarUnaTest, ASynonymWithoutTargetAndTheHelpOfEachPage) {

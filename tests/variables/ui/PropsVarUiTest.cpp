@@ -163,7 +163,7 @@ TEST_F(PropsVarUi, ButtonsWithoutARegisteredDialogAreDisabledAndRedMarksFollowTh
 TEST_F(PropsVarUi, TheTextsDialogAndTheSortingExceptionsOpenFromTheTabulationPage) {
     CargarDemo();
     const int region = E().IndiceVariable("REGION");
-    E().Variable(region)->TextosTabulacion[3] = "Válidos";
+    E().Variable(region)->SetTextoTabulacion(3, "Válidos");
     auto d = Abrir({region}, 3);
     AlAbrirModal([](QWidget* w) {
         auto* casos = w->findChild<QLineEdit*>(QStringLiteral("EditTextCasos"));
@@ -183,8 +183,8 @@ TEST_F(PropsVarUi, TheTextsDialogAndTheSortingExceptionsOpenFromTheTabulationPag
     EXPECT_EQ(E().Variable(region)->CodigosExceptoOrden.Items(), (std::vector<std::int32_t>{4}));
     EXPECT_TRUE(d->Control<QPushButton>("botoNoOrdre")->styleSheet().contains(QStringLiteral("255, 0, 0")));
     d->btnAcceptarClick();
-    EXPECT_EQ(E().Variable(region)->TextosTabulacion[2], "Entrevistas");
-    EXPECT_EQ(E().Variable(region)->TextosTabulacion[3], "Válidos") << "the other texts stay as they were";
+    EXPECT_EQ(E().Variable(region)->TextosTabulacion()[2], "Entrevistas");
+    EXPECT_EQ(E().Variable(region)->TextosTabulacion()[3], "Válidos") << "the other texts stay as they were";
 }
 
 TEST_F(PropsVarUi, InThisProductsModeTheStudysOwnVariablesShowNoCharacteristics) {

@@ -180,8 +180,8 @@ TEST_F(VariasVariablesUi, DifferentTypesWriteOnlyTheBoxesTheUserChanged) {
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_EQ(V("SEXO").DecimalesPorcentajes, 1);
     EXPECT_EQ(V("INGRESOS").DecimalesPorcentajes, 3);
-    EXPECT_EQ(V("SEXO").TextoNs, "NS/NC");
-    EXPECT_EQ(V("INGRESOS").TextoNs, "NS/NC");
+    EXPECT_EQ(V("SEXO").TextoNs(), "NS/NC");
+    EXPECT_EQ(V("INGRESOS").TextoNs(), "NS/NC");
 }
 
 TEST_F(VariasVariablesUi, MovingVariablesFromTheDialogAndThePicker) {
