@@ -155,9 +155,9 @@ void TImpPelmar::LeerBloqueCodigos() {
             break;
         }
         if (linea.front() == ' ') {
-            bloque.codigos.push_back({Oem(EtiquetaCodigoPelmar(linea)), Oem(DefinicionCodigoPelmar(linea))});
+            bloque.codigos.emplace_back(Oem(EtiquetaCodigoPelmar(linea)), Oem(DefinicionCodigoPelmar(linea)));
             bloque.propios.push_back(true);
-        } else if (const int marca = TipoDeMarcaPelmar(Oem(linea.substr(0, 3)))) {
+        } else if (const int marca = TipoDeMarcaPelmar(Oem(std::string_view(linea).substr(0, 3)))) {
             bloque.marca = marca;
         }
     }
@@ -187,7 +187,8 @@ void TImpPelmar::CrearVariables(const std::string& nombre, std::string clave, in
     FijarColumna(v, tipo == kTipoMultiple ? columna.substr(1) : columna, 0);
 }
 
-int TImpPelmar::Crear(const std::string& nombre, std::string clave, int tipo, const std::string& etiqueta, bool ultima) {
+int TImpPelmar::Crear(const std::string& nombre, std::string clave, int tipo, const std::string& etiqueta,
+                      bool ultima) {
     const int v = CrearVariablePelmar(nombre, tipo, etiqueta);
     if (v < 0) return -1;
     fichas_.resize(static_cast<std::size_t>(v) + 1);
@@ -224,7 +225,12 @@ int CrearVariablePelmar(const std::string& nombre, int tipo, const std::string& 
     std::string legible;
     e.NombreLegible(nombre, legible);
     const int v = e.CrearVariable(legible, tipo);
-    if (v >= 0) e.Variable(v)->SetTexto(cp1252::Left(etiqueta, kMaxTexto));
+    if (v < 0) return v;
+    TVariable* variable = e.Variable(v);
+    if (TVariable::TextoValido(etiqueta))
+        variable->SetTexto(etiqueta);
+    else
+        variable->SetTexto(cp1252::Left(etiqueta, kMaxTexto));
     return v;
 }
 

@@ -131,7 +131,9 @@ bool EtiquetaDeMarca(TVariable& var, const VariableSav& v, const EtiquetaValorSa
     if (v.esTexto || !std::isfinite(e.numero)) return false;
     const int marca = MarcaDe(v.ausentes, e.numero);
     if (marca < 0) return false;
-    const auto fijar = marca == 0 ? &TVariable::SetTextoNs : marca == 1 ? &TVariable::SetTextoNc : &TVariable::SetTextoGuion;
+    const auto fijar = marca == 0   ? &TVariable::SetTextoNs
+                       : marca == 1 ? &TVariable::SetTextoNc
+                                    : &TVariable::SetTextoGuion;
     std::string etiqueta = e.etiqueta;
     RecortarBlancos(etiqueta);
     if (!etiqueta.empty() && !dadas[static_cast<std::size_t>(marca)]) {

@@ -91,18 +91,20 @@ std::shared_ptr<const TVariable::Textos> TVariable::TextosDeOpciones(const TProp
     thread_local TTraduccionesFijas<5> especiales({"No definidos", "No sabe", "No contesta", "Filtrados", "Ns/Nc"});
     thread_local std::shared_ptr<const Textos> ultimos;
     thread_local std::uint64_t generacion = 0;
-    const std::array<const std::string*, kNumTextosTabulacion> tabulacion = {
-        &o.TextMedia, &o.TextDesTip, &o.TextCasos, &o.TextCasosVal, &o.TextMax,     &o.TextMin,      &o.TextSum,
-        &o.TextporSum, &o.TextVar,   &o.TextCoefVar, &o.TextConfMed, &o.TextCofcorr, &o.TextStu, &o.TextRat};
-    const auto iguales = [&tabulacion](const Textos& t) {
+    static constexpr std::array<std::string TPropietats::*, kNumTextosTabulacion> kTabulacion = {
+        &TPropietats::TextMedia,   &TPropietats::TextDesTip,  &TPropietats::TextCasos, &TPropietats::TextCasosVal,
+        &TPropietats::TextMax,     &TPropietats::TextMin,     &TPropietats::TextSum,   &TPropietats::TextporSum,
+        &TPropietats::TextVar,     &TPropietats::TextCoefVar, &TPropietats::TextConfMed, &TPropietats::TextCofcorr,
+        &TPropietats::TextStu,     &TPropietats::TextRat};
+    const auto iguales = [&o](const Textos& t) {
         for (std::size_t i = 0; i < kNumTextosTabulacion; ++i)
-            if (t.tabulacion[i] != *tabulacion[i]) return false;
+            if (t.tabulacion[i] != o.*kTabulacion[i]) return false;
         return true;
     };
     if (ultimos && generacion == GeneracionIdioma() && iguales(*ultimos)) return ultimos;
     auto nuevos = std::make_shared<Textos>();
     nuevos->especiales = especiales.Textos();
-    for (std::size_t i = 0; i < kNumTextosTabulacion; ++i) nuevos->tabulacion[i] = *tabulacion[i];
+    for (std::size_t i = 0; i < kNumTextosTabulacion; ++i) nuevos->tabulacion[i] = o.*kTabulacion[i];
     generacion = GeneracionIdioma();
     ultimos = std::move(nuevos);
     return ultimos;

@@ -268,7 +268,11 @@ std::string TEstudi::NombreUnico(const std::string& nombre, bool cortar) const {
     if (cortar && cp1252::Length(raiz) > kMaxNombre) raiz = cp1252::Left(raiz, kMaxNombre);
     std::string candidato = raiz;
     // Upper-cased already: the key is the name trimmed.
-    for (int n = 1; IndiceClave(std::string(SinBlancos(candidato))) >= 0; ++n) {
+    const auto libre = [this](const std::string& c) {
+        const std::string_view clave = SinBlancos(c);
+        return (clave.size() == c.size() ? IndiceClave(c) : IndiceClave(std::string(clave))) < 0;
+    };
+    for (int n = 1; !libre(candidato); ++n) {
         const std::string sufijo = "_" + std::to_string(n);
         const std::size_t largo = cp1252::Length(raiz);
         // Too long a candidate: the stem loses as many characters as the suffix has.

@@ -197,8 +197,9 @@ bool TPropsVarDifTipus::AplicarGenerales() {
     for (int i : Lista()) {
         TVariable& v = *e.Variable(i);
         for (const auto& [campo, destino] :
-             {std::pair{&P.TENs, &TVariable::SetTextoNs}, std::pair{&P.TENc, &TVariable::SetTextoNc}, std::pair{&P.TEGuio, &TVariable::SetTextoGuion},
-              std::pair{&P.TENoDef, &TVariable::SetTextoNoDef}, std::pair{&P.TEAgrEsp, &TVariable::SetTextoAgrEsp}})
+             {std::pair{&P.TENs, &TVariable::SetTextoNs}, std::pair{&P.TENc, &TVariable::SetTextoNc},
+              std::pair{&P.TEGuio, &TVariable::SetTextoGuion}, std::pair{&P.TENoDef, &TVariable::SetTextoNoDef},
+              std::pair{&P.TEAgrEsp, &TVariable::SetTextoAgrEsp}})
             if (campo->blanco) (v.*destino)(cp1252::Left(Recortado(campo->texto), kMaxTextoTabla));
         if (est) v.DecimalesEstadisticos = *est;
         if (por) v.DecimalesPorcentajes = *por;

@@ -157,8 +157,9 @@ void TPropsVar::GuardarGenerales() {
         if (n.ValGuio.marcado) v->SetValorGuion(n.ValGuio.texto);
         if (n.ValNoDef.marcado) v->SetValorVacio(n.ValNoDef.texto);
         for (const auto& [campo, destino] :
-             {std::pair{&n.TENs, &TVariable::SetTextoNs}, std::pair{&n.TENc, &TVariable::SetTextoNc}, std::pair{&n.TEGuio, &TVariable::SetTextoGuion},
-              std::pair{&n.TENoDef, &TVariable::SetTextoNoDef}, std::pair{&n.TEAgrEsp, &TVariable::SetTextoAgrEsp}})
+             {std::pair{&n.TENs, &TVariable::SetTextoNs}, std::pair{&n.TENc, &TVariable::SetTextoNc},
+              std::pair{&n.TEGuio, &TVariable::SetTextoGuion}, std::pair{&n.TENoDef, &TVariable::SetTextoNoDef},
+              std::pair{&n.TEAgrEsp, &TVariable::SetTextoAgrEsp}})
             if (campo->marcado) (v->*destino)(cp1252::Left(campo->texto, kMaxTextoTabla));
         if (const auto lon = Entero(n.Lon1)) v->Longitud = *lon;
         if (n.Rango && v->TipoVisual() == 9) {
