@@ -69,11 +69,17 @@ TTextosPelmar::TTextosPelmar(int paginaOem, int pivote) : pivote_(pivote) {
 }
 
 std::string TTextosPelmar::Oem(std::string_view bytes) const {
+    std::string texto;
+    OemEn(bytes, texto);
+    return texto;
+}
+
+void TTextosPelmar::OemEn(std::string_view bytes, std::string& texto) const {
     // The leading ASCII run (the whole field, most often) is kept as copied.
-    std::string texto(bytes);
+    texto.assign(bytes);
     std::size_t ascii = 0;
     while (ascii < texto.size() && static_cast<unsigned char>(texto[ascii]) < 128) ++ascii;
-    if (ascii == texto.size()) return texto;
+    if (ascii == texto.size()) return;
     texto.resize(ascii);
     for (char c : bytes.substr(ascii)) {
         const auto b = static_cast<unsigned char>(c);
@@ -82,7 +88,6 @@ std::string TTextosPelmar::Oem(std::string_view bytes) const {
         else
             texto += altos_[b - 128];
     }
-    return texto;
 }
 
 std::string TTextosPelmar::TextoFecha(std::string_view seis) const {

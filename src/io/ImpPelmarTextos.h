@@ -18,8 +18,9 @@ public:
     static TTextosPelmar DelAjuste();
     TTextosPelmar(int paginaOem, int pivote);
 
-    // OEM bytes to the program's text.
+    // OEM bytes to the program's text; OemEn writes it over texto, whose room serves.
     std::string Oem(std::string_view bytes) const;
+    void OemEn(std::string_view bytes, std::string& texto) const;
     // The four-digit year of two digits.
     int Anyo(int dosCifras) const { return dosCifras < pivote_ ? 2000 + dosCifras : 1900 + dosCifras; }
 

@@ -155,7 +155,9 @@ void TImpPelmar::LeerBloqueCodigos() {
             break;
         }
         if (linea.front() == ' ') {
-            bloque.codigos.emplace_back(Oem(EtiquetaCodigoPelmar(linea)), Oem(DefinicionCodigoPelmar(linea)));
+            CodigoPelmar& c = bloque.codigos.emplace_back();
+            textos_.OemEn(EtiquetaCodigoPelmar(linea), c.etiqueta);
+            textos_.OemEn(DefinicionCodigoPelmar(linea), c.definicion);
             bloque.propios.push_back(true);
         } else if (const int marca = TipoDeMarcaPelmar(Oem(std::string_view(linea).substr(0, 3)))) {
             bloque.marca = marca;
@@ -191,9 +193,9 @@ int TImpPelmar::Crear(const std::string& nombre, std::string clave, int tipo, co
                       bool ultima) {
     const int v = CrearVariablePelmar(nombre, tipo, etiqueta);
     if (v < 0) return -1;
-    fichas_.resize(static_cast<std::size_t>(v) + 1);
-    FichaPelmar& ficha = fichas_.back();
-    ficha = FichaPelmar{nombre};
+    fichas_.resize(static_cast<std::size_t>(v));
+    FichaPelmar& ficha = fichas_.emplace_back();
+    ficha.nombre = nombre;
     ficha.ancho = AnchoDeTipo(tipo, Modo == kModoSurelo && nombre == "FECHA", false);
     // The block's list keeps its room for the next variable.
     ficha.codigos.reserve(bloque_.codigos.size());

@@ -1,5 +1,7 @@
 #include "model/Variable.h"
 
+#include <algorithm>
+
 #include "formula/CompNomVar.h"
 #include "model/CodigoList.h"
 #include "model/MotivoNombre.h"
@@ -167,7 +169,11 @@ std::string MotivoNombreNoValido(const std::string& texto) {
     const std::string_view recortado = SinBlancos(texto);
     if (largo < 1 || recortado.empty()) return Traducir(kNombreVacio);
     if (largo > kMaxNombre) return Traducir(kNombreLargo);
-    const std::string leer = cp1252::Encode(recortado);
+    // An ASCII name is its own Windows-1252 bytes.
+    const bool ascii =
+        std::all_of(recortado.begin(), recortado.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    std::string codificado;
+    const std::string_view leer = ascii ? recortado : std::string_view(codificado = cp1252::Encode(recortado));
     std::uint8_t error = TCompilaNomVar::kErrorPrimerCaracter;
     const std::size_t leidos = TCompilaNomVar::LongitudNombre(leer, error);
     if (leidos == 0) {
