@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <optional>
 #include <span>
@@ -232,15 +233,17 @@ bool EnteroCercano(double x, std::int32_t& entero) {
 }
 
 // Every empty value (at or below kValorAusente) becomes the blank mark, in a
-// loop without branches; whether there was any.
+// loop without branches that takes several values at a time; whether there
+// was any. The marks put in are gathered as bits, which the compiler can OR
+// several at a time where it cannot count comparisons of doubles.
 bool VaciosAMarca(std::span<double> valores) {
-    bool vacios = false;
+    std::uint64_t marcas = 0;
     for (double& v : valores) {
-        const bool vacio = v <= kValorAusente;
-        vacios |= vacio;
-        v = vacio ? kMarcaVacio : v;
+        const double marca = v <= kValorAusente ? kMarcaVacio : 0.0;
+        marcas |= std::bit_cast<std::uint64_t>(marca);
+        v = v <= kValorAusente ? kMarcaVacio : v;
     }
-    return vacios;
+    return marcas != 0;
 }
 
 // Each record past the one before.
@@ -265,26 +268,51 @@ public:
 
     // Records desde .. desde + cuenta - 1 are past those gathered and in the column.
     bool Cabe(int desde, std::size_t cuenta) const {
-        return desde >= 0 && static_cast<std::size_t>(desde) >= valores_.size() &&
+        const std::size_t reunidos = espacio_ >= 0 ? static_cast<std::size_t>(espacio_) : valores_.size();
+        return desde >= 0 && static_cast<std::size_t>(desde) >= reunidos &&
                static_cast<std::size_t>(desde) + cuenta <= static_cast<std::size_t>(variable_.NumRegistros());
     }
+    // Where the numbers of records desde .. desde + cuenta - 1 (as Cabe
+    // takes them) go in the final storage, for the caller to put them there
+    // and give them to Bloque in place; room not given so is dropped.
+    double* Espacio(int desde, std::size_t cuenta) {
+        Descartar();
+        Hasta(desde);
+        valores_.resize(valores_.size() + cuenta);
+        espacio_ = desde;
+        return valores_.data() + desde;
+    }
     void Bloque(int desde, std::span<const double> valores) {
+        if (espacio_ == desde && valores.data() == valores_.data() + desde &&
+            static_cast<std::size_t>(desde) + valores.size() == valores_.size()) {
+            espacio_ = -1;
+            escritos_ = true;
+            return;
+        }
+        Descartar();
         Hasta(desde);
         valores_.insert(valores_.end(), valores.begin(), valores.end());
         escritos_ = true;
     }
     void Uno(int registro, double valor) {
+        Descartar();
         Hasta(registro);
         valores_.push_back(valor);
         escritos_ = true;
     }
     void Entregar() {
+        Descartar();
         if (!escritos_) return;
         Hasta(variable_.NumRegistros());
         variable_.TomarValores(std::move(valores_));
     }
 
 private:
+    void Descartar() {
+        if (espacio_ < 0) return;
+        valores_.resize(static_cast<std::size_t>(espacio_));
+        espacio_ = -1;
+    }
     void Hasta(int registro) {
         const std::size_t antes = valores_.size();
         valores_.resize(static_cast<std::size_t>(registro));
@@ -293,6 +321,7 @@ private:
 
     TVariableValores<double>& variable_;
     std::vector<double> valores_;
+    int espacio_ = -1;  // the first record of the room given out, until its numbers come
     bool escritos_ = false;
 };
 
@@ -338,30 +367,14 @@ public:
     // Metric and ordinal numbers and categorical codes go into the column in
     // one step, an emptied record as the blank mark the empty text stores.
     void Bloque(int desde, std::span<double> valores, bool enteros) override {
-        if (retenida_ && !enteros && retenida_->Cabe(desde, valores.size())) {
-            if (VaciosAMarca(valores)) estudio_.Modificado = true;
-            retenida_->Bloque(desde, valores);
-            return;
-        }
-        Soltar();
-        const int tipo = variable_.TipoVisual();
-        if (desde < 0 || !(enteros ? codigos_ && tipo == 1 : reales_ && (tipo == 3 || tipo == 4))) {
-            EscritorVariable::Bloque(desde, valores, enteros);
-            return;
-        }
-        bool vacios = false;
-        if (enteros) {
-            std::vector<std::int32_t> codigos(valores.size());
-            for (std::size_t k = 0; k < valores.size(); ++k) {
-                vacios = vacios || valores[k] <= kValorAusente;
-                codigos[k] = valores[k] <= kValorAusente ? kEnteroVacio : static_cast<std::int32_t>(valores[k]);
-            }
-            codigos_->PonerValores(desde, codigos);
-        } else {
-            vacios = VaciosAMarca(valores);
-            reales_->PonerValores(desde, valores);
-        }
-        if (vacios) estudio_.Modificado = true;
+        Escribir(desde, valores, enteros, true);
+    }
+    // Numbers with no empty value among them have no blank mark to take.
+    void BloqueAlmacenable(int desde, std::span<double> valores, bool vacios) override {
+        Escribir(desde, valores, false, vacios);
+    }
+    double* Espacio(int desde, std::size_t cuenta) override {
+        return retenida_ && retenida_->Cabe(desde, cuenta) ? retenida_->Espacio(desde, cuenta) : nullptr;
     }
     // Metric and ordinal numbers of a plain numeric variable: each key's value
     // goes into the column once.
@@ -415,6 +428,33 @@ public:
     }
 
 private:
+    // Bloque; without marcar no value is empty (at or below kValorAusente).
+    void Escribir(int desde, std::span<double> valores, bool enteros, bool marcar) {
+        if (retenida_ && !enteros && retenida_->Cabe(desde, valores.size())) {
+            if (marcar && VaciosAMarca(valores)) estudio_.Modificado = true;
+            retenida_->Bloque(desde, valores);
+            return;
+        }
+        Soltar();
+        const int tipo = variable_.TipoVisual();
+        if (desde < 0 || !(enteros ? codigos_ && tipo == 1 : reales_ && (tipo == 3 || tipo == 4))) {
+            EscritorVariable::Bloque(desde, valores, enteros);
+            return;
+        }
+        bool vacios = false;
+        if (enteros) {
+            std::vector<std::int32_t> codigos(valores.size());
+            for (std::size_t k = 0; k < valores.size(); ++k) {
+                vacios = vacios || valores[k] <= kValorAusente;
+                codigos[k] = valores[k] <= kValorAusente ? kEnteroVacio : static_cast<std::int32_t>(valores[k]);
+            }
+            codigos_->PonerValores(desde, codigos);
+        } else {
+            vacios = marcar && VaciosAMarca(valores);
+            reales_->PonerValores(desde, valores);
+        }
+        if (vacios) estudio_.Modificado = true;
+    }
     static bool Numerica(const TVariable& v, int tipo, int otro) {
         return v.TipoVisual() != TVariableSinonimo::kTipoVisual && (v.TipoDato() == tipo || v.TipoDato() == otro);
     }

@@ -122,6 +122,7 @@ private:
         const CargadorVariable* cargador;
         FormaCarga forma;
         std::size_t bloque = 0;  // where its numbers start in bloque_
+        int columna = -1;        // its column of a run over blocks
     };
     // The texts of a class-A operand.
     struct TextoOperando {
@@ -141,13 +142,18 @@ private:
         const CargadorVariable* cargador;
     };
 
-    // ---- runs over blocks of records (EjeCodCompBloques.cpp)
+    // ---- runs over blocks of records (EjeCodCompBloques.cpp, the write-back in
+    // EjeCodCompEscritura.cpp)
     // Where a step finds an operand's numbers or puts its result: a column of
     // the block (an entry's numbers, one per record) or a single number.
     struct ColumnaBloque {
         EntradaSimbolo* entrada = nullptr;
         std::size_t cargada = 0;  // where a loaded entry's numbers are in bloque_
         bool esCargada = false;
+        // Loaded, read only by calculations (which take any mark as the
+        // missing value) and written by none: its numbers may be read where
+        // the column stores them.
+        bool enSitio = false;
     };
     struct PasoBloque {
         int op1 = -1, op2 = -1, res = -1;  // columns; -1 reads the operand's number or writes nothing
@@ -158,12 +164,33 @@ private:
     int ColumnaDe(EntradaSimbolo* e, bool leida);
     // Where each column starts in bloque_ or propias_, for a run.
     void PrepararBases();
+    // The loaded columns over records desde .. desde + cuenta - 1: read
+    // where the study stores them, or copied into bloque_.
+    void CargarColumnas(int desde, int cuenta);
     void DejarEntradas(int ultimo);
     void RecorrerPorBloques(bool todos, bool progreso, int& pasadas);
+    // What the values gathered for a write-back were seen to be.
+    struct Revision {
+        bool vista = true;    // every value was seen
+        bool finitos = true;  // every value seen is finite
+        bool vacios = false;  // some value seen is at or below kValorAusente
+    };
     // Runs the block's records at those offsets (every one with todos) and
     // adds what each writes and, without todos, its record.
     void RecogerBloque(int desde, int cuenta, std::span<const std::uint16_t> bloque, bool todos,
-                       std::vector<double>& resultados, std::vector<int>& registros);
+                       std::vector<double>& resultados, std::vector<int>& registros, Revision& revision);
+    // Runs the block's records at those offsets: the first entry's column.
+    const double* CorrerBloque(int desde, int cuenta, std::span<const std::uint16_t> bloque);
+    // The values appended to resultados, or copied to destino, seen on the way.
+    static void AnadirRevisando(const double* valores, std::size_t cuenta, std::vector<double>& resultados,
+                                Revision& revision);
+    static void CopiarRevisando(const double* valores, std::size_t cuenta, double* destino, Revision& revision);
+    // Records primero .. fin - 1, every one active, written where the writer
+    // stores them; false (nothing run) when it has no room for them.
+    bool TramoEnEspacio(int primero, int fin, int& pasadas);
+    // Every value at or below kValorAusente made exactly that, as ValorEscrito
+    // makes a number; all of them seen.
+    static Revision VaciosExactos(std::span<double> valores);
     // Records primero .. fin - 1 flagged in activos, whose first flag is record desde's.
     void TramoPorBloques(int primero, int fin, int desde, const std::uint8_t* activos, int& pasadas);
     void EvaluarPorBloques(int primero, int fin, int desde, std::uint8_t* destino, int& pasadas);
@@ -179,6 +206,7 @@ private:
                        double si, double no, double* r);
     void EleccionEnColumna(int cuenta);
     void DecodificarEleccion();
+    void DecodificarEnSitio();
     // ---- conditions run as a plan over the columns (EjeCodCompPlan.cpp)
     // Steps that only compare a loaded variable with a constant and ends that
     // set the first entry to a constant: each step's records of a stretch are
@@ -202,12 +230,17 @@ private:
     template <std::uint8_t Opcode>
     static void Repartir(const double* a, std::size_t pasoA, const double* b, std::size_t pasoB,
                          std::span<const std::uint16_t> registros, bool todos, Reparto si, Reparto no);
+    // The offsets 0 .. cuenta - 1 of a block.
+    static std::span<const std::uint16_t> Desplazamientos(std::size_t cuenta);
     // Adds the records to those reaching the step; none past the last step.
     void Pasar(std::span<const std::uint16_t> registros, int paso);
     const double* Lectura(int columna, const Operando& o) const;
-    // The write-back of the run's records, once every record has run.
-    // valores is changed into what each record writes.
-    void EscribirResultados(std::vector<double>& valores, const std::vector<int>& registros);
+    // The write-back of the run's records, once every record has run: value
+    // k into record registros[k] or, with no records given, desde + k.
+    // valores is changed into what each record writes; revision tells what
+    // they were seen to be as they were gathered.
+    void EscribirResultados(std::span<double> valores, const std::vector<int>& registros, int desde,
+                            Revision revision);
     // Every loaded variable keeps one byte per record (at most two of them):
     // a record's numbers, so all it computes and writes, follow from its
     // entries. The program runs once for each combination of entries.
@@ -321,6 +354,8 @@ private:
     double valorSi_ = 0.0, valorNo_ = 0.0;  // what it sets when the comparison holds and when not
     std::vector<double> propias_;  // the columns of the entries that are not loaded
     std::vector<double*> bases_;   // where each column starts, for the run
+    std::vector<const double*> lecturas_;   // where steps read each column over the block
+    std::vector<const double*> guardados_;  // per column, the stored numbers read in place, or null
     std::vector<int> ultimos_;     // per column, the last offset written in the block
     int cuentaBloque_ = 0;         // records in the block being run
     std::vector<std::uint16_t> activos_;  // per step, room for a block's records reaching it

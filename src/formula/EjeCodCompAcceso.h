@@ -88,6 +88,18 @@ public:
             }
         }
     }
+    // Bloque of numbers (enteros false) that are each finite and above
+    // -1.0E300, or -1.0E300 for an empty record, and whether any is empty: a
+    // writer that would make what may not be stored empty has nothing to
+    // change, nor one that marks empty records where none is.
+    virtual void BloqueAlmacenable(int desde, std::span<double> valores, bool /*vacios*/) {
+        Bloque(desde, valores, false);
+    }
+    // Where the caller may put the numbers of records desde .. desde + cuenta
+    // - 1 in the column's final storage, then give them with
+    // BloqueAlmacenable at that place, as the only write until then; null
+    // when the writer has no such storage. Room not given so is dropped.
+    virtual double* Espacio(int /*desde*/, std::size_t /*cuenta*/) { return nullptr; }
     // Bloque of cuenta values, record desde + k taking
     // valores[claves.Clave(desde + k)]; every empty value (at or below
     // -1.0E300) is some record's. The values are the caller's scratch.

@@ -6,9 +6,11 @@
 // forward, so taking the steps in order sees every record that reaches a step
 // before the step runs.
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <numeric>
@@ -56,11 +58,32 @@ template <class Operacion>
 constexpr bool kSinSalto = std::is_same_v<Operacion, std::plus<>> || std::is_same_v<Operacion, std::minus<>> ||
                            std::is_same_v<Operacion, std::multiplies<>>;
 
+// UnoSinSalto over n records, each operand a column (step 1) or one number
+// (step 0) fixed at compile time, so that the loop runs several records at a
+// time. A single number is copied first: no result can overwrite it.
+template <std::size_t PasoA, std::size_t PasoB, class Operacion>
+void SinSalto(const double* a, const double* b, double* r, std::size_t n, Operacion operacion) {
+    const double x = *a;
+    const double y = *b;
+    const double* pa = PasoA == 0 ? &x : a;
+    const double* pb = PasoB == 0 ? &y : b;
+    for (std::size_t k = 0; k < n; ++k) UnoSinSalto(pa, PasoA, pb, PasoB, r, k, operacion);
+}
+
 template <class Operacion>
 void Calcular(const double* a, std::size_t pasoA, const double* b, std::size_t pasoB, double* r,
               std::span<const std::uint16_t> registros, bool todos, Operacion operacion) {
     if (todos && kSinSalto<Operacion>) {
-        for (std::size_t k = 0; k < registros.size(); ++k) UnoSinSalto(a, pasoA, b, pasoB, r, k, operacion);
+        const std::size_t n = registros.size();
+        if (pasoA == 1 && pasoB == 1) {
+            SinSalto<1, 1>(a, b, r, n, operacion);
+        } else if (pasoA == 1) {
+            SinSalto<1, 0>(a, b, r, n, operacion);
+        } else if (pasoB == 1) {
+            SinSalto<0, 1>(a, b, r, n, operacion);
+        } else {
+            SinSalto<0, 0>(a, b, r, n, operacion);
+        }
     } else if (todos) {
         for (std::size_t k = 0; k < registros.size(); ++k) Uno(a, pasoA, b, pasoB, r, k, operacion);
     } else {
@@ -114,6 +137,7 @@ void TEjeCodComp::DecodificarBloques() {
     // numbers, none of them left by an earlier record.
     columnaPrimera_ = ColumnaDe(&variables.front(), true);
     if (columnaPrimera_ < 0) return;
+    DecodificarEnSitio();
     std::size_t propias = 0;
     for (const ColumnaBloque& c : columnasBloque_) propias += c.esCargada ? 0 : kRegistrosBloque;
     propias_.assign(propias, 0.0);
@@ -125,6 +149,26 @@ void TEjeCodComp::DecodificarBloques() {
     });
     DecodificarEleccion();
     DecodificarPlan();
+}
+
+// The loaded columns that only calculations read and none writes, and each
+// load's column.
+void TEjeCodComp::DecodificarEnSitio() {
+    for (ColumnaBloque& c : columnasBloque_) c.enSitio = c.esCargada;
+    columnasBloque_[static_cast<std::size_t>(columnaPrimera_)].enSitio = false;
+    for (std::size_t i = 0; i < pasos_.size(); ++i) {
+        const PasoBloque& b = pasosBloque_[i];
+        const bool calculo = pasos_[i].via == Via::Calculo;
+        for (const int c : {b.op1, b.op2, b.res}) {
+            if (c >= 0 && (!calculo || c == b.res)) columnasBloque_[static_cast<std::size_t>(c)].enSitio = false;
+        }
+    }
+    for (Carga& carga : numeros_) {
+        carga.columna = -1;
+        for (std::size_t c = 0; c < columnasBloque_.size(); ++c)
+            if (columnasBloque_[c].esCargada && columnasBloque_[c].entrada == carga.entrada)
+                carga.columna = static_cast<int>(c);
+    }
 }
 
 // Each way of the comparison assigns a constant to the first entry, and a
@@ -146,7 +190,7 @@ void TEjeCodComp::DecodificarEleccion() {
 }
 
 const double* TEjeCodComp::Lectura(int columna, const Operando& o) const {
-    return columna >= 0 ? bases_[static_cast<std::size_t>(columna)] : o.numero;
+    return columna >= 0 ? lecturas_[static_cast<std::size_t>(columna)] : o.numero;
 }
 
 void TEjeCodComp::CalculoBloque(const Paso& p, const PasoBloque& b, std::span<const std::uint16_t> registros) {
@@ -190,6 +234,15 @@ void TEjeCodComp::CalculoBloque(const Paso& p, const PasoBloque& b, std::span<co
         if (!ejecuta::Aritmetica(opcode, x, y, v)) ejecuta::CalcularNumerico(opcode, x, y, v);
         return v;
     });
+}
+
+std::span<const std::uint16_t> TEjeCodComp::Desplazamientos(std::size_t cuenta) {
+    static const std::array<std::uint16_t, kRegistrosBloque> todos = [] {
+        std::array<std::uint16_t, kRegistrosBloque> a{};
+        std::iota(a.begin(), a.end(), std::uint16_t{0});
+        return a;
+    }();
+    return {todos.data(), std::min(cuenta, todos.size())};
 }
 
 std::uint16_t* TEjeCodComp::Activos(int paso) {
@@ -321,7 +374,11 @@ void TEjeCodComp::EjecutarBloque(std::span<const std::uint16_t> registros, int c
 // The entries end as after the block's last record: a loaded one holds that
 // record's number, one computed the number of the last record that set it.
 void TEjeCodComp::DejarEntradas(int ultimo) {
-    for (const Carga& c : numeros_) c.entrada->valor = bloque_[c.bloque + static_cast<std::size_t>(ultimo)];
+    for (const Carga& c : numeros_) {
+        const bool enSitio = c.columna >= 0 && guardados_[static_cast<std::size_t>(c.columna)];
+        c.entrada->valor = enSitio ? c.cargador->Numero(bloqueDesde_ + ultimo)
+                                   : bloque_[c.bloque + static_cast<std::size_t>(ultimo)];
+    }
     for (std::size_t c = 0; c < columnasBloque_.size(); ++c) {
         if (!columnasBloque_[c].esCargada && ultimos_[c] >= 0)
             columnasBloque_[c].entrada->valor = bases_[c][ultimos_[c]];
@@ -336,6 +393,28 @@ void TEjeCodComp::PrepararBases() {
         const ColumnaBloque& col = columnasBloque_[c];
         bases_[c] = col.esCargada ? bloque_.data() + col.cargada : propias_.data() + propia;
         propia += col.esCargada ? 0 : kRegistrosBloque;
+    }
+    lecturas_.assign(bases_.begin(), bases_.end());
+    guardados_.assign(columnasBloque_.size(), nullptr);
+    const int registros = acceso_->NumRegistros();
+    for (const Carga& c : numeros_) {
+        const auto columna = static_cast<std::size_t>(c.columna);
+        if (c.columna >= 0 && columnasBloque_[columna].enSitio)
+            guardados_[columna] = c.cargador->NumerosGuardados(registros);
+    }
+}
+
+void TEjeCodComp::CargarColumnas(int desde, int cuenta) {
+    bloqueDesde_ = desde;
+    bloqueCuenta_ = cuenta;
+    for (const Carga& c : numeros_) {
+        const auto columna = static_cast<std::size_t>(c.columna);
+        if (c.columna >= 0 && guardados_[columna]) {
+            lecturas_[columna] = guardados_[columna] + desde;
+            continue;
+        }
+        c.cargador->Numeros(desde, cuenta, bloque_.data() + c.bloque);
+        if (c.columna >= 0) lecturas_[columna] = bases_[columna];
     }
 }
 
@@ -366,8 +445,6 @@ bool TEjeCodComp::EntradasDeCargas(int registros, EntradasCargadas& entradas) co
 // numbers taken from its entries.
 void TEjeCodComp::ValoresDeClaves(const EntradasCargadas& entradas, std::vector<double>& valores) {
     valores.resize(entradas.cuenta);
-    std::vector<std::uint16_t> todas(kRegistrosBloque);
-    for (std::size_t k = 0; k < todas.size(); ++k) todas[k] = static_cast<std::uint16_t>(k);
     const std::size_t ancho = entradas.claves.ancho;
     for (std::size_t desde = 0; desde < entradas.cuenta; desde += kRegistrosBloque) {
         const std::size_t cuenta = std::min<std::size_t>(entradas.cuenta - desde, kRegistrosBloque);
@@ -381,7 +458,7 @@ void TEjeCodComp::ValoresDeClaves(const EntradasCargadas& entradas, std::vector<
         }
         bloqueDesde_ = 0;
         bloqueCuenta_ = 0;
-        EjecutarBloque(std::span(todas.data(), cuenta), static_cast<int>(cuenta));
+        EjecutarBloque(Desplazamientos(cuenta), static_cast<int>(cuenta));
         const double* primera = bases_[static_cast<std::size_t>(columnaPrimera_)];
         std::copy(primera, primera + cuenta, valores.begin() + static_cast<std::ptrdiff_t>(desde));
     }
@@ -389,7 +466,13 @@ void TEjeCodComp::ValoresDeClaves(const EntradasCargadas& entradas, std::vector<
 
 void TEjeCodComp::TerminarEnRegistro(int registro) {
     static constexpr std::uint16_t kPrimero = 0;
-    for (const Carga& c : numeros_) bloque_[c.bloque] = c.cargador->Numero(registro);
+    for (const Carga& c : numeros_) {
+        bloque_[c.bloque] = c.cargador->Numero(registro);
+        if (c.columna < 0) continue;
+        const auto columna = static_cast<std::size_t>(c.columna);
+        lecturas_[columna] = bases_[columna];
+        guardados_[columna] = nullptr;
+    }
     bloqueDesde_ = registro;
     bloqueCuenta_ = 1;
     EjecutarBloque(std::span(&kPrimero, 1), 1);
@@ -478,7 +561,7 @@ void TEjeCodComp::TramoPorClaves(const EntradasCargadas& entradas, int primero, 
     if (m == 0) return;
     pasadas += static_cast<int>(registrosTramo_.size());
     TerminarEnRegistro(registrosTramo_.back());
-    EscribirResultados(resultadosTramo_, registrosTramo_);
+    EscribirResultados(resultadosTramo_, registrosTramo_, 0, {.vista = false});
 }
 
 void TEjeCodComp::RecorrerPorBloques(bool todos, bool progreso, int& pasadas) {
@@ -493,33 +576,43 @@ void TEjeCodComp::RecorrerPorBloques(bool todos, bool progreso, int& pasadas) {
     std::vector<double> resultados;
     if (todos) resultados.reserve(static_cast<std::size_t>(n));
     std::vector<int> registros;
+    Revision revision;
     std::vector<std::uint16_t> bloque;
     bloque.reserve(kRegistrosBloque);
     for (int desde = 0; desde < n; desde += kRegistrosBloque) {
         const int cuenta = std::min(n - desde, kRegistrosBloque);
-        bloque.clear();
-        for (int k = 0; k < cuenta; ++k) {
-            if (todos || acceso_->RegistroSeleccionado(desde + k)) bloque.push_back(static_cast<std::uint16_t>(k));
+        std::span<const std::uint16_t> aqui = Desplazamientos(static_cast<std::size_t>(cuenta));
+        if (!todos) {
+            bloque.clear();
+            for (int k = 0; k < cuenta; ++k) {
+                if (acceso_->RegistroSeleccionado(desde + k)) bloque.push_back(static_cast<std::uint16_t>(k));
+            }
+            aqui = bloque;
         }
-        if (bloque.empty()) continue;
-        RecogerBloque(desde, cuenta, bloque, todos, resultados, registros);
-        AvanzarPasadas(static_cast<int>(bloque.size()), progreso, pasadas);
+        if (aqui.empty()) continue;
+        RecogerBloque(desde, cuenta, aqui, todos, resultados, registros, revision);
+        AvanzarPasadas(static_cast<int>(aqui.size()), progreso, pasadas);
     }
     bloqueCuenta_ = 0;
-    EscribirResultados(resultados, registros);
+    EscribirResultados(resultados, registros, 0, revision);
+}
+
+const double* TEjeCodComp::CorrerBloque(int desde, int cuenta, std::span<const std::uint16_t> bloque) {
+    CargarColumnas(desde, cuenta);
+    EjecutarBloque(bloque, cuenta);
+    DejarEntradas(bloque.back());
+    registro_ = desde + bloque.back();
+    return bases_[static_cast<std::size_t>(columnaPrimera_)];
 }
 
 void TEjeCodComp::RecogerBloque(int desde, int cuenta, std::span<const std::uint16_t> bloque, bool todos,
-                                std::vector<double>& resultados, std::vector<int>& registros) {
-    CargarBloque(desde, cuenta);
-    EjecutarBloque(bloque, cuenta);
-    DejarEntradas(bloque.back());
-    const double* primera = bases_[static_cast<std::size_t>(columnaPrimera_)];
+                                std::vector<double>& resultados, std::vector<int>& registros, Revision& revision) {
+    const double* primera = CorrerBloque(desde, cuenta, bloque);
     if (todos) {
-        resultados.insert(resultados.end(), primera, primera + cuenta);
+        AnadirRevisando(primera, static_cast<std::size_t>(cuenta), resultados, revision);
     } else if (bloque.size() == static_cast<std::size_t>(cuenta)) {
         // Every record of the block, in order.
-        resultados.insert(resultados.end(), primera, primera + cuenta);
+        AnadirRevisando(primera, static_cast<std::size_t>(cuenta), resultados, revision);
         const std::size_t antes = registros.size();
         registros.resize(antes + bloque.size());
         std::iota(registros.begin() + static_cast<std::ptrdiff_t>(antes), registros.end(), desde);
@@ -528,8 +621,27 @@ void TEjeCodComp::RecogerBloque(int desde, int cuenta, std::span<const std::uint
             resultados.push_back(primera[k]);
             registros.push_back(desde + k);
         }
+        revision.vista = false;
     }
-    registro_ = desde + bloque.back();
+}
+
+// Every record active and numbers written: they go straight into the
+// writer's final storage where it has one.
+bool TEjeCodComp::TramoEnEspacio(int primero, int fin, int& pasadas) {
+    if (escritura_ != FormaEscritura::Numero) return false;
+    const auto n = static_cast<std::size_t>(fin - primero);
+    double* espacio = escritor_->Espacio(primero, n);
+    if (!espacio) return false;
+    Revision revision;
+    for (int inicio = primero; inicio < fin; inicio += kRegistrosBloque) {
+        const int cuenta = std::min(fin - inicio, kRegistrosBloque);
+        const double* primera = CorrerBloque(inicio, cuenta, Desplazamientos(static_cast<std::size_t>(cuenta)));
+        CopiarRevisando(primera, static_cast<std::size_t>(cuenta), espacio + (inicio - primero), revision);
+        pasadas += cuenta;
+    }
+    bloqueCuenta_ = 0;
+    EscribirResultados(std::span(espacio, n), {}, primero, revision);
+    return true;
 }
 
 void TEjeCodComp::TramoPorBloques(int primero, int fin, int desde, const std::uint8_t* activos, int& pasadas) {
@@ -539,12 +651,31 @@ void TEjeCodComp::TramoPorBloques(int primero, int fin, int desde, const std::ui
         return;
     }
     PrepararBases();
+    const bool todos = fin > primero &&
+                       std::memchr(activos + (primero - desde), 0, static_cast<std::size_t>(fin - primero)) == nullptr;
+    if (todos && TramoEnEspacio(primero, fin, pasadas)) return;
     resultadosTramo_.clear();
     registrosTramo_.clear();
+    Revision revision;
     std::vector<std::uint16_t>& bloque = bloqueTramo_;
+    // While every record is active the results follow from record primero
+    // on, with no record numbers kept.
+    bool seguidos = true;
     for (int inicio = primero; inicio < fin; inicio += kRegistrosBloque) {
         const int cuenta = std::min(fin - inicio, kRegistrosBloque);
         const std::uint8_t* flags = activos + (inicio - desde);
+        const bool llenos = std::memchr(flags, 0, static_cast<std::size_t>(cuenta)) == nullptr;
+        if (llenos && seguidos) {
+            RecogerBloque(inicio, cuenta, Desplazamientos(static_cast<std::size_t>(cuenta)), true, resultadosTramo_,
+                          registrosTramo_, revision);
+            pasadas += cuenta;
+            continue;
+        }
+        if (seguidos) {
+            registrosTramo_.resize(resultadosTramo_.size());
+            std::iota(registrosTramo_.begin(), registrosTramo_.end(), primero);
+            seguidos = false;
+        }
         bloque.resize(static_cast<std::size_t>(cuenta));
         std::size_t m = 0;
         for (int k = 0; k < cuenta; ++k) {
@@ -553,11 +684,11 @@ void TEjeCodComp::TramoPorBloques(int primero, int fin, int desde, const std::ui
         }
         if (m == 0) continue;
         bloque.resize(m);
-        RecogerBloque(inicio, cuenta, bloque, false, resultadosTramo_, registrosTramo_);
+        RecogerBloque(inicio, cuenta, bloque, false, resultadosTramo_, registrosTramo_, revision);
         pasadas += static_cast<int>(m);
     }
     bloqueCuenta_ = 0;
-    EscribirResultados(resultadosTramo_, registrosTramo_);
+    EscribirResultados(resultadosTramo_, registrosTramo_, seguidos ? primero : 0, revision);
 }
 
 void TEjeCodComp::EvaluarPorBloques(int primero, int fin, int desde, std::uint8_t* destino, int& pasadas) {
@@ -578,7 +709,7 @@ void TEjeCodComp::EvaluarPorBloques(int primero, int fin, int desde, std::uint8_
         const int cuenta = std::min(fin - inicio, kRegistrosBloque);
         bloque.resize(static_cast<std::size_t>(cuenta));
         for (int k = 0; k < cuenta; ++k) bloque[static_cast<std::size_t>(k)] = static_cast<std::uint16_t>(k);
-        CargarBloque(inicio, cuenta);
+        CargarColumnas(inicio, cuenta);
         std::uint8_t* aqui = destino + (inicio - desde);
         EjecutarBloque(bloque, cuenta);
         DejarEntradas(cuenta - 1);
@@ -588,72 +719,4 @@ void TEjeCodComp::EvaluarPorBloques(int primero, int fin, int desde, std::uint8_
         registro_ = inicio + cuenta - 1;
     }
     bloqueCuenta_ = 0;
-}
-
-void TEjeCodComp::EscribirResultados(std::vector<double>& valores, const std::vector<int>& registros) {
-    if (escritura_ == FormaEscritura::Ninguna || valores.empty()) return;
-    const auto registro = [&registros](std::size_t k) {
-        return registros.empty() ? static_cast<int>(k) : registros[k];
-    };
-    if (escritura_ == FormaEscritura::Seleccion) {
-        for (std::size_t k = 0; k < valores.size(); ++k) acceso_->MarcarSeleccionado(registro(k), valores[k] == 1.0);
-        return;
-    }
-    const bool enteros = escritura_ == FormaEscritura::Entero;
-    std::vector<double>& escritos = valores;
-    if (enteros) {
-        for (double& v : escritos) {
-            const double calculado = v;
-            if (ValorEscrito(v, enteros)) ultimoEscrito_ = calculado;
-        }
-    } else {
-        // A number is written as it is: the last one written is the last
-        // value left that is not empty.
-        for (double& v : escritos) ValorEscrito(v, false);
-        const auto ultimo =
-            std::find_if(escritos.rbegin(), escritos.rend(), [](double v) { return !(v <= kValorAusente); });
-        if (ultimo != escritos.rend()) ultimoEscrito_ = *ultimo;
-    }
-    if (registros.empty()) {
-        escritor_->Bloque(0, escritos, enteros);
-    } else {
-        escritor_->Dispersos(registros, escritos, enteros);
-    }
-}
-
-// A missing number or a code outside 32 bits empties the record.
-bool TEjeCodComp::ValorEscrito(double& v, bool enteros) {
-    const double codigo = enteros ? ejecuta::Cercano(v) : v;
-    const bool vacio = v <= kValorAusente || (enteros && !(std::fabs(codigo) <= 2147483647.0));
-    v = vacio ? kValorAusente : codigo;
-    return !vacio;
-}
-
-void TEjeCodComp::EscribirPorClaves(const ClavesEntradas& claves, int registros, std::vector<double>& valores) {
-    if (escritura_ == FormaEscritura::Ninguna) return;
-    const bool enteros = escritura_ == FormaEscritura::Entero;
-    const std::vector<double> calculados = valores;
-    std::vector<std::uint8_t> escrito(valores.size());
-    for (std::size_t c = 0; c < valores.size(); ++c) escrito[c] = ValorEscrito(valores[c], enteros) ? 1 : 0;
-    const auto n = static_cast<std::size_t>(registros);
-    // The last record that writes a number leaves it.
-    for (std::size_t r = n; r-- > 0;) {
-        const std::size_t c = claves.Clave(r);
-        if (!escrito[c]) continue;
-        ultimoEscrito_ = calculados[c];
-        break;
-    }
-    // An empty value no record has is left out, so the writer sees only what is written.
-    std::size_t vacios = static_cast<std::size_t>(std::count(escrito.begin(), escrito.end(), 0));
-    std::vector<std::uint8_t> visto(valores.size());
-    for (std::size_t r = 0; r < n && vacios > 0; ++r) {
-        const std::size_t c = claves.Clave(r);
-        if (escrito[c] || visto[c]) continue;
-        visto[c] = 1;
-        --vacios;
-    }
-    for (std::size_t c = 0; c < valores.size(); ++c) {
-        if (!escrito[c] && !visto[c]) valores[c] = 0.0;
-    }
-    escritor_->PorClaves(0, registros, claves, valores, enteros);
 }

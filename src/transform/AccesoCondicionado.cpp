@@ -33,6 +33,10 @@ public:
         for (double& v : valores) v = Almacenable(v);
         base_.Bloque(desde, valores, enteros);
     }
+    void BloqueAlmacenable(int desde, std::span<double> valores, bool vacios) override {
+        base_.BloqueAlmacenable(desde, valores, vacios);
+    }
+    double* Espacio(int desde, std::size_t cuenta) override { return base_.Espacio(desde, cuenta); }
     void Dispersos(std::span<const int> registros, std::span<double> valores, bool enteros) override {
         for (double& v : valores) v = Almacenable(v);
         base_.Dispersos(registros, valores, enteros);

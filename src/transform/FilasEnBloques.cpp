@@ -109,6 +109,11 @@ public:
         Olvidar();
         base_.Bloque(desde, valores, enteros);
     }
+    void BloqueAlmacenable(int desde, std::span<double> valores, bool vacios) override {
+        Olvidar();
+        base_.BloqueAlmacenable(desde, valores, vacios);
+    }
+    double* Espacio(int desde, std::size_t cuenta) override { return base_.Espacio(desde, cuenta); }
     void Dispersos(std::span<const int> registros, std::span<double> valores, bool enteros) override {
         Olvidar();
         base_.Dispersos(registros, valores, enteros);

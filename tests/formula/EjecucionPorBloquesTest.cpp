@@ -40,16 +40,18 @@ std::string Bytes(TVariable& v) {
 // A (0) numeric with marks, blanks and zeros, B (1) categorical with marks,
 // C (2) numeric, K (3) categorical, D (4) numeric with fractions, E (5)
 // numeric 0 to 3, G (6) numeric of 200 values, H (7) numeric 0 to 9 with 9
-// standing for "+", F (8) numeric of 700 values (full storage) with marks;
-// every third record deselected.
+// standing for "+", F (8) numeric of 700 values (full storage) with marks and
+// numbers at or below the missing value, J (9) numeric of 700 values (full
+// storage) with 7 standing for "+"; every third record deselected.
 // The study is the current one, as the compiler asks of assigned variables.
 TEstudi* Estudio() {
     LiberarEstudios();
     CrearEstudio();
     TEstudi* e = &EstudioActual();
-    for (const auto& [nombre, tipo] : {std::pair{"A", 3}, {"B", 1}, {"C", 3}, {"K", 1}, {"D", 3}, {"E", 3}, {"G", 3}, {"H", 3}, {"F", 3}})
+    for (const auto& [nombre, tipo] : {std::pair{"A", 3}, {"B", 1}, {"C", 3}, {"K", 1}, {"D", 3}, {"E", 3}, {"G", 3}, {"H", 3}, {"F", 3}, {"J", 3}})
         e->CrearVariable(nombre, tipo);
     dynamic_cast<TVariableValores<double>&>(*e->Variable(7)).SetValorMas("9");
+    dynamic_cast<TVariableValores<double>&>(*e->Variable(9)).SetValorMas("7");
     const char* marcas[] = {"-", "", "&", "+"};
     e->AnadirRegistros(kRegistros);
     for (int r = 0; r < kRegistros; ++r) {
@@ -60,7 +62,8 @@ TEstudi* Estudio() {
         e->EscribirValorNumerico(r, 6, (r * 7) % 200 * 0.25);
         e->EscribirValorNumerico(r, 7, r % 10);
         if (r % 17 == 0) e->EscribirValor(r, 8, marcas[(r / 17) % 4]);
-        else e->EscribirValorNumerico(r, 8, r * 0.5);
+        else e->EscribirValorNumerico(r, 8, r % 23 == 0 ? -5.0E300 * (r % 3) : r * 0.5);
+        e->EscribirValorNumerico(r, 9, r % 10 == 7 ? 7.0 : r * 0.75);
     }
     for (int r = 0; r < kRegistros; r += 3) e->MarcarSeleccionado(r, false);
     return e;
@@ -103,6 +106,8 @@ TEST_F(EjecucionPorBloquesTest, EveryProgramGivesWhatItGivesRecordByRecord) {
     // D to the power 150 overflows where D is large.
     std::string potencia = "C:=D";
     for (int k = 1; k < 150; ++k) potencia += "*D";
+    std::string potenciaF = "C:=F";  // overflows too
+    for (int k = 1; k < 150; ++k) potenciaF += "*F";
     const Caso casos[] = {
         {"C:=(A+E)*2;", true},
         {"C:=A/E;", true},                    // division by zero gives the missing value
@@ -125,6 +130,17 @@ TEST_F(EjecucionPorBloquesTest, EveryProgramGivesWhatItGivesRecordByRecord) {
         {"C:=D<>-2.9999999;", true},
         {"RESULT:=D<=-3;", true},
         {"C:=F+1;", true},                    // marks of a column in full storage
+        // Full columns only calculations read, read where they are stored.
+        {"C:=F*2-D;", true},
+        {"C:=F+F;", true},
+        {"C:=F; C:=C*F;", true},
+        {potenciaF + ";", true},
+        {"C:=(F+1)*(J-2);", true},            // J has an equivalent of a mark
+        {"C:=F/E+J;", true},
+        {"F:=F*2;", true},                    // read and written
+        {"C:=F>A; C:=C+F;", true},            // compared as well
+        {"C:=F=+; C:=C+F;", true},
+        {"C:=F; F:=F+1; C:=C+F;", true},      // another entry written in the program
         {"RESULT:=F>100 Y B<3;", true},
         {"A:=A+1;", true},                    // a variable read and then written
         {"D:=D=-2.9999999;", true},           // a comparison written over the variable it reads
@@ -152,6 +168,55 @@ TEST_F(EjecucionPorBloquesTest, EveryProgramGivesWhatItGivesRecordByRecord) {
             EXPECT_EQ(bloques.variables, registros.variables) << nombre;
             EXPECT_EQ(bloques.seleccion, registros.seleccion) << nombre;
             EXPECT_EQ(bloques.seleccionados, registros.seleccionados) << nombre;
+            EXPECT_EQ(bloques.resultado, registros.resultado) << nombre;
+        }
+    }
+}
+
+// A run over a stretch of records, some of them flagged inactive, gives what
+// the same stretch gives record by record: the study's bytes and the run
+// result. Stretches inside the study, running past its end or wholly past
+// it; flags all set, set in the first part only, or every third one clear.
+struct Tramo {
+    std::vector<std::string> variables;
+    std::uint64_t resultado = 0;
+};
+
+Tramo EjecutarTramo(const std::string& programa, int desde, const std::vector<std::uint8_t>& activos, bool bloques) {
+    TEstudi* e = Estudio();
+    TCompiladorEstudio compilador(e);
+    compilador.Compilador().AsignarProgreso(false);
+    compilador.Compilador().AsignarTexto(programa);
+    compilador.Compilador().Compilar();
+    EXPECT_FALSE(compilador.Compilador().TieneErrores()) << programa;
+    TEjeCodComp& ejecutor = compilador.Ejecutor();
+    ejecutor.UsarBloques(bloques);
+    ejecutor.EjecutarTramo(desde, static_cast<int>(activos.size()), activos.data());
+    Tramo t;
+    for (int v = 0; v < e->NumVariables(); ++v) t.variables.push_back(Bytes(*e->Variable(v)));
+    t.resultado = std::bit_cast<std::uint64_t>(ejecutor.ResultadoEjecucion());
+    return t;
+}
+
+TEST_F(EjecucionPorBloquesTest, AStretchGivesWhatItGivesRecordByRecord) {
+    const auto flags = [](int cuenta, int hasta, int cada) {
+        std::vector<std::uint8_t> f(static_cast<std::size_t>(cuenta));
+        for (int k = 0; k < cuenta; ++k) f[static_cast<std::size_t>(k)] = k < hasta && (cada == 0 || k % cada != 0);
+        return f;
+    };
+    const std::pair<int, std::vector<std::uint8_t>> tramos[] = {
+        {0, flags(kRegistros, kRegistros, 0)},  // every record
+        {0, flags(kRegistros, 600, 0)},         // the last blocks inactive
+        {100, flags(500, 500, 3)},
+        {650, flags(100, 100, 0)},              // past the end
+        {800, flags(50, 50, 0)},                // wholly past the end
+    };
+    for (const std::string programa : {"C:=F*2-D;", "C:=(A+E)*2;", "C:=A/E;", "D:=D>=E;"}) {
+        for (const auto& [desde, activos] : tramos) {
+            const std::string nombre = programa + " from " + std::to_string(desde);
+            const Tramo bloques = EjecutarTramo(programa, desde, activos, true);
+            const Tramo registros = EjecutarTramo(programa, desde, activos, false);
+            EXPECT_EQ(bloques.variables, registros.variables) << nombre;
             EXPECT_EQ(bloques.resultado, registros.resultado) << nombre;
         }
     }

@@ -14,20 +14,23 @@ namespace {
 
 // More records than one block, the last block short.
 constexpr int kRegistros = 4096 + 700;
+constexpr int kFijas = 5;  // the variables of the study
 
 class CalVarJuntas : public TransformPrueba {
 protected:
     // A numeric 0 to 6 with marks and empty values, B categorical 1 to 5 with
-    // marks, C numeric 0 to 3, T numeric with marks; every fourth record
+    // marks, C numeric 0 to 3, T numeric with marks, F numeric of many values
+    // (full storage) with marks; every fourth record from inactivos on
     // inactive.
     // The same study again for each run: the targets a run made are deleted
     // and every value and flag written anew.
-    void Estudio() {
+    void Estudio(int inactivos = 0) {
         if (NumVariables() == 0) {
-            for (const auto& [nombre, tipo] : {std::pair{"A", 3}, {"B", 1}, {"C", 3}, {"T", 3}}) Variable(nombre, tipo);
+            for (const auto& [nombre, tipo] : {std::pair{"A", 3}, {"B", 1}, {"C", 3}, {"T", 3}, {"F", 3}})
+                Variable(nombre, tipo);
             E().AnadirRegistros(kRegistros);
         }
-        while (NumVariables() > 4) EliminarVariable(NumVariables() - 1);
+        while (NumVariables() > kFijas) EliminarVariable(NumVariables() - 1);
         for (int r = 0; r < kRegistros; ++r) E().MarcarSeleccionado(r, true);
         const char* marcas[] = {"-", "", "&", "+"};
         for (int r = 0; r < kRegistros; ++r) {
@@ -35,8 +38,10 @@ protected:
             E().EscribirValor(r, 1, r % 13 == 0 ? marcas[(r / 13) % 4] : std::to_string(r % 5 + 1));
             E().EscribirValor(r, 2, std::to_string(r % 4));
             E().EscribirValor(r, 3, r % 17 == 0 ? marcas[(r / 17) % 4] : std::to_string(r % 9));
+            if (r % 19 == 0) E().EscribirValor(r, 4, marcas[(r / 19) % 4]);
+            else E().EscribirValorNumerico(r, 4, r * 0.37 - 40.0);
         }
-        for (int r = 0; r < kRegistros; r += 4) E().MarcarSeleccionado(r, false);
+        for (int r = inactivos + (4 - inactivos % 4) % 4; r < kRegistros; r += 4) E().MarcarSeleccionado(r, false);
         E().RecontarSeleccionados();
     }
 
@@ -48,8 +53,8 @@ protected:
         bool juntas = false;
     };
 
-    Corrida Correr(const std::vector<TFilaCalVar>& filas, bool juntas) {
-        Estudio();
+    Corrida Correr(const std::vector<TFilaCalVar>& filas, bool juntas, int inactivos) {
+        Estudio(inactivos);
         TCalVar calvar;
         calvar.Filas = filas;
         calvar.FilasJuntas(juntas);
@@ -69,6 +74,7 @@ TEST_F(CalVarJuntas, RowsRunTogetherGiveWhatTheyGiveOneAfterTheOther) {
         const char* nombre;
         std::vector<TFilaCalVar> filas;
         bool juntas;
+        int inactivos = 0;  // every fourth record from this one on inactive
     };
     const std::vector<Caso> casos = {
         {"overlapping conditions on one target, the second reading the first's writes",
@@ -92,14 +98,30 @@ TEST_F(CalVarJuntas, RowsRunTogetherGiveWhatTheyGiveOneAfterTheOther) {
         {"a function carrying a value from record to record runs row by row",
          {{"T", "ACUMULADO(A)", "B>1"}, {"C", "T+C", "C<3"}},
          false},
+        {"every record active: new targets no row reads, one with empty results",
+         {{"N", "F*2+A", ""}, {"M", "F/C", ""}},
+         true,
+         kRegistros},
+        {"records inactive from part-way through the first stretch on",
+         {{"N", "F-A", ""}, {"T", "T+F", "B>2"}, {"M", "A/C", ""}},
+         true,
+         1000},
+        {"records inactive in the second stretch only",
+         {{"N", "(F+A)*2", ""}, {"A", "A+F", "C<2"}},
+         true,
+         4096 + 300},
+        {"a full column read and written",
+         {{"F", "F*3-A", ""}, {"N", "F+1", "A>2"}},
+         true,
+         kRegistros},
     };
     Estudio();
     std::vector<std::vector<std::string>> inicial;
     for (int v = 0; v < NumVariables(); ++v) inicial.push_back(Columna(v));
     for (const Caso& caso : casos) {
         SCOPED_TRACE(caso.nombre);
-        const Corrida fila = Correr(caso.filas, false);
-        const Corrida juntas = Correr(caso.filas, true);
+        const Corrida fila = Correr(caso.filas, false, caso.inactivos);
+        const Corrida juntas = Correr(caso.filas, true, caso.inactivos);
         EXPECT_FALSE(fila.juntas);
         EXPECT_EQ(juntas.juntas, caso.juntas);
         EXPECT_TRUE(juntas.exito);
@@ -112,7 +134,7 @@ TEST_F(CalVarJuntas, RowsRunTogetherGiveWhatTheyGiveOneAfterTheOther) {
             EXPECT_EQ(juntas.valores[v], fila.valores[v]);
         }
         // The case does change the study, so agreeing says something.
-        EXPECT_NE(std::vector(fila.valores.begin(), fila.valores.begin() + 4), inicial);
+        EXPECT_NE(fila.valores, inicial);
     }
 }
 

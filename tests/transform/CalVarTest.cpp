@@ -141,8 +141,9 @@ TEST_F(CalVar, RowsWriteOnlyTheActiveRecordsThatMeetTheirConditionAndTheSelectio
 // same numbers written record by record: a new target of many distinct values
 // (the switch to full storage in the first block or a later one) or few
 // (compact to the end), every record active or gaps of inactive ones, with
-// and without a condition, empty results, an existing target in full
-// storage, and a second row reading the target or writing one of its own.
+// and without a condition, empty results (with gaps and without), an
+// existing target in full storage, and a second row reading the target or
+// writing one of its own.
 TEST_F(CalVar, ATargetIsStoredAsItsNumbersWrittenOneByOne) {
     constexpr int kRegistros = 9000;
     using Valor = double (*)(int r);
@@ -168,6 +169,7 @@ TEST_F(CalVar, ATargetIsStoredAsItsNumbersWrittenOneByOne) {
                           Caso{"few values, gaps and a condition", pocos, 5, "Q2<4", [](double q) { return q < 4; }, false, "", true},
                           Caso{"the switch in a later block", tarde, 0, "", siempre, false, "", false},
                           Caso{"empty results", ceros, 7, "", siempre, false, "", false},
+                          Caso{"empty results, every record", ceros, 0, "", siempre, false, "", false},
                           Caso{"an existing target in full storage", muchos, 4, "Q2>1", [](double q) { return q > 1; }, true, "", false},
                           Caso{"a second row reads the target", muchos, 0, "", siempre, false, "R+1", false},
                           Caso{"a second row writes its own target", tarde, 3, "Q2>2", [](double q) { return q > 2; }, false, "Q1+1", false}}) {
