@@ -63,8 +63,9 @@ constexpr bool kSinSalto = std::is_same_v<Operacion, std::plus<>> || std::is_sam
 // time. A single number is copied first: no result can overwrite it.
 template <std::size_t PasoA, std::size_t PasoB, class Operacion>
 void SinSalto(const double* a, const double* b, double* r, std::size_t n, Operacion operacion) {
-    const double x = *a;
-    const double y = *b;
+    // A column is not read here: with n = 0 it may point past its end.
+    const double x = PasoA == 0 ? *a : 0.0;
+    const double y = PasoB == 0 ? *b : 0.0;
     const double* pa = PasoA == 0 ? &x : a;
     const double* pb = PasoB == 0 ? &y : b;
     for (std::size_t k = 0; k < n; ++k) UnoSinSalto(pa, PasoA, pb, PasoB, r, k, operacion);
@@ -704,14 +705,11 @@ void TEjeCodComp::EvaluarPorBloques(int primero, int fin, int desde, std::uint8_
         return;
     }
     PrepararBases();
-    std::vector<std::uint16_t> bloque;
     for (int inicio = primero; inicio < fin; inicio += kRegistrosBloque) {
         const int cuenta = std::min(fin - inicio, kRegistrosBloque);
-        bloque.resize(static_cast<std::size_t>(cuenta));
-        for (int k = 0; k < cuenta; ++k) bloque[static_cast<std::size_t>(k)] = static_cast<std::uint16_t>(k);
         CargarColumnas(inicio, cuenta);
         std::uint8_t* aqui = destino + (inicio - desde);
-        EjecutarBloque(bloque, cuenta);
+        EjecutarBloque(Desplazamientos(static_cast<std::size_t>(cuenta)), cuenta);
         DejarEntradas(cuenta - 1);
         const double* primera = bases_[static_cast<std::size_t>(columnaPrimera_)];
         for (int k = 0; k < cuenta; ++k) aqui[k] = primera[k] == 1.0 ? 1 : 0;

@@ -297,7 +297,10 @@ void TColumnaDatos<T>::Tomar(std::vector<T>&& valores) {
     if (compacta_) {
         entradas_.resize(valores.size());
         const std::size_t escritos = EntradasHastaLimite(valores, entradas_.data());
-        if (escritos == valores.size()) return;
+        if (escritos == valores.size()) {
+            memory::ReuseStore<T>::Instance().Keep(std::move(valores));
+            return;
+        }
         // As the switch leaves them, then the values written after it.
         for (std::size_t k = 0; k < escritos; ++k) valores[k] = lista_.Valor(entradas_[k]);
         entradas_ = {};

@@ -170,7 +170,8 @@ std::size_t Length(std::string_view utf8) {
 }
 
 std::string Left(std::string_view utf8, std::size_t n) {
-    std::size_t pos = std::min(PrefijoAscii(utf8), n);
+    // Only the first n bytes can hold the first n characters' ASCII run.
+    std::size_t pos = PrefijoAscii(utf8.substr(0, std::min(n, utf8.size())));
     for (std::size_t i = pos; i < n && pos < utf8.size(); ++i) NextCodePoint(utf8, pos);
     return std::string(utf8.substr(0, pos));
 }

@@ -21,6 +21,8 @@ class TCodComList;
 inline bool RegistrosSeguidos(std::span<const int> registros) {
     if (registros.empty()) return true;
     const int primero = registros[0];
+    // Needed for any run that follows on: most lists that do not are told here.
+    if (registros.back() - primero != static_cast<int>(registros.size()) - 1) return false;
     unsigned distintos = 0;
     for (std::size_t k = 1; k < registros.size(); ++k)
         distintos |= static_cast<unsigned>(registros[k] ^ (primero + static_cast<int>(k)));
