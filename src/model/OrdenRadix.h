@@ -127,8 +127,10 @@ void OrdenarPorRadix(std::vector<std::uint64_t>& claves, std::vector<Carga>* car
     orden_radix::PorDigitos<16>(todo, 2, 4);
     for (std::size_t i = 0; i < n;) {
         std::size_t j = i + 1;
-        while (j < n && (claves[j] >> 32) == (claves[i] >> 32)) ++j;
-        if (j - i > 1) orden_radix::PorMitadBaja(todo.Parte(i, j - i));
+        bool iguales = true;
+        for (; j < n && (claves[j] >> 32) == (claves[i] >> 32); ++j) iguales = iguales && claves[j] == claves[i];
+        // A run of one key is already in its stable order.
+        if (!iguales) orden_radix::PorMitadBaja(todo.Parte(i, j - i));
         i = j;
     }
 }
