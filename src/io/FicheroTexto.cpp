@@ -39,16 +39,8 @@ std::size_t SecuenciaUtf8(std::string_view b, std::size_t i) {
 
 std::size_t PrimerByteNoUtf8(std::string_view b) {
     for (std::size_t i = 0; i < b.size();) {
-        // Eight ASCII bytes at a time.
-        std::uint64_t ocho = 0;
-        if (i + sizeof ocho <= b.size() && (std::memcpy(&ocho, b.data() + i, sizeof ocho), (ocho & 0x8080808080808080ULL) == 0)) {
-            i += sizeof ocho;
-            continue;
-        }
-        if (static_cast<unsigned char>(b[i]) < 0x80) {
-            ++i;
-            continue;
-        }
+        i += cp1252::AsciiPrefix(b.substr(i));
+        if (i >= b.size()) break;
         const std::size_t n = SecuenciaUtf8(b, i);
         if (n == 0) return i;
         i += n;

@@ -76,7 +76,7 @@ bool TImpPelmar::Importar(const std::string& datos, std::uint8_t modo) {
     return true;
 }
 
-bool TImpPelmar::LeerLinea(std::string& linea) {
+bool TImpPelmar::LeerLinea(std::string_view& linea) {
     const bool hay = lineas_.LeerLinea(linea);
     // The end test looks at an unterminated last line too: where it starts is kept.
     if (hay || !linea.empty()) ultimaPosicion_ = lineas_.PosicionLinea();
@@ -111,8 +111,7 @@ int TImpPelmar::VariableEnColumna(int columna) const {
 }
 
 int TImpPelmar::IndiceVariablePelmar(std::string_view nombre) const {
-    const auto it = nombres_.find(cp1252::Upper(SinBlancos(nombre)));
-    return it == nombres_.end() ? -1 : it->second;
+    return nombres_.Buscar(cp1252::Upper(SinBlancos(nombre)));
 }
 
 bool TImpPelmar::PorNombre(std::string_view nombre, ReferenciaPelmar& r) const {

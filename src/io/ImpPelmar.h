@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "io/ImpPelmarCondicion.h"
@@ -19,6 +18,7 @@
 #include "io/ImpPelmarInforme.h"
 #include "io/ImpPelmarLineas.h"
 #include "io/ImpPelmarTextos.h"
+#include "platform/IndiceTextos.h"
 
 class TEstudi;
 
@@ -98,7 +98,7 @@ public:
     static std::string TextoHora(std::string_view seis) { return TTextosPelmar::TextoHora(seis); }
 
     // Lines of the file being read (see TLineasPelmar).
-    bool LeerLinea(std::string& linea);
+    bool LeerLinea(std::string_view& linea);
     void RetrocederLinea() { lineas_.RetrocederLinea(); }
     std::int32_t PosicionLinea() const { return static_cast<std::int32_t>(lineas_.PosicionLinea()); }
 
@@ -143,19 +143,18 @@ private:
         std::vector<CodigoPelmar> codigos;
         std::vector<bool> propios;
         int marca = 0;
-        std::string linea;  // room for the block's lines
     };
 
-    void LineaBase(const std::string& linea, const std::string& nombre);
-    void LineaVariable(const std::string& linea, const std::string& nombre, PendientePelmar& pendiente);
+    void LineaBase(std::string_view linea, const std::string& nombre);
+    void LineaVariable(std::string_view linea, const std::string& nombre, PendientePelmar& pendiente);
     // Into bloque_, whose line serves every variable.
     void LeerBloqueCodigos();
     // clave: the name upper-cased, as nombres_ keeps it.
-    void CrearVariables(const std::string& nombre, std::string clave, int tipo, std::string_view columna,
+    void CrearVariables(const std::string& nombre, std::string_view clave, int tipo, std::string_view columna,
                         const std::string& etiqueta, const PendientePelmar& pendiente);
     // The variable with the block's codes read by its type; the last variable
     // of the block takes them, others copy them.
-    int Crear(const std::string& nombre, std::string clave, int tipo, const std::string& etiqueta, bool ultima);
+    int Crear(const std::string& nombre, std::string_view clave, int tipo, const std::string& etiqueta, bool ultima);
     void FijarColumna(int variable, std::string_view texto, int desplazamiento);
 
     bool TraducirConector(std::string_view t, std::size_t& p, std::string& r) const;
@@ -181,9 +180,10 @@ private:
     TTextosPelmar textos_;
     TLineasPelmar lineas_;
     std::vector<FichaPelmar> fichas_;
-    std::unordered_map<std::string, int> nombres_;  // upper-cased file names
+    TIndiceTextos nombres_;  // upper-cased file names
     std::size_t ultimaPosicion_ = 0;  // where the last line read begins
     std::string ultimaLinea_;         // its start, for the end test
+    std::string nivelSuperior_;       // a top-level line that had NUL bytes, kept while its block is read
     bool variablesLeidas_ = false;
     Bloque bloque_;
 };

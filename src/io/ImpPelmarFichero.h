@@ -43,10 +43,10 @@ std::string_view DefinicionCodigoPelmar(std::string_view linea);
 // what is pending, which is cleared after a variable line. Reports a missing ".end"
 // (ultima is the last line the reader read) and, when asked, the dot lines of
 // no kind the layout knows (".fmt", ".syn", ".rad").
-void LeerNivelSuperiorPelmar(const std::function<bool(std::string&)>& leer, const std::string& ultima,
+void LeerNivelSuperiorPelmar(const std::function<bool(std::string_view&)>& leer, const std::string& ultima,
                              int columnaFormato, const TTextosPelmar& textos, TInformePelmar& informe,
-                             const std::function<void(const std::string&, const std::string&)>& base,
-                             const std::function<void(const std::string&, const std::string&, PendientePelmar&)>& variable,
+                             const std::function<void(std::string_view, const std::string&)>& base,
+                             const std::function<void(std::string_view, const std::string&, PendientePelmar&)>& variable,
                              bool avisarDesconocidas = false);
 // A variable of the current study under the name, made readable for the
 // formula language, with its label; its index, or -1.

@@ -24,20 +24,26 @@ std::string TLineasPelmar::LineaEn(std::size_t posicion) {
 }
 
 bool TLineasPelmar::LeerLinea(std::string& linea) {
+    std::string_view vista;
+    const bool hay = LeerLinea(vista);
+    linea.assign(vista);
+    return hay;
+}
+
+bool TLineasPelmar::LeerLinea(std::string_view& linea) {
     return corte_ == Corte::Retorno ? LeerHastaRetorno(linea) : LeerHastaRetornoONulo(linea);
 }
 
-bool TLineasPelmar::LeerHastaRetorno(std::string& linea) {
+bool TLineasPelmar::LeerHastaRetorno(std::string_view& linea) {
     posicionLinea_ = pos_;
-    linea.clear();
     const std::size_t fin = std::min(bytes_.find('\r', pos_), bytes_.size());
-    const std::string_view trozo = bytes_.substr(pos_, fin - pos_);
-    if (std::memchr(trozo.data(), '\0', trozo.size()) == nullptr) {
-        linea.assign(trozo);
-    } else {
-        linea.reserve(trozo.size());
-        for (char c : trozo)
-            if (c != '\0') linea.push_back(c);
+    linea = bytes_.substr(pos_, fin - pos_);
+    ultimaSinNulos_ = std::memchr(linea.data(), '\0', linea.size()) != nullptr;
+    if (ultimaSinNulos_) {
+        sinNulos_.clear();
+        for (char c : linea)
+            if (c != '\0') sinNulos_.push_back(c);
+        linea = sinNulos_;
     }
     if (fin == bytes_.size()) {
         pos_ = fin;
@@ -47,13 +53,13 @@ bool TLineasPelmar::LeerHastaRetorno(std::string& linea) {
     return true;
 }
 
-bool TLineasPelmar::LeerHastaRetornoONulo(std::string& linea) {
-    linea.clear();
+bool TLineasPelmar::LeerHastaRetornoONulo(std::string_view& linea) {
+    linea = {};
     while (pos_ < bytes_.size()) {
         posicionLinea_ = pos_;
         std::size_t fin = pos_;
         while (fin < bytes_.size() && bytes_[fin] != '\r' && bytes_[fin] != '\0') ++fin;
-        linea.assign(bytes_.substr(pos_, fin - pos_));
+        linea = bytes_.substr(pos_, fin - pos_);
         pos_ = std::min(fin + 1, bytes_.size());
         if (!linea.empty()) return true;
     }

@@ -31,10 +31,16 @@ public:
     // linea. The companion layout: the next line that is not empty, true also
     // for a last one without an end; false when none is left.
     bool LeerLinea(std::string& linea);
+    // The same, the line's bytes seen where they stand, or in the reader's
+    // own room when NUL bytes had to go: valid until the next read.
+    bool LeerLinea(std::string_view& linea);
+    // The last line read is seen in the reader's room.
+    bool UltimaSinNulos() const { return ultimaSinNulos_; }
     // The next LeerLinea returns the last line again.
     void RetrocederLinea() { pos_ = posicionLinea_; }
     // The line that begins at that byte, as LeerLinea reads it; where the
-    // reading stands does not change.
+    // reading stands does not change (a line seen in the reader's room is
+    // read over).
     std::string LineaEn(std::size_t posicion);
 
     // Where the last line read began, and how far the reading has come, in bytes.
@@ -43,14 +49,16 @@ public:
     std::size_t Tamano() const { return bytes_.size(); }
 
 private:
-    bool LeerHastaRetorno(std::string& linea);
-    bool LeerHastaRetornoONulo(std::string& linea);
+    bool LeerHastaRetorno(std::string_view& linea);
+    bool LeerHastaRetornoONulo(std::string_view& linea);
 
     Corte corte_;
     files::WholeFile fichero_;
     std::string_view bytes_;
     std::size_t pos_ = 0;
     std::size_t posicionLinea_ = 0;
+    std::string sinNulos_;
+    bool ultimaSinNulos_ = false;
 };
 
 // The records of a data file, in file order: a line beginning with "A"

@@ -54,8 +54,7 @@ int TImpPelmarPep::VariableEnColumnaExacta(int columna) const {
 }
 
 int TImpPelmarPep::IndiceVariablePelmar(std::string_view nombre) const {
-    const auto it = nombres_.find(cp1252::Upper(SinBlancos(nombre)));
-    return it == nombres_.end() ? -1 : it->second;
+    return nombres_.Buscar(cp1252::Upper(SinBlancos(nombre)));
 }
 
 bool TImpPelmarPep::PorNombre(std::string_view nombre, ReferenciaPelmar& r) const {
@@ -82,8 +81,8 @@ bool TImpPelmarPep::EvaluarCondicion(const std::string& condicion, const std::st
 }
 
 void TImpPelmarPep::Reindexar() {
-    nombres_.clear();
-    for (std::size_t v = 0; v < fichas_.size(); ++v) nombres_.emplace(cp1252::Upper(fichas_[v].nombre), static_cast<int>(v));
+    nombres_.Vaciar();
+    for (std::size_t v = 0; v < fichas_.size(); ++v) nombres_.Anadir(cp1252::Upper(fichas_[v].nombre), static_cast<int>(v));
 }
 
 bool TImpPelmarPep::LeerVariables(const std::string& fichero) {
@@ -96,22 +95,23 @@ bool TImpPelmarPep::LeerVariables(const std::string& fichero) {
     fichas_.assign(static_cast<std::size_t>(Estudio().NumVariables()), {});
     for (int v = 0; v < Estudio().NumVariables(); ++v) fichas_[static_cast<std::size_t>(v)].nombre = Estudio().NombreVariable(v);
     Reindexar();
-    const auto leer = [this](std::string& linea) {
+    // Lines end at NUL bytes here: each is seen where it stands in the file.
+    const auto leer = [this](std::string_view& linea) {
         const bool hay = lineas_.LeerLinea(linea);
         if (hay) ultimaLinea_ = linea;
         return hay;
     };
     LeerNivelSuperiorPelmar(
         leer, ultimaLinea_, 5, textos_, informe_,
-        [this](const std::string& linea, const std::string& nombre) { LineaFiltro(linea, nombre); },
-        [this](const std::string& linea, const std::string& nombre, PendientePelmar& pendiente) {
+        [this](std::string_view linea, const std::string& nombre) { LineaFiltro(linea, nombre); },
+        [this](std::string_view linea, const std::string& nombre, PendientePelmar& pendiente) {
             LineaVariable(linea, nombre, pendiente);
         },
         true);
     return true;
 }
 
-void TImpPelmarPep::LineaFiltro(const std::string& linea, const std::string& nombre) {
+void TImpPelmarPep::LineaFiltro(std::string_view linea, const std::string& nombre) {
     const int v = Crear(nombre, tipo_pelmar::kVirtual, Oem(CondicionBasePelmar(linea)), Bloque{},
                         FichaPelmarPep::Clase::Filtro);
     if (v >= 0) fichas_[static_cast<std::size_t>(v)].extra.clear();
@@ -119,7 +119,7 @@ void TImpPelmarPep::LineaFiltro(const std::string& linea, const std::string& nom
 
 // A union holds the numbers of the variables it lists and a formula a number:
 // they are made multiple and numeric at once, the types they end with.
-void TImpPelmarPep::LineaVariable(const std::string& linea, const std::string& nombre, PendientePelmar& pendiente) {
+void TImpPelmarPep::LineaVariable(std::string_view linea, const std::string& nombre, PendientePelmar& pendiente) {
     const char clave = linea.size() >= 20 ? linea[19] : ' ';
     const bool union_ = clave == 'U', formula = clave == 'F';
     const std::string etiqueta = Oem(SinBlancosFinales(DesdeColumna(linea, 26)));
@@ -209,7 +209,7 @@ int TImpPelmarPep::Crear(const std::string& nombre, int tipo, const std::string&
     ficha.extra = bloque.validos;
     fichas_.resize(static_cast<std::size_t>(v));
     fichas_.push_back(std::move(ficha));
-    nombres_.emplace(cp1252::Upper(nombre), v);
+    nombres_.Anadir(cp1252::Upper(nombre), v);
     return v;
 }
 

@@ -10,10 +10,10 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "io/ImpPelmar.h"
+#include "platform/IndiceTextos.h"
 
 // What the importer keeps of a variable of the current study while it reads.
 struct FichaPelmarPep {
@@ -56,8 +56,8 @@ public:
 private:
     struct Bloque;
 
-    void LineaFiltro(const std::string& linea, const std::string& nombre);
-    void LineaVariable(const std::string& linea, const std::string& nombre, PendientePelmar& pendiente);
+    void LineaFiltro(std::string_view linea, const std::string& nombre);
+    void LineaVariable(std::string_view linea, const std::string& nombre, PendientePelmar& pendiente);
     Bloque LeerBloque();
     int Crear(const std::string& nombre, int tipo, const std::string& etiqueta, const Bloque& bloque,
               FichaPelmarPep::Clase clase);
@@ -79,7 +79,7 @@ private:
     TTextosPelmar textos_;
     TLineasPelmar lineas_{TLineasPelmar::Corte::RetornoONulo};
     std::vector<FichaPelmarPep> fichas_;
-    std::unordered_map<std::string, int> nombres_;  // upper-cased file names
+    TIndiceTextos nombres_;  // upper-cased file names
     std::string ultimaLinea_;
     bool variablesLeidas_ = false;
 

@@ -74,14 +74,8 @@ std::string TTextosPelmar::Oem(std::string_view bytes) const {
     return texto;
 }
 
-void TTextosPelmar::OemEn(std::string_view bytes, std::string& texto) const {
-    // The leading ASCII run (the whole field, most often) is kept as copied.
-    texto.assign(bytes);
-    std::size_t ascii = 0;
-    while (ascii < texto.size() && static_cast<unsigned char>(texto[ascii]) < 128) ++ascii;
-    if (ascii == texto.size()) return;
-    texto.resize(ascii);
-    for (char c : bytes.substr(ascii)) {
+void TTextosPelmar::AnadirAltos(std::string_view bytes, std::string& texto) const {
+    for (char c : bytes) {
         const auto b = static_cast<unsigned char>(c);
         if (b < 128)
             texto.push_back(c);
@@ -102,16 +96,6 @@ std::string TTextosPelmar::TextoHora(std::string_view seis) {
     const std::string s = TMisc::SeparadorHora();
     return numfmt::IntToStr(ParteO(seis, 0, 12)) + s + numfmt::IntToStr(ParteO(seis, 2, 0)) + s +
            numfmt::IntToStr(ParteO(seis, 4, 0));
-}
-
-std::string_view Columnas(std::string_view texto, int desde, int hasta) {
-    if (desde < 1 || hasta < desde || static_cast<std::size_t>(desde) > texto.size()) return {};
-    return texto.substr(static_cast<std::size_t>(desde - 1), static_cast<std::size_t>(hasta - desde + 1));
-}
-
-std::string_view DesdeColumna(std::string_view texto, int desde) {
-    if (desde < 1 || static_cast<std::size_t>(desde) > texto.size()) return {};
-    return texto.substr(static_cast<std::size_t>(desde - 1));
 }
 
 void TodoMarcaPelmar(std::string& v) {

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "model/Recortes.h"
+#include "platform/Cp1252.h"
 
 class TTextosPelmar {
 public:
@@ -20,7 +21,12 @@ public:
 
     // OEM bytes to the program's text; OemEn writes it over texto, whose room serves.
     std::string Oem(std::string_view bytes) const;
-    void OemEn(std::string_view bytes, std::string& texto) const;
+    void OemEn(std::string_view bytes, std::string& texto) const {
+        // The leading ASCII run (the whole field, most often) is copied as it is.
+        const std::size_t ascii = cp1252::AsciiPrefix(bytes);
+        texto.assign(bytes.substr(0, ascii));
+        if (ascii < bytes.size()) AnadirAltos(bytes.substr(ascii), texto);
+    }
     // The four-digit year of two digits.
     int Anyo(int dosCifras) const { return dosCifras < pivote_ ? 2000 + dosCifras : 1900 + dosCifras; }
 
@@ -33,6 +39,8 @@ public:
     static std::string TextoHora(std::string_view seis);
 
 private:
+    void AnadirAltos(std::string_view bytes, std::string& texto) const;
+
     // The text of each byte from 128 on; the bytes below are ASCII.
     std::array<std::string, 128> altos_;
     int pivote_;
@@ -40,9 +48,15 @@ private:
 
 // The part of a text from column desde (1-based) to hasta, fewer when it is
 // shorter; empty when it starts past the end.
-std::string_view Columnas(std::string_view texto, int desde, int hasta);
+inline std::string_view Columnas(std::string_view texto, int desde, int hasta) {
+    if (desde < 1 || hasta < desde || static_cast<std::size_t>(desde) > texto.size()) return {};
+    return texto.substr(static_cast<std::size_t>(desde - 1), static_cast<std::size_t>(hasta - desde + 1));
+}
 // From column desde to the end.
-std::string_view DesdeColumna(std::string_view texto, int desde);
+inline std::string_view DesdeColumna(std::string_view texto, int desde) {
+    if (desde < 1 || static_cast<std::size_t>(desde) > texto.size()) return {};
+    return texto.substr(static_cast<std::size_t>(desde - 1));
+}
 // A value made up only of "&" is "&", only of "-" is "-".
 void TodoMarcaPelmar(std::string& valor);
 

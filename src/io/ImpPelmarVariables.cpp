@@ -25,6 +25,10 @@ constexpr int kTipoVirtual = tipo_pelmar::kVirtual;
 constexpr int kTipoFechaHora = kTipoFechaHoraPelmar;
 constexpr std::size_t kMaxTexto = 1024;
 constexpr int kMaxAnchoNumerico = 15;
+constexpr std::size_t kCodigosPorBloque = 8;
+// Variables are reserved for at the rate of one per so many bytes of the file, up to a cap.
+constexpr std::size_t kBytesPorVariable = 128;
+constexpr std::size_t kMaxReserva = 20000;
 
 bool Empieza(std::string_view t, std::string_view prefijo) { return t.starts_with(prefijo); }
 
@@ -33,6 +37,8 @@ bool Empieza(std::string_view t, std::string_view prefijo) { return t.starts_wit
 // or 11 and a letter that is no condition's variable name is its number
 // (A = 13); "," is the list separator and an empty definition 99999.
 void DefinicionDeTipo(std::string& d, int tipo) {
+    // A lone digit, the most common, stays.
+    if (d.size() == 1 && d.front() >= '0' && d.front() <= '9') return;
     if (tipo == kTipoCategorica || tipo == kTipoMultiple || tipo == kTipoNumerica) {
         if (d == ".") d = "10";
         else if (d == "&") d = "12";
@@ -65,28 +71,34 @@ bool TImpPelmar::LeerVariables(const std::string& fichero) {
     Informar(Traducir("Importando variables..."));
     Informar("");
     fichas_.clear();
-    nombres_.clear();
+    nombres_.Vaciar();
+    const std::size_t reserva =
+        static_cast<std::size_t>(Estudio().NumVariables()) + std::min(lineas_.Tamano() / kBytesPorVariable, kMaxReserva);
+    fichas_.reserve(reserva);
+    nombres_.Reservar(reserva);
     for (int v = 0; v < Estudio().NumVariables(); ++v) {
         fichas_.push_back({Estudio().NombreVariable(v)});
-        nombres_.emplace(cp1252::Upper(Estudio().NombreVariable(v)), v);
+        nombres_.Anadir(cp1252::Upper(Estudio().NombreVariable(v)), v);
     }
     ultimaPosicion_ = 0;
     LeerNivelSuperiorPelmar(
-        [this](std::string& linea) {
+        [this](std::string_view& linea) {
             const bool hay = LeerLinea(linea);
+            // The block's lines may read over the reader's room.
+            if (lineas_.UltimaSinNulos()) linea = nivelSuperior_.assign(linea);
             // The top level stops after ".end" or at the file's end, and tests the last line read.
             if (!hay || linea.starts_with(".end")) ultimaLinea_ = lineas_.LineaEn(ultimaPosicion_).substr(0, 4);
             return hay;
         },
         ultimaLinea_, 6, textos_, informe_,
-        [this](const std::string& linea, const std::string& nombre) { LineaBase(linea, nombre); },
-        [this](const std::string& linea, const std::string& nombre, PendientePelmar& pendiente) {
+        [this](std::string_view linea, const std::string& nombre) { LineaBase(linea, nombre); },
+        [this](std::string_view linea, const std::string& nombre, PendientePelmar& pendiente) {
             LineaVariable(linea, nombre, pendiente);
         });
     return true;
 }
 
-void TImpPelmar::LineaBase(const std::string& linea, const std::string& nombre) {
+void TImpPelmar::LineaBase(std::string_view linea, const std::string& nombre) {
     const std::string_view condicion = CondicionBasePelmar(linea);
     if (Empieza(condicion, "TOTAL") || nombre == "BASE TOTAL") return;
     const std::string escrita = Oem(condicion);
@@ -96,7 +108,7 @@ void TImpPelmar::LineaBase(const std::string& linea, const std::string& nombre) 
         Informar(Traducir("ERROR: En la definición de la base") + " " + nombre + " \"" + escrita + "\"");
 }
 
-void TImpPelmar::LineaVariable(const std::string& linea, const std::string& nombre, PendientePelmar& pendiente) {
+void TImpPelmar::LineaVariable(std::string_view linea, const std::string& nombre, PendientePelmar& pendiente) {
     const bool mas = linea.size() >= 20 && linea[19] == '+';
     // Only digits and a leading "'" count in the column: its bytes need no decoding.
     const std::string_view columna = mas ? std::string_view() : SinBlancosFinales(Columnas(linea, 20, 24));
@@ -104,7 +116,7 @@ void TImpPelmar::LineaVariable(const std::string& linea, const std::string& nomb
     // Kept upper-cased as written, looked up trimmed as well.
     std::string clave = cp1252::Upper(nombre);
     const std::string_view recortada = SinBlancos(clave);
-    const bool repetida = recortada.size() == clave.size() ? nombres_.count(clave) > 0
+    const bool repetida = recortada.size() == clave.size() ? nombres_.Buscar(clave) >= 0
                                                            : IndiceVariablePelmar(recortada) >= 0;
     if (repetida) Informar(Traducir("Variable repetida") + " " + nombre);
     int tipo = 0;
@@ -122,11 +134,11 @@ void TImpPelmar::LineaVariable(const std::string& linea, const std::string& nomb
     }
     if (pendiente.sinonimo || repetida) return;
     if (tipo == kTipoExpresion) {
-        const int v = Crear(nombre, std::move(clave), tipo, etiqueta, true);
+        const int v = Crear(nombre, clave, tipo, etiqueta, true);
         if (v >= 0) fichas_[static_cast<std::size_t>(v)].formula = Oem(DesdeColumna(linea, 21));
         return;
     }
-    CrearVariables(nombre, std::move(clave), tipo, columna, etiqueta, pendiente);
+    CrearVariables(nombre, clave, tipo, columna, etiqueta, pendiente);
 }
 
 void TImpPelmar::LeerBloqueCodigos() {
@@ -134,11 +146,21 @@ void TImpPelmar::LeerBloqueCodigos() {
     bloque.codigos.clear();
     bloque.propios.clear();
     bloque.marca = 0;
-    std::string& linea = bloque.linea;
+    std::string_view linea;
     while (LeerLinea(linea)) {
         if (linea.empty()) continue;
+        // A code line (a blank first) never ends the block.
+        if (linea.front() == ' ') {
+            // Room for a usual block at once (the list may have gone to the last variable).
+            if (bloque.codigos.capacity() == 0) bloque.codigos.reserve(kCodigosPorBloque);
+            CodigoPelmar& c = bloque.codigos.emplace_back();
+            textos_.OemEn(EtiquetaCodigoPelmar(linea), c.etiqueta);
+            textos_.OemEn(DefinicionCodigoPelmar(linea), c.definicion);
+            bloque.propios.push_back(true);
+            continue;
+        }
         if (linea.front() == '=') {
-            const std::string origen = Oem(SinBlancos(std::string_view(linea).substr(1)));
+            const std::string origen = Oem(SinBlancos(linea.substr(1)));
             const int v = IndiceVariablePelmar(origen);
             if (v < 0) {
                 Informar(Traducir("No se pueden repetir códigos de") + " " + origen);
@@ -154,22 +176,15 @@ void TImpPelmar::LeerBloqueCodigos() {
             RetrocederLinea();
             break;
         }
-        if (linea.front() == ' ') {
-            CodigoPelmar& c = bloque.codigos.emplace_back();
-            textos_.OemEn(EtiquetaCodigoPelmar(linea), c.etiqueta);
-            textos_.OemEn(DefinicionCodigoPelmar(linea), c.definicion);
-            bloque.propios.push_back(true);
-        } else if (const int marca = TipoDeMarcaPelmar(Oem(std::string_view(linea).substr(0, 3)))) {
-            bloque.marca = marca;
-        }
+        if (const int marca = TipoDeMarcaPelmar(Oem(linea.substr(0, 3)))) bloque.marca = marca;
     }
 }
 
-void TImpPelmar::CrearVariables(const std::string& nombre, std::string clave, int tipo, std::string_view columna,
+void TImpPelmar::CrearVariables(const std::string& nombre, std::string_view clave, int tipo, std::string_view columna,
                                 const std::string& etiqueta, const PendientePelmar& pendiente) {
     if (tipo == kTipoFechaHora) {
         const int fecha = Crear(nombre, clave, kTipoFecha, etiqueta, false);
-        const int hora = Crear(nombre + "*", clave + "*", kTipoHora, etiqueta, true);
+        const int hora = Crear(nombre + "*", std::string(clave) + "*", kTipoHora, etiqueta, true);
         if (fecha >= 0) FijarColumna(fecha, columna, 0);
         if (hora < 0) return;
         fichas_[static_cast<std::size_t>(hora)].mitadHora = true;
@@ -177,7 +192,7 @@ void TImpPelmar::CrearVariables(const std::string& nombre, std::string clave, in
         FijarColumna(hora, columna, 7);
         return;
     }
-    const int v = Crear(nombre, std::move(clave), tipo, etiqueta, true);
+    const int v = Crear(nombre, clave, tipo, etiqueta, true);
     if (v < 0 || tipo == kTipoVirtual) return;
     FichaPelmar& f = fichas_[static_cast<std::size_t>(v)];
     if (tipo == kTipoNumerica || tipo == kTipoAlfanumerica) {
@@ -189,7 +204,7 @@ void TImpPelmar::CrearVariables(const std::string& nombre, std::string clave, in
     FijarColumna(v, tipo == kTipoMultiple ? columna.substr(1) : columna, 0);
 }
 
-int TImpPelmar::Crear(const std::string& nombre, std::string clave, int tipo, const std::string& etiqueta,
+int TImpPelmar::Crear(const std::string& nombre, std::string_view clave, int tipo, const std::string& etiqueta,
                       bool ultima) {
     const int v = CrearVariablePelmar(nombre, tipo, etiqueta);
     if (v < 0) return -1;
@@ -197,17 +212,14 @@ int TImpPelmar::Crear(const std::string& nombre, std::string clave, int tipo, co
     FichaPelmar& ficha = fichas_.emplace_back();
     ficha.nombre = nombre;
     ficha.ancho = AnchoDeTipo(tipo, Modo == kModoSurelo && nombre == "FECHA", false);
-    // The block's list keeps its room for the next variable.
-    ficha.codigos.reserve(bloque_.codigos.size());
-    for (std::size_t i = 0; i < bloque_.codigos.size(); ++i) {
-        CodigoPelmar& c = bloque_.codigos[i];
-        if (ultima)
-            ficha.codigos.push_back(std::move(c));
-        else
-            ficha.codigos.push_back(c);
-        if (bloque_.propios[i]) DefinicionDeTipo(ficha.codigos.back().definicion, tipo);
-    }
-    nombres_.emplace(std::move(clave), v);
+    // The last variable of the block takes its list whole.
+    if (ultima)
+        ficha.codigos.swap(bloque_.codigos);
+    else
+        ficha.codigos = bloque_.codigos;
+    for (std::size_t i = 0; i < ficha.codigos.size(); ++i)
+        if (bloque_.propios[i]) DefinicionDeTipo(ficha.codigos[i].definicion, tipo);
+    nombres_.Anadir(clave, v);
     return v;
 }
 
@@ -250,6 +262,8 @@ int TipoDeMarcaPelmar(std::string_view tres) {
 }
 
 bool EsLineaBasePelmar(std::string_view linea, std::string_view nombre) {
+    // Either form needs "FILTRO" past column 20.
+    if (linea.find("FILTRO", 20) == std::string_view::npos) return false;
     const bool mas = linea.size() >= 20 && linea[19] == '+';
     const auto despues = [&](std::string_view texto) { return linea.find(texto, 20) != std::string_view::npos; };
     return (!mas && (despues(") FILTRO") || despues(")  FILTRO"))) || (despues("FILTRO") && nombre == "BASE TOTAL");
@@ -269,13 +283,13 @@ std::string_view EtiquetaCodigoPelmar(std::string_view linea) { return SinBlanco
 
 std::string_view DefinicionCodigoPelmar(std::string_view linea) { return SinBlancos(DesdeColumna(linea, 22)); }
 
-void LeerNivelSuperiorPelmar(const std::function<bool(std::string&)>& leer, const std::string& ultima,
+void LeerNivelSuperiorPelmar(const std::function<bool(std::string_view&)>& leer, const std::string& ultima,
                              int columnaFormato, const TTextosPelmar& textos, TInformePelmar& informe,
-                             const std::function<void(const std::string&, const std::string&)>& base,
-                             const std::function<void(const std::string&, const std::string&, PendientePelmar&)>& variable,
+                             const std::function<void(std::string_view, const std::string&)>& base,
+                             const std::function<void(std::string_view, const std::string&, PendientePelmar&)>& variable,
                              bool avisarDesconocidas) {
     PendientePelmar pendiente;
-    std::string linea;
+    std::string_view linea;
     const auto sinNombre = [&] {
         informe.Anadir(Traducir("Error: No encontrado nombre de variable:"));
         informe.Anadir(textos.Oem(linea));

@@ -191,11 +191,7 @@ int Compare(std::string_view a, std::string_view b) {
 bool IsValidUtf8(std::string_view bytes) {
     std::size_t pos = 0;
     while (pos < bytes.size()) {
-        // Runs of ASCII eight bytes at a time.
-        std::uint64_t ocho = 0;
-        while (pos + sizeof ocho <= bytes.size() &&
-               (std::memcpy(&ocho, bytes.data() + pos, sizeof ocho), (ocho & 0x8080808080808080ULL) == 0))
-            pos += sizeof ocho;
+        pos += AsciiPrefix(bytes.substr(pos));
         if (pos >= bytes.size()) break;
         std::size_t start = pos;
         if (NextCodePoint(bytes, pos) == U'\uFFFD' && pos == start + 1) return false;

@@ -3,6 +3,8 @@
 // Windows-1252 in files. The five bytes that Windows-1252 leaves undefined map to
 // U+0081, U+008D, U+008F, U+0090 and U+009D and back, so every byte round-trips.
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -32,6 +34,26 @@ int Compare(std::string_view utf8a, std::string_view utf8b);
 std::string Upper(std::string_view utf8);
 std::string Lower(std::string_view utf8);
 bool EqualNoCase(std::string_view utf8a, std::string_view utf8b);
+
+// The length of the leading run of ASCII bytes, found eight at a time (the
+// tail by words that overlap what was seen, never by a byte-wise copy).
+inline std::size_t AsciiPrefix(std::string_view bytes) {
+    const auto noHighBit = [p = bytes.data()](std::size_t from, auto word) {
+        std::memcpy(&word, p + from, sizeof word);
+        return (word & static_cast<decltype(word)>(0x8080808080808080ULL)) == 0;
+    };
+    const std::size_t n = bytes.size();
+    std::size_t i = 0;
+    while (i + 8 <= n && noHighBit(i, std::uint64_t{})) i += 8;
+    if (i == n) return n;
+    if (i + 8 > n) {
+        // Fewer than eight bytes are left unseen.
+        if (n >= 8 && noHighBit(n - 8, std::uint64_t{})) return n;
+        if (n >= 4 && n < 8 && noHighBit(0, std::uint32_t{}) && noHighBit(n - 4, std::uint32_t{})) return n;
+    }
+    while (i < n && static_cast<unsigned char>(bytes[i]) < 0x80) ++i;
+    return i;
+}
 
 // The UTF-8 byte order mark; a writer whose text starts with one puts another
 // before it, since the reader drops the first.

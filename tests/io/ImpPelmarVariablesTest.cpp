@@ -180,3 +180,16 @@ TEST_F(PelmarTest, SureloCharacterTestsBecomeMultipleVariables) {
     EXPECT_EQ(Tipos(e), (std::vector<int>{2}));
     EXPECT_EQ(Codigos(e, 0), (std::vector<std::string>{"Equis=1", "Y griega=2", "Zeta=3"}));
 }
+
+TEST_F(PelmarTest, NulBytesInANameLineAndItsCodeLinesAreSkippedEverywhere) {
+    // The name line and the code lines after it all lose their NUL bytes: the
+    // name line's column and formula are read after its codes.
+    const auto conNulo = [](std::string linea, std::size_t donde) { return linea.insert(donde, 1, '\0'); };
+    ASSERT_TRUE(Leer({conNulo(Var("P1", "12", "Uno"), 2), conNulo(Cod("Si", "1"), 3), conNulo(Cod("No", "2"), 22),
+                      conNulo(Desde20("EXPR", "+P1*2"), 21), conNulo(Cod("x", "1"), 1), ".end"}));
+    EXPECT_EQ(Nombres(EstudioActual()), (std::vector<std::string>{"P1", "EXPR"}));
+    EXPECT_EQ(imp_.Ficha(0).columna, 12);
+    EXPECT_EQ(EstudioActual().Variable(0)->Texto(), "Uno");
+    EXPECT_EQ(Staged(0), (std::vector<std::string>{"Si=1", "No=2"}));
+    EXPECT_EQ(imp_.Ficha(1).formula, "P1*2");
+}

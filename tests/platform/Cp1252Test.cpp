@@ -147,3 +147,19 @@ TEST(Cp1252Test, CaseOfTheCodePageLetters) {
     EXPECT_FALSE(cp1252::EqualNoCase("abc", "ab"));
     EXPECT_TRUE(cp1252::EqualNoCase("", ""));
 }
+
+TEST(Cp1252Test, AsciiPrefixStopsAtTheFirstHighByteOfAnyLength) {
+    // Every length up to three words, with no high byte and with one at each place.
+    for (std::size_t n = 0; n <= 24; ++n) {
+        const std::string ascii(n, 'a');
+        EXPECT_EQ(cp1252::AsciiPrefix(ascii), n) << n;
+        for (std::size_t alto = 0; alto < n; ++alto) {
+            std::string t = ascii;
+            t[alto] = '\xE9';
+            EXPECT_EQ(cp1252::AsciiPrefix(t), alto) << n << " " << alto;
+        }
+    }
+    // Only the bytes of the text count, not those beyond its end.
+    const std::string mas = "abc\xE9\xE9\xE9\xE9\xE9\xE9\xE9\xE9";
+    EXPECT_EQ(cp1252::AsciiPrefix(std::string_view(mas).substr(0, 3)), 3u);
+}
