@@ -13,19 +13,30 @@ std::size_t CasillasPara(std::size_t textos) { return std::max(kCasillasMinimas,
 }  // namespace
 
 std::uint32_t TIndiceTextos::Resumen(std::string_view texto) {
-    // Eight bytes at a time, mixed by multiplication.
-    std::uint64_t h = 0x9E3779B97F4A7C15ULL ^ texto.size();
+    const auto palabra = [p = texto.data()](std::size_t desde, auto w) {
+        std::memcpy(&w, p + desde, sizeof w);
+        return static_cast<std::uint64_t>(w);
+    };
+    const std::size_t n = texto.size();
+    // Eight bytes at a time, mixed by multiplication; the last eight (or
+    // fewer) read by whole words that may overlap those already seen.
+    std::uint64_t h = 0x9E3779B97F4A7C15ULL ^ n;
     std::size_t i = 0;
-    for (; i + 8 <= texto.size(); i += 8) {
-        std::uint64_t w;
-        std::memcpy(&w, texto.data() + i, 8);
-        h = (h ^ w) * 0xFF51AFD7ED558CCDULL;
+    for (; i + 8 < n; i += 8) {
+        h = (h ^ palabra(i, std::uint64_t{})) * 0xFF51AFD7ED558CCDULL;
         h ^= h >> 32;
     }
-    std::uint64_t resto = 0;
-    if (i < texto.size()) std::memcpy(&resto, texto.data() + i, texto.size() - i);
-    // The high half of the product mixes every byte.
-    return static_cast<std::uint32_t>(((h ^ resto) * 0xC4CEB9FE1A85EC53ULL) >> 32);
+    std::uint64_t ultimos = 0;
+    if (n >= 8)
+        ultimos = palabra(n - 8, std::uint64_t{});
+    else if (n >= 4)
+        ultimos = palabra(0, std::uint32_t{}) | palabra(n - 4, std::uint32_t{}) << 32;
+    else if (n > 0)
+        ultimos = palabra(0, std::uint8_t{}) | palabra(n / 2, std::uint8_t{}) << 8 | palabra(n - 1, std::uint8_t{}) << 16;
+    // Every bit of the result depends on every byte.
+    h ^= ultimos;
+    h = (h ^ (h >> 33)) * 0xC4CEB9FE1A85EC53ULL;
+    return static_cast<std::uint32_t>(h ^ (h >> 33));
 }
 
 void TIndiceTextos::Reservar(std::size_t textos) {
