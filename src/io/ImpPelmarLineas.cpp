@@ -5,6 +5,7 @@
 
 bool TLineasPelmar::Abrir(const std::string& fichero) {
     pos_ = posicionLinea_ = 0;
+    repetible_ = false;
     if (!fichero_.Read(fichero)) {
         bytes_ = {};
         return false;
@@ -20,6 +21,7 @@ std::string TLineasPelmar::LineaEn(std::size_t posicion) {
     LeerLinea(texto);
     pos_ = pos;
     posicionLinea_ = linea;
+    repetible_ = false;
     return texto;
 }
 
@@ -31,7 +33,16 @@ bool TLineasPelmar::LeerLinea(std::string& linea) {
 }
 
 bool TLineasPelmar::LeerLinea(std::string_view& linea) {
-    return corte_ == Corte::Retorno ? LeerHastaRetorno(linea) : LeerHastaRetornoONulo(linea);
+    // A line pushed back is not looked for again.
+    if (repetible_ && pos_ == posicionLinea_) {
+        linea = ultima_.linea;
+        pos_ = ultima_.siguiente;
+        return ultima_.hay;
+    }
+    const bool hay = corte_ == Corte::Retorno ? LeerHastaRetorno(linea) : LeerHastaRetornoONulo(linea);
+    ultima_ = {linea, pos_, hay};
+    repetible_ = true;
+    return hay;
 }
 
 bool TLineasPelmar::LeerHastaRetorno(std::string_view& linea) {

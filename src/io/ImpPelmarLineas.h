@@ -59,6 +59,14 @@ private:
     std::size_t posicionLinea_ = 0;
     std::string sinNulos_;
     bool ultimaSinNulos_ = false;
+    // The last line read, for reading it again after a push-back.
+    struct Leida {
+        std::string_view linea;
+        std::size_t siguiente;
+        bool hay;
+    };
+    Leida ultima_{};
+    bool repetible_ = false;
 };
 
 // The records of a data file, in file order: a line beginning with "A"

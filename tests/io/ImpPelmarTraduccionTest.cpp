@@ -64,6 +64,24 @@ TEST_F(PelmarTest, ALineReadCanBePushedBack) {
     EXPECT_FALSE(l.Abrir(Ruta("no-existe.bar")));
 }
 
+TEST_F(PelmarTest, APushedBackLineIsReadAgainAfterALookElsewhere) {
+    TLineasPelmar l;
+    ASSERT_TRUE(l.Abrir(Escribir("l.bar", std::string("u\0no\rd\0os\rtres\r", 15))));
+    std::string_view linea;
+    ASSERT_TRUE(l.LeerLinea(linea));
+    l.RetrocederLinea();
+    ASSERT_TRUE(l.LeerLinea(linea));
+    EXPECT_EQ(linea, "uno");
+    l.RetrocederLinea();
+    // The look at another line with NUL bytes reads over the reader's room.
+    EXPECT_EQ(l.LineaEn(5), "dos");
+    ASSERT_TRUE(l.LeerLinea(linea));
+    EXPECT_EQ(linea, "uno");
+    ASSERT_TRUE(l.LeerLinea(linea));
+    EXPECT_EQ(linea, "dos");
+    EXPECT_EQ(l.PosicionLinea(), 5u);
+}
+
 TEST_F(PelmarTest, TheCompanionLayoutEndsLinesAtNulAndSkipsEmptyOnes) {
     TLineasPelmar l(TLineasPelmar::Corte::RetornoONulo);
     ASSERT_TRUE(l.Abrir(Escribir("q.bar", std::string("uno\r\r\0dos\0\rtres", 16))));
