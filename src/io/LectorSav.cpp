@@ -8,7 +8,7 @@
 #include <limits>
 #include <memory>
 
-#include "io/EntradaPortable.h"
+#include "io/EntradaReadStat.h"
 #include "shell/ShellServices.h"
 
 namespace {
@@ -139,9 +139,9 @@ bool LeerSav(const std::string& fichero, DatosSav& datos, std::string& motivo) {
     readstat_set_error_handler(parser.get(), AlFallar);
     readstat_set_progress_handler(parser.get(), AlAvanzar);
     TformBarPro::Iniciar("Abriendo archivo SPSS", 100);
-    EntradaPortable portable;
     const bool sav = EsSav(fichero);
-    if (!sav) portable.Instalar(parser.get());
+    EntradaReadStat entrada(!sav);
+    entrada.Instalar(parser.get());
     const readstat_error_t r = sav ? readstat_parse_sav(parser.get(), fichero.c_str(), &c)
                                    : readstat_parse_por(parser.get(), fichero.c_str(), &c);
     TformBarPro::Terminar();

@@ -3,7 +3,7 @@
 // plain columns: each variable's name, label, format, measurement level,
 // value labels and user-missing values, its values (numbers, NaN for
 // system-missing, or texts), and the file's weight variable. Portable files
-// are read with their character table mended (EntradaPortable.h).
+// are read with their character table mended (EntradaReadStat.h).
 // The file is outside input: a damaged one ends the read with ReadStat's
 // reason, and no count the file states is trusted for an allocation.
 #include <cstddef>

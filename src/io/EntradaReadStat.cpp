@@ -1,4 +1,4 @@
-#include "io/EntradaPortable.h"
+#include "io/EntradaReadStat.h"
 
 #include <algorithm>
 #include <array>
@@ -12,54 +12,58 @@ constexpr int kTitulo = 200;
 constexpr int kTabla = 256;
 constexpr int kCero = 64;
 constexpr int kLinea = 80;
+// The file is read a megabyte at a time.
+constexpr std::size_t kBuffer = std::size_t{1} << 20;
 
-EntradaPortable& Entrada(void* ctx) { return *static_cast<EntradaPortable*>(ctx); }
+EntradaReadStat& Entrada(void* ctx) { return *static_cast<EntradaReadStat*>(ctx); }
 
 }  // namespace
 
-EntradaPortable::~EntradaPortable() {
+EntradaReadStat::~EntradaReadStat() {
     if (f_) std::fclose(f_);
 }
 
-void EntradaPortable::Instalar(readstat_parser_t* parser) {
-    readstat_set_open_handler(parser, &EntradaPortable::Abrir);
-    readstat_set_close_handler(parser, &EntradaPortable::Cerrar);
-    readstat_set_seek_handler(parser, &EntradaPortable::Buscar);
-    readstat_set_read_handler(parser, &EntradaPortable::Leer);
-    readstat_set_update_handler(parser, &EntradaPortable::Avanzar);
+void EntradaReadStat::Instalar(readstat_parser_t* parser) {
+    readstat_set_open_handler(parser, &EntradaReadStat::Abrir);
+    readstat_set_close_handler(parser, &EntradaReadStat::Cerrar);
+    readstat_set_seek_handler(parser, &EntradaReadStat::Buscar);
+    readstat_set_read_handler(parser, &EntradaReadStat::Leer);
+    readstat_set_update_handler(parser, &EntradaReadStat::Avanzar);
     readstat_set_io_ctx(parser, this);
 }
 
-int EntradaPortable::Abrir(const char* ruta, void* ctx) {
-    EntradaPortable& e = Entrada(ctx);
+int EntradaReadStat::Abrir(const char* ruta, void* ctx) {
+    EntradaReadStat& e = Entrada(ctx);
     if (e.f_) std::fclose(e.f_);
     e.f_ = std::fopen(ruta, "rb");
     e.posicion_ = 0;
     e.enmiendas_.clear();
     if (!e.f_) return -1;
+    e.buffer_.resize(kBuffer);
+    std::setvbuf(e.f_, e.buffer_.data(), _IOFBF, e.buffer_.size());
     if (std::fseek(e.f_, 0, SEEK_END) != 0 || (e.tamano_ = std::ftell(e.f_)) < 0 || std::fseek(e.f_, 0, SEEK_SET) != 0)
         return -1;
-    e.Enmendar();
+    if (e.portable_) e.Enmendar();
     return 0;
 }
 
-int EntradaPortable::Cerrar(void* ctx) {
-    EntradaPortable& e = Entrada(ctx);
+int EntradaReadStat::Cerrar(void* ctx) {
+    EntradaReadStat& e = Entrada(ctx);
     const int r = e.f_ ? std::fclose(e.f_) : 0;
     e.f_ = nullptr;
     return r == 0 ? 0 : -1;
 }
 
-readstat_off_t EntradaPortable::Buscar(readstat_off_t desplazamiento, readstat_io_flags_t desde, void* ctx) {
-    EntradaPortable& e = Entrada(ctx);
+readstat_off_t EntradaReadStat::Buscar(readstat_off_t desplazamiento, readstat_io_flags_t desde, void* ctx) {
+    EntradaReadStat& e = Entrada(ctx);
     const int origen = desde == READSTAT_SEEK_SET ? SEEK_SET : desde == READSTAT_SEEK_CUR ? SEEK_CUR : SEEK_END;
     if (!e.f_ || std::fseek(e.f_, static_cast<long>(desplazamiento), origen) != 0) return -1;
     e.posicion_ = std::ftell(e.f_);
     return e.posicion_;
 }
 
-ssize_t EntradaPortable::Leer(void* destino, size_t bytes, void* ctx) {
-    EntradaPortable& e = Entrada(ctx);
+ssize_t EntradaReadStat::Leer(void* destino, size_t bytes, void* ctx) {
+    EntradaReadStat& e = Entrada(ctx);
     if (!e.f_) return -1;
     const std::size_t leidos = std::fread(destino, 1, bytes, e.f_);
     if (leidos < bytes && std::ferror(e.f_)) return -1;
@@ -71,8 +75,8 @@ ssize_t EntradaPortable::Leer(void* destino, size_t bytes, void* ctx) {
     return static_cast<ssize_t>(leidos);
 }
 
-readstat_error_t EntradaPortable::Avanzar(long, readstat_progress_handler avance, void* usuario, void* ctx) {
-    const EntradaPortable& e = Entrada(ctx);
+readstat_error_t EntradaReadStat::Avanzar(long, readstat_progress_handler avance, void* usuario, void* ctx) {
+    const EntradaReadStat& e = Entrada(ctx);
     if (avance && e.tamano_ > 0 &&
         avance(static_cast<double>(e.posicion_) / static_cast<double>(e.tamano_), usuario) != READSTAT_HANDLER_OK)
         return READSTAT_ERROR_USER_ABORT;
@@ -83,7 +87,7 @@ readstat_error_t EntradaPortable::Avanzar(long, readstat_progress_handler avance
 // ends are no characters, and a short line's missing characters are blanks
 // that stand nowhere in the file. Then notes each later place of a byte
 // already seen.
-void EntradaPortable::Enmendar() {
+void EntradaReadStat::Enmendar() {
     constexpr int kTotal = kTitulo + kTabla;
     std::array<long, kTotal> donde{};
     std::array<char, kTotal> bytes{};

@@ -1,9 +1,11 @@
 #pragma once
-// The bytes of a portable SPSS file (.por) as ReadStat reads them, with one
-// mend: in the file's character table a byte that stands at more than one
-// place keeps only its first, the later places taking the table's filler.
-// PSPP writes the digits again at the places of the superscript digits, and
-// ReadStat, taking the last place of each byte, then reads no number at all.
+// The bytes of an SPSS file as ReadStat reads them: through a large buffer,
+// the progress told from the place reached without asking the system. A
+// portable file (.por) gets one mend: in its character table a byte that
+// stands at more than one place keeps only its first, the later places taking
+// the table's filler. PSPP writes the digits again at the places of the
+// superscript digits, and ReadStat, taking the last place of each byte, then
+// reads no number at all.
 #include <readstat.h>
 
 #include <cstdio>
@@ -11,12 +13,12 @@
 #include <utility>
 #include <vector>
 
-class EntradaPortable {
+class EntradaReadStat {
 public:
-    EntradaPortable() = default;
-    EntradaPortable(const EntradaPortable&) = delete;
-    EntradaPortable& operator=(const EntradaPortable&) = delete;
-    ~EntradaPortable();
+    explicit EntradaReadStat(bool portable) : portable_(portable) {}
+    EntradaReadStat(const EntradaReadStat&) = delete;
+    EntradaReadStat& operator=(const EntradaReadStat&) = delete;
+    ~EntradaReadStat();
 
     // Makes the parser read through this entrada.
     void Instalar(readstat_parser_t* parser);
@@ -31,7 +33,9 @@ private:
     static readstat_error_t Avanzar(long tamano, readstat_progress_handler avance, void* usuario, void* ctx);
     void Enmendar();
 
+    bool portable_;
     std::FILE* f_ = nullptr;
+    std::vector<char> buffer_;
     long posicion_ = 0;
     long tamano_ = 0;
     std::vector<std::pair<long, char>> enmiendas_;
