@@ -40,7 +40,10 @@ bool TLineasPelmar::LeerLinea(std::string_view& linea) {
         return ultima_.hay;
     }
     const bool hay = corte_ == Corte::Retorno ? LeerHastaRetorno(linea) : LeerHastaRetornoONulo(linea);
-    ultima_ = {linea, pos_, hay};
+    // Field by field: a whole-struct copy goes through the stack.
+    ultima_.linea = linea;
+    ultima_.siguiente = pos_;
+    ultima_.hay = hay;
     repetible_ = true;
     return hay;
 }
