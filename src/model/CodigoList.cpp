@@ -129,6 +129,13 @@ std::string SinBR(std::string_view texto) {
 
 TCodigoList::TCodigoList(std::uint8_t tipo) : tipo_(tipo) {}
 
+void TCodigoList::IntercambiarLista(TCodigoList& otra) {
+    Intercambiar(otra);
+    std::swap(tipo_, otra.tipo_);
+    nombres_.swap(otra.nombres_);
+    std::swap(padres_, otra.padres_);
+}
+
 TCodigo& TCodigoList::Codigo(int index) const {
     return static_cast<TCodigo&>(Elemento(index));
 }

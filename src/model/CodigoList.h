@@ -82,6 +82,9 @@ public:
     // entries than groups; what was read before stays.
     bool LeerDeStream(ByteReader& r) override;
 
+    // Exchanges the codes, groups, flag and type with the other list.
+    void IntercambiarLista(TCodigoList& otra);
+
 private:
     bool LeerGrupos(ByteReader& r);
 

@@ -1,6 +1,7 @@
 #include "model/Variable.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "formula/CompNomVar.h"
 #include "model/CodigoList.h"
@@ -10,6 +11,7 @@
 #include "shell/Traduccion.h"
 #include "shell/TraduccionesFijas.h"
 #include "study/Propietats.h"
+#include "study/TextoOpcion.h"
 
 namespace {
 
@@ -34,24 +36,32 @@ const TEntornoVariables* FijarEntornoVariables(const TEntornoVariables* entorno)
 }
 
 TVariable::TVariable(const std::string& nombre, std::uint8_t tipoCodigo, const TPropietats& opciones)
-    : tipoCodigo_(tipoCodigo), codigos_(std::make_unique<TCodigoList>(tipoCodigo)) {
-    SetDecimales(4);
+    : tipoCodigo_(tipoCodigo), codigos_(tipoCodigo) {
     SetNombre(nombre);
-    SetValoresValidos("");
-    if (nombre != kNombreRegAct) {
-        decimales_ = 0;
+    if (std::string_view(nombre) != kNombreRegAct) {
         CopiarOpciones(opciones);
     } else {
+        // The record-state variable: four decimals, no options, no texts.
+        decimales_ = 4;
         static const std::shared_ptr<const Textos> vacios = std::make_shared<Textos>();
         textos_ = vacios;
     }
-    modificado_ = true;
 }
 
 TVariable::TVariable(const std::string& nombre, std::uint8_t tipoCodigo)
     : TVariable(nombre, tipoCodigo, TPropietats()) {}
 
 TVariable::~TVariable() = default;
+
+const TVariable::TListas& TVariable::Listas() const {
+    static const TListas vacias;
+    return listas_ ? *listas_ : vacias;
+}
+
+TVariable::TListas& TVariable::ListasPropias() {
+    if (!listas_) listas_ = std::make_unique<TListas>();
+    return *listas_;
+}
 
 void TVariable::CopiarOpciones(const TPropietats& o) {
     DecimalesEstadisticos = o.DecEst;
@@ -90,26 +100,41 @@ void TVariable::CopiarOpciones(const TPropietats& o) {
 }
 
 std::shared_ptr<const TVariable::Textos> TVariable::TextosDeOpciones(const TPropietats& o) {
-    thread_local TTraduccionesFijas<5> especiales({"No definidos", "No sabe", "No contesta", "Filtrados", "Ns/Nc"});
-    thread_local std::shared_ptr<const Textos> ultimos;
-    thread_local std::uint64_t generacion = 0;
-    static constexpr std::array<std::string TPropietats::*, kNumTextosTabulacion> kTabulacion = {
+    static constexpr std::array<TTextoOpcion TPropietats::*, kNumTextosTabulacion> kTabulacion = {
         &TPropietats::TextMedia,   &TPropietats::TextDesTip,  &TPropietats::TextCasos, &TPropietats::TextCasosVal,
         &TPropietats::TextMax,     &TPropietats::TextMin,     &TPropietats::TextSum,   &TPropietats::TextporSum,
         &TPropietats::TextVar,     &TPropietats::TextCoefVar, &TPropietats::TextConfMed, &TPropietats::TextCofcorr,
         &TPropietats::TextStu,     &TPropietats::TextRat};
-    const auto iguales = [&o](const Textos& t) {
+    // The last block handed out, with the serials of the options' texts it
+    // was found equal to.
+    struct Ultimos {
+        TTraduccionesFijas<5> especiales{{"No definidos", "No sabe", "No contesta", "Filtrados", "Ns/Nc"}};
+        std::shared_ptr<const Textos> textos;
+        std::array<std::uint64_t, kNumTextosTabulacion> series{};
+        std::uint64_t generacion = 0;
+    };
+    thread_local Ultimos ultimos;
+    const auto mismasSeries = [&o] {
         for (std::size_t i = 0; i < kNumTextosTabulacion; ++i)
-            if (t.tabulacion[i] != o.*kTabulacion[i]) return false;
+            if (ultimos.series[i] != (o.*kTabulacion[i]).Serie()) return false;
         return true;
     };
-    if (ultimos && generacion == GeneracionIdioma() && iguales(*ultimos)) return ultimos;
-    auto nuevos = std::make_shared<Textos>();
-    nuevos->especiales = especiales.Textos();
-    for (std::size_t i = 0; i < kNumTextosTabulacion; ++i) nuevos->tabulacion[i] = o.*kTabulacion[i];
-    generacion = GeneracionIdioma();
-    ultimos = std::move(nuevos);
-    return ultimos;
+    const auto mismosTextos = [&o] {
+        for (std::size_t i = 0; i < kNumTextosTabulacion; ++i)
+            if (ultimos.textos->tabulacion[i] != (o.*kTabulacion[i]).Texto()) return false;
+        return true;
+    };
+    const bool vigentes = ultimos.textos && ultimos.generacion == GeneracionIdioma();
+    if (vigentes && mismasSeries()) return ultimos.textos;
+    if (!vigentes || !mismosTextos()) {
+        auto nuevos = std::make_shared<Textos>();
+        nuevos->especiales = ultimos.especiales.Textos();
+        for (std::size_t i = 0; i < kNumTextosTabulacion; ++i) nuevos->tabulacion[i] = o.*kTabulacion[i];
+        ultimos.generacion = GeneracionIdioma();
+        ultimos.textos = std::move(nuevos);
+    }
+    for (std::size_t i = 0; i < kNumTextosTabulacion; ++i) ultimos.series[i] = (o.*kTabulacion[i]).Serie();
+    return ultimos.textos;
 }
 
 TVariable::Textos& TVariable::TextosPropios() {

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
+#include "model/CodigoList.h"
 #include "model/Lists.h"
 #include "model/Rangos.h"
 #include "platform/ByteStream.h"
 
 class TCodigo;
-class TCodigoList;
 class TPropietats;
 class TVariable;
 class TVariableFisica;
@@ -170,8 +170,8 @@ public:
     bool GuardarAmpliacion(ByteWriter& w) const;
 
     // Codes.
-    TCodigoList& Codigos() { return *codigos_; }
-    const TCodigoList& Codigos() const { return *codigos_; }
+    TCodigoList& Codigos() { return codigos_; }
+    const TCodigoList& Codigos() const { return codigos_; }
     int NumCodigos() const;
     TCodigo* Codigo(int indice) const;
     std::string EtiquetaCodigo(int indice) const;
@@ -196,9 +196,9 @@ public:
     bool CopiarCodigosDe(int indiceVariable);
 
     // Ranges.
-    TRangsList& Rangos() { return rangos_; }
-    const TRangsList& Rangos() const { return rangos_; }
-    int NumRangos() const { return rangos_.Count(); }
+    TRangsList& Rangos() { return ListasPropias().rangos; }
+    const TRangsList& Rangos() const { return Listas().rangos; }
+    int NumRangos() const { return Listas().rangos.Count(); }
     bool AnadirRango(const std::string& etiqueta, const std::string& definicion);
     void LimitesRango(int indice, double& bajo, double& alto) const;
     std::string EtiquetaRango(int indice) const;
@@ -206,15 +206,15 @@ public:
     bool BorrarRangos();
 
     // Assigned bases (indices into the study's bases; -1 is allowed).
-    const TIntegerList& Bases() const { return bases_; }
-    int NumBases() const { return bases_.Count(); }
+    const TIntegerList& Bases() const { return Listas().bases; }
+    int NumBases() const { return Listas().bases.Count(); }
     bool TieneBase(int base) const;
     bool AnadirBase(int base);
     bool AnadirBasePorNombre(const std::string& nombre);
     bool BorrarBases();
 
     // Code-base assignments.
-    int NumBasesCodigo() const { return basesCodigo_.Count(); }
+    int NumBasesCodigo() const { return Listas().basesCodigo.Count(); }
     void AnadirBaseCodigo(int codigo, int base, bool ponderada);
     void ModificarBaseCodigo(int indice, int codigo, int base, bool ponderada);
     void BorrarBaseCodigo(int indice);
@@ -225,7 +225,7 @@ public:
     int BaseDeBaseCodigo(int indice) const;
 
     // Contrasts.
-    int NumContrastes() const { return contrastes_.Count(); }
+    int NumContrastes() const { return Listas().contrastes.Count(); }
     int AnadirContraste(const std::string& nombre, const std::string& formula, std::uint8_t tipo);
     int ModificarContraste(int indice, const std::string& nombre, const std::string& formula,
                            std::uint8_t tipo);
@@ -335,9 +335,9 @@ public:
     TListaAux ListaAux2;
 
 protected:
-    // Puts a new list of the given type in place of the code list (the synonym
-    // takes its target's type); answers the old one.
-    std::unique_ptr<TCodigoList> ReemplazarListaCodigos(std::unique_ptr<TCodigoList> nueva);
+    // Puts the given list, of any type, in place of the code list (the synonym
+    // takes its target's type); the given list then holds the old codes.
+    void ReemplazarListaCodigos(TCodigoList& nueva) { codigos_.IntercambiarLista(nueva); }
 
     bool modificado_ = true;
 
@@ -364,6 +364,8 @@ private:
     static void Definicion(Self& v, Campos& c);
     template <class Self, class Campos>
     static void Ampliacion(Self& v, Campos& c);
+    template <class Campos, class Self>
+    static auto& ListasDe(Self& v);
 
     std::shared_ptr<const Textos> textos_;
     std::string nombre_;
@@ -374,11 +376,18 @@ private:
     std::uint8_t tipoCodigo_ = 0;
     std::string bloqueGrabacion_;
     std::string variableCodificada_;
-    std::unique_ptr<TCodigoList> codigos_;
-    TRangsList rangos_;
-    TIntegerList bases_;
-    TObjectList<TContraste> contrastes_;
-    TIntegerList basesCodigo_;           // code index
-    TIntegerList basesCodigoBase_;       // base index
-    TIntegerList basesCodigoPonderada_;  // 0 or 1
+    TCodigoList codigos_;
+    // The lists that most variables leave empty, made when one is first written.
+    struct TListas {
+        TRangsList rangos;
+        TIntegerList bases;
+        TObjectList<TContraste> contrastes;
+        TIntegerList basesCodigo;           // code index
+        TIntegerList basesCodigoBase;       // base index
+        TIntegerList basesCodigoPonderada;  // 0 or 1
+    };
+    // Empty lists while none are made.
+    const TListas& Listas() const;
+    TListas& ListasPropias();
+    std::unique_ptr<TListas> listas_;
 };

@@ -58,16 +58,16 @@ bool DefinicionContiene(const std::string& definicion, const std::string& valor)
 
 }  // namespace
 
-int TVariable::NumCodigos() const { return codigos_->NumCodigos(); }
+int TVariable::NumCodigos() const { return codigos_.NumCodigos(); }
 
 TCodigo* TVariable::Codigo(int indice) const {
     if (indice < 0 || indice >= NumCodigos()) return nullptr;
-    return &codigos_->Codigo(indice);
+    return &codigos_.Codigo(indice);
 }
 
-std::string TVariable::EtiquetaCodigo(int indice) const { return codigos_->EtiquetaCodigo(indice); }
+std::string TVariable::EtiquetaCodigo(int indice) const { return codigos_.EtiquetaCodigo(indice); }
 
-std::string TVariable::EtiquetaCodigoDirecta(int indice) const { return codigos_->Codigo(indice).Etiqueta(); }
+std::string TVariable::EtiquetaCodigoDirecta(int indice) const { return codigos_.Codigo(indice).Etiqueta(); }
 
 std::string TVariable::EtiquetasCodigos(const TIntegerList& codigos, const std::string& sinCodigos) const {
     if (codigos.Count() == 0) return sinCodigos;
@@ -97,7 +97,7 @@ void TVariable::SetCodigoVisible(int indice, bool visible) {
     modificado_ = true;
 }
 
-std::string TVariable::ValorNumericoCodigo(int indice) const { return codigos_->ValorNumericoCodigo(indice); }
+std::string TVariable::ValorNumericoCodigo(int indice) const { return codigos_.ValorNumericoCodigo(indice); }
 
 bool TVariable::TieneValoresNumericos() const {
     if (tipoCodigo_ != kTipoCategorica) return false;
@@ -112,10 +112,10 @@ bool TVariable::TieneRangosEnCodigos() const {
     return false;
 }
 
-int TVariable::PosicionCodigo(const std::string& etiqueta) const { return codigos_->PosicionEtiqueta(etiqueta); }
+int TVariable::PosicionCodigo(const std::string& etiqueta) const { return codigos_.PosicionEtiqueta(etiqueta); }
 
 int TVariable::PosicionCodigoSinSaltos(const std::string& texto) const {
-    return codigos_->PosicionEtiquetaSinBR(texto);
+    return codigos_.PosicionEtiquetaSinBR(texto);
 }
 
 int TVariable::PosicionCodigoDefinido(const std::string& etiqueta, const std::string& definicion) const {
@@ -147,7 +147,7 @@ bool TVariable::ValorEnCodigoCompuesto(const std::string& valor) const {
 
 int TVariable::AnadirCodigo(const std::string& etiqueta, const std::string& definicion) {
     if (PosicionCodigoDefinido(etiqueta, definicion) >= 0) return 0;
-    if (!codigos_->AnadirCodigo(etiqueta, definicion)) return 0;
+    if (!codigos_.AnadirCodigo(etiqueta, definicion)) return 0;
     modificado_ = true;
     return 1;
 }
@@ -173,46 +173,47 @@ bool TVariable::CopiarCodigosDe(int indiceVariable) {
     if (!origen) return false;
     const int n = origen->NumCodigos();
     for (int i = 0; i < n; ++i) {
-        if (!codigos_->AnadirCodigo(origen->EtiquetaCodigo(i), origen->DefinicionCodigo(i))) return false;
+        if (!codigos_.AnadirCodigo(origen->EtiquetaCodigo(i), origen->DefinicionCodigo(i))) return false;
         modificado_ = true;
     }
     return true;
 }
 
 bool TVariable::AnadirRango(const std::string& etiqueta, const std::string& definicion) {
-    if (!rangos_.AnadirRango(etiqueta, definicion)) return false;
+    if (!ListasPropias().rangos.AnadirRango(etiqueta, definicion)) return false;
     modificado_ = true;
     return true;
 }
 
 void TVariable::LimitesRango(int indice, double& bajo, double& alto) const {
-    const TRang* rango = rangos_.Rango(indice);
+    const TRang* rango = Listas().rangos.Rango(indice);
     if (!rango) return;
     bajo = rango->Bajo();
     alto = rango->Alto();
 }
 
 std::string TVariable::EtiquetaRango(int indice) const {
-    const TRang* rango = rangos_.Rango(indice);
+    const TRang* rango = Listas().rangos.Rango(indice);
     return rango ? rango->Etiqueta() : std::string();
 }
 
 std::string TVariable::DefinicionRango(int indice) const {
-    const TRang* rango = rangos_.Rango(indice);
+    const TRang* rango = Listas().rangos.Rango(indice);
     return rango ? rango->Texto() : std::string();
 }
 
 bool TVariable::BorrarRangos() {
-    if (rangos_.Count() > 0) modificado_ = true;
-    rangos_.Vaciar();
+    if (!listas_ || listas_->rangos.Count() == 0) return true;
+    modificado_ = true;
+    listas_->rangos.Vaciar();
     return true;
 }
 
-bool TVariable::TieneBase(int base) const { return bases_.Posicion(base) >= 0; }
+bool TVariable::TieneBase(int base) const { return Listas().bases.Posicion(base) >= 0; }
 
 bool TVariable::AnadirBase(int base) {
     if (!TieneBase(base)) {
-        bases_.Anadir(base);
+        ListasPropias().bases.Anadir(base);
         modificado_ = true;
     }
     return true;
@@ -225,60 +226,60 @@ bool TVariable::AnadirBasePorNombre(const std::string& nombre) {
 }
 
 bool TVariable::BorrarBases() {
-    if (bases_.Count() > 0) modificado_ = true;
-    bases_.Clear();
+    if (!listas_ || listas_->bases.Count() == 0) return true;
+    modificado_ = true;
+    listas_->bases.Clear();
     return true;
 }
 
 void TVariable::AnadirBaseCodigo(int codigo, int base, bool ponderada) {
-    basesCodigo_.Anadir(codigo);
-    basesCodigoBase_.Anadir(base);
-    basesCodigoPonderada_.Anadir(ponderada ? 1 : 0);
+    TListas& l = ListasPropias();
+    l.basesCodigo.Anadir(codigo);
+    l.basesCodigoBase.Anadir(base);
+    l.basesCodigoPonderada.Anadir(ponderada ? 1 : 0);
     modificado_ = true;
 }
 
 void TVariable::ModificarBaseCodigo(int indice, int codigo, int base, bool ponderada) {
     if (indice < 0 || indice >= NumBasesCodigo()) return;
-    basesCodigo_.PonerElemento(indice, codigo);
-    basesCodigoBase_.PonerElemento(indice, base);
-    basesCodigoPonderada_.PonerElemento(indice, ponderada ? 1 : 0);
+    TListas& l = *listas_;
+    l.basesCodigo.PonerElemento(indice, codigo);
+    l.basesCodigoBase.PonerElemento(indice, base);
+    l.basesCodigoPonderada.PonerElemento(indice, ponderada ? 1 : 0);
     modificado_ = true;
 }
 
 void TVariable::BorrarBaseCodigo(int indice) {
     if (indice < 0 || indice >= NumBasesCodigo()) return;
-    basesCodigo_.Delete(indice);
-    basesCodigoBase_.Delete(indice);
-    basesCodigoPonderada_.Delete(indice);
+    TListas& l = *listas_;
+    l.basesCodigo.Delete(indice);
+    l.basesCodigoBase.Delete(indice);
+    l.basesCodigoPonderada.Delete(indice);
     modificado_ = true;
 }
 
 std::unique_ptr<TIntegerList> TVariable::BasesDeCodigo(int codigo) const {
     auto bases = std::make_unique<TIntegerList>();
     for (int i = 0; i < NumBasesCodigo(); ++i)
-        if (basesCodigo_.Elemento(i) == codigo) bases->Anadir(basesCodigoBase_.Elemento(i));
+        if (Listas().basesCodigo.Elemento(i) == codigo) bases->Anadir(BaseDeBaseCodigo(i));
     return bases;
 }
 
 bool TVariable::BaseCodigoPonderada(int indice) const {
-    return indice >= 0 && indice < NumBasesCodigo() && basesCodigoPonderada_.Elemento(indice) == 1;
+    return indice >= 0 && indice < NumBasesCodigo() && Listas().basesCodigoPonderada.Elemento(indice) == 1;
 }
 
 int TVariable::PosicionBaseCodigo(int codigo, int base) const {
     for (int i = 0; i < NumBasesCodigo(); ++i)
-        if (basesCodigo_.Elemento(i) == codigo && basesCodigoBase_.Elemento(i) == base) return i;
+        if (CodigoDeBaseCodigo(i) == codigo && BaseDeBaseCodigo(i) == base) return i;
     return -1;
 }
 
 int TVariable::CodigoDeBaseCodigo(int indice) const {
-    return indice >= 0 && indice < NumBasesCodigo() ? basesCodigo_.Elemento(indice) : -1;
+    return indice >= 0 && indice < NumBasesCodigo() ? Listas().basesCodigo.Elemento(indice) : -1;
 }
 
 int TVariable::BaseDeBaseCodigo(int indice) const {
-    return indice >= 0 && indice < NumBasesCodigo() ? basesCodigoBase_.Elemento(indice) : -1;
+    return indice >= 0 && indice < NumBasesCodigo() ? Listas().basesCodigoBase.Elemento(indice) : -1;
 }
 
-std::unique_ptr<TCodigoList> TVariable::ReemplazarListaCodigos(std::unique_ptr<TCodigoList> nueva) {
-    codigos_.swap(nueva);
-    return nueva;
-}

@@ -176,7 +176,7 @@ void AnalizarFormulaContraste(const std::string& formula, TDoubleList& valores, 
 int TVariable::AnadirContraste(const std::string& nombre, const std::string& formula, std::uint8_t tipo) {
     auto contraste = std::make_unique<TContraste>();
     contraste->Definir(nombre, formula, tipo);
-    if (!contrastes_.Add(std::move(contraste))) return 0;
+    if (!ListasPropias().contrastes.Add(std::move(contraste))) return 0;
     PrepararContraste(NumContrastes() - 1, formula);
     modificado_ = true;
     return 1;
@@ -186,7 +186,7 @@ int TVariable::ModificarContraste(int indice, const std::string& nombre, const s
                                   std::uint8_t tipo) {
     if (indice < 0) return 0;
     if (indice >= NumContrastes()) return AnadirContraste(nombre, formula, tipo);
-    contrastes_.GetItem(indice)->Definir(nombre, formula, tipo);
+    listas_->contrastes.GetItem(indice)->Definir(nombre, formula, tipo);
     PrepararContraste(indice, formula);
     modificado_ = true;
     return 1;
@@ -194,32 +194,32 @@ int TVariable::ModificarContraste(int indice, const std::string& nombre, const s
 
 void TVariable::BorrarContraste(int indice) {
     if (indice < 0 || indice >= NumContrastes()) return;
-    contrastes_.Delete(indice);
+    listas_->contrastes.Delete(indice);
     modificado_ = true;
 }
 
 std::string TVariable::NombreContraste(int indice) const {
-    return indice >= 0 && indice < NumContrastes() ? contrastes_.GetItem(indice)->Nombre() : std::string();
+    return indice >= 0 && indice < NumContrastes() ? Listas().contrastes.GetItem(indice)->Nombre() : std::string();
 }
 
 std::string TVariable::ExpresionContraste(int indice) const {
-    return indice >= 0 && indice < NumContrastes() ? contrastes_.GetItem(indice)->Formula() : std::string();
+    return indice >= 0 && indice < NumContrastes() ? Listas().contrastes.GetItem(indice)->Formula() : std::string();
 }
 
 std::uint8_t TVariable::TipoContraste(int indice) const {
-    return indice >= 0 && indice < NumContrastes() ? contrastes_.GetItem(indice)->Tipo() : 0;
+    return indice >= 0 && indice < NumContrastes() ? Listas().contrastes.GetItem(indice)->Tipo() : 0;
 }
 
 void TVariable::PrepararContraste(int indice, const std::string& formula) {
     if (indice < 0 || indice >= NumContrastes()) return;
-    TContraste& c = *contrastes_.GetItem(indice);
+    TContraste& c = *listas_->contrastes.GetItem(indice);
     AnalizarFormulaContraste(formula, c.Valores, c.Tipos, c.Operadores);
 }
 
 void TVariable::ElementosContraste(int indice, TDoubleList& valores, TIntegerList& tipos,
                                    TIntegerList& operadores) const {
     if (indice < 0 || indice >= NumContrastes()) return;
-    const TContraste& c = *contrastes_.GetItem(indice);
+    const TContraste& c = *Listas().contrastes.GetItem(indice);
     for (double v : c.Valores.Items()) valores.Anadir(v);
     TIntegerList::CopiarEn(c.Tipos, tipos);
     TIntegerList::CopiarEn(c.Operadores, operadores);
@@ -227,7 +227,7 @@ void TVariable::ElementosContraste(int indice, TDoubleList& valores, TIntegerLis
 
 void TVariable::CopiarContrastes(TObjectList<TContraste>& lista) const {
     for (int i = 0; i < NumContrastes(); ++i) {
-        const TContraste& origen = *contrastes_.GetItem(i);
+        const TContraste& origen = *Listas().contrastes.GetItem(i);
         auto copia = std::make_unique<TContraste>();
         copia->Registro = origen.Registro;
         ElementosContraste(i, copia->Valores, copia->Tipos, copia->Operadores);

@@ -36,11 +36,10 @@ void TEnlaceFormulas::AsignarEstudio(TEstudi* estudio) {
         propio_.reset();
     else if (propio_)
         propio_->AsignarEstudio(estudio);
-    else
-        propio_ = std::make_unique<TAccesoEstudio>(estudio);
     estudio_ = estudio;
     nombres_ = estudio;
-    acceso_ = propio_.get();
+    acceso_ = nullptr;
+    accesoPropio_ = estudio != nullptr;
 }
 
 void TEnlaceFormulas::AsignarAcceso(TEstudi* estudio, const TResolutorNombres* nombres, AccesoValores* acceso) {
@@ -48,6 +47,13 @@ void TEnlaceFormulas::AsignarAcceso(TEstudi* estudio, const TResolutorNombres* n
     estudio_ = estudio;
     nombres_ = nombres;
     acceso_ = acceso;
+    accesoPropio_ = false;
+}
+
+AccesoValores* TEnlaceFormulas::Acceso() const {
+    if (!accesoPropio_) return acceso_;
+    if (!propio_) propio_ = std::make_unique<TAccesoEstudio>(estudio_);
+    return propio_.get();
 }
 
 TProgramaVariable::TProgramaVariable(const TEnlaceFormulas& enlace) {

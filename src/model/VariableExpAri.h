@@ -36,14 +36,15 @@ public:
 
     TEstudi* Estudio() const { return estudio_; }
     const TResolutorNombres* Nombres() const { return nombres_; }
-    // Null while unbound.
-    AccesoValores* Acceso() const { return acceso_; }
+    // Null while unbound. The study's own access is made on first request.
+    AccesoValores* Acceso() const;
 
 private:
-    std::unique_ptr<TAccesoEstudio> propio_;
+    mutable std::unique_ptr<TAccesoEstudio> propio_;
     TEstudi* estudio_ = nullptr;
     const TResolutorNombres* nombres_ = nullptr;
-    AccesoValores* acceso_ = nullptr;
+    AccesoValores* acceso_ = nullptr;  // the one given, while not bound to a study's own
+    bool accesoPropio_ = false;
 };
 
 // A compiler whose code is an executor reading through a binding. The program

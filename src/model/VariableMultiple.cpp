@@ -28,27 +28,6 @@ constexpr std::int32_t kNumeroVacio[1] = {kEnteroVacio};
 
 char SeparadorLista() { return CurrentWorkspace().Regional.list; }
 
-// The standard marks "+", "&", "-" and the empty text, parsed once for the
-// last list separator asked for: every new variable starts with them.
-struct MarcasAnalizadas {
-    char separador = 0;
-    TColumnaMultiple::TAnalizado mas, amp, guion, vacio;
-};
-
-const MarcasAnalizadas& MarcasDeSeparador(char separador) {
-    thread_local MarcasAnalizadas marcas;
-    thread_local bool analizadas = false;
-    if (!analizadas || marcas.separador != separador) {
-        marcas.separador = separador;
-        marcas.mas.Analizar("+", separador);
-        marcas.amp.Analizar("&", separador);
-        marcas.guion.Analizar("-", separador);
-        marcas.vacio.Analizar("", separador);
-        analizadas = true;
-    }
-    return marcas;
-}
-
 // Blanks around, an optional sign and digits that fit an int32.
 bool LeerEntero(std::string_view pieza, std::int32_t& valor) {
     pieza = SinBlancos(pieza);
@@ -174,6 +153,7 @@ void TextoPlanoDeNumeros(std::span<const std::int32_t> numeros, char separador, 
 void TColumnaMultiple::TAnalizado::Analizar(std::string_view valor, char separadorLista) {
     texto.assign(valor);
     separador = separadorLista;
+    analizado = true;
     NumerosDeValor(texto, separador, numeros);
     std::string planoTexto;
     TextoPlanoDeNumeros(numeros, separador, planoTexto);
@@ -351,35 +331,45 @@ TVariableMultiple::TVariableMultiple(const std::string& nombre, std::uint8_t tip
       MediaSobreMenciones(opciones.MulMitMen),
       BaseSobreMenciones(opciones.MulBasMen),
       PorcentajeSobreRespuestas(opciones.MulPerBR),
-      valorIntro_(opciones.IntGra) {
-    const MarcasAnalizadas& marcas = MarcasDeSeparador(SeparadorLista());
-    mas_ = marcas.mas;
-    amp_ = marcas.amp;
-    guion_ = marcas.guion;
-    vacio_ = marcas.vacio;
-}
+      valorIntro_(opciones.IntGra) {}
 
 TVariableMultiple::TVariableMultiple(const std::string& nombre, std::uint8_t tipoCodigo)
     : TVariableMultiple(nombre, tipoCodigo, TPropietats()) {}
 
-void TVariableMultiple::FijarEquivalente(TAnalizado& destino, const std::string& texto) {
-    destino.Analizar(texto, SeparadorLista());
-    ActualizarMarcasEstandar();
+TVariableMultiple::TEquivalentes& TVariableMultiple::Equivalentes() const {
+    if (propias_) return *propias_;
+    // Parsed when first compared, as the separator in force asks.
+    thread_local TEquivalentes estandar = [] {
+        TEquivalentes e;
+        e.mas.texto = "+";
+        e.amp.texto = "&";
+        e.guion.texto = "-";
+        return e;
+    }();
+    return estandar;
+}
+
+void TVariableMultiple::TomarEquivalentes(std::unique_ptr<TEquivalentes> propias) {
+    const TEquivalentes& e = *propias;
+    const bool estandar = e.guion.texto == "-" && e.vacio.texto.empty() && e.mas.texto == "+" && e.amp.texto == "&";
+    propias_ = estandar ? nullptr : std::move(propias);
+}
+
+void TVariableMultiple::FijarEquivalente(TAnalizado TEquivalentes::*destino, const std::string& texto) {
+    auto propias = std::make_unique<TEquivalentes>(Equivalentes());
+    ((*propias).*destino).Analizar(texto, SeparadorLista());
+    TomarEquivalentes(std::move(propias));
     modificado_ = true;
 }
 
-void TVariableMultiple::SetValorGuion(const std::string& texto) { FijarEquivalente(guion_, texto); }
-void TVariableMultiple::SetValorVacio(const std::string& texto) { FijarEquivalente(vacio_, texto); }
-void TVariableMultiple::SetValorMas(const std::string& texto) { FijarEquivalente(mas_, texto); }
-void TVariableMultiple::SetValorAmp(const std::string& texto) { FijarEquivalente(amp_, texto); }
-
-void TVariableMultiple::ActualizarMarcasEstandar() {
-    marcasEstandar_ = guion_.texto == "-" && vacio_.texto.empty() && mas_.texto == "+" && amp_.texto == "&";
-}
+void TVariableMultiple::SetValorGuion(const std::string& texto) { FijarEquivalente(&TEquivalentes::guion, texto); }
+void TVariableMultiple::SetValorVacio(const std::string& texto) { FijarEquivalente(&TEquivalentes::vacio, texto); }
+void TVariableMultiple::SetValorMas(const std::string& texto) { FijarEquivalente(&TEquivalentes::mas, texto); }
+void TVariableMultiple::SetValorAmp(const std::string& texto) { FijarEquivalente(&TEquivalentes::amp, texto); }
 
 bool TVariableMultiple::TextoEs(int registro, TAnalizado& valor) const {
     const char separador = SeparadorLista();
-    if (valor.separador != separador) valor.Analizar(std::string(valor.texto), separador);
+    if (!valor.analizado || valor.separador != separador) valor.Analizar(std::string(valor.texto), separador);
     return columna_.Igual(registro, valor);
 }
 
@@ -394,22 +384,22 @@ void TVariableMultiple::ComprobarRegistro(int registro) const {
 
 bool TVariableMultiple::EsGuion(int registro) const {
     ComprobarRegistro(registro);
-    return MarcaPropia(registro, kEnteroGuion) || TextoEs(registro, guion_);
+    return MarcaPropia(registro, kEnteroGuion) || TextoEs(registro, Equivalentes().guion);
 }
 
 bool TVariableMultiple::EsMas(int registro) const {
     ComprobarRegistro(registro);
-    return MarcaPropia(registro, kEnteroNS) || TextoEs(registro, mas_);
+    return MarcaPropia(registro, kEnteroNS) || TextoEs(registro, Equivalentes().mas);
 }
 
 bool TVariableMultiple::EsAmp(int registro) const {
     ComprobarRegistro(registro);
-    return MarcaPropia(registro, kEnteroNC) || TextoEs(registro, amp_);
+    return MarcaPropia(registro, kEnteroNC) || TextoEs(registro, Equivalentes().amp);
 }
 
 bool TVariableMultiple::EsVacio(int registro) const {
     ComprobarRegistro(registro);
-    return MarcaPropia(registro, kEnteroVacio) || TextoEs(registro, vacio_);
+    return MarcaPropia(registro, kEnteroVacio) || TextoEs(registro, Equivalentes().vacio);
 }
 
 bool TVariableMultiple::EsEspecial(int registro) const {
@@ -462,11 +452,11 @@ std::string TVariableMultiple::TextoValorAlmacenado(int registro) const {
 
 std::string TVariableMultiple::TextoValor(int registro) const {
     if (registro < 0 || registro >= NumRegistros()) return {};
-    if (!marcasEstandar_) {
-        if (TextoEs(registro, mas_)) return "+";
-        if (TextoEs(registro, amp_)) return "&";
-        if (TextoEs(registro, guion_)) return "-";
-        if (TextoEs(registro, vacio_)) return {};
+    if (propias_) {
+        if (TextoEs(registro, propias_->mas)) return "+";
+        if (TextoEs(registro, propias_->amp)) return "&";
+        if (TextoEs(registro, propias_->guion)) return "-";
+        if (TextoEs(registro, propias_->vacio)) return {};
     }
     return TextoValorAlmacenado(registro);
 }
@@ -664,8 +654,9 @@ void TVariableMultiple::GuardarValores(ByteWriter& w) const {
 
 bool TVariableMultiple::GuardarEnStream(ByteWriter& w, bool conDatos) {
     const bool bien = TVariableFisica::GuardarEnStream(w, conDatos);
-    for (const std::string* t : {&valorIntro_, &mas_.texto, &amp_.texto, &guion_.texto, &vacio_.texto})
-        w.WriteText(*t);
+    const TEquivalentes& e = Equivalentes();
+    const std::string* textos[] = {&valorIntro_, &e.mas.texto, &e.amp.texto, &e.guion.texto, &e.vacio.texto};
+    for (const std::string* t : textos) w.WriteText(*t);
     w.WriteI32(codigosNoMencion_.Count());
     for (std::int32_t c : codigosNoMencion_.Items()) w.WriteI32(c);
     w.WriteBool(MediaSobreMenciones);
@@ -727,11 +718,12 @@ bool TVariableMultiple::LeerDeStream(ByteReader& r, bool conDatos) {
     }
     valorIntro_ = std::move(textos[0]);
     const char separador = SeparadorLista();
-    mas_.Analizar(textos[1], separador);
-    amp_.Analizar(textos[2], separador);
-    guion_.Analizar(textos[3], separador);
-    vacio_.Analizar(textos[4], separador);
-    ActualizarMarcasEstandar();
+    auto propias = std::make_unique<TEquivalentes>();
+    propias->mas.Analizar(textos[1], separador);
+    propias->amp.Analizar(textos[2], separador);
+    propias->guion.Analizar(textos[3], separador);
+    propias->vacio.Analizar(textos[4], separador);
+    TomarEquivalentes(std::move(propias));
     codigosNoMencion_ = std::move(noMencion);
     MediaSobreMenciones = banderas[0];
     BaseSobreMenciones = banderas[1];

@@ -5,6 +5,7 @@
 // flat array, the marks as -2 blank, -3 "+", -4 "&", -5 "-". The text of a
 // record is kept only when it is not the plain form of its numbers.
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -40,11 +41,12 @@ public:
     // The stored text with the given separator in place of the list separator.
     void Texto(int registro, char separador, std::string& texto) const;
     // A text parsed with the list separator; true when that text is the plain
-    // form of the numbers.
+    // form of the numbers. A text set without Analizar is parsed on first use.
     struct TAnalizado {
         std::string texto;
         std::vector<std::int32_t> numeros;
         bool plano = false;
+        bool analizado = false;
         char separador = 0;
         void Analizar(std::string_view valor, char separadorLista);
     };
@@ -95,16 +97,16 @@ public:
     explicit TVariableMultiple(const std::string& nombre, std::uint8_t tipoCodigo = kTipoCodigo);
 
     // The equivalents are stored unchanged, whatever the text.
-    std::string GetValorGuion() const override { return guion_.texto; }
+    std::string GetValorGuion() const override { return Equivalentes().guion.texto; }
     void SetValorGuion(const std::string& texto) override;
-    std::string GetValorVacio() const override { return vacio_.texto; }
+    std::string GetValorVacio() const override { return Equivalentes().vacio.texto; }
     void SetValorVacio(const std::string& texto) override;
-    std::string GetValorMas() const override { return mas_.texto; }
-    std::string GetValorAmp() const override { return amp_.texto; }
+    std::string GetValorMas() const override { return Equivalentes().mas.texto; }
+    std::string GetValorAmp() const override { return Equivalentes().amp.texto; }
     void SetValorMas(const std::string& texto) override;
     void SetValorAmp(const std::string& texto) override;
     // True while the four equivalents are "-", empty, "+" and "&".
-    bool MarcasEstandar() const { return marcasEstandar_; }
+    bool MarcasEstandar() const { return !propias_; }
 
     int TipoDato() const override { return 2; }
     int ClaseCodigos() const override { return 2; }
@@ -198,13 +200,24 @@ public:
 
 private:
     using TAnalizado = TColumnaMultiple::TAnalizado;
+    // The "+", "&", "-" and blank equivalents.
+    struct TEquivalentes {
+        TAnalizado mas;
+        TAnalizado amp;
+        TAnalizado guion;
+        TAnalizado vacio;
+    };
+    // The variable's own equivalents, or the standard ones that every variable
+    // without its own shares.
+    TEquivalentes& Equivalentes() const;
+    // Keeps the equivalents as the variable's own unless they are the standard ones.
+    void TomarEquivalentes(std::unique_ptr<TEquivalentes> propias);
 
     bool TextoEs(int registro, TAnalizado& valor) const;
     // The record's text is the mark itself: a plain record of that one number.
     bool MarcaPropia(int registro, std::int32_t marca) const;
     void ComprobarRegistro(int registro) const;
-    void FijarEquivalente(TAnalizado& destino, const std::string& texto);
-    void ActualizarMarcasEstandar();
+    void FijarEquivalente(TAnalizado TEquivalentes::*destino, const std::string& texto);
     void Ampliar(int n);
     bool LeerValores(ByteReader& bloque, std::int32_t registros);
     void GuardarValores(ByteWriter& w) const;
@@ -212,11 +225,8 @@ private:
     TColumnaMultiple columna_;
     std::string valorIntro_;
     // The analyses follow the list separator of the profile when it changes.
-    mutable TAnalizado mas_;
-    mutable TAnalizado amp_;
-    mutable TAnalizado guion_;
-    mutable TAnalizado vacio_;
-    bool marcasEstandar_ = true;
+    // Null while the equivalents are the standard ones.
+    mutable std::unique_ptr<TEquivalentes> propias_;
     TIntegerList codigosNoMencion_;
 };
 

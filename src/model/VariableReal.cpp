@@ -1,5 +1,6 @@
 #include "model/VariableReal.h"
 
+#include <array>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -48,6 +49,17 @@ std::optional<std::string> CondicionValoresValidos(const std::string& nombre, co
     return "NO (" + n + "=(" + rangos + ") O " + n + "=& O " + n + "=+)";
 }
 
+// "0." and one "#" per decimal, or "0"; 0 <= n <= kMaxDecimalesDatos.
+const std::string& FormatoDecimales(std::int32_t n) {
+    static const auto formatos = [] {
+        std::array<std::string, TVariable::kMaxDecimalesDatos + 1> f;
+        f[0] = "0";
+        for (std::size_t i = 1; i < f.size(); ++i) f[i] = "0." + std::string(i, '#');
+        return f;
+    }();
+    return formatos[static_cast<std::size_t>(n)];
+}
+
 }  // namespace
 
 TVariableReal::TVariableReal(const std::string& nombre, std::uint8_t tipoCodigo, const TPropietats& opciones)
@@ -56,9 +68,7 @@ TVariableReal::TVariableReal(const std::string& nombre, std::uint8_t tipoCodigo,
       DesviacionTipica(opciones.EstBasDes),
       CasosValidos(opciones.EstBasBas) {
     NombreEstadisticos = opciones.EstNom;
-    Longitud = 8;
     SetDecimales(2);
-    modificado_ = true;
 }
 
 TVariableReal::TVariableReal(const std::string& nombre, std::uint8_t tipoCodigo)
@@ -77,7 +87,7 @@ void TVariableReal::SetValoresValidos(const std::string& texto) {
 bool TVariableReal::SetDecimales(std::int32_t n) {
     if (!DecimalesDeDatosValidos(n)) return false;
     TVariable::SetDecimales(n);
-    formato_ = n > 0 ? "0." + std::string(static_cast<std::size_t>(n), '#') : "0";
+    formato_ = FormatoDecimales(n);
     return true;
 }
 

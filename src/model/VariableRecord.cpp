@@ -17,6 +17,7 @@ constexpr std::int8_t kMaxBloque = 127;
 
 class Escritor {
 public:
+    static constexpr bool kLee = false;
     explicit Escritor(ByteWriter& w) : w_(w) {}
     bool Ok() const { return ok_; }
 
@@ -67,6 +68,7 @@ private:
 // every field read before keeps its new value.
 class Lector {
 public:
+    static constexpr bool kLee = true;
     explicit Lector(ByteReader& r) : r_(r) {}
     bool Ok() const { return ok_; }
 
@@ -182,6 +184,15 @@ bool LeerContraste(ByteReader& r, TVariable& v) {
 
 }  // namespace
 
+// A writer reads the lists as they are, a reader fills the variable's own.
+template <class Campos, class Self>
+auto& TVariable::ListasDe(Self& v) {
+    if constexpr (Campos::kLee)
+        return v.ListasPropias();
+    else
+        return v.Listas();
+}
+
 template <class Self, class Campos>
 void TVariable::Definicion(Self& v, Campos& c) {
     c.Tipo(v);
@@ -225,13 +236,13 @@ void TVariable::Definicion(Self& v, Campos& c) {
     c(v.MosInfBas);
     c(v.AgrEsp);
     c(v.GrpCod);
-    c(v.bases_);
-    c(v.rangos_);
+    c(ListasDe<Campos>(v).bases);
+    c(ListasDe<Campos>(v).rangos);
     c(v.Longitud);
     c.Decimales(v);
     c(v.DecimalesEstadisticos);
     c(v.DecimalesPorcentajes);
-    c(*v.codigos_);
+    c(v.codigos_);
     c(v.ColumnaInicial);
     c(v.ColumnaFinal);
     c.Bloque(v.bloqueGrabacion_);
@@ -246,7 +257,8 @@ void TVariable::Definicion(Self& v, Campos& c) {
 
 template <class Self, class Campos>
 void TVariable::Ampliacion(Self& v, Campos& c) {
-    c.BasesCodigo(v.basesCodigo_, v.basesCodigoBase_, v.basesCodigoPonderada_);
+    auto& listas = ListasDe<Campos>(v);
+    c.BasesCodigo(listas.basesCodigo, listas.basesCodigoBase, listas.basesCodigoPonderada);
     c(v.CalcularCodigosBases);
     c(v.NombreCodigosBases);
     c(v.ReservadoBases);
@@ -281,13 +293,14 @@ bool TVariable::LeerDeStream(ByteReader& r, bool) {
 
 bool TVariable::GuardarDatosEnStream(ByteWriter& w, bool) {
     ByteWriter compilados;
-    codigos_->GuardarExtras(compilados);
+    codigos_.GuardarExtras(compilados);
     w.WriteI32(static_cast<std::int32_t>(compilados.Size()));
     w.WriteBytes(compilados.Bytes());
     w.WriteBool(PorcBaseNoPonderada);
-    w.WriteI32(contrastes_.Count());
-    for (int i = 0; i < contrastes_.Count(); ++i) {
-        const auto& registro = contrastes_.GetItem(i)->Registro;
+    const TObjectList<TContraste>& contrastes = Listas().contrastes;
+    w.WriteI32(contrastes.Count());
+    for (int i = 0; i < contrastes.Count(); ++i) {
+        const auto& registro = contrastes.GetItem(i)->Registro;
         w.WriteBytes(std::string_view(registro.data(), registro.size()));
     }
     return true;
@@ -302,7 +315,7 @@ bool TVariable::LeerDatosDeStream(ByteReader& r, bool) {
         std::string bytes;
         if (!r.ReadBytes(static_cast<std::size_t>(n), bytes)) return false;
         ByteReader compilados(bytes, inicio);
-        ok = codigos_->LeerExtrasDeStream(compilados);
+        ok = codigos_.LeerExtrasDeStream(compilados);
     }
     Lector lector(r);
     lector(PorcBaseNoPonderada);

@@ -55,14 +55,14 @@ void TVariableSinonimo::NuevaListaCodigos(std::uint8_t tipo, bool conservar) {
         lista.GuardarEnStream(copia);
         lista.GuardarExtras(copia);
     }
-    auto nueva = std::make_unique<TCodigoList>(tipo);
+    TCodigoList nueva(tipo);
     if (conservar) {
         ByteReader r(copia.Bytes());
-        nueva->LeerDeStream(r);
-        nueva->LeerExtrasDeStream(r);
+        nueva.LeerDeStream(r);
+        nueva.LeerExtrasDeStream(r);
     }
-    nueva->SetModificado(modificada || !conservar);
-    ReemplazarListaCodigos(std::move(nueva));
+    nueva.SetModificado(modificada || !conservar);
+    ReemplazarListaCodigos(nueva);
 }
 
 void TVariableSinonimo::SetVariableOrigen(TEntradaVariable* destino) {

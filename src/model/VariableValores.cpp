@@ -73,7 +73,7 @@ TVariableValores<T>::TVariableValores(const std::string& nombre, std::uint8_t ti
                                       const TPropietats& opciones)
     : TVariableFisica(nombre, tipoCodigo, opciones) {
     T intro{};
-    if (Marcas::Leer(opciones.IntGra, intro)) {
+    if (!opciones.IntGra.empty() && Marcas::Leer(opciones.IntGra, intro)) {
         intro_ = intro;
     }
 }

@@ -81,13 +81,7 @@ TVariableVirtual::TVariableVirtual(const std::string& nombre, std::uint8_t tipoC
     : TVariable(nombre, tipoCodigo, opciones),
       MediaSobreMenciones(opciones.MulMitMen),
       BaseSobreMenciones(opciones.MulBasMen),
-      PorcentajeSobreRespuestas(opciones.MulPerBR) {
-    guion_.Anadir(CodigoGuion);
-    mas_.Anadir(CodigoNS);
-    amp_.Anadir(CodigoNC);
-    vacio_.Anadir(CodigoVacio);
-    modificado_ = true;
-}
+      PorcentajeSobreRespuestas(opciones.MulPerBR) {}
 
 TVariableVirtual::TVariableVirtual(const std::string& nombre, std::uint8_t tipoCodigo)
     : TVariableVirtual(nombre, tipoCodigo, TPropietats()) {}
@@ -110,8 +104,20 @@ void TVariableVirtual::AsignarAcceso(TEstudi* estudio, const TResolutorNombres* 
 
 // ---- equivalents
 
-void TVariableVirtual::FijarEquivalente(TIntegerList& destino, std::int32_t defecto, const std::string& texto,
-                                        std::initializer_list<std::int32_t> rechazados) {
+const TVariableVirtual::TEquivalentes& TVariableVirtual::EquivalentesEstandar() {
+    static const TEquivalentes estandar = [] {
+        TEquivalentes e;
+        e.guion.Anadir(CodigoGuion);
+        e.mas.Anadir(CodigoNS);
+        e.amp.Anadir(CodigoNC);
+        e.vacio.Anadir(CodigoVacio);
+        return e;
+    }();
+    return estandar;
+}
+
+void TVariableVirtual::FijarEquivalente(TIntegerList TEquivalentes::*destino, std::int32_t defecto,
+                                        const std::string& texto, std::initializer_list<std::int32_t> rechazados) {
     TIntegerList lista;
     if (texto.empty()) {
         lista.Anadir(defecto);
@@ -121,30 +127,29 @@ void TVariableVirtual::FijarEquivalente(TIntegerList& destino, std::int32_t defe
             if (EsUnico(lista, r)) return;
         }
     }
-    destino = lista;
-    ActualizarMarcasEstandar();
+    if (!propias_) propias_ = std::make_unique<TEquivalentes>(EquivalentesEstandar());
+    *propias_.*destino = std::move(lista);
+    const TEquivalentes& e = *propias_;
+    if (EsUnico(e.guion, CodigoGuion) && EsUnico(e.mas, CodigoNS) && EsUnico(e.amp, CodigoNC) &&
+        EsUnico(e.vacio, CodigoVacio))
+        propias_.reset();
     modificado_ = true;
 }
 
 void TVariableVirtual::SetValorGuion(const std::string& texto) {
-    FijarEquivalente(guion_, CodigoGuion, texto, {CodigoNS, CodigoNC});
+    FijarEquivalente(&TEquivalentes::guion, CodigoGuion, texto, {CodigoNS, CodigoNC});
 }
 
 void TVariableVirtual::SetValorVacio(const std::string& texto) {
-    FijarEquivalente(vacio_, CodigoVacio, texto, {CodigoNS, CodigoNC, CodigoGuion});
+    FijarEquivalente(&TEquivalentes::vacio, CodigoVacio, texto, {CodigoNS, CodigoNC, CodigoGuion});
 }
 
 void TVariableVirtual::SetValorMas(const std::string& texto) {
-    FijarEquivalente(mas_, CodigoNS, texto, {CodigoNC, CodigoGuion});
+    FijarEquivalente(&TEquivalentes::mas, CodigoNS, texto, {CodigoNC, CodigoGuion});
 }
 
 void TVariableVirtual::SetValorAmp(const std::string& texto) {
-    FijarEquivalente(amp_, CodigoNC, texto, {CodigoNS, CodigoGuion});
-}
-
-void TVariableVirtual::ActualizarMarcasEstandar() {
-    marcasEstandar_ = EsUnico(guion_, CodigoGuion) && EsUnico(mas_, CodigoNS) && EsUnico(amp_, CodigoNC) &&
-                      EsUnico(vacio_, CodigoVacio);
+    FijarEquivalente(&TEquivalentes::amp, CodigoNC, texto, {CodigoNS, CodigoGuion});
 }
 
 void TVariableVirtual::SetCodigosNoMencion(const std::string& texto) {
@@ -298,19 +303,19 @@ std::unique_ptr<TIntegerList> TVariableVirtual::CodigosDeRegistro(int registro) 
 
 bool TVariableVirtual::EsMarca(int registro, std::int32_t especial, const TIntegerList& equivalente) const {
     const std::unique_ptr<TIntegerList> codigos = CodigosRegistro(registro);
-    return EsUnico(*codigos, especial) || (!marcasEstandar_ && TIntegerList::Iguales(*codigos, equivalente));
+    return EsUnico(*codigos, especial) || (propias_ && TIntegerList::Iguales(*codigos, equivalente));
 }
 
-bool TVariableVirtual::EsGuion(int registro) const { return EsMarca(registro, CodigoGuion, guion_); }
-bool TVariableVirtual::EsMas(int registro) const { return EsMarca(registro, CodigoNS, mas_); }
-bool TVariableVirtual::EsAmp(int registro) const { return EsMarca(registro, CodigoNC, amp_); }
-bool TVariableVirtual::EsVacio(int registro) const { return EsMarca(registro, CodigoVacio, vacio_); }
+bool TVariableVirtual::EsGuion(int registro) const { return EsMarca(registro, CodigoGuion, Equivalentes().guion); }
+bool TVariableVirtual::EsMas(int registro) const { return EsMarca(registro, CodigoNS, Equivalentes().mas); }
+bool TVariableVirtual::EsAmp(int registro) const { return EsMarca(registro, CodigoNC, Equivalentes().amp); }
+bool TVariableVirtual::EsVacio(int registro) const { return EsMarca(registro, CodigoVacio, Equivalentes().vacio); }
 
 bool TVariableVirtual::EsEspecial(int registro) const {
     const std::unique_ptr<TIntegerList> codigos = CodigosRegistro(registro);
     if (codigos->Count() == 1 && EsEspecialVirtual(codigos->Items().front())) return true;
-    if (marcasEstandar_) return false;
-    for (const TIntegerList* lista : {&guion_, &mas_, &amp_, &vacio_}) {
+    if (!propias_) return false;
+    for (const TIntegerList* lista : {&propias_->guion, &propias_->mas, &propias_->amp, &propias_->vacio}) {
         if (TIntegerList::Iguales(*codigos, *lista)) return true;
     }
     return false;
@@ -318,11 +323,11 @@ bool TVariableVirtual::EsEspecial(int registro) const {
 
 std::string TVariableVirtual::TextoValor(int registro) const {
     const std::unique_ptr<TIntegerList> codigos = CodigosRegistro(registro);
-    if (!marcasEstandar_) {
-        if (TIntegerList::Iguales(*codigos, mas_)) return "+";
-        if (TIntegerList::Iguales(*codigos, amp_)) return "&";
-        if (TIntegerList::Iguales(*codigos, guion_)) return "-";
-        if (TIntegerList::Iguales(*codigos, vacio_)) return {};
+    if (propias_) {
+        if (TIntegerList::Iguales(*codigos, propias_->mas)) return "+";
+        if (TIntegerList::Iguales(*codigos, propias_->amp)) return "&";
+        if (TIntegerList::Iguales(*codigos, propias_->guion)) return "-";
+        if (TIntegerList::Iguales(*codigos, propias_->vacio)) return {};
     }
     if (codigos->Count() == 1 && EsEspecialVirtual(codigos->Items().front()))
         return TextoEspecial(codigos->Items().front());

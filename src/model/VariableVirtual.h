@@ -33,10 +33,10 @@ public:
     void AsignarAcceso(TEstudi* estudio, const TResolutorNombres* nombres, AccesoValores* acceso);
 
     // The equivalent lists as code-list texts.
-    std::string GetValorGuion() const override { return CodigosATexto(guion_); }
-    std::string GetValorVacio() const override { return CodigosATexto(vacio_); }
-    std::string GetValorMas() const override { return CodigosATexto(mas_); }
-    std::string GetValorAmp() const override { return CodigosATexto(amp_); }
+    std::string GetValorGuion() const override { return CodigosATexto(Equivalentes().guion); }
+    std::string GetValorVacio() const override { return CodigosATexto(Equivalentes().vacio); }
+    std::string GetValorMas() const override { return CodigosATexto(Equivalentes().mas); }
+    std::string GetValorAmp() const override { return CodigosATexto(Equivalentes().amp); }
     // An empty text restores the default; otherwise the parsed list replaces
     // the equivalent unless it is exactly one of the other marks. A text that
     // does not parse changes nothing.
@@ -100,11 +100,12 @@ public:
     std::string TextoCodigosNoMencion() const { return CodigosATexto(noMencion_); }
     const TIntegerList& CodigosNoMencion() const { return noMencion_; }
 
-    const TIntegerList& ListaGuion() const { return guion_; }
-    const TIntegerList& ListaVacio() const { return vacio_; }
-    const TIntegerList& ListaMas() const { return mas_; }
-    const TIntegerList& ListaAmp() const { return amp_; }
-    bool MarcasEstandar() const { return marcasEstandar_; }
+    const TIntegerList& ListaGuion() const { return Equivalentes().guion; }
+    const TIntegerList& ListaVacio() const { return Equivalentes().vacio; }
+    const TIntegerList& ListaMas() const { return Equivalentes().mas; }
+    const TIntegerList& ListaAmp() const { return Equivalentes().amp; }
+    // True while each equivalent is its mark's special code alone.
+    bool MarcasEstandar() const { return !propias_; }
 
     bool MediaSobreMenciones = false;
     bool BaseSobreMenciones = false;
@@ -128,16 +129,22 @@ private:
     std::int32_t EspecialSinCodigos() const;
     void LeerCache(int registro, TIntegerList& codigos) const;
     bool EsMarca(int registro, std::int32_t especial, const TIntegerList& equivalente) const;
-    void FijarEquivalente(TIntegerList& destino, std::int32_t defecto, const std::string& texto,
+    // The "-", "+", "&" and blank equivalents.
+    struct TEquivalentes {
+        TIntegerList guion;
+        TIntegerList mas;
+        TIntegerList amp;
+        TIntegerList vacio;
+    };
+    // Each mark's special code alone, shared by the variables that keep them.
+    static const TEquivalentes& EquivalentesEstandar();
+    const TEquivalentes& Equivalentes() const { return propias_ ? *propias_ : EquivalentesEstandar(); }
+    void FijarEquivalente(TIntegerList TEquivalentes::*destino, std::int32_t defecto, const std::string& texto,
                           std::initializer_list<std::int32_t> rechazados);
-    void ActualizarMarcasEstandar();
 
     TEnlaceFormulas enlace_;
-    TIntegerList guion_;
-    TIntegerList mas_;
-    TIntegerList amp_;
-    TIntegerList vacio_;
-    bool marcasEstandar_ = true;
+    // Null while the equivalents are the standard ones.
+    std::unique_ptr<TEquivalentes> propias_;
     TIntegerList noMencion_;
     mutable std::vector<Condicion> condiciones_;
     mutable bool calculando_ = false;

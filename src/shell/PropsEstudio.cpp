@@ -65,7 +65,7 @@ const CampoMargen kMargenes[] = {
     {&P::MarSup, "MarSup"}, {&P::MarInf, "MarInf"}, {&P::MarEsq, "MarEsq"}, {&P::MarDre, "MarDre"}};
 
 struct Etiqueta {
-    std::string P::*campo;
+    TTextoOpcion P::*campo;
     const char* clave;
     std::size_t posicion;
 };

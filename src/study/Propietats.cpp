@@ -149,7 +149,7 @@ void TPropietats::LeerEtiquetas() {
     struct Etiqueta {
         const char* clave;
         std::size_t posicion;
-        std::string TPropietats::*campo;
+        TTextoOpcion TPropietats::*campo;
     };
     static const Etiqueta etiquetas[] = {
         {"TextMedia", kTextoMedia, &TPropietats::TextMedia},

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/ByteStream.h"
+#include "study/TextoOpcion.h"
 
 // The series colours of the settings' first run and of a study whose
 // settings hold none: distinct from each other and visible on white.
@@ -151,23 +152,24 @@ public:
     // 0 no split, 1 variable by variable, 2 by columns, 3 by rows.
     std::uint8_t ExpOffice = 0;
     bool ActCol = false;
-    std::string TextMedia = "Media";
-    std::string TextDesTip = "Desviación";
-    std::string TextCasos = "Casos";
-    std::string TextCasosVal = "Casos válidos";
+    // The statistic-row labels; a new variable takes them (see TextoOpcion.h).
+    TTextoOpcion TextMedia{"Media"};
+    TTextoOpcion TextDesTip{"Desviación"};
+    TTextoOpcion TextCasos{"Casos"};
+    TTextoOpcion TextCasosVal{"Casos válidos"};
     std::uint8_t PriorPon = 0;  // 0 rows over columns, 1 columns over rows
     bool BaseNP = false;
     bool CodBas = false;
-    std::string TextMax = "Máximo";
-    std::string TextMin = "Mínimo";
-    std::string TextSum = "Suma";
-    std::string TextporSum = "%Suma";
-    std::string TextVar = "Varianza";
-    std::string TextCoefVar = "Coef. de variación";
-    std::string TextConfMed = "Intervalo de confianza media";
-    std::string TextCofcorr = "Correlación";
-    std::string TextStu = "T-Student";
-    std::string TextRat = "Ratio";
+    TTextoOpcion TextMax{"Máximo"};
+    TTextoOpcion TextMin{"Mínimo"};
+    TTextoOpcion TextSum{"Suma"};
+    TTextoOpcion TextporSum{"%Suma"};
+    TTextoOpcion TextVar{"Varianza"};
+    TTextoOpcion TextCoefVar{"Coef. de variación"};
+    TTextoOpcion TextConfMed{"Intervalo de confianza media"};
+    TTextoOpcion TextCofcorr{"Correlación"};
+    TTextoOpcion TextStu{"T-Student"};
+    TTextoOpcion TextRat{"Ratio"};
 
 private:
     void LeerGenerales();

@@ -1,5 +1,6 @@
 // The options record and its extension record.
 #include <cstddef>
+#include <utility>
 
 #include "study/Propietats.h"
 
@@ -45,6 +46,10 @@ public:
     void operator()(std::int32_t& v) { r_.ReadI32(v); }
     void operator()(float& v) { r_.ReadSingle(v); }
     void operator()(std::string& v) { r_.ReadText(v); }
+    void operator()(TTextoOpcion& v) {
+        std::string texto;
+        if (r_.ReadText(texto)) v = std::move(texto);
+    }
     void Cero(std::uint8_t& v) { r_.ReadU8(v); }
     void Logo(std::string& bmp) {
         std::int32_t n;

@@ -252,6 +252,37 @@ TEST_F(VariableMultipleTest, Equivalentes) {
     EXPECT_EQ(v.TextoValor(0), "99");
 }
 
+// The standard equivalents are shared until a variable sets its own: another
+// variable's, and one made afterwards, stay standard, and its own ones are
+// saved and read back as they were.
+TEST_F(VariableMultipleTest, EquivalentesPropiosNoTocanLosDeOtras) {
+    TVariableMultiple otra = Nueva();
+    Poner({"99", "+", "-"});
+    otra.AnadirValorTexto("99");
+    otra.AnadirValorTexto("+");
+    v.SetValorMas("99");
+    v.SetValorVacio("-");
+    EXPECT_TRUE(v.EsMas(0));
+    EXPECT_TRUE(v.EsVacio(2));
+    EXPECT_FALSE(otra.EsMas(0));
+    EXPECT_TRUE(otra.EsMas(1));
+    EXPECT_TRUE(otra.MarcasEstandar());
+    EXPECT_EQ(otra.GetValorMas(), "+");
+    EXPECT_EQ(otra.GetValorVacio(), "");
+    EXPECT_EQ(Nueva().GetValorMas(), "+");
+
+    ByteWriter w;
+    v.GuardarEnStream(w, true);
+    TVariableMultiple leida = Nueva();
+    ByteReader r(w.Bytes());
+    ASSERT_TRUE(leida.LeerDeStream(r, true));
+    EXPECT_FALSE(leida.MarcasEstandar());
+    EXPECT_EQ(leida.GetValorMas(), "99");
+    EXPECT_EQ(leida.GetValorVacio(), "-");
+    EXPECT_TRUE(leida.EsMas(0));
+    EXPECT_TRUE(leida.EsVacio(2));
+}
+
 TEST_F(VariableMultipleTest, EquivalentesSiguenAlSeparador) {
     Poner({"1;2"});
     v.SetValorMas("1;2");

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "model/CodigoList.h"
 #include "model/MotivoNombre.h"
 #include "model/StringUtils.h"
+#include "platform/ByteStream.h"
 #include "platform/Cp1252.h"
 #include "shell/Traduccion.h"
 #include "study/Propietats.h"
@@ -188,6 +190,46 @@ TEST_F(VariableDefaultsTest, NumbersAndTextsCopiedFromTheStudyOptions) {
         opciones_.TextMin, opciones_.TextSum, opciones_.TextporSum, opciones_.TextVar, opciones_.TextCoefVar,
         opciones_.TextConfMed, opciones_.TextCofcorr, opciones_.TextStu, "Razón"};
     EXPECT_EQ(v.TextosTabulacion(), esperados);
+}
+
+// A new variable takes the statistic labels as the options hold them at its
+// creation, whatever changed them since the variable before, and whichever
+// options that one came from.
+TEST_F(VariableDefaultsTest, EveryChangeOfTheOptionsLabelsReachesTheNextVariable) {
+    const std::string media = opciones_.TextMedia;
+    const std::string ratio = opciones_.TextRat;
+    TPropietats otras = opciones_;
+    otras.TextMedia = "Otra";
+    TPropietats guardadas = opciones_;
+    guardadas.TextRat = "Leída";
+    ByteWriter ampliacion;
+    guardadas.GuardarAmpliacion(ampliacion);
+    struct Caso {
+        const char* cambio;
+        std::function<void(TPropietats&)> cambiar;
+        std::string media;
+        std::string ratio;
+    };
+    const std::vector<Caso> casos = {
+        {"a label of the same length", [](TPropietats& o) { o.TextMedia = "Medio"; }, "Medio", ratio},
+        {"options copied over", [&otras](TPropietats& o) { o = otras; }, "Otra", ratio},
+        {"the extension record read",
+         [&ampliacion](TPropietats& o) {
+             ByteReader r(ampliacion.Bytes());
+             ASSERT_TRUE(o.LeerAmpliacion(r));
+         },
+         media, "Leída"},
+        {"the first labels set again", [&](TPropietats& o) { o.TextRat = ratio; }, media, ratio},
+    };
+    for (const Caso& c : casos) {
+        c.cambiar(opciones_);
+        TVariablePrueba v("V", 3, opciones_);
+        EXPECT_EQ(v.TextosTabulacion()[0], c.media) << c.cambio;
+        EXPECT_EQ(v.TextosTabulacion()[13], c.ratio) << c.cambio;
+        TVariablePrueba otra("W", 3, otras);
+        EXPECT_EQ(otra.TextosTabulacion()[0], "Otra") << c.cambio;
+        EXPECT_EQ(TVariablePrueba("X", 3, opciones_).TextosTabulacion()[0], c.media) << c.cambio;
+    }
 }
 
 TEST_F(VariableDefaultsTest, FixedCreationValues) {

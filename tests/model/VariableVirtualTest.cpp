@@ -139,6 +139,23 @@ TEST_F(VariableVirtualTest, EquivalentLists) {
     EXPECT_EQ(v_.GetValorAmp(), "1;2");
 }
 
+// The standard equivalents are shared: one variable's own list, and its
+// return to the standard, leave every other variable's as it was.
+TEST_F(VariableVirtualTest, AnEquivalentSetOnOneVariableLeavesTheOthersStandard) {
+    TVariableVirtual otra("W");
+    v_.SetValorMas("9");
+    v_.SetValorGuion("1;2");
+    EXPECT_EQ(otra.ListaMas().Items(), Codigos{CodigoNS});
+    EXPECT_EQ(otra.ListaGuion().Items(), Codigos{CodigoGuion});
+    EXPECT_TRUE(otra.MarcasEstandar());
+    v_.SetValorMas("");
+    EXPECT_FALSE(v_.MarcasEstandar());
+    v_.SetValorGuion("-");
+    EXPECT_TRUE(v_.MarcasEstandar());
+    EXPECT_EQ(v_.ListaGuion().Items(), Codigos{CodigoGuion});
+    EXPECT_EQ(TVariableVirtual("X").ListaMas().Items(), Codigos{CodigoNS});
+}
+
 // An equivalent that does not parse is refused: the display and the mark
 // tests stay as they were.
 TEST_F(VariableVirtualTest, AnUnreadableEquivalentIsRefused) {

@@ -478,7 +478,7 @@ TEST_F(PropietatsTest, HugeTextLengthFailsWithoutReading) {
 
 void RellenarEtiquetas(TPropietats& p) {
     int i = 0;
-    for (std::string* t : {&p.TextMedia, &p.TextDesTip, &p.TextCasos, &p.TextCasosVal, &p.TextMax,
+    for (TTextoOpcion* t : {&p.TextMedia, &p.TextDesTip, &p.TextCasos, &p.TextCasosVal, &p.TextMax,
                            &p.TextMin, &p.TextSum, &p.TextporSum, &p.TextVar, &p.TextCoefVar,
                            &p.TextConfMed, &p.TextCofcorr, &p.TextStu, &p.TextRat})
         *t = "L" + std::string(1, static_cast<char>('a' + i++));
