@@ -187,13 +187,20 @@ constexpr const char* kNombrePrimerCaracter =
 constexpr const char* kNombreCaracter = "El nombre de la variable no admite el carácter";
 constexpr const char* kNombreReservado = "El nombre de la variable es una palabra del lenguaje de fórmulas:";
 
-}  // namespace
+// What keeps a text from being a name, without the message: a valid name is
+// judged with no allocation when it is ASCII.
+struct JuicioNombre {
+    enum Fallo { kNinguno, kVacio, kLargo, kPrimerCaracter, kReservado, kCaracter } fallo;
+    std::string_view recortado;
+    // Characters read as a name before the first that a name cannot hold.
+    std::size_t leidos;
+};
 
-std::string MotivoNombreNoValido(const std::string& texto) {
-    const std::size_t largo = cp1252::Length(texto);
+JuicioNombre JuzgarNombre(const std::string& texto) {
     const std::string_view recortado = SinBlancos(texto);
-    if (largo < 1 || recortado.empty()) return Traducir(kNombreVacio);
-    if (largo > kMaxNombre) return Traducir(kNombreLargo);
+    if (recortado.empty()) return {JuicioNombre::kVacio, recortado, 0};
+    // No character is shorter than a byte: a short text is not counted.
+    if (texto.size() > kMaxNombre && cp1252::Length(texto) > kMaxNombre) return {JuicioNombre::kLargo, recortado, 0};
     // An ASCII name is its own Windows-1252 bytes.
     const bool ascii =
         std::all_of(recortado.begin(), recortado.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
@@ -201,29 +208,34 @@ std::string MotivoNombreNoValido(const std::string& texto) {
     const std::string_view leer = ascii ? recortado : std::string_view(codificado = cp1252::Encode(recortado));
     std::uint8_t error = TCompilaNomVar::kErrorPrimerCaracter;
     const std::size_t leidos = TCompilaNomVar::LongitudNombre(leer, error);
-    if (leidos == 0) {
-        if (error == TCompilaNomVar::kErrorNoIdentificador)
-            return Traducir(kNombreReservado) + " " + std::string(recortado);
-        return Traducir(kNombrePrimerCaracter);
+    if (leidos == 0)
+        return {error == TCompilaNomVar::kErrorNoIdentificador ? JuicioNombre::kReservado
+                                                               : JuicioNombre::kPrimerCaracter,
+                recortado, 0};
+    return {leidos == leer.size() ? JuicioNombre::kNinguno : JuicioNombre::kCaracter, recortado, leidos};
+}
+
+}  // namespace
+
+std::string MotivoNombreNoValido(const std::string& texto) {
+    const JuicioNombre juicio = JuzgarNombre(texto);
+    switch (juicio.fallo) {
+        case JuicioNombre::kNinguno: return {};
+        case JuicioNombre::kVacio: return Traducir(kNombreVacio);
+        case JuicioNombre::kLargo: return Traducir(kNombreLargo);
+        case JuicioNombre::kPrimerCaracter: return Traducir(kNombrePrimerCaracter);
+        case JuicioNombre::kReservado: return Traducir(kNombreReservado) + " " + std::string(juicio.recortado);
+        case JuicioNombre::kCaracter: break;
     }
-    if (leidos == leer.size()) return {};
     // Each byte read is one character of the text: the next one is the first a name cannot hold.
     std::size_t posicion = 0;
-    for (std::size_t i = 0; i < leidos; ++i) cp1252::NextCodePoint(recortado, posicion);
+    for (std::size_t i = 0; i < juicio.leidos; ++i) cp1252::NextCodePoint(juicio.recortado, posicion);
     std::string caracter;
-    cp1252::AppendUtf8(caracter, cp1252::NextCodePoint(recortado, posicion));
+    cp1252::AppendUtf8(caracter, cp1252::NextCodePoint(juicio.recortado, posicion));
     return Traducir(kNombreCaracter) + " \"" + caracter + "\"";
 }
 
-bool TVariable::NombreValido(const std::string& texto) {
-    // A new variable's name is checked by the study and again as the variable
-    // takes it: the last name found valid is remembered.
-    thread_local std::string ultimoValido;
-    if (!ultimoValido.empty() && texto == ultimoValido) return true;
-    if (!MotivoNombreNoValido(texto).empty()) return false;
-    ultimoValido = texto;
-    return true;
-}
+bool TVariable::NombreValido(const std::string& texto) { return JuzgarNombre(texto).fallo == JuicioNombre::kNinguno; }
 
 void TVariable::SetNombre(const std::string& texto) {
     if (!NombreValido(texto)) return;
@@ -231,7 +243,10 @@ void TVariable::SetNombre(const std::string& texto) {
     modificado_ = true;
 }
 
-bool TVariable::TextoValido(const std::string& texto) { return cp1252::Length(texto) <= kMaxTexto; }
+bool TVariable::TextoValido(const std::string& texto) {
+    // No character is shorter than a byte: a short text is not counted.
+    return texto.size() <= kMaxTexto || cp1252::Length(texto) <= kMaxTexto;
+}
 
 void TVariable::SetTexto(const std::string& texto) {
     if (!TextoValido(texto)) return;

@@ -111,7 +111,7 @@ void TEstudi::Reiniciar() {
 void TEstudi::VaciarListaVariables() {
     const int antes = NumRegistros();
     variables_.clear();
-    nombres_.clear();
+    nombres_.Vaciar();
     CambioEstructura(antes);
     Bases.Vaciar();
     BasesCodigos.Vaciar();
@@ -205,24 +205,32 @@ int TEstudi::IndiceEntrada(const TEntradaVariable* entrada) const {
 }
 
 void TEstudi::ReconstruirNombres() const {
-    nombres_.clear();
-    nombres_.reserve(variables_.size());
-    for (int i = NumVariables() - 1; i >= 0; --i) nombres_[ClaveDe(Variable(i))] = i;
+    nombres_.Vaciar();
+    nombres_.Reservar(variables_.size());
+    for (int i = 0; i < NumVariables(); ++i) nombres_.Anadir(ClaveDe(Variable(i)), i);
 }
 
 int TEstudi::IndiceVariable(const std::string& nombre) const { return IndiceClave(Clave(nombre)); }
 
+bool TEstudi::EntradaVigente(std::string_view clave, int indice) const {
+    const TVariable* v = Variable(indice);
+    return v && (v->Nombre() == clave || ClaveDe(v) == clave);
+}
+
 int TEstudi::IndiceClave(const std::string& clave) const {
-    auto it = nombres_.find(clave);
-    if (it == nombres_.end()) return -1;
-    // A variable renamed on its own leaves its old name in the index.
-    const TVariable* v = Variable(it->second);
-    if (!v || (v->Nombre() != clave && ClaveDe(v) != clave)) {
-        ReconstruirNombres();
-        it = nombres_.find(clave);
-        if (it == nombres_.end()) return -1;
-    }
-    return it->second;
+    const int indice = nombres_.Buscar(clave);
+    if (indice < 0 || EntradaVigente(clave, indice)) return indice;
+    ReconstruirNombres();
+    return nombres_.Buscar(clave);
+}
+
+bool TEstudi::ReservarClave(std::string_view clave) {
+    const int indice = NumVariables();
+    // One look-up that enters the key when it is free.
+    if (nombres_.Anadir(clave, indice)) return true;
+    if (EntradaVigente(clave, nombres_.Buscar(clave))) return false;
+    ReconstruirNombres();
+    return nombres_.Anadir(clave, indice);
 }
 
 void TEstudi::FijarNombreVariable(int indice, const std::string& nombre) {
@@ -245,41 +253,39 @@ void TEstudi::CambioEstructura(int registrosAntes, bool primeraFisicaSigue) {
 
 int TEstudi::AnadirVariable(std::unique_ptr<TVariable> variable) {
     if (!variable) return -1;
-    std::string clave = ClaveDe(variable.get());
-    return Anexar(std::move(variable), std::move(clave));
+    // The first of two equal names wins, as a walk in list order would.
+    nombres_.Anadir(ClaveDe(variable.get()), NumVariables());
+    return Anexar(std::move(variable));
 }
 
-int TEstudi::Anexar(std::unique_ptr<TVariable> variable, std::string clave) {
-    // An appended variable becomes the first stored one only when there was none.
-    const TVariableFisica* primera = PrimeraFisica();
-    const int antes = primera ? primera->NumRegistros() : 0;
+int TEstudi::Anexar(std::unique_ptr<TVariable> variable) {
+    // An appended variable becomes the first stored one only when there was
+    // none: only then may the record count change.
+    const bool primeraSigue = PrimeraFisica() != nullptr;
+    if (!primeraSigue) primeraFisica_ = dynamic_cast<const TVariableFisica*>(variable.get());
     auto entrada = std::make_unique<TEntradaVariable>();
     entrada->Objeto = std::move(variable);
     variables_.push_back(std::move(entrada));
-    const int indice = NumVariables() - 1;
-    // The first of two equal names wins, as a walk in list order would.
-    nombres_.emplace(std::move(clave), indice);
-    CambioEstructura(antes, primera != nullptr);
-    return indice;
+    if (primeraSigue)
+        ++cambiosVariables_;
+    else
+        CambioEstructura(0, true);
+    return NumVariables() - 1;
 }
 
-std::string TEstudi::NombreUnico(const std::string& nombre, bool cortar) const {
-    std::string raiz = nombre;
-    if (cortar && cp1252::Length(raiz) > kMaxNombre) raiz = cp1252::Left(raiz, kMaxNombre);
-    std::string candidato = raiz;
-    // Upper-cased already: the key is the name trimmed.
-    const auto libre = [this](const std::string& c) {
-        const std::string_view clave = SinBlancos(c);
-        return (clave.size() == c.size() ? IndiceClave(c) : IndiceClave(std::string(clave))) < 0;
-    };
-    for (int n = 1; !libre(candidato); ++n) {
+void TEstudi::ReservarNombreUnico(std::string& nombre, bool cortar) {
+    if (cortar && nombre.size() > kMaxNombre && cp1252::Length(nombre) > kMaxNombre)
+        nombre = cp1252::Left(nombre, kMaxNombre);
+    if (ReservarClave(SinBlancos(nombre))) return;
+    const std::string raiz = nombre;
+    const std::size_t largo = cp1252::Length(raiz);
+    for (int n = 1;; ++n) {
         const std::string sufijo = "_" + std::to_string(n);
-        const std::size_t largo = cp1252::Length(raiz);
         // Too long a candidate: the stem loses as many characters as the suffix has.
         const bool recortar = cortar && largo + sufijo.size() > kMaxNombre;
-        candidato = (recortar ? cp1252::Left(raiz, largo - std::min(largo, sufijo.size())) : raiz) + sufijo;
+        nombre = (recortar ? cp1252::Left(raiz, largo - std::min(largo, sufijo.size())) : raiz) + sufijo;
+        if (ReservarClave(SinBlancos(nombre))) return;
     }
-    return candidato;
 }
 
 bool TEstudi::NombreLegible(const std::string& nombre, std::string& legible) const {
@@ -293,48 +299,49 @@ bool TEstudi::NombreLegible(const std::string& nombre, std::string& legible) con
     return true;
 }
 
-int TEstudi::AnadirNueva(std::unique_ptr<TVariable> variable, bool rellenar) {
-    // The variable keeps no name that the formula language could not read.
+int TEstudi::AnadirNueva(std::unique_ptr<TVariable> variable, bool rellenar, int registros) {
+    // The variable keeps no name that the formula language could not read; a
+    // reservation that no variable takes is found stale like a renamed one.
     if (!variable || variable->Nombre().empty()) return -1;
     const int tipo = variable->TipoVisual();
     if (CurrentWorkspace().ModoPrograma == 1) variable->SetTexto("*");
-    // Its name was set through SetNombre: upper-cased and trimmed.
-    std::string clave = variable->Nombre();
-    const int indice = Anexar(std::move(variable), std::move(clave));
-    TVariableFisica* fisica = Fisica(indice);
-    if (rellenar && tipo < 9) RellenarVacios(fisica);
+    TVariableFisica* fisica = variable->ComoFisica();
+    const int indice = Anexar(std::move(variable));
+    if (rellenar && tipo < 9) RellenarVacios(fisica, registros);
     AplicarOpcionCodNoDef(fisica);
     Grupos.AsignarGrupo(indice, -1);
     Modificado = true;
     return indice;
 }
 
-void TEstudi::RellenarVacios(TVariableFisica* fisica) {
-    if (fisica) fisica->RellenarBlancos(0, NumRegistros());
+void TEstudi::RellenarVacios(TVariableFisica* fisica, int registros) {
+    if (fisica) fisica->RellenarBlancos(0, registros);
     Modificado = true;
 }
 
 int TEstudi::NuevaVariable(const std::string& nombre, int tipo, bool rellenar) {
     // Normalised before the uniqueness test, so "A-B" beside "A_B" stays unique.
-    const std::string unico = NombreUnico(NormalizarNombre(nombre), true);
-    std::unique_ptr<TVariable> variable = CrearObjetoVariable(unico, tipo, NumRegistros());
+    std::string unico = NormalizarNombre(nombre);
+    ReservarNombreUnico(unico, true);
+    const int registros = NumRegistros();
+    const int indice = AnadirNueva(CrearObjetoVariable(unico, tipo, registros), rellenar, registros);
     // The object takes no name that no variable may take (a word of the
     // formula language, say): it is refused with its reason.
-    if (!variable || variable->Nombre().empty()) {
+    if (indice < 0) {
         const std::string motivo = MotivoNombreNoValido(unico);
         if (!motivo.empty()) MostrarError(motivo, "Nombre");
-        return -1;
     }
-    return AnadirNueva(std::move(variable), rellenar);
+    return indice;
 }
 
 int TEstudi::CrearSinonimo(const std::string& nombre, bool rellenar, TEntradaVariable* destino) {
     // A target outside this study would be left dangling when that study goes.
     if (IndiceEntrada(destino) < 0 || !destino->Objeto) return -1;
     if (destino->Objeto->TipoVisual() == TVariableSinonimo::kTipoVisual) return -1;
-    const std::string unico = NombreUnico(NormalizarNombre(nombre), false);
+    std::string unico = NormalizarNombre(nombre);
+    ReservarNombreUnico(unico, false);
     return AnadirNueva(std::make_unique<TVariableSinonimo>(unico, destino, TVariableSinonimo::kTipoVisual, Opciones),
-                       rellenar);
+                       rellenar, NumRegistros());
 }
 
 bool TEstudi::ReferenciasPresentes(const TVariable& fuente) const {
@@ -382,7 +389,7 @@ int TEstudi::CopiarVariable(const TEntradaVariable* origen) {
         const TVariable* destino = static_cast<const TVariableSinonimo&>(fuente).VariableDestino();
         s->SetVariableOrigen(VariablePorIndice(IndiceVariable(destino->Nombre())));
     }
-    if (copia->TipoVisual() < 9) RellenarVacios(Fisica(indice));
+    if (copia->TipoVisual() < 9) RellenarVacios(Fisica(indice), NumRegistros());
     Modificado = true;
     return indice;
 }

@@ -6,7 +6,7 @@
 #include <memory>
 #include <span>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <vector>
 
 #include "formula/CompExpAri.h"
@@ -16,6 +16,7 @@
 #include "model/Saltos.h"
 #include "model/SpecialValues.h"
 #include "model/Variable.h"
+#include "platform/IndiceTextos.h"
 #include "study/Propietats.h"
 
 class TVariableBooleana;
@@ -353,16 +354,24 @@ private:
     // (a variable appended after it).
     void CambioEstructura(int registrosAntes, bool primeraFisicaSigue = false);
     void ReconstruirNombres() const;
+    // The index's entry of the key names a variable of that name (a variable
+    // renamed on its own leaves its old key behind).
+    bool EntradaVigente(std::string_view clave, int indice) const;
     // The variable of an upper-cased, trimmed name; -1 none.
     int IndiceClave(const std::string& clave) const;
-    // For an upper-cased name (NormalizarNombre's).
-    std::string NombreUnico(const std::string& nombre, bool cortar) const;
-    // Appends the variable under the index key of its name.
-    int Anexar(std::unique_ptr<TVariable> variable, std::string clave);
-    // For a variable just made, whose name is its key already.
-    int AnadirNueva(std::unique_ptr<TVariable> variable, bool rellenar);
-    // The stored variable's records as blanks (null: nothing).
-    void RellenarVacios(TVariableFisica* fisica);
+    // Enters the key for the variable appended next; false when a variable has it.
+    bool ReservarClave(std::string_view clave);
+    // Makes an upper-cased name (NormalizarNombre's) free, stem + "_1", "_2"
+    // ... when it is taken, and reserves it; nothing may look names up until
+    // the variable is appended.
+    void ReservarNombreUnico(std::string& nombre, bool cortar);
+    // Appends the variable; its key is in the index already.
+    int Anexar(std::unique_ptr<TVariable> variable);
+    // For a variable just made under the reserved name, in a study of that
+    // many records; -1 for none or one without a name.
+    int AnadirNueva(std::unique_ptr<TVariable> variable, bool rellenar, int registros);
+    // The stored variable's first records as blanks (null: nothing).
+    void RellenarVacios(TVariableFisica* fisica, int registros);
     void AjustarPonderacionTrasQuitar(int indice, const std::string& nombrePonderacion);
     std::string NombrePonderacion() const;
     void VaciarListaVariables();
@@ -373,8 +382,8 @@ private:
     std::unique_ptr<TVariableBooleana> regAct_;
     std::int32_t registroActual_ = 0;
     std::int32_t numSeleccionados_ = 0;
-    // Upper-cased name to index; validated on every hit.
-    mutable std::unordered_map<std::string, int> nombres_;
+    // Upper-cased, trimmed name to index; validated on every hit.
+    mutable TIndiceTextos nombres_;
     mutable const TVariableFisica* primeraFisica_ = nullptr;
     mutable bool primeraFisicaValida_ = false;
     std::uint64_t cambiosVariables_ = 0;

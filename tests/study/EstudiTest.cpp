@@ -132,6 +132,10 @@ TEST_F(EstudiTest, ATypeWithoutAClassCreatesNothing) {
     for (int tipo : {0, 17, -1}) EXPECT_EQ(E().CrearVariable("X", tipo), -1) << tipo;
     EXPECT_EQ(E().NumVariables(), 0);
     EXPECT_EQ(E().CrearSinonimo("S", true, nullptr), -1);
+    // The name stays free.
+    EXPECT_EQ(E().CrearVariable("X", 1), 0);
+    EXPECT_EQ(E().NombreVariable(0), "X");
+    EXPECT_EQ(E().IndiceVariable("x"), 0);
 }
 
 TEST_F(EstudiTest, EveryTypeNumberCreatesItsClass) {
@@ -284,6 +288,17 @@ TEST_F(EstudiTest, LookupIsTrimmedCaseInsensitiveAndFollowsChanges) {
     EXPECT_EQ(E().IndiceVariable("ANOS"), -1);
     E().CrearVariable("EDAD", 3);
     EXPECT_EQ(E().IndiceVariable("EDAD"), 1);
+}
+
+TEST_F(EstudiTest, ANameLeftByAVariableRenamedOnItsOwnIsFreeAgain) {
+    E().CrearVariable("EDAD", 3);
+    E().CrearVariable("SEXO", 1);
+    E().Variable(0)->SetNombre("ANOS");
+    EXPECT_EQ(E().NombreVariable(E().CrearVariable("edad", 3)), "EDAD");
+    EXPECT_EQ(E().IndiceVariable("EDAD"), 2);
+    EXPECT_EQ(E().IndiceVariable("ANOS"), 0);
+    EXPECT_EQ(E().NombreVariable(E().CrearVariable("SEXO", 1)), "SEXO_1");
+    EXPECT_EQ(E().IndiceVariable("SEXO"), 1);
 }
 
 TEST_F(EstudiTest, WeightingFollowsItsVariableOnDeletion) {
