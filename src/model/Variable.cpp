@@ -1,6 +1,5 @@
 #include "model/Variable.h"
 
-#include <algorithm>
 #include <string_view>
 
 #include "formula/CompNomVar.h"
@@ -202,8 +201,7 @@ JuicioNombre JuzgarNombre(const std::string& texto) {
     // No character is shorter than a byte: a short text is not counted.
     if (texto.size() > kMaxNombre && cp1252::Length(texto) > kMaxNombre) return {JuicioNombre::kLargo, recortado, 0};
     // An ASCII name is its own Windows-1252 bytes.
-    const bool ascii =
-        std::all_of(recortado.begin(), recortado.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    const bool ascii = cp1252::AsciiPrefix(recortado) == recortado.size();
     std::string codificado;
     const std::string_view leer = ascii ? recortado : std::string_view(codificado = cp1252::Encode(recortado));
     std::uint8_t error = TCompilaNomVar::kErrorPrimerCaracter;
